@@ -1,0 +1,34 @@
+# Every library and program links this target: the language level, warnings and the rule
+# that text never converts from raw bytes implicitly.
+add_library(quorvane_optionen INTERFACE)
+target_compile_features(quorvane_optionen INTERFACE cxx_std_20)
+target_compile_definitions(quorvane_optionen INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+target_compile_options(quorvane_optionen INTERFACE -Wall -Wextra -Wpedantic)
+
+# Qt and the standard library headers every layer uses, compiled once per library.
+set(QUORVANE_PCH_KERN <QString> <QList> <QHash> <QMap> <QDateTime> <QObject>
+    <functional> <memory> <optional> <vector>)
+
+# quorvane_schicht(<name> [WIDGETS]) makes the static library of one layer.
+function(quorvane_schicht name)
+    add_library(${name} STATIC)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC quorvane_optionen)
+    target_precompile_headers(${name} PRIVATE ${QUORVANE_PCH_KERN})
+endfunction()
+
+# Each area folder of a layer brings its own CMakeLists.txt that adds its files with
+# target_sources; new areas join without touching the layer's list.
+function(quorvane_bereiche)
+    file(GLOB bereiche LIST_DIRECTORIES false CONFIGURE_DEPENDS
+         "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    list(SORT bereiche)
+    foreach(datei IN LISTS bereiche)
+        get_filename_component(ordner "${datei}" DIRECTORY)
+        add_subdirectory("${ordner}")
+    endforeach()
+endfunction()

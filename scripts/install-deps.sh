@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Quorvane needs to build, test and run; only those missing.
+set -euo pipefail
+
+pakete=(
+    cmake ninja-build g++ ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-pdf-dev
+    libqt6opengl6-dev libgl-dev
+    nlohmann-json3-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth imagemagick fonts-dejavu-core
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        fehlend+=("$p")
+    fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    als_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    als_root=(sudo)
+else
+    echo "Fehlende Pakete: ${fehlend[*]}" >&2
+    echo "Bitte als root ausführen oder sudo installieren." >&2
+    exit 1
+fi
+
+echo "Installiere: ${fehlend[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null

@@ -1,0 +1,41 @@
+#include "kern/Fehler.h"
+#include "oberflaeche/Barrierefreiheit.h"
+#include "oberflaeche/FehlerHaken.h"
+#include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/QuorvaneAnwendung.h"
+#include "provider/AppKontext.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    // The toolkit's error hook and the hook of background work both live in these objects:
+    // the application's `notify` and `hintergrund::lauf`.
+    QuorvaneAnwendung anwendung(argc, argv);
+
+    std::unique_ptr<AppKontext> kontext;
+    std::unique_ptr<HauptFenster> fenster;
+    std::unique_ptr<QLabel> startFehler;
+    try {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // Database folder, preferences and debug flags, in this order.
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::standard());
+        kontext->starteCloud([&] {
+            schliesseAusBarrierefreiheitsbaumAus();
+            fenster = std::make_unique<HauptFenster>(*kontext);
+            fenster->show();
+        });
+    } catch (...) {
+        fehlerhaken::meldeZonenFehler(std::current_exception());
+        startFehler = std::make_unique<QLabel>(u"Quorvane konnte nicht gestartet werden:\n"_s
+                                               + fehlerText(std::current_exception()));
+        startFehler->setMargin(24);
+        startFehler->show();
+    }
+    return anwendung.exec();
+}

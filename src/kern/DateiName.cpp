@@ -1,0 +1,26 @@
+#include "kern/DateiName.h"
+
+#include "kern/Datum.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dateiname {
+
+QString sicher(const QString &name)
+{
+    static const QString umlaute = u"äöüÄÖÜß"_s;
+    QString ergebnis;
+    ergebnis.reserve(name.size());
+    for (const QChar c : name) {
+        const bool ascii = c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-' || c == u'_');
+        ergebnis += (ascii || umlaute.contains(c)) ? c : u'_';
+    }
+    return ergebnis;
+}
+
+QString fuerExport(const QString &name, const QDate &tag, const QString &endung)
+{
+    return u"QV_"_s + sicher(name) + u'_' + datum::kuerzel(tag) + endung;
+}
+
+} // namespace dateiname

@@ -1,0 +1,29 @@
+#include "kern/Fehler.h"
+
+#include "kern/Stapel.h"
+
+Fehler::Fehler(QString meldung)
+    : m_meldung(std::move(meldung))
+    , m_stapel(aktuellerStapel(1))
+    , m_utf8(m_meldung.toStdString())
+{}
+
+QString fehlerText(const std::exception &fehler)
+{
+    if (const auto *eigener = dynamic_cast<const Fehler *>(&fehler))
+        return eigener->meldung();
+    return QString::fromUtf8(fehler.what());
+}
+
+QString fehlerText(std::exception_ptr fehler)
+{
+    if (!fehler)
+        return {};
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception &e) {
+        return fehlerText(e);
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}

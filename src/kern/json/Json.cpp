@@ -1,0 +1,93 @@
+#include "kern/json/Json.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace json {
+
+LeseFehler::LeseFehler(QString pfad, const QString &meldung)
+    : Fehler(pfad + u": "_s + meldung)
+    , m_pfad(std::move(pfad))
+{}
+
+Json lies(const QByteArray &text)
+{
+    try {
+        return Json::parse(text.constBegin(), text.constEnd());
+    } catch (const Json::parse_error &e) {
+        throw LeseFehler(u"$"_s,
+                         u"Kein gültiges JSON (Zeichen %1)"_s.arg(static_cast<qulonglong>(e.byte)));
+    }
+}
+
+QByteArray schreibe(const Json &wert, int einzug)
+{
+    // Invalid UTF-8 in a text is replaced, never a reason to lose the whole document.
+    const std::string text = wert.dump(einzug, ' ', false, Json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString artName(const Json &wert)
+{
+    switch (wert.type()) {
+    case Json::value_t::null:
+        return u"null"_s;
+    case Json::value_t::boolean:
+        return u"Wahrheitswert"_s;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return u"Ganzzahl"_s;
+    case Json::value_t::number_float:
+        return u"Zahl"_s;
+    case Json::value_t::string:
+        return u"Text"_s;
+    case Json::value_t::array:
+        return u"Liste"_s;
+    case Json::value_t::object:
+        return u"Objekt"_s;
+    default:
+        return u"unbekannt"_s;
+    }
+}
+
+namespace {
+const Json *finde(const Json &objekt, std::string_view schluessel)
+{
+    if (!objekt.is_object())
+        return nullptr;
+    const auto it = objekt.find(schluessel);
+    return it == objekt.end() ? nullptr : &*it;
+}
+} // namespace
+
+QString textOder(const Json &objekt, std::string_view schluessel, const QString &ersatz)
+{
+    const Json *w = finde(objekt, schluessel);
+    return w && w->is_string() ? text(w->get<std::string>()) : ersatz;
+}
+
+double zahlOder(const Json &objekt, std::string_view schluessel, double ersatz)
+{
+    const Json *w = finde(objekt, schluessel);
+    return w && w->is_number() ? w->get<double>() : ersatz;
+}
+
+qint64 ganzOder(const Json &objekt, std::string_view schluessel, qint64 ersatz)
+{
+    const Json *w = finde(objekt, schluessel);
+    if (!w || !w->is_number())
+        return ersatz;
+    if (w->is_number_integer())
+        return w->get<qint64>();
+    const double d = w->get<double>();
+    return std::isfinite(d) ? static_cast<qint64>(d) : ersatz;
+}
+
+bool flagOder(const Json &objekt, std::string_view schluessel, bool ersatz)
+{
+    const Json *w = finde(objekt, schluessel);
+    return w && w->is_boolean() ? w->get<bool>() : ersatz;
+}
+
+} // namespace json

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kern/Fehler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+// JSON of records: nlohmann's ordered form keeps the key order of a record and tells 2 from 2.0.
+namespace json {
+
+using Json = nlohmann::ordered_json;
+
+[[nodiscard]] inline std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+[[nodiscard]] inline QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// A value that could not be read, with the JSON path of the value ("$.raeume[3].hoehe").
+class LeseFehler : public Fehler
+{
+public:
+    LeseFehler(QString pfad, const QString &meldung);
+    [[nodiscard]] const QString &pfad() const { return m_pfad; }
+
+private:
+    QString m_pfad;
+};
+
+// Parses JSON text; throws LeseFehler with the position for text that is no JSON.
+[[nodiscard]] Json lies(const QByteArray &text);
+// Compact by default; `einzug` > 0 gives indented text.
+[[nodiscard]] QByteArray schreibe(const Json &wert, int einzug = -1);
+
+// German name of the kind of a JSON value, for error texts ("Text", "Zahl", ...).
+[[nodiscard]] QString artName(const Json &wert);
+
+// Small lenient readers for code that is not a record codec (settings, protocol answers):
+// a missing key, null or a value of another kind gives the fallback.
+[[nodiscard]] QString
+textOder(const Json &objekt, std::string_view schluessel, const QString &ersatz = {});
+[[nodiscard]] double zahlOder(const Json &objekt, std::string_view schluessel, double ersatz);
+[[nodiscard]] qint64 ganzOder(const Json &objekt, std::string_view schluessel, qint64 ersatz);
+[[nodiscard]] bool flagOder(const Json &objekt, std::string_view schluessel, bool ersatz);
+
+} // namespace json

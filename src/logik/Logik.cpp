@@ -1,0 +1,3 @@
+// The calculations, importers and exporters live in the area folders; this file keeps the library
+// non-empty.
+namespace logik {}

@@ -1,0 +1,280 @@
+#include "plattform/Datenbank.h"
+
+#include "kern/Datum.h"
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "kern/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int wartezeitGesperrtMs = 5000;
+
+[[noreturn]] void wirf(const QString &was, const QSqlError &fehler)
+{
+    throw Fehler(was + u": "_s + fehler.text());
+}
+
+QSqlQuery bereite(const QSqlDatabase &db, const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        wirf(u"SQL-Fehler"_s, q.lastError());
+    for (const QVariant &w : werte)
+        q.addBindValue(w);
+    return q;
+}
+
+QVariantMap zeile(const QSqlQuery &q)
+{
+    QVariantMap m;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        m.insert(r.fieldName(i), q.value(i));
+    return m;
+}
+
+bool gueltigerName(const QString &name)
+{
+    static const QString erlaubt =
+        u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"_s;
+    return !name.isEmpty()
+        && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return erlaubt.contains(c); });
+}
+
+} // namespace
+
+Datenbank::Datenbank(QString pfad)
+    : m_pfad(std::move(pfad))
+    , m_verbindungsName(u"qv_"_s + ids::uuid())
+{}
+
+Datenbank::~Datenbank()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_verbindungsName);
+}
+
+std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const DatenbankSchema &schema)
+{
+    std::unique_ptr<Datenbank> db(new Datenbank(pfad));
+    if (pfad != u":memory:"_s && !QDir().mkpath(QFileInfo(pfad).absolutePath()))
+        throw Fehler(u"Ordner für die Datenbank konnte nicht angelegt werden: "_s + pfad);
+    db->m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, db->m_verbindungsName);
+    db->m_db.setDatabaseName(pfad);
+    db->m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));
+    if (!db->m_db.open())
+        wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', db->m_db.lastError());
+    // Every connection: the journal that survives a crash mid-write, and the checks of
+    // references between tables that SQLite leaves off by default.
+    db->ausfuehren(u"PRAGMA journal_mode = WAL"_s);
+    db->ausfuehren(u"PRAGMA foreign_keys = ON"_s);
+    db->migriere(schema);
+    return db;
+}
+
+int Datenbank::version() const
+{
+    const auto z = eine(u"PRAGMA user_version"_s);
+    return z ? z->first().toInt() : 0;
+}
+
+void Datenbank::setzeVersion(int version)
+{
+    // PRAGMA takes no bound values; the number is ours, not input.
+    ausfuehren(u"PRAGMA user_version = %1"_s.arg(version));
+}
+
+void Datenbank::migriere(const DatenbankSchema &schema)
+{
+    const int vorhanden = version();
+    if (vorhanden == 0) {
+        transaktion([&] {
+            if (schema.anlegen)
+                schema.anlegen(*this);
+            setzeVersion(schema.version);
+        });
+    } else if (vorhanden < schema.version) {
+        for (auto it = schema.schritte.cbegin(); it != schema.schritte.cend(); ++it) {
+            if (it.key() <= vorhanden || it.key() > schema.version)
+                continue;
+            try {
+                transaktion([&] {
+                    it.value()(*this);
+                    setzeVersion(it.key());
+                });
+            } catch (const Fehler &f) {
+                throw Fehler(u"Datenbank %1 konnte nicht auf Version %2 gebracht werden: %3"_s.arg(
+                    QFileInfo(m_pfad).fileName(), QString::number(it.key()), f.meldung()));
+            }
+        }
+        setzeVersion(schema.version);
+    } else if (vorhanden > schema.version) {
+        logbuch::eintrag(
+            u"Datenbank"_s,
+            u"%1 hat Version %2, dieses Programm kennt %3 – wird unverändert genutzt"_s.arg(
+                QFileInfo(m_pfad).fileName(),
+                QString::number(vorhanden),
+                QString::number(schema.version)));
+    }
+    for (const TabellenSpalten &t : schema.pflichtSpalten)
+        ergaenzeSpalten(t);
+    for (const QString &art : schema.grabsteinArten)
+        ausfuehren(
+            u"CREATE TABLE IF NOT EXISTS %1 (id TEXT PRIMARY KEY, geloeschtAm TEXT NOT NULL)"_s.arg(
+                grabsteinTabelle(art)));
+}
+
+void Datenbank::ausfuehren(const QString &sql, const QVariantList &werte)
+{
+    QSqlQuery q = bereite(m_db, sql, werte);
+    if (!q.exec())
+        wirf(u"SQL-Fehler"_s, q.lastError());
+}
+
+QList<QVariantMap> Datenbank::abfrage(const QString &sql, const QVariantList &werte) const
+{
+    QSqlQuery q = bereite(m_db, sql, werte);
+    if (!q.exec())
+        wirf(u"SQL-Fehler"_s, q.lastError());
+    QList<QVariantMap> zeilen;
+    while (q.next())
+        zeilen.append(zeile(q));
+    return zeilen;
+}
+
+std::optional<QVariantMap> Datenbank::eine(const QString &sql, const QVariantList &werte) const
+{
+    QSqlQuery q = bereite(m_db, sql, werte);
+    if (!q.exec())
+        wirf(u"SQL-Fehler"_s, q.lastError());
+    if (!q.next())
+        return std::nullopt;
+    return zeile(q);
+}
+
+void Datenbank::stapel(const QString &sql, const QList<QVariantList> &zeilen)
+{
+    transaktion([&] {
+        QSqlQuery q(m_db);
+        if (!q.prepare(sql))
+            wirf(u"SQL-Fehler"_s, q.lastError());
+        for (const QVariantList &werte : zeilen) {
+            for (int i = 0; i < werte.size(); ++i)
+                q.bindValue(i, werte[i]);
+            if (!q.exec())
+                wirf(u"SQL-Fehler"_s, q.lastError());
+        }
+    });
+}
+
+void Datenbank::transaktion(const std::function<void()> &arbeit)
+{
+    if (!m_db.transaction())
+        wirf(u"Transaktion konnte nicht beginnen"_s, m_db.lastError());
+    try {
+        arbeit();
+    } catch (...) {
+        m_db.rollback();
+        throw;
+    }
+    if (!m_db.commit()) {
+        const QSqlError fehler = m_db.lastError();
+        m_db.rollback();
+        wirf(u"Transaktion konnte nicht abgeschlossen werden"_s, fehler);
+    }
+}
+
+bool Datenbank::hatTabelle(const QString &tabelle) const
+{
+    return eine(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {tabelle})
+        .has_value();
+}
+
+QStringList Datenbank::spalten(const QString &tabelle) const
+{
+    QStringList namen;
+    const auto zeilen = abfrage(u"SELECT name FROM pragma_table_info(?)"_s, {tabelle});
+    for (const QVariantMap &z : zeilen)
+        namen << z.value(u"name"_s).toString();
+    return namen;
+}
+
+void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll)
+{
+    // Names go into the statement as identifiers, so only plain names are accepted.
+    if (!gueltigerName(soll.tabelle))
+        throw Fehler(u"Ungültiger Tabellenname: "_s + soll.tabelle);
+    if (!hatTabelle(soll.tabelle))
+        return;
+    const QStringList vorhanden = spalten(soll.tabelle);
+    for (const Spalte &s : soll.spalten) {
+        if (!gueltigerName(s.name))
+            throw Fehler(u"Ungültiger Spaltenname: "_s + s.name);
+        if (vorhanden.contains(s.name, Qt::CaseInsensitive))
+            continue;
+        ausfuehren(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(soll.tabelle, s.name, s.definition));
+    }
+}
+
+QString Datenbank::grabsteinTabelle(const QString &art)
+{
+    if (!gueltigerName(art))
+        throw Fehler(u"Ungültige Grabstein-Art: "_s + art);
+    return art + u"_tombstones"_s;
+}
+
+void Datenbank::merkeGrabstein(const QString &art, const QString &id, const QDateTime &geloeschtAm)
+{
+    ausfuehren(
+        u"INSERT OR REPLACE INTO %1 (id, geloeschtAm) VALUES (?, ?)"_s.arg(grabsteinTabelle(art)),
+        {id, datum::isoText(geloeschtAm)});
+}
+
+QHash<QString, QString> Datenbank::grabsteine(const QString &art) const
+{
+    QHash<QString, QString> ergebnis;
+    const auto zeilen = abfrage(u"SELECT id, geloeschtAm FROM %1"_s.arg(grabsteinTabelle(art)));
+    for (const QVariantMap &z : zeilen)
+        ergebnis.insert(z.value(u"id"_s).toString(), z.value(u"geloeschtAm"_s).toString());
+    return ergebnis;
+}
+
+void Datenbank::entferneGrabstein(const QString &art, const QString &id)
+{
+    ausfuehren(u"DELETE FROM %1 WHERE id = ?"_s.arg(grabsteinTabelle(art)), {id});
+}
+
+DatenbankFabrik::DatenbankFabrik(QString standardOrdner)
+    : m_standardOrdner(std::move(standardOrdner))
+{}
+
+std::unique_ptr<Datenbank> DatenbankFabrik::oeffne(const QString &nameOderPfad,
+                                                   const DatenbankSchema &schema) const
+{
+    const bool bloss = !nameOderPfad.contains(u'/') && nameOderPfad != u":memory:"_s;
+    return Datenbank::oeffne(bloss ? QDir(m_standardOrdner).filePath(nameOderPfad) : nameOderPfad,
+                             schema);
+}
+
+DatenbankFabrik datenbankInitialisieren(const QString &ordner)
+{
+    // Opening one in-memory database proves that the driver and the library load.
+    {
+        const auto probe = Datenbank::oeffne(u":memory:"_s, {});
+    }
+    if (ordner.isEmpty())
+        throw Fehler(u"Kein Anwendungsdaten-Ordner gefunden"_s);
+    if (!QDir().mkpath(ordner))
+        throw Fehler(u"Datenbank-Ordner konnte nicht angelegt werden: "_s + ordner);
+    return DatenbankFabrik(ordner);
+}

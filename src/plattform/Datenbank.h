@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Datenbank;
+
+// A column that must exist; `definition` is what follows the name in ALTER TABLE ADD COLUMN
+// ("TEXT NOT NULL DEFAULT '[]'").
+struct Spalte
+{
+    QString name;
+    QString definition;
+};
+
+struct TabellenSpalten
+{
+    QString tabelle;
+    QList<Spalte> spalten;
+};
+
+// How one area's database file is built and brought up to date.
+struct DatenbankSchema
+{
+    int version = 1;
+    // Creates every table at `version` in an empty file.
+    std::function<void(Datenbank &)> anlegen;
+    // Upgrade steps keyed by the version each one reaches; run in order, each in a transaction.
+    QMap<int, std::function<void(Datenbank &)>> schritte;
+    // Columns added when a file lacks them, whatever its version says.
+    QList<TabellenSpalten> pflichtSpalten;
+    // Record kinds with a tombstone table "<art>_tombstones".
+    QStringList grabsteinArten;
+};
+
+// One open SQLite file of a business area: WAL, foreign keys on, migrated on open.
+// Errors throw Fehler with a German message; only this layer speaks SQL to the driver.
+class Datenbank
+{
+public:
+    // Opens or creates the file and migrates it; throws Fehler when that fails.
+    [[nodiscard]] static std::unique_ptr<Datenbank> oeffne(const QString &pfad,
+                                                           const DatenbankSchema &schema);
+    ~Datenbank();
+    Datenbank(const Datenbank &) = delete;
+    Datenbank &operator=(const Datenbank &) = delete;
+
+    [[nodiscard]] const QString &pfad() const { return m_pfad; }
+    [[nodiscard]] int version() const;
+
+    void ausfuehren(const QString &sql, const QVariantList &werte = {});
+    [[nodiscard]] QList<QVariantMap> abfrage(const QString &sql,
+                                             const QVariantList &werte = {}) const;
+    [[nodiscard]] std::optional<QVariantMap> eine(const QString &sql,
+                                                  const QVariantList &werte = {}) const;
+    // Runs one statement for every row of values, in one transaction.
+    void stapel(const QString &sql, const QList<QVariantList> &zeilen);
+
+    // Runs `arbeit` in a transaction: committed when it returns, rolled back when it throws.
+    void transaktion(const std::function<void()> &arbeit);
+
+    [[nodiscard]] QStringList spalten(const QString &tabelle) const;
+    [[nodiscard]] bool hatTabelle(const QString &tabelle) const;
+    // Adds the columns the table lacks; existing columns and rows stay as they are.
+    void ergaenzeSpalten(const TabellenSpalten &soll);
+
+    // Deletions leave a tombstone (id and deletion time) so that the cloud copy is deleted
+    // instead of coming back with the next pull.
+    void merkeGrabstein(const QString &art, const QString &id, const QDateTime &geloeschtAm);
+    [[nodiscard]] QHash<QString, QString> grabsteine(const QString &art) const;
+    void entferneGrabstein(const QString &art, const QString &id);
+
+private:
+    explicit Datenbank(QString pfad);
+    void migriere(const DatenbankSchema &schema);
+    void setzeVersion(int version);
+    static QString grabsteinTabelle(const QString &art);
+
+    QString m_pfad;
+    QString m_verbindungsName;
+    QSqlDatabase m_db;
+};
+
+// The process's database factory: knows the folder in which bare file names open.
+class DatenbankFabrik
+{
+public:
+    explicit DatenbankFabrik(QString standardOrdner);
+
+    [[nodiscard]] const QString &standardOrdner() const { return m_standardOrdner; }
+    // A bare file name ("leuchten.db") opens in the default folder; a full path stays as it is.
+    [[nodiscard]] std::unique_ptr<Datenbank> oeffne(const QString &nameOderPfad,
+                                                    const DatenbankSchema &schema) const;
+
+private:
+    QString m_standardOrdner;
+};
+
+// Prepares the SQL engine once at start-up: loads the driver with an in-memory database,
+// creates `ordner` with its parents and makes it the factory's default folder. Throws Fehler.
+[[nodiscard]] DatenbankFabrik datenbankInitialisieren(const QString &ordner);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Secrets that users enter (backup server password, routing key, wholesaler passwords).
+// They never go into the plain preferences. Answers arrive asynchronously on `kontext`'s thread;
+// nothing arrives once `kontext` is gone.
+class Geheimnisspeicher
+{
+public:
+    virtual ~Geheimnisspeicher() = default;
+
+    using Antwort = std::function<void(std::optional<QString> wert, const QString &fehler)>;
+    using Erledigt = std::function<void(bool ok, const QString &fehler)>;
+
+    virtual void lies(const QString &schluessel, QObject *kontext, Antwort antwort) = 0;
+    virtual void schreibe(const QString &schluessel,
+                          const QString &wert,
+                          QObject *kontext,
+                          Erledigt erledigt) = 0;
+    virtual void entferne(const QString &schluessel, QObject *kontext, Erledigt erledigt) = 0;
+};

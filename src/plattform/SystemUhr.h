@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plattform/Uhr.h"
+
+#include <QElapsedTimer>
+
+// The real clock, with QTimer-based timers on the calling thread's event loop.
+class SystemUhr final : public Uhr
+{
+public:
+    SystemUhr();
+
+    [[nodiscard]] QDateTime jetzt() const override;
+    [[nodiscard]] qint64 monotonMs() const override;
+    [[nodiscard]] std::unique_ptr<Wecker> einmal(int ms, std::function<void()> aufruf) override;
+    [[nodiscard]] std::unique_ptr<Wecker> periodisch(int ms, std::function<void()> aufruf) override;
+
+private:
+    QElapsedTimer m_start;
+};

@@ -1,0 +1,47 @@
+#include "plattform/cloud/CloudFehler.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+
+using namespace Qt::StringLiterals;
+
+CloudFehler::CloudFehler(QString code, std::optional<QString> meldung)
+    : m_code(std::move(code))
+    , m_meldung(std::move(meldung))
+    , m_utf8(text().toStdString())
+{}
+
+QString CloudFehler::text() const
+{
+    return u"["_s + m_code + u"] "_s + m_meldung.value_or(QString());
+}
+
+void firestoreFehlerLoggen(const std::exception &fehler,
+                           const QString &operation,
+                           const QString &pfad,
+                           const QString &tag)
+{
+    const auto *cloud = dynamic_cast<const CloudFehler *>(&fehler);
+    if (cloud && cloud->code() == u"permission-denied"_s) {
+        const QString meldung = cloud->meldung().value_or(u"permission-denied"_s);
+        logbuch::zeile(logbuch::regelBlockiert(tag, operation, pfad, meldung));
+        return;
+    }
+    logbuch::zeile(
+        logbuch::fehlschlag(tag, operation, pfad, cloud ? cloud->text() : fehlerText(fehler)));
+}
+
+void firestoreFehlerLoggen(std::exception_ptr fehler,
+                           const QString &operation,
+                           const QString &pfad,
+                           const QString &tag)
+{
+    try {
+        if (fehler)
+            std::rethrow_exception(fehler);
+    } catch (const std::exception &e) {
+        firestoreFehlerLoggen(e, operation, pfad, tag);
+    } catch (...) {
+        logbuch::zeile(logbuch::fehlschlag(tag, operation, pfad, u"Unbekannter Fehler"_s));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+// An error of the cloud services, with the service's code ("permission-denied", "unavailable",
+// "not-found", ...) and an optional message.
+class CloudFehler : public std::exception
+{
+public:
+    explicit CloudFehler(QString code, std::optional<QString> meldung = std::nullopt);
+
+    [[nodiscard]] const QString &code() const { return m_code; }
+    [[nodiscard]] const std::optional<QString> &meldung() const { return m_meldung; }
+    // "[code] message", the text form used in log lines.
+    [[nodiscard]] QString text() const;
+    [[nodiscard]] const char *what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_code;
+    std::optional<QString> m_meldung;
+    std::string m_utf8;
+};
+
+// Logs a failed cloud write or delete in one line and returns; a failed cloud write never
+// undoes the local change and never reaches the user. `fehler` may be any caught exception.
+void firestoreFehlerLoggen(const std::exception &fehler,
+                           const QString &operation,
+                           const QString &pfad,
+                           const QString &tag);
+void firestoreFehlerLoggen(std::exception_ptr fehler,
+                           const QString &operation,
+                           const QString &pfad,
+                           const QString &tag);

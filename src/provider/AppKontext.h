@@ -1,0 +1,61 @@
+#pragma once
+
+#include "plattform/Datenbank.h"
+#include "plattform/Geheimnisspeicher.h"
+#include "plattform/Pfade.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudStart.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class DebugFlags;
+class Einstellungen;
+
+// What an AppKontext is built from: the real services in `main`, stand-ins in tests.
+struct AppKontextOptionen
+{
+    Pfade pfade;
+    std::unique_ptr<Uhr> uhr;
+    std::unique_ptr<Geheimnisspeicher> geheimnisse;
+    std::unique_ptr<CloudStarter> cloud;
+
+    // The user's real folders, the system clock, the keychain and the embedded cloud.
+    [[nodiscard]] static AppKontextOptionen standard();
+    // Everything below `wurzel` with the given clock; secrets in an owner-only file there.
+    [[nodiscard]] static AppKontextOptionen unter(const QString &wurzel, std::unique_ptr<Uhr> uhr);
+};
+
+// The state container: owns the platform services and every store of the application.
+// Built once in `main`, and in every test on a temporary folder.
+class AppKontext : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Sets up the database folder, opens the preferences and loads the debug flags, in this
+    // order; throws Fehler when one of them fails.
+    explicit AppKontext(AppKontextOptionen optionen, QObject *parent = nullptr);
+    ~AppKontext() override;
+
+    // Starts the cloud client and calls `weiter` once it is ready, failed or timed out.
+    void starteCloud(std::function<void()> weiter);
+
+    [[nodiscard]] const Pfade &pfade() const { return m_pfade; }
+    [[nodiscard]] const DatenbankFabrik &datenbanken() const { return m_datenbanken; }
+    [[nodiscard]] Einstellungen &einstellungen() const { return *m_einstellungen; }
+    [[nodiscard]] Geheimnisspeicher &geheimnisse() const { return *m_geheimnisse; }
+    [[nodiscard]] Uhr &uhr() const { return *m_uhr; }
+    [[nodiscard]] DebugFlags &debugFlags() const { return *m_debugFlags; }
+
+private:
+    Pfade m_pfade;
+    std::unique_ptr<Uhr> m_uhr;
+    std::unique_ptr<Geheimnisspeicher> m_geheimnisse;
+    std::unique_ptr<CloudStarter> m_cloud;
+    DatenbankFabrik m_datenbanken;
+    std::unique_ptr<Einstellungen> m_einstellungen;
+    std::unique_ptr<DebugFlags> m_debugFlags;
+};

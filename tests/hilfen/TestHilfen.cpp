@@ -1,0 +1,35 @@
+#include "hilfen/TestHilfen.h"
+
+#include <QDir>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *aus)
+{
+    *aus << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *aus)
+{
+    *aus << '"' << bytes.toStdString() << '"';
+}
+
+void PrintTo(const QStringList &liste, std::ostream *aus)
+{
+    *aus << '[';
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        *aus << (i ? ", \"" : "\"") << liste[i].toStdString() << '"';
+    *aus << ']';
+}
+
+void PrintTo(const QDateTime &zeit, std::ostream *aus)
+{
+    *aus << zeit.toString(Qt::ISODateWithMs).toStdString();
+}
+QT_END_NAMESPACE
+
+QString testDatei(const QString &relativ)
+{
+    return QDir(QStringLiteral(QUORVANE_TESTDATEN)).filePath(relativ);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <iosfwd>
+
+// Failures print text, not bytes.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *aus);
+void PrintTo(const QByteArray &bytes, std::ostream *aus);
+void PrintTo(const QStringList &liste, std::ostream *aus);
+void PrintTo(const QDateTime &zeit, std::ostream *aus);
+QT_END_NAMESPACE
+
+// Path of a fixture below tests/daten ("eulumdat/klein.ldt").
+[[nodiscard]] QString testDatei(const QString &relativ);

@@ -1,0 +1,190 @@
+#include "kern/json/Schema.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace beispiel {
+
+enum class Art { lssB16, fiSchalter, reserve };
+
+inline const NamensTabelle<Art> &namensTabelle(Art)
+{
+    static const NamensTabelle<Art> t {
+        {Art::lssB16, u"lssB16"_s},
+        {Art::fiSchalter, u"fiSchalter"_s},
+        {Art::reserve, u"reserve"_s},
+        // an older name, read but never written
+        {Art::fiSchalter, u"rcd"_s},
+    };
+    return t;
+}
+
+struct Punkt
+{
+    double x = 0;
+    double y = 0;
+    bool operator==(const Punkt &) const = default;
+};
+
+const json::Schema<Punkt> &jsonSchema(const Punkt *)
+{
+    static const json::Schema<Punkt> s = [] {
+        json::Schema<Punkt> s;
+        s.feld("x", &Punkt::x).pflicht();
+        s.feld("y", &Punkt::y).pflicht();
+        return s;
+    }();
+    return s;
+}
+
+struct Modul
+{
+    QString id;
+    Art typ = Art::lssB16;
+    int breite = 1;
+    double hoehe = std::nan("");
+    std::optional<QString> notiz;
+    QList<Punkt> punkte;
+    QMap<int, QString> beschriftung;
+    json::Json extras;
+    bool operator==(const Modul &) const = default;
+};
+
+int breiteVon(Art a)
+{
+    return a == Art::fiSchalter ? 2 : 1;
+}
+
+const json::Schema<Modul> &jsonSchema(const Modul *)
+{
+    static const json::Schema<Modul> s = [] {
+        json::Schema<Modul> s;
+        s.feld("id", &Modul::id).pflicht();
+        s.feld("typ", &Modul::typ).sonst(Art::reserve);
+        s.feld("breite", &Modul::breite)
+            .standardAus([](const Modul &m) { return breiteVon(m.typ); })
+            .nurWennAnders();
+        s.feld("hoehe", &Modul::hoehe).alias(u"hoeheM"_s);
+        s.feld("notiz", &Modul::notiz).nurWennVorhanden();
+        s.feld("punkte", &Modul::punkte).nurWennAnders();
+        s.feld("beschriftung", &Modul::beschriftung).nurWennAnders();
+        s.extras(&Modul::extras);
+        return s;
+    }();
+    return s;
+}
+
+} // namespace beispiel
+
+using beispiel::Art;
+using beispiel::Modul;
+
+namespace {
+QByteArray text(const json::Json &j)
+{
+    return json::schreibe(j);
+}
+} // namespace
+
+TEST(JsonSchema, StandardwerteUndWasGeschriebenWird)
+{
+    const Modul m = json::lese<Modul>(json::Json::parse(R"({"id":"m1"})"));
+    EXPECT_EQ(m.typ, Art::lssB16);
+    EXPECT_EQ(m.breite, 1);
+    EXPECT_TRUE(std::isnan(m.hoehe));
+    // NaN has no JSON form: null, which reads back as the default.
+    EXPECT_EQ(text(json::schreibe(m)), R"({"id":"m1","typ":"lssB16","hoehe":null})");
+}
+
+TEST(JsonSchema, BerechneterStandardFolgtFruehererFeldern)
+{
+    const Modul fi = json::lese<Modul>(json::Json::parse(R"({"id":"f","typ":"rcd"})"));
+    EXPECT_EQ(fi.typ, Art::fiSchalter);
+    EXPECT_EQ(fi.breite, 2);
+    EXPECT_EQ(text(json::schreibe(fi)), R"({"id":"f","typ":"fiSchalter","hoehe":null})");
+    // A stored width wins over the type's.
+    const Modul breit =
+        json::lese<Modul>(json::Json::parse(R"({"id":"f","typ":"fiSchalter","breite":4})"));
+    EXPECT_EQ(breit.breite, 4);
+    EXPECT_EQ(json::schreibe(breit)["breite"], 4);
+}
+
+TEST(JsonSchema, RundreiseBehaeltUnbekannteSchluesselUndReihenfolge)
+{
+    const auto ein = json::Json::parse(
+        R"({"id":"m","zukunft":{"a":[1,2.0]},"typ":"reserve","breite":3,"hoehe":2.5,"notiz":"x",)"
+        R"("punkte":[{"x":1,"y":2.5}],"beschriftung":{"2":"L1","10":"N"}})");
+    const Modul m = json::lese<Modul>(ein);
+    EXPECT_EQ(m.beschriftung.value(10), u"N"_s);
+    EXPECT_EQ(m.punkte, (QList<beispiel::Punkt> {{1, 2.5}}));
+    const json::Json aus = json::schreibe(m);
+    EXPECT_EQ(
+        text(aus),
+        R"({"id":"m","typ":"reserve","breite":3,"hoehe":2.5,"notiz":"x","punkte":[{"x":1.0,"y":2.5}],)"
+        R"("beschriftung":{"2":"L1","10":"N"},"zukunft":{"a":[1,2.0]}})");
+    EXPECT_EQ(json::lese<Modul>(aus), m);
+}
+
+TEST(JsonSchema, AltSchluesselUndUnbekannterName)
+{
+    const Modul m =
+        json::lese<Modul>(json::Json::parse(R"({"id":"m","typ":"neuerTyp","hoeheM":1.2})"));
+    EXPECT_EQ(m.typ, Art::reserve);
+    EXPECT_DOUBLE_EQ(m.hoehe, 1.2);
+    EXPECT_FALSE(json::schreibe(m).contains("hoeheM"));
+    EXPECT_TRUE(m.extras.is_null());
+}
+
+TEST(JsonSchema, FehlerNennenDenPfad)
+{
+    struct Fall
+    {
+        const char *json;
+        QString pfad;
+    };
+    const Fall faelle[] = {
+        {R"({"typ":"lssB16"})", u"$.id"_s},
+        {R"({"id":7})", u"$.id"_s},
+        {R"({"id":"m","punkte":[{"x":1,"y":2},{"x":"a","y":2}]})", u"$.punkte[1].x"_s},
+        {R"({"id":"m","beschriftung":{"L":"x"}})", u"$.beschriftung.L"_s},
+        {R"([1])", u"$"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.json);
+        try {
+            (void)json::lese<Modul>(json::Json::parse(fall.json));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const json::LeseFehler &f) {
+            EXPECT_EQ(f.pfad(), fall.pfad);
+        }
+    }
+}
+
+TEST(JsonSchema, NachsichtigFaelltAufStandardZurueckUndWarnt)
+{
+    Warnungen warnungen;
+    const Modul m = json::leseNachsichtig<Modul>(
+        json::Json::parse(R"({"id":"m","breite":"zwei","hoehe":true})"),
+        warnungen,
+        u"$.module[4]"_s);
+    EXPECT_EQ(m.breite, 1);
+    EXPECT_TRUE(std::isnan(m.hoehe));
+    ASSERT_EQ(warnungen.size(), 2);
+    EXPECT_EQ(warnungen[0].ort, u"$.module[4].breite"_s);
+}
+
+TEST(JsonSchema, ZahlenUndNichtEndlicheWerte)
+{
+    Modul m;
+    m.id = u"m"_s;
+    m.hoehe = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(json::schreibe(m)["hoehe"].is_null());
+    // 3.0 written by an older build reads as an integer count.
+    EXPECT_EQ(json::lese<Modul>(json::Json::parse(R"({"id":"m","breite":3.0})")).breite, 3);
+    EXPECT_EQ(json::lese<Modul>(json::Json::parse(R"({"id":"m","hoehe":3})")).hoehe, 3.0);
+}

@@ -1,0 +1,142 @@
+#include "plattform/Datenbank.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Version 1 had only the table; version 2 added the rate, version 3 the time stamps.
+DatenbankSchema firmaSchema(int bisVersion)
+{
+    DatenbankSchema s;
+    s.version = bisVersion;
+    s.anlegen = [bisVersion](Datenbank &db) {
+        QString sql = u"CREATE TABLE stundensaetze (id TEXT PRIMARY KEY, name TEXT NOT NULL"_s;
+        if (bisVersion >= 2)
+            sql += u", satzInCent INTEGER NOT NULL DEFAULT 0"_s;
+        if (bisVersion >= 3)
+            sql += u", geaendertAm TEXT"_s;
+        db.ausfuehren(sql + u')');
+    };
+    s.schritte.insert(2, [](Datenbank &db) {
+        db.ausfuehren(
+            u"ALTER TABLE stundensaetze ADD COLUMN satzInCent INTEGER NOT NULL DEFAULT 0"_s);
+    });
+    s.schritte.insert(3, [](Datenbank &db) {
+        db.ausfuehren(u"ALTER TABLE stundensaetze ADD COLUMN geaendertAm TEXT"_s);
+    });
+    s.grabsteinArten = {u"stundensatz"_s};
+    return s;
+}
+
+} // namespace
+
+TEST(Datenbank, InitialisierenLegtOrdnerAnUndIstWiederholbar)
+{
+    QTemporaryDir tmp;
+    const QString ordner = QDir(tmp.path()).filePath(u"a/b/torvalumen_pro"_s);
+    const DatenbankFabrik fabrik = datenbankInitialisieren(ordner);
+    EXPECT_TRUE(QDir(ordner).exists());
+    EXPECT_EQ(datenbankInitialisieren(ordner).standardOrdner(), ordner);
+    const auto db = fabrik.oeffne(u"leuchten.db"_s, firmaSchema(1));
+    EXPECT_EQ(db->pfad(), QDir(ordner).filePath(u"leuchten.db"_s));
+    const QString voll = QDir(tmp.path()).filePath(u"dokumente/torvalumen_firma.db"_s);
+    EXPECT_EQ(fabrik.oeffne(voll, firmaSchema(1))->pfad(), voll);
+}
+
+TEST(Datenbank, NeuAufAktuellerVersionMitWalUndFremdschluesseln)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(u"x.db"_s), firmaSchema(3));
+    EXPECT_EQ(db->version(), 3);
+    EXPECT_EQ(db->spalten(u"stundensaetze"_s),
+              (QStringList {u"id"_s, u"name"_s, u"satzInCent"_s, u"geaendertAm"_s}));
+    EXPECT_EQ(db->eine(u"PRAGMA journal_mode"_s)->first().toString(), u"wal"_s);
+    EXPECT_EQ(db->eine(u"PRAGMA foreign_keys"_s)->first().toInt(), 1);
+}
+
+TEST(Datenbank, UpgradeVonAlterVersionBehaeltZeilen)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"x.db"_s);
+    {
+        const auto alt = Datenbank::oeffne(pfad, firmaSchema(1));
+        alt->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES (?, ?)"_s,
+                        {u"s1"_s, u"Meister"_s});
+    }
+    const auto neu = Datenbank::oeffne(pfad, firmaSchema(3));
+    EXPECT_EQ(neu->version(), 3);
+    const auto zeile = neu->eine(u"SELECT * FROM stundensaetze"_s);
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(zeile->value(u"name"_s).toString(), u"Meister"_s);
+    EXPECT_EQ(zeile->value(u"satzInCent"_s).toInt(), 0);
+}
+
+TEST(Datenbank, FehlgeschlagenerSchrittRolltZurueck)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"x.db"_s);
+    {
+        (void)Datenbank::oeffne(pfad, firmaSchema(1));
+    }
+    DatenbankSchema kaputt = firmaSchema(2);
+    kaputt.schritte[2] = [](Datenbank &db) {
+        db.ausfuehren(u"ALTER TABLE stundensaetze ADD COLUMN satzInCent INTEGER"_s);
+        db.ausfuehren(u"das ist kein SQL"_s);
+    };
+    EXPECT_THROW((void)Datenbank::oeffne(pfad, kaputt), Fehler);
+    const auto db = Datenbank::oeffne(pfad, firmaSchema(1));
+    EXPECT_EQ(db->version(), 1);
+    EXPECT_FALSE(db->spalten(u"stundensaetze"_s).contains(u"satzInCent"_s));
+}
+
+TEST(Datenbank, FehlendeSpaltenWerdenGenauEinmalErgaenzt)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"x.db"_s);
+    DatenbankSchema s = firmaSchema(1);
+    s.pflichtSpalten = {
+        {u"stundensaetze"_s,
+         {{u"notizen"_s, u"TEXT NOT NULL DEFAULT '[]'"_s}, {u"name"_s, u"TEXT"_s}}}};
+    {
+        const auto db = Datenbank::oeffne(pfad, firmaSchema(1));
+        db->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('a', 'b')"_s);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const auto db = Datenbank::oeffne(pfad, s);
+        EXPECT_EQ(db->spalten(u"stundensaetze"_s).count(u"notizen"_s), 1);
+        EXPECT_EQ(db->eine(u"SELECT notizen FROM stundensaetze"_s)->first().toString(), u"[]"_s);
+    }
+    s.pflichtSpalten = {{u"stundensaetze; DROP TABLE x"_s, {}}};
+    EXPECT_THROW((void)Datenbank::oeffne(pfad, s), Fehler);
+}
+
+TEST(Datenbank, Grabsteine)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(u"x.db"_s), firmaSchema(3));
+    db->merkeGrabstein(u"stundensatz"_s, u"s1"_s, QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    db->merkeGrabstein(u"stundensatz"_s, u"s1"_s, QDateTime(QDate(2026, 1, 3), QTime(3, 4)));
+    EXPECT_EQ(db->grabsteine(u"stundensatz"_s).value(u"s1"_s), u"2026-01-03T03:04:00.000"_s);
+    db->entferneGrabstein(u"stundensatz"_s, u"s1"_s);
+    EXPECT_TRUE(db->grabsteine(u"stundensatz"_s).isEmpty());
+}
+
+TEST(Datenbank, TransaktionRolltBeiAusnahmeZurueck)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(u"x.db"_s), firmaSchema(3));
+    EXPECT_THROW(db->transaktion([&] {
+        db->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('a', 'b')"_s);
+        throw Fehler(u"abbrechen"_s);
+    }),
+                 Fehler);
+    EXPECT_FALSE(db->eine(u"SELECT id FROM stundensaetze"_s));
+}
