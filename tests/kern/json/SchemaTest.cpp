@@ -188,3 +188,42 @@ TEST(JsonSchema, ZahlenUndNichtEndlicheWerte)
     EXPECT_EQ(json::lese<Modul>(json::Json::parse(R"({"id":"m","breite":3.0})")).breite, 3);
     EXPECT_EQ(json::lese<Modul>(json::Json::parse(R"({"id":"m","hoehe":3})")).hoehe, 3.0);
 }
+
+#include "kern/json/Punkte.h"
+
+namespace beispiel {
+struct Umriss
+{
+    QPointF mitte;
+    QList<QPointF> polygon;
+    json::Json extras;
+    bool operator==(const Umriss &) const = default;
+};
+
+const json::Schema<Umriss> &jsonSchema(const Umriss *)
+{
+    static const json::Schema<Umriss> s = [] {
+        json::Schema<Umriss> s;
+        s.feld<QPointF, json::PunktXY>("mitteM", &Umriss::mitte);
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &Umriss::polygon);
+        return s;
+    }();
+    return s;
+}
+} // namespace beispiel
+
+TEST(JsonSchema, PunktFormen)
+{
+    const auto j = json::Json::parse(
+        R"({"mitteM":{"x":1.5,"y":-2},"polygon":[{"dx":0,"dy":0},{"dx":50,"dy":25.5}]})");
+    const auto u = json::lese<beispiel::Umriss>(j);
+    EXPECT_EQ(u.mitte, QPointF(1.5, -2));
+    EXPECT_EQ(u.polygon, (QList<QPointF> {{0, 0}, {50, 25.5}}));
+    EXPECT_EQ(json::lese<beispiel::Umriss>(json::schreibe(u)), u);
+    try {
+        (void)json::lese<beispiel::Umriss>(json::Json::parse(R"({"mitteM":{"x":1},"polygon":[]})"));
+        ADD_FAILURE();
+    } catch (const json::LeseFehler &f) {
+        EXPECT_EQ(f.pfad(), u"$.mitteM.y"_s);
+    }
+}
