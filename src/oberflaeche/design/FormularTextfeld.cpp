@@ -1,0 +1,95 @@
+#include "oberflaeche/design/FormularTextfeld.h"
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> validiereEmailFormular(const QString &text)
+{
+    static const QRegularExpression form(u"^[^@\\s]+@([^@\\s.]+\\.)+[a-zA-Z]{2,63}$"_s);
+    const QString getrimmt = text.trimmed();
+    if (getrimmt.isEmpty() || form.match(getrimmt).hasMatch())
+        return std::nullopt;
+    return u"Bitte eine gültige E-Mail-Adresse eingeben"_s;
+}
+
+FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
+    : QWidget(parent)
+    , m_optionen(std::move(optionen))
+{
+    setProperty("formularTextfeld", true);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(4);
+
+    auto *label = new QLabel(m_optionen.label, this);
+    label->setProperty("feldLabel", true);
+    spalte->addWidget(label);
+
+    m_eingabe = new QLineEdit(this);
+    m_eingabe->setPlaceholderText(m_optionen.hinweis);
+    if (!m_optionen.icon.isNull())
+        m_eingabe->addAction(m_optionen.icon, QLineEdit::LeadingPosition);
+    switch (m_optionen.tastatur) {
+    case Tastatur::email:
+        m_eingabe->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+        break;
+    case Tastatur::telefon:
+        m_eingabe->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        break;
+    case Tastatur::zahl:
+        m_eingabe->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        break;
+    case Tastatur::text:
+        break;
+    }
+    spalte->addWidget(m_eingabe);
+
+    m_meldung = new QLabel(this);
+    m_meldung->setObjectName(u"feldMeldung"_s);
+    m_meldung->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(farbe::css(farbe::fehler)));
+    m_meldung->hide();
+    spalte->addWidget(m_meldung);
+
+    connect(m_eingabe, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_optionen.onChanged)
+            m_optionen.onChanged(text);
+    });
+}
+
+QString FormularTextfeld::text() const
+{
+    return m_eingabe->text();
+}
+
+void FormularTextfeld::setzeText(const QString &text)
+{
+    m_eingabe->setText(text);
+}
+
+std::optional<QString> FormularTextfeld::pruefe()
+{
+    std::optional<QString> meldung;
+    if (m_optionen.validator)
+        meldung = m_optionen.validator(text());
+    else if (m_optionen.pflicht && text().trimmed().isEmpty())
+        meldung = m_optionen.label + u" ist ein Pflichtfeld"_s;
+    m_meldung->setText(meldung.value_or(QString()));
+    m_meldung->setVisible(meldung.has_value());
+    return meldung;
+}
+
+bool FormularTextfeld::pruefeAlle(QWidget *formular)
+{
+    bool alleOk = true;
+    const auto felder = formular->findChildren<QWidget *>();
+    for (QWidget *w : felder)
+        if (w->property("formularTextfeld").toBool())
+            alleOk = !static_cast<FormularTextfeld *>(w)->pruefe().has_value() && alleOk;
+    return alleOk;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// The e-mail check of optional e-mail fields: nothing for an empty or valid address, else
+// "Bitte eine gültige E-Mail-Adresse eingeben".
+[[nodiscard]] std::optional<QString> validiereEmailFormular(const QString &text);
+
+// A labelled single-line input that takes part in the validation of its form.
+class FormularTextfeld final : public QWidget
+{
+public:
+    enum class Tastatur { text, email, telefon, zahl };
+    using Validator = std::function<std::optional<QString>(const QString &)>;
+
+    struct Optionen
+    {
+        QString label;
+        QString hinweis;
+        bool pflicht = false;
+        Tastatur tastatur = Tastatur::text;
+        QIcon icon;
+        // Replaces the required check when given.
+        Validator validator;
+        std::function<void(const QString &)> onChanged;
+    };
+
+    explicit FormularTextfeld(Optionen optionen, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString text() const;
+    void setzeText(const QString &text);
+    [[nodiscard]] QLineEdit *eingabe() const { return m_eingabe; }
+
+    // Checks the field, shows the message under it and returns it; nothing when it passes.
+    std::optional<QString> pruefe();
+
+    // Checks every FormularTextfeld below `formular`; true when all pass.
+    static bool pruefeAlle(QWidget *formular);
+
+private:
+    Optionen m_optionen;
+    QLineEdit *m_eingabe;
+    QLabel *m_meldung;
+};

@@ -1,0 +1,132 @@
+#include "oberflaeche/router/Router.h"
+
+#include "oberflaeche/router/PlatzhalterSeite.h"
+
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+Router::Router(QStackedWidget *stapel, Eingaben eingaben, QObject *parent)
+    : QObject(parent)
+    , m_stapel(stapel)
+    , m_eingaben(std::move(eingaben))
+{
+    m_stapel->setObjectName(u"seitenStapel"_s);
+}
+
+Router::~Router() = default;
+
+void Router::registriere(const QString &seite, Fabrik fabrik)
+{
+    m_fabriken.insert(seite, std::move(fabrik));
+}
+
+Router::Aufloesung Router::loese(const QString &ort) const
+{
+    QString ziel = ort.isEmpty() ? u"/"_s : ort;
+    QStringList besucht {ziel};
+    for (int i = 0;; ++i) {
+        const auto weiter = navigation::umleitung(m_eingaben(ziel));
+        if (!weiter)
+            return {ziel, {}};
+        if (i >= maxUmleitungen || besucht.contains(*weiter))
+            return {ziel,
+                    u"Zu viele Weiterleitungen: "_s + besucht.join(u" → "_s) + u" → "_s + *weiter};
+        ziel = *weiter;
+        besucht << ziel;
+    }
+}
+
+QWidget *Router::baue(const QString &ort, const QVariant &wert)
+{
+    const auto treffer = navigation::finde(navigation::routenTabelle(), ort);
+    if (!treffer)
+        return new PlatzhalterSeite(u"Seite nicht gefunden"_s,
+                                    u"Für die Adresse „%1“ gibt es keine Seite."_s.arg(ort),
+                                    this);
+    const auto fabrik = m_fabriken.constFind(treffer->seite);
+    if (fabrik == m_fabriken.cend())
+        return new PlatzhalterSeite(
+            u"Noch nicht verfügbar"_s,
+            u"Die Seite „%1“ (%2) ist in dieser Version noch nicht verfügbar."_s.arg(treffer->seite,
+                                                                                     ort),
+            this);
+    return (*fabrik)(SeitenAufruf {*treffer, ort, wert, this});
+}
+
+void Router::ersetzeStapel(const QString &ort, const QVariant &wert)
+{
+    const Aufloesung a = loese(ort);
+    QWidget *seite = a.fehler.isEmpty()
+        ? baue(a.ort, wert)
+        : new PlatzhalterSeite(u"Seite nicht erreichbar"_s, a.fehler, this);
+    const QList<Eintrag> alte = std::exchange(m_eintraege, {});
+    m_eintraege.append(Eintrag {a.ort, seite, {}});
+    m_stapel->addWidget(seite);
+    m_stapel->setCurrentWidget(seite);
+    for (const Eintrag &e : alte)
+        if (e.seite) {
+            m_stapel->removeWidget(e.seite);
+            e.seite->deleteLater();
+        }
+    emit ortGeaendert(a.ort);
+}
+
+void Router::gehe(const QString &ort)
+{
+    ersetzeStapel(ort, {});
+}
+
+void Router::push(const QString &ort, const QVariant &wert, Rueckgabe rueckgabe)
+{
+    const Aufloesung a = loese(ort);
+    if (!a.fehler.isEmpty() || a.ort != (ort.isEmpty() ? u"/"_s : ort)) {
+        // The guard sent the user elsewhere: that replaces the stack, as a redirect does.
+        ersetzeStapel(ort, wert);
+        return;
+    }
+    QWidget *seite = baue(a.ort, wert);
+    m_eintraege.append(Eintrag {a.ort, seite, std::move(rueckgabe)});
+    m_stapel->addWidget(seite);
+    m_stapel->setCurrentWidget(seite);
+    emit ortGeaendert(a.ort);
+}
+
+bool Router::kannZurueck() const
+{
+    return m_eintraege.size() > 1;
+}
+
+void Router::pop(const QVariant &ergebnis)
+{
+    if (!kannZurueck())
+        return;
+    Eintrag oben = m_eintraege.takeLast();
+    if (oben.seite) {
+        m_stapel->removeWidget(oben.seite);
+        oben.seite->deleteLater();
+    }
+    m_stapel->setCurrentWidget(m_eintraege.last().seite);
+    emit ortGeaendert(m_eintraege.last().ort);
+    if (oben.rueckgabe)
+        oben.rueckgabe(ergebnis);
+}
+
+void Router::aktualisieren()
+{
+    if (m_eintraege.isEmpty())
+        return;
+    const QString jetzt = m_eintraege.last().ort;
+    if (loese(jetzt).ort != jetzt)
+        ersetzeStapel(jetzt, {});
+}
+
+QString Router::ort() const
+{
+    return m_eintraege.isEmpty() ? QString() : m_eintraege.last().ort;
+}
+
+QWidget *Router::aktuelleSeite() const
+{
+    return m_eintraege.isEmpty() ? nullptr : m_eintraege.last().seite.data();
+}

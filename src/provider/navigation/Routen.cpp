@@ -1,0 +1,271 @@
+#include "provider/navigation/Routen.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+int RoutenTreffer::ganzzahl(const QString &name) const
+{
+    bool ok = false;
+    const int wert = pfadParameter.value(name).toInt(&ok);
+    return ok ? wert : 0;
+}
+
+namespace navigation {
+
+const QList<Route> &routenTabelle()
+{
+    // Creation paths ("/todo/neu") stand before their ":id" siblings, so they win the match.
+    static const QList<Route> tabelle {
+        {u"/"_s, u"StartBildschirm"_s, {}, {}},
+        {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
+        {u"/onboarding"_s, u"OnboardingSeite"_s, {}, {}},
+        {u"/passwort-festlegen"_s, u"PasswortFestlegenSeite"_s, {}, {}},
+        {u"/login"_s, u"LoginSeite"_s, {}, {}},
+        {u"/agb"_s, u"AgbSeite"_s, {}, {}},
+        {u"/firmen-admin"_s, u"FirmenAdminSeite"_s, {}, {}},
+        {u"/datenpflege"_s, u"DatenpflegeSeite"_s, {}, {}},
+        {u"/projekt-anlage"_s, u"ProjektAnlageSeite"_s, {}, {}},
+        {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
+        {u"/projekt/:id"_s,
+         u"ProjektDetailSeite"_s,
+         {},
+         {
+             {u"energie"_s, u"EnergiebewertungSeite"_s, {}, {}},
+             {u"kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},
+             {u"sonderverbraucher"_s, u"SonderverbrauchAufnahmeSeite"_s, {}, {}},
+             {u"stueckliste"_s, u"StuecklisteSeite"_s, {u"raumId"_s}, {}},
+             {u"knx-adressplan"_s, u"KnxAdressplanSeite"_s, {u"gebaeude"_s}, {}},
+             {u"rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
+             {u"schaltschrank-editor"_s, u"SchaltschrankEditorSeite"_s, {}, {}},
+             {u"notizen"_s, u"BesprechungsNotizenSeite"_s, {}, {}},
+             {u"schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},
+             {u"planer-doku"_s, u"PlanerDokuSeite"_s, {}, {}},
+             {u"flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
+             {u"hak"_s, u"HakPlanungSeite"_s, {}, {}},
+             {u"knx-dali-konfiguration"_s, u"KnxDaliWizardSeite"_s, {}, {}},
+         }},
+        {u"/werkzeuge-rechner"_s,
+         u"WerkzeugeRechnerSeite"_s,
+         {},
+         {
+             {u"schnellcheck"_s, u"SchnellcheckSeite"_s, {}, {}},
+             {u"roi"_s, u"RoiSeite"_s, {}, {}},
+             {u"elektro"_s, u"ElektroToolboxSeite"_s, {}, {}},
+             {u"dali"_s, u"DaliRechnerSeite"_s, {}, {}},
+             {u"einschaltstrom"_s, u"EinschaltstromSeite"_s, {}, {}},
+             {u"flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
+             {u"notbeleuchtung"_s, u"NotbeleuchtungCheckSeite"_s, {}, {}},
+         }},
+        {u"/bibliothek"_s, u"BibliothekSeite"_s, {}, {}},
+        {u"/leuchten-datenbank"_s, u"LeuchtenDatenbankSeite"_s, {}, {}},
+        {u"/schaltschrank-artikel-mapping"_s, u"SchaltschrankArtikelMappingSeite"_s, {}, {}},
+        {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
+        {u"/preislisten-import"_s, u"PreislistenImportSeite"_s, {}, {}},
+        {u"/lageplan"_s, u"LageplanSeite"_s, {}, {}},
+        {u"/datenaustausch"_s, u"DatenaustauschSeite"_s, {}, {}},
+        {u"/einstellungen"_s, u"EinstellungenSeite"_s, {}, {}},
+        {u"/einstellungen/debug"_s, u"DebugEinstellungenSeite"_s, {}, {}},
+        {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
+        {u"/din-normen"_s, u"DinNormenSeite"_s, {}, {}},
+        {u"/din-symbol-vorschau"_s, u"DinSymbolVorschauSeite"_s, {}, {}},
+        {u"/hilfe"_s, u"HilfeSeite"_s, {}, {}},
+        {u"/impressum"_s, u"ImpressumSeite"_s, {}, {}},
+        {u"/datenschutz"_s, u"DatenschutzSeite"_s, {}, {}},
+        {u"/besprechungs-notizen"_s, u"BesprechungsNotizenUebersicht"_s, {}, {}},
+        {u"/todo"_s, u"TodoListeSeite"_s, {}, {}},
+        {u"/todo/neu"_s, u"TodoDetailSeite"_s, {}, {}},
+        {u"/todo/:id"_s, u"TodoDetailSeite"_s, {}, {}},
+        {u"/kunden"_s, u"KundenListeSeite"_s, {}, {}},
+        {u"/kunden/:id"_s, u"KundeDetailSeite"_s, {}, {}},
+        {u"/lieferanten"_s, u"LieferantenListeSeite"_s, {}, {}},
+        {u"/lieferanten/:id"_s, u"LieferantDetailSeite"_s, {}, {}},
+        {u"/kontakte-chat"_s, u"KontakteChatSeite"_s, {}, {}},
+        {u"/kontakte-chat/:uid"_s, u"KontakteChatSeite"_s, {}, {}},
+        {u"/ki-scan"_s, u"KiScanSeite"_s, {}, {}},
+        {u"/angebote"_s, u"AngebotListeSeite"_s, {}, {}},
+        {u"/angebot/:id"_s, u"AngebotDetailSeite"_s, {}, {}},
+        {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
+        {u"/anfrage/:id"_s, u"AnfrageDetailSeite"_s, {}, {}},
+        {u"/projekt/:id/anfragen-erstellen"_s, u"AnfrageWizardSeite"_s, {}, {}},
+        {u"/projekt/:id/gaeb"_s, u"GaebLvSeite"_s, {}, {}},
+        {u"/reklamationen"_s, u"ReklamationenListeSeite"_s, {}, {}},
+        {u"/reklamation/:id"_s, u"ReklamationDetailSeite"_s, {}, {}},
+        {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
+        {u"/retoure/:id"_s, u"RetoureDetailSeite"_s, {}, {}},
+        {u"/lager"_s, u"LagerSeite"_s, {}, {}},
+        {u"/bestellungen"_s, u"BestellListeSeite"_s, {}, {}},
+        {u"/bestellung/:id"_s, u"BestellungDetailSeite"_s, {}, {}},
+        {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},
+        {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
+        {u"/rechnung/:id"_s, u"RechnungDetailSeite"_s, {}, {}},
+        {u"/buchhaltung"_s, u"BuchhaltungSeite"_s, {}, {}},
+        {u"/buchhaltung/reisekosten"_s, u"BuchhaltungReisekostenSeite"_s, {}, {}},
+        {u"/buchhaltung/lieferantenboni"_s, u"LieferantenboniSeite"_s, {}, {}},
+        {u"/personal"_s, u"PersonalHubSeite"_s, {}, {}},
+        {u"/personal/stempeln"_s, u"StempeluhrSeite"_s, {}, {}},
+        {u"/personal/nachtraege"_s, u"StempelNachtraegeSeite"_s, {}, {}},
+        {u"/urlaub"_s, u"UrlaubsListeSeite"_s, {}, {}},
+        {u"/urlaub/neu"_s, u"UrlaubsAntragEditorSeite"_s, {}, {}},
+        {u"/urlaub/:id"_s, u"UrlaubsAntragEditorSeite"_s, {}, {}},
+        {u"/reisen"_s, u"ReiseListeSeite"_s, {}, {}},
+        {u"/reise/neu"_s, u"ReiseEditorSeite"_s, {}, {}},
+        {u"/reise/:id"_s, u"ReiseEditorSeite"_s, {}, {}},
+        {u"/personal/auswertung"_s, u"PersonalAuswertungSeite"_s, {}, {}},
+        {u"/personal/einsatzplan"_s, u"EinsatzplanSeite"_s, {}, {}},
+        {u"/personal/meine-termine"_s, u"MeineTermineSeite"_s, {}, {}},
+        {u"/personal/konto"_s, u"ArbeitszeitKontoSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter"_s, u"MitarbeiterListeSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr"_s, u"MitarbeiterStammdatenSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr/dokumente"_s, u"MitarbeiterDokumenteSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr/schulungen"_s, u"SchulungenSeite"_s, {}, {}},
+        {u"/personal/dienstwagen"_s, u"DienstwagenListeSeite"_s, {}, {}},
+        {u"/personal/dienstwagen/:id"_s, u"DienstwagenDetailSeite"_s, {}, {}},
+        {u"/personal/mein-profil"_s, u"MeinProfilSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr/gespraeche"_s, u"MitarbeitergespraecheSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr/notfall"_s, u"NotfallkontakteSeite"_s, {}, {}},
+        {u"/personal/mein-profil/notfall"_s, u"MeineNotfallkontakteSeite"_s, {}, {}},
+        {u"/personal/mitarbeiter/:slotNr/zeugnis"_s, u"ZeugnisGeneratorSeite"_s, {}, {}},
+        {u"/personal/bewerber"_s, u"BewerberSeite"_s, {}, {}},
+        {u"/personal/kosten"_s, u"PersonalkostenSeite"_s, {}, {}},
+        {u"/personal/akte"_s, u"MeineAkteSeite"_s, {}, {}},
+        {u"/buchhaltung/einstellungen"_s, u"BuchhaltungEinstellungenSeite"_s, {}, {}},
+        {u"/eingangsrechnungen"_s, u"EingangsRechnungenListeSeite"_s, {}, {}},
+        {u"/eingangsrechnung/neu"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},
+        {u"/eingangsrechnung/:id"_s, u"EingangsRechnungEditorSeite"_s, {}, {}},
+        {u"/ausgangslieferscheine"_s, u"AusgangsLieferscheineListeSeite"_s, {}, {}},
+        {u"/ausgangslieferschein/neu"_s, u"AusgangsLieferscheinEditorSeite"_s, {}, {}},
+        {u"/ausgangslieferschein/:id"_s, u"AusgangsLieferscheinEditorSeite"_s, {}, {}},
+        {u"/lieferant-angebote"_s, u"LieferantAngeboteListeSeite"_s, {}, {}},
+        {u"/lieferant-angebot/neu"_s, u"LieferantAngebotEditorSeite"_s, {}, {}},
+        {u"/lieferant-angebot/:id"_s, u"LieferantAngebotEditorSeite"_s, {}, {}},
+        {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
+        {u"/belegfluss/projekt/:id"_s, u"BelegflussSeite"_s, {}, {}},
+        {u"/belegfluss/beleg/:typ/:id"_s, u"BelegflussSeite"_s, {}, {}},
+        {u"/wartungsvertraege"_s, u"WartungsvertraegeSeite"_s, {}, {}},
+        {u"/wartungsvertrag/:id"_s, u"WartungsvertragDetailSeite"_s, {}, {}},
+        {u"/auftrag/:id"_s, u"AuftragDetailSeite"_s, {}, {}},
+        {u"/hub-vertrieb"_s, u"VertriebsHubSeite"_s, {}, {}},
+        {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, {}, {}},
+        {u"/hub-lager"_s, u"LagerHubSeite"_s, {}, {}},
+        {u"/heizlast/:projektId"_s, u"HeizlastHubSeite"_s, {}, {}},
+        {u"/heizlast/:projektId/bauteil/:bauteilId"_s, u"BauteilEditorSeite"_s, {}, {}},
+        {u"/heizlast/:projektId/berechnung"_s, u"HeizlastBerechnungSeite"_s, {}, {}},
+        {u"/heizlast/:projektId/bauphysik"_s, u"HeizlastBauphysikSeite"_s, {}, {}},
+        {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
+        {u"/projekt/:projektId/wohnflaechen"_s, u"WohnflaechenSeite"_s, {}, {}},
+        {u"/projekt/:projektId/plan-archiv"_s, u"PlanArchivSeite"_s, {}, {}},
+        {u"/projekt/:projektId/lueftung"_s, u"LueftungsSeite"_s, {}, {}},
+        {u"/projekt/:projektId/akustik"_s, u"AkustikSeite"_s, {}, {}},
+        {u"/projekt/:projektId/pv"_s, u"PvAnlagenSeite"_s, {}, {}},
+        {u"/projekt/:projektId/brandschutz"_s, u"BrandschutzSeite"_s, {}, {}},
+        {u"/projekt/:projektId/schallschutz"_s, u"SchallschutzSeite"_s, {}, {}},
+        {u"/projekt/:projektId/tageslicht-pro"_s, u"TageslichtProSeite"_s, {}, {}},
+        {u"/projekt/:projektId/heizung"_s, u"HeizungSeite"_s, {}, {}},
+        {u"/projekt/:projektId/kfw"_s, u"KfwFoerderungSeite"_s, {}, {}},
+        {u"/projekt/:projektId/hydraulischer-abgleich"_s, u"HydraulischerAbgleichSeite"_s, {}, {}},
+    };
+    return tabelle;
+}
+
+int anzahlRouten(const QList<Route> &tabelle)
+{
+    int n = 0;
+    for (const Route &r : tabelle)
+        n += 1 + anzahlRouten(r.kinder);
+    return n;
+}
+
+QString pfadVon(const QString &ort)
+{
+    QString pfad = ort.section(u'?', 0, 0).section(u'#', 0, 0);
+    if (pfad.isEmpty())
+        return u"/"_s;
+    if (pfad.size() > 1 && pfad.endsWith(u'/'))
+        pfad.chop(1);
+    return pfad;
+}
+
+QHash<QString, QString> abfrageVon(const QString &ort)
+{
+    QHash<QString, QString> werte;
+    const qsizetype frage = ort.indexOf(u'?');
+    if (frage < 0)
+        return werte;
+    const QUrlQuery abfrage(ort.mid(frage + 1).section(u'#', 0, 0));
+    const auto paare = abfrage.queryItems(QUrl::FullyDecoded);
+    for (const auto &[name, wert] : paare)
+        werte.insert(name, wert);
+    return werte;
+}
+
+namespace {
+
+QStringList segmente(const QString &pfad)
+{
+    return pfad.split(u'/', Qt::SkipEmptyParts);
+}
+
+// Matches the pattern's segments against the beginning of `pfad`; returns how many segments
+// were taken, or nothing.
+std::optional<qsizetype> passt(const QStringList &muster,
+                               const QStringList &pfad,
+                               qsizetype ab,
+                               QHash<QString, QString> &parameter)
+{
+    if (ab + muster.size() > pfad.size())
+        return std::nullopt;
+    QHash<QString, QString> gefunden;
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        const QString &m = muster[i];
+        const QString &p = pfad[ab + i];
+        if (m.startsWith(u':'))
+            gefunden.insert(m.mid(1), QUrl::fromPercentEncoding(p.toUtf8()));
+        else if (m != p)
+            return std::nullopt;
+    }
+    for (auto it = gefunden.cbegin(); it != gefunden.cend(); ++it)
+        parameter.insert(it.key(), it.value());
+    return muster.size();
+}
+
+RoutenTreffer treffer(const Route &r,
+                      const QString &vollesMuster,
+                      QHash<QString, QString> parameter,
+                      const QHash<QString, QString> &abfrage)
+{
+    RoutenTreffer t;
+    t.muster = vollesMuster;
+    t.seite = r.seite;
+    t.pfadParameter = std::move(parameter);
+    for (const QString &name : r.abfrageParameter)
+        if (abfrage.contains(name))
+            t.abfrageParameter.insert(name, abfrage.value(name));
+    return t;
+}
+
+} // namespace
+
+std::optional<RoutenTreffer> finde(const QList<Route> &tabelle, const QString &ort)
+{
+    const QStringList pfad = segmente(pfadVon(ort));
+    const QHash<QString, QString> abfrage = abfrageVon(ort);
+    for (const Route &r : tabelle) {
+        QHash<QString, QString> parameter;
+        const auto genommen = passt(segmente(r.muster), pfad, 0, parameter);
+        if (!genommen)
+            continue;
+        if (*genommen == pfad.size())
+            return treffer(r, r.muster, parameter, abfrage);
+        for (const Route &kind : r.kinder) {
+            QHash<QString, QString> kindParameter = parameter;
+            const auto weiter = passt(segmente(kind.muster), pfad, *genommen, kindParameter);
+            if (weiter && *genommen + *weiter == pfad.size())
+                return treffer(kind, r.muster + u'/' + kind.muster, kindParameter, abfrage);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace navigation

@@ -1,0 +1,39 @@
+#include "provider/navigation/Waechter.h"
+
+#include "provider/navigation/Routen.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace navigation {
+
+bool istOeffentlich(const QString &ort)
+{
+    static const QStringList praefixe {
+        u"/login"_s, u"/agb"_s, u"/impressum"_s, u"/datenschutz"_s, u"/onboarding"_s};
+    for (const QString &p : praefixe)
+        if (ort.startsWith(p))
+            return true;
+    return false;
+}
+
+std::optional<QString> umleitung(const WaechterEingaben &e)
+{
+    static const QString passwortSeite = u"/passwort-festlegen"_s;
+    if (!e.angemeldet)
+        return istOeffentlich(e.ort) ? std::nullopt : std::optional(u"/login"_s);
+    if (e.passwortPflicht && e.ort != passwortSeite)
+        return passwortSeite;
+    if (e.ort == u"/"_s && e.profil && e.profil->name.isEmpty() && e.profil->firma.isEmpty())
+        return u"/onboarding"_s;
+    // Only the bare "/login" is sent home; a query (freiwillig=true) keeps the sign-in page.
+    if (e.ort == u"/login"_s && abfrageVon(e.ort).value(u"freiwillig"_s) != u"true"_s)
+        return u"/"_s;
+    if (e.profil && e.profil->istMonteur && !e.ort.startsWith(u"/baustelle"_s)
+        && !istOeffentlich(e.ort) && e.ort != passwortSeite)
+        return u"/baustelle"_s;
+    return std::nullopt;
+}
+
+} // namespace navigation
