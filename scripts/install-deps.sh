@@ -8,7 +8,7 @@ pakete=(
     libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick fonts-dejavu-core
+    xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 
 fehlend=()

@@ -131,6 +131,8 @@ QString stilBlatt(bool dunkel)
     s +=
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);
+    s += u"QWidget#appBar QToolButton { border: none; border-radius: 20px; }"_s;
+    s += u"QWidget#appBar QToolButton:hover { background: %1; }"_s.arg(css(farbe::weiss, 0.12));
     s += u"QScrollArea { background: transparent; border: none; }"_s;
     s += u"QScrollArea > QWidget > QWidget { background: transparent; }"_s;
     return s;

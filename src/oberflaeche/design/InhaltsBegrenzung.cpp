@@ -28,6 +28,18 @@ QSize InhaltsBegrenzung::minimumSizeHint() const
     return {std::min(s.width(), m_maxBreite), s.height()};
 }
 
+bool InhaltsBegrenzung::hasHeightForWidth() const
+{
+    return true;
+}
+
+int InhaltsBegrenzung::heightForWidth(int breite) const
+{
+    const int innen = std::min(breite, m_maxBreite);
+    return m_inhalt->hasHeightForWidth() ? m_inhalt->heightForWidth(innen)
+                                         : m_inhalt->sizeHint().height();
+}
+
 void InhaltsBegrenzung::resizeEvent(QResizeEvent *ereignis)
 {
     QWidget::resizeEvent(ereignis);

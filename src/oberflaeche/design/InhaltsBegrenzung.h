@@ -16,6 +16,8 @@ public:
     [[nodiscard]] int maxBreite() const { return m_maxBreite; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int breite) const override;
 
 protected:
     void resizeEvent(QResizeEvent *ereignis) override;

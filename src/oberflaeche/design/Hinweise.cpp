@@ -1,0 +1,76 @@
+#include "oberflaeche/design/Hinweise.h"
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int abstand = 16;
+constexpr int maxBreite = 640;
+} // namespace
+
+Hinweisleiste::Hinweisleiste(QWidget *fenster)
+    : QFrame(fenster)
+    , m_text(new QLabel(this))
+    , m_timer(new QTimer(this))
+{
+    setObjectName(u"hinweisleiste"_s);
+    m_text->setObjectName(u"hinweisText"_s);
+    m_text->setWordWrap(true);
+    auto *zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(16, 12, 16, 12);
+    zeile->addWidget(m_text);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    fenster->installEventFilter(this);
+    hide();
+}
+
+void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
+{
+    const QRgb hintergrund = art == Art::fehler ? farbe::fehler
+        : art == Art::erfolg                    ? farbe::erfolg
+                                                : farbe::appBarHell;
+    setStyleSheet(u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
+                  "QLabel#hinweisText { color: #FFFFFF; background: transparent; }"_s.arg(
+                      farbe::css(hintergrund)));
+    m_text->setText(text);
+    platziere();
+    show();
+    raise();
+    m_timer->start(dauerMs);
+}
+
+QString Hinweisleiste::text() const
+{
+    return isVisible() ? m_text->text() : QString();
+}
+
+void Hinweisleiste::zeigeIn(const QWidget *ausloeser, const QString &text, Art art, int dauerMs)
+{
+    if (!ausloeser)
+        return;
+    if (auto *leiste = ausloeser->window()->findChild<Hinweisleiste *>(u"hinweisleiste"_s))
+        leiste->zeige(text, art, dauerMs);
+}
+
+bool Hinweisleiste::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == parent() && ereignis->type() == QEvent::Resize && isVisible())
+        platziere();
+    return QFrame::eventFilter(objekt, ereignis);
+}
+
+void Hinweisleiste::platziere()
+{
+    const QWidget *fenster = parentWidget();
+    const int breite = std::min(maxBreite, fenster->width() - 2 * abstand);
+    const int hoehe = heightForWidth(breite) > 0 ? heightForWidth(breite) : sizeHint().height();
+    setGeometry(
+        (fenster->width() - breite) / 2, fenster->height() - hoehe - abstand, breite, hoehe);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QTimer;
+
+// The one application-wide area for short notices at the bottom of the window.
+class Hinweisleiste final : public QFrame
+{
+public:
+    enum class Art { info, erfolg, fehler };
+    static constexpr int standardDauerMs = 4000;
+
+    explicit Hinweisleiste(QWidget *fenster);
+
+    void zeige(const QString &text, Art art, int dauerMs = standardDauerMs);
+    [[nodiscard]] QString text() const;
+
+    // Shows a notice in the window of `ausloeser`; dropped when that window has no notice area.
+    static void
+    zeigeIn(const QWidget *ausloeser, const QString &text, Art art, int dauerMs = standardDauerMs);
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void platziere();
+
+    QLabel *m_text;
+    QTimer *m_timer;
+};

@@ -1,0 +1,83 @@
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Symbol.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int appBarHoehe = 56;
+constexpr int innenRand = 16;
+} // namespace
+
+SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    m_appBar = new QWidget(this);
+    m_appBar->setObjectName(u"appBar"_s);
+    m_appBar->setAttribute(Qt::WA_StyledBackground);
+    m_appBar->setFixedHeight(appBarHoehe);
+    auto *leiste = new QHBoxLayout(m_appBar);
+    leiste->setContentsMargins(8, 0, 16, 0);
+    leiste->setSpacing(8);
+    if (optionen.zurueck) {
+        auto *zurueck = new QToolButton(m_appBar);
+        zurueck->setObjectName(u"zurueckKnopf"_s);
+        zurueck->setToolTip(u"Zurück"_s);
+        zurueck->setAutoRaise(true);
+        // The app bar's foreground is (nearly) white in both themes.
+        zurueck->setIcon(symbol::icon(u"arrow_back"_s, QColor::fromRgba(farbe::textAufDunkel), 20));
+        zurueck->setIconSize(QSize(20, 20));
+        zurueck->setFixedSize(40, 40);
+        connect(zurueck, &QToolButton::clicked, this, optionen.zurueck);
+        leiste->addWidget(zurueck);
+    } else {
+        leiste->addSpacing(8);
+    }
+    auto *titel = new QLabel(optionen.titel, m_appBar);
+    titel->setObjectName(u"seitenTitel"_s);
+    QFont f = titel->font();
+    f.setPixelSize(18);
+    f.setWeight(QFont::Bold);
+    titel->setFont(f);
+    leiste->addWidget(titel);
+    leiste->addStretch();
+    m_appBarAktionen = new QVBoxLayout;
+    leiste->addLayout(m_appBarAktionen);
+    spalte->addWidget(m_appBar);
+
+    m_inhaltsWidget = new QWidget;
+    m_inhaltsWidget->setObjectName(u"seitenInhalt"_s);
+    m_inhalt = new QVBoxLayout(m_inhaltsWidget);
+    m_inhalt->setContentsMargins(innenRand, innenRand, innenRand, innenRand);
+    m_inhalt->setSpacing(16);
+    m_inhalt->setAlignment(Qt::AlignTop);
+    auto *begrenzung = new InhaltsBegrenzung(m_inhaltsWidget, optionen.maxBreite);
+    if (optionen.scrollen) {
+        auto *scroll = new QScrollArea(this);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(begrenzung);
+        spalte->addWidget(scroll, 1);
+    } else {
+        begrenzung->setParent(this);
+        spalte->addWidget(begrenzung, 1);
+    }
+}
+
+void SeitenRahmen::fuegeAktionHinzu(QWidget *aktion)
+{
+    aktion->setParent(m_appBar);
+    m_appBarAktionen->addWidget(aktion);
+}

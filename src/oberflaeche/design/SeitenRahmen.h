@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+// The frame of a page: an app bar with an optional back arrow and the title, and below it the
+// scrolling body, held at most `maxBreite` wide by an InhaltsBegrenzung.
+class SeitenRahmen : public QWidget
+{
+public:
+    struct Optionen
+    {
+        QString titel;
+        int maxBreite = 1100;
+        // The back arrow's action; no arrow when empty.
+        std::function<void()> zurueck;
+        bool scrollen = true;
+    };
+
+    explicit SeitenRahmen(Optionen optionen, QWidget *parent = nullptr);
+
+    // The column of the body (padding 16); pages add their content here.
+    [[nodiscard]] QVBoxLayout *inhalt() const { return m_inhalt; }
+    [[nodiscard]] QWidget *inhaltsWidget() const { return m_inhaltsWidget; }
+    [[nodiscard]] QWidget *appBar() const { return m_appBar; }
+    void fuegeAktionHinzu(QWidget *aktion);
+
+private:
+    QWidget *m_appBar;
+    QVBoxLayout *m_appBarAktionen;
+    QWidget *m_inhaltsWidget;
+    QVBoxLayout *m_inhalt;
+};

@@ -1,0 +1,67 @@
+#include "oberflaeche/design/Symbol.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace symbol {
+
+QString familie()
+{
+    static const QString name = [] {
+        const QStringList orte {
+            u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"_s,
+            u":/assets/fonts/MaterialIcons-Regular.ttf"_s};
+        for (const QString &ort : orte) {
+            if (!QFile::exists(ort))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(ort);
+            const QStringList familien = QFontDatabase::applicationFontFamilies(id);
+            if (!familien.isEmpty())
+                return familien.first();
+        }
+        return QString();
+    }();
+    return name;
+}
+
+QPixmap bild(const QString &name, const QColor &farbe, int groesse)
+{
+    const qreal faktor = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(groesse, groesse) * faktor);
+    pixmap.setDevicePixelRatio(faktor);
+    pixmap.fill(Qt::transparent);
+    if (familie().isEmpty())
+        return pixmap;
+    QPainter maler(&pixmap);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    QFont schrift(familie());
+    schrift.setPixelSize(groesse);
+    maler.setFont(schrift);
+    maler.setPen(farbe);
+    maler.drawText(QRect(0, 0, groesse, groesse), Qt::AlignCenter, name);
+    return pixmap;
+}
+
+QIcon icon(const QString &name, const QColor &farbe, int groesse)
+{
+    QIcon i;
+    i.addPixmap(bild(name, farbe, groesse));
+    return i;
+}
+
+QLabel *label(const QString &name, const QColor &farbe, int groesse, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setPixmap(bild(name, farbe, groesse));
+    l->setFixedSize(groesse, groesse);
+    return l;
+}
+
+} // namespace symbol

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include <QPointer>
+
+class DebugFlags;
+class QPushButton;
+
+// Switches the four developer log flags of this device.
+class DebugEinstellungenSeite final : public SeitenRahmen
+{
+public:
+    DebugEinstellungenSeite(DebugFlags &flags,
+                            std::function<void()> zurueck,
+                            QWidget *parent = nullptr);
+
+private:
+    void aktualisiere();
+
+    DebugFlags &m_flags;
+    QPointer<QPushButton> m_alleAus;
+};

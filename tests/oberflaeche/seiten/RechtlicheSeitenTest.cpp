@@ -1,0 +1,90 @@
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/AgbSeite.h"
+#include "oberflaeche/seiten/DatenschutzSeite.h"
+#include "oberflaeche/seiten/ImpressumSeite.h"
+#include "plattform/UrlOeffner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AufzeichnenderOeffner final : public UrlOeffner
+{
+public:
+    bool oeffne(const QUrl &adresse) override
+    {
+        adressen << adresse;
+        return gelingt;
+    }
+    QList<QUrl> adressen;
+    bool gelingt = true;
+};
+
+} // namespace
+
+TEST(RechtlicheSeiten, AgbAusDerAnwendungOderErsatztext)
+{
+    int zurueck = 0;
+    AgbSeite seite([&] { ++zurueck; });
+    EXPECT_TRUE(seite.angezeigterText().startsWith(u"Allgemeine Geschäftsbedingungen"_s));
+    EXPECT_TRUE(seite.angezeigterText().contains(u"Geltungsbereich"_s));
+    seite.findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+    EXPECT_EQ(zurueck, 1);
+
+    AgbSeite ohne([] {}, nullptr, u"/gibt/es/nicht.md"_s);
+    EXPECT_TRUE(ohne.angezeigterText().contains(
+        u"Die vollständigen AGB werden in Kürze hier veröffentlicht."_s));
+}
+
+TEST(RechtlicheSeiten, DatenschutzOeffnetDieErklaerungOderMeldetFehler)
+{
+    QMainWindow fenster;
+    auto *leiste = new Hinweisleiste(&fenster);
+    AufzeichnenderOeffner oeffner;
+    auto *seite = new DatenschutzSeite(oeffner, [] {});
+    fenster.setCentralWidget(seite);
+    fenster.resize(1200, 800);
+    fenster.show();
+    auto *knopf = seite->findChild<QPushButton *>(u"imBrowserOeffnen"_s);
+    knopf->click();
+    ASSERT_EQ(oeffner.adressen.size(), 1);
+    EXPECT_TRUE(oeffner.adressen[0].toString().endsWith(u"/datenschutz"_s));
+    EXPECT_TRUE(leiste->text().isEmpty());
+
+    oeffner.gelingt = false;
+    knopf->click();
+    EXPECT_EQ(leiste->text(),
+              u"Konnte die Website nicht öffnen: "_s + DatenschutzSeite::erklaerungsAdresse());
+}
+
+TEST(RechtlicheSeiten, ImpressumZeilenOhneLabelBleibenBuendig)
+{
+    ImpressumSeite seite([] {});
+    seite.resize(1200, 2400);
+    seite.show();
+    QApplication::processEvents();
+    QList<QLabel *> werte;
+    for (QLabel *l : seite.findChildren<QLabel *>(u"zeilenWert"_s))
+        if (l->text().startsWith(u"DIN EN 12464"_s))
+            werte << l;
+    ASSERT_EQ(werte.size(), 2);
+    EXPECT_EQ(werte[0]->mapTo(&seite, QPoint()).x(), werte[1]->mapTo(&seite, QPoint()).x());
+    if (!qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTO")) {
+        const DesignThema dunkel = AppDesign::dunkelTheme();
+        seite.setPalette(dunkel.palette);
+        seite.setStyleSheet(dunkel.stilBlatt);
+        seite.setAutoFillBackground(true);
+        QApplication::processEvents();
+        seite.grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTO") + u"_impressum.png"_s);
+    }
+}
