@@ -537,7 +537,9 @@ QList<QPointF> BeleuchtungsEngine::rettungswegPunkte(const QList<QList<QPointF>>
     const double band = 2 * halb;
     QList<double> versaetze;
     if (band > 1e-6) {
-        const int n = std::clamp(static_cast<int>(std::ceil(band / 0.5)), 1, 99);
+        // At least the centre line and both band edges: a 1 m route is sampled at −0.25, 0
+        // and 0.25 m across.
+        const int n = std::clamp(static_cast<int>(std::ceil(band / 0.5)), 2, 99);
         for (int i = 0; i <= n; ++i)
             versaetze.append(-halb + band / n * i);
     } else {
