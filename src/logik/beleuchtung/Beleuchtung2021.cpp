@@ -14,7 +14,10 @@ namespace {
 constexpr double zylinderHoeheM = 1.2;
 } // namespace
 
-double Beleuchtung2021::zylBeitrag(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, double x, double y)
+double Beleuchtung2021::zylBeitrag(const LeuchtenInstanz &instanz,
+                                   const LeuchteModel &leuchte,
+                                   double x,
+                                   double y)
 {
     const double h = instanz.montagehoeheM - zylinderHoeheM;
     if (h < 0.01)
@@ -52,8 +55,10 @@ QList<QPointF> Beleuchtung2021::zylinderPunkte(const QList<QPointF> &umrissM)
     return punkte;
 }
 
-std::optional<Beleuchtung2021::Zylindrisch>
-Beleuchtung2021::zylindrisch(const Katalog &katalog, const RaumEingabe &raum, double emArbeitsebene, int threads)
+std::optional<Beleuchtung2021::Zylindrisch> Beleuchtung2021::zylindrisch(const Katalog &katalog,
+                                                                         const RaumEingabe &raum,
+                                                                         double emArbeitsebene,
+                                                                         int threads)
 {
     if (raum.leuchten.isEmpty() || raum.polygon.size() < 3)
         return std::nullopt;
@@ -102,8 +107,8 @@ Beleuchtung2021::zylindrisch(const Katalog &katalog, const RaumEingabe &raum, do
     return z;
 }
 
-std::optional<Beleuchtung2021::Decke> Beleuchtung2021::deckeAusPatches(const std::optional<Gitter> &gitter,
-                                                                       double wartungsfaktor)
+std::optional<Beleuchtung2021::Decke>
+Beleuchtung2021::deckeAusPatches(const std::optional<Gitter> &gitter, double wartungsfaktor)
 {
     if (!gitter || gitter->isEmpty())
         return std::nullopt;

@@ -20,8 +20,10 @@ public:
         double mittel = 0;
     };
 
-    [[nodiscard]] static std::optional<Zylindrisch>
-    zylindrisch(const Katalog &katalog, const RaumEingabe &raum, double emArbeitsebene, int threads = 0);
+    [[nodiscard]] static std::optional<Zylindrisch> zylindrisch(const Katalog &katalog,
+                                                                const RaumEingabe &raum,
+                                                                double emArbeitsebene,
+                                                                int threads = 0);
     [[nodiscard]] static std::optional<Decke> deckeAusPatches(const std::optional<Gitter> &gitter,
                                                               double wartungsfaktor);
     // Direct cylindrical illuminance at (x, y, 1.2 m).

@@ -1,8 +1,8 @@
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
 #include "kern/Log.h"
-#include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
+#include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 #include "logik/beleuchtung/RaytracingEngine.h"
 #include "logik/beleuchtung/UgrDynamicEngine.h"
@@ -121,19 +121,20 @@ QString gitterText(const Gitter &g)
         + u'/' + zwei(hatMax ? maximum : 0);
     if (!hatMax)
         return werte;
-    return werte + u" min@("_s + QString::number(minS) + u',' + QString::number(minZ)
-        + u") max@("_s + QString::number(maxS) + u',' + QString::number(maxZ) + u')';
+    return werte + u" min@("_s + QString::number(minS) + u',' + QString::number(minZ) + u") max@("_s
+        + QString::number(maxS) + u',' + QString::number(maxZ) + u')';
 }
 
 } // namespace
 
-BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
-                                                     const RaumEingabe &raum,
-                                                     std::optional<BerechnungsMethode> berechnungsMethode,
-                                                     bool debugPatchExport,
-                                                     bool debugSchattenwurf,
-                                                     const std::optional<EtageEingabe> &etage,
-                                                     int threads)
+BerechnungsErgebnis
+BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
+                                 const RaumEingabe &raum,
+                                 std::optional<BerechnungsMethode> berechnungsMethode,
+                                 bool debugPatchExport,
+                                 bool debugSchattenwurf,
+                                 const std::optional<EtageEingabe> &etage,
+                                 int threads)
 {
     if (raum.leuchten.isEmpty())
         return {};
@@ -149,7 +150,8 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
 
     QList<Leuchtenpaar> paare;
     for (const auto &l : raum.leuchten)
-        if (l.kontext == LeuchtenKontext::allgemein && katalog.contains(l.leuchtenId) && l.dimmlevel > 0)
+        if (l.kontext == LeuchtenKontext::allgemein && katalog.contains(l.leuchtenId)
+            && l.dimmlevel > 0)
             paare.append({l, katalog.value(l.leuchtenId)});
     if (paare.isEmpty())
         return {};
@@ -164,7 +166,8 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
 
     const QString bereich = raum.normBereich.toLower();
     bool verkehr = false;
-    for (const char16_t *wort : {u"flur", u"korridor", u"verkehrsweg", u"gang", u"treppe", u"treppenhaus"})
+    for (const char16_t *wort :
+         {u"flur", u"korridor", u"verkehrsweg", u"gang", u"treppe", u"treppenhaus"})
         verkehr = verkehr || bereich.contains(QString::fromUtf16(wort));
 
     RadiosityParameter parameter;
@@ -226,7 +229,8 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         {
             const RadiosityAustausch austausch(
                 RadiosityEngine::austauschEingabe(paare, parameter, umriss, ro));
-            r = RadiosityEngine::berechneMitAustausch(austausch, paare, parameter, umriss, ro, &wandWerte);
+            r = RadiosityEngine::berechneMitAustausch(
+                austausch, paare, parameter, umriss, ro, &wandWerte);
         }
         if (!(r.emMittelwert > 0))
             return {};
@@ -239,10 +243,19 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         erster.gitterSchritt = r.gitterSchritt;
         uebernimmGitter(erster, r);
         const Grenzen g = grenzen(umriss);
-        erster.ugr = berechneUgr(paare, g.maxY - g.minY, parameter.hoeheM, g.maxX - g.minX,
-                                 parameter.reflexionBoden, parameter.reflexionDecke, parameter.reflexionWaende);
-        erster.ugrBerechnet = berechneUgrDynamisch(paare, umriss, r.emMittelwert, parameter.hoeheM,
-                                                   parameter.reflexionBoden, parameter.reflexionDecke,
+        erster.ugr = berechneUgr(paare,
+                                 g.maxY - g.minY,
+                                 parameter.hoeheM,
+                                 g.maxX - g.minX,
+                                 parameter.reflexionBoden,
+                                 parameter.reflexionDecke,
+                                 parameter.reflexionWaende);
+        erster.ugrBerechnet = berechneUgrDynamisch(paare,
+                                                   umriss,
+                                                   r.emMittelwert,
+                                                   parameter.hoeheM,
+                                                   parameter.reflexionBoden,
+                                                   parameter.reflexionDecke,
                                                    parameter.reflexionWaende);
         if (wandWerte.mittel > 0)
             wand = wandWerte;
@@ -250,13 +263,15 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         erster = berechneMethode(paare, parameter, umriss, optionen);
         if (!(erster.emMittelwert > 0))
             return {};
-        const auto w = RaytracingEngine::berechneWandflaechen(paare, raum.oeffnungen, parameter, umriss, kantenRho);
+        const auto w = RaytracingEngine::berechneWandflaechen(
+            paare, raum.oeffnungen, parameter, umriss, kantenRho);
         if (w.mittel > 0)
             wand = w;
     }
 
     BerechnungsErgebnis ergebnis = erster;
-    if (methode == BerechnungsMethode::radiosity && (!hindernisse.isEmpty() || !reflektoren.isEmpty())) {
+    if (methode == BerechnungsMethode::radiosity
+        && (!hindernisse.isEmpty() || !reflektoren.isEmpty())) {
         MethodenOptionen zweite = optionen;
         zweite.hindernisse = hindernisse;
         zweite.moebelReflektoren = reflektoren;
@@ -285,9 +300,10 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         ergebnis.moebelPatches = z.moebelPatches;
     }
 
-    QString zeile = u"[BeleuchtungsEngine] ERGEBNIS boden[min/mean/max]="_s + gitterText(erster.luxGitter)
-        + u" origin=("_s + zwei(erster.gitterOrigin.x()) + u',' + zwei(erster.gitterOrigin.y())
-        + u") schritt=("_s + QString::number(erster.gitterSchritt.x(), 'f', 3) + u','
+    QString zeile = u"[BeleuchtungsEngine] ERGEBNIS boden[min/mean/max]="_s
+        + gitterText(erster.luxGitter) + u" origin=("_s + zwei(erster.gitterOrigin.x()) + u','
+        + zwei(erster.gitterOrigin.y()) + u") schritt=("_s
+        + QString::number(erster.gitterSchritt.x(), 'f', 3) + u','
         + QString::number(erster.gitterSchritt.y(), 'f', 3) + u") decke[min/mean/max]="_s
         + gitterText(erster.deckenLuxGitter.value_or(Gitter {})) + u" wand0[min/mean/max]="_s
         + gitterText(erster.wandLuxGitter.value_or(QMap<int, Gitter> {}).value(0));
@@ -308,8 +324,12 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
 {
     RadiosityErgebnis r;
     if (optionen.methode == BerechnungsMethode::raytracing) {
-        r = RaytracingEngine::berechne(paare, optionen.oeffnungen, parameter, umrissM,
-                                       optionen.raumPolygonM, optionen.reflexionsgradJeKante);
+        r = RaytracingEngine::berechne(paare,
+                                       optionen.oeffnungen,
+                                       parameter,
+                                       umrissM,
+                                       optionen.raumPolygonM,
+                                       optionen.reflexionsgradJeKante);
     } else {
         RadiosityOptionen ro;
         ro.raumPolygonM = optionen.raumPolygonM;
@@ -327,10 +347,19 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
         return {};
     const Grenzen g = grenzen(umrissM);
     BerechnungsErgebnis e;
-    e.ugr = berechneUgr(paare, g.maxY - g.minY, parameter.hoeheM, g.maxX - g.minX,
-                        parameter.reflexionBoden, parameter.reflexionDecke, parameter.reflexionWaende);
-    e.ugrBerechnet = berechneUgrDynamisch(paare, umrissM, r.emMittelwert, parameter.hoeheM,
-                                          parameter.reflexionBoden, parameter.reflexionDecke,
+    e.ugr = berechneUgr(paare,
+                        g.maxY - g.minY,
+                        parameter.hoeheM,
+                        g.maxX - g.minX,
+                        parameter.reflexionBoden,
+                        parameter.reflexionDecke,
+                        parameter.reflexionWaende);
+    e.ugrBerechnet = berechneUgrDynamisch(paare,
+                                          umrissM,
+                                          r.emMittelwert,
+                                          parameter.hoeheM,
+                                          parameter.reflexionBoden,
+                                          parameter.reflexionDecke,
                                           parameter.reflexionWaende);
     e.emMittelwert = r.emMittelwert;
     e.emMinimum = r.emMinimum;
@@ -376,7 +405,8 @@ std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> 
             const UgrTabellenEintrag *best = nullptr;
             double bestD = 0;
             for (const auto &e : paar.leuchte.ugrTabelle->eintraege) {
-                const double dd = (e.xH - raumA / h) * (e.xH - raumA / h) + (e.yH - raumB / h) * (e.yH - raumB / h);
+                const double dd = (e.xH - raumA / h) * (e.xH - raumA / h)
+                    + (e.yH - raumB / h) * (e.yH - raumB / h);
                 if (!best || dd < bestD) {
                     best = &e;
                     bestD = dd;
@@ -394,10 +424,10 @@ std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> 
         return std::nullopt;
     const double ugr = summe / gewichte;
     logbuch::zeile(u"╔══ UGR-Raum (Tabellenverfahren) ════════════════════"_s);
-    logbuch::zeile(u"║  Raum  : "_s + QString::number(raumA, 'f', 1) + u'×' + QString::number(raumB, 'f', 1)
-                   + u'×' + QString::number(raumhoehe, 'f', 1) + u" m  →  X="_s
-                   + QString::number(raumA / h, 'f', 1) + u"H × Y="_s + QString::number(raumB / h, 'f', 1)
-                   + u'H');
+    logbuch::zeile(u"║  Raum  : "_s + QString::number(raumA, 'f', 1) + u'×'
+                   + QString::number(raumB, 'f', 1) + u'×' + QString::number(raumhoehe, 'f', 1)
+                   + u" m  →  X="_s + QString::number(raumA / h, 'f', 1) + u"H × Y="_s
+                   + QString::number(raumB / h, 'f', 1) + u'H');
     logbuch::zeile(u"║  → UGR : "_s + QString::number(ugr, 'f', 1));
     logbuch::zeile(u"╚════════════════════════════════════════════════════"_s);
     if (!std::isfinite(ugr))
@@ -422,7 +452,8 @@ std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuch
     const Grenzen g = grenzen(umrissM);
     const double f = (g.maxX - g.minX) * (g.maxY - g.minY);
     const double w = 2 * ((g.maxX - g.minX) + (g.maxY - g.minY)) * raumhoehe;
-    const double rho = f + w >= 0.01 ? (rhoDecke * f + rhoWand * w + rhoBoden * f) / (2 * f + w) : referenzRho;
+    const double rho =
+        f + w >= 0.01 ? (rhoDecke * f + rhoWand * w + rhoBoden * f) / (2 * f + w) : referenzRho;
     QList<QPointF> beobachter;
     for (qsizetype k = 0; k < umrissM.size(); ++k) {
         const QPointF m = (umrissM[k] + umrissM[(k + 1) % umrissM.size()]) / 2;
@@ -437,7 +468,8 @@ std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuch
     std::optional<double> best;
     for (const QPointF &b : std::as_const(beobachter))
         for (const double richtung : {0.0, 90.0, 180.0, 270.0}) {
-            const auto u = UgrDynamicEngine::berechneUgrAnPunkt({b.x(), b.y(), augenhoeheM}, paare, richtung, em / 2, rho);
+            const auto u = UgrDynamicEngine::berechneUgrAnPunkt(
+                {b.x(), b.y(), augenhoeheM}, paare, richtung, em / 2, rho);
             if (u && (!best || *u > *best))
                 best = u;
         }
@@ -446,16 +478,17 @@ std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuch
     return std::clamp(*best, 0.0, 40.0);
 }
 
-BerechnungsErgebnis BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
-                                                     const QList<LeuchtenInstanz> &zonenLeuchten,
-                                                     const Katalog &katalog,
-                                                     const ZonenParameter &parameter,
-                                                     std::optional<double> raumFlaecheM2,
-                                                     const std::optional<QList<QPointF>> &raumUmriss,
-                                                     double massstab,
-                                                     const QString &zonenName,
-                                                     const QList<QPointF> &zonenUmriss,
-                                                     int threads)
+BerechnungsErgebnis
+BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
+                                 const QList<LeuchtenInstanz> &zonenLeuchten,
+                                 const Katalog &katalog,
+                                 const ZonenParameter &parameter,
+                                 std::optional<double> raumFlaecheM2,
+                                 const std::optional<QList<QPointF>> &raumUmriss,
+                                 double massstab,
+                                 const QString &zonenName,
+                                 const QList<QPointF> &zonenUmriss,
+                                 int threads)
 {
     if (raumLeuchten.isEmpty() && zonenLeuchten.isEmpty())
         return {};
@@ -482,7 +515,8 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz
         zoneM.append(p / massstab);
     MethodenOptionen o;
     o.threads = threads;
-    if (raumFlaecheM2 && breite * tiefe < 0.8 * *raumFlaecheM2 && raumUmriss && raumUmriss->size() >= 3) {
+    if (raumFlaecheM2 && breite * tiefe < 0.8 * *raumFlaecheM2 && raumUmriss
+        && raumUmriss->size() >= 3) {
         QList<QPointF> raumM;
         for (const QPointF &p : *raumUmriss)
             raumM.append(p / massstab);
@@ -501,7 +535,10 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz
     return berechneMethode(paare, rp, zoneM, o);
 }
 
-double BeleuchtungsEngine::direkterBeitrag(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, double x, double y)
+double BeleuchtungsEngine::direkterBeitrag(const LeuchtenInstanz &instanz,
+                                           const LeuchteModel &leuchte,
+                                           double x,
+                                           double y)
 {
     const double h = instanz.montagehoeheM;
     if (h < 0.01)
@@ -517,7 +554,9 @@ double BeleuchtungsEngine::direkterBeitrag(const LeuchtenInstanz &instanz, const
     return i * h / (r * r * r);
 }
 
-double BeleuchtungsEngine::abstandPunktSegment(const QPointF &punkt, const QPointF &start, const QPointF &ende)
+double BeleuchtungsEngine::abstandPunktSegment(const QPointF &punkt,
+                                               const QPointF &start,
+                                               const QPointF &ende)
 {
     const QPointF d = ende - start;
     const double l2 = d.x() * d.x() + d.y() * d.y();
@@ -530,7 +569,8 @@ double BeleuchtungsEngine::abstandPunktSegment(const QPointF &punkt, const QPoin
     return std::hypot(punkt.x() - naechster.x(), punkt.y() - naechster.y());
 }
 
-QList<QPointF> BeleuchtungsEngine::rettungswegPunkte(const QList<QList<QPointF>> &aeste, double breiteM)
+QList<QPointF> BeleuchtungsEngine::rettungswegPunkte(const QList<QList<QPointF>> &aeste,
+                                                     double breiteM)
 {
     const double rand = breiteM > 2 ? 0.5 : breiteM / 4;
     const double halb = std::max(breiteM / 2 - rand, 0.0);
@@ -610,12 +650,15 @@ QList<QPointF> BeleuchtungsEngine::antipanikPunkte(const QList<QPointF> &umriss)
                 continue;
             bool weitGenug = true;
             for (qsizetype k = 0; k < umriss.size() && weitGenug; ++k)
-                weitGenug = abstandPunktSegment(einheiten, umriss[k], umriss[(k + 1) % umriss.size()]) >= 25;
+                weitGenug =
+                    abstandPunktSegment(einheiten, umriss[k], umriss[(k + 1) % umriss.size()])
+                    >= 25;
             if (weitGenug)
                 punkte.append({x, y});
         }
     if (punkte.isEmpty())
-        punkte.append({(g.minX + g.maxX) / 2 / einheitenJeMeter, (g.minY + g.maxY) / 2 / einheitenJeMeter});
+        punkte.append(
+            {(g.minX + g.maxX) / 2 / einheitenJeMeter, (g.minY + g.maxY) / 2 / einheitenJeMeter});
     return punkte;
 }
 
@@ -652,8 +695,10 @@ RadiosityHindernis BeleuchtungsEngine::hindernisAusKoerper(const QPointF &zentru
     const auto welt = [&](double lx, double ly) {
         return QPointF(zentrum.x() + lx * c - ly * s, zentrum.y() + lx * s + ly * c);
     };
-    const QPointF ecken[4] = {welt(-breite / 2, -tiefe / 2), welt(breite / 2, -tiefe / 2),
-                              welt(breite / 2, tiefe / 2), welt(-breite / 2, tiefe / 2)};
+    const QPointF ecken[4] = {welt(-breite / 2, -tiefe / 2),
+                              welt(breite / 2, -tiefe / 2),
+                              welt(breite / 2, tiefe / 2),
+                              welt(-breite / 2, tiefe / 2)};
     RadiosityHindernis h;
     h.minX = h.maxX = ecken[0].x();
     h.minY = h.maxY = ecken[0].y();
@@ -671,9 +716,18 @@ RadiosityHindernis BeleuchtungsEngine::hindernisAusKoerper(const QPointF &zentru
         v[k + 4] = {ecken[k].x(), ecken[k].y(), unterkante + hoehe};
     }
     h.segmentTest = [v](double ax, double ay, double az, double bx, double by, double bz) {
-        static constexpr int dreiecke[12][3] = {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6},
-                                                 {0, 4, 5}, {0, 5, 1}, {3, 2, 6}, {3, 6, 7},
-                                                 {0, 3, 7}, {0, 7, 4}, {1, 5, 6}, {1, 6, 2}};
+        static constexpr int dreiecke[12][3] = {{0, 1, 2},
+                                                {0, 2, 3},
+                                                {4, 6, 5},
+                                                {4, 7, 6},
+                                                {0, 4, 5},
+                                                {0, 5, 1},
+                                                {3, 2, 6},
+                                                {3, 6, 7},
+                                                {0, 3, 7},
+                                                {0, 7, 4},
+                                                {1, 5, 6},
+                                                {1, 6, 2}};
         const Vec3 o {ax, ay, az};
         const Vec3 d {bx - ax, by - ay, bz - az};
         const auto kreuz = [](const Vec3 &a, const Vec3 &b) {
@@ -703,8 +757,9 @@ RadiosityHindernis BeleuchtungsEngine::hindernisAusKoerper(const QPointF &zentru
     return h;
 }
 
-QList<RadiosityHindernis> BeleuchtungsEngine::baueRaumHindernisse(const QList<QPointF> &umrissM,
-                                                                  const std::optional<EtageEingabe> &etage)
+QList<RadiosityHindernis>
+BeleuchtungsEngine::baueRaumHindernisse(const QList<QPointF> &umrissM,
+                                        const std::optional<EtageEingabe> &etage)
 {
     QList<RadiosityHindernis> liste;
     if (!etage)
@@ -712,25 +767,36 @@ QList<RadiosityHindernis> BeleuchtungsEngine::baueRaumHindernisse(const QList<QP
     for (const auto *gruppe : {&etage->moebel, &etage->sanitaer})
         for (const auto &k : *gruppe)
             if (punktInPolygon(k.positionM, umrissM))
-                liste.append(hindernisAusKoerper(k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad));
+                liste.append(hindernisAusKoerper(
+                    k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad));
     return liste;
 }
 
-QList<RadiosityMoebel> BeleuchtungsEngine::baueRaumMoebelReflektoren(const QList<QPointF> &umrissM,
-                                                                     const std::optional<EtageEingabe> &etage)
+QList<RadiosityMoebel>
+BeleuchtungsEngine::baueRaumMoebelReflektoren(const QList<QPointF> &umrissM,
+                                              const std::optional<EtageEingabe> &etage)
 {
     QList<RadiosityMoebel> liste;
     if (!etage)
         return liste;
-    const auto fuege = [&](const QList<KoerperEingabe> &gruppe, RadiosityMoebelArt art, double standard) {
-        for (const auto &k : gruppe) {
-            if (!punktInPolygon(k.positionM, umrissM))
-                continue;
-            const auto h = hindernisAusKoerper(k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad);
-            liste.append({h.minX, h.minY, h.minZ, h.maxX, h.maxY, h.maxZ,
-                          rhoAusMaterialId(k.materialId, etage->materialReflexion, standard), k.id, art});
-        }
-    };
+    const auto fuege =
+        [&](const QList<KoerperEingabe> &gruppe, RadiosityMoebelArt art, double standard) {
+            for (const auto &k : gruppe) {
+                if (!punktInPolygon(k.positionM, umrissM))
+                    continue;
+                const auto h = hindernisAusKoerper(
+                    k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad);
+                liste.append({h.minX,
+                              h.minY,
+                              h.minZ,
+                              h.maxX,
+                              h.maxY,
+                              h.maxZ,
+                              rhoAusMaterialId(k.materialId, etage->materialReflexion, standard),
+                              k.id,
+                              art});
+            }
+        };
     fuege(etage->moebel, RadiosityMoebelArt::moebel, 0.4);
     fuege(etage->sanitaer, RadiosityMoebelArt::sanitaer, 0.6);
     return liste;

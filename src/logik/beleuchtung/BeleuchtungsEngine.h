@@ -44,35 +44,41 @@ public:
                                                              const MethodenOptionen &optionen);
 
     // `massstab` is the caller's drawing units per metre.
-    [[nodiscard]] static BerechnungsErgebnis berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
-                                                          const QList<LeuchtenInstanz> &zonenLeuchten,
-                                                          const Katalog &katalog,
-                                                          const ZonenParameter &parameter,
-                                                          std::optional<double> raumFlaecheM2,
-                                                          const std::optional<QList<QPointF>> &raumUmriss,
-                                                          double massstab,
-                                                          const QString &zonenName,
-                                                          const QList<QPointF> &zonenUmriss,
-                                                          int threads = 0);
+    [[nodiscard]] static BerechnungsErgebnis
+    berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
+                 const QList<LeuchtenInstanz> &zonenLeuchten,
+                 const Katalog &katalog,
+                 const ZonenParameter &parameter,
+                 std::optional<double> raumFlaecheM2,
+                 const std::optional<QList<QPointF>> &raumUmriss,
+                 double massstab,
+                 const QString &zonenName,
+                 const QList<QPointF> &zonenUmriss,
+                 int threads = 0);
 
     // Branches in drawing units of 50 per metre.
-    [[nodiscard]] static BerechnungsErgebnis berechneRettungsweg(const QList<QList<QPointF>> &aeste,
-                                                                 const Katalog &katalog,
-                                                                 const QList<LeuchtenInstanz> &leuchten,
-                                                                 double breiteM);
+    [[nodiscard]] static BerechnungsErgebnis
+    berechneRettungsweg(const QList<QList<QPointF>> &aeste,
+                        const Katalog &katalog,
+                        const QList<LeuchtenInstanz> &leuchten,
+                        double breiteM);
 
-    [[nodiscard]] static BerechnungsErgebnis berechneAntipanik(const Katalog &katalog,
-                                                               const QList<LeuchtenInstanz> &leuchten,
-                                                               const QList<QPointF> &umriss);
+    [[nodiscard]] static BerechnungsErgebnis
+    berechneAntipanik(const Katalog &katalog,
+                      const QList<LeuchtenInstanz> &leuchten,
+                      const QList<QPointF> &umriss);
 
     // The evaluation points in metres: along the central band of an escape route, and on a
     // 1 m grid kept 0.5 m from the edges of an anti-panic area (outline in drawing units).
-    [[nodiscard]] static QList<QPointF> rettungswegPunkte(const QList<QList<QPointF>> &aeste, double breiteM);
+    [[nodiscard]] static QList<QPointF> rettungswegPunkte(const QList<QList<QPointF>> &aeste,
+                                                          double breiteM);
     [[nodiscard]] static QList<QPointF> antipanikPunkte(const QList<QPointF> &umriss);
 
     // Horizontal illuminance at floor level (z = 0) at (x, y) metres.
-    [[nodiscard]] static double
-    direkterBeitrag(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, double x, double y);
+    [[nodiscard]] static double direkterBeitrag(const LeuchtenInstanz &instanz,
+                                                const LeuchteModel &leuchte,
+                                                double x,
+                                                double y);
 
     [[nodiscard]] static double
     abstandPunktSegment(const QPointF &punkt, const QPointF &start, const QPointF &ende);
@@ -86,13 +92,14 @@ public:
                                                            double rhoDecke,
                                                            double rhoWand);
     // Point UGR at observers near the walls, four viewing directions each.
-    [[nodiscard]] static std::optional<double> berechneUgrDynamisch(const QList<Leuchtenpaar> &paare,
-                                                                    const QList<QPointF> &umrissM,
-                                                                    double em,
-                                                                    double raumhoehe,
-                                                                    double rhoBoden,
-                                                                    double rhoDecke,
-                                                                    double rhoWand);
+    [[nodiscard]] static std::optional<double>
+    berechneUgrDynamisch(const QList<Leuchtenpaar> &paare,
+                         const QList<QPointF> &umrissM,
+                         double em,
+                         double raumhoehe,
+                         double rhoBoden,
+                         double rhoDecke,
+                         double rhoWand);
 
     [[nodiscard]] static RadiosityHindernis hindernisAusKoerper(const QPointF &zentrum,
                                                                 double unterkante,
@@ -100,10 +107,11 @@ public:
                                                                 double hoehe,
                                                                 double tiefe,
                                                                 double winkelGrad);
-    [[nodiscard]] static QList<RadiosityHindernis> baueRaumHindernisse(const QList<QPointF> &umrissM,
-                                                                       const std::optional<EtageEingabe> &etage);
+    [[nodiscard]] static QList<RadiosityHindernis>
+    baueRaumHindernisse(const QList<QPointF> &umrissM, const std::optional<EtageEingabe> &etage);
     [[nodiscard]] static QList<RadiosityMoebel>
-    baueRaumMoebelReflektoren(const QList<QPointF> &umrissM, const std::optional<EtageEingabe> &etage);
+    baueRaumMoebelReflektoren(const QList<QPointF> &umrissM,
+                              const std::optional<EtageEingabe> &etage);
     [[nodiscard]] static double rhoAusMaterialId(const std::optional<QString> &materialId,
                                                  const MaterialReflexion &katalog,
                                                  double standardRho = 0.4);

@@ -123,8 +123,11 @@ void RadiosityEngine::glaetteWandGitter(Gitter &gitter)
                 continue;
             double summe = 0;
             int anzahl = 0;
-            for (qsizetype a = std::max<qsizetype>(0, i - 1); a <= std::min(kopie.size() - 1, i + 1); ++a)
-                for (qsizetype b = std::max<qsizetype>(0, j - 1); b <= std::min(spalten - 1, j + 1); ++b) {
+            for (qsizetype a = std::max<qsizetype>(0, i - 1);
+                 a <= std::min(kopie.size() - 1, i + 1);
+                 ++a)
+                for (qsizetype b = std::max<qsizetype>(0, j - 1); b <= std::min(spalten - 1, j + 1);
+                     ++b) {
                     if (b >= kopie.at(a).size())
                         continue;
                     const double v = kopie.at(a).at(b);
@@ -165,8 +168,9 @@ RadiosityErgebnis RadiosityEngine::berechne(const QList<Leuchtenpaar> &paare,
 {
     if (umriss.size() < 3 || paare.isEmpty())
         return {};
-    const QList<QPointF> flaechen =
-        optionen.raumPolygonM && optionen.raumPolygonM->size() >= 3 ? *optionen.raumPolygonM : umriss;
+    const QList<QPointF> flaechen = optionen.raumPolygonM && optionen.raumPolygonM->size() >= 3
+        ? *optionen.raumPolygonM
+        : umriss;
     const RadiosityAustausch austausch(austauschEingabe(paare, parameter, flaechen, optionen));
     return berechneMitAustausch(austausch, paare, parameter, umriss, optionen, nullptr);
 }
@@ -217,7 +221,8 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         stand = austausch.ohneAustausch();
     }
     if (wand)
-        *wand = wandwerte(austausch, optionen.mitRadiosity ? zwoelf : stand, parameter.wartungsfaktor);
+        *wand =
+            wandwerte(austausch, optionen.mitRadiosity ? zwoelf : stand, parameter.wartungsfaktor);
 
     const Umfang u = umfangVon(umriss);
     const double w = u.maxX - u.minX;
@@ -253,7 +258,8 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         for (const auto &paar : paare)
             summe += direktBeitragAufPunkt(punkt, paar, sicht, optionen.hindernisse);
         for (std::size_t k = 0; k < n; ++k)
-            summe += patchBeitragAufPunkt(patches[k], punkt, stand.b[k], sicht, optionen.hindernisse);
+            summe +=
+                patchBeitragAufPunkt(patches[k], punkt, stand.b[k], sicht, optionen.hindernisse);
         return summe * parameter.wartungsfaktor * zusatzfaktor;
     };
 
@@ -435,12 +441,13 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     return r;
 }
 
-WandbeleuchtungErgebnis RadiosityEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
-                                                              const QList<WandOeffnung> &oeffnungen,
-                                                              const RadiosityParameter &parameter,
-                                                              const QList<QPointF> &umriss,
-                                                              const std::optional<QMap<int, double>> &kantenRho,
-                                                              int threads)
+WandbeleuchtungErgebnis
+RadiosityEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
+                                      const QList<WandOeffnung> &oeffnungen,
+                                      const RadiosityParameter &parameter,
+                                      const QList<QPointF> &umriss,
+                                      const std::optional<QMap<int, double>> &kantenRho,
+                                      int threads)
 {
     if (umriss.size() < 3 || paare.isEmpty())
         return {};
@@ -492,7 +499,8 @@ QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
             const double f = c * c + e;
             if (f < 1e-6)
                 continue;
-            const double cosTheta = (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
+            const double cosTheta =
+                (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
             if (cosTheta > 0)
                 summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
                     / (std::numbers::pi * std::numbers::pi * f);

@@ -44,11 +44,11 @@ public:
                                                                 WandbeleuchtungErgebnis *wand);
 
     // The input of the exchange `berechne` builds.
-    [[nodiscard]] static RadiosityAustausch::Eingabe austauschEingabe(
-        const QList<Leuchtenpaar> &paare,
-        const RadiosityParameter &parameter,
-        const QList<QPointF> &flaechenUmriss,
-        const Optionen &optionen);
+    [[nodiscard]] static RadiosityAustausch::Eingabe
+    austauschEingabe(const QList<Leuchtenpaar> &paare,
+                     const RadiosityParameter &parameter,
+                     const QList<QPointF> &flaechenUmriss,
+                     const Optionen &optionen);
 
     [[nodiscard]] static WandbeleuchtungErgebnis
     berechneWandflaechen(const QList<Leuchtenpaar> &paare,

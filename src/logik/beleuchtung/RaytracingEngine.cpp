@@ -54,7 +54,8 @@ struct Treffer
     int kante = -1;
 };
 
-std::vector<Wand> erzeugeWaende(const QList<QPointF> &polygon, const QList<WandOeffnung> &oeffnungen)
+std::vector<Wand> erzeugeWaende(const QList<QPointF> &polygon,
+                                const QList<WandOeffnung> &oeffnungen)
 {
     std::vector<Wand> waende;
     const qsizetype n = polygon.size();
@@ -111,7 +112,8 @@ std::optional<Treffer> naechsterSchnittpunkt(const Vec3 &o,
     double bodenT = -1;
     if (d.z < -1e-8) {
         const double t = -o.z / d.z;
-        if (t > 1e-6 && std::isfinite(t) && punktInPolygon({o.x + d.x * t, o.y + d.y * t}, polygon)) {
+        if (t > 1e-6 && std::isfinite(t)
+            && punktInPolygon({o.x + d.x * t, o.y + d.y * t}, polygon)) {
             best = Treffer {{o.x + d.x * t, o.y + d.y * t, 0}, {0, 0, 1}, Flaeche::boden, -1};
             bestT = t;
             bodenT = t;
@@ -183,7 +185,8 @@ public:
         for (int i = 0; i < gammaZellen; ++i) {
             const double raum = (std::cos(i * dg * rad) - std::cos((i + 1) * dg * rad)) * dc * rad;
             for (int j = 0; j < cZellen; ++j) {
-                const double wert = eulumdat::interpoliereCandela(leuchte, (j + 0.5) * dc, (i + 0.5) * dg);
+                const double wert =
+                    eulumdat::interpoliereCandela(leuchte, (j + 0.5) * dc, (i + 0.5) * dg);
                 summe += std::max(0.0, wert) * raum;
                 m_summe.push_back(summe);
             }
@@ -206,8 +209,8 @@ public:
         }
         const double u = zufall() * m_summe.back();
         const auto it = std::upper_bound(m_summe.begin(), m_summe.end(), u);
-        const auto zelle =
-            std::min<std::size_t>(static_cast<std::size_t>(it - m_summe.begin()), m_summe.size() - 1);
+        const auto zelle = std::min<std::size_t>(static_cast<std::size_t>(it - m_summe.begin()),
+                                                 m_summe.size() - 1);
         const int i = static_cast<int>(zelle / cZellen);
         const int j = static_cast<int>(zelle % cZellen);
         const double dg = 180.0 / gammaZellen;
@@ -223,7 +226,9 @@ private:
     std::vector<double> m_summe;
 };
 
-double reflexion(const Treffer &t, const RadiosityParameter &p, const std::optional<QMap<int, double>> &kantenRho)
+double reflexion(const Treffer &t,
+                 const RadiosityParameter &p,
+                 const std::optional<QMap<int, double>> &kantenRho)
 {
     switch (t.art) {
     case Flaeche::boden:
@@ -231,7 +236,8 @@ double reflexion(const Treffer &t, const RadiosityParameter &p, const std::optio
     case Flaeche::decke:
         return p.reflexionDecke;
     case Flaeche::wand:
-        return kantenRho && kantenRho->contains(t.kante) ? kantenRho->value(t.kante) : p.reflexionWaende;
+        return kantenRho && kantenRho->contains(t.kante) ? kantenRho->value(t.kante)
+                                                         : p.reflexionWaende;
     case Flaeche::oeffnung:
         return 0;
     }
@@ -252,8 +258,13 @@ struct Raster
 // A ray segment passing the work plane downwards delivers its whole power to the cell it
 // crosses: illuminance on the upward-facing work plane is flux per area, with no further
 // cosine (the slant is already in how many rays reach a cell).
-void uebertrageAufGitter(const Vec3 &a, const Vec3 &b, double w, double h, double mf,
-                         const QList<QPointF> &polygon, Raster &r)
+void uebertrageAufGitter(const Vec3 &a,
+                         const Vec3 &b,
+                         double w,
+                         double h,
+                         double mf,
+                         const QList<QPointF> &polygon,
+                         Raster &r)
 {
     if (!(a.z > h && b.z <= h) && !(a.z >= h && b.z < h))
         return;
@@ -293,9 +304,10 @@ void verfolge(const QList<Leuchtenpaar> &paare,
         const double fluss = lichtstromLm(paar.instanz, paar.leuchte);
         if (!(fluss > 0))
             continue;
-        const int n = std::clamp(static_cast<int>(std::lround(fluss / gesamt * RaytracingEngine::strahlenGesamt)),
-                                 100,
-                                 RaytracingEngine::strahlenGesamt);
+        const int n = std::clamp(
+            static_cast<int>(std::lround(fluss / gesamt * RaytracingEngine::strahlenGesamt)),
+            100,
+            RaytracingEngine::strahlenGesamt);
         const double w0 = fluss / n;
         auto &verteilung = verteilungen[paar.leuchte.id];
         if (!verteilung)
@@ -369,7 +381,11 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
     } else {
         const double hm = parameter.hoeheM - parameter.nutzebeneM;
         const double k = hm > 0 ? wi * di / (hm * (wi + di)) : 1.0;
-        const int n = k < 1 ? 4 : k < 2 ? 9 : k < 3 ? 16 : k < 4 ? 25 : static_cast<int>(std::min(std::ceil(k * k), 100.0));
+        const int n = k < 1 ? 4
+            : k < 2         ? 9
+            : k < 3         ? 16
+            : k < 4         ? 25
+                            : static_cast<int>(std::min(std::ceil(k * k), 100.0));
         schritt = std::min(std::sqrt(wi * di / n), 0.5);
     }
     Raster eval;
@@ -396,10 +412,15 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
         return {};
     const double h = parameter.nutzebeneM;
     const double mf = parameter.wartungsfaktor;
-    verfolge(paare, parameter, waende, raum, kantenRho, [&](const Vec3 &o, const auto &hit, double leistung) {
-        uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, eval);
-        uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, anzeige);
-    });
+    verfolge(paare,
+             parameter,
+             waende,
+             raum,
+             kantenRho,
+             [&](const Vec3 &o, const auto &hit, double leistung) {
+                 uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, eval);
+                 uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, anzeige);
+             });
 
     double summe = 0;
     double minimum = 0;
@@ -407,8 +428,11 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
     int anzahl = 0;
     for (int i = 0; i < eval.ny; ++i)
         for (int j = 0; j < eval.nx; ++j) {
-            const double e = eval.summe[static_cast<std::size_t>(i) * eval.nx + j] / (eval.cw * eval.ch);
-            if (!(e > 0) || !punktInPolygon({eval.gx + (j + 0.5) * eval.cw, eval.gy + (i + 0.5) * eval.ch}, polygon))
+            const double e =
+                eval.summe[static_cast<std::size_t>(i) * eval.nx + j] / (eval.cw * eval.ch);
+            if (!(e > 0)
+                || !punktInPolygon({eval.gx + (j + 0.5) * eval.cw, eval.gy + (i + 0.5) * eval.ch},
+                                   polygon))
                 continue;
             minimum = anzahl == 0 ? e : std::min(minimum, e);
             maximum = std::max(maximum, e);
@@ -437,11 +461,12 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
     return r;
 }
 
-WandbeleuchtungErgebnis RaytracingEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
-                                                               const QList<WandOeffnung> &oeffnungen,
-                                                               const RadiosityParameter &parameter,
-                                                               const QList<QPointF> &polygon,
-                                                               const std::optional<QMap<int, double>> &kantenRho)
+WandbeleuchtungErgebnis
+RaytracingEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
+                                       const QList<WandOeffnung> &oeffnungen,
+                                       const RadiosityParameter &parameter,
+                                       const QList<QPointF> &polygon,
+                                       const std::optional<QMap<int, double>> &kantenRho)
 {
     if (polygon.size() < 3 || paare.isEmpty())
         return {};
@@ -473,21 +498,26 @@ WandbeleuchtungErgebnis RaytracingEngine::berechneWandflaechen(const QList<Leuch
     }
     if (proben.empty())
         return {};
-    verfolge(paare, parameter, waende, polygon, kantenRho, [&](const Vec3 &, const auto &hit, double leistung) {
-        if (hit.art != Flaeche::wand)
-            return;
-        std::size_t best = 0;
-        double bestD = -1;
-        for (std::size_t k = 0; k < proben.size(); ++k) {
-            const Vec3 v = proben[k].punkt - hit.punkt;
-            const double dd = v.dot(v);
-            if (bestD < 0 || dd < bestD) {
-                bestD = dd;
-                best = k;
-            }
-        }
-        proben[best].summe += leistung;
-    });
+    verfolge(paare,
+             parameter,
+             waende,
+             polygon,
+             kantenRho,
+             [&](const Vec3 &, const auto &hit, double leistung) {
+                 if (hit.art != Flaeche::wand)
+                     return;
+                 std::size_t best = 0;
+                 double bestD = -1;
+                 for (std::size_t k = 0; k < proben.size(); ++k) {
+                     const Vec3 v = proben[k].punkt - hit.punkt;
+                     const double dd = v.dot(v);
+                     if (bestD < 0 || dd < bestD) {
+                         bestD = dd;
+                         best = k;
+                     }
+                 }
+                 proben[best].summe += leistung;
+             });
     QList<double> werte;
     for (const auto &pr : proben) {
         const double e = pr.summe / pr.flaeche * parameter.wartungsfaktor;
@@ -499,7 +529,8 @@ WandbeleuchtungErgebnis RaytracingEngine::berechneWandflaechen(const QList<Leuch
     double summe = 0;
     for (const double v : std::as_const(werte))
         summe += v;
-    return {summe / werte.size(), *std::min_element(werte.begin(), werte.end()),
+    return {summe / werte.size(),
+            *std::min_element(werte.begin(), werte.end()),
             *std::max_element(werte.begin(), werte.end())};
 }
 

@@ -15,12 +15,13 @@ public:
     static constexpr int strahlenGesamt = 50000;
     static constexpr int saatwert = 42;
 
-    [[nodiscard]] static RadiosityErgebnis berechne(const QList<Leuchtenpaar> &paare,
-                                                    const QList<WandOeffnung> &oeffnungen,
-                                                    const RadiosityParameter &parameter,
-                                                    const QList<QPointF> &polygon,
-                                                    const std::optional<QList<QPointF>> &raumPolygonM = {},
-                                                    const std::optional<QMap<int, double>> &kantenRho = {});
+    [[nodiscard]] static RadiosityErgebnis
+    berechne(const QList<Leuchtenpaar> &paare,
+             const QList<WandOeffnung> &oeffnungen,
+             const RadiosityParameter &parameter,
+             const QList<QPointF> &polygon,
+             const std::optional<QList<QPointF>> &raumPolygonM = {},
+             const std::optional<QMap<int, double>> &kantenRho = {});
 
     [[nodiscard]] static WandbeleuchtungErgebnis
     berechneWandflaechen(const QList<Leuchtenpaar> &paare,

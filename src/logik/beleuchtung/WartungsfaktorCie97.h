@@ -31,8 +31,10 @@ public:
                                                 double betriebsstundenProJahr,
                                                 double intervallJahre);
     [[nodiscard]] static double llmf(int lebensdauerStunden, int lxx, double brennstunden);
-    [[nodiscard]] static double lmf(VerschmutzungsKategorie kategorie, LeuchtenWartungsTyp typ, double jahre);
-    [[nodiscard]] static double rsmf(VerschmutzungsKategorie kategorie, bool indirekt, double jahre);
+    [[nodiscard]] static double
+    lmf(VerschmutzungsKategorie kategorie, LeuchtenWartungsTyp typ, double jahre);
+    [[nodiscard]] static double
+    rsmf(VerschmutzungsKategorie kategorie, bool indirekt, double jahre);
     [[nodiscard]] static double interpoliere(const std::array<double, 5> &werte, double jahre);
     [[nodiscard]] static double gerundet(double wert);
 };

@@ -1,7 +1,7 @@
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
-#include "kern/Log.h"
 #include "LeuchtenTypen.h"
+#include "kern/Log.h"
 #include "logik/beleuchtung/Beleuchtung2021.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 #include "logik/beleuchtung/RadiosityTransfer.h"
@@ -17,7 +17,8 @@ using namespace beleuchtung;
 
 namespace {
 
-LeuchteModel mitUgr(const QString &id, double fluss, std::optional<double> c0, std::optional<double> c90)
+LeuchteModel
+mitUgr(const QString &id, double fluss, std::optional<double> c0, std::optional<double> c90)
 {
     LeuchteModel l = testtypen::isotrop(fluss);
     l.id = id;
@@ -52,27 +53,48 @@ TEST(Ugr, Tabellenverfahren)
     LeuchteModel manuell = mitUgr(u"m"_s, 1000, 22, std::nullopt);
     manuell.manuellUgr = 19;
     // ρ = 0.3 everywhere.
-    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({testtypen::paar(manuell, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3), 19, 1e-9);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
+                    {testtypen::paar(manuell, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                19,
+                1e-9);
     const double korrektur = -8 * std::log10(0.3 / 0.47);
     const auto tabelle = mitUgr(u"t"_s, 1000, std::nullopt, 19);
-    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({testtypen::paar(tabelle, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
-                19 + korrektur, 1e-9);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
+                    {testtypen::paar(tabelle, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                19 + korrektur,
+                1e-9);
     EXPECT_NEAR(19 + korrektur, 20.56, 0.01);
 
-    const auto zwei = BeleuchtungsEngine::berechneUgr({testtypen::paar(mitUgr(u"a"_s, 1000, 16, std::nullopt), 0, 0, 3),
-                                                      testtypen::paar(mitUgr(u"b"_s, 3000, 22, std::nullopt), 0, 0, 3)},
-                                                     8, 3, 8, 0.3, 0.3, 0.3);
+    const auto zwei = BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(mitUgr(u"a"_s, 1000, 16, std::nullopt), 0, 0, 3),
+         testtypen::paar(mitUgr(u"b"_s, 3000, 22, std::nullopt), 0, 0, 3)},
+        8,
+        3,
+        8,
+        0.3,
+        0.3,
+        0.3);
     EXPECT_NEAR(*zwei, 20.5 + korrektur, 1e-9);
 
     // ρ of a 5 × 4 × 3 m room with 0.7 / 0.5 / 0.2: 45/94.
-    const auto rho = BeleuchtungsEngine::berechneUgr({testtypen::paar(tabelle, 0, 0, 3)}, 5, 3, 4, 0.2, 0.7, 0.5);
+    const auto rho = BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(tabelle, 0, 0, 3)}, 5, 3, 4, 0.2, 0.7, 0.5);
     EXPECT_NEAR(*rho, 19 - 8 * std::log10(45.0 / 94 / 0.47), 1e-9);
 
-    EXPECT_FALSE(BeleuchtungsEngine::berechneUgr({testtypen::paar(tabelle, 0, 0, 3)}, 8, 1.2, 8, 0.3, 0.3, 0.3));
     EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
-        {testtypen::paar(mitUgr(u"n"_s, 1000, std::nullopt, std::nullopt), 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3));
+        {testtypen::paar(tabelle, 0, 0, 3)}, 8, 1.2, 8, 0.3, 0.3, 0.3));
+    EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(mitUgr(u"n"_s, 1000, std::nullopt, std::nullopt), 0, 0, 3)},
+        8,
+        3,
+        8,
+        0.3,
+        0.3,
+        0.3));
     LeuchteModel hoch = mitUgr(u"h"_s, 1000, 60, std::nullopt);
-    EXPECT_EQ(*BeleuchtungsEngine::berechneUgr({testtypen::paar(hoch, 0, 0, 3)}, 8, 3, 8, 0.47, 0.47, 0.47), 40);
+    EXPECT_EQ(*BeleuchtungsEngine::berechneUgr(
+                  {testtypen::paar(hoch, 0, 0, 3)}, 8, 3, 8, 0.47, 0.47, 0.47),
+              40);
 }
 
 TEST(Ugr, Punktverfahren)
@@ -80,9 +102,12 @@ TEST(Ugr, Punktverfahren)
     EXPECT_EQ(UgrDynamicEngine::guthPositionsfaktor(0, 0), 1.0);
     EXPECT_GT(UgrDynamicEngine::guthPositionsfaktor(60, 30), 1.0);
     const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(5000), 2, 2, 2.8)};
-    EXPECT_FALSE(BeleuchtungsEngine::berechneUgrDynamisch(paare, {{0, 0}, {4, 0}}, 500, 3, 0.2, 0.7, 0.5));
-    EXPECT_FALSE(BeleuchtungsEngine::berechneUgrDynamisch(paare, testtypen::rechteck(4, 4), 0, 3, 0.2, 0.7, 0.5));
-    const auto ugr = BeleuchtungsEngine::berechneUgrDynamisch(paare, testtypen::rechteck(4, 4), 300, 3, 0.2, 0.7, 0.5);
+    EXPECT_FALSE(
+        BeleuchtungsEngine::berechneUgrDynamisch(paare, {{0, 0}, {4, 0}}, 500, 3, 0.2, 0.7, 0.5));
+    EXPECT_FALSE(BeleuchtungsEngine::berechneUgrDynamisch(
+        paare, testtypen::rechteck(4, 4), 0, 3, 0.2, 0.7, 0.5));
+    const auto ugr = BeleuchtungsEngine::berechneUgrDynamisch(
+        paare, testtypen::rechteck(4, 4), 300, 3, 0.2, 0.7, 0.5);
     ASSERT_TRUE(ugr);
     EXPECT_GE(*ugr, 0);
     EXPECT_LE(*ugr, 40);
@@ -105,9 +130,11 @@ TEST(BeleuchtungsEngine, RaumFassade)
     QList<Leuchtenpaar> paare;
     for (const auto &l : raum.leuchten)
         paare.append({l, katalog.value(u"iso"_s)});
-    const auto wand = RadiosityEngine::berechneWandflaechen(paare, {}, p, testtypen::rechteck(6, 5), std::nullopt);
+    const auto wand = RadiosityEngine::berechneWandflaechen(
+        paare, {}, p, testtypen::rechteck(6, 5), std::nullopt);
     EXPECT_NEAR(*r.wandEmMittel, wand.mittel, 1e-6 * wand.mittel);
-    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, BerechnungsMethode::ueberschlag).emMittelwert,
+    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, BerechnungsMethode::ueberschlag)
+                  .emMittelwert,
               r.emMittelwert);
 
     RaumEingabe notlicht = raum;
@@ -120,13 +147,17 @@ TEST(BeleuchtungsEngine, RaumFassade)
     EtageEingabe etage;
     etage.moebel.append({u"schrank"_s, {3, 2.5}, 1, 0.5, 1.8, 0, 30, u"ral-9010"_s});
     etage.moebel.append({u"draussen"_s, {30, 2.5}, 1, 0.5, 1.8, 0, 0, std::nullopt});
-    const auto mitMoebel = BeleuchtungsEngine::berechneRaum(katalog, raum, std::nullopt, false, false, etage);
+    const auto mitMoebel =
+        BeleuchtungsEngine::berechneRaum(katalog, raum, std::nullopt, false, false, etage);
     EXPECT_EQ(mitMoebel.emMittelwert, r.emMittelwert);
     EXPECT_EQ(mitMoebel.ugr, r.ugr);
     ASSERT_TRUE(mitMoebel.moebelPatches.has_value());
-    EXPECT_TRUE(std::all_of(mitMoebel.moebelPatches->begin(), mitMoebel.moebelPatches->end(),
+    EXPECT_TRUE(std::all_of(mitMoebel.moebelPatches->begin(),
+                            mitMoebel.moebelPatches->end(),
                             [](const auto &m) { return m.moebelId == u"schrank"_s; }));
-    EXPECT_EQ(BeleuchtungsEngine::baueRaumMoebelReflektoren(testtypen::rechteck(6, 5), etage).first().rho, 0.8);
+    EXPECT_EQ(
+        BeleuchtungsEngine::baueRaumMoebelReflektoren(testtypen::rechteck(6, 5), etage).first().rho,
+        0.8);
     EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-2004"_s, {}, 0.6), 0.6);
     EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-abc"_s, {}), 0.4);
 }
@@ -159,21 +190,27 @@ TEST(Raytracing, DeterministischUndWieDiePunktquelle)
     schwarz.rasterM = 0.5;
     const auto genau = RadiosityEngine::berechne(paare, schwarz, testtypen::rechteck(6, 6), o);
     constexpr double monteCarlo = 0.03;
-    EXPECT_NEAR(a.emMittelwert / (genau.emMittelwert / RadiosityEngine::zusatzfaktor), 1.0, monteCarlo);
+    EXPECT_NEAR(
+        a.emMittelwert / (genau.emMittelwert / RadiosityEngine::zusatzfaktor), 1.0, monteCarlo);
 
     // Upward light comes down only by reflection: a black ceiling leaves the work plane dark.
     const QList<Leuchtenpaar> auf = {testtypen::paar(testtypen::nurNachOben(5000), 3, 3, 2)};
-    EXPECT_EQ(RaytracingEngine::berechne(auf, {}, schwarz, testtypen::rechteck(6, 6)).emMittelwert, 0);
+    EXPECT_EQ(RaytracingEngine::berechne(auf, {}, schwarz, testtypen::rechteck(6, 6)).emMittelwert,
+              0);
     RadiosityParameter helleDecke = schwarz;
     helleDecke.reflexionDecke = 0.8;
-    EXPECT_GT(RaytracingEngine::berechne(auf, {}, helleDecke, testtypen::rechteck(6, 6)).emMittelwert, 0);
+    EXPECT_GT(
+        RaytracingEngine::berechne(auf, {}, helleDecke, testtypen::rechteck(6, 6)).emMittelwert, 0);
 
     // A narrow beam keeps its width: a uniform 10° cone 2 m above the work plane puts the
     // share of its flux on the central 0.5 m square that the direct rule gives, not a spike.
-    const double kegel = 1000 / (2 * std::numbers::pi * (1 - std::cos(10 * std::numbers::pi / 180)));
-    const LeuchteModel spot = testtypen::typ(u"spot"_s, 2000, [kegel](double g) { return g < 10 ? kegel : 0.0; });
+    const double kegel =
+        1000 / (2 * std::numbers::pi * (1 - std::cos(10 * std::numbers::pi / 180)));
+    const LeuchteModel spot =
+        testtypen::typ(u"spot"_s, 2000, [kegel](double g) { return g < 10 ? kegel : 0.0; });
     const auto spotPaar = testtypen::paar(spot, 3, 3, 2.85);
-    const auto schmal = RaytracingEngine::berechne({spotPaar}, {}, schwarz, testtypen::rechteck(6, 6));
+    const auto schmal =
+        RaytracingEngine::berechne({spotPaar}, {}, schwarz, testtypen::rechteck(6, 6));
     ASSERT_EQ(schmal.luxGitter.size(), 24);
     double mitte = 0;
     for (int i = 11; i <= 12; ++i)
@@ -193,12 +230,15 @@ TEST(Zonen, PunkteVonRettungswegAntipanikUndZylinder)
 {
     const QList<QList<QPointF>> ast = {{{0, 0}, {500, 0}}};
     EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 1).size(), 63);
-    EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte({{{0, 0}, {500, 0}}, {{0, 0}, {0, 100}}}, 1).size(), 63 + 5 * 3 - 1);
+    EXPECT_EQ(
+        BeleuchtungsEngine::rettungswegPunkte({{{0, 0}, {500, 0}}, {{0, 0}, {0, 100}}}, 1).size(),
+        63 + 5 * 3 - 1);
     EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte({{{0, 0}}}, 1).size(), 0);
     EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 3).size(), 21 * 5);
     EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 0).size(), 21);
 
-    EXPECT_EQ(BeleuchtungsEngine::antipanikPunkte({{0, 0}, {200, 0}, {200, 150}, {0, 150}}).size(), 12);
+    EXPECT_EQ(BeleuchtungsEngine::antipanikPunkte({{0, 0}, {200, 0}, {200, 150}, {0, 150}}).size(),
+              12);
     const auto schmal = BeleuchtungsEngine::antipanikPunkte({{0, 0}, {40, 0}, {40, 150}, {0, 150}});
     ASSERT_EQ(schmal.size(), 1);
     EXPECT_EQ(schmal.first(), QPointF(0.4, 1.5));
@@ -218,7 +258,8 @@ TEST(Zonen, PunkteVonRettungswegAntipanikUndZylinder)
     EXPECT_EQ(BeleuchtungsEngine::berechneRettungsweg(ast, katalog, {boden}, 1).emMittelwert, 0);
     // Straight below: I·h / r³ = I / h².
     EXPECT_NEAR(BeleuchtungsEngine::direkterBeitrag(not1, katalog.value(u"iso"_s), 5, 0),
-                1000 / (4 * std::numbers::pi) / 6.25, 1e-9);
+                1000 / (4 * std::numbers::pi) / 6.25,
+                1e-9);
 }
 
 TEST(Zonen, ZoneUndZylindrischeWerte)
@@ -227,10 +268,21 @@ TEST(Zonen, ZoneUndZylindrischeWerte)
     const Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}};
     RaumEingabe raum = buero();
     raum.polygon = {{0, 0}, {300, 0}, {300, 250}, {0, 250}};
-    const auto zone = BeleuchtungsEngine::berechneZone(raum.leuchten, {}, katalog, {}, 30.0, raum.polygon, 50, u"Arbeitsbereich"_s,
-                                                       {{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    const auto zone =
+        BeleuchtungsEngine::berechneZone(raum.leuchten,
+                                         {},
+                                         katalog,
+                                         {},
+                                         30.0,
+                                         raum.polygon,
+                                         50,
+                                         u"Arbeitsbereich"_s,
+                                         {{50, 50}, {150, 50}, {150, 150}, {50, 150}});
     EXPECT_GT(zone.emMittelwert, 0);
-    EXPECT_EQ(BeleuchtungsEngine::berechneZone({}, {}, katalog, {}, 30.0, raum.polygon, 50, u"Z"_s, {}).emMittelwert, 0);
+    EXPECT_EQ(
+        BeleuchtungsEngine::berechneZone({}, {}, katalog, {}, 30.0, raum.polygon, 50, u"Z"_s, {})
+            .emMittelwert,
+        0);
 
     const auto z = Beleuchtung2021::zylindrisch(katalog, raum, 0);
     ASSERT_TRUE(z);
@@ -252,8 +304,12 @@ TEST(Zonen, ZoneUndZylindrischeWerte)
 
 TEST(WartungsfaktorCie97, Beispiele)
 {
-    const auto a = WartungsfaktorCie97::berechne(50000, VerschmutzungsKategorie::normal,
-                                                 LeuchtenWartungsTyp::direktGeschlossen, 80, 2750, 2);
+    const auto a = WartungsfaktorCie97::berechne(50000,
+                                                 VerschmutzungsKategorie::normal,
+                                                 LeuchtenWartungsTyp::direktGeschlossen,
+                                                 80,
+                                                 2750,
+                                                 2);
     EXPECT_NEAR(a.llmf, 0.978, 1e-12);
     EXPECT_EQ(a.lsf, 1.0);
     EXPECT_NEAR(a.lmf, 0.88, 1e-12);
@@ -261,26 +317,40 @@ TEST(WartungsfaktorCie97, Beispiele)
     EXPECT_NEAR(a.mf, 0.8003952, 1e-9);
     EXPECT_EQ(WartungsfaktorCie97::gerundet(a.mf), 0.8);
 
-    EXPECT_NEAR(WartungsfaktorCie97::lmf(VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 1.25), 0.92, 1e-12);
-    EXPECT_EQ(WartungsfaktorCie97::lmf(VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 0.5), 0.93);
-    EXPECT_EQ(WartungsfaktorCie97::lmf(VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 5), 0.86);
+    EXPECT_NEAR(WartungsfaktorCie97::lmf(
+                    VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 1.25),
+                0.92,
+                1e-12);
+    EXPECT_EQ(WartungsfaktorCie97::lmf(
+                  VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 0.5),
+              0.93);
+    EXPECT_EQ(WartungsfaktorCie97::lmf(
+                  VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 5),
+              0.86);
     EXPECT_EQ(WartungsfaktorCie97::llmf(50000, 80, 0), 1.0);
     EXPECT_EQ(WartungsfaktorCie97::llmf(0, 80, 1000), 0.8);
     EXPECT_EQ(WartungsfaktorCie97::llmf(1000, 70, 5000), 0.7);
 
-    const auto b = WartungsfaktorCie97::berechne(20000, VerschmutzungsKategorie::schmutzig,
-                                                 LeuchtenWartungsTyp::indirekt, 70, 4000, 3);
+    const auto b = WartungsfaktorCie97::berechne(
+        20000, VerschmutzungsKategorie::schmutzig, LeuchtenWartungsTyp::indirekt, 70, 4000, 3);
     EXPECT_NEAR(b.llmf, 0.82, 1e-12);
     EXPECT_NEAR(b.lmf, 0.65, 1e-12);
     EXPECT_NEAR(b.rsmf, 0.72, 1e-12);
     EXPECT_NEAR(b.mf, 0.38376, 1e-9);
-    EXPECT_EQ(WartungsfaktorCie97::berechne(100, VerschmutzungsKategorie::schmutzig, LeuchtenWartungsTyp::indirekt, 10, 1000, 3).mf, 0.2);
+    EXPECT_EQ(
+        WartungsfaktorCie97::berechne(
+            100, VerschmutzungsKategorie::schmutzig, LeuchtenWartungsTyp::indirekt, 10, 1000, 3)
+            .mf,
+        0.2);
 }
 
 TEST(LeuchtenTypBezeichnung, Texte)
 {
     EXPECT_EQ(rzlTypBezeichnung(MontageArt::pendel), u"Anbau-Rettungszeichenleuchte"_s);
-    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::rettungszeichen, MontageArt::einbau), rzlTypBezeichnung(MontageArt::einbau));
-    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::notbeleuchtung, MontageArt::anbau), u"Anbau-Notleuchte"_s);
-    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::allgemein, MontageArt::einbau), u"Einbau-Leuchte"_s);
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::rettungszeichen, MontageArt::einbau),
+              rzlTypBezeichnung(MontageArt::einbau));
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::notbeleuchtung, MontageArt::anbau),
+              u"Anbau-Notleuchte"_s);
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::allgemein, MontageArt::einbau),
+              u"Einbau-Leuchte"_s);
 }

@@ -9,7 +9,8 @@
 // Synthetic luminaire types for the engine tests: a table filled from I(gamma) in cd/klm.
 namespace testtypen {
 
-inline LeuchteModel typ(const QString &id, double lichtstromLm, const std::function<double(double)> &iVonGamma)
+inline LeuchteModel
+typ(const QString &id, double lichtstromLm, const std::function<double(double)> &iVonGamma)
 {
     LeuchteModel l;
     l.id = id;
@@ -34,7 +35,9 @@ inline LeuchteModel typ(const QString &id, double lichtstromLm, const std::funct
 // 1000 lm in every direction: 1000 / 4π cd/klm.
 inline LeuchteModel isotrop(double lichtstromLm = 1000)
 {
-    return typ(QStringLiteral("iso"), lichtstromLm, [](double) { return 1000.0 / (4 * std::numbers::pi); });
+    return typ(QStringLiteral("iso"), lichtstromLm, [](double) {
+        return 1000.0 / (4 * std::numbers::pi);
+    });
 }
 
 inline LeuchteModel nurNachOben(double lichtstromLm = 1000)

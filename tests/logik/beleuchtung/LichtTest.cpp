@@ -1,10 +1,9 @@
+#include "LeuchtenTypen.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/eulumdat/LdtParser.h"
-
-#include "hilfen/TestHilfen.h"
-#include "kern/Log.h"
-#include "LeuchtenTypen.h"
 
 #include <QFile>
 
@@ -22,8 +21,11 @@ double flussUeberKugel(const LeuchtenInstanz &i, const LeuchteModel &l)
     double fluss = 0;
     for (double g = 0.125; g < 180; g += 0.25)
         for (double c = 1; c < 360; c += 2) {
-            const Vec3 d {std::sin(g * rad) * std::cos(c * rad), std::sin(g * rad) * std::sin(c * rad), -std::cos(g * rad)};
-            fluss += std::max(0.0, lichtstaerkeCd(i, l, d)) * std::sin(g * rad) * (0.25 * rad) * (2 * rad);
+            const Vec3 d {std::sin(g * rad) * std::cos(c * rad),
+                          std::sin(g * rad) * std::sin(c * rad),
+                          -std::cos(g * rad)};
+            fluss += std::max(0.0, lichtstaerkeCd(i, l, d)) * std::sin(g * rad) * (0.25 * rad)
+                * (2 * rad);
         }
     return fluss;
 }
@@ -57,7 +59,9 @@ TEST(LeuchtenOrientierung, RichtungenUndUmkehrung)
             EXPECT_NEAR(std::fmod(zurueck.c - c + 360.0 + 180.0, 360.0) - 180.0, 0, 1e-9);
         }
     const Vec3 achse = LeuchtenOrientierung::lvkRichtungZuWelt(gedreht, 0, 0);
-    EXPECT_NEAR(achse.x, std::sin(20 * std::numbers::pi / 180) * std::cos(30 * std::numbers::pi / 180), 1e-12);
+    EXPECT_NEAR(achse.x,
+                std::sin(20 * std::numbers::pi / 180) * std::cos(30 * std::numbers::pi / 180),
+                1e-12);
 }
 
 TEST(Lichtstaerke, FlussintegralGibtLeuchtenlichtstrom)

@@ -1,7 +1,6 @@
-#include "logik/beleuchtung/RadiosityEngine.h"
-
-#include "kern/Log.h"
 #include "LeuchtenTypen.h"
+#include "kern/Log.h"
+#include "logik/beleuchtung/RadiosityEngine.h"
 
 #include <QRegularExpression>
 
@@ -12,14 +11,16 @@ using namespace beleuchtung;
 
 namespace {
 
-std::vector<Patch> patchesVon(const QList<QPointF> &umriss, double hoehe, const QList<WandOeffnung> &oe = {})
+std::vector<Patch>
+patchesVon(const QList<QPointF> &umriss, double hoehe, const QList<WandOeffnung> &oe = {})
 {
     return generierePatches(umriss, oe, std::nullopt, hoehe, 0.7, 0.5, 0.2).patches;
 }
 
 int anzahl(const std::vector<Patch> &p, PatchTyp typ)
 {
-    return static_cast<int>(std::count_if(p.begin(), p.end(), [typ](const Patch &x) { return x.typ == typ; }));
+    return static_cast<int>(
+        std::count_if(p.begin(), p.end(), [typ](const Patch &x) { return x.typ == typ; }));
 }
 
 } // namespace
@@ -29,7 +30,8 @@ TEST(RadiosityPatches, AnzahlUndRaster)
     const auto g = generierePatches(testtypen::rechteck(10, 4), {}, std::nullopt, 3, 0.7, 0.5, 0.2);
     EXPECT_EQ(anzahl(g.patches, PatchTyp::boden), 160);
     EXPECT_EQ(g.bodenMeta, (GitterMeta {0.25, 0.25, 0.5, 0.5, 20, 8}));
-    EXPECT_EQ(generierePatches(testtypen::rechteck(50, 0.3), {}, std::nullopt, 3, 0.7, 0.5, 0.2).bodenMeta,
+    EXPECT_EQ(generierePatches(testtypen::rechteck(50, 0.3), {}, std::nullopt, 3, 0.7, 0.5, 0.2)
+                  .bodenMeta,
               (GitterMeta {0.3125, 0.15, 0.625, 0.3, 80, 1}));
 
     std::vector<Patch> wand;
@@ -86,10 +88,13 @@ TEST(RadiosityPatches, Oeffnungen)
     }
 
     std::vector<Patch> moebel;
-    generiereMoebelPatches({0, 0, 0, 0.05, 0.1, 1, 0.4, u"t"_s, RadiosityMoebelArt::moebel}, moebel);
-    EXPECT_TRUE(std::none_of(moebel.begin(), moebel.end(), [](const Patch &x) { return *x.moebelSeite == 0; }));
+    generiereMoebelPatches({0, 0, 0, 0.05, 0.1, 1, 0.4, u"t"_s, RadiosityMoebelArt::moebel},
+                           moebel);
+    EXPECT_TRUE(std::none_of(
+        moebel.begin(), moebel.end(), [](const Patch &x) { return *x.moebelSeite == 0; }));
     moebel.clear();
-    generiereMoebelPatches({0, 0, 0, 0.4, 0.4, 0.02, 0.4, u"t"_s, RadiosityMoebelArt::sanitaer}, moebel);
+    generiereMoebelPatches({0, 0, 0, 0.4, 0.4, 0.02, 0.4, u"t"_s, RadiosityMoebelArt::sanitaer},
+                           moebel);
     ASSERT_EQ(moebel.size(), 1u);
     EXPECT_EQ(moebel[0].typ, PatchTyp::sanitaer);
 }
@@ -105,7 +110,10 @@ TEST(RadiosityTransfer, PunktquelleUnterVerschiedenenEinfallswinkeln)
     for (const double x : {0.0, 1.0, 3.0, 6.0, 20.0}) {
         const double d2 = x * x + 9;
         const double cosTheta = 3 / std::sqrt(d2);
-        EXPECT_NEAR(direktBeitragAufPunkt({x, 0, 0}, paar, sicht) / (i * cosTheta / d2), 1.0, rundungsfehler) << x;
+        EXPECT_NEAR(direktBeitragAufPunkt({x, 0, 0}, paar, sicht) / (i * cosTheta / d2),
+                    1.0,
+                    rundungsfehler)
+            << x;
     }
     // A wall patch facing the source at 2 m: normal incidence.
     Patch wand;
@@ -136,8 +144,9 @@ TEST(RadiosityTransfer, LichtNachObenErreichtDieDecke)
     double oben = 0;
     for (std::size_t k = 0; k < a.patches().size(); ++k) {
         const Patch &x = a.patches()[k];
-        if (x.zentrum.z < 2)
+        if (x.zentrum.z < 2) {
             EXPECT_EQ(a.direkt()[k], 0.0);
+        }
         oben += a.direkt()[k] * x.flaeche;
     }
     constexpr double patchDiskretisierung = 0.06;
@@ -170,9 +179,11 @@ TEST(RadiosityTransfer, LambertscheScheibeAufDerAchse)
     QList<QPointF> kreis;
     constexpr double radius = 3;
     for (int k = 0; k < 256; ++k)
-        kreis.append({radius * std::cos(2 * std::numbers::pi * k / 256), radius * std::sin(2 * std::numbers::pi * k / 256)});
+        kreis.append({radius * std::cos(2 * std::numbers::pi * k / 256),
+                      radius * std::sin(2 * std::numbers::pi * k / 256)});
     std::vector<Patch> scheibe;
-    (void)generiereEbenePatch(kreis, 2 * radius, 2 * radius, -radius, -radius, -1, 0.5, 2.5, scheibe);
+    (void)generiereEbenePatch(
+        kreis, 2 * radius, 2 * radius, -radius, -radius, -1, 0.5, 2.5, scheibe);
     constexpr double m = 100;
     const Sicht sicht;
     for (const double h : {1.0, 2.0, 4.0}) {
@@ -180,7 +191,9 @@ TEST(RadiosityTransfer, LambertscheScheibeAufDerAchse)
         for (const Patch &p : scheibe)
             e += patchBeitragAufPunkt(p, {0, 0, 2.5 - h}, m, sicht);
         constexpr double patchDiskretisierung = 0.03;
-        EXPECT_NEAR(e / (m * radius * radius / (h * h + radius * radius)), 1.0, patchDiskretisierung) << h;
+        EXPECT_NEAR(
+            e / (m * radius * radius / (h * h + radius * radius)), 1.0, patchDiskretisierung)
+            << h;
     }
 }
 
@@ -216,7 +229,8 @@ TEST(RadiosityAustausch, GleichWieGeradlinigeRechnungInDoppelterGenauigkeit)
 {
     // The dense double-precision form of the exchange, computed the plain way.
     RadiosityAustausch::Eingabe e;
-    e.paare = {testtypen::paar(testtypen::isotrop(3000), 2, 2, 2.8), testtypen::paar(testtypen::isotrop(2000), 6, 2, 2.8)};
+    e.paare = {testtypen::paar(testtypen::isotrop(3000), 2, 2, 2.8),
+               testtypen::paar(testtypen::isotrop(2000), 6, 2, 2.8)};
     e.umriss = testtypen::lForm();
     e.hoeheM = 3;
     e.threads = 3;
@@ -294,7 +308,8 @@ TEST(RadiosityEngine, RasterRegeln)
         for (const QString &z : mitschnitt.zeilen()) {
             const auto m = QRegularExpression(u"grid=(\\d+)x(\\d+) randzone=([0-9.]+)m"_s).match(z);
             if (m.hasMatch())
-                return std::tuple(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toDouble());
+                return std::tuple(
+                    m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toDouble());
         }
         return std::tuple(0, 0, -1.0);
     };
@@ -320,7 +335,8 @@ TEST(RadiosityEngine, RasterRegeln)
 TEST(RadiosityEngine, LeereErgebnisseUndWartungsfaktor)
 {
     RadiosityParameter p;
-    const auto zwei = RadiosityEngine::berechne({testtypen::paar(testtypen::isotrop(), 1, 1, 2)}, p, {{0, 0}, {1, 1}});
+    const auto zwei = RadiosityEngine::berechne(
+        {testtypen::paar(testtypen::isotrop(), 1, 1, 2)}, p, {{0, 0}, {1, 1}});
     EXPECT_EQ(zwei.emMittelwert, 0);
     EXPECT_TRUE(zwei.luxGitter.isEmpty());
     EXPECT_EQ(zwei.gitterSchritt, QPointF(0.5, 0.5));
