@@ -1,0 +1,71 @@
+#include "kern/Log.h"
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+using namespace beleuchtung;
+
+namespace {
+
+LeuchteModel isotrop()
+{
+    LeuchteModel l;
+    l.id = u"iso"_s;
+    l.lichtstromLm = 4000;
+    l.lichtaustrittLaengeM = 0.6;
+    l.lichtaustrittBreiteM = 0.6;
+    for (int c = 0; c <= 360; c += 15)
+        l.cAngles.append(c);
+    for (int g = 0; g <= 180; g += 5)
+        l.gAngles.append(g);
+    for (qsizetype i = 0; i < l.cAngles.size(); ++i)
+        l.candelaMatrix.append(QList<double>(l.gAngles.size(), 1000 / (4 * std::numbers::pi)));
+    return l;
+}
+
+RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
+{
+    RaumEingabe r;
+    r.id = u"bench"_s;
+    r.laengeM = laenge;
+    r.breiteM = breite;
+    r.deckenhoehe = hoehe;
+    for (double x = raster / 2; x < laenge; x += raster)
+        for (double y = raster / 2; y < breite; y += raster) {
+            LeuchtenInstanz l;
+            l.id = u"l%1_%2"_s.arg(x).arg(y);
+            l.leuchtenId = u"iso"_s;
+            l.posX = x;
+            l.posY = y;
+            l.montagehoeheM = hoehe - 0.1;
+            r.leuchten.append(l);
+        }
+    return r;
+}
+
+void raumBerechnen(benchmark::State &state, RaumEingabe r, int threads)
+{
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, isotrop()}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(
+            katalog, r, std::nullopt, false, false, std::nullopt, threads));
+}
+
+void BM_Buero6x5x3EinKern(benchmark::State &state)
+{
+    raumBerechnen(state, raum(6, 5, 3, 2), 1);
+}
+void BM_Halle40x20x8VierKerne(benchmark::State &state)
+{
+    raumBerechnen(state, raum(40, 20, 8, 5), 4);
+}
+
+} // namespace
+
+BENCHMARK(BM_Buero6x5x3EinKern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Halle40x20x8VierKerne)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_MAIN();

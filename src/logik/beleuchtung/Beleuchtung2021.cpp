@@ -1,0 +1,131 @@
+#include "logik/beleuchtung/Beleuchtung2021.h"
+
+#include "logik/beleuchtung/LeuchtenOrientierung.h"
+#include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/RadiosityEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace beleuchtung {
+namespace {
+constexpr double zylinderHoeheM = 1.2;
+} // namespace
+
+double Beleuchtung2021::zylBeitrag(const LeuchtenInstanz &instanz,
+                                   const LeuchteModel &leuchte,
+                                   double x,
+                                   double y)
+{
+    const double h = instanz.montagehoeheM - zylinderHoeheM;
+    if (h < 0.01)
+        return 0;
+    const Vec3 v {x - instanz.posX, y - instanz.posY, -h};
+    const auto lvk = LeuchtenOrientierung::weltRichtungZuLvk(instanz, v.x, v.y, v.z);
+    if (lvk.gamma >= 89.9)
+        return 0;
+    const double i = lichtstaerkeCd(instanz, leuchte, v);
+    if (!(i > 0))
+        return 0;
+    const double dh = std::hypot(v.x, v.y);
+    const double r = v.laenge();
+    return i * dh / (std::numbers::pi * r * r * r);
+}
+
+QList<QPointF> Beleuchtung2021::zylinderPunkte(const QList<QPointF> &umrissM)
+{
+    QList<QPointF> punkte;
+    if (umrissM.size() < 3)
+        return punkte;
+    double minX = umrissM.first().x(), maxX = minX, minY = umrissM.first().y(), maxY = minY;
+    for (const QPointF &p : umrissM) {
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    for (int i = 0; minY + 0.25 + 0.5 * i <= maxY; ++i)
+        for (int j = 0; minX + 0.25 + 0.5 * j <= maxX; ++j) {
+            const QPointF p(minX + 0.25 + 0.5 * j, minY + 0.25 + 0.5 * i);
+            if (punktInPolygon(p, umrissM))
+                punkte.append(p);
+        }
+    return punkte;
+}
+
+std::optional<Beleuchtung2021::Zylindrisch> Beleuchtung2021::zylindrisch(const Katalog &katalog,
+                                                                         const RaumEingabe &raum,
+                                                                         double emArbeitsebene,
+                                                                         int threads)
+{
+    if (raum.leuchten.isEmpty() || raum.polygon.size() < 3)
+        return std::nullopt;
+    QList<QPointF> umriss;
+    for (const QPointF &p : raum.polygon)
+        umriss.append(p / 50.0);
+    QList<Leuchtenpaar> paare;
+    for (const auto &l : raum.leuchten)
+        if (katalog.contains(l.leuchtenId) && l.dimmlevel > 0)
+            paare.append({l, katalog.value(l.leuchtenId)});
+    if (paare.isEmpty())
+        return std::nullopt;
+    const QList<QPointF> punkte = zylinderPunkte(umriss);
+    if (punkte.isEmpty())
+        return std::nullopt;
+    RadiosityParameter p;
+    p.hoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : 3.0;
+    p.nutzebeneM = raum.nutzebeneM > 0 ? raum.nutzebeneM : 0.85;
+    p.wartungsfaktor = 1;
+    p.reflexionDecke = raum.reflexionsgradDecke;
+    p.reflexionWaende = raum.reflexionsgradWand;
+    p.reflexionBoden = raum.reflexionsgradBoden;
+    const auto indirekt = RadiosityEngine::berechneZylindrischIndirektAnPunkten(
+        paare,
+        raum.oeffnungen,
+        p,
+        umriss,
+        punkte,
+        raum.wandReflexionsgrade.isEmpty() ? std::nullopt : std::optional(raum.wandReflexionsgrade),
+        threads);
+    double minimum = std::numeric_limits<double>::infinity();
+    double summe = 0;
+    for (qsizetype i = 0; i < punkte.size(); ++i) {
+        double direkt = 0;
+        for (const auto &paar : std::as_const(paare))
+            direkt += zylBeitrag(paar.instanz, paar.leuchte, punkte[i].x(), punkte[i].y());
+        const double ez = (direkt + indirekt[i]) * raum.wartungsfaktor;
+        minimum = std::min(minimum, ez);
+        summe += ez;
+    }
+    Zylindrisch z;
+    z.minimum = std::isfinite(minimum) ? minimum : 0;
+    z.mittel = summe / static_cast<double>(punkte.size());
+    if (emArbeitsebene > 0)
+        z.modelling = z.mittel / emArbeitsebene;
+    return z;
+}
+
+std::optional<Beleuchtung2021::Decke>
+Beleuchtung2021::deckeAusPatches(const std::optional<Gitter> &gitter, double wartungsfaktor)
+{
+    if (!gitter || gitter->isEmpty())
+        return std::nullopt;
+    double minimum = std::numeric_limits<double>::infinity();
+    double summe = 0;
+    int anzahl = 0;
+    for (const auto &zeile : *gitter)
+        for (const double v : zeile) {
+            minimum = std::min(minimum, v);
+            summe += v;
+            ++anzahl;
+        }
+    if (anzahl == 0)
+        return std::nullopt;
+    if (!std::isfinite(minimum))
+        minimum = 0;
+    return Decke {minimum * wartungsfaktor, summe / anzahl * wartungsfaktor};
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,835 @@
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+
+#include "kern/Log.h"
+#include "logik/beleuchtung/LeuchtenOrientierung.h"
+#include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/RadiosityEngine.h"
+#include "logik/beleuchtung/RaytracingEngine.h"
+#include "logik/beleuchtung/UgrDynamicEngine.h"
+#include "logik/eulumdat/LdtParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace beleuchtung {
+namespace {
+
+constexpr double einheitenJeMeter = 50.0;
+constexpr double augenhoeheM = 1.2;
+constexpr double referenzRho = 0.47;
+
+QString zwei(double v)
+{
+    return std::isnan(v) ? u"NaN"_s : QString::number(v, 'f', 2);
+}
+
+QList<Leuchtenpaar> paareAus(const QList<LeuchtenInstanz> &leuchten, const Katalog &katalog)
+{
+    QList<Leuchtenpaar> paare;
+    for (const auto &l : leuchten) {
+        const auto it = katalog.constFind(l.leuchtenId);
+        if (it != katalog.cend() && l.dimmlevel > 0)
+            paare.append({l, it.value()});
+    }
+    return paare;
+}
+
+BerechnungsErgebnis kennwerte(const QList<double> &werte)
+{
+    BerechnungsErgebnis r;
+    if (werte.isEmpty())
+        return r;
+    double summe = 0;
+    for (const double v : werte)
+        summe += v;
+    r.emMittelwert = summe / static_cast<double>(werte.size());
+    r.emMinimum = *std::min_element(werte.begin(), werte.end());
+    r.emMaximum = *std::max_element(werte.begin(), werte.end());
+    r.uniformitaet = r.emMittelwert > 0 ? r.emMinimum / r.emMittelwert : 0;
+    return r;
+}
+
+void uebernimmGitter(BerechnungsErgebnis &z, const RadiosityErgebnis &q)
+{
+    if (q.deckenLuxGitter) {
+        z.deckenLuxGitter = q.deckenLuxGitter;
+        z.deckenOrigin = q.deckenOrigin;
+        z.deckenSchritt = q.deckenSchritt;
+    }
+    if (q.bodenLuxGitter) {
+        z.bodenLuxGitter = q.bodenLuxGitter;
+        z.bodenOrigin = q.bodenOrigin;
+        z.bodenSchritt = q.bodenSchritt;
+    }
+    if (q.wandLuxGitter) {
+        z.wandLuxGitter = q.wandLuxGitter;
+        z.wandRaster = q.wandRaster;
+    }
+    if (q.bodenLuxGitterDirekt)
+        z.bodenLuxGitterDirekt = q.bodenLuxGitterDirekt;
+    if (q.deckenLuxGitterDirekt)
+        z.deckenLuxGitterDirekt = q.deckenLuxGitterDirekt;
+    if (q.wandLuxGitterDirekt)
+        z.wandLuxGitterDirekt = q.wandLuxGitterDirekt;
+}
+
+struct Grenzen
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+Grenzen grenzen(const QList<QPointF> &punkte)
+{
+    Grenzen g {punkte.first().x(), punkte.first().x(), punkte.first().y(), punkte.first().y()};
+    for (const QPointF &p : punkte) {
+        g.minX = std::min(g.minX, p.x());
+        g.maxX = std::max(g.maxX, p.x());
+        g.minY = std::min(g.minY, p.y());
+        g.maxY = std::max(g.maxY, p.y());
+    }
+    return g;
+}
+
+QString gitterText(const Gitter &g)
+{
+    double minimum = 0, summe = 0, maximum = 0;
+    int anzahl = 0, minZ = 0, minS = 0, maxZ = 0, maxS = 0;
+    bool hatMax = false;
+    for (int i = 0; i < g.size(); ++i)
+        for (int j = 0; j < g[i].size(); ++j) {
+            const double v = g[i][j];
+            if (!hatMax || v > maximum) {
+                maximum = v;
+                maxZ = i;
+                maxS = j;
+                hatMax = true;
+            }
+            if (v > 0) {
+                if (anzahl == 0 || v < minimum) {
+                    minimum = v;
+                    minZ = i;
+                    minS = j;
+                }
+                summe += v;
+                ++anzahl;
+            }
+        }
+    const QString werte = zwei(anzahl ? minimum : 0) + u'/' + zwei(anzahl ? summe / anzahl : 0)
+        + u'/' + zwei(hatMax ? maximum : 0);
+    if (!hatMax)
+        return werte;
+    return werte + u" min@("_s + QString::number(minS) + u',' + QString::number(minZ) + u") max@("_s
+        + QString::number(maxS) + u',' + QString::number(maxZ) + u')';
+}
+
+} // namespace
+
+BerechnungsErgebnis
+BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
+                                 const RaumEingabe &raum,
+                                 std::optional<BerechnungsMethode> berechnungsMethode,
+                                 bool debugPatchExport,
+                                 bool debugSchattenwurf,
+                                 const std::optional<EtageEingabe> &etage,
+                                 int threads)
+{
+    if (raum.leuchten.isEmpty())
+        return {};
+    double laenge = raum.laengeM;
+    double breite = raum.breiteM;
+    if ((!(laenge > 0) || !(breite > 0)) && !raum.polygon.isEmpty()) {
+        const Grenzen g = grenzen(raum.polygon);
+        laenge = (g.maxX - g.minX) / einheitenJeMeter;
+        breite = (g.maxY - g.minY) / einheitenJeMeter;
+    }
+    if (!(laenge > 0) || !(breite > 0))
+        return {};
+
+    QList<Leuchtenpaar> paare;
+    for (const auto &l : raum.leuchten)
+        if (l.kontext == LeuchtenKontext::allgemein && katalog.contains(l.leuchtenId)
+            && l.dimmlevel > 0)
+            paare.append({l, katalog.value(l.leuchtenId)});
+    if (paare.isEmpty())
+        return {};
+
+    QList<QPointF> umriss;
+    if (raum.polygon.isEmpty()) {
+        umriss = {{0, 0}, {laenge, 0}, {laenge, breite}, {0, breite}};
+    } else {
+        for (const QPointF &p : raum.polygon)
+            umriss.append(p / einheitenJeMeter);
+    }
+
+    const QString bereich = raum.normBereich.toLower();
+    bool verkehr = false;
+    for (const char16_t *wort :
+         {u"flur", u"korridor", u"verkehrsweg", u"gang", u"treppe", u"treppenhaus"})
+        verkehr = verkehr || bereich.contains(QString::fromUtf16(wort));
+
+    RadiosityParameter parameter;
+    parameter.hoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : 3.0;
+    parameter.nutzebeneM = raum.nutzebeneM;
+    parameter.wartungsfaktor = raum.wartungsfaktor;
+    parameter.reflexionDecke = raum.reflexionsgradDecke;
+    parameter.reflexionWaende = raum.reflexionsgradWand;
+    parameter.reflexionBoden = raum.reflexionsgradBoden;
+    parameter.istVerkehrsflaeche = verkehr;
+
+    BerechnungsMethode methode = berechnungsMethode.value_or(BerechnungsMethode::radiosity);
+    if (methode == BerechnungsMethode::ueberschlag)
+        methode = BerechnungsMethode::radiosity;
+    const std::optional<QMap<int, double>> kantenRho =
+        raum.wandReflexionsgrade.isEmpty() ? std::nullopt : std::optional(raum.wandReflexionsgrade);
+
+    const auto hindernisse = baueRaumHindernisse(umriss, etage);
+    const auto reflektoren = baueRaumMoebelReflektoren(umriss, etage);
+    QString kopf = u"[BeleuchtungsEngine] raum="_s + raum.id + u" rho[boden/wand/decke]="_s
+        + zwei(raum.reflexionsgradBoden) + u'/' + zwei(raum.reflexionsgradWand) + u'/'
+        + zwei(raum.reflexionsgradDecke) + u" leuchten="_s + QString::number(paare.size())
+        + u" hindernisse="_s + QString::number(hindernisse.size()) + u" moebelReflektoren="_s
+        + QString::number(reflektoren.size());
+    if (!reflektoren.isEmpty()) {
+        QStringList rhos;
+        for (const auto &r : reflektoren)
+            rhos.append(zwei(r.rho));
+        kopf += u" [rho="_s + rhos.join(u',') + u']';
+    }
+    logbuch::zeile(kopf);
+    for (qsizetype i = 0; i < hindernisse.size(); ++i) {
+        const auto &h = hindernisse[i];
+        logbuch::zeile(u"[BeleuchtungsEngine] hindernis "_s + QString::number(i) + u": X=["_s
+                       + zwei(h.minX) + u".."_s + zwei(h.maxX) + u"] Y=["_s + zwei(h.minY) + u".."_s
+                       + zwei(h.maxY) + u"] Z=["_s + zwei(h.minZ) + u".."_s + zwei(h.maxZ) + u']');
+    }
+
+    MethodenOptionen optionen;
+    optionen.methode = methode;
+    optionen.oeffnungen = raum.oeffnungen;
+    optionen.reflexionsgradJeKante = kantenRho;
+    optionen.debugPatchExport = debugPatchExport;
+    optionen.debugSchattenwurf = debugSchattenwurf;
+    optionen.threads = threads;
+
+    BerechnungsErgebnis erster;
+    std::optional<WandbeleuchtungErgebnis> wand;
+    if (methode == BerechnungsMethode::radiosity) {
+        // One exchange serves the first pass and the wall values: same surfaces, no furniture.
+        RadiosityOptionen ro;
+        ro.oeffnungen = raum.oeffnungen;
+        ro.reflexionsgradJeKante = kantenRho;
+        ro.debugPatchExport = debugPatchExport;
+        ro.debugSchattenwurf = debugSchattenwurf;
+        ro.threads = threads;
+        WandbeleuchtungErgebnis wandWerte;
+        RadiosityErgebnis r;
+        {
+            const RadiosityAustausch austausch(
+                RadiosityEngine::austauschEingabe(paare, parameter, umriss, ro));
+            r = RadiosityEngine::berechneMitAustausch(
+                austausch, paare, parameter, umriss, ro, &wandWerte);
+        }
+        if (!(r.emMittelwert > 0))
+            return {};
+        erster.emMittelwert = r.emMittelwert;
+        erster.emMinimum = r.emMinimum;
+        erster.emMaximum = r.emMaximum;
+        erster.uniformitaet = r.uniformitaet;
+        erster.luxGitter = r.luxGitter;
+        erster.gitterOrigin = r.gitterOrigin;
+        erster.gitterSchritt = r.gitterSchritt;
+        uebernimmGitter(erster, r);
+        const Grenzen g = grenzen(umriss);
+        erster.ugr = berechneUgr(paare,
+                                 g.maxY - g.minY,
+                                 parameter.hoeheM,
+                                 g.maxX - g.minX,
+                                 parameter.reflexionBoden,
+                                 parameter.reflexionDecke,
+                                 parameter.reflexionWaende);
+        erster.ugrBerechnet = berechneUgrDynamisch(paare,
+                                                   umriss,
+                                                   r.emMittelwert,
+                                                   parameter.hoeheM,
+                                                   parameter.reflexionBoden,
+                                                   parameter.reflexionDecke,
+                                                   parameter.reflexionWaende);
+        if (wandWerte.mittel > 0)
+            wand = wandWerte;
+    } else {
+        erster = berechneMethode(paare, parameter, umriss, optionen);
+        if (!(erster.emMittelwert > 0))
+            return {};
+        const auto w = RaytracingEngine::berechneWandflaechen(
+            paare, raum.oeffnungen, parameter, umriss, kantenRho);
+        if (w.mittel > 0)
+            wand = w;
+    }
+
+    BerechnungsErgebnis ergebnis = erster;
+    if (methode == BerechnungsMethode::radiosity
+        && (!hindernisse.isEmpty() || !reflektoren.isEmpty())) {
+        MethodenOptionen zweite = optionen;
+        zweite.hindernisse = hindernisse;
+        zweite.moebelReflektoren = reflektoren;
+        zweite.debugPatchExport = false;
+        const BerechnungsErgebnis z = berechneMethode(paare, parameter, umriss, zweite);
+        if (z.deckenLuxGitter) {
+            ergebnis.deckenLuxGitter = z.deckenLuxGitter;
+            ergebnis.deckenOrigin = z.deckenOrigin;
+            ergebnis.deckenSchritt = z.deckenSchritt;
+        }
+        if (z.bodenLuxGitter) {
+            ergebnis.bodenLuxGitter = z.bodenLuxGitter;
+            ergebnis.bodenOrigin = z.bodenOrigin;
+            ergebnis.bodenSchritt = z.bodenSchritt;
+        }
+        if (z.wandLuxGitter) {
+            ergebnis.wandLuxGitter = z.wandLuxGitter;
+            ergebnis.wandRaster = z.wandRaster;
+        }
+        if (z.bodenLuxGitterDirekt)
+            ergebnis.bodenLuxGitterDirekt = z.bodenLuxGitterDirekt;
+        if (z.deckenLuxGitterDirekt)
+            ergebnis.deckenLuxGitterDirekt = z.deckenLuxGitterDirekt;
+        if (z.wandLuxGitterDirekt)
+            ergebnis.wandLuxGitterDirekt = z.wandLuxGitterDirekt;
+        ergebnis.moebelPatches = z.moebelPatches;
+    }
+
+    QString zeile = u"[BeleuchtungsEngine] ERGEBNIS boden[min/mean/max]="_s
+        + gitterText(erster.luxGitter) + u" origin=("_s + zwei(erster.gitterOrigin.x()) + u','
+        + zwei(erster.gitterOrigin.y()) + u") schritt=("_s
+        + QString::number(erster.gitterSchritt.x(), 'f', 3) + u','
+        + QString::number(erster.gitterSchritt.y(), 'f', 3) + u") decke[min/mean/max]="_s
+        + gitterText(erster.deckenLuxGitter.value_or(Gitter {})) + u" wand0[min/mean/max]="_s
+        + gitterText(erster.wandLuxGitter.value_or(QMap<int, Gitter> {}).value(0));
+    logbuch::zeile(zeile);
+
+    if (wand) {
+        ergebnis.wandEmMittel = wand->mittel;
+        ergebnis.wandEmMin = wand->minimum;
+        ergebnis.wandEmMax = wand->maximum;
+    }
+    return ergebnis;
+}
+
+BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar> &paare,
+                                                        const RadiosityParameter &parameter,
+                                                        const QList<QPointF> &umrissM,
+                                                        const MethodenOptionen &optionen)
+{
+    RadiosityErgebnis r;
+    if (optionen.methode == BerechnungsMethode::raytracing) {
+        r = RaytracingEngine::berechne(paare,
+                                       optionen.oeffnungen,
+                                       parameter,
+                                       umrissM,
+                                       optionen.raumPolygonM,
+                                       optionen.reflexionsgradJeKante);
+    } else {
+        RadiosityOptionen ro;
+        ro.raumPolygonM = optionen.raumPolygonM;
+        ro.oeffnungen = optionen.oeffnungen;
+        ro.mitRadiosity = optionen.methode == BerechnungsMethode::radiosity;
+        ro.reflexionsgradJeKante = optionen.reflexionsgradJeKante;
+        ro.hindernisse = optionen.hindernisse;
+        ro.moebelReflektoren = optionen.moebelReflektoren;
+        ro.debugPatchExport = optionen.debugPatchExport;
+        ro.debugSchattenwurf = optionen.debugSchattenwurf;
+        ro.threads = optionen.threads;
+        r = RadiosityEngine::berechne(paare, parameter, umrissM, ro);
+    }
+    if (!(r.emMittelwert > 0))
+        return {};
+    const Grenzen g = grenzen(umrissM);
+    BerechnungsErgebnis e;
+    e.ugr = berechneUgr(paare,
+                        g.maxY - g.minY,
+                        parameter.hoeheM,
+                        g.maxX - g.minX,
+                        parameter.reflexionBoden,
+                        parameter.reflexionDecke,
+                        parameter.reflexionWaende);
+    e.ugrBerechnet = berechneUgrDynamisch(paare,
+                                          umrissM,
+                                          r.emMittelwert,
+                                          parameter.hoeheM,
+                                          parameter.reflexionBoden,
+                                          parameter.reflexionDecke,
+                                          parameter.reflexionWaende);
+    e.emMittelwert = r.emMittelwert;
+    e.emMinimum = r.emMinimum;
+    e.emMaximum = r.emMaximum;
+    e.uniformitaet = r.uniformitaet;
+    e.luxGitter = r.luxGitter;
+    e.gitterOrigin = r.gitterOrigin;
+    e.gitterSchritt = r.gitterSchritt;
+    uebernimmGitter(e, r);
+    e.moebelPatches = r.moebelPatches;
+    return e;
+}
+
+std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> &paare,
+                                                      double raumA,
+                                                      double raumhoehe,
+                                                      double raumB,
+                                                      double rhoBoden,
+                                                      double rhoDecke,
+                                                      double rhoWand)
+{
+    if (paare.isEmpty())
+        return std::nullopt;
+    const double h = raumhoehe - augenhoeheM;
+    if (!(h > 0))
+        return std::nullopt;
+    const double f = raumA * raumB;
+    const double w = 2 * (raumA + raumB) * raumhoehe;
+    const double rho = (rhoDecke * f + rhoWand * w + rhoBoden * f) / (2 * f + w);
+    const double korrektur = -8 * std::log10(rho / referenzRho);
+    double gewichte = 0;
+    double summe = 0;
+    for (const auto &paar : paare) {
+        const double gewicht = paar.leuchte.lichtstromLm * paar.instanz.dimmlevel;
+        if (!(gewicht > 0))
+            continue;
+        double wert = 0;
+        if (paar.leuchte.manuellUgr) {
+            wert = *paar.leuchte.manuellUgr;
+        } else {
+            if (!paar.leuchte.ugrTabelle || paar.leuchte.ugrTabelle->eintraege.isEmpty())
+                continue;
+            const UgrTabellenEintrag *best = nullptr;
+            double bestD = 0;
+            for (const auto &e : paar.leuchte.ugrTabelle->eintraege) {
+                const double dd = (e.xH - raumA / h) * (e.xH - raumA / h)
+                    + (e.yH - raumB / h) * (e.yH - raumB / h);
+                if (!best || dd < bestD) {
+                    best = &e;
+                    bestD = dd;
+                }
+            }
+            const auto maxWert = ugrMax(*best);
+            if (!maxWert)
+                continue;
+            wert = *maxWert + (rho == referenzRho ? 0.0 : korrektur);
+        }
+        gewichte += gewicht;
+        summe += gewicht * wert;
+    }
+    if (!(gewichte > 0))
+        return std::nullopt;
+    const double ugr = summe / gewichte;
+    logbuch::zeile(u"╔══ UGR-Raum (Tabellenverfahren) ════════════════════"_s);
+    logbuch::zeile(u"║  Raum  : "_s + QString::number(raumA, 'f', 1) + u'×'
+                   + QString::number(raumB, 'f', 1) + u'×' + QString::number(raumhoehe, 'f', 1)
+                   + u" m  →  X="_s + QString::number(raumA / h, 'f', 1) + u"H × Y="_s
+                   + QString::number(raumB / h, 'f', 1) + u'H');
+    logbuch::zeile(u"║  → UGR : "_s + QString::number(ugr, 'f', 1));
+    logbuch::zeile(u"╚════════════════════════════════════════════════════"_s);
+    if (!std::isfinite(ugr))
+        return std::nullopt;
+    return std::clamp(ugr, 0.0, 40.0);
+}
+
+std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuchtenpaar> &paare,
+                                                               const QList<QPointF> &umrissM,
+                                                               double em,
+                                                               double raumhoehe,
+                                                               double rhoBoden,
+                                                               double rhoDecke,
+                                                               double rhoWand)
+{
+    if (paare.isEmpty() || umrissM.size() < 3)
+        return std::nullopt;
+    QPointF mitte;
+    for (const QPointF &p : umrissM)
+        mitte += p;
+    mitte /= static_cast<double>(umrissM.size());
+    const Grenzen g = grenzen(umrissM);
+    const double f = (g.maxX - g.minX) * (g.maxY - g.minY);
+    const double w = 2 * ((g.maxX - g.minX) + (g.maxY - g.minY)) * raumhoehe;
+    const double rho =
+        f + w >= 0.01 ? (rhoDecke * f + rhoWand * w + rhoBoden * f) / (2 * f + w) : referenzRho;
+    QList<QPointF> beobachter;
+    for (qsizetype k = 0; k < umrissM.size(); ++k) {
+        const QPointF m = (umrissM[k] + umrissM[(k + 1) % umrissM.size()]) / 2;
+        const QPointF v = mitte - m;
+        const double d = std::hypot(v.x(), v.y());
+        if (d < 1e-4)
+            continue;
+        beobachter.append(m + v / d * std::min(d / 2, 0.5));
+    }
+    if (beobachter.isEmpty())
+        beobachter.append(mitte);
+    std::optional<double> best;
+    for (const QPointF &b : std::as_const(beobachter))
+        for (const double richtung : {0.0, 90.0, 180.0, 270.0}) {
+            const auto u = UgrDynamicEngine::berechneUgrAnPunkt(
+                {b.x(), b.y(), augenhoeheM}, paare, richtung, em / 2, rho);
+            if (u && (!best || *u > *best))
+                best = u;
+        }
+    if (!best)
+        return std::nullopt;
+    return std::clamp(*best, 0.0, 40.0);
+}
+
+BerechnungsErgebnis
+BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
+                                 const QList<LeuchtenInstanz> &zonenLeuchten,
+                                 const Katalog &katalog,
+                                 const ZonenParameter &parameter,
+                                 std::optional<double> raumFlaecheM2,
+                                 const std::optional<QList<QPointF>> &raumUmriss,
+                                 double massstab,
+                                 const QString &zonenName,
+                                 const QList<QPointF> &zonenUmriss,
+                                 int threads)
+{
+    if (raumLeuchten.isEmpty() && zonenLeuchten.isEmpty())
+        return {};
+    if (zonenUmriss.isEmpty() || !(massstab > 0))
+        return {};
+    const Grenzen g = grenzen(zonenUmriss);
+    const double breite = (g.maxX - g.minX) / massstab;
+    const double tiefe = (g.maxY - g.minY) / massstab;
+    if (!(breite > 0) || !(tiefe > 0))
+        return {};
+    QList<Leuchtenpaar> paare = paareAus(zonenLeuchten, katalog);
+    QStringList schon;
+    for (const auto &p : std::as_const(paare))
+        schon.append(p.instanz.id);
+    for (const auto &p : paareAus(raumLeuchten, katalog))
+        if (!schon.contains(p.instanz.id)) {
+            paare.append(p);
+            schon.append(p.instanz.id);
+        }
+    if (paare.isEmpty())
+        return {};
+    QList<QPointF> zoneM;
+    for (const QPointF &p : zonenUmriss)
+        zoneM.append(p / massstab);
+    MethodenOptionen o;
+    o.threads = threads;
+    if (raumFlaecheM2 && breite * tiefe < 0.8 * *raumFlaecheM2 && raumUmriss
+        && raumUmriss->size() >= 3) {
+        QList<QPointF> raumM;
+        for (const QPointF &p : *raumUmriss)
+            raumM.append(p / massstab);
+        o.raumPolygonM = raumM;
+    }
+    RadiosityParameter rp;
+    rp.hoeheM = parameter.hoeheM;
+    rp.nutzebeneM = parameter.nutzebeneM;
+    rp.wartungsfaktor = parameter.wartungsfaktor;
+    rp.reflexionDecke = parameter.reflexionDecke;
+    rp.reflexionWaende = parameter.reflexionWaende;
+    rp.reflexionBoden = parameter.reflexionBoden;
+    if (!zonenName.endsWith(u"Hintergrundbereich"_s))
+        rp.randabstandM = 0.0;
+    rp.rasterM = 0.2;
+    return berechneMethode(paare, rp, zoneM, o);
+}
+
+double BeleuchtungsEngine::direkterBeitrag(const LeuchtenInstanz &instanz,
+                                           const LeuchteModel &leuchte,
+                                           double x,
+                                           double y)
+{
+    const double h = instanz.montagehoeheM;
+    if (h < 0.01)
+        return 0;
+    const Vec3 v {x - instanz.posX, y - instanz.posY, -h};
+    const auto lvk = LeuchtenOrientierung::weltRichtungZuLvk(instanz, v.x, v.y, v.z);
+    if (lvk.gamma >= 89.9)
+        return 0;
+    const double i = lichtstaerkeCd(instanz, leuchte, v);
+    if (!(i > 0))
+        return 0;
+    const double r = v.laenge();
+    return i * h / (r * r * r);
+}
+
+double BeleuchtungsEngine::abstandPunktSegment(const QPointF &punkt,
+                                               const QPointF &start,
+                                               const QPointF &ende)
+{
+    const QPointF d = ende - start;
+    const double l2 = d.x() * d.x() + d.y() * d.y();
+    QPointF naechster = start;
+    if (l2 >= 1e-9) {
+        const QPointF v = punkt - start;
+        const double t = std::clamp((v.x() * d.x() + v.y() * d.y()) / l2, 0.0, 1.0);
+        naechster = start + d * t;
+    }
+    return std::hypot(punkt.x() - naechster.x(), punkt.y() - naechster.y());
+}
+
+QList<QPointF> BeleuchtungsEngine::rettungswegPunkte(const QList<QList<QPointF>> &aeste,
+                                                     double breiteM)
+{
+    const double rand = breiteM > 2 ? 0.5 : breiteM / 4;
+    const double halb = std::max(breiteM / 2 - rand, 0.0);
+    const double band = 2 * halb;
+    QList<double> versaetze;
+    if (band > 1e-6) {
+        // At least the centre line and both band edges: a 1 m route is sampled at −0.25, 0
+        // and 0.25 m across.
+        const int n = std::clamp(static_cast<int>(std::ceil(band / 0.5)), 2, 99);
+        for (int i = 0; i <= n; ++i)
+            versaetze.append(-halb + band / n * i);
+    } else {
+        versaetze.append(0);
+    }
+    QList<QPointF> punkte;
+    const auto neu = [&punkte](const QPointF &p) {
+        for (const QPointF &q : std::as_const(punkte))
+            if (std::abs(q.x() - p.x()) < 0.01 && std::abs(q.y() - p.y()) < 0.01)
+                return;
+        punkte.append(p);
+    };
+    for (const auto &ast : aeste) {
+        if (ast.size() < 2)
+            continue;
+        for (qsizetype k = 0; k + 1 < ast.size(); ++k) {
+            const QPointF a = ast[k] / einheitenJeMeter;
+            const QPointF b = ast[k + 1] / einheitenJeMeter;
+            const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
+            if (laenge < 0.001)
+                continue;
+            const int s = std::clamp(static_cast<int>(std::ceil(laenge / 0.5)), 1, 9999);
+            const QPointF u = (b - a) / laenge;
+            const QPointF normale(-u.y(), u.x());
+            for (int i = 0; i <= s; ++i) {
+                const QPointF basis = a + u * (static_cast<double>(i) / s * laenge);
+                for (const double o : std::as_const(versaetze))
+                    neu(basis + normale * o);
+            }
+        }
+    }
+    return punkte;
+}
+
+BerechnungsErgebnis BeleuchtungsEngine::berechneRettungsweg(const QList<QList<QPointF>> &aeste,
+                                                            const Katalog &katalog,
+                                                            const QList<LeuchtenInstanz> &leuchten,
+                                                            double breiteM)
+{
+    if (leuchten.isEmpty())
+        return {};
+    const auto paare = paareAus(leuchten, katalog);
+    if (paare.isEmpty())
+        return {};
+    const QList<QPointF> punkte = rettungswegPunkte(aeste, breiteM);
+    if (punkte.isEmpty())
+        return {};
+    QList<double> werte;
+    for (const QPointF &p : std::as_const(punkte)) {
+        double e = 0;
+        for (const auto &paar : paare)
+            e += direkterBeitrag(paar.instanz, paar.leuchte, p.x(), p.y());
+        werte.append(e);
+    }
+    return kennwerte(werte);
+}
+
+QList<QPointF> BeleuchtungsEngine::antipanikPunkte(const QList<QPointF> &umriss)
+{
+    if (umriss.size() < 3)
+        return {};
+    const Grenzen g = grenzen(umriss);
+    QList<QPointF> punkte;
+    for (double y = g.minY / einheitenJeMeter + 0.5; y < g.maxY / einheitenJeMeter; y += 1.0)
+        for (double x = g.minX / einheitenJeMeter + 0.5; x < g.maxX / einheitenJeMeter; x += 1.0) {
+            const QPointF einheiten(x * einheitenJeMeter, y * einheitenJeMeter);
+            if (!punktInPolygon(einheiten, umriss))
+                continue;
+            bool weitGenug = true;
+            for (qsizetype k = 0; k < umriss.size() && weitGenug; ++k)
+                weitGenug =
+                    abstandPunktSegment(einheiten, umriss[k], umriss[(k + 1) % umriss.size()])
+                    >= 25;
+            if (weitGenug)
+                punkte.append({x, y});
+        }
+    if (punkte.isEmpty())
+        punkte.append(
+            {(g.minX + g.maxX) / 2 / einheitenJeMeter, (g.minY + g.maxY) / 2 / einheitenJeMeter});
+    return punkte;
+}
+
+BerechnungsErgebnis BeleuchtungsEngine::berechneAntipanik(const Katalog &katalog,
+                                                          const QList<LeuchtenInstanz> &leuchten,
+                                                          const QList<QPointF> &umriss)
+{
+    if (leuchten.isEmpty() || umriss.size() < 3)
+        return {};
+    const auto paare = paareAus(leuchten, katalog);
+    if (paare.isEmpty())
+        return {};
+    const QList<QPointF> punkte = antipanikPunkte(umriss);
+    QList<double> werte;
+    for (const QPointF &p : std::as_const(punkte)) {
+        double e = 0;
+        for (const auto &paar : paare)
+            e += direkterBeitrag(paar.instanz, paar.leuchte, p.x(), p.y());
+        werte.append(e);
+    }
+    return kennwerte(werte);
+}
+
+RadiosityHindernis BeleuchtungsEngine::hindernisAusKoerper(const QPointF &zentrum,
+                                                           double unterkante,
+                                                           double breite,
+                                                           double hoehe,
+                                                           double tiefe,
+                                                           double winkelGrad)
+{
+    const double t = winkelGrad * std::numbers::pi / 180.0;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    const auto welt = [&](double lx, double ly) {
+        return QPointF(zentrum.x() + lx * c - ly * s, zentrum.y() + lx * s + ly * c);
+    };
+    const QPointF ecken[4] = {welt(-breite / 2, -tiefe / 2),
+                              welt(breite / 2, -tiefe / 2),
+                              welt(breite / 2, tiefe / 2),
+                              welt(-breite / 2, tiefe / 2)};
+    RadiosityHindernis h;
+    h.minX = h.maxX = ecken[0].x();
+    h.minY = h.maxY = ecken[0].y();
+    for (const QPointF &e : ecken) {
+        h.minX = std::min(h.minX, e.x());
+        h.maxX = std::max(h.maxX, e.x());
+        h.minY = std::min(h.minY, e.y());
+        h.maxY = std::max(h.maxY, e.y());
+    }
+    h.minZ = unterkante;
+    h.maxZ = unterkante + hoehe;
+    std::array<Vec3, 8> v;
+    for (int k = 0; k < 4; ++k) {
+        v[k] = {ecken[k].x(), ecken[k].y(), unterkante};
+        v[k + 4] = {ecken[k].x(), ecken[k].y(), unterkante + hoehe};
+    }
+    h.segmentTest = [v](double ax, double ay, double az, double bx, double by, double bz) {
+        static constexpr int dreiecke[12][3] = {{0, 1, 2},
+                                                {0, 2, 3},
+                                                {4, 6, 5},
+                                                {4, 7, 6},
+                                                {0, 4, 5},
+                                                {0, 5, 1},
+                                                {3, 2, 6},
+                                                {3, 6, 7},
+                                                {0, 3, 7},
+                                                {0, 7, 4},
+                                                {1, 5, 6},
+                                                {1, 6, 2}};
+        const Vec3 o {ax, ay, az};
+        const Vec3 d {bx - ax, by - ay, bz - az};
+        const auto kreuz = [](const Vec3 &a, const Vec3 &b) {
+            return Vec3 {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+        };
+        for (const auto &dr : dreiecke) {
+            const Vec3 e1 = v[dr[1]] - v[dr[0]];
+            const Vec3 e2 = v[dr[2]] - v[dr[0]];
+            const Vec3 p = kreuz(d, e2);
+            const double det = e1.dot(p);
+            if (std::abs(det) < 1e-9)
+                continue;
+            const Vec3 tv = o - v[dr[0]];
+            const double uu = tv.dot(p) / det;
+            if (uu < 0 || uu > 1)
+                continue;
+            const Vec3 q = kreuz(tv, e1);
+            const double vv = d.dot(q) / det;
+            if (vv < 0 || uu + vv > 1)
+                continue;
+            const double tt = e2.dot(q) / det;
+            if (tt > 1e-4 && tt < 0.999999)
+                return true;
+        }
+        return false;
+    };
+    return h;
+}
+
+QList<RadiosityHindernis>
+BeleuchtungsEngine::baueRaumHindernisse(const QList<QPointF> &umrissM,
+                                        const std::optional<EtageEingabe> &etage)
+{
+    QList<RadiosityHindernis> liste;
+    if (!etage)
+        return liste;
+    for (const auto *gruppe : {&etage->moebel, &etage->sanitaer})
+        for (const auto &k : *gruppe)
+            if (punktInPolygon(k.positionM, umrissM))
+                liste.append(hindernisAusKoerper(
+                    k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad));
+    return liste;
+}
+
+QList<RadiosityMoebel>
+BeleuchtungsEngine::baueRaumMoebelReflektoren(const QList<QPointF> &umrissM,
+                                              const std::optional<EtageEingabe> &etage)
+{
+    QList<RadiosityMoebel> liste;
+    if (!etage)
+        return liste;
+    const auto fuege =
+        [&](const QList<KoerperEingabe> &gruppe, RadiosityMoebelArt art, double standard) {
+            for (const auto &k : gruppe) {
+                if (!punktInPolygon(k.positionM, umrissM))
+                    continue;
+                const auto h = hindernisAusKoerper(
+                    k.positionM, k.bodenabstandM, k.breiteM, k.hoeheM, k.tiefeM, k.winkelGrad);
+                liste.append({h.minX,
+                              h.minY,
+                              h.minZ,
+                              h.maxX,
+                              h.maxY,
+                              h.maxZ,
+                              rhoAusMaterialId(k.materialId, etage->materialReflexion, standard),
+                              k.id,
+                              art});
+            }
+        };
+    fuege(etage->moebel, RadiosityMoebelArt::moebel, 0.4);
+    fuege(etage->sanitaer, RadiosityMoebelArt::sanitaer, 0.6);
+    return liste;
+}
+
+double BeleuchtungsEngine::rhoAusMaterialId(const std::optional<QString> &materialId,
+                                            const MaterialReflexion &katalog,
+                                            double standardRho)
+{
+    if (!materialId || materialId->isEmpty())
+        return standardRho;
+    if (katalog)
+        if (const auto rho = katalog(*materialId))
+            return *rho;
+    if (materialId->startsWith(u"ral-"_s)) {
+        bool ok = false;
+        const int n = materialId->mid(4).toInt(&ok);
+        if (ok) {
+            if (n >= 9000 && n <= 9999)
+                return 0.8;
+            if (n >= 7000 && n <= 7099)
+                return 0.4;
+            if (n >= 1000 && n <= 1099)
+                return 0.55;
+            if (n >= 6000 && n <= 6099)
+                return 0.2;
+            if (n >= 5000 && n <= 5099)
+                return 0.1;
+            if (n >= 3000 && n <= 3099)
+                return 0.08;
+        }
+    }
+    return standardRho;
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "logik/beleuchtung/RadiosityTypen.h"
+
+namespace beleuchtung {
+
+// The result of a room, zone, escape-route or anti-panic calculation; a mean not above zero
+// means no result.
+struct BerechnungsErgebnis
+{
+    double emMittelwert = 0;
+    double emMinimum = 0;
+    double emMaximum = 0;
+    double uniformitaet = 0;
+    std::optional<double> ugr;
+    std::optional<double> ugrBerechnet;
+    Gitter luxGitter;
+    QPointF gitterOrigin {0, 0};
+    QPointF gitterSchritt {0.5, 0.5};
+    std::optional<double> wandEmMittel;
+    std::optional<double> wandEmMin;
+    std::optional<double> wandEmMax;
+    std::optional<Gitter> deckenLuxGitter;
+    std::optional<QPointF> deckenOrigin;
+    std::optional<QPointF> deckenSchritt;
+    std::optional<Gitter> bodenLuxGitter;
+    std::optional<QPointF> bodenOrigin;
+    std::optional<QPointF> bodenSchritt;
+    std::optional<QMap<int, Gitter>> wandLuxGitter;
+    std::optional<QMap<int, QPointF>> wandRaster;
+    std::optional<Gitter> bodenLuxGitterDirekt;
+    std::optional<Gitter> deckenLuxGitterDirekt;
+    std::optional<QMap<int, Gitter>> wandLuxGitterDirekt;
+    std::optional<QList<RadiosityMoebelPatchE>> moebelPatches;
+};
+
+} // namespace beleuchtung

@@ -1,0 +1,78 @@
+#include "logik/beleuchtung/Geometrie.h"
+
+namespace beleuchtung {
+namespace {
+
+int orientierung(const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    const double wert = (b.y() - a.y()) * (c.x() - b.x()) - (b.x() - a.x()) * (c.y() - b.y());
+    if (std::abs(wert) < 1e-9)
+        return 0;
+    return wert > 0 ? 1 : 2;
+}
+
+} // namespace
+
+bool punktInPolygon(const QPointF &punkt, const QList<QPointF> &polygon)
+{
+    bool innen = false;
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &pi = polygon.at(i);
+        const QPointF &pj = polygon.at(j);
+        if ((pi.y() > punkt.y()) != (pj.y() > punkt.y())) {
+            const double x = pi.x() + (pj.x() - pi.x()) * (punkt.y() - pi.y()) / (pj.y() - pi.y());
+            if (punkt.x() < x)
+                innen = !innen;
+        }
+    }
+    return innen;
+}
+
+bool linienSchneidenSich(const QPointF &p1, const QPointF &p2, const QPointF &p3, const QPointF &p4)
+{
+    return orientierung(p1, p2, p3) != orientierung(p1, p2, p4)
+        && orientierung(p3, p4, p1) != orientierung(p3, p4, p2);
+}
+
+bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double l = std::hypot(dx, dy);
+    if (l < 1e-6)
+        return true;
+    const double ux = dx / l * 0.001;
+    const double uy = dy / l * 0.001;
+    const QPointF s(a.x + ux, a.y + uy);
+    const QPointF e(b.x - ux, b.y - uy);
+    const qsizetype n = umriss.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (linienSchneidenSich(s, e, umriss.at(i), umriss.at((i + 1) % n)))
+            return false;
+    return true;
+}
+
+bool istKonvex(const QList<QPointF> &umriss)
+{
+    const qsizetype n = umriss.size();
+    if (n < 3)
+        return false;
+    int vorzeichen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &a = umriss.at(i);
+        const QPointF &b = umriss.at((i + 1) % n);
+        const QPointF &c = umriss.at((i + 2) % n);
+        const double kreuz = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        if (kreuz == 0)
+            continue;
+        const int s = kreuz > 0 ? 1 : -1;
+        if (vorzeichen == 0)
+            vorzeichen = s;
+        else if (s != vorzeichen)
+            return false;
+    }
+    return vorzeichen != 0;
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+#include <cmath>
+
+// Plain vector geometry of the lighting engine: metres, z upwards from the floor.
+namespace beleuchtung {
+
+struct Vec3
+{
+    double x = 0;
+    double y = 0;
+    double z = 0;
+
+    bool operator==(const Vec3 &) const = default;
+    [[nodiscard]] Vec3 operator-(const Vec3 &b) const { return {x - b.x, y - b.y, z - b.z}; }
+    [[nodiscard]] Vec3 operator+(const Vec3 &b) const { return {x + b.x, y + b.y, z + b.z}; }
+    [[nodiscard]] Vec3 operator*(double f) const { return {x * f, y * f, z * f}; }
+    [[nodiscard]] Vec3 operator/(double f) const { return {x / f, y / f, z / f}; }
+    [[nodiscard]] Vec3 negiert() const { return {-x, -y, -z}; }
+    [[nodiscard]] double dot(const Vec3 &b) const { return x * b.x + y * b.y + z * b.z; }
+    [[nodiscard]] double laenge() const { return std::sqrt(dot(*this)); }
+};
+
+// Even-odd ray casting; the same rule for every inside test of the engine.
+[[nodiscard]] bool punktInPolygon(const QPointF &punkt, const QList<QPointF> &polygon);
+
+// Plan segments p1–p2 and p3–p4 cross; an end point lying exactly on the other segment counts,
+// collinear overlapping segments do not.
+[[nodiscard]] bool
+linienSchneidenSich(const QPointF &p1, const QPointF &p2, const QPointF &p3, const QPointF &p4);
+
+// The plan-view line between a and b, shortened by 1 mm at each end, crosses no outline edge.
+[[nodiscard]] bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss);
+
+// No interior angle above 180°: then every sight line between points of the room is free, and
+// the test above can be skipped without changing any value.
+[[nodiscard]] bool istKonvex(const QList<QPointF> &umriss);
+
+} // namespace beleuchtung

@@ -1,0 +1,59 @@
+#include "logik/beleuchtung/LeuchtenOrientierung.h"
+
+#include "logik/beleuchtung/Eingaben.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace beleuchtung {
+namespace {
+constexpr double rad = std::numbers::pi / 180.0;
+constexpr double grad = 180.0 / std::numbers::pi;
+} // namespace
+
+LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const LeuchtenInstanz &instanz,
+                                                                  double dx,
+                                                                  double dy,
+                                                                  double dz)
+{
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (d < 1e-9)
+        return {0, 0};
+    const double nx = dx / d;
+    const double ny = dy / d;
+    const double nz = dz / d;
+    const double r = instanz.rotationZ * rad;
+    const double t = instanz.neigungTilt * rad;
+    const double e = instanz.eigendrehungGrad * rad;
+    const double x1 = nx * std::cos(r) + ny * std::sin(r);
+    const double y1 = -nx * std::sin(r) + ny * std::cos(r);
+    const double z1 = nz;
+    const double x2 = x1 * std::cos(t) + z1 * std::sin(t);
+    const double z2 = -x1 * std::sin(t) + z1 * std::cos(t);
+    const double gamma = std::acos(std::clamp(-z2, -1.0, 1.0)) * grad;
+    const double x3 = x2 * std::cos(e) + y1 * std::sin(e);
+    const double y3 = -x2 * std::sin(e) + y1 * std::cos(e);
+    double c = std::fmod(std::atan2(y3, x3) * grad, 360.0);
+    if (c < 0)
+        c += 360.0;
+    if (c >= 360.0)
+        c = 0;
+    return {c, gamma};
+}
+
+Vec3 LeuchtenOrientierung::lvkRichtungZuWelt(const LeuchtenInstanz &instanz, double gamma, double c)
+{
+    const double g = gamma * rad;
+    const double cr = c * rad;
+    const double e = instanz.eigendrehungGrad * rad;
+    const double t = instanz.neigungTilt * rad;
+    const double r = instanz.rotationZ * rad;
+    const double lx = std::sin(g) * (std::cos(cr) * std::cos(e) - std::sin(cr) * std::sin(e));
+    const double ly = std::sin(g) * (std::cos(cr) * std::sin(e) + std::sin(cr) * std::cos(e));
+    const double lz = -std::cos(g);
+    const double xs = lx * std::cos(t) - lz * std::sin(t);
+    const double z = lx * std::sin(t) + lz * std::cos(t);
+    return {xs * std::cos(r) - ly * std::sin(r), xs * std::sin(r) + ly * std::cos(r), z};
+}
+
+} // namespace beleuchtung

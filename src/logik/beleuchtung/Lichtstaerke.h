@@ -1,0 +1,28 @@
+#pragma once
+
+#include "logik/beleuchtung/Geometrie.h"
+
+struct LeuchteModel;
+
+// The luminous intensity of a placed luminaire in candela: the one conversion from the
+// intensity table that every calculation uses.
+namespace beleuchtung {
+
+struct LeuchtenInstanz;
+
+// Flux of the placement in lm: a strip support point stands for 0.1 m of strip; times the
+// dimming level.
+[[nodiscard]] double lichtstromLm(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte);
+
+// Candela per table unit for a luminaire flux `flussLm`. The table is in cd per 1000 lm of
+// lamp flux and already holds the light output ratio, so the luminaire flux is divided by it
+// again: the flux integral over the sphere then gives exactly `flussLm`.
+[[nodiscard]] double candelaJeTabelleneinheit(const LeuchteModel &leuchte, double flussLm);
+
+// Intensity towards the world vector `richtung` (any length, from the luminaire towards the
+// target). A type without table is an ideal diffuse emitter of the flux; then the value is
+// negative above the horizontal, which every caller treats as no light.
+[[nodiscard]] double
+lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, const Vec3 &richtung);
+
+} // namespace beleuchtung

@@ -1,0 +1,513 @@
+#include "logik/beleuchtung/RadiosityEngine.h"
+
+#include "kern/Log.h"
+#include "logik/beleuchtung/Parallel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace beleuchtung {
+namespace {
+
+struct Umfang
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+Umfang umfangVon(const QList<QPointF> &umriss)
+{
+    Umfang u {umriss.first().x(), umriss.first().x(), umriss.first().y(), umriss.first().y()};
+    for (const QPointF &p : umriss) {
+        u.minX = std::min(u.minX, p.x());
+        u.maxX = std::max(u.maxX, p.x());
+        u.minY = std::min(u.minY, p.y());
+        u.maxY = std::max(u.maxY, p.y());
+    }
+    return u;
+}
+
+int punktzahl(double k)
+{
+    if (k < 1)
+        return 9;
+    if (k < 2)
+        return 16;
+    if (k < 3)
+        return 25;
+    if (k < 4)
+        return 36;
+    return static_cast<int>(std::min(100.0, std::ceil(k * k)));
+}
+
+QString zahl(double wert, int stellen)
+{
+    return QString::number(wert, 'f', stellen);
+}
+
+void logStatistik(const std::vector<Patch> &patches, const std::vector<double> &e)
+{
+    QList<double> boden, decke;
+    QMap<int, QList<double>> waende;
+    QList<int> kantenReihenfolge;
+    int inOeffnung = 0;
+    for (std::size_t k = 0; k < patches.size(); ++k) {
+        const Patch &p = patches[k];
+        if (p.typ == PatchTyp::boden)
+            boden.append(e[k]);
+        else if (p.typ == PatchTyp::decke)
+            decke.append(e[k]);
+        else if (p.typ == PatchTyp::wand) {
+            if (!waende.contains(*p.wandKante))
+                kantenReihenfolge.append(*p.wandKante);
+            waende[*p.wandKante].append(e[k]);
+            if (p.inOeffnung)
+                ++inOeffnung;
+        }
+    }
+    const auto stat = [](const QList<double> &w) {
+        if (w.isEmpty())
+            return u"n=0"_s;
+        double summe = 0;
+        for (const double v : w)
+            summe += v;
+        return u"n="_s + QString::number(w.size()) + u" min="_s
+            + zahl(*std::min_element(w.begin(), w.end()), 0) + u" max="_s
+            + zahl(*std::max_element(w.begin(), w.end()), 0) + u" mittel="_s
+            + zahl(summe / static_cast<double>(w.size()), 0) + u" lx"_s;
+    };
+    logbuch::zeile(u"[Radiosity-Patches] boden="_s + stat(boden));
+    logbuch::zeile(u"[Radiosity-Patches] decke="_s + stat(decke));
+    for (const int kante : std::as_const(kantenReihenfolge))
+        logbuch::zeile(u"[Radiosity-Patches] wand["_s + QString::number(kante) + u"]="_s
+                       + stat(waende.value(kante)));
+    if (inOeffnung > 0)
+        logbuch::zeile(u"[Radiosity-Patches] Hinweis: "_s + QString::number(inOeffnung)
+                       + u" Wand-Patches in Öffnung (rho=0, E undefiniert)"_s);
+}
+
+void logMoebel(const QList<RadiosityMoebelPatchE> &moebel)
+{
+    QMap<QString, QMap<int, RadiosityMoebelPatchE>> nachId;
+    for (const auto &m : moebel)
+        nachId[m.moebelId][m.seite] = m;
+    logbuch::zeile(u"[Radiosity-Möbel] "_s + QString::number(nachId.size())
+                   + u" Körper (5 Faces je: 0=Top, 1=+X, 2=−X, 3=+Y, 4=−Y; D=Direkt T=Total "
+                     u"Indirekt=T−D)"_s);
+    for (auto it = nachId.cbegin(); it != nachId.cend(); ++it) {
+        const auto seite = [&it](int s) {
+            if (!it.value().contains(s))
+                return u"—"_s;
+            const auto &f = it.value().value(s);
+            return zahl(f.eDirekt, 0) + u'/' + zahl(f.eGesamt, 0);
+        };
+        logbuch::zeile(u"[Radiosity-Möbel]   "_s + it.key() + u"  top="_s + seite(0) + u"  +X="_s
+                       + seite(1) + u" −X="_s + seite(2) + u" +Y="_s + seite(3) + u" −Y="_s
+                       + seite(4) + u"  [lx D/T]"_s);
+    }
+}
+
+} // namespace
+
+void RadiosityEngine::glaetteWandGitter(Gitter &gitter)
+{
+    if (gitter.isEmpty() || gitter.first().isEmpty())
+        return;
+    const Gitter kopie = gitter;
+    const qsizetype spalten = kopie.first().size();
+    for (qsizetype i = 0; i < kopie.size(); ++i)
+        for (qsizetype j = 0; j < kopie.at(i).size() && j < spalten; ++j) {
+            if (kopie.at(i).at(j) < -0.5)
+                continue;
+            double summe = 0;
+            int anzahl = 0;
+            for (qsizetype a = std::max<qsizetype>(0, i - 1);
+                 a <= std::min(kopie.size() - 1, i + 1);
+                 ++a)
+                for (qsizetype b = std::max<qsizetype>(0, j - 1); b <= std::min(spalten - 1, j + 1);
+                     ++b) {
+                    if (b >= kopie.at(a).size())
+                        continue;
+                    const double v = kopie.at(a).at(b);
+                    if (v < -0.5)
+                        continue;
+                    summe += v;
+                    ++anzahl;
+                }
+            gitter[i][j] = summe / anzahl;
+        }
+}
+
+RadiosityAustausch::Eingabe RadiosityEngine::austauschEingabe(const QList<Leuchtenpaar> &paare,
+                                                              const RadiosityParameter &parameter,
+                                                              const QList<QPointF> &flaechenUmriss,
+                                                              const Optionen &optionen)
+{
+    RadiosityAustausch::Eingabe e;
+    e.paare = paare;
+    e.umriss = flaechenUmriss;
+    e.oeffnungen = optionen.oeffnungen;
+    e.kantenRho = optionen.reflexionsgradJeKante;
+    e.hoeheM = parameter.hoeheM;
+    e.reflexionDecke = parameter.reflexionDecke;
+    e.reflexionWaende = parameter.reflexionWaende;
+    e.reflexionBoden = parameter.reflexionBoden;
+    e.hindernisse = optionen.hindernisse;
+    e.moebelReflektoren = optionen.moebelReflektoren;
+    e.mitFormfaktoren = optionen.mitRadiosity;
+    e.threads = optionen.threads;
+    return e;
+}
+
+RadiosityErgebnis RadiosityEngine::berechne(const QList<Leuchtenpaar> &paare,
+                                            const RadiosityParameter &parameter,
+                                            const QList<QPointF> &umriss,
+                                            const Optionen &optionen)
+{
+    if (umriss.size() < 3 || paare.isEmpty())
+        return {};
+    const QList<QPointF> flaechen = optionen.raumPolygonM && optionen.raumPolygonM->size() >= 3
+        ? *optionen.raumPolygonM
+        : umriss;
+    const RadiosityAustausch austausch(austauschEingabe(paare, parameter, flaechen, optionen));
+    return berechneMitAustausch(austausch, paare, parameter, umriss, optionen, nullptr);
+}
+
+WandbeleuchtungErgebnis RadiosityEngine::wandwerte(const RadiosityAustausch &austausch,
+                                                   const RadiosityAustausch::Stand &zwoelf,
+                                                   double wartungsfaktor)
+{
+    const auto &p = austausch.patches();
+    QList<double> werte;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k].typ != PatchTyp::wand || !(p[k].rho > 0))
+            continue;
+        const double e = zwoelf.b[k] / p[k].rho * wartungsfaktor * zusatzfaktor;
+        if (e > 0)
+            werte.append(e);
+    }
+    if (werte.isEmpty())
+        return {};
+    double summe = 0;
+    for (const double v : std::as_const(werte))
+        summe += v;
+    return {summe / static_cast<double>(werte.size()),
+            *std::min_element(werte.begin(), werte.end()),
+            *std::max_element(werte.begin(), werte.end())};
+}
+
+RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch &austausch,
+                                                        const QList<Leuchtenpaar> &paare,
+                                                        const RadiosityParameter &parameter,
+                                                        const QList<QPointF> &umriss,
+                                                        const Optionen &optionen,
+                                                        WandbeleuchtungErgebnis *wand)
+{
+    if (umriss.size() < 3 || paare.isEmpty())
+        return {};
+    const auto &patches = austausch.patches();
+    const std::size_t n = patches.size();
+    if (n == 0)
+        return {};
+    const int threads = optionen.threads > 0 ? optionen.threads : standardThreads();
+
+    RadiosityAustausch::Stand stand;
+    RadiosityAustausch::Stand zwoelf;
+    if (optionen.mitRadiosity) {
+        austausch.loese(stand, wand ? &zwoelf : nullptr);
+    } else {
+        stand = austausch.ohneAustausch();
+    }
+    if (wand)
+        *wand =
+            wandwerte(austausch, optionen.mitRadiosity ? zwoelf : stand, parameter.wartungsfaktor);
+
+    const Umfang u = umfangVon(umriss);
+    const double w = u.maxX - u.minX;
+    const double d = u.maxY - u.minY;
+    double rand = std::min(0.15 * std::min(w, d), 0.5);
+    if (parameter.istVerkehrsflaeche)
+        rand = 0;
+    else if (parameter.randabstandM)
+        rand = *parameter.randabstandM;
+    const double wi = w - 2 * rand;
+    const double di = d - 2 * rand;
+    if (!(wi > 0) || !(di > 0))
+        return {};
+    double schritt = 0;
+    if (parameter.rasterM) {
+        schritt = *parameter.rasterM;
+    } else {
+        const double h = parameter.hoeheM - parameter.nutzebeneM;
+        const double k = h > 0 ? wi * di / (h * (wi + di)) : 1.0;
+        schritt = std::clamp(std::sqrt(wi * di / punktzahl(k)), 0.25, 1.5);
+    }
+    const int nx = std::clamp(static_cast<int>(std::ceil(wi / schritt)), 2, 150);
+    const int ny = std::clamp(static_cast<int>(std::ceil(di / schritt)), 2, 150);
+    const double dx = wi / nx;
+    const double dy = di / ny;
+
+    const Sicht &sicht = austausch.sicht();
+    const auto wert = [&](double x, double y, double z) {
+        if (!punktInPolygon({x, y}, umriss))
+            return 0.0;
+        const Vec3 punkt {x, y, z};
+        double summe = 0;
+        for (const auto &paar : paare)
+            summe += direktBeitragAufPunkt(punkt, paar, sicht, optionen.hindernisse);
+        for (std::size_t k = 0; k < n; ++k)
+            summe +=
+                patchBeitragAufPunkt(patches[k], punkt, stand.b[k], sicht, optionen.hindernisse);
+        return summe * parameter.wartungsfaktor * zusatzfaktor;
+    };
+
+    std::vector<double> mess(static_cast<std::size_t>(nx) * ny);
+    parallelFuer(static_cast<long long>(mess.size()), 8, threads, [&](long long a, long long b) {
+        for (long long idx = a; idx < b; ++idx) {
+            const int l = static_cast<int>(idx / nx);
+            const int m = static_cast<int>(idx % nx);
+            mess[idx] = wert(u.minX + rand + (m + 0.5) * dx,
+                             u.minY + rand + (l + 0.5) * dy,
+                             parameter.nutzebeneM);
+        }
+    });
+
+    RadiosityErgebnis r;
+    double summe = 0;
+    int anzahl = 0;
+    double minimum = 0;
+    double maximum = 0;
+    for (const double v : mess)
+        if (v > 0) {
+            minimum = anzahl == 0 ? v : std::min(minimum, v);
+            maximum = std::max(maximum, v);
+            summe += v;
+            ++anzahl;
+        }
+    if (anzahl > 0) {
+        r.emMittelwert = summe / anzahl;
+        r.emMinimum = minimum;
+        r.emMaximum = maximum;
+        r.uniformitaet = r.emMittelwert > 0 ? minimum / r.emMittelwert : 0;
+    }
+    if (optionen.debugPatchExport && anzahl > 0) {
+        std::vector<double> sortiert;
+        for (const double v : mess)
+            if (v > 0)
+                sortiert.push_back(v);
+        std::sort(sortiert.begin(), sortiert.end());
+        const auto bei = [&sortiert](double anteil) {
+            return sortiert[std::min(sortiert.size() - 1,
+                                     static_cast<std::size_t>(anteil * sortiert.size()))];
+        };
+        logbuch::zeile(u"[Radiosity] n="_s + QString::number(anzahl) + u" min="_s + zahl(minimum, 0)
+                       + u" p10="_s + zahl(bei(0.1), 0) + u" p25="_s + zahl(bei(0.25), 0)
+                       + u" mittel="_s + zahl(r.emMittelwert, 0) + u" max="_s + zahl(maximum, 0)
+                       + u" Uo="_s + zahl(r.uniformitaet, 2) + u" schritt="_s + zahl(schritt, 2)
+                       + u"m grid="_s + QString::number(nx) + u'x' + QString::number(ny)
+                       + u" randzone="_s + zahl(rand, 2) + u'm');
+        for (int l = 0; l < ny; ++l)
+            for (int m = 0; m < nx; ++m) {
+                const double v = mess[static_cast<std::size_t>(l) * nx + m];
+                if (std::abs(v - minimum) < 1)
+                    logbuch::zeile(u"[Radiosity] MIN-Punkt: ("_s
+                                   + zahl(u.minX + rand + (m + 0.5) * dx, 2) + u", "_s
+                                   + zahl(u.minY + rand + (l + 0.5) * dy, 2) + u") = "_s
+                                   + zahl(v, 0) + u" lx"_s);
+            }
+    }
+
+    const int nx2 = std::clamp(static_cast<int>(std::ceil(w / 0.25)), 2, 60);
+    const int ny2 = std::clamp(static_cast<int>(std::ceil(d / 0.25)), 2, 60);
+    const double dx2 = w / nx2;
+    const double dy2 = d / ny2;
+    std::vector<double> boden(static_cast<std::size_t>(nx2) * ny2);
+    parallelFuer(static_cast<long long>(boden.size()), 8, threads, [&](long long a, long long b) {
+        for (long long idx = a; idx < b; ++idx) {
+            const int l = static_cast<int>(idx / nx2);
+            const int m = static_cast<int>(idx % nx2);
+            boden[idx] = wert(u.minX + (m + 0.5) * dx2, u.minY + (l + 0.5) * dy2, 0.01);
+        }
+    });
+    r.luxGitter.resize(ny2);
+    for (int l = 0; l < ny2; ++l)
+        for (int m = 0; m < nx2; ++m)
+            r.luxGitter[l].append(boden[static_cast<std::size_t>(l) * nx2 + m]);
+    r.gitterOrigin = {u.minX + dx2 / 2, u.minY + dy2 / 2};
+    r.gitterSchritt = {dx2, dy2};
+
+    if (!optionen.hindernisse.isEmpty()) {
+        int innen = 0;
+        for (int l = 0; l < ny2; ++l)
+            for (int m = 0; m < nx2; ++m)
+                if (punktInPolygon({u.minX + (m + 0.5) * dx2, u.minY + (l + 0.5) * dy2}, umriss))
+                    ++innen;
+        logbuch::zeile(u"[Radiosity-DIAG] vis-stats hindern="_s
+                       + QString::number(optionen.hindernisse.size()) + u" punkte="_s
+                       + QString::number(innen) + u" patches="_s + QString::number(n)
+                       + u" patchTests="_s + QString::number(static_cast<qint64>(n) * innen));
+    }
+
+    const auto &gen = austausch.generierung();
+    const auto leeresGitter = [](const GitterMeta &m, double fuell) {
+        return Gitter(m.anzahlY, QList<double>(m.anzahlX, fuell));
+    };
+    Gitter bodenG = leeresGitter(gen.bodenMeta, 0), bodenD = bodenG;
+    Gitter deckeG = leeresGitter(gen.deckenMeta, 0), deckeD = deckeG;
+    QMap<int, Gitter> wandG, wandD;
+    QMap<int, QPointF> raster;
+    for (auto it = gen.wandMeta.cbegin(); it != gen.wandMeta.cend(); ++it) {
+        raster.insert(it.key(), {it.value().schrittX, it.value().schrittY});
+        if (it.value().anzahlX >= 1 && it.value().anzahlY >= 1) {
+            wandG.insert(it.key(), leeresGitter(it.value(), -1));
+            wandD.insert(it.key(), leeresGitter(it.value(), -1));
+        }
+    }
+    QList<RadiosityMoebelPatchE> moebel;
+    const auto &ed = austausch.direkt();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Patch &p = patches[k];
+        switch (p.typ) {
+        case PatchTyp::boden:
+            bodenG[*p.gitterIndexY][*p.gitterIndexX] = stand.e[k];
+            bodenD[*p.gitterIndexY][*p.gitterIndexX] = ed[k];
+            break;
+        case PatchTyp::decke:
+            deckeG[*p.gitterIndexY][*p.gitterIndexX] = stand.e[k];
+            deckeD[*p.gitterIndexY][*p.gitterIndexX] = ed[k];
+            break;
+        case PatchTyp::wand:
+            if (!p.inOeffnung && wandG.contains(*p.wandKante)) {
+                wandG[*p.wandKante][*p.wandIndexHoehe][*p.wandIndexLaengs] = stand.e[k];
+                wandD[*p.wandKante][*p.wandIndexHoehe][*p.wandIndexLaengs] = ed[k];
+            }
+            break;
+        case PatchTyp::moebel:
+        case PatchTyp::sanitaer:
+            moebel.append({p.moebelId.value_or(QString()),
+                           p.moebelSeite.value_or(0),
+                           p.normale,
+                           p.zentrum,
+                           p.flaeche,
+                           ed[k],
+                           stand.e[k]});
+            break;
+        }
+    }
+    for (auto &g : wandG) {
+        glaetteWandGitter(g);
+        glaetteWandGitter(g);
+    }
+    for (auto &g : wandD) {
+        glaetteWandGitter(g);
+        glaetteWandGitter(g);
+    }
+    r.bodenLuxGitter = bodenG;
+    r.bodenLuxGitterDirekt = bodenD;
+    r.bodenOrigin = QPointF(gen.bodenMeta.ursprungX, gen.bodenMeta.ursprungY);
+    r.bodenSchritt = QPointF(gen.bodenMeta.schrittX, gen.bodenMeta.schrittY);
+    r.deckenLuxGitter = deckeG;
+    r.deckenLuxGitterDirekt = deckeD;
+    r.deckenOrigin = QPointF(gen.deckenMeta.ursprungX, gen.deckenMeta.ursprungY);
+    r.deckenSchritt = QPointF(gen.deckenMeta.schrittX, gen.deckenMeta.schrittY);
+    r.wandLuxGitter = wandG;
+    r.wandRaster = raster;
+    if (!wandD.isEmpty())
+        r.wandLuxGitterDirekt = wandD;
+    if (!moebel.isEmpty())
+        r.moebelPatches = moebel;
+
+    if (optionen.debugPatchExport)
+        logStatistik(patches, stand.e);
+    if (!moebel.isEmpty())
+        logMoebel(moebel);
+    if (optionen.debugSchattenwurf) {
+        qint64 direktBlockiert = 0;
+        if (!optionen.hindernisse.isEmpty())
+            for (const Patch &p : patches)
+                for (const auto &paar : paare) {
+                    const Vec3 l {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
+                    if (segmentTrifftHindernis(l, p.zentrum, optionen.hindernisse))
+                        ++direktBlockiert;
+                }
+        logbuch::zeile(u"[Radiosity-Schatten] hindernisse="_s
+                       + QString::number(optionen.hindernisse.size()) + u" FF blockiert=0 von "_s
+                       + QString::number(static_cast<qint64>(n) * (static_cast<qint64>(n) - 1))
+                       + u" Direkt blockiert="_s + QString::number(direktBlockiert) + u" von "_s
+                       + QString::number(static_cast<qint64>(n) * paare.size()));
+    }
+    return r;
+}
+
+WandbeleuchtungErgebnis
+RadiosityEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
+                                      const QList<WandOeffnung> &oeffnungen,
+                                      const RadiosityParameter &parameter,
+                                      const QList<QPointF> &umriss,
+                                      const std::optional<QMap<int, double>> &kantenRho,
+                                      int threads)
+{
+    if (umriss.size() < 3 || paare.isEmpty())
+        return {};
+    Optionen o;
+    o.oeffnungen = oeffnungen;
+    o.reflexionsgradJeKante = kantenRho;
+    o.threads = threads;
+    const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
+    if (austausch.patches().empty())
+        return {};
+    RadiosityAustausch::Stand frueh, zwoelf;
+    austausch.loese(frueh, &zwoelf);
+    return wandwerte(austausch, zwoelf, parameter.wartungsfaktor);
+}
+
+QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
+    const QList<Leuchtenpaar> &paare,
+    const QList<WandOeffnung> &oeffnungen,
+    const RadiosityParameter &parameter,
+    const QList<QPointF> &umriss,
+    const QList<QPointF> &punkte,
+    const std::optional<QMap<int, double>> &kantenRho,
+    int threads)
+{
+    QList<double> werte(punkte.size(), 0.0);
+    if (umriss.size() < 3 || paare.isEmpty() || punkte.isEmpty())
+        return werte;
+    Optionen o;
+    o.oeffnungen = oeffnungen;
+    o.reflexionsgradJeKante = kantenRho;
+    o.threads = threads;
+    const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
+    const auto &patches = austausch.patches();
+    if (patches.empty())
+        return werte;
+    RadiosityAustausch::Stand frueh, zwoelf;
+    austausch.loese(frueh, &zwoelf);
+    for (qsizetype i = 0; i < punkte.size(); ++i) {
+        double summe = 0;
+        for (std::size_t k = 0; k < patches.size(); ++k) {
+            const double b = zwoelf.b[k];
+            if (!(b > 0))
+                continue;
+            const Patch &p = patches[k];
+            const double c = 1.2 - p.zentrum.z;
+            const double dx = punkte[i].x() - p.zentrum.x;
+            const double dy = punkte[i].y() - p.zentrum.y;
+            const double e = dx * dx + dy * dy;
+            const double f = c * c + e;
+            if (f < 1e-6)
+                continue;
+            const double cosTheta =
+                (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
+            if (cosTheta > 0)
+                summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
+                    / (std::numbers::pi * std::numbers::pi * f);
+        }
+        werte[i] = summe;
+    }
+    return werte;
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,197 @@
+#include "logik/beleuchtung/RadiosityPatches.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace beleuchtung {
+namespace {
+
+constexpr double patchGroesseM = 0.5;
+
+int teile(double spanne, int hoechstens)
+{
+    return std::clamp(static_cast<int>(std::ceil(spanne / patchGroesseM)), 1, hoechstens);
+}
+
+} // namespace
+
+GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
+                               double spanneY,
+                               double spanneX,
+                               double minX,
+                               double minY,
+                               double normaleZ,
+                               double rho,
+                               double z,
+                               std::vector<Patch> &patches)
+{
+    const int nx = teile(spanneX, 80);
+    const int ny = teile(spanneY, 80);
+    const double dx = spanneX / nx;
+    const double dy = spanneY / ny;
+    const double x0 = minX + dx / 2;
+    const double y0 = minY + dy / 2;
+    for (int i = 0; i < ny; ++i)
+        for (int j = 0; j < nx; ++j) {
+            const double x = x0 + j * dx;
+            const double y = y0 + i * dy;
+            if (!punktInPolygon({x, y}, umriss))
+                continue;
+            Patch p;
+            p.zentrum = {x, y, z};
+            p.normale = {0, 0, normaleZ};
+            p.flaeche = dx * dy;
+            p.rho = rho;
+            p.typ = z != 0 ? PatchTyp::decke : PatchTyp::boden;
+            p.gitterIndexX = j;
+            p.gitterIndexY = i;
+            patches.push_back(p);
+        }
+    return {x0, y0, dx, dy, nx, ny};
+}
+
+GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
+                                        const QPointF &p2,
+                                        const QList<WandOeffnung> &oeffnungen,
+                                        int kante,
+                                        double hoehe,
+                                        double rho,
+                                        double windung,
+                                        std::vector<Patch> &patches)
+{
+    const double ex = p2.x() - p1.x();
+    const double ey = p2.y() - p1.y();
+    const double l = std::hypot(ex, ey);
+    if (l < 0.05)
+        return {0, 0, 0.5, 0.5, 0, 0};
+    const int nz = teile(hoehe, 20);
+    const int nl = teile(l, 40);
+    const double g = l / nl;
+    const double h = hoehe / nz;
+    const Vec3 normale {windung * ey / l, -windung * ex / l, 0};
+    for (int i = 0; i < nz; ++i)
+        for (int j = 0; j < nl; ++j) {
+            const double o = (j + 0.5) * g;
+            const double u = (i + 0.5) * h;
+            bool inOeffnung = false;
+            for (const auto &oe : oeffnungen) {
+                double unten = 0;
+                double oben = 0;
+                switch (oe.typ) {
+                case WandOeffnungsTyp::fenster:
+                    unten = oe.bruestungshoeheM;
+                    oben = oe.bruestungshoeheM + oe.fensterhoeheM;
+                    break;
+                case WandOeffnungsTyp::durchbruch:
+                    oben = oe.durchbruchHoeheM.value_or(hoehe);
+                    break;
+                case WandOeffnungsTyp::tuer:
+                    oben = oe.tuerhoeheM > 0 ? oe.tuerhoeheM : 2.1;
+                    break;
+                }
+                if (o >= oe.positionEntlangM - oe.breiteM / 2
+                    && o <= oe.positionEntlangM + oe.breiteM / 2 && u >= unten && u <= oben) {
+                    inOeffnung = true;
+                    break;
+                }
+            }
+            Patch p;
+            p.zentrum = {p1.x() + o / l * ex, p1.y() + o / l * ey, u};
+            p.normale = normale;
+            p.flaeche = g * h;
+            p.rho = inOeffnung ? 0 : rho;
+            p.typ = PatchTyp::wand;
+            p.inOeffnung = inOeffnung;
+            p.wandKante = kante;
+            p.wandIndexLaengs = j;
+            p.wandIndexHoehe = i;
+            patches.push_back(p);
+        }
+    return {g / 2, h / 2, g, h, nl, nz};
+}
+
+void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patches)
+{
+    const PatchTyp typ =
+        box.art == RadiosityMoebelArt::sanitaer ? PatchTyp::sanitaer : PatchTyp::moebel;
+    const double sx = box.maxX - box.minX;
+    const double sy = box.maxY - box.minY;
+    const double sz = box.maxZ - box.minZ;
+    const double cx = (box.minX + box.maxX) / 2;
+    const double cy = (box.minY + box.maxY) / 2;
+    const auto neu = [&](Vec3 zentrum, Vec3 normale, double flaeche, int seite) {
+        Patch p;
+        p.zentrum = zentrum;
+        p.normale = normale;
+        p.flaeche = flaeche;
+        p.rho = box.rho;
+        p.typ = typ;
+        p.moebelId = box.id;
+        p.moebelSeite = seite;
+        patches.push_back(p);
+    };
+    if (sx * sy >= 0.01)
+        neu({cx, cy, box.maxZ}, {0, 0, 1}, sx * sy, 0);
+    const struct
+    {
+        double nx, ny;
+        int seite;
+    } seiten[] = {{1, 0, 1}, {-1, 0, 2}, {0, 1, 3}, {0, -1, 4}};
+    for (const auto &s : seiten) {
+        const double flaeche = s.seite <= 2 ? sy * sz : sx * sz;
+        if (flaeche < 0.01)
+            continue;
+        const double x = s.seite == 1 ? box.maxX : (s.seite == 2 ? box.minX : cx);
+        const double y = s.seite == 3 ? box.maxY : (s.seite == 4 ? box.minY : cy);
+        neu({x, y, (box.minZ + box.maxZ) / 2}, {s.nx, s.ny, 0}, flaeche, s.seite);
+    }
+}
+
+PatchGenerierung generierePatches(const QList<QPointF> &umriss,
+                                  const QList<WandOeffnung> &oeffnungen,
+                                  const std::optional<QMap<int, double>> &kantenRho,
+                                  double hoehe,
+                                  double rhoDecke,
+                                  double rhoWand,
+                                  double rhoBoden,
+                                  const QList<RadiosityMoebel> &moebelReflektoren)
+{
+    PatchGenerierung g;
+    if (umriss.isEmpty())
+        return g;
+    double minX = umriss.first().x(), maxX = minX, minY = umriss.first().y(), maxY = minY;
+    for (const QPointF &p : umriss) {
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    g.bodenMeta = generiereEbenePatch(
+        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches);
+    g.deckenMeta = generiereEbenePatch(
+        umriss, maxY - minY, maxX - minX, minX, minY, -1, rhoDecke, hoehe, g.patches);
+    double a2 = 0;
+    const qsizetype n = umriss.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &a = umriss.at(i);
+        const QPointF &b = umriss.at((i + 1) % n);
+        a2 += a.x() * b.y() - b.x() * a.y();
+    }
+    const double windung = a2 > 0 ? -1.0 : 1.0;
+    for (int i = 0; i < n; ++i) {
+        QList<WandOeffnung> dieser;
+        for (const auto &oe : oeffnungen)
+            if (oe.kanteIndex == i)
+                dieser.append(oe);
+        const double rho = kantenRho && kantenRho->contains(i) ? kantenRho->value(i) : rhoWand;
+        g.wandMeta.insert(
+            i,
+            generiereWandPatchesMitKante(
+                umriss.at(i), umriss.at((i + 1) % n), dieser, i, hoehe, rho, windung, g.patches));
+    }
+    for (const auto &box : moebelReflektoren)
+        generiereMoebelPatches(box, g.patches);
+    return g;
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logik/beleuchtung/Eingaben.h"
+#include "logik/beleuchtung/RadiosityTypen.h"
+
+#include <vector>
+
+// The patches of a room: floor, ceiling, walls and furniture faces of at most 0.5 m.
+namespace beleuchtung {
+
+struct PatchGenerierung
+{
+    GitterMeta bodenMeta;
+    GitterMeta deckenMeta;
+    std::vector<Patch> patches;
+    QMap<int, GitterMeta> wandMeta;
+};
+
+[[nodiscard]] PatchGenerierung
+generierePatches(const QList<QPointF> &umriss,
+                 const QList<WandOeffnung> &oeffnungen,
+                 const std::optional<QMap<int, double>> &kantenRho,
+                 double hoehe,
+                 double rhoDecke,
+                 double rhoWand,
+                 double rhoBoden,
+                 const QList<RadiosityMoebel> &moebelReflektoren = {});
+
+[[nodiscard]] GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
+                                             double spanneY,
+                                             double spanneX,
+                                             double minX,
+                                             double minY,
+                                             double normaleZ,
+                                             double rho,
+                                             double z,
+                                             std::vector<Patch> &patches);
+
+[[nodiscard]] GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
+                                                      const QPointF &p2,
+                                                      const QList<WandOeffnung> &oeffnungen,
+                                                      int kante,
+                                                      double hoehe,
+                                                      double rho,
+                                                      double windung,
+                                                      std::vector<Patch> &patches);
+
+void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patches);
+
+} // namespace beleuchtung

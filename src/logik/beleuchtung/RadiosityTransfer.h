@@ -1,0 +1,69 @@
+#pragma once
+
+#include "logik/beleuchtung/Eingaben.h"
+#include "logik/beleuchtung/RadiosityTypen.h"
+
+// The point-to-point rules of the radiosity solver: direct light, patch light, form factors
+// and the two visibility tests.
+namespace beleuchtung {
+
+// The room outline for the plan-view sight test. In a convex room every sight line is free,
+// so the test is skipped there.
+struct Sicht
+{
+    const QList<QPointF> *umriss = nullptr;
+    bool pruefen = false;
+
+    [[nodiscard]] static Sicht fuer(const QList<QPointF> &umriss)
+    {
+        return {&umriss, !istKonvex(umriss)};
+    }
+    [[nodiscard]] bool frei(const Vec3 &a, const Vec3 &b) const
+    {
+        return !pruefen || umriss == nullptr || sichtlinieFreiXY(a, b, *umriss);
+    }
+};
+
+// Direct illuminance on a patch. Light leaving above the horizontal reaches the patches
+// above the luminaire (ceiling, upper walls) like any other.
+[[nodiscard]] double direktBeitragAufPatch(const Patch &patch,
+                                           const Leuchtenpaar &paar,
+                                           const Sicht &sicht,
+                                           const QList<RadiosityHindernis> &hindernisse = {},
+                                           const RadiosityHindernis *ausgenommen = nullptr);
+
+// Direct illuminance on an upward-facing receiver at the point; light from a luminaire that
+// the room's walls hide (around the corner of an L-shaped room) does not arrive.
+[[nodiscard]] double direktBeitragAufPunkt(const Vec3 &punkt,
+                                           const Leuchtenpaar &paar,
+                                           const Sicht &sicht,
+                                           const QList<RadiosityHindernis> &hindernisse = {});
+
+// Illuminance that a patch of exitance `b` (lm/m²) gives an upward-facing receiver.
+[[nodiscard]] double patchBeitragAufPunkt(const Patch &patch,
+                                          const Vec3 &punkt,
+                                          double b,
+                                          const Sicht &sicht,
+                                          const QList<RadiosityHindernis> &hindernisse = {});
+
+// Point-to-area form factor from patch i to patch j.
+[[nodiscard]] double formfaktor(const Patch &i,
+                                const Patch &j,
+                                const Sicht &sicht,
+                                const QList<RadiosityHindernis> &hindernisse = {},
+                                const RadiosityHindernis *ausgenommen = nullptr);
+
+// The symmetric part of the form factor: cos θi · cos θj / (π r²) with both visibility tests;
+// formfaktor(i, j) = kern(i, j) · area of j.
+[[nodiscard]] double formfaktorKern(const Patch &i,
+                                    const Patch &j,
+                                    const Sicht &sicht,
+                                    const QList<RadiosityHindernis> &hindernisse,
+                                    const RadiosityHindernis *ausgenommen);
+
+[[nodiscard]] bool segmentTrifftHindernis(const Vec3 &a,
+                                          const Vec3 &b,
+                                          const QList<RadiosityHindernis> &hindernisse,
+                                          const RadiosityHindernis *ausgenommen = nullptr);
+
+} // namespace beleuchtung

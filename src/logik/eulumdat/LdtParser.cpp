@@ -1,0 +1,412 @@
+#include "logik/eulumdat/LdtParser.h"
+
+#include "kern/Log.h"
+#include "kern/Runden.h"
+#include "models/leuchte/LeuchteModel.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace eulumdat {
+namespace {
+
+QStringList zeilenAus(const QByteArray &bytes)
+{
+    const QString text = QString::fromLatin1(bytes);
+    QStringList zeilen;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (z != u'\r' && z != u'\n')
+            continue;
+        zeilen.append(text.mid(start, i - start));
+        if (z == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    zeilen.append(text.mid(start));
+    for (QString &zeile : zeilen) {
+        qsizetype ende = zeile.size();
+        while (ende > 0 && zeile.at(ende - 1).isSpace())
+            --ende;
+        zeile.truncate(ende);
+    }
+    return zeilen;
+}
+
+class Zeilen
+{
+public:
+    explicit Zeilen(QStringList zeilen)
+        : m_zeilen(std::move(zeilen))
+    {}
+    [[nodiscard]] QString text(qint64 i) const
+    {
+        return i >= 0 && i < m_zeilen.size() ? m_zeilen.at(static_cast<qsizetype>(i)) : QString();
+    }
+    [[nodiscard]] double zahl(qint64 i) const { return parseNum(text(i)); }
+    [[nodiscard]] int ganz(qint64 i) const { return parseInt(text(i)); }
+    [[nodiscard]] qsizetype anzahl() const { return m_zeilen.size(); }
+    [[nodiscard]] const QStringList &alle() const { return m_zeilen; }
+
+private:
+    QStringList m_zeilen;
+};
+
+int gespeicherteEbenen(int isym, int mc)
+{
+    switch (isym) {
+    case 1:
+        return 1;
+    case 2:
+    case 3:
+        return mc / 2 + 1;
+    case 4:
+        return mc / 4 + 1;
+    default:
+        return mc;
+    }
+}
+
+// Pairs the stored planes with their C angles and completes the full circle by the symmetry.
+void rekonstruiereSymmetrie(int isym,
+                            const QList<double> &cWinkel,
+                            const QList<QList<double>> &ebenen,
+                            QList<double> &cAngles,
+                            QList<QList<double>> &matrix)
+{
+    const qsizetype mc = cWinkel.size();
+    QMap<double, QList<double>> tabelle;
+    QList<double> gepaart;
+    for (qsizetype k = 0; k < ebenen.size(); ++k) {
+        const qsizetype position = isym == 3 ? (3 * mc / 4 + k) % mc : k;
+        const double winkel = position < mc ? cWinkel.at(position) : 0.0;
+        gepaart.append(winkel);
+        tabelle.insert(winkel, ebenen.at(k));
+    }
+
+    qsizetype belegt = 0;
+    for (const auto &zeile : std::as_const(tabelle))
+        if (std::any_of(zeile.begin(), zeile.end(), [](double v) { return v > 0; }))
+            ++belegt;
+    const bool vollkreis = !gepaart.isEmpty() && gepaart.last() - gepaart.first() >= 350.0
+        && static_cast<double>(belegt) >= 0.9 * static_cast<double>(ebenen.size());
+
+    const auto ergaenze = [&tabelle](double ziel, const QList<double> &zeile) {
+        if (!tabelle.contains(ziel))
+            tabelle.insert(ziel, zeile);
+    };
+    if (!vollkreis && !gepaart.isEmpty()) {
+        // The entries are visited in stored order; copies never replace a stored row.
+        QList<std::pair<double, QList<double>>> eintraege;
+        for (qsizetype k = 0; k < gepaart.size(); ++k)
+            eintraege.append({gepaart.at(k), tabelle.value(gepaart.at(k))});
+        switch (isym) {
+        case 1: {
+            const QList<double> quelle =
+                tabelle.contains(0.0) ? tabelle.value(0.0) : ebenen.value(0);
+            for (int i = 0; i <= 36; ++i)
+                ergaenze(10.0 * i, quelle);
+            break;
+        }
+        case 2:
+            for (const auto &[c, zeile] : eintraege)
+                if (c >= 0 && c <= 180)
+                    ergaenze(360.0 - c, zeile);
+            break;
+        case 3:
+            for (const auto &[c, zeile] : eintraege) {
+                double ziel = std::fmod(180.0 - c, 360.0);
+                if (ziel < 0)
+                    ziel += 360.0;
+                if (ziel != c)
+                    ergaenze(ziel, zeile);
+            }
+            break;
+        case 4:
+            for (const auto &[c, zeile] : eintraege)
+                if (c >= 0 && c <= 90) {
+                    ergaenze(180.0 - c, zeile);
+                    ergaenze(180.0 + c, zeile);
+                    ergaenze(360.0 - c, zeile);
+                }
+            break;
+        default:
+            break;
+        }
+    }
+
+    cAngles = tabelle.keys();
+    matrix = tabelle.values();
+    if (!cAngles.isEmpty() && cAngles.last() < 360.0 && cAngles.first() == 0.0) {
+        cAngles.append(360.0);
+        matrix.append(matrix.first());
+    }
+}
+
+QString ohneNachkomma(double wert)
+{
+    return QString::number(runden::aufStellen(wert, 0), 'f', 0);
+}
+
+void schreibeZusammenfassung(const LeuchteModel &l, const QString &zeile9, bool absolut)
+{
+    const auto bereich = [](const QList<double> &w) {
+        if (w.isEmpty())
+            return QString::number(0);
+        return QString::number(w.size()) + u"  ("_s + ohneNachkomma(w.first()) + u"°…"_s
+            + ohneNachkomma(w.last()) + u"°)"_s;
+    };
+    QString modell = u"║  Modell     : "_s + l.modellName + u"  ("_s + l.artikelNummer;
+    if (l.artikelNummer != zeile9)
+        modell += u"  [LDT: "_s + zeile9 + u']';
+    modell += u')';
+    const double i65 = interpoliereCandela(l, 0, 65);
+    logbuch::zeile(u"╔══ LDT-Parse ══════════════════════════════════════"_s);
+    logbuch::zeile(u"║  Hersteller : "_s + l.hersteller);
+    logbuch::zeile(modell);
+    logbuch::zeile(u"║  ISYM       : "_s + QString::number(l.isym));
+    logbuch::zeile(u"║  Lichtstrom : "_s + ohneNachkomma(l.lichtstromLm) + u" lm  (absolut="_s
+                   + (absolut ? u"true"_s : u"false"_s) + u')');
+    logbuch::zeile(u"║  Leistung   : "_s + QString::number(l.leistungW, 'f', 1) + u" W"_s);
+    logbuch::zeile(u"║  LORL       : "_s + QString::number(l.lorl * 100, 'f', 1) + u" %"_s);
+    logbuch::zeile(u"║  Geometrie  : "_s + ohneNachkomma(l.laengeM * 1000) + u"×"_s
+                   + ohneNachkomma(l.breiteM * 1000) + u" mm"_s);
+    logbuch::zeile(u"║  C-Ebenen   : "_s + bereich(l.cAngles));
+    logbuch::zeile(u"║  Gamma      : "_s + bereich(l.gAngles));
+    logbuch::zeile(
+        u"║  Matrix     : "_s + QString::number(l.candelaMatrix.size()) + u" × "_s
+        + QString::number(l.candelaMatrix.isEmpty() ? 0 : l.candelaMatrix.first().size()));
+    logbuch::zeile(u"║  I(C=0°,γ=65°) = "_s + QString::number(i65, 'f', 2) + u" cd/klm  →  "_s
+                   + QString::number(i65 * l.lichtstromLm / 1000.0, 'f', 1) + u" cd"_s);
+    if (!l.parserWarnungen.isEmpty())
+        logbuch::zeile(u"║  ⚠ Warnungen: "_s + l.parserWarnungen.join(u"; "_s));
+    logbuch::zeile(u"╚══════════════════════════════════════════════════"_s);
+}
+
+} // namespace
+
+double parseNum(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    QString rein;
+    rein.reserve(text.size());
+    for (const QChar z : text) {
+        const QChar c = z == u',' ? u'.' : z;
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-')
+            rein.append(c);
+    }
+    static const QRegularExpression form(u"^-?(\\d+\\.?\\d*|\\.\\d+)$"_s);
+    if (!form.match(rein).hasMatch())
+        return 0;
+    bool ok = false;
+    const double wert = rein.toDouble(&ok);
+    return ok && std::isfinite(wert) ? wert : 0;
+}
+
+int parseInt(const QString &text)
+{
+    const double wert = std::round(parseNum(text));
+    if (wert > 2147483647.0)
+        return 2147483647;
+    if (wert < -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(wert);
+}
+
+LdtParseErgebnis
+parse(const QByteArray &bytes, const QString &id, const QString &dateiname, const QDateTime &jetzt)
+{
+    const Zeilen z(zeilenAus(bytes));
+    if (z.anzahl() < 20)
+        return LdtParseErgebnis::fehler(QString::fromUtf16(zuKurz));
+
+    const int isym = z.ganz(2);
+    const int mc = z.ganz(3);
+    const int ng = z.ganz(5);
+    const qint64 saetze = std::max(1, z.ganz(25));
+    const qint64 datenStart = 26 + 6 * saetze;
+    if (datenStart >= z.anzahl())
+        return LdtParseErgebnis::fehler(QString::fromUtf16(datenblockFehlt));
+    if (mc < 1 || ng < 1 || mc > hoechstensCEbenen || ng > hoechstensGammaWinkel)
+        return LdtParseErgebnis::fehler(QString::fromUtf16(ungueltigeAnzahl));
+
+    double lorl = z.zahl(22);
+    if (lorl > 1)
+        lorl /= 100.0;
+    else if (lorl == 0)
+        lorl = 1;
+
+    // A negative lamp count or flux marks absolute photometry: the table is in candela.
+    bool absolut = false;
+    double lampenfluss = 0;
+    double leistung = 0;
+    for (qint64 i = 0; i < saetze; ++i) {
+        const int anzahlRoh = z.ganz(26 + 6 * i);
+        const double flussRoh = z.zahl(28 + 6 * i);
+        if (anzahlRoh < 0 || flussRoh < 0)
+            absolut = true;
+        const int anzahl = std::max(1, std::abs(anzahlRoh));
+        lampenfluss += std::abs(flussRoh) * anzahl;
+        leistung += z.zahl(31 + 6 * i) * anzahl;
+    }
+    const double lichtstrom = lampenfluss * lorl;
+    int cct = z.ganz(29);
+    if (cct < 1000)
+        cct = 4000;
+    int cri = z.ganz(30);
+    if (cri < 10)
+        cri = 80;
+    double umrechnung = z.zahl(23);
+    if (!(umrechnung > 0))
+        umrechnung = 1;
+
+    QStringList tokens;
+    for (qsizetype i = static_cast<qsizetype>(datenStart); i < z.anzahl(); ++i)
+        tokens.append(z.alle().at(i).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts));
+    qsizetype pos = 10;
+    const auto naechster = [&tokens, &pos] {
+        const double wert = pos < tokens.size() ? parseNum(tokens.at(pos)) : 0.0;
+        ++pos;
+        return wert;
+    };
+    QList<double> cWinkel(mc);
+    for (double &c : cWinkel)
+        c = naechster();
+    QList<double> gWinkel(ng);
+    for (double &g : gWinkel)
+        g = naechster();
+    QList<QList<double>> ebenen(gespeicherteEbenen(isym, mc));
+    for (auto &ebene : ebenen) {
+        ebene.resize(ng);
+        for (double &wert : ebene)
+            wert = naechster() * umrechnung;
+    }
+
+    LeuchteModel l;
+    l.id = id;
+    l.hersteller = z.text(0).isEmpty() ? u"Unbekannt"_s : z.text(0);
+    l.modellName = z.text(8);
+    if (!dateiname.isEmpty()) {
+        const qsizetype punkt = dateiname.lastIndexOf(u'.');
+        l.artikelNummer = (punkt < 0 ? dateiname : dateiname.left(punkt)).trimmed();
+    } else {
+        l.artikelNummer = z.text(9);
+    }
+    l.leistungW = leistung;
+    l.lichtstromLm = lichtstrom;
+    l.effizienzLmW = leistung > 0 ? lichtstrom / leistung : 0;
+    l.dimmTyp = DimmTyp::nein;
+    l.cctK = cct;
+    l.cri = cri;
+    l.lorl = lorl;
+    l.wartungsfaktor = 0.8;
+    const double breiteMm = z.zahl(13);
+    l.form = breiteMm == 0 ? LeuchteForm::rund : LeuchteForm::rechteckig;
+    l.laengeM = z.zahl(12) / 1000.0;
+    l.breiteM = breiteMm / 1000.0;
+    l.hoeheM = z.zahl(14) / 1000.0;
+    l.durchmesserM = l.form == LeuchteForm::rund ? l.laengeM : 0;
+    l.lichtaustrittLaengeM = z.zahl(15) / 1000.0;
+    l.lichtaustrittBreiteM = breiteMm > 0 ? z.zahl(16) / 1000.0 : 0;
+    l.isym = isym;
+    l.gAngles = gWinkel;
+    rekonstruiereSymmetrie(isym, cWinkel, ebenen, l.cAngles, l.candelaMatrix);
+    // Candela become cd per 1000 lm of lamp flux, the unit of relative tables, so one
+    // conversion to candela serves both kinds of file.
+    if (absolut && lampenfluss > 0) {
+        const double faktor = 1000.0 / lampenfluss;
+        for (auto &zeile : l.candelaMatrix)
+            for (double &wert : zeile)
+                wert *= faktor;
+    }
+    l.importiertAm = jetzt;
+
+    QStringList warnungen;
+    if (l.leistungW > 0 && l.lichtstromLm > 0) {
+        const double e = l.lichtstromLm / l.leistungW;
+        if (e < 20)
+            warnungen.append(u"Geringe Effizienz ("_s + ohneNachkomma(e) + u" lm/W)."_s);
+        else if (e > 250)
+            warnungen.append(u"Hohe Effizienz ("_s + ohneNachkomma(e) + u" lm/W)."_s);
+    }
+    l.parserWarnungen = warnungen;
+    l.needsReview = !warnungen.isEmpty();
+
+    schreibeZusammenfassung(l, z.text(9), absolut);
+    return LdtParseErgebnis::erfolg(std::move(l), warnungen);
+}
+
+double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
+{
+    const auto &a = leuchte.cAngles;
+    const auto &g = leuchte.gAngles;
+    const auto &m = leuchte.candelaMatrix;
+    if (m.isEmpty() || a.isEmpty() || g.isEmpty())
+        return 0;
+
+    double cc = std::fmod(c, 360.0);
+    if (cc < 0)
+        cc += 360.0;
+    if (cc >= 360.0)
+        cc = 0;
+
+    const qsizetype letzterC = a.size() - 1;
+    qsizetype unten = 0;
+    qsizetype oben = 0;
+    if (cc >= a.at(letzterC) || cc < a.at(0)) {
+        unten = letzterC;
+        oben = 0;
+    } else {
+        for (qsizetype i = 0; i < letzterC; ++i)
+            if (a.at(i) <= cc && cc <= a.at(i + 1)) {
+                unten = i;
+                oben = i + 1;
+                break;
+            }
+    }
+
+    const qsizetype letzterG = g.size() - 1;
+    qsizetype j0 = 0;
+    qsizetype j1 = 0;
+    if (gamma <= g.at(0)) {
+        j0 = j1 = 0;
+    } else if (gamma >= g.at(letzterG)) {
+        j0 = j1 = letzterG;
+    } else {
+        for (qsizetype j = 0; j < letzterG; ++j)
+            if (g.at(j) <= gamma && gamma <= g.at(j + 1)) {
+                j0 = j;
+                j1 = j + 1;
+                break;
+            }
+    }
+
+    const double spanne = oben != 0 ? a.at(oben) - a.at(unten) : 360.0 - a.at(unten) + a.at(0);
+    double tc = 0;
+    if (spanne != 0) {
+        double cw = cc;
+        if (oben == 0 && cw < a.at(unten))
+            cw += 360.0;
+        tc = (cw - a.at(unten)) / spanne;
+    }
+    const double gSpanne = g.at(j1) - g.at(j0);
+    const double tg = gSpanne != 0 ? (gamma - g.at(j0)) / gSpanne : 0;
+
+    const auto wert = [&m](qsizetype i, qsizetype j) {
+        if (i >= m.size())
+            return 0.0;
+        const auto &zeile = m.at(i);
+        return j < zeile.size() ? zeile.at(j) : 0.0;
+    };
+    return wert(unten, j0) * (1 - tc) * (1 - tg) + wert(oben, j0) * tc * (1 - tg)
+        + wert(unten, j1) * (1 - tc) * tg + wert(oben, j1) * tc * tg;
+}
+
+} // namespace eulumdat

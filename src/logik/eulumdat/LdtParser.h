@@ -1,0 +1,41 @@
+#pragma once
+
+#include "logik/eulumdat/LdtParseErgebnis.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+struct LeuchteModel;
+
+// The EULUMDAT reader and the intensity lookup of luminaire types.
+namespace eulumdat {
+
+// Texts of the failures; the reader never throws.
+inline constexpr char16_t zuKurz[] = u"Datei zu kurz. Kein gültiges LDT-Format.";
+inline constexpr char16_t datenblockFehlt[] = u"Fehler: Datenblock fehlt in der Datei.";
+inline constexpr char16_t ungueltigeAnzahl[] =
+    u"Fehler: Ungültige Anzahl der C-Ebenen oder Gamma-Winkel in der Datei.";
+
+// A C plane every half degree and a gamma angle every quarter degree are far beyond any
+// measured file; larger counts come from damaged headers and would only allocate memory.
+constexpr int hoechstensCEbenen = 1440;
+constexpr int hoechstensGammaWinkel = 721;
+
+// Reads the bytes of an .ldt file into a luminaire type with the id `id`. `dateiname` (may be
+// empty) gives the article number; `jetzt` becomes the import time.
+[[nodiscard]] LdtParseErgebnis parse(const QByteArray &bytes,
+                                     const QString &id,
+                                     const QString &dateiname,
+                                     const QDateTime &jetzt = QDateTime::currentDateTime());
+
+// Intensity in cd per 1000 lm of lamp flux at any C and gamma (degrees), bilinear in the
+// table; 0 for a type without table. Allocates nothing.
+[[nodiscard]] double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma);
+
+// The tolerant number reading of EULUMDAT fields: decimal comma, units and stray characters
+// are dropped, unreadable text reads 0.
+[[nodiscard]] double parseNum(const QString &text);
+[[nodiscard]] int parseInt(const QString &text);
+
+} // namespace eulumdat

@@ -1,0 +1,164 @@
+#include "models/leuchte/LeuchteModel.h"
+
+#include "kern/Datum.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts of the photometric file and colour data must be stored as integers: 4000.0 fails.
+struct StrengGanz
+{
+    static int lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_number_integer())
+            json::detail::falscheArt(j, u"Ganzzahl"_s, k);
+        return static_cast<int>(j.get<qint64>());
+    }
+    static json::Json schreibe(int w) { return w; }
+};
+
+// The mounting kinds as one text of value names joined by "," without blanks.
+struct MontageText
+{
+    static QList<MontageArt> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return {};
+        if (!j.is_string())
+            json::detail::falscheArt(j, u"Text"_s, k);
+        QList<MontageArt> arten;
+        const QString text = json::text(j.get<std::string>());
+        for (const QString &stueck : text.split(u',', Qt::SkipEmptyParts)) {
+            const auto art = namensTabelle(MontageArt {}).finde(stueck);
+            if (!art)
+                k.fehler(u"Unbekannte Montageart \""_s + stueck + u'"');
+            arten.append(*art);
+        }
+        return arten;
+    }
+    static json::Json schreibe(const QList<MontageArt> &arten)
+    {
+        QStringList namen;
+        for (const MontageArt art : arten)
+            namen.append(namensTabelle(art).name(art));
+        return json::utf8(namen.join(u','));
+    }
+};
+
+struct IsoZeit
+{
+    static QDateTime lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_string())
+            json::detail::falscheArt(j, u"Datum"_s, k);
+        const auto zeit = datum::ausIso(json::text(j.get<std::string>()));
+        if (!zeit)
+            k.fehler(u"Kein ISO-8601-Datum"_s);
+        return *zeit;
+    }
+    static json::Json schreibe(const QDateTime &zeit) { return json::utf8(datum::isoText(zeit)); }
+};
+
+// The price date must be text when present, but text that is no date only loses the date.
+struct NachsichtigeZeit
+{
+    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        if (!j.is_string())
+            json::detail::falscheArt(j, u"Datum"_s, k);
+        return datum::ausIso(json::text(j.get<std::string>()));
+    }
+    static json::Json schreibe(const std::optional<QDateTime> &zeit)
+    {
+        return zeit ? json::Json(json::utf8(datum::isoText(*zeit))) : json::Json(nullptr);
+    }
+};
+
+} // namespace
+
+std::optional<double> referenzUgr(const LeuchteModel &leuchte)
+{
+    if (leuchte.manuellUgr)
+        return leuchte.manuellUgr;
+    if (leuchte.ugrTabelle)
+        return maximum(*leuchte.ugrTabelle);
+    return std::nullopt;
+}
+
+bool isBapTauglich(const LeuchteModel &leuchte)
+{
+    const double wert = referenzUgr(leuchte).value_or(99.0);
+    return wert <= 19.0;
+}
+
+bool hatPhotometrie(const LeuchteModel &leuchte)
+{
+    return !leuchte.candelaMatrix.isEmpty() && !leuchte.cAngles.isEmpty()
+        && !leuchte.gAngles.isEmpty();
+}
+
+const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
+{
+    using L = LeuchteModel;
+    static const json::Schema<L> s = [] {
+        json::Schema<L> s;
+        s.feld("id", &L::id).pflicht();
+        s.feld("hersteller", &L::hersteller).pflicht();
+        s.feld("modellName", &L::modellName).pflicht();
+        s.feld("artikelNummer", &L::artikelNummer);
+        s.feld("isStandard", &L::isStandard);
+        s.feld("needsReview", &L::needsReview);
+        s.feld<QList<MontageArt>, MontageText>("montageArten", &L::montageArten);
+        s.feld("bauart", &L::bauart);
+        s.feld("leistungW", &L::leistungW).pflicht();
+        s.feld("effizienzLmW", &L::effizienzLmW).pflicht();
+        s.feld("dimmTyp", &L::dimmTyp).pflicht();
+        s.feld("lichtstromLm", &L::lichtstromLm).pflicht();
+        s.feld<int, StrengGanz>("cctK", &L::cctK).pflicht();
+        s.feld<int, StrengGanz>("cri", &L::cri).pflicht();
+        s.feld("lorl", &L::lorl).pflicht();
+        s.feld("wartungsfaktor", &L::wartungsfaktor).pflicht();
+        s.feld("form", &L::form).pflicht();
+        s.feld("laengeM", &L::laengeM).pflicht();
+        s.feld("breiteM", &L::breiteM).pflicht();
+        s.feld("hoeheM", &L::hoeheM).pflicht();
+        s.feld("durchmesserM", &L::durchmesserM).pflicht();
+        s.feld("lichtaustrittLaengeM", &L::lichtaustrittLaengeM).pflicht();
+        s.feld("lichtaustrittBreiteM", &L::lichtaustrittBreiteM).pflicht();
+        s.feld<int, StrengGanz>("isym", &L::isym).pflicht();
+        s.feld("cAngles", &L::cAngles);
+        s.feld("gAngles", &L::gAngles);
+        s.feld("ugrTabelle", &L::ugrTabelle);
+        s.feld("manuellUgr", &L::manuellUgr);
+        s.feld("ugrKategorie", &L::ugrKategorie);
+        s.feld<QDateTime, IsoZeit>("importiertAm", &L::importiertAm).pflicht();
+        s.feld("parserWarnungen", &L::parserWarnungen);
+        s.feld("leuchteTyp", &L::leuchteTyp);
+        s.feld("schienensystem", &L::schienensystem).sonst(std::nullopt).nurWennVorhanden();
+        s.feld("lichtKanalTyp", &L::lichtKanalTyp).sonst(LichtKanalTyp::singleChannel);
+        s.feld("twPartnerLeuchteId", &L::twPartnerLeuchteId).nurWennVorhanden();
+        s.feld("ean", &L::ean).nurWennVorhanden();
+        s.feld("listenpreisEur", &L::listenpreisEur);
+        s.feld<std::optional<QDateTime>, NachsichtigeZeit>("preisAbfragedatum",
+                                                           &L::preisAbfragedatum)
+            .nurWennVorhanden();
+        s.feld("ldtStorageRef", &L::ldtStorageRef).nurWennVorhanden();
+        s.feld("modell3dUrl", &L::modell3dUrl).nurWennVorhanden();
+        s.feld("gemeinschaftGeteilt", &L::gemeinschaftGeteilt);
+        s.feld("lichtstromProMeterLm", &L::lichtstromProMeterLm);
+        s.feld("cct3000Faktor", &L::cct3000Faktor);
+        s.feld("kannTunableWhite", &L::kannTunableWhite);
+        s.feld("kannRgbw", &L::kannRgbw);
+        s.feld("stripeAbstrahlwinkelGrad", &L::stripeAbstrahlwinkelGrad);
+        s.feld("lebensdauerLxx", &L::lebensdauerLxx);
+        s.feld("lebensdauerStunden", &L::lebensdauerStunden);
+        s.feld("bereich", &L::bereich).sonst(LeuchtenBereich::innen);
+        s.feld("candelaMatrix", &L::candelaMatrix);
+        s.extras(&L::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,63 @@
+#include "models/leuchte/UgrTabelle.h"
+
+namespace {
+
+// Room sizes in the table are whole multiples; 2.0 is not accepted for 2.
+struct StrengGanz
+{
+    static int lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_number_integer())
+            json::detail::falscheArt(j, QStringLiteral("Ganzzahl"), k);
+        return static_cast<int>(j.get<qint64>());
+    }
+    static json::Json schreibe(int w) { return w; }
+};
+
+} // namespace
+
+std::optional<double> ugrMax(const UgrTabellenEintrag &eintrag)
+{
+    if (eintrag.c0 && eintrag.c90)
+        return std::max(*eintrag.c0, *eintrag.c90);
+    return eintrag.c0 ? eintrag.c0 : eintrag.c90;
+}
+
+const json::Schema<UgrTabellenEintrag> &jsonSchema(const UgrTabellenEintrag *)
+{
+    static const json::Schema<UgrTabellenEintrag> s = [] {
+        json::Schema<UgrTabellenEintrag> s;
+        s.feld<int, StrengGanz>("xH", &UgrTabellenEintrag::xH).pflicht();
+        s.feld<int, StrengGanz>("yH", &UgrTabellenEintrag::yH).pflicht();
+        s.feld("c0", &UgrTabellenEintrag::c0).nurWennVorhanden();
+        s.feld("c90", &UgrTabellenEintrag::c90).nurWennVorhanden();
+        s.extras(&UgrTabellenEintrag::extras);
+        return s;
+    }();
+    return s;
+}
+
+std::optional<double> maximum(const UgrTabelle &tabelle)
+{
+    std::optional<double> groesster;
+    for (const auto &eintrag : tabelle.eintraege) {
+        const auto wert = ugrMax(eintrag);
+        if (wert && (!groesster || *wert > *groesster))
+            groesster = wert;
+    }
+    return groesster;
+}
+
+namespace json {
+
+UgrTabelle Art<UgrTabelle>::lese(const Json &j, const LeseKontext &k)
+{
+    return UgrTabelle {Art<QList<UgrTabellenEintrag>>::lese(j, k)};
+}
+
+Json Art<UgrTabelle>::schreibe(const UgrTabelle &tabelle)
+{
+    return Art<QList<UgrTabellenEintrag>>::schreibe(tabelle.eintraege);
+}
+
+} // namespace json

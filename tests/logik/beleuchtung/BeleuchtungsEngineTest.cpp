@@ -1,0 +1,356 @@
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+
+#include "LeuchtenTypen.h"
+#include "kern/Log.h"
+#include "logik/beleuchtung/Beleuchtung2021.h"
+#include "logik/beleuchtung/RadiosityEngine.h"
+#include "logik/beleuchtung/RadiosityTransfer.h"
+#include "logik/beleuchtung/RaytracingEngine.h"
+#include "logik/beleuchtung/RzlBezeichnung.h"
+#include "logik/beleuchtung/UgrDynamicEngine.h"
+#include "logik/beleuchtung/WartungsfaktorCie97.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace beleuchtung;
+
+namespace {
+
+LeuchteModel
+mitUgr(const QString &id, double fluss, std::optional<double> c0, std::optional<double> c90)
+{
+    LeuchteModel l = testtypen::isotrop(fluss);
+    l.id = id;
+    l.ugrTabelle = UgrTabelle {{{4, 4, c0, c90, {}}}};
+    return l;
+}
+
+RaumEingabe buero()
+{
+    RaumEingabe r;
+    r.id = u"r1"_s;
+    r.laengeM = 6;
+    r.breiteM = 5;
+    r.deckenhoehe = 3;
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(i);
+        l.leuchtenId = u"iso"_s;
+        l.posX = 1.5 + 3 * (i % 2);
+        l.posY = 1.25 + 2.5 * (i / 2);
+        l.montagehoeheM = 2.9;
+        r.leuchten.append(l);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(Ugr, Tabellenverfahren)
+{
+    const logbuch::Mitschnitt still;
+    LeuchteModel manuell = mitUgr(u"m"_s, 1000, 22, std::nullopt);
+    manuell.manuellUgr = 19;
+    // ρ = 0.3 everywhere.
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
+                    {testtypen::paar(manuell, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                19,
+                1e-9);
+    const double korrektur = -8 * std::log10(0.3 / 0.47);
+    const auto tabelle = mitUgr(u"t"_s, 1000, std::nullopt, 19);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
+                    {testtypen::paar(tabelle, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                19 + korrektur,
+                1e-9);
+    EXPECT_NEAR(19 + korrektur, 20.56, 0.01);
+
+    const auto zwei = BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(mitUgr(u"a"_s, 1000, 16, std::nullopt), 0, 0, 3),
+         testtypen::paar(mitUgr(u"b"_s, 3000, 22, std::nullopt), 0, 0, 3)},
+        8,
+        3,
+        8,
+        0.3,
+        0.3,
+        0.3);
+    EXPECT_NEAR(*zwei, 20.5 + korrektur, 1e-9);
+
+    // ρ of a 5 × 4 × 3 m room with 0.7 / 0.5 / 0.2: 45/94.
+    const auto rho = BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(tabelle, 0, 0, 3)}, 5, 3, 4, 0.2, 0.7, 0.5);
+    EXPECT_NEAR(*rho, 19 - 8 * std::log10(45.0 / 94 / 0.47), 1e-9);
+
+    EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(tabelle, 0, 0, 3)}, 8, 1.2, 8, 0.3, 0.3, 0.3));
+    EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
+        {testtypen::paar(mitUgr(u"n"_s, 1000, std::nullopt, std::nullopt), 0, 0, 3)},
+        8,
+        3,
+        8,
+        0.3,
+        0.3,
+        0.3));
+    LeuchteModel hoch = mitUgr(u"h"_s, 1000, 60, std::nullopt);
+    EXPECT_EQ(*BeleuchtungsEngine::berechneUgr(
+                  {testtypen::paar(hoch, 0, 0, 3)}, 8, 3, 8, 0.47, 0.47, 0.47),
+              40);
+}
+
+TEST(Ugr, Punktverfahren)
+{
+    EXPECT_EQ(UgrDynamicEngine::guthPositionsfaktor(0, 0), 1.0);
+    EXPECT_GT(UgrDynamicEngine::guthPositionsfaktor(60, 30), 1.0);
+    const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(5000), 2, 2, 2.8)};
+    EXPECT_FALSE(
+        BeleuchtungsEngine::berechneUgrDynamisch(paare, {{0, 0}, {4, 0}}, 500, 3, 0.2, 0.7, 0.5));
+    EXPECT_FALSE(BeleuchtungsEngine::berechneUgrDynamisch(
+        paare, testtypen::rechteck(4, 4), 0, 3, 0.2, 0.7, 0.5));
+    const auto ugr = BeleuchtungsEngine::berechneUgrDynamisch(
+        paare, testtypen::rechteck(4, 4), 300, 3, 0.2, 0.7, 0.5);
+    ASSERT_TRUE(ugr);
+    EXPECT_GE(*ugr, 0);
+    EXPECT_LE(*ugr, 40);
+    // A luminaire closer than 0.3 m to the observer is ignored.
+    EXPECT_FALSE(UgrDynamicEngine::berechneUgrAnPunkt({2, 2, 2.7}, paare, 0, 300, 0.5));
+}
+
+TEST(BeleuchtungsEngine, RaumFassade)
+{
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}};
+    const RaumEingabe raum = buero();
+    const auto r = BeleuchtungsEngine::berechneRaum(katalog, raum);
+    EXPECT_GT(r.emMittelwert, 0);
+    EXPECT_TRUE(r.wandEmMittel.has_value());
+    EXPECT_FALSE(r.moebelPatches.has_value());
+    // The wall values come from the same exchange as a separate wall calculation.
+    RadiosityParameter p;
+    p.hoeheM = 3;
+    QList<Leuchtenpaar> paare;
+    for (const auto &l : raum.leuchten)
+        paare.append({l, katalog.value(u"iso"_s)});
+    const auto wand = RadiosityEngine::berechneWandflaechen(
+        paare, {}, p, testtypen::rechteck(6, 5), std::nullopt);
+    EXPECT_NEAR(*r.wandEmMittel, wand.mittel, 1e-6 * wand.mittel);
+    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, BerechnungsMethode::ueberschlag)
+                  .emMittelwert,
+              r.emMittelwert);
+
+    RaumEingabe notlicht = raum;
+    for (auto &l : notlicht.leuchten)
+        l.kontext = LeuchtenKontext::notbeleuchtung;
+    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, notlicht).emMittelwert, 0);
+    EXPECT_EQ(BeleuchtungsEngine::berechneRaum({}, raum).emMittelwert, 0);
+
+    // Furniture changes the patch grids only, never the headline values.
+    EtageEingabe etage;
+    etage.moebel.append({u"schrank"_s, {3, 2.5}, 1, 0.5, 1.8, 0, 30, u"ral-9010"_s});
+    etage.moebel.append({u"draussen"_s, {30, 2.5}, 1, 0.5, 1.8, 0, 0, std::nullopt});
+    const auto mitMoebel =
+        BeleuchtungsEngine::berechneRaum(katalog, raum, std::nullopt, false, false, etage);
+    EXPECT_EQ(mitMoebel.emMittelwert, r.emMittelwert);
+    EXPECT_EQ(mitMoebel.ugr, r.ugr);
+    ASSERT_TRUE(mitMoebel.moebelPatches.has_value());
+    EXPECT_TRUE(std::all_of(mitMoebel.moebelPatches->begin(),
+                            mitMoebel.moebelPatches->end(),
+                            [](const auto &m) { return m.moebelId == u"schrank"_s; }));
+    EXPECT_EQ(
+        BeleuchtungsEngine::baueRaumMoebelReflektoren(testtypen::rechteck(6, 5), etage).first().rho,
+        0.8);
+    EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-2004"_s, {}, 0.6), 0.6);
+    EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-abc"_s, {}), 0.4);
+}
+
+TEST(BeleuchtungsEngine, DrehkoerperSegmenttest)
+{
+    const auto tisch = BeleuchtungsEngine::hindernisAusKoerper({0, 0}, 0, 2, 1, 0.2, 45);
+    // Through a corner of the axis-aligned box, but beside the rotated table.
+    EXPECT_FALSE(tisch.segmentTest(0.6, 0.5, 0.5, 0.6, 0.7, 0.5));
+    EXPECT_TRUE(tisch.segmentTest(-1, 1, 0.5, 1, -1, 0.5));
+    EXPECT_FALSE(segmentTrifftHindernis({-1, 0, 0.5}, {0, 0, 0.5}, {{0, -1, 0, 1, 1, 1, {}}}));
+}
+
+TEST(Raytracing, DeterministischUndWieDiePunktquelle)
+{
+    const logbuch::Mitschnitt still;
+    RadiosityParameter schwarz;
+    schwarz.reflexionDecke = schwarz.reflexionWaende = schwarz.reflexionBoden = 0;
+    schwarz.istVerkehrsflaeche = true;
+    schwarz.wartungsfaktor = 1;
+    const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(20000), 3, 3, 2.85)};
+    const auto a = RaytracingEngine::berechne(paare, {}, schwarz, testtypen::rechteck(6, 6));
+    const auto b = RaytracingEngine::berechne(paare, {}, schwarz, testtypen::rechteck(6, 6));
+    EXPECT_EQ(a.emMittelwert, b.emMittelwert);
+    EXPECT_EQ(a.luxGitter, b.luxGitter);
+
+    // Mean of I·cos θ / d² over the work plane from the direct rule of the radiosity solver.
+    RadiosityOptionen o;
+    o.mitRadiosity = false;
+    schwarz.rasterM = 0.5;
+    const auto genau = RadiosityEngine::berechne(paare, schwarz, testtypen::rechteck(6, 6), o);
+    constexpr double monteCarlo = 0.03;
+    EXPECT_NEAR(
+        a.emMittelwert / (genau.emMittelwert / RadiosityEngine::zusatzfaktor), 1.0, monteCarlo);
+
+    // Upward light comes down only by reflection: a black ceiling leaves the work plane dark.
+    const QList<Leuchtenpaar> auf = {testtypen::paar(testtypen::nurNachOben(5000), 3, 3, 2)};
+    EXPECT_EQ(RaytracingEngine::berechne(auf, {}, schwarz, testtypen::rechteck(6, 6)).emMittelwert,
+              0);
+    RadiosityParameter helleDecke = schwarz;
+    helleDecke.reflexionDecke = 0.8;
+    EXPECT_GT(
+        RaytracingEngine::berechne(auf, {}, helleDecke, testtypen::rechteck(6, 6)).emMittelwert, 0);
+
+    // A narrow beam keeps its width: a uniform 10° cone 2 m above the work plane puts the
+    // share of its flux on the central 0.5 m square that the direct rule gives, not a spike.
+    const double kegel =
+        1000 / (2 * std::numbers::pi * (1 - std::cos(10 * std::numbers::pi / 180)));
+    const LeuchteModel spot =
+        testtypen::typ(u"spot"_s, 2000, [kegel](double g) { return g < 10 ? kegel : 0.0; });
+    const auto spotPaar = testtypen::paar(spot, 3, 3, 2.85);
+    const auto schmal =
+        RaytracingEngine::berechne({spotPaar}, {}, schwarz, testtypen::rechteck(6, 6));
+    ASSERT_EQ(schmal.luxGitter.size(), 24);
+    double mitte = 0;
+    for (int i = 11; i <= 12; ++i)
+        for (int j = 11; j <= 12; ++j)
+            mitte += schmal.luxGitter[i][j] * 0.25 * 0.25;
+    double erwartet = 0;
+    for (double y = 2.755; y < 3.25; y += 0.01)
+        for (double x = 2.755; x < 3.25; x += 0.01)
+            erwartet += direktBeitragAufPunkt({x, y, 0.85}, spotPaar, Sicht {}) * 1e-4;
+    // The tracer always emits the stated flux; the interpolated table loses a few per cent of
+    // it at the cone's edge, which the direct rule does not restore.
+    constexpr double kegelrand = 0.08;
+    EXPECT_NEAR(mitte / erwartet, 1.0, kegelrand);
+}
+
+TEST(Zonen, PunkteVonRettungswegAntipanikUndZylinder)
+{
+    const QList<QList<QPointF>> ast = {{{0, 0}, {500, 0}}};
+    EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 1).size(), 63);
+    EXPECT_EQ(
+        BeleuchtungsEngine::rettungswegPunkte({{{0, 0}, {500, 0}}, {{0, 0}, {0, 100}}}, 1).size(),
+        63 + 5 * 3 - 1);
+    EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte({{{0, 0}}}, 1).size(), 0);
+    EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 3).size(), 21 * 5);
+    EXPECT_EQ(BeleuchtungsEngine::rettungswegPunkte(ast, 0).size(), 21);
+
+    EXPECT_EQ(BeleuchtungsEngine::antipanikPunkte({{0, 0}, {200, 0}, {200, 150}, {0, 150}}).size(),
+              12);
+    const auto schmal = BeleuchtungsEngine::antipanikPunkte({{0, 0}, {40, 0}, {40, 150}, {0, 150}});
+    ASSERT_EQ(schmal.size(), 1);
+    EXPECT_EQ(schmal.first(), QPointF(0.4, 1.5));
+
+    EXPECT_EQ(Beleuchtung2021::zylinderPunkte(testtypen::rechteck(4, 3)).size(), 48);
+
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(1000)}};
+    LeuchtenInstanz not1;
+    not1.leuchtenId = u"iso"_s;
+    not1.posX = 5;
+    not1.montagehoeheM = 2.5;
+    const auto weg = BeleuchtungsEngine::berechneRettungsweg(ast, katalog, {not1}, 1);
+    EXPECT_GT(weg.emMinimum, 0);
+    EXPECT_TRUE(weg.luxGitter.isEmpty());
+    LeuchtenInstanz boden = not1;
+    boden.montagehoeheM = 0;
+    EXPECT_EQ(BeleuchtungsEngine::berechneRettungsweg(ast, katalog, {boden}, 1).emMittelwert, 0);
+    // Straight below: I·h / r³ = I / h².
+    EXPECT_NEAR(BeleuchtungsEngine::direkterBeitrag(not1, katalog.value(u"iso"_s), 5, 0),
+                1000 / (4 * std::numbers::pi) / 6.25,
+                1e-9);
+}
+
+TEST(Zonen, ZoneUndZylindrischeWerte)
+{
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}};
+    RaumEingabe raum = buero();
+    raum.polygon = {{0, 0}, {300, 0}, {300, 250}, {0, 250}};
+    const auto zone =
+        BeleuchtungsEngine::berechneZone(raum.leuchten,
+                                         {},
+                                         katalog,
+                                         {},
+                                         30.0,
+                                         raum.polygon,
+                                         50,
+                                         u"Arbeitsbereich"_s,
+                                         {{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    EXPECT_GT(zone.emMittelwert, 0);
+    EXPECT_EQ(
+        BeleuchtungsEngine::berechneZone({}, {}, katalog, {}, 30.0, raum.polygon, 50, u"Z"_s, {})
+            .emMittelwert,
+        0);
+
+    const auto z = Beleuchtung2021::zylindrisch(katalog, raum, 0);
+    ASSERT_TRUE(z);
+    EXPECT_GT(z->mittel, 0);
+    EXPECT_FALSE(z->modelling);
+    LeuchtenInstanz tief;
+    tief.montagehoeheM = 1.2;
+    EXPECT_EQ(Beleuchtung2021::zylBeitrag(tief, katalog.value(u"iso"_s), 1, 1), 0);
+    LeuchtenInstanz oben;
+    oben.montagehoeheM = 3;
+    EXPECT_EQ(Beleuchtung2021::zylBeitrag(oben, katalog.value(u"iso"_s), 0, 0), 0);
+
+    const auto decke = Beleuchtung2021::deckeAusPatches(Gitter {{100, 200}, {300}}, 0.8);
+    ASSERT_TRUE(decke);
+    EXPECT_NEAR(decke->minimum, 80, 1e-9);
+    EXPECT_NEAR(decke->mittel, 160, 1e-9);
+    EXPECT_FALSE(Beleuchtung2021::deckeAusPatches(Gitter {}, 0.8));
+}
+
+TEST(WartungsfaktorCie97, Beispiele)
+{
+    const auto a = WartungsfaktorCie97::berechne(50000,
+                                                 VerschmutzungsKategorie::normal,
+                                                 LeuchtenWartungsTyp::direktGeschlossen,
+                                                 80,
+                                                 2750,
+                                                 2);
+    EXPECT_NEAR(a.llmf, 0.978, 1e-12);
+    EXPECT_EQ(a.lsf, 1.0);
+    EXPECT_NEAR(a.lmf, 0.88, 1e-12);
+    EXPECT_NEAR(a.rsmf, 0.93, 1e-12);
+    EXPECT_NEAR(a.mf, 0.8003952, 1e-9);
+    EXPECT_EQ(WartungsfaktorCie97::gerundet(a.mf), 0.8);
+
+    EXPECT_NEAR(WartungsfaktorCie97::lmf(
+                    VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 1.25),
+                0.92,
+                1e-12);
+    EXPECT_EQ(WartungsfaktorCie97::lmf(
+                  VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 0.5),
+              0.93);
+    EXPECT_EQ(WartungsfaktorCie97::lmf(
+                  VerschmutzungsKategorie::sauber, LeuchtenWartungsTyp::direktOffen, 5),
+              0.86);
+    EXPECT_EQ(WartungsfaktorCie97::llmf(50000, 80, 0), 1.0);
+    EXPECT_EQ(WartungsfaktorCie97::llmf(0, 80, 1000), 0.8);
+    EXPECT_EQ(WartungsfaktorCie97::llmf(1000, 70, 5000), 0.7);
+
+    const auto b = WartungsfaktorCie97::berechne(
+        20000, VerschmutzungsKategorie::schmutzig, LeuchtenWartungsTyp::indirekt, 70, 4000, 3);
+    EXPECT_NEAR(b.llmf, 0.82, 1e-12);
+    EXPECT_NEAR(b.lmf, 0.65, 1e-12);
+    EXPECT_NEAR(b.rsmf, 0.72, 1e-12);
+    EXPECT_NEAR(b.mf, 0.38376, 1e-9);
+    EXPECT_EQ(
+        WartungsfaktorCie97::berechne(
+            100, VerschmutzungsKategorie::schmutzig, LeuchtenWartungsTyp::indirekt, 10, 1000, 3)
+            .mf,
+        0.2);
+}
+
+TEST(LeuchtenTypBezeichnung, Texte)
+{
+    EXPECT_EQ(rzlTypBezeichnung(MontageArt::pendel), u"Anbau-Rettungszeichenleuchte"_s);
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::rettungszeichen, MontageArt::einbau),
+              rzlTypBezeichnung(MontageArt::einbau));
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::notbeleuchtung, MontageArt::anbau),
+              u"Anbau-Notleuchte"_s);
+    EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::allgemein, MontageArt::einbau),
+              u"Einbau-Leuchte"_s);
+}

@@ -1,0 +1,357 @@
+#include "LeuchtenTypen.h"
+#include "kern/Log.h"
+#include "logik/beleuchtung/RadiosityEngine.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace beleuchtung;
+
+namespace {
+
+std::vector<Patch>
+patchesVon(const QList<QPointF> &umriss, double hoehe, const QList<WandOeffnung> &oe = {})
+{
+    return generierePatches(umriss, oe, std::nullopt, hoehe, 0.7, 0.5, 0.2).patches;
+}
+
+int anzahl(const std::vector<Patch> &p, PatchTyp typ)
+{
+    return static_cast<int>(
+        std::count_if(p.begin(), p.end(), [typ](const Patch &x) { return x.typ == typ; }));
+}
+
+} // namespace
+
+TEST(RadiosityPatches, AnzahlUndRaster)
+{
+    const auto g = generierePatches(testtypen::rechteck(10, 4), {}, std::nullopt, 3, 0.7, 0.5, 0.2);
+    EXPECT_EQ(anzahl(g.patches, PatchTyp::boden), 160);
+    EXPECT_EQ(g.bodenMeta, (GitterMeta {0.25, 0.25, 0.5, 0.5, 20, 8}));
+    EXPECT_EQ(generierePatches(testtypen::rechteck(50, 0.3), {}, std::nullopt, 3, 0.7, 0.5, 0.2)
+                  .bodenMeta,
+              (GitterMeta {0.3125, 0.15, 0.625, 0.3, 80, 1}));
+
+    std::vector<Patch> wand;
+    const auto m = generiereWandPatchesMitKante({0, 0}, {7.3, 0}, {}, 0, 3, 0.5, 1, wand);
+    EXPECT_EQ(m.anzahlX, 15);
+    EXPECT_EQ(m.anzahlY, 6);
+    EXPECT_EQ(generiereWandPatchesMitKante({0, 0}, {25, 0}, {}, 0, 12, 0.5, 1, wand),
+              (GitterMeta {0.3125, 0.3, 0.625, 0.6, 40, 20}));
+    EXPECT_EQ(generiereWandPatchesMitKante({0, 0}, {0.04, 0}, {}, 3, 3, 0.5, 1, wand),
+              (GitterMeta {0, 0, 0.5, 0.5, 0, 0}));
+
+    // The missing quarter of an L gets no floor patch; the grid still spans the bounding box.
+    const auto l = generierePatches(testtypen::lForm(), {}, std::nullopt, 3, 0.7, 0.5, 0.2);
+    EXPECT_EQ(anzahl(l.patches, PatchTyp::boden), 256 - 64);
+    EXPECT_EQ(l.bodenMeta.anzahlX, 16);
+
+    // Both windings give normals into the room.
+    QList<QPointF> rueckwaerts = testtypen::rechteck(4, 3);
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    for (const auto &umriss : {testtypen::rechteck(4, 3), rueckwaerts})
+        for (const Patch &p : patchesVon(umriss, 3))
+            if (p.typ == PatchTyp::wand) {
+                const Vec3 zurMitte = Vec3 {2, 1.5, p.zentrum.z} - p.zentrum;
+                EXPECT_GT(p.normale.dot(zurMitte), 0);
+            }
+}
+
+TEST(RadiosityPatches, Oeffnungen)
+{
+    WandOeffnung tuer;
+    tuer.positionEntlangM = 2.0;
+    tuer.breiteM = 0.9;
+    tuer.tuerhoeheM = 0;
+    WandOeffnung fenster;
+    fenster.kanteIndex = 2;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.positionEntlangM = 2;
+    fenster.breiteM = 4;
+    fenster.bruestungshoeheM = 0.9;
+    fenster.fensterhoeheM = 1.2;
+    const auto p = patchesVon(testtypen::rechteck(6, 6), 3, {tuer, fenster});
+    for (const Patch &x : p) {
+        if (x.typ != PatchTyp::wand)
+            continue;
+        const double o = (*x.wandIndexLaengs + 0.5) * 0.5;
+        const double u = x.zentrum.z;
+        bool erwartet = false;
+        if (*x.wandKante == 0)
+            erwartet = o >= 1.55 && o <= 2.45 && u <= 2.1;
+        if (*x.wandKante == 2)
+            erwartet = o <= 4 && u >= 0.9 && u <= 2.1;
+        EXPECT_EQ(x.inOeffnung, erwartet) << *x.wandKante << " " << o << " " << u;
+        EXPECT_EQ(x.rho, erwartet ? 0.0 : 0.5);
+    }
+
+    std::vector<Patch> moebel;
+    generiereMoebelPatches({0, 0, 0, 0.05, 0.1, 1, 0.4, u"t"_s, RadiosityMoebelArt::moebel},
+                           moebel);
+    EXPECT_TRUE(std::none_of(
+        moebel.begin(), moebel.end(), [](const Patch &x) { return *x.moebelSeite == 0; }));
+    moebel.clear();
+    generiereMoebelPatches({0, 0, 0, 0.4, 0.4, 0.02, 0.4, u"t"_s, RadiosityMoebelArt::sanitaer},
+                           moebel);
+    ASSERT_EQ(moebel.size(), 1u);
+    EXPECT_EQ(moebel[0].typ, PatchTyp::sanitaer);
+}
+
+TEST(RadiosityTransfer, PunktquelleUnterVerschiedenenEinfallswinkeln)
+{
+    // E = I·cos θ / d² on a horizontal receiver for an isotropic source.
+    const auto paar = testtypen::paar(testtypen::isotrop(1000), 0, 0, 3);
+    const double i = 1000 / (4 * std::numbers::pi);
+    const QList<QPointF> umriss = testtypen::rechteck(100, 100);
+    const Sicht sicht = Sicht::fuer(umriss);
+    constexpr double rundungsfehler = 1e-9;
+    for (const double x : {0.0, 1.0, 3.0, 6.0, 20.0}) {
+        const double d2 = x * x + 9;
+        const double cosTheta = 3 / std::sqrt(d2);
+        EXPECT_NEAR(direktBeitragAufPunkt({x, 0, 0}, paar, sicht) / (i * cosTheta / d2),
+                    1.0,
+                    rundungsfehler)
+            << x;
+    }
+    // A wall patch facing the source at 2 m: normal incidence.
+    Patch wand;
+    wand.zentrum = {2, 0, 3};
+    wand.normale = {-1, 0, 0};
+    wand.flaeche = 0.25;
+    EXPECT_NEAR(direktBeitragAufPatch(wand, paar, sicht) / (i / 4), 1.0, rundungsfehler);
+}
+
+TEST(RadiosityTransfer, LichtNachObenErreichtDieDecke)
+{
+    const auto paar = testtypen::paar(testtypen::nurNachOben(1000), 2, 2, 2);
+    Patch decke;
+    decke.zentrum = {2, 2, 3};
+    decke.normale = {0, 0, -1};
+    decke.flaeche = 0.25;
+    const Sicht sicht = Sicht::fuer(testtypen::rechteck(4, 4));
+    // Lambertian uplight: I(180°) = 1000/π cd at 1 m.
+    EXPECT_NEAR(direktBeitragAufPatch(decke, paar, sicht), 1000 / std::numbers::pi, 1e-6);
+    EXPECT_EQ(direktBeitragAufPunkt({2, 2, 0.85}, paar, sicht), 0.0);
+
+    // All of its flux lands on the ceiling and the upper walls, none on the floor.
+    RadiosityAustausch::Eingabe e;
+    e.paare = {paar};
+    e.umriss = testtypen::rechteck(4, 4);
+    e.hoeheM = 3;
+    const RadiosityAustausch a(e);
+    double oben = 0;
+    for (std::size_t k = 0; k < a.patches().size(); ++k) {
+        const Patch &x = a.patches()[k];
+        if (x.zentrum.z < 2) {
+            EXPECT_EQ(a.direkt()[k], 0.0);
+        }
+        oben += a.direkt()[k] * x.flaeche;
+    }
+    constexpr double patchDiskretisierung = 0.06;
+    EXPECT_NEAR(oben / 1000, 1.0, patchDiskretisierung);
+    RadiosityParameter p;
+    EXPECT_GT(RadiosityEngine::berechne({paar}, p, testtypen::rechteck(4, 4)).emMittelwert, 20);
+}
+
+TEST(RadiosityTransfer, KeinDirektlichtHinterDerWandEinesLRaums)
+{
+    const auto umriss = testtypen::lForm();
+    const Sicht sicht = Sicht::fuer(umriss);
+    ASSERT_TRUE(sicht.pruefen);
+    // Luminaire in the lower arm (x > 4), point in the upper arm (y > 4) behind the corner.
+    const auto paar = testtypen::paar(testtypen::isotrop(), 7, 2, 2.8);
+    EXPECT_EQ(direktBeitragAufPunkt({2, 7, 0.85}, paar, sicht), 0.0);
+    EXPECT_GT(direktBeitragAufPunkt({2, 2, 0.85}, paar, sicht), 0.0);
+    Patch boden;
+    boden.zentrum = {2.25, 7.25, 0};
+    boden.normale = {0, 0, 1};
+    boden.flaeche = 0.25;
+    EXPECT_EQ(direktBeitragAufPatch(boden, paar, sicht), 0.0);
+    EXPECT_TRUE(Sicht::fuer(testtypen::rechteck(4, 4)).pruefen == false);
+}
+
+TEST(RadiosityTransfer, LambertscheScheibeAufDerAchse)
+{
+    // A disc of radius R and exitance M lights a point on its axis at distance h with
+    // E = M·R² / (h² + R²).
+    QList<QPointF> kreis;
+    constexpr double radius = 3;
+    for (int k = 0; k < 256; ++k)
+        kreis.append({radius * std::cos(2 * std::numbers::pi * k / 256),
+                      radius * std::sin(2 * std::numbers::pi * k / 256)});
+    std::vector<Patch> scheibe;
+    (void)generiereEbenePatch(
+        kreis, 2 * radius, 2 * radius, -radius, -radius, -1, 0.5, 2.5, scheibe);
+    constexpr double m = 100;
+    const Sicht sicht;
+    for (const double h : {1.0, 2.0, 4.0}) {
+        double e = 0;
+        for (const Patch &p : scheibe)
+            e += patchBeitragAufPunkt(p, {0, 0, 2.5 - h}, m, sicht);
+        constexpr double patchDiskretisierung = 0.03;
+        EXPECT_NEAR(
+            e / (m * radius * radius / (h * h + radius * radius)), 1.0, patchDiskretisierung)
+            << h;
+    }
+}
+
+TEST(RadiosityAustausch, GeschlossenerRaumMitGleicherReflexion)
+{
+    // Inter-reflected flux on all surfaces: ρΦ / (1 − ρ), so the mean indirect illuminance is
+    // ρΦ / (A(1 − ρ)).
+    constexpr double rho = 0.5;
+    RadiosityAustausch::Eingabe e;
+    e.paare = {testtypen::paar(testtypen::isotrop(10000), 2, 2, 1.5)};
+    e.umriss = testtypen::rechteck(4, 4);
+    e.hoeheM = 3;
+    e.reflexionDecke = e.reflexionWaende = e.reflexionBoden = rho;
+    const RadiosityAustausch a(e);
+    RadiosityAustausch::Stand frueh, zwoelf;
+    a.loese(frueh, &zwoelf);
+    double flaeche = 0, direkt = 0, indirekt = 0;
+    for (std::size_t k = 0; k < a.patches().size(); ++k) {
+        const double af = a.patches()[k].flaeche;
+        flaeche += af;
+        direkt += a.direkt()[k] * af;
+        indirekt += (zwoelf.e[k] - a.direkt()[k]) * af;
+    }
+    EXPECT_NEAR(flaeche, 2 * 16 + 4 * 4 * 3, 1e-9);
+    // Point sampling of the patches loses a few per cent of the direct flux.
+    constexpr double diskretisierung = 0.06;
+    EXPECT_NEAR(direkt / 10000, 1.0, diskretisierung);
+    const double analytisch = rho * direkt / (flaeche * (1 - rho));
+    EXPECT_NEAR(indirekt / flaeche / analytisch, 1.0, diskretisierung);
+}
+
+TEST(RadiosityAustausch, GleichWieGeradlinigeRechnungInDoppelterGenauigkeit)
+{
+    // The dense double-precision form of the exchange, computed the plain way.
+    RadiosityAustausch::Eingabe e;
+    e.paare = {testtypen::paar(testtypen::isotrop(3000), 2, 2, 2.8),
+               testtypen::paar(testtypen::isotrop(2000), 6, 2, 2.8)};
+    e.umriss = testtypen::lForm();
+    e.hoeheM = 3;
+    e.threads = 3;
+    const RadiosityAustausch a(e);
+    const auto &p = a.patches();
+    const std::size_t n = p.size();
+    std::vector<std::vector<double>> f(n, std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+        double summe = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            if (i != j) {
+                f[i][j] = formfaktor(p[i], p[j], a.sicht());
+                summe += f[i][j];
+            }
+        if (summe > 1)
+            for (double &v : f[i])
+                v /= summe;
+    }
+    std::vector<double> b(n), eNeu(n);
+    for (std::size_t k = 0; k < n; ++k)
+        b[k] = p[k].rho * a.direkt()[k];
+    for (int sweep = 0; sweep < 12; ++sweep) {
+        std::vector<double> bNeu(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            double s = a.direkt()[k];
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != k)
+                    s += f[k][j] * b[j];
+            eNeu[k] = s;
+            bNeu[k] = p[k].rho * s;
+        }
+        b = bNeu;
+    }
+    RadiosityAustausch::Stand frueh, zwoelf;
+    a.loese(frueh, &zwoelf);
+    constexpr double toleranz = 1e-6;
+    for (std::size_t k = 0; k < n; ++k)
+        EXPECT_NEAR(zwoelf.e[k], eNeu[k], toleranz * std::max(1.0, eNeu[k]));
+
+    // Rows recomputed in every sweep give the same values.
+    RadiosityAustausch::Eingabe ohneSpeicher = e;
+    ohneSpeicher.speicherBudgetBytes = 0;
+    const RadiosityAustausch frei(ohneSpeicher);
+    EXPECT_FALSE(frei.matrixGespeichert());
+    RadiosityAustausch::Stand f2, z2;
+    frei.loese(f2, &z2);
+    for (std::size_t k = 0; k < n; ++k)
+        EXPECT_NEAR(z2.e[k], eNeu[k], toleranz * std::max(1.0, eNeu[k]));
+}
+
+TEST(RadiosityEngine, GleichBeiJederThreadzahl)
+{
+    const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(3000), 2, 2, 2.8),
+                                       testtypen::paar(testtypen::nurNachOben(2000), 6, 3, 2.0)};
+    RadiosityParameter p;
+    RadiosityOptionen o;
+    o.threads = 1;
+    const auto eins = RadiosityEngine::berechne(paare, p, testtypen::lForm(), o);
+    o.threads = 5;
+    const auto fuenf = RadiosityEngine::berechne(paare, p, testtypen::lForm(), o);
+    EXPECT_GT(eins.emMittelwert, 0);
+    EXPECT_EQ(eins.emMittelwert, fuenf.emMittelwert);
+    EXPECT_EQ(eins.luxGitter, fuenf.luxGitter);
+    EXPECT_EQ(eins.wandLuxGitter, fuenf.wandLuxGitter);
+}
+
+TEST(RadiosityEngine, RasterRegeln)
+{
+    const auto paare = QList<Leuchtenpaar> {testtypen::paar(testtypen::isotrop(), 2, 2, 2.8)};
+    const auto raster = [&](const RadiosityParameter &p, const QList<QPointF> &umriss) {
+        const logbuch::Mitschnitt mitschnitt;
+        RadiosityOptionen o;
+        o.debugPatchExport = true;
+        (void)RadiosityEngine::berechne(paare, p, umriss, o);
+        for (const QString &z : mitschnitt.zeilen()) {
+            const auto m = QRegularExpression(u"grid=(\\d+)x(\\d+) randzone=([0-9.]+)m"_s).match(z);
+            if (m.hasMatch())
+                return std::tuple(
+                    m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toDouble());
+        }
+        return std::tuple(0, 0, -1.0);
+    };
+    RadiosityParameter p;
+    p.istVerkehrsflaeche = true;
+    // 4 × 4 m without border: k = 16 / (h · 8).
+    p.nutzebeneM = 0.5;
+    p.hoeheM = 1.0;
+    EXPECT_EQ(raster(p, testtypen::rechteck(4, 4)), std::tuple(4, 4, 0.0));
+    p.hoeheM = 0.5 + 16.0 / (3.99 * 8);
+    EXPECT_EQ(raster(p, testtypen::rechteck(4, 4)), std::tuple(6, 6, 0.0));
+    p.hoeheM = 0.4;
+    EXPECT_EQ(raster(p, testtypen::rechteck(4, 4)), std::tuple(4, 4, 0.0));
+
+    RadiosityParameter rand;
+    EXPECT_EQ(std::get<2>(raster(rand, testtypen::rechteck(4, 4))), 0.5);
+    EXPECT_DOUBLE_EQ(std::get<2>(raster(rand, testtypen::rechteck(2, 4))), 0.3);
+    rand.rasterM = 0.2;
+    rand.randabstandM = 0.5;
+    EXPECT_EQ(raster(rand, testtypen::rechteck(4, 4)), std::tuple(15, 15, 0.5));
+}
+
+TEST(RadiosityEngine, LeereErgebnisseUndWartungsfaktor)
+{
+    RadiosityParameter p;
+    const auto zwei = RadiosityEngine::berechne(
+        {testtypen::paar(testtypen::isotrop(), 1, 1, 2)}, p, {{0, 0}, {1, 1}});
+    EXPECT_EQ(zwei.emMittelwert, 0);
+    EXPECT_TRUE(zwei.luxGitter.isEmpty());
+    EXPECT_EQ(zwei.gitterSchritt, QPointF(0.5, 0.5));
+
+    const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(), 2, 1.5, 2.5)};
+    const auto voll = RadiosityEngine::berechne(paare, p, testtypen::rechteck(4, 3));
+    p.wartungsfaktor /= 2;
+    const auto halb = RadiosityEngine::berechne(paare, p, testtypen::rechteck(4, 3));
+    EXPECT_NEAR(halb.emMittelwert, voll.emMittelwert / 2, 1e-9);
+    EXPECT_NEAR(halb.uniformitaet, voll.uniformitaet, 1e-12);
+    EXPECT_EQ(halb.bodenLuxGitter, voll.bodenLuxGitter);
+
+    Gitter g = {{10, -1, 30}, {10, 10, 10}};
+    RadiosityEngine::glaetteWandGitter(g);
+    EXPECT_EQ(g[0][1], -1);
+    EXPECT_DOUBLE_EQ(g[0][0], 10);
+    EXPECT_DOUBLE_EQ(g[0][2], 50.0 / 3);
+}

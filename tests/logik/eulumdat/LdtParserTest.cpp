@@ -1,0 +1,285 @@
+#include "logik/eulumdat/LdtParser.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime importZeit(QDate(2024, 5, 1), QTime(12, 0));
+
+QByteArray datei(const QString &name)
+{
+    QFile f(testDatei(u"eulumdat/"_s + name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+LdtParseErgebnis lies(const QByteArray &bytes, const QString &dateiname = {})
+{
+    const logbuch::Mitschnitt still;
+    return eulumdat::parse(bytes, u"id"_s, dateiname, importZeit);
+}
+
+// A one-plane file (Isym 1, gamma 0 and 90) whose header lines can be replaced one by one.
+struct Kopf
+{
+    QStringList zeilen = {
+        u"Hersteller"_s, u"1"_s,   u"1"_s, u"1"_s,   u"0"_s,    u"2"_s,    u"90"_s,  u"B"_s,
+        u"Modell"_s,     u"Nr9"_s, u"f"_s, u"d"_s,   u"600"_s,  u"300"_s,  u"50"_s,  u"580"_s,
+        u"280"_s,        u"0"_s,   u"0"_s, u"0"_s,   u"0"_s,    u"100"_s,  u"100"_s, u"1"_s,
+        u"0"_s,          u"1"_s,   u"1"_s, u"LED"_s, u"1000"_s, u"4000"_s, u"80"_s,  u"10"_s};
+    QStringList daten = {u"0 0 0 0 0 0 0 0 0 0 0 0 90 200 100"_s};
+
+    Kopf &setze(int zeile, const QString &text)
+    {
+        zeilen[zeile] = text;
+        return *this;
+    }
+    [[nodiscard]] QByteArray bytes(const QString &umbruch = u"\n"_s) const
+    {
+        return (zeilen + daten).join(umbruch).toLatin1() + umbruch.toLatin1();
+    }
+};
+
+} // namespace
+
+TEST(LdtParser, SymmetrieWirdZumVollkreisErgaenzt)
+{
+    // Stored plane k of the fixtures holds 100·(k + 1) + j at gamma index j.
+    const auto zeileVon = [](int k) { return 100.0 * (k + 1); };
+    const struct
+    {
+        QString datei;
+        qsizetype zeilen;
+        // (C angle, stored plane whose row it carries)
+        QList<std::pair<double, int>> stichproben;
+    } faelle[] = {
+        {u"symmetrie_isym0.ldt"_s, 25, {{0, 0}, {345, 23}, {360, 0}}},
+        {u"symmetrie_isym1.ldt"_s, 37, {{0, 0}, {10, 0}, {350, 0}, {360, 0}}},
+        {u"symmetrie_isym2.ldt"_s, 25, {{0, 0}, {180, 12}, {195, 11}, {360, 0}}},
+        {u"symmetrie_isym3.ldt"_s,
+         25,
+         {{270, 0}, {0, 6}, {90, 12}, {180, 6}, {105, 11}, {195, 5}, {360, 6}}},
+        {u"symmetrie_isym4.ldt"_s, 25, {{15, 1}, {165, 1}, {195, 1}, {345, 1}, {270, 6}, {360, 0}}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.datei.toStdString());
+        const auto ergebnis = lies(datei(fall.datei));
+        ASSERT_TRUE(ergebnis.ok());
+        const LeuchteModel &l = *ergebnis.leuchte;
+        ASSERT_EQ(l.cAngles.size(), fall.zeilen);
+        ASSERT_EQ(l.candelaMatrix.size(), fall.zeilen);
+        EXPECT_EQ(l.cAngles.first(), 0.0);
+        EXPECT_EQ(l.cAngles.last(), 360.0);
+        EXPECT_TRUE(std::is_sorted(l.cAngles.begin(), l.cAngles.end()));
+        for (const auto &[c, ebene] : fall.stichproben) {
+            SCOPED_TRACE(c);
+            const qsizetype i = l.cAngles.indexOf(c);
+            ASSERT_GE(i, 0);
+            ASSERT_EQ(l.candelaMatrix[i].size(), 7);
+            EXPECT_EQ(l.candelaMatrix[i][0], zeileVon(ebene));
+            EXPECT_EQ(l.candelaMatrix[i][6], zeileVon(ebene) + 6);
+        }
+    }
+}
+
+TEST(LdtParser, KurzeUndBeschaedigteDateien)
+{
+    QStringList neunzehn;
+    for (int i = 0; i < 19; ++i)
+        neunzehn.append(u"1"_s);
+    EXPECT_EQ(lies(neunzehn.join(u'\n').toLatin1()).fehlertext,
+              QString::fromUtf16(eulumdat::zuKurz));
+    // A final line break adds the twentieth (empty) line; then the data block is missing.
+    EXPECT_EQ(lies(neunzehn.join(u'\n').toLatin1() + "\n").fehlertext,
+              QString::fromUtf16(eulumdat::datenblockFehlt));
+
+    Kopf kopf;
+    kopf.daten.clear();
+    const QByteArray ohneUmbruch = kopf.zeilen.join(u'\n').toLatin1();
+    EXPECT_EQ(lies(ohneUmbruch).fehlertext, QString::fromUtf16(eulumdat::datenblockFehlt));
+    const auto mitUmbruch = lies(ohneUmbruch + "\n");
+    ASSERT_TRUE(mitUmbruch.ok());
+    EXPECT_EQ(mitUmbruch.leuchte->gAngles, (QList<double> {0, 0}));
+    EXPECT_EQ(mitUmbruch.leuchte->candelaMatrix.first(), (QList<double> {0, 0}));
+
+    for (const QString &anzahl : {u"0"_s, u"-3"_s, u"999999999"_s, u"abc"_s}) {
+        SCOPED_TRACE(anzahl.toStdString());
+        EXPECT_EQ(lies(Kopf().setze(3, anzahl).bytes()).fehlertext,
+                  QString::fromUtf16(eulumdat::ungueltigeAnzahl));
+        EXPECT_EQ(lies(Kopf().setze(5, anzahl).bytes()).fehlertext,
+                  QString::fromUtf16(eulumdat::ungueltigeAnzahl));
+    }
+    // A lamp-set count far beyond the file is a missing data block, not a long loop.
+    EXPECT_EQ(lies(Kopf().setze(25, u"2000000000"_s).bytes()).fehlertext,
+              QString::fromUtf16(eulumdat::datenblockFehlt));
+    EXPECT_FALSE(lies(QByteArray()).ok());
+    EXPECT_FALSE(lies(QByteArray(5000, '\n')).ok());
+}
+
+TEST(LdtParser, ZeilenumbruecheUndDezimalkomma)
+{
+    const auto lf = lies(Kopf().bytes(u"\n"_s));
+    ASSERT_TRUE(lf.ok());
+    for (const QString &umbruch : {u"\r\n"_s, u"\r"_s}) {
+        const auto anders = lies(Kopf().bytes(umbruch));
+        ASSERT_TRUE(anders.ok());
+        EXPECT_EQ(anders.leuchte->candelaMatrix, lf.leuchte->candelaMatrix);
+        EXPECT_EQ(anders.leuchte->lichtstromLm, lf.leuchte->lichtstromLm);
+    }
+    const auto komma = lies(datei(u"lambert_lorl80.ldt"_s));
+    ASSERT_TRUE(komma.ok());
+    EXPECT_DOUBLE_EQ(komma.leuchte->lorl, 0.8);
+    EXPECT_DOUBLE_EQ(komma.leuchte->lichtstromLm, 800);
+    EXPECT_DOUBLE_EQ(komma.leuchte->candelaMatrix[0][0], 254.648);
+    EXPECT_EQ(komma.leuchte->form, LeuchteForm::rund);
+    EXPECT_DOUBLE_EQ(komma.leuchte->durchmesserM, 0.6);
+    EXPECT_EQ(komma.leuchte->lichtaustrittBreiteM, 0.0);
+}
+
+TEST(LdtParser, KopfzeilenWerte)
+{
+    const struct
+    {
+        int zeile;
+        QString text;
+        double lorl, cct, cri;
+    } faelle[] = {{22, u"80"_s, 0.8, 4000, 80},
+                  {22, u"0.8"_s, 0.8, 4000, 80},
+                  {22, u"0"_s, 1, 4000, 80},
+                  {22, u"1"_s, 1, 4000, 80},
+                  {29, u"3000K"_s, 1, 3000, 80},
+                  {29, u"830"_s, 1, 4000, 80},
+                  {30, u"Ra90"_s, 1, 4000, 90},
+                  {30, u"1B"_s, 1, 4000, 80}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        const auto l = *lies(Kopf().setze(fall.zeile, fall.text).bytes()).leuchte;
+        EXPECT_DOUBLE_EQ(l.lorl, fall.lorl);
+        EXPECT_EQ(l.cctK, fall.cct);
+        EXPECT_EQ(l.cri, fall.cri);
+    }
+
+    const auto leer = *lies(Kopf().setze(0, QString()).bytes()).leuchte;
+    EXPECT_EQ(leer.hersteller, u"Unbekannt"_s);
+    const auto blanks = *lies(Kopf().setze(0, u"  Licht AG   "_s).bytes()).leuchte;
+    EXPECT_EQ(blanks.hersteller, u"  Licht AG"_s);
+
+    EXPECT_EQ(lies(Kopf().bytes(), u"RX 40.final.ldt"_s).leuchte->artikelNummer, u"RX 40.final"_s);
+    EXPECT_EQ(lies(Kopf().bytes()).leuchte->artikelNummer, u"Nr9"_s);
+}
+
+TEST(LdtParser, LampensaetzeUndAbsolutePhotometrie)
+{
+    for (const QString &anzahl : {u"0"_s, u"-1"_s}) {
+        const auto l = *lies(Kopf().setze(26, anzahl).bytes()).leuchte;
+        EXPECT_DOUBLE_EQ(l.lichtstromLm, 1000);
+    }
+
+    Kopf zwei;
+    zwei.setze(25, u"2"_s).setze(26, u"2"_s).setze(28, u"1000"_s).setze(29, u"3000"_s);
+    zwei.zeilen << u"1"_s << u"LED"_s << u"500"_s << u"6500"_s << u"95"_s << u"5"_s;
+    const auto l2 = *lies(zwei.bytes()).leuchte;
+    EXPECT_DOUBLE_EQ(l2.lichtstromLm, 2500);
+    EXPECT_DOUBLE_EQ(l2.leistungW, 25);
+    EXPECT_EQ(l2.cctK, 3000);
+
+    // Relative table: intensities stay in cd/klm.
+    EXPECT_EQ(lies(Kopf().bytes()).leuchte->candelaMatrix[0], (QList<double> {200, 100}));
+
+    // A negative flux, or a negative lamp count, marks a table in candela.
+    const auto fluss = *lies(Kopf().setze(28, u"-2000"_s).bytes()).leuchte;
+    EXPECT_DOUBLE_EQ(fluss.lichtstromLm, 2000);
+    EXPECT_EQ(fluss.candelaMatrix[0], (QList<double> {100, 50}));
+    const auto lampen = *lies(Kopf().setze(26, u"-1"_s).setze(28, u"2000"_s).bytes()).leuchte;
+    EXPECT_EQ(lampen.candelaMatrix[0], (QList<double> {100, 50}));
+
+    const auto absolut = lies(datei(u"absolut.ldt"_s));
+    ASSERT_TRUE(absolut.ok());
+    EXPECT_DOUBLE_EQ(absolut.leuchte->lichtstromLm, 2000);
+    EXPECT_DOUBLE_EQ(absolut.leuchte->candelaMatrix[0][0], 318);
+
+    // The conversion factor of the intensities applies to every table.
+    EXPECT_EQ(lies(Kopf().setze(23, u"2,5"_s).bytes()).leuchte->candelaMatrix[0],
+              (QList<double> {500, 250}));
+    EXPECT_EQ(lies(Kopf().setze(23, u"0"_s).bytes()).leuchte->candelaMatrix[0],
+              (QList<double> {200, 100}));
+}
+
+TEST(LdtParser, Plausibilitaet)
+{
+    const auto gering = *lies(Kopf().setze(28, u"196"_s).bytes()).leuchte;
+    EXPECT_EQ(gering.parserWarnungen, QStringList {u"Geringe Effizienz (20 lm/W)."_s});
+    EXPECT_TRUE(gering.needsReview);
+    const auto grenze = *lies(Kopf().setze(28, u"2500"_s).bytes()).leuchte;
+    EXPECT_TRUE(grenze.parserWarnungen.isEmpty());
+    EXPECT_FALSE(grenze.needsReview);
+    const auto hoch = lies(Kopf().setze(28, u"2600"_s).bytes());
+    EXPECT_EQ(hoch.warnungen, QStringList {u"Hohe Effizienz (260 lm/W)."_s});
+}
+
+TEST(LdtParser, Zusammenfassung)
+{
+    const logbuch::Mitschnitt mitschnitt;
+    const auto ergebnis = eulumdat::parse(Kopf().bytes(), u"x"_s, u"A.ldt"_s, importZeit);
+    ASSERT_TRUE(ergebnis.ok());
+    const QStringList z = mitschnitt.zeilen();
+    ASSERT_EQ(z.size(), 13);
+    EXPECT_EQ(z[2], u"║  Modell     : Modell  (A  [LDT: Nr9])"_s);
+    EXPECT_EQ(z[4], u"║  Lichtstrom : 1000 lm  (absolut=false)"_s);
+    EXPECT_EQ(z[10], u"║  Matrix     : 37 × 2"_s);
+}
+
+TEST(LdtParser, Zahlen)
+{
+    const struct
+    {
+        QString text;
+        double wert;
+    } faelle[] = {{u""_s, 0},
+                  {u"12,5"_s, 12.5},
+                  {u"3000K"_s, 3000},
+                  {u"1.5E+03"_s, 1.503},
+                  {u"1.234,5"_s, 0},
+                  {u"3000/4000"_s, 30004000},
+                  {u"-7"_s, -7},
+                  {u"1-2"_s, 0},
+                  {u"abc"_s, 0}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        EXPECT_DOUBLE_EQ(eulumdat::parseNum(fall.text), fall.wert);
+    }
+    EXPECT_EQ(eulumdat::parseInt(u"2,5"_s), 3);
+    EXPECT_EQ(eulumdat::parseInt(u"-2,5"_s), -3);
+}
+
+TEST(LdtParser, InterpolationUmlaufUndKlemmung)
+{
+    LeuchteModel l;
+    l.cAngles = {0, 90, 180, 270, 360};
+    l.gAngles = {0, 90};
+    l.candelaMatrix = {{100, 0}, {200, 0}, {300, 0}, {400, 0}, {100, 0}};
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, 45, 0), 150);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, -30, 0),
+                     eulumdat::interpoliereCandela(l, 330, 0));
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, 725, 0),
+                     eulumdat::interpoliereCandela(l, 5, 0));
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, 90, -10), 200);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, 90, 120), 0);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(l, 90, 45), 100);
+
+    // C angles that do not start at 0 wrap around the circle.
+    LeuchteModel versetzt;
+    versetzt.cAngles = {90, 270};
+    versetzt.gAngles = {0};
+    versetzt.candelaMatrix = {{100}, {300}};
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(versetzt, 0, 0), 200);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(LeuchteModel {}, 0, 0), 0);
+}
