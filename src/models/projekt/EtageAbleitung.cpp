@@ -138,6 +138,10 @@ void etageAbleiten(EtageModel &etage, int schemaVersion)
         if (w.dickeM <= duennsteWandM)
             w.dickeM = w.typ == WandTyp::innen ? ersatzDickeInnenM : ersatzDickeSonstM;
     etage.waende = verschmelzeKollineareAussenwaende(waende);
+    // The first layout merges after linking; an opening on a merged-away wall would name a
+    // wall that no longer exists.
+    if (ersteFassung)
+        oeffnungenVerknuepfen(etage.raeume, etage.waende, ppm);
     // The area of a drawn room is its outline's; a stored value may predate the last change.
     for (RaumModel &r : etage.raeume)
         if (r.polygon.size() >= 3)
