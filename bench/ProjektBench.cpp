@@ -1,0 +1,137 @@
+#include "models/projekt/EtageAbleitung.h"
+#include "models/projekt/ProjektModel.h"
+#include "models/projekt/WandGenerierung.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double einheitenProMeter = 50;
+
+projekt::Gitter gitter(int zeilen, int spalten)
+{
+    projekt::Gitter g(zeilen, QList<double>(spalten));
+    for (int i = 0; i < zeilen; ++i)
+        for (int j = 0; j < spalten; ++j)
+            g[i][j] = 300 + i * 1.5 + j * 0.25;
+    return g;
+}
+
+// Rooms of 4 m × 3 m in rows, 0.24 m apart: every neighbour pair makes an interior wall.
+QList<RaumModel> raeume(const QString &etageId, int anzahl, int proReihe, bool mitErgebnissen)
+{
+    QList<RaumModel> liste;
+    for (int i = 0; i < anzahl; ++i) {
+        const double x = (i % proReihe) * 4.24 * einheitenProMeter;
+        const double y = (i / proReihe) * 3.24 * einheitenProMeter;
+        RaumModel r;
+        r.id = u"%1-r%2"_s.arg(etageId).arg(i);
+        r.parentId = etageId;
+        r.bezeichnung = u"Raum %1"_s.arg(i);
+        r.deckenhoehe = 2.8;
+        r.polygon = {{x, y}, {x, y + 150}, {x + 200, y + 150}, {x + 200, y}};
+        WandOeffnung tuer;
+        tuer.id = r.id + u"-t"_s;
+        tuer.kanteIndex = 2;
+        tuer.positionEntlangM = 1.5;
+        tuer.breiteM = 0.9;
+        WandOeffnung fenster = tuer;
+        fenster.id = r.id + u"-f"_s;
+        fenster.typ = WandOeffnungsTyp::fenster;
+        fenster.kanteIndex = 1;
+        r.oeffnungen = {tuer, fenster};
+        if (mitErgebnissen) {
+            r.emMittelwert = 512;
+            r.luxGitterDaten = gitter(12, 16);
+            r.bodenLuxGitter = gitter(6, 8);
+            r.deckenLuxGitter = gitter(6, 8);
+            r.wandLuxGitter = QMap<int, projekt::Gitter> {
+                {0, gitter(5, 6)}, {1, gitter(5, 8)}, {2, gitter(5, 6)}, {3, gitter(5, 8)}};
+        }
+        liste.append(r);
+    }
+    return liste;
+}
+
+ProjektModel grossesProjekt()
+{
+    ProjektModel p = neuesProjekt(u"Hochhaus"_s, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+    GrundstueckModel g;
+    g.id = u"s"_s;
+    g.parentId = p.id;
+    g.bezeichnung = u"Grundstück"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.parentId = g.id;
+    b.bezeichnung = u"Turm"_s;
+    for (int e = 0; e < 20; ++e) {
+        EtageModel etage;
+        etage.id = u"e%1"_s.arg(e);
+        etage.parentId = b.id;
+        etage.bezeichnung = u"%1. OG"_s.arg(e);
+        etage.deckenhoehe = 2.8;
+        etage.etageNummer = e;
+        etage.raeume = raeume(etage.id, 30, 6, true);
+        projekt::etageAbleiten(etage);
+        b.etagen.append(etage);
+    }
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    return p;
+}
+
+void projektSchreiben(benchmark::State &state)
+{
+    const ProjektModel p = grossesProjekt();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray text = json::schreibe(json::schreibe(p));
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(projektSchreiben)->Unit(benchmark::kMillisecond);
+
+// Reading regenerates the walls of every floor and links its openings.
+void projektLesen(benchmark::State &state)
+{
+    const QByteArray text = json::schreibe(json::schreibe(grossesProjekt()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::lese<ProjektModel>(json::lies(text)));
+}
+BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
+
+void waendeInnenkanten(benchmark::State &state)
+{
+    const QList<RaumModel> liste = raeume(u"e"_s, static_cast<int>(state.range(0)), 20, false);
+    const projekt::RaumPolygone polygone = projekt::raumPolygoneInMetern(liste, einheitenProMeter);
+    const QList<WandModel> gespeichert =
+        projekt::generiereWaendeAusInnenkantenPolygonen(u"e"_s, polygone, {});
+    state.counters["waende"] = static_cast<double>(gespeichert.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            projekt::generiereWaendeAusInnenkantenPolygonen(u"e"_s, polygone, gespeichert));
+}
+BENCHMARK(waendeInnenkanten)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The whole derivation of a floor of 200 rooms, openings included, as a load does it.
+void etageAbleitenGross(benchmark::State &state)
+{
+    EtageModel etage;
+    etage.id = u"e"_s;
+    etage.raeume = raeume(etage.id, static_cast<int>(state.range(0)), 20, false);
+    projekt::etageAbleiten(etage);
+    for (auto _ : state) {
+        EtageModel kopie = etage;
+        projekt::etageAbleiten(kopie);
+        benchmark::DoNotOptimize(kopie);
+    }
+}
+BENCHMARK(etageAbleitenGross)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

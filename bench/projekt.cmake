@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_projekt ProjektBench.cpp)
+target_link_libraries(bench_projekt PRIVATE models)

@@ -1,0 +1,23 @@
+#include "models/projekt/Brandabschnitt.h"
+
+#include "kern/Id.h"
+#include "models/projekt/JsonArten.h"
+
+const json::Schema<Brandabschnitt> &jsonSchema(const Brandabschnitt *)
+{
+    static const json::Schema<Brandabschnitt> s = [] {
+        using B = Brandabschnitt;
+        json::Schema<B> s;
+        s.feld("id", &B::id).standardAus([](const B &) { return ids::uuid(); });
+        s.feld("bezeichnung", &B::bezeichnung).pflicht();
+        s.feld("raumIds", &B::raumIds).nurWennAnders();
+        projekt::feldWenn<B, bool>(s,
+                                   "hatZweiteFluchtmoeglichkeit",
+                                   &B::hatZweiteFluchtmoeglichkeit,
+                                   [](const bool &b) { return b; });
+        s.feld("notiz", &B::notiz).nurWennVorhanden();
+        s.extras(&B::extras);
+        return s;
+    }();
+    return s;
+}

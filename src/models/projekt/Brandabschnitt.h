@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// A fire compartment of the project: a named group of rooms.
+struct Brandabschnitt
+{
+    QString id;
+    QString bezeichnung;
+    QStringList raumIds;
+    bool hatZweiteFluchtmoeglichkeit = false;
+    std::optional<QString> notiz;
+    json::Json extras;
+
+    bool operator==(const Brandabschnitt &) const = default;
+};
+
+const json::Schema<Brandabschnitt> &jsonSchema(const Brandabschnitt *);

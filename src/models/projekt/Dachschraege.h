@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// A sloped-ceiling part of a room: lowest and highest clear height and its floor area.
+struct Dachschraege
+{
+    double minHoeheM = 0;
+    double maxHoeheM = 0;
+    double grundflaecheM2 = 0;
+    json::Json extras;
+
+    bool operator==(const Dachschraege &) const = default;
+};
+
+const json::Schema<Dachschraege> &jsonSchema(const Dachschraege *);

@@ -1,0 +1,139 @@
+#include "models/projekt/GebaeudeModel.h"
+
+#include "models/projekt/JsonArten.h"
+
+using namespace Qt::StringLiterals;
+
+const NamensTabelle<GebaeudeNutzungstyp> &namensTabelle(GebaeudeNutzungstyp)
+{
+    static const NamensTabelle<GebaeudeNutzungstyp> t {
+        {GebaeudeNutzungstyp::efh, u"efh"_s},
+        {GebaeudeNutzungstyp::mfhWohnung, u"mfhWohnung"_s},
+        {GebaeudeNutzungstyp::buero, u"buero"_s},
+        {GebaeudeNutzungstyp::gewerbe, u"gewerbe"_s},
+        {GebaeudeNutzungstyp::industrie, u"industrie"_s},
+        {GebaeudeNutzungstyp::sonderbau, u"sonderbau"_s},
+    };
+    return t;
+}
+
+QString gebaeudeNutzungstypBezeichnung(GebaeudeNutzungstyp typ)
+{
+    switch (typ) {
+    case GebaeudeNutzungstyp::efh:
+        return u"Einfamilienhaus (EFH)"_s;
+    case GebaeudeNutzungstyp::mfhWohnung:
+        return u"Mehrfamilienhaus / Wohnung"_s;
+    case GebaeudeNutzungstyp::buero:
+        return u"Büro"_s;
+    case GebaeudeNutzungstyp::gewerbe:
+        return u"Gewerbe / Einzelhandel"_s;
+    case GebaeudeNutzungstyp::industrie:
+        return u"Industrie / Produktion"_s;
+    case GebaeudeNutzungstyp::sonderbau:
+        return u"Sonderbau"_s;
+    }
+    return {};
+}
+
+namespace projekt {
+
+std::optional<json::Json> polygoneAusEtagen(const json::Json &etagen, const char *schluessel)
+{
+    if (!etagen.is_array())
+        return std::nullopt;
+    for (const json::Json &etage : etagen) {
+        if (!etage.is_object())
+            continue;
+        const auto it = etage.find(schluessel);
+        if (it != etage.end() && it->is_array() && !it->empty())
+            return *it;
+    }
+    return std::nullopt;
+}
+
+} // namespace projekt
+
+namespace {
+
+using G = GebaeudeModel;
+
+template <typename T>
+void optionalesObjekt(json::Schema<G> &s, const char *schluessel, std::optional<T> G::*member)
+{
+    s.feld<std::optional<json::Json>, projekt::OptionalAus<json::Json, projekt::RohObjekt>>(
+         schluessel, member)
+        .nurWennVorhanden();
+}
+
+bool wennWahr(const bool &b)
+{
+    return b;
+}
+
+void gebaeudePolygone(json::Schema<G> &s)
+{
+    s.eigen(
+        {"gebaeudePolygone"},
+        [](G &g, const json::Json &o, const json::LeseKontext &k) {
+            const auto it = o.find("gebaeudePolygone");
+            if (it != o.end()) {
+                g.gebaeudePolygone = projekt::RohListe::lese(*it, k.feld("gebaeudePolygone"));
+                return;
+            }
+            const auto etagen = o.find("etagen");
+            if (etagen == o.end())
+                return;
+            if (auto alt = projekt::polygoneAusEtagen(*etagen, "gebaeudePolygone"))
+                g.gebaeudePolygone = std::move(*alt);
+        },
+        [](const G &g, json::Json &o) {
+            o["gebaeudePolygone"] = projekt::RohListe::schreibe(g.gebaeudePolygone);
+        });
+}
+
+} // namespace
+
+const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
+{
+    static const json::Schema<G> s = [] {
+        json::Schema<G> s;
+        s.feld("id", &G::id).pflicht();
+        s.feld("parentId", &G::parentId).pflicht();
+        s.feld("bezeichnung", &G::bezeichnung).pflicht();
+        s.feld<std::optional<GebaeudeNutzungstyp>, projekt::NameOderNichts<GebaeudeNutzungstyp>>(
+             "nutzungstyp", &G::nutzungstyp)
+            .nurWennVorhanden();
+        s.feld<std::optional<int>, projekt::OptionalAus<int, projekt::StrengeGanzzahl<int>>>(
+            "baujahr", &G::baujahr);
+        s.feld("beschreibung", &G::beschreibung);
+        s.feld("etagen", &G::etagen).pflicht();
+        gebaeudePolygone(s);
+        projekt::reell(s, "gelaendeversatzM", &G::gelaendeversatzM).nurWennAnders();
+        s.feld<std::optional<DaliTopologie>, projekt::NameOderNichts<DaliTopologie>>(
+             "daliTopologie", &G::daliTopologie)
+            .nurWennVorhanden();
+        s.feld("knxDaliGatewayId", &G::knxDaliGatewayId).nurWennVorhanden();
+        s.feld("sonstigesGatewayHatPsu", &G::sonstigesGatewayHatPsu);
+        s.feld("knxSchaltaktorId", &G::knxSchaltaktorId).nurWennVorhanden();
+        s.feld("knxJalousieaktorId", &G::knxJalousieaktorId).nurWennVorhanden();
+        s.feld("knxPsuId", &G::knxPsuId).nurWennVorhanden();
+        s.feld("knxWetterstationId", &G::knxWetterstationId).nurWennVorhanden();
+        projekt::feldWenn<G, bool>(s, "knxWetterstation", &G::knxWetterstation, wennWahr);
+        optionalesObjekt(s, "hakKonfiguration", &G::hakKonfiguration);
+        s.feld<json::Json, projekt::RohListe>("zaehlerKastBesteckung", &G::zaehlerKastBesteckung)
+            .nurWennAnders();
+        optionalesObjekt(s, "dach", &G::dach);
+        projekt::feldWenn<G, bool>(
+            s, "hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion, wennWahr);
+        projekt::feldWenn<G, bool>(s, "istBarrierefrei", &G::istBarrierefrei, wennWahr);
+        s.feld<std::optional<GebaeudeSonderbauTyp>, projekt::NameOderNichts<GebaeudeSonderbauTyp>>(
+             "sonderbauTyp", &G::sonderbauTyp)
+            .nurWennVorhanden();
+        optionalesObjekt(s, "dachfensterGlastyp", &G::dachfensterGlastyp);
+        s.feld<json::Json, projekt::RohListe>("stuetzen", &G::stuetzen).nurWennAnders();
+        s.extras(&G::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/JsonArten.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A site of a project: its buildings, outlines, outdoor luminaires and columns, the fallback
+// house connection of its buildings and the stored outdoor lighting result.
+struct GrundstueckModel
+{
+    QString id;
+    QString parentId;
+    QString bezeichnung;
+    QString beschreibung;
+    double wartungsfaktor = 0.8;
+    std::optional<double> breitengrad;
+    std::optional<double> laengengrad;
+    QList<GebaeudeModel> gebaeude;
+    // drawing units
+    json::Json gelaendePolygone = json::Json::array();
+    std::optional<json::Json> hakKonfiguration;
+    json::Json stuetzen = json::Json::array();
+    json::Json leuchten = json::Json::array();
+    // row i, column j: lux at (originX + j × stepX, originY + i × stepY), metres
+    std::optional<projekt::Gitter> gelaendeLuxGitter;
+    std::optional<double> gelaendeLuxOriginXM;
+    std::optional<double> gelaendeLuxOriginYM;
+    std::optional<double> gelaendeLuxSchrittXM;
+    std::optional<double> gelaendeLuxSchrittYM;
+    // per patch: position x, y, z, normal x, y, z, area m², lux
+    std::optional<projekt::Gitter> fassadenPatchLux;
+    json::Json extras;
+
+    bool operator==(const GrundstueckModel &) const = default;
+};
+
+const json::Schema<GrundstueckModel> &jsonSchema(const GrundstueckModel *);

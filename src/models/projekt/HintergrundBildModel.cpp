@@ -1,0 +1,86 @@
+#include "models/projekt/HintergrundBildModel.h"
+
+#include "models/projekt/JsonArten.h"
+
+#include <QLineF>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using H = HintergrundBildModel;
+
+constexpr double zeichenEinheitenProMeter = 50;
+
+struct Base64
+{
+    static QByteArray lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_string())
+            json::detail::falscheArt(j, u"Text"_s, k);
+        const std::string &text = j.get_ref<const std::string &>();
+        auto bytes = QByteArray::fromBase64Encoding(
+            QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+            QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes)
+            k.fehler(u"Kein gültiges Base64"_s);
+        return *bytes;
+    }
+    static json::Json schreibe(const QByteArray &w)
+    {
+        const QByteArray text = w.toBase64();
+        return std::string(text.constData(), static_cast<size_t>(text.size()));
+    }
+};
+
+// A point kept as two keys of numbers.
+void punkt(json::Schema<H> &s, const char *x, const char *y, QPointF H::*member, bool pflicht)
+{
+    const std::string sx = x;
+    const std::string sy = y;
+    s.eigen(
+        {sx, sy},
+        [sx, sy, member, pflicht](H &h, const json::Json &o, const json::LeseKontext &k) {
+            const auto zahl = [&](const std::string &name) {
+                const auto it = o.find(name);
+                if (it == o.end()) {
+                    if (pflicht)
+                        k.feld(name).fehler(u"Pflichtfeld fehlt"_s);
+                    return 0.0;
+                }
+                return projekt::ZahlOderNaN::lese(*it, k.feld(name));
+            };
+            h.*member = QPointF(zahl(sx), zahl(sy));
+        },
+        [sx, sy, member](const H &h, json::Json &o) {
+            o[sx] = projekt::ZahlOderNaN::schreibe((h.*member).x());
+            o[sy] = projekt::ZahlOderNaN::schreibe((h.*member).y());
+        });
+}
+
+} // namespace
+
+const json::Schema<HintergrundBildModel> &jsonSchema(const HintergrundBildModel *)
+{
+    static const json::Schema<H> s = [] {
+        json::Schema<H> s;
+        s.feld<QByteArray, Base64>("bytes", &H::bytes).pflicht();
+        s.feld<int, projekt::StrengeGanzzahl<int>>("bildBreitePx", &H::bildBreitePx).pflicht();
+        s.feld<int, projekt::StrengeGanzzahl<int>>("bildHoehePx", &H::bildHoehePx).pflicht();
+        punkt(s, "p1x", "p1y", &H::p1, true);
+        punkt(s, "p2x", "p2y", &H::p2, true);
+        projekt::reell(s, "distanzM", &H::distanzM).pflicht();
+        projekt::reell(s, "drehungGrad", &H::drehungGrad);
+        punkt(s, "zentrumX", "zentrumY", &H::zentrum, false);
+        projekt::reell(s, "opazitaet", &H::opazitaet);
+        s.extras(&H::extras);
+        return s;
+    }();
+    return s;
+}
+
+double skalierung(const HintergrundBildModel &bild)
+{
+    const double pixel = QLineF(bild.p1, bild.p2).length();
+    return pixel >= 1e-6 ? bild.distanzM * zeichenEinheitenProMeter / pixel : 1.0;
+}

@@ -1,0 +1,238 @@
+#include "models/projekt/ProjektModel.h"
+
+#include "kern/Datum.h"
+#include "kern/Id.h"
+#include "models/projekt/JsonArten.h"
+
+using namespace Qt::StringLiterals;
+
+const NamensTabelle<ProjektStatus> &namensTabelle(ProjektStatus)
+{
+    static const NamensTabelle<ProjektStatus> t {
+        {ProjektStatus::inBearbeitung, u"inBearbeitung"_s},
+        {ProjektStatus::angebotErstellt, u"angebotErstellt"_s},
+        {ProjektStatus::beauftragt, u"beauftragt"_s},
+        {ProjektStatus::inAusfuehrung, u"inAusfuehrung"_s},
+        {ProjektStatus::abgerechnet, u"abgerechnet"_s},
+        {ProjektStatus::abgeschlossen, u"abgeschlossen"_s},
+        {ProjektStatus::archiviert, u"archiviert"_s},
+    };
+    return t;
+}
+
+QString statusBezeichnung(ProjektStatus status)
+{
+    switch (status) {
+    case ProjektStatus::inBearbeitung:
+        return u"In Arbeit"_s;
+    case ProjektStatus::angebotErstellt:
+        return u"Angebot"_s;
+    case ProjektStatus::beauftragt:
+        return u"Beauftragt"_s;
+    case ProjektStatus::inAusfuehrung:
+        return u"Ausführung"_s;
+    case ProjektStatus::abgerechnet:
+        return u"Abgerechnet"_s;
+    case ProjektStatus::abgeschlossen:
+        return u"Abgeschlossen"_s;
+    case ProjektStatus::archiviert:
+        return u"Archiviert"_s;
+    }
+    return {};
+}
+
+quint32 statusFarbe(ProjektStatus status)
+{
+    switch (status) {
+    case ProjektStatus::inBearbeitung:
+    case ProjektStatus::inAusfuehrung:
+        return 0xFFF39C12;
+    case ProjektStatus::angebotErstellt:
+        return 0xFF00ACC1;
+    case ProjektStatus::beauftragt:
+        return 0xFF00838F;
+    case ProjektStatus::abgerechnet:
+        return 0xFF58D68D;
+    case ProjektStatus::abgeschlossen:
+        return 0xFF2ECC71;
+    case ProjektStatus::archiviert:
+        return 0xFF95A5B5;
+    }
+    return 0xFF95A5B5;
+}
+
+namespace {
+
+using P = ProjektModel;
+using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
+using OptionaleZeit = projekt::OptionalAus<QDateTime, projekt::IsoZeit>;
+using OptionalesObjekt = projekt::OptionalAus<json::Json, projekt::RohObjekt>;
+
+// Until the sound-insulation records exist the level is kept by its stored name.
+struct SchallschutzName
+{
+    static std::optional<QString> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        static const QStringList stufen {u"din4109Mindest"_s, u"sst1"_s, u"sst2"_s, u"sst3"_s};
+        const QString name = json::Art<QString>::lese(j, k);
+        return stufen.contains(name) ? name : stufen.first();
+    }
+    static json::Json schreibe(const std::optional<QString> &w)
+    {
+        return w ? json::Json(json::utf8(*w)) : json::Json(nullptr);
+    }
+};
+
+// The time of the last cloud update; text that is no date leaves it unset.
+struct NachsichtigeZeit
+{
+    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        return datum::ausIso(json::Art<QString>::lese(j, k));
+    }
+    static json::Json schreibe(const std::optional<QDateTime> &w)
+    {
+        return w ? projekt::IsoZeit::schreibe(*w) : json::Json(nullptr);
+    }
+};
+
+void rohListe(json::Schema<P> &s, const char *schluessel, json::Json P::*member, bool immer)
+{
+    auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
+    if (!immer)
+        f.nurWennAnders();
+}
+
+// The project's own topology goes to every building that has none.
+void topologieWeitergeben(P &p)
+{
+    if (!p.daliTopologie)
+        return;
+    for (GrundstueckModel &g : p.grundstuecke)
+        for (GebaeudeModel &b : g.gebaeude)
+            if (!b.daliTopologie)
+                b.daliTopologie = p.daliTopologie;
+}
+
+} // namespace
+
+const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
+{
+    static const json::Schema<P> s = [] {
+        json::Schema<P> s;
+        s.feld("id", &P::id).pflicht();
+        s.feld("name", &P::name).pflicht();
+        s.feld("status", &P::status).pflicht();
+        projekt::reell(s, "wartungsfaktor", &P::wartungsfaktor).pflicht();
+        s.feld<QDateTime, projekt::IsoZeit>("erstelltAm", &P::erstelltAm).pflicht();
+        s.feld<QDateTime, projekt::IsoZeit>("geaendertAm", &P::geaendertAm).pflicht();
+        s.feld("strasse", &P::strasse);
+        s.feld("plz", &P::plz);
+        s.feld("ort", &P::ort);
+        s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &P::breitengrad);
+        s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &P::laengengrad);
+        for (const auto &[schluessel, member] :
+             {std::pair {"kundennummer", &P::kundennummer},
+              {"kundenname", &P::kundenname},
+              {"kundenAnsprechpartner", &P::kundenAnsprechpartner},
+              {"kundenEmail", &P::kundenEmail},
+              {"kundenTelefon", &P::kundenTelefon},
+              {"bearbeiterName", &P::bearbeiterName},
+              {"bearbeiterFirma", &P::bearbeiterFirma},
+              {"bearbeiterTelefon", &P::bearbeiterTelefon},
+              {"bearbeiterEmail", &P::bearbeiterEmail},
+              {"notizen", &P::notizen}})
+            s.feld(schluessel, member);
+        s.feld("titelbildPfad", &P::titelbildPfad);
+        s.feld("titelbildStorageUrl", &P::titelbildStorageUrl);
+        s.feld("daliTopologie", &P::daliTopologie).nurWennVorhanden();
+        s.feld<std::optional<DaliControllerTyp>,
+               projekt::NameOderErsatz<DaliControllerTyp, DaliControllerTyp::keiner>>(
+             "daliControllerTyp", &P::daliControllerTyp)
+            .nurWennVorhanden();
+        s.feld("hatZaeherschrank", &P::hatZaeherschrank);
+        rohListe(s, "zaehlerKastBesteckung", &P::zaehlerKastBesteckung, true);
+        rohListe(s, "besprechungsNotizen", &P::besprechungsNotizen, true);
+        s.feld("grundstuecke", &P::grundstuecke).pflicht();
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("planungsAbschluss", &P::planungsAbschluss)
+            .nurWennVorhanden();
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("angebotsAbgabe", &P::angebotsAbgabe)
+            .nurWennVorhanden();
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("vergabeDatum", &P::vergabeDatum)
+            .nurWennVorhanden();
+        s.feld("eigentuemerId", &P::eigentuemerId);
+        s.feld("freigegebeneUids", &P::freigegebeneUids);
+        s.feld("vollzugriffUids", &P::vollzugriffUids);
+        s.feld("lizenzSchluessel", &P::lizenzSchluessel);
+        // An order stored by an earlier version: held once, never written again.
+        s.eigen(
+            {"auftragSnapshot"},
+            [](P &p, const json::Json &o, const json::LeseKontext &) {
+                const auto it = o.find("auftragSnapshot");
+                if (it != o.end() && it->is_object())
+                    p.legacyAuftragSnapshotJson = *it;
+            },
+            nullptr);
+        s.feld("ifcGuid", &P::ifcGuid).nurWennVorhanden();
+        rohListe(s, "bauteile", &P::bauteile, false);
+        s.feld<std::optional<json::Json>, OptionalesObjekt>("heizlastEinstellungen",
+                                                            &P::heizlastEinstellungen)
+            .nurWennVorhanden();
+        rohListe(s, "planArchiv", &P::planArchiv, false);
+        rohListe(s, "pvAnlagen", &P::pvAnlagen, false);
+        s.feld<std::optional<GebaeudeKlasse>,
+               projekt::NameOderErsatz<GebaeudeKlasse, GebaeudeKlasse::gk3>>("gebaeudeKlasse",
+                                                                             &P::gebaeudeKlasse)
+            .nurWennVorhanden();
+        s.feld("brandabschnitte", &P::brandabschnitte).nurWennAnders();
+        s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe", &P::schallschutzStufe)
+            .nurWennVorhanden();
+        rohListe(s, "trennbauteileSchallschutz", &P::trennbauteileSchallschutz, false);
+        rohListe(s, "waermeerzeuger", &P::waermeerzeuger, false);
+        s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung", &P::kfwFoerderung)
+            .nurWennVorhanden();
+        rohListe(s, "hydraulischeStaenge", &P::hydraulischeStaenge, false);
+        s.feld<qint64, projekt::StrengeGanzzahl<qint64>>("serverVersion", &P::serverVersion)
+            .nurWennAnders();
+        s.feld<std::optional<QDateTime>, NachsichtigeZeit>("letzteServerAktualisierung",
+                                                           &P::letzteServerAktualisierung)
+            .nurWennVorhanden();
+        s.nachLesen(
+            [](P &p, const json::Json &, const json::LeseKontext &) { topologieWeitergeben(p); });
+        s.extras(&P::extras);
+        return s;
+    }();
+    return s;
+}
+
+ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt)
+{
+    ProjektModel p;
+    p.id = ids::uuid();
+    p.name = name;
+    p.erstelltAm = jetzt;
+    p.geaendertAm = jetzt;
+    return p;
+}
+
+void aenderungStempeln(ProjektModel &projekt, const QDateTime &jetzt)
+{
+    projekt.geaendertAm = jetzt;
+}
+
+QString adresseKurz(const ProjektModel &projekt)
+{
+    const QString &strasse = projekt.strasse;
+    const QString &ort = projekt.ort;
+    if (strasse.isEmpty() && ort.isEmpty())
+        return {};
+    if (strasse.isEmpty())
+        return ort;
+    if (ort.isEmpty())
+        return strasse;
+    return strasse + u", "_s + (projekt.plz.isEmpty() ? ort : projekt.plz + u' ' + ort);
+}

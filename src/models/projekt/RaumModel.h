@@ -1,0 +1,134 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "models/projekt/JsonArten.h"
+#include "models/projekt/PlanungsEnums.h"
+#include "models/projekt/RaumNutzungsProfil.h"
+#include "models/projekt/RaumWohnflaecheDaten.h"
+#include "models/projekt/WandOeffnung.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "models/projekt/ZonenModel.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+// One room of a floor: outline and surfaces, the elements placed in it, building-services data
+// and the stored results of its last lighting calculation. Element lists of other areas are
+// held as their stored JSON lists. Wall number k is the outline edge from point k to k + 1.
+struct RaumModel
+{
+    QString id;
+    QString parentId;
+    QString bezeichnung;
+    // the lighting task chosen, as display text ("area – task")
+    QString normBereich;
+    // size of a room entered by its dimensions; 0 for a drawn room
+    double laengeM = 0;
+    double breiteM = 0;
+    double flaeche = 0;
+    double deckenhoehe = 0;
+    double reflexionsgradDecke = 0.7;
+    double reflexionsgradWand = 0.5;
+    double reflexionsgradBoden = 0.2;
+    std::optional<QString> materialIdDecke;
+    std::optional<QString> materialIdWand;
+    std::optional<QString> materialIdBoden;
+    QMap<int, QString> wandMaterialIds;
+    QMap<int, double> wandReflexionsgrade;
+    double wartungsfaktor = 0.8;
+    double nutzebeneM = 0.85;
+    // 0: not set
+    int betriebsstundenProJahr = 0;
+    int reinigungsintervallMonate = 0;
+    std::optional<double> emMittelwert;
+    std::optional<double> emMinimum;
+    std::optional<double> emMaximum;
+    std::optional<double> uniformitaet;
+    // glare rating from the luminaire data ("UGR Datenblatt")
+    std::optional<double> ugr;
+    std::optional<double> ugrBerechnet;
+    std::optional<int> raIst;
+    std::optional<double> deckenEmMittel;
+    std::optional<double> deckenEmMin;
+    std::optional<double> zylindrischEm;
+    std::optional<double> zylindrischEmMin;
+    std::optional<double> modellingIndex;
+    std::optional<double> wandEmMittel;
+    std::optional<double> wandEmMin;
+    std::optional<double> wandEmMax;
+    json::Json leuchten = json::Json::array();
+    // drawing units of the floor
+    QList<QPointF> polygon;
+    QList<WandOeffnung> oeffnungen;
+    QList<ZonenModel> zusatzZonen;
+    bool hatAntipanikBereich = false;
+    bool wandbeleuchtungAktiv = false;
+    std::optional<SteuerungsTyp> steuerungsTyp;
+    json::Json sensoren = json::Json::array();
+    QList<WandauslassInstanz> wandauslaesse;
+    json::Json schaltgruppen = json::Json::array();
+    json::Json verteilerdosen = json::Json::array();
+    json::Json sonderverbraucher = json::Json::array();
+    json::Json knxZusatz = json::Json::array();
+    int anzahlHeizkreise = 1;
+    bool schnellErfasst = false;
+    json::Json akzentflaechen = json::Json::array();
+    json::Json stripeGruppen = json::Json::array();
+    bool daliGatewayBenoetigt = false;
+    // wall-outlet id to its list of push-button assignments
+    json::Json tastenBelegungProWa = json::Json::object();
+    std::optional<QString> zustaendigeUvId;
+    std::optional<projekt::Gitter> luxGitterDaten;
+    std::optional<double> luxGitterOriginXM;
+    std::optional<double> luxGitterOriginYM;
+    std::optional<double> luxGitterSchrittXM;
+    std::optional<double> luxGitterSchrittYM;
+    std::optional<projekt::Gitter> bodenLuxGitter;
+    std::optional<double> bodenLuxOriginXM;
+    std::optional<double> bodenLuxOriginYM;
+    std::optional<double> bodenLuxSchrittXM;
+    std::optional<double> bodenLuxSchrittYM;
+    std::optional<projekt::Gitter> deckenLuxGitter;
+    std::optional<double> deckenLuxOriginXM;
+    std::optional<double> deckenLuxOriginYM;
+    std::optional<double> deckenLuxSchrittXM;
+    std::optional<double> deckenLuxSchrittYM;
+    std::optional<QMap<int, projekt::Gitter>> wandLuxGitter;
+    std::optional<QMap<int, double>> wandLuxOriginLaengeM;
+    std::optional<QMap<int, double>> wandLuxOriginHoeheM;
+    std::optional<QMap<int, double>> wandLuxSchrittLaengeM;
+    std::optional<QMap<int, double>> wandLuxSchrittHoeheM;
+    std::optional<projekt::Gitter> bodenLuxGitterDirekt;
+    std::optional<projekt::Gitter> deckenLuxGitterDirekt;
+    std::optional<QMap<int, projekt::Gitter>> wandLuxGitterDirekt;
+    // furniture id to the illuminance of its faces
+    std::optional<json::Json> moebelLuxGitter;
+    std::optional<QString> ifcGuid;
+    bool hatDachZurAussenluft = false;
+    bool hatBodenZurErde = false;
+    QMap<QString, QString> bauteilZuordnungen;
+    std::optional<RaumNutzungsProfil> nutzungsProfil;
+    std::optional<RaumWohnflaecheDaten> wohnflaecheDaten;
+    json::Json absorber = json::Json::array();
+    json::Json heizflaechen = json::Json::array();
+    json::Json extras;
+
+    bool operator==(const RaumModel &) const = default;
+};
+
+const json::Schema<RaumModel> &jsonSchema(const RaumModel *);
+
+// A room sized by length and width has their product as its area; any other keeps the area
+// it has.
+void flaecheRegel(RaumModel &raum);
+// A new outline; a drawn room's area follows it (outline area in m² at `pixelProMeter`).
+void setzeUmriss(RaumModel &raum, const QList<QPointF> &polygon, double pixelProMeter);
+
+// Whether the lighting task names a wet room (bath, WC, shower, washroom, sanitary, pool,
+// changing room); the room name plays no part.
+[[nodiscard]] bool istNassraum(const RaumModel &raum);
+[[nodiscard]] bool hatFenster(const RaumModel &raum);

@@ -1,0 +1,15 @@
+#include "models/projekt/RettungswegAst.h"
+
+#include "models/projekt/JsonArten.h"
+
+const json::Schema<RettungswegAst> &jsonSchema(const RettungswegAst *)
+{
+    static const json::Schema<RettungswegAst> s = [] {
+        json::Schema<RettungswegAst> s;
+        s.feld("id", &RettungswegAst::id).pflicht();
+        s.feld<QList<QPointF>, projekt::PunktListe>("punkte", &RettungswegAst::punkte).pflicht();
+        s.extras(&RettungswegAst::extras);
+        return s;
+    }();
+    return s;
+}

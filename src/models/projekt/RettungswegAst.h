@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// One branch of an escape route: a polyline in drawing units.
+struct RettungswegAst
+{
+    QString id;
+    QList<QPointF> punkte;
+    json::Json extras;
+
+    bool operator==(const RettungswegAst &) const = default;
+};
+
+const json::Schema<RettungswegAst> &jsonSchema(const RettungswegAst *);

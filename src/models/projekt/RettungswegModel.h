@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "models/projekt/RettungswegAst.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// An escape route of a floor: branches of a given width and its last calculated illuminance.
+struct RettungswegModel
+{
+    QString id;
+    QString parentId;
+    QString bezeichnung;
+    double breiteM = 1.2;
+    QList<RettungswegAst> aeste;
+    std::optional<double> emMittelwert;
+    std::optional<double> emMinimum;
+    std::optional<double> gleichmaessigkeit;
+    json::Json extras;
+
+    bool operator==(const RettungswegModel &) const = default;
+};
+
+const json::Schema<RettungswegModel> &jsonSchema(const RettungswegModel *);

@@ -1,0 +1,19 @@
+#include "models/projekt/RevisionsEintrag.h"
+
+#include "models/projekt/JsonArten.h"
+
+const json::Schema<RevisionsEintrag> &jsonSchema(const RevisionsEintrag *)
+{
+    static const json::Schema<RevisionsEintrag> s = [] {
+        using E = RevisionsEintrag;
+        json::Schema<E> s;
+        s.feld("index", &E::index).pflicht();
+        s.feld<QDateTime, projekt::IsoZeit>("datum", &E::datum).pflicht();
+        s.feld("anlass", &E::anlass).pflicht();
+        s.feld("bearbeiter", &E::bearbeiter).pflicht();
+        s.feld("gepruefteVon", &E::gepruefteVon).nurWennVorhanden();
+        s.extras(&E::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// One revision line of a plan sheet.
+struct RevisionsEintrag
+{
+    // as printed on the sheet
+    QString index;
+    QDateTime datum;
+    QString anlass;
+    QString bearbeiter;
+    std::optional<QString> gepruefteVon;
+    json::Json extras;
+
+    bool operator==(const RevisionsEintrag &) const = default;
+};
+
+const json::Schema<RevisionsEintrag> &jsonSchema(const RevisionsEintrag *);

@@ -1,0 +1,385 @@
+#include "models/projekt/WandGenerierung.h"
+
+#include "kern/Id.h"
+#include "models/projekt/PolygonGeometrie.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace projekt {
+
+namespace {
+
+// End points closer than 5 cm name the same place (compared squared, as stored walls were).
+constexpr double endpunktToleranzQuadrat = 0.05 * 0.05;
+constexpr double dickeErsteFassung = 0.24;
+constexpr double reflexionsgradNeu = 0.5;
+constexpr double aussenwandVersatzM = 0.25;
+constexpr double aussenwandDickeM = 0.5;
+constexpr double kuerzesteKanteM = 0.001;
+constexpr double groessteFugeM = 0.6;
+constexpr double kuerzesteGemeinsameStreckeM = 0.1;
+// Faces closer than this are one thin partition, not a wall of that thickness.
+constexpr double duennsteFugeM = 0.005;
+constexpr double ersatzDickeDuennM = 0.1;
+constexpr double kleinsteUebernommeneDickeM = 0.005;
+constexpr double verschmelzAchsabstandM = 0.005;
+constexpr double verschmelzDickenDifferenzM = 0.001;
+constexpr double verschmelzLueckeM = 0.001;
+constexpr double verschmelzKuerzesteWandM = 1e-6;
+// An opening belongs to a wall when it lies within half the wall's thickness plus this.
+constexpr double oeffnungsToleranzM = 0.05;
+
+double abstandQuadrat(QPointF a, QPointF b)
+{
+    const QPointF d = a - b;
+    return d.x() * d.x() + d.y() * d.y();
+}
+
+bool nahe(QPointF a, QPointF b)
+{
+    return abstandQuadrat(a, b) < endpunktToleranzQuadrat;
+}
+
+double laenge(QPointF v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+struct KantenEintrag
+{
+    QString raumId;
+    QPointF a;
+    QPointF b;
+    int index = 0;
+};
+
+WandModel neueWand(const QString &etageId,
+                   QPointF start,
+                   QPointF ende,
+                   double dickeM,
+                   WandTyp typ,
+                   QStringList raumIds)
+{
+    WandModel w;
+    w.id = ids::uuid();
+    w.parentId = etageId;
+    w.start = start;
+    w.end = ende;
+    w.dickeM = dickeM;
+    w.typ = typ;
+    w.material = WandMaterial::ziegel;
+    w.reflexionsgrad = reflexionsgradNeu;
+    w.raumIds = std::move(raumIds);
+    return w;
+}
+
+WandModel uebernehmen(WandModel neu, const QList<WandModel> &alteWaende)
+{
+    return alteWaende.isEmpty() ? neu : uebernehmePropertiesFallsMatch(neu, alteWaende);
+}
+
+template <typename T> void anhaengenOhneDoppelte(QList<T> &ziel, const QList<T> &dazu)
+{
+    for (const T &e : dazu)
+        if (!ziel.contains(e))
+            ziel.append(e);
+}
+
+} // namespace
+
+WandModel uebernehmePropertiesFallsMatch(const WandModel &neu, const QList<WandModel> &alteWaende)
+{
+    for (const WandModel &alt : alteWaende) {
+        const bool gleich = nahe(alt.start, neu.start) && nahe(alt.end, neu.end);
+        const bool umgekehrt = nahe(alt.start, neu.end) && nahe(alt.end, neu.start);
+        if (!gleich && !umgekehrt)
+            continue;
+        WandModel w = neu;
+        w.id = alt.id;
+        w.bezeichnung = alt.bezeichnung;
+        w.hoeheM = alt.hoeheM;
+        w.sockelhoeheM = alt.sockelhoeheM;
+        w.material = alt.material;
+        w.reflexionsgrad = alt.reflexionsgrad;
+        w.materialId = alt.materialId;
+        w.materialIdSeite2 = alt.materialIdSeite2;
+        w.oeffnungenIds = alt.oeffnungenIds;
+        w.ifcGuid = alt.ifcGuid;
+        // keys of a newer build stay with the wall they were written for
+        w.extras = alt.extras;
+        if (alt.dickeM > kleinsteUebernommeneDickeM)
+            w.dickeM = alt.dickeM;
+        if (alt.typ == WandTyp::trennwand || alt.typ == WandTyp::bruestung)
+            w.typ = alt.typ;
+        return w;
+    }
+    return neu;
+}
+
+QList<WandModel> generiereWaendeAusPolygonen(const QString &etageId,
+                                             const RaumPolygone &polygone,
+                                             const QList<WandModel> &alteWaende)
+{
+    QList<KantenEintrag> eintraege;
+    for (const auto &[raumId, punkte] : polygone) {
+        const qsizetype n = punkte.size();
+        if (n < 3)
+            continue;
+        for (qsizetype i = 0; i < n; ++i)
+            eintraege.append({raumId, punkte[i], punkte[(i + 1) % n], static_cast<int>(i)});
+    }
+    QList<bool> benutzt(eintraege.size(), false);
+    QList<WandModel> waende;
+    for (qsizetype e = 0; e < eintraege.size(); ++e) {
+        if (benutzt[e])
+            continue;
+        benutzt[e] = true;
+        const KantenEintrag &E = eintraege[e];
+        qsizetype partner = -1;
+        for (qsizetype f = e + 1; f < eintraege.size(); ++f) {
+            const KantenEintrag &F = eintraege[f];
+            if (!benutzt[f] && F.raumId != E.raumId && nahe(F.a, E.b) && nahe(F.b, E.a)) {
+                partner = f;
+                break;
+            }
+        }
+        WandModel w;
+        if (partner >= 0) {
+            benutzt[partner] = true;
+            w = neueWand(etageId,
+                         E.a,
+                         E.b,
+                         dickeErsteFassung,
+                         WandTyp::innen,
+                         {E.raumId, eintraege[partner].raumId});
+        } else {
+            w = neueWand(etageId, E.a, E.b, dickeErsteFassung, WandTyp::aussen, {E.raumId});
+        }
+        waende.append(uebernehmen(std::move(w), alteWaende));
+    }
+    return waende;
+}
+
+QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
+                                                        const RaumPolygone &polygone,
+                                                        const QList<WandModel> &alteWaende)
+{
+    struct RaumVersatz
+    {
+        QString raumId;
+        qsizetype punkte = 0;
+        QList<PolygonVersatzSegment> segmente;
+    };
+    QList<RaumVersatz> versaetze;
+    QList<KantenEintrag> eintraege;
+    for (const auto &[raumId, punkte] : polygone) {
+        const qsizetype n = punkte.size();
+        if (n < 3)
+            continue;
+        // The outside follows the winding, so either winding gets its walls outside the room.
+        versaetze.append(
+            {raumId,
+             n,
+             polygonAussenversatzMitBevel(punkte, aussenwandVersatzM, aussenseite(punkte))});
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF a = punkte[i];
+            const QPointF b = punkte[(i + 1) % n];
+            if (laenge(b - a) >= kuerzesteKanteM)
+                eintraege.append({raumId, a, b, static_cast<int>(i)});
+        }
+    }
+
+    QHash<QString, QSet<int>> aussenKanten;
+    QList<bool> benutzt(eintraege.size(), false);
+    QList<WandModel> waende;
+    for (qsizetype e = 0; e < eintraege.size(); ++e) {
+        if (benutzt[e])
+            continue;
+        benutzt[e] = true;
+        const KantenEintrag &E = eintraege[e];
+        const double laengeE = laenge(E.b - E.a);
+        qsizetype bester = -1;
+        double besteFuge = std::numeric_limits<double>::infinity();
+        double besterLo = 0;
+        double besterHi = 0;
+        for (qsizetype f = e + 1; f < eintraege.size(); ++f) {
+            const KantenEintrag &F = eintraege[f];
+            if (benutzt[f] || F.raumId == E.raumId)
+                continue;
+            if (!sindStreckenParallel(E.a, E.b, F.a, F.b))
+                continue;
+            const double fuge = lotAbstandPunktZuLinie(F.a, E.a, E.b);
+            if (fuge > groessteFugeM)
+                continue;
+            const double tc = projektionsparameter(F.a, E.a, E.b);
+            const double td = projektionsparameter(F.b, E.a, E.b);
+            const double lo = std::max(std::min(tc, td), 0.0);
+            const double hi = std::min(std::max(tc, td), 1.0);
+            if (!(lo < hi) || (hi - lo) * laengeE < kuerzesteGemeinsameStreckeM)
+                continue;
+            if (fuge < besteFuge) {
+                bester = f;
+                besteFuge = fuge;
+                besterLo = lo;
+                besterHi = hi;
+            }
+        }
+        if (bester < 0) {
+            aussenKanten[E.raumId].insert(E.index);
+            for (const RaumVersatz &v : std::as_const(versaetze)) {
+                if (v.raumId != E.raumId)
+                    continue;
+                for (const PolygonVersatzSegment &s : v.segmente)
+                    if (s.kantenIndex == E.index)
+                        waende.append(uebernehmen(neueWand(etageId,
+                                                           s.start,
+                                                           s.ende,
+                                                           aussenwandDickeM,
+                                                           WandTyp::aussen,
+                                                           {E.raumId}),
+                                                  alteWaende));
+                break;
+            }
+            continue;
+        }
+        benutzt[bester] = true;
+        const KantenEintrag &F = eintraege[bester];
+        const QPointF f = E.a + (E.b - E.a) * besterLo;
+        const QPointF h = E.a + (E.b - E.a) * besterHi;
+        const double l = std::clamp(projektionsparameter(f, F.a, F.b), 0.0, 1.0);
+        const double o = std::clamp(projektionsparameter(h, F.a, F.b), 0.0, 1.0);
+        const QPointF start = (f + (F.a + (F.b - F.a) * l)) / 2;
+        const QPointF ende = (h + (F.a + (F.b - F.a) * o)) / 2;
+        const double dicke = besteFuge < duennsteFugeM ? ersatzDickeDuennM : besteFuge;
+        waende.append(
+            uebernehmen(neueWand(etageId, start, ende, dicke, WandTyp::innen, {E.raumId, F.raumId}),
+                        alteWaende));
+    }
+
+    for (const RaumVersatz &v : std::as_const(versaetze)) {
+        const QSet<int> aussen = aussenKanten.value(v.raumId);
+        const int n = static_cast<int>(v.punkte);
+        for (const PolygonVersatzSegment &s : v.segmente) {
+            if (!s.eckIndex)
+                continue;
+            const int ecke = *s.eckIndex;
+            if (!aussen.contains((ecke - 1 + n) % n) || !aussen.contains(ecke))
+                continue;
+            if (laenge(s.ende - s.start) < kuerzesteKanteM)
+                continue;
+            waende.append(uebernehmen(
+                neueWand(etageId, s.start, s.ende, aussenwandDickeM, WandTyp::aussen, {v.raumId}),
+                alteWaende));
+        }
+    }
+
+    QList<WandModel> verschmolzen = verschmelzeKollineareAussenwaende(waende);
+    // A stored exterior wall is a merged one: the generated pieces never match it, the merged
+    // wall does. Without this second pass a façade wall would lose its id and settings on
+    // every load.
+    if (!alteWaende.isEmpty())
+        for (WandModel &w : verschmolzen)
+            w = uebernehmePropertiesFallsMatch(w, alteWaende);
+    return verschmolzen;
+}
+
+QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waende)
+{
+    static const double cosDreiGrad = std::cos(std::numbers::pi / 60);
+    QList<WandModel> liste = waende;
+    bool gefunden = true;
+    while (gefunden) {
+        gefunden = false;
+        for (qsizetype i = 0; i < liste.size() && !gefunden; ++i) {
+            const WandModel &A = liste[i];
+            if (A.typ != WandTyp::aussen)
+                continue;
+            const double laengeA = laenge(A.end - A.start);
+            if (!(laengeA >= verschmelzKuerzesteWandM))
+                continue;
+            const QPointF u = (A.end - A.start) / laengeA;
+            for (qsizetype j = 0; j < liste.size(); ++j) {
+                if (j == i)
+                    continue;
+                const WandModel &B = liste[j];
+                if (B.typ != WandTyp::aussen
+                    || !(std::abs(B.dickeM - A.dickeM) <= verschmelzDickenDifferenzM))
+                    continue;
+                const double laengeB = laenge(B.end - B.start);
+                if (!(laengeB >= verschmelzKuerzesteWandM))
+                    continue;
+                const QPointF uB = (B.end - B.start) / laengeB;
+                if (!(u.x() * uB.x() + u.y() * uB.y() >= cosDreiGrad))
+                    continue;
+                if (!(lotAbstandPunktZuLinie(B.start, A.start, A.end) <= verschmelzAchsabstandM)
+                    || !(lotAbstandPunktZuLinie(B.end, A.start, A.end) <= verschmelzAchsabstandM))
+                    continue;
+                const auto entlang = [&](QPointF p) {
+                    const QPointF d = p - A.start;
+                    return d.x() * u.x() + d.y() * u.y();
+                };
+                const double lo = std::min(entlang(B.start), entlang(B.end));
+                const double hi = std::max(entlang(B.start), entlang(B.end));
+                if (!(hi >= -verschmelzLueckeM && lo <= laengeA + verschmelzLueckeM))
+                    continue;
+
+                WandModel m = A;
+                m.start = A.start + u * std::min(0.0, lo);
+                m.end = A.start + u * std::max(laengeA, hi);
+                m.typ = WandTyp::aussen;
+                if (m.bezeichnung.isEmpty())
+                    m.bezeichnung = B.bezeichnung;
+                if (!m.hoeheM)
+                    m.hoeheM = B.hoeheM;
+                if (!m.materialId)
+                    m.materialId = B.materialId;
+                if (!m.materialIdSeite2)
+                    m.materialIdSeite2 = B.materialIdSeite2;
+                if (!m.ifcGuid)
+                    m.ifcGuid = B.ifcGuid;
+                if (m.extras.is_null())
+                    m.extras = B.extras;
+                anhaengenOhneDoppelte(m.raumIds, B.raumIds);
+                anhaengenOhneDoppelte(m.oeffnungenIds, B.oeffnungenIds);
+                liste.removeAt(std::max(i, j));
+                liste.removeAt(std::min(i, j));
+                liste.append(std::move(m));
+                gefunden = true;
+                break;
+            }
+        }
+    }
+    return liste;
+}
+
+WandOeffnungsVerknuepfung verknuepfeWaendeMitOeffnungen(const QList<OeffnungsRef> &referenzen,
+                                                        const QList<WandModel> &waende)
+{
+    WandOeffnungsVerknuepfung v;
+    for (const OeffnungsRef &ref : referenzen) {
+        const WandModel *beste = nullptr;
+        double besterAbstand = std::numeric_limits<double>::infinity();
+        for (const WandModel &w : waende) {
+            if (!w.raumIds.contains(ref.raumId))
+                continue;
+            const double d = distanzPunktStrecke(ref.punktM, w.start, w.end);
+            if (d < besterAbstand && d <= w.dickeM / 2 + oeffnungsToleranzM) {
+                beste = &w;
+                besterAbstand = d;
+            }
+        }
+        if (!beste)
+            continue;
+        v.wandIdJeOeffnung.insert(ref.oeffnungId, beste->id);
+        v.oeffnungenIdsJeWand[beste->id].append(ref.oeffnungId);
+    }
+    return v;
+}
+
+} // namespace projekt

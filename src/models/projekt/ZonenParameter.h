@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// The calculation parameters of one calculation zone.
+struct ZonenParameter
+{
+    double hoeheM = 3.0;
+    double nutzebeneM = 0.85;
+    double wartungsfaktor = 0.8;
+    double reflexionDecke = 0.7;
+    double reflexionWaende = 0.5;
+    double reflexionBoden = 0.2;
+    json::Json extras;
+
+    bool operator==(const ZonenParameter &) const = default;
+};
+
+const json::Schema<ZonenParameter> &jsonSchema(const ZonenParameter *);

@@ -1,0 +1,254 @@
+#include "ProjektTestHilfen.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using projekttest::datei;
+
+namespace {
+
+const EtageModel &erdgeschoss(const ProjektModel &p)
+{
+    return p.grundstuecke.at(0).gebaeude.at(0).etagen.at(0);
+}
+
+QHash<QString, WandModel> waendeNachId(const EtageModel &e)
+{
+    QHash<QString, WandModel> h;
+    for (const WandModel &w : e.waende)
+        h.insert(w.id, w);
+    return h;
+}
+
+} // namespace
+
+TEST(ProjektDokument, VollesProjektRundreise)
+{
+    const json::Json gespeichert = datei(u"projekt_voll.json"_s);
+    const ProjektModel eins = json::lese<ProjektModel>(gespeichert);
+    const json::Json geschrieben = json::schreibe(eins);
+    const ProjektModel zwei = json::lese<ProjektModel>(geschrieben);
+    EXPECT_EQ(zwei, eins);
+    EXPECT_EQ(json::schreibe(zwei), geschrieben);
+
+    // Keys this build does not know stay where they were.
+    EXPECT_EQ(geschrieben["zukunftsFeld"], gespeichert["zukunftsFeld"]);
+    const json::Json &raumA =
+        geschrieben["grundstuecke"][0]["gebaeude"][0]["etagen"][0]["raeume"][0];
+    EXPECT_EQ(raumA["zukunftRaum"]["a"], 1);
+    // The key order of the stored document is the written one, unknown keys last.
+    EXPECT_EQ(projekttest::schluessel(geschrieben), projekttest::schluessel(gespeichert));
+    EXPECT_EQ(geschrieben["grundstuecke"][0]["gebaeude"][0]["etagen"][0]["schemaVersion"], 2);
+}
+
+TEST(ProjektDokument, WandIdsUndEinstellungenUeberlebenZweiZyklen)
+{
+    const ProjektModel eins = json::lese<ProjektModel>(datei(u"projekt_voll.json"_s));
+    const ProjektModel zwei = json::lese<ProjektModel>(json::schreibe(eins));
+    const ProjektModel drei = json::lese<ProjektModel>(json::schreibe(zwei));
+    const auto w = waendeNachId(erdgeschoss(eins));
+    EXPECT_EQ(QSet<QString>(w.keyBegin(), w.keyEnd()),
+              (QSet<QString> {
+                  u"wand-west"_s, u"wand-innen"_s, u"wand-ost"_s, u"wand-sued"_s, u"wand-nord"_s}));
+    EXPECT_EQ(erdgeschoss(drei).waende, erdgeschoss(eins).waende);
+
+    // The merged façade keeps its stored id and settings, keys of newer builds included.
+    const WandModel &sued = w.value(u"wand-sued"_s);
+    EXPECT_EQ(sued.bezeichnung, u"Südfassade"_s);
+    EXPECT_EQ(sued.ifcGuid, u"1xS3BCk291UvhgP2dvNsgp"_s);
+    EXPECT_DOUBLE_EQ(sued.sockelhoeheM, 0.3);
+    EXPECT_EQ(sued.raumIds, (QStringList {u"raum-a"_s, u"raum-b"_s}));
+    EXPECT_EQ(sued.oeffnungenIds, QStringList {u"fenster-a"_s});
+    EXPECT_EQ(sued.extras["zukunftWand"], json::Json::array({1}));
+    EXPECT_EQ(w.value(u"wand-nord"_s).hoeheM, 3.1);
+    // A separating wall keeps its type; an exterior wall follows the geometry.
+    EXPECT_EQ(w.value(u"wand-innen"_s).typ, WandTyp::trennwand);
+    EXPECT_EQ(w.value(u"wand-innen"_s).material, WandMaterial::leichtbau);
+    EXPECT_EQ(w.value(u"wand-west"_s).material, WandMaterial::beton);
+}
+
+TEST(ProjektDokument, AbgeleiteteWerteWerdenNeuBerechnet)
+{
+    json::Json j = datei(u"projekt_voll.json"_s);
+    json::Json &etage = j["grundstuecke"][0]["gebaeude"][0]["etagen"][0];
+    // Stale links and areas in storage are not trusted.
+    etage["raeume"][0]["oeffnungen"][1]["wandId"] = "wand-ost";
+    etage["raeume"][0]["flaeche"] = 99.0;
+    etage["waende"][0]["oeffnungenIds"] = json::Json::array({"tuer-b"});
+    const ProjektModel p = json::lese<ProjektModel>(j);
+    const EtageModel &e = erdgeschoss(p);
+    EXPECT_EQ(e.raeume[0].oeffnungen[1].wandId, u"wand-sued"_s);
+    EXPECT_EQ(e.raeume[0].oeffnungen[0].wandId, u"wand-innen"_s);
+    EXPECT_EQ(e.raeume[1].oeffnungen[0].wandId, u"wand-innen"_s);
+    EXPECT_DOUBLE_EQ(e.raeume[0].flaeche, 12.0);
+    // a room sized by its dimensions keeps their product
+    EXPECT_DOUBLE_EQ(e.raeume[2].flaeche, 6.0);
+    EXPECT_TRUE(waendeNachId(e).value(u"wand-west"_s).oeffnungenIds.isEmpty());
+    EXPECT_EQ(waendeNachId(e).value(u"wand-innen"_s).oeffnungenIds,
+              (QStringList {u"tuer-a"_s, u"tuer-b"_s}));
+}
+
+TEST(ProjektDokument, AlteEbenen)
+{
+    const json::Json alt = datei(u"alt_ebenen_projekt.json"_s);
+    const ProjektModel p = json::lese<ProjektModel>(alt);
+    const GrundstueckModel &g = p.grundstuecke.at(0);
+    // The topology of the project goes to buildings without their own.
+    EXPECT_EQ(p.daliTopologie, DaliTopologie::zentral);
+    EXPECT_EQ(g.gebaeude[0].daliTopologie, DaliTopologie::zentral);
+    EXPECT_EQ(g.gebaeude[1].daliTopologie, DaliTopologie::daliMitKnxGateway);
+    // Outlines move up from the first floor that has some.
+    EXPECT_EQ(g.gelaendePolygone[0]["id"], "gelaende");
+    EXPECT_TRUE(g.gebaeude[0].gebaeudePolygone.empty());
+    EXPECT_EQ(g.gebaeude[1].gebaeudePolygone[0]["id"], "haus-2");
+    // The order of an earlier version is held once and not written again.
+    ASSERT_TRUE(p.legacyAuftragSnapshotJson);
+    EXPECT_EQ((*p.legacyAuftragSnapshotJson)["nummer"], "A-1");
+
+    const json::Json neu = json::schreibe(p);
+    EXPECT_FALSE(neu.contains("auftragSnapshot"));
+    EXPECT_EQ(neu["erstelltAm"], "2019-05-01T10:00:00.000");
+    const json::Json &gj = neu["grundstuecke"][0];
+    EXPECT_EQ(gj["gelaendePolygone"][0]["id"], "gelaende");
+    EXPECT_EQ(gj["gebaeude"][1]["gebaeudePolygone"][0]["id"], "haus-2");
+    for (const json::Json &b : gj["gebaeude"])
+        for (const json::Json &e : b["etagen"]) {
+            EXPECT_FALSE(e.contains("gebaeudePolygone"));
+            EXPECT_FALSE(e.contains("gelaendePolygone"));
+        }
+    const ProjektModel wieder = json::lese<ProjektModel>(neu);
+    EXPECT_EQ(wieder.grundstuecke, p.grundstuecke);
+}
+
+TEST(ProjektDokument, MinimalesDokument)
+{
+    const ProjektModel p = projekttest::lies<ProjektModel>(
+        R"({"id":"p","name":"N","status":"inBearbeitung","wartungsfaktor":0.8,)"
+        R"("erstelltAm":"2026-01-01T00:00:00","geaendertAm":"2026-01-02T00:00:00","grundstuecke":[]})");
+    EXPECT_TRUE(p.strasse.isEmpty());
+    EXPECT_FALSE(p.hatZaeherschrank);
+    EXPECT_EQ(p.serverVersion, 0);
+    const json::Json j = json::schreibe(p);
+    EXPECT_EQ(projekttest::schluessel(j),
+              (std::vector<std::string> {"id",
+                                         "name",
+                                         "status",
+                                         "wartungsfaktor",
+                                         "erstelltAm",
+                                         "geaendertAm",
+                                         "strasse",
+                                         "plz",
+                                         "ort",
+                                         "breitengrad",
+                                         "laengengrad",
+                                         "kundennummer",
+                                         "kundenname",
+                                         "kundenAnsprechpartner",
+                                         "kundenEmail",
+                                         "kundenTelefon",
+                                         "bearbeiterName",
+                                         "bearbeiterFirma",
+                                         "bearbeiterTelefon",
+                                         "bearbeiterEmail",
+                                         "notizen",
+                                         "titelbildPfad",
+                                         "titelbildStorageUrl",
+                                         "hatZaeherschrank",
+                                         "zaehlerKastBesteckung",
+                                         "besprechungsNotizen",
+                                         "grundstuecke",
+                                         "eigentuemerId",
+                                         "freigegebeneUids",
+                                         "vollzugriffUids",
+                                         "lizenzSchluessel"}));
+    EXPECT_TRUE(j["breitengrad"].is_null());
+    EXPECT_TRUE(j["titelbildPfad"].is_null());
+    EXPECT_EQ(j["zaehlerKastBesteckung"], json::Json::array());
+}
+
+TEST(ProjektDokument, NamenUndFehler)
+{
+    const auto mit = [](const std::string &zusatz) {
+        return R"({"id":"p","name":"N","status":"inBearbeitung","wartungsfaktor":0.8,)"
+               R"("erstelltAm":"2026-01-01T00:00:00","geaendertAm":"2026-01-02T00:00:00",)"
+               R"("grundstuecke":[])"
+            + zusatz + "}";
+    };
+    const auto p = json::lese<ProjektModel>(json::Json::parse(mit(
+        R"(,"daliControllerTyp":"gibtsNicht","gebaeudeKlasse":"gk9","schallschutzStufe":"laut",)"
+        R"("letzteServerAktualisierung":"gestern","auftragSnapshot":"kein Objekt","serverVersion":5)")));
+    EXPECT_EQ(p.daliControllerTyp, DaliControllerTyp::keiner);
+    EXPECT_EQ(p.gebaeudeKlasse, GebaeudeKlasse::gk3);
+    EXPECT_EQ(p.schallschutzStufe, u"din4109Mindest"_s);
+    EXPECT_FALSE(p.letzteServerAktualisierung);
+    EXPECT_FALSE(p.legacyAuftragSnapshotJson);
+    EXPECT_EQ(json::schreibe(p)["serverVersion"], 5);
+
+    struct Fall
+    {
+        std::string zusatz;
+        QString pfad;
+    };
+    const Fall faelle[] = {
+        {R"(,"daliTopologie":"Zentral")", u"$.daliTopologie"_s},
+        {R"(,"planungsAbschluss":"irgendwann")", u"$.planungsAbschluss"_s},
+        {R"(,"freigegebeneUids":[1])", u"$.freigegebeneUids[0]"_s},
+        {R"(,"letzteServerAktualisierung":7)", u"$.letzteServerAktualisierung"_s},
+        {R"(,"serverVersion":1.5)", u"$.serverVersion"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.zusatz);
+        try {
+            (void)json::lese<ProjektModel>(json::Json::parse(mit(fall.zusatz)));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const json::LeseFehler &f) {
+            EXPECT_EQ(f.pfad(), fall.pfad);
+        }
+    }
+    EXPECT_EQ(projekttest::fehlerPfad<ProjektModel>(R"({"id":"p"})"), u"$.name"_s);
+}
+
+TEST(ProjektDokument, StempelAdresseUndStatus)
+{
+    const QDateTime t0(QDate(2026, 3, 1), QTime(9, 0));
+    ProjektModel p = neuesProjekt(u"Neu"_s, t0);
+    EXPECT_EQ(p.erstelltAm, t0);
+    EXPECT_EQ(p.id.size(), 36);
+    ProjektModel kopie = p;
+    aenderungStempeln(kopie, t0.addSecs(60));
+    EXPECT_EQ(kopie.geaendertAm, t0.addSecs(60));
+    EXPECT_EQ(kopie.erstelltAm, t0);
+
+    struct Fall
+    {
+        QString strasse, plz, ort, text;
+    };
+    const Fall faelle[] = {
+        {{}, u"10115"_s, {}, {}},
+        {{}, u"10115"_s, u"Berlin"_s, u"Berlin"_s},
+        {u"Weg 1"_s, u"10115"_s, {}, u"Weg 1"_s},
+        {u"Weg 1"_s, {}, u"Berlin"_s, u"Weg 1, Berlin"_s},
+        {u"Weg 1"_s, u"10115"_s, u"Berlin"_s, u"Weg 1, 10115 Berlin"_s},
+    };
+    for (const auto &f : faelle) {
+        p.strasse = f.strasse;
+        p.plz = f.plz;
+        p.ort = f.ort;
+        EXPECT_EQ(adresseKurz(p), f.text);
+    }
+    EXPECT_EQ(statusBezeichnung(ProjektStatus::inAusfuehrung), u"Ausführung"_s);
+    EXPECT_EQ(statusFarbe(ProjektStatus::inAusfuehrung), statusFarbe(ProjektStatus::inBearbeitung));
+    EXPECT_EQ(statusFarbe(ProjektStatus::archiviert), 0xFF95A5B5u);
+}
+
+TEST(ProjektDokument, Brandabschnitt)
+{
+    const auto b = projekttest::lies<Brandabschnitt>(R"({"bezeichnung":"BA"})");
+    EXPECT_EQ(b.id.size(), 36);
+    EXPECT_EQ(projekttest::schluessel(json::schreibe(b)),
+              (std::vector<std::string> {"id", "bezeichnung"}));
+    EXPECT_EQ(projekttest::fehlerPfad<Brandabschnitt>(R"({"id":"x"})"), u"$.bezeichnung"_s);
+}

@@ -1,0 +1,217 @@
+#include "models/projekt/RaumModel.h"
+
+#include "ProjektTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::string pflicht = R"("id":"r","parentId":"e","bezeichnung":"R","deckenhoehe":2.5,)"
+                            R"("reflexionsgradDecke":0.7,"reflexionsgradWand":0.5,)"
+                            R"("reflexionsgradBoden":0.2)";
+
+RaumModel raum(const std::string &zusatz = {})
+{
+    return json::lese<RaumModel>(json::Json::parse("{" + pflicht + zusatz + "}"));
+}
+
+QString fehler(const std::string &zusatz)
+{
+    try {
+        (void)raum(zusatz);
+    } catch (const json::LeseFehler &f) {
+        return f.pfad();
+    }
+    return u"(kein Fehler)"_s;
+}
+
+} // namespace
+
+TEST(RaumModel, MinimalerRaum)
+{
+    const RaumModel r = raum();
+    EXPECT_TRUE(r.normBereich.isEmpty());
+    EXPECT_EQ(r.flaeche, 0);
+    EXPECT_EQ(r.wartungsfaktor, 0.8);
+    EXPECT_EQ(r.nutzebeneM, 0.85);
+    EXPECT_EQ(r.anzahlHeizkreise, 1);
+    EXPECT_FALSE(r.emMittelwert);
+    const json::Json j = json::schreibe(r);
+    EXPECT_EQ(projekttest::schluessel(j),
+              (std::vector<std::string> {"id",
+                                         "parentId",
+                                         "bezeichnung",
+                                         "normBereich",
+                                         "laengeM",
+                                         "breiteM",
+                                         "flaeche",
+                                         "deckenhoehe",
+                                         "reflexionsgradDecke",
+                                         "reflexionsgradWand",
+                                         "reflexionsgradBoden",
+                                         "wartungsfaktor",
+                                         "nutzebeneM",
+                                         "emMittelwert",
+                                         "emMinimum",
+                                         "emMaximum",
+                                         "uniformitaet",
+                                         "ugr",
+                                         "ugrBerechnet",
+                                         "raIst",
+                                         "deckenEmMittel",
+                                         "deckenEmMin",
+                                         "zylindrischEm",
+                                         "zylindrischEmMin",
+                                         "modellingIndex",
+                                         "wandEmMittel",
+                                         "wandEmMin",
+                                         "wandEmMax",
+                                         "leuchten",
+                                         "polygon",
+                                         "oeffnungen",
+                                         "zusatzZonen",
+                                         "hatAntipanikBereich",
+                                         "wandbeleuchtungAktiv",
+                                         "sensoren",
+                                         "wandauslaesse",
+                                         "schaltgruppen",
+                                         "verteilerdosen",
+                                         "sonderverbraucher",
+                                         "knxZusatz",
+                                         "anzahlHeizkreise",
+                                         "schnellErfasst",
+                                         "akzentflaechen",
+                                         "stripeGruppen",
+                                         "daliGatewayBenoetigt",
+                                         "tastenBelegungProWa"}));
+    EXPECT_TRUE(j["emMittelwert"].is_null());
+    EXPECT_EQ(j["sensoren"], json::Json::array());
+    EXPECT_EQ(json::lese<RaumModel>(j), r);
+}
+
+TEST(RaumModel, FlaechenRegel)
+{
+    EXPECT_EQ(raum(R"(,"laengeM":4,"breiteM":3,"flaeche":99)").flaeche, 12);
+    EXPECT_EQ(raum(R"(,"laengeM":4,"breiteM":0,"flaeche":99)").flaeche, 99);
+
+    RaumModel r = raum(R"(,"laengeM":4,"breiteM":3)");
+    r.laengeM = 5;
+    flaecheRegel(r);
+    EXPECT_EQ(r.flaeche, 15);
+
+    // A drawn room follows its outline (4 m × 2 m at 50 units per metre) ...
+    RaumModel gezeichnet = raum(R"(,"flaeche":20)");
+    setzeUmriss(gezeichnet, {{0, 0}, {0, 100}, {200, 100}, {200, 0}}, 50);
+    EXPECT_DOUBLE_EQ(gezeichnet.flaeche, 8);
+    // ... and keeps its area when it has no outline to follow.
+    setzeUmriss(gezeichnet, {}, 50);
+    EXPECT_DOUBLE_EQ(gezeichnet.flaeche, 8);
+}
+
+TEST(RaumModel, WerteUndIhreFormen)
+{
+    const RaumModel r =
+        raum(R"(,"betriebsstundenProJahr":900.9,"reinigungsintervallMonate":0,)"
+             R"("raIst":80.6,"wandReflexionsgrade":{"2":0.3},)"
+             R"("wandLuxGitter":{"0":[[1,2],[3]]},"moebelLuxGitter":{},)"
+             R"("hatDachZurAussenluft":false,"hatBodenZurErde":true,"absorber":[])");
+    EXPECT_EQ(r.betriebsstundenProJahr, 900);
+    EXPECT_EQ(r.raIst, 80);
+    EXPECT_EQ(r.wandReflexionsgrade.value(2), 0.3);
+    EXPECT_EQ(r.wandLuxGitter->value(0), (projekt::Gitter {{1.0, 2.0}, {3.0}}));
+    const json::Json j = json::schreibe(r);
+    EXPECT_EQ(j["wandReflexionsgrade"], json::Json::parse(R"({"2":0.3})"));
+    EXPECT_FALSE(j.contains("reinigungsintervallMonate"));
+    EXPECT_FALSE(j.contains("hatDachZurAussenluft"));
+    EXPECT_EQ(j["hatBodenZurErde"], true);
+    EXPECT_FALSE(j.contains("absorber"));
+    // an empty furniture map is not written and reads back unset
+    EXPECT_FALSE(j.contains("moebelLuxGitter"));
+    EXPECT_FALSE(json::lese<RaumModel>(j).moebelLuxGitter);
+    EXPECT_FALSE(j.contains("steuerungsTyp"));
+    EXPECT_EQ(raum(R"(,"steuerungsTyp":"dali")").steuerungsTyp, SteuerungsTyp::dali);
+}
+
+TEST(RaumModel, Lesefehler)
+{
+    struct Fall
+    {
+        std::string zusatz;
+        QString pfad;
+    };
+    const Fall faelle[] = {
+        {R"(,"steuerungsTyp":"DALI")", u"$.steuerungsTyp"_s},
+        {R"(,"wandReflexionsgrade":{"zwei":0.3})", u"$.wandReflexionsgrade.zwei"_s},
+        {R"(,"anzahlHeizkreise":2.0)", u"$.anzahlHeizkreise"_s},
+        {R"(,"sensoren":[1])", u"$.sensoren[0]"_s},
+        {R"(,"luxGitterDaten":[[1,"a"]])", u"$.luxGitterDaten[0][1]"_s},
+        {R"(,"schnellErfasst":"ja")", u"$.schnellErfasst"_s},
+        {R"(,"tastenBelegungProWa":{"wa":{}})", u"$.tastenBelegungProWa.wa"_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zusatz);
+        EXPECT_EQ(fehler(f.zusatz), f.pfad);
+    }
+    EXPECT_EQ(projekttest::fehlerPfad<RaumModel>(R"({"id":"r","parentId":"e","bezeichnung":"R",)"
+                                                 R"("deckenhoehe":2.5})"),
+              u"$.reflexionsgradDecke"_s);
+}
+
+TEST(RaumModel, NassraumUndFenster)
+{
+    struct Fall
+    {
+        QString normBereich;
+        bool nass;
+    };
+    const Fall faelle[] = {
+        {u"Badezimmer / WC"_s, true},
+        {u"Umkleide / Duschraum"_s, true},
+        {u"Bad / Dusche (innenliegend)"_s, true},
+        {u"Hauswirtschaftsraum / Waschküche"_s, true},
+        {u"  Bad "_s, true},
+        {u"SANITÄR-Anlage"_s, true},
+        {u"Waschraum"_s, false},
+        {u"Schwimmbad / Hallenbad (Sport, DIN EN 12193)"_s, false},
+        {u"Büro"_s, false},
+        {{}, false},
+    };
+    RaumModel r = raum();
+    for (const auto &f : faelle) {
+        r.normBereich = f.normBereich;
+        EXPECT_EQ(istNassraum(r), f.nass) << f.normBereich.toStdString();
+    }
+    r.bezeichnung = u"Bad"_s;
+    r.normBereich = u"Büro"_s;
+    EXPECT_FALSE(istNassraum(r));
+
+    WandOeffnung tuer;
+    tuer.typ = WandOeffnungsTyp::tuer;
+    r.oeffnungen = QList<WandOeffnung>(10, tuer);
+    EXPECT_FALSE(hatFenster(r));
+    WandOeffnung fenster = tuer;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    r.oeffnungen.append(fenster);
+    EXPECT_TRUE(hatFenster(r));
+}
+
+TEST(RaumModel, NaNBleibtNaN)
+{
+    RaumModel r = raum();
+    r.deckenhoehe = std::nan("");
+    r.wandReflexionsgrade.insert(1, std::numeric_limits<double>::infinity());
+    r.polygon = {{std::nan(""), 1}};
+    r.luxGitterDaten = projekt::Gitter {{1, std::nan("")}};
+    const QByteArray text = json::schreibe(json::schreibe(r));
+    EXPECT_FALSE(text.contains("nan"));
+    EXPECT_FALSE(text.contains("inf"));
+    // null stands for the non-finite value and reads back as NaN, also where a number is
+    // required
+    const RaumModel wieder = json::lese<RaumModel>(json::lies(text));
+    EXPECT_TRUE(std::isnan(wieder.deckenhoehe));
+    EXPECT_TRUE(std::isnan(wieder.wandReflexionsgrade.value(1)));
+    EXPECT_TRUE(std::isnan(wieder.polygon[0].x()));
+    EXPECT_TRUE(std::isnan((*wieder.luxGitterDaten)[0][1]));
+}
