@@ -111,6 +111,39 @@ private:
     const HeimDokumentSpeicher &m_speicher;
 };
 
+// Remembers what the rules looked up, for the many documents of one query: membership is
+// asked once per company, not once per document.
+class HeimDokumentSpeicher::GemerkteQuelle final : public heim::RegelQuelle
+{
+public:
+    explicit GemerkteQuelle(const heim::RegelQuelle &quelle)
+        : m_quelle(quelle)
+    {}
+
+    std::optional<CloudMap> dokument(const QString &pfad) const override
+    {
+        const auto it = m_dokumente.constFind(pfad);
+        if (it != m_dokumente.cend())
+            return it.value();
+        return *m_dokumente.insert(pfad, m_quelle.dokument(pfad));
+    }
+
+    QList<CloudMap>
+    dokumenteMit(const QString &sammlung, const QString &feld, const QString &wert) const override
+    {
+        const QString schluessel = sammlung + u'\n' + feld + u'\n' + wert;
+        const auto it = m_listen.constFind(schluessel);
+        if (it != m_listen.cend())
+            return it.value();
+        return *m_listen.insert(schluessel, m_quelle.dokumenteMit(sammlung, feld, wert));
+    }
+
+private:
+    const heim::RegelQuelle &m_quelle;
+    mutable QHash<QString, std::optional<CloudMap>> m_dokumente;
+    mutable QHash<QString, QList<CloudMap>> m_listen;
+};
+
 class HeimDokumentSpeicher::HeimTransaktion final : public Transaktion
 {
 public:
@@ -195,7 +228,14 @@ std::optional<HeimDokumentSpeicher::Zeile> HeimDokumentSpeicher::zeile(const QSt
 
 void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall, const QString &operation) const
 {
-    if (const auto grund = heim::verweigert(fall, *m_quelle)) {
+    pruefe(fall, operation, *m_quelle);
+}
+
+void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall,
+                                  const QString &operation,
+                                  const heim::RegelQuelle &quelle) const
+{
+    if (const auto grund = heim::verweigert(fall, quelle)) {
         logbuch::zeile(logbuch::regelBlockiert(u"CloudHeim"_s, operation, fall.pfad, *grund));
         throw CloudFehler(u"permission-denied"_s, *grund);
     }
@@ -246,12 +286,14 @@ HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage
         }
     }
     QList<Dokument> treffer;
+    const GemerkteQuelle quelle(*m_quelle);
     for (const auto &z : m_db.abfrage(sql, werte)) {
         const QString pfad = z.value(u"pfad"_s).toString();
         CloudMap daten = heim::dekodiere(z.value(u"daten"_s).toByteArray());
         if (!heim::passt(daten, abfrage))
             continue;
-        pruefe({wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, u"abfragen"_s);
+        pruefe(
+            {wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, u"abfragen"_s, quelle);
         treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
     }
     return heim::ordneUndBegrenze(std::move(treffer), abfrage);

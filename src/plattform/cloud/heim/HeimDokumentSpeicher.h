@@ -38,10 +38,14 @@ private:
         qint64 version = 0;
     };
     class Quelle;
+    class GemerkteQuelle;
     class HeimTransaktion;
 
     [[nodiscard]] std::optional<Zeile> zeile(const QString &pfad) const;
     void pruefe(const heim::RegelFall &fall, const QString &operation) const;
+    void pruefe(const heim::RegelFall &fall,
+                const QString &operation,
+                const heim::RegelQuelle &quelle) const;
     // Applies the writes inside an open SQLite transaction.
     void
     wendeAn(const heim::Aufrufer &wer, const QList<Schreibvorgang> &vorgaenge, Zeitstempel jetzt);
