@@ -51,7 +51,10 @@ public:
     }
     QFuture<Dokument> lies(const QString &, Quelle) override { return nie<Dokument>(); }
     QFuture<qint64> zaehle(const Abfrage &) override { return nie<qint64>(); }
-    QFuture<void> setze(const QString &, const CloudMap &, Schreibart) override { return nie<void>(); }
+    QFuture<void> setze(const QString &, const CloudMap &, Schreibart) override
+    {
+        return nie<void>();
+    }
     QFuture<void> aktualisiere(const QString &, const CloudMap &) override { return nie<void>(); }
     QFuture<void> loesche(const QString &) override { return nie<void>(); }
     QFuture<void> schreibe(const SchreibStapel &) override { return nie<void>(); }
@@ -59,15 +62,18 @@ public:
     {
         return nie<void>();
     }
-    std::unique_ptr<Beobachtung> beobachte(const QString &, QObject *, DokumentAntwort, FehlerAntwort) override
+    std::unique_ptr<Beobachtung>
+    beobachte(const QString &, QObject *, DokumentAntwort, FehlerAntwort) override
     {
         return {};
     }
-    std::unique_ptr<Beobachtung> beobachte(const Abfrage &, QObject *, AbfrageAntwort, FehlerAntwort) override
+    std::unique_ptr<Beobachtung>
+    beobachte(const Abfrage &, QObject *, AbfrageAntwort, FehlerAntwort) override
     {
         return {};
     }
-    std::unique_ptr<Beobachtung> beobachteSynchron(QObject *, std::function<void()>, FehlerAntwort) override
+    std::unique_ptr<Beobachtung>
+    beobachteSynchron(QObject *, std::function<void()>, FehlerAntwort) override
     {
         return {};
     }
@@ -80,7 +86,8 @@ struct Satz
     QString herkunft;
 };
 
-Dokument dok(const QString &id, const QString &zeit, const QString &herkunft, const QString &schluessel = {})
+Dokument
+dok(const QString &id, const QString &zeit, const QString &herkunft, const QString &schluessel = {})
 {
     CloudMap daten = {{u"id"_s, id}, {u"geaendertAm"_s, zeit}, {u"herkunft"_s, herkunft}};
     if (!schluessel.isEmpty())
@@ -100,7 +107,7 @@ QHash<QString, Satz> lade(SkriptDokumente &d, const QString &firmaId, const QStr
             const auto zeit = QDateTime::fromString(json::textOder(j, "geaendertAm"), Qt::ISODate);
             if (!zeit.isValid())
                 throw Fehler(u"geaendertAm fehlt"_s);
-            return Satz{json::textOder(j, "id"), zeit, json::textOder(j, "herkunft")};
+            return Satz {json::textOder(j, "id"), zeit, json::textOder(j, "herkunft")};
         },
         [](const Satz &s) { return s.geaendertAm; },
         [](const Satz &s) { return s.id; }));
@@ -125,7 +132,7 @@ TEST(FirmenMirrorSyncHelper, SpaetereAenderungGewinntGleicheZeitBehaeltDieEigene
     const auto r = lade(d, u"F1"_s, u"K1"_s);
     EXPECT_EQ(r.value(u"A1"_s).herkunft, u"firma"_s);
     EXPECT_EQ(r.value(u"A2"_s).herkunft, u"eigen"_s);
-    EXPECT_EQ(d.gefragt, (QStringList{eigene, geteilt, voll, lizenz, spiegel}));
+    EXPECT_EQ(d.gefragt, (QStringList {eigene, geteilt, voll, lizenz, spiegel}));
 }
 
 TEST(FirmenMirrorSyncHelper, EigeneSaetzeEinerAnderenFirmaNurUeberAndereWege)
@@ -133,7 +140,7 @@ TEST(FirmenMirrorSyncHelper, EigeneSaetzeEinerAnderenFirmaNurUeberAndereWege)
     SkriptDokumente d;
     d.antworten[eigene] = {dok(u"A1"_s, u"2026-01-15T10:00:00"_s, u"eigen"_s, u"K2"_s),
                            dok(u"A3"_s, u"2026-01-15T10:00:00"_s, u"eigen"_s, u"K1"_s)};
-    EXPECT_EQ(lade(d, {}, u"K1"_s).keys(), QList<QString>{u"A3"_s});
+    EXPECT_EQ(lade(d, {}, u"K1"_s).keys(), QList<QString> {u"A3"_s});
     // With the default empty key every owned record with a key is skipped.
     EXPECT_TRUE(lade(d, {}, {}).isEmpty());
     d.antworten[geteilt] = {dok(u"A1"_s, u"2026-01-15T10:00:00"_s, u"geteilt"_s, u"K2"_s)};
@@ -156,7 +163,8 @@ TEST(FirmenMirrorSyncHelper, TeilausfallIstKeineLoeschung)
     EXPECT_TRUE(r.contains(u"A3"_s));
     EXPECT_FALSE(r.contains(u"A4"_s));
     EXPECT_FALSE(d.gefragt.contains(voll));
-    EXPECT_TRUE(log.enthaelt(u"[AuftragSync] Pull eigene/geteilt/voll Fehler: [unavailable] weg"_s));
+    EXPECT_TRUE(
+        log.enthaelt(u"[AuftragSync] Pull eigene/geteilt/voll Fehler: [unavailable] weg"_s));
     EXPECT_TRUE(log.enthaelt(u"[AuftragSync] Parse-Fehler doc A4: geaendertAm fehlt"_s));
 
     d.fehlschlaege = {lizenz, spiegel};
@@ -170,7 +178,7 @@ TEST(FirmenMirrorSyncHelper, OhneFirmaNurDreiAbfragenUndAbgemeldetKeine)
 {
     SkriptDokumente d;
     (void)lade(d, {}, {});
-    EXPECT_EQ(d.gefragt, (QStringList{eigene, geteilt, voll}));
+    EXPECT_EQ(d.gefragt, (QStringList {eigene, geteilt, voll}));
     d.gefragt.clear();
     QObject kontext;
     const auto leer = cloudtest::warte(FirmenMirrorSyncHelper::ladeAngebote(
