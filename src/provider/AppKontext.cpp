@@ -3,7 +3,6 @@
 #include "plattform/DateiGeheimnisspeicher.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/SystemUhr.h"
-#include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
@@ -11,24 +10,18 @@
 #endif
 
 #include <QDir>
-#include <QPromise>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Until the embedded cloud backend is wired in, the client is ready at once.
-class BereiterCloudStarter final : public CloudStarter
+// Few hash rounds for contexts built on a test folder.
+constexpr int testPasswortIterationen = 1000;
+
+QString cloudHeimOrdner(const Pfade &pfade)
 {
-public:
-    QFuture<void> starte() override
-    {
-        QPromise<void> p;
-        p.start();
-        p.finish();
-        return p.future();
-    }
-};
+    return QDir(pfade.anwendungsdaten).filePath(u"cloud_heim"_s);
+}
 
 QString geheimnisDatei(const Pfade &pfade)
 {
@@ -48,17 +41,19 @@ AppKontextOptionen AppKontextOptionen::standard()
 #else
     o.geheimnisse = std::make_unique<DateiGeheimnisspeicher>(geheimnisDatei(o.pfade));
 #endif
-    o.cloud = std::make_unique<BereiterCloudStarter>();
+    o.cloud.ordner = cloudHeimOrdner(o.pfade);
     return o;
 }
 
-AppKontextOptionen AppKontextOptionen::unter(const QString &wurzel, std::unique_ptr<Uhr> uhr)
+AppKontextOptionen
+AppKontextOptionen::unter(const QString &wurzel, std::unique_ptr<Uhr> uhr, const QString &cloudHeim)
 {
     AppKontextOptionen o;
     o.pfade = Pfade::unter(wurzel);
     o.uhr = std::move(uhr);
     o.geheimnisse = std::make_unique<DateiGeheimnisspeicher>(geheimnisDatei(o.pfade));
-    o.cloud = std::make_unique<BereiterCloudStarter>();
+    o.cloud.ordner = cloudHeim.isEmpty() ? cloudHeimOrdner(o.pfade) : cloudHeim;
+    o.cloud.passwortIterationen = testPasswortIterationen;
     return o;
 }
 
@@ -67,17 +62,21 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_pfade(std::move(optionen.pfade))
     , m_uhr(std::move(optionen.uhr))
     , m_geheimnisse(std::move(optionen.geheimnisse))
-    , m_cloud(std::move(optionen.cloud))
     , m_datenbanken(datenbankInitialisieren(m_pfade.datenbankOrdner()))
     , m_einstellungen(std::make_unique<Einstellungen>(
           QDir(m_pfade.datenbankOrdner()).filePath(u"einstellungen.db"_s)))
     , m_debugFlags(std::make_unique<DebugFlags>(*m_einstellungen))
+    , m_cloud(std::make_unique<CloudHeim>(std::move(optionen.cloud), *m_uhr, m_geheimnisse.get()))
 {
     QDir().mkpath(m_pfade.dokumente);
     m_debugFlags->laden();
 }
 
-AppKontext::~AppKontext() = default;
+AppKontext::~AppKontext()
+{
+    // Cloud work still in flight finishes while the stores that wait for it still exist.
+    m_cloud->beenden();
+}
 
 void AppKontext::starteCloud(std::function<void()> weiter)
 {

@@ -4,7 +4,7 @@
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Pfade.h"
 #include "plattform/Uhr.h"
-#include "plattform/cloud/CloudStart.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 
 #include <QObject>
 
@@ -20,12 +20,17 @@ struct AppKontextOptionen
     Pfade pfade;
     std::unique_ptr<Uhr> uhr;
     std::unique_ptr<Geheimnisspeicher> geheimnisse;
-    std::unique_ptr<CloudStarter> cloud;
+    // The embedded cloud; its folder defaults to "cloud_heim" under the application-support
+    // folder.
+    CloudHeimOptionen cloud;
 
     // The user's real folders, the system clock, the keychain and the embedded cloud.
     [[nodiscard]] static AppKontextOptionen standard();
     // Everything below `wurzel` with the given clock; secrets in an owner-only file there.
-    [[nodiscard]] static AppKontextOptionen unter(const QString &wurzel, std::unique_ptr<Uhr> uhr);
+    // Contexts given the same `cloudHeim` folder share one cloud, as two processes would.
+    // Password hashes use few rounds here, so that tests sign in quickly.
+    [[nodiscard]] static AppKontextOptionen
+    unter(const QString &wurzel, std::unique_ptr<Uhr> uhr, const QString &cloudHeim = {});
 };
 
 // The state container: owns the platform services and every store of the application.
@@ -50,12 +55,17 @@ public:
     [[nodiscard]] Uhr &uhr() const { return *m_uhr; }
     [[nodiscard]] DebugFlags &debugFlags() const { return *m_debugFlags; }
 
+    [[nodiscard]] Anmeldung &anmeldung() const { return m_cloud->anmeldung(); }
+    [[nodiscard]] Dokumente &dokumente() const { return m_cloud->dokumente(); }
+    [[nodiscard]] Dateien &dateien() const { return m_cloud->dateien(); }
+    [[nodiscard]] Funktionen &funktionen() const { return m_cloud->funktionen(); }
+
 private:
     Pfade m_pfade;
     std::unique_ptr<Uhr> m_uhr;
     std::unique_ptr<Geheimnisspeicher> m_geheimnisse;
-    std::unique_ptr<CloudStarter> m_cloud;
     DatenbankFabrik m_datenbanken;
     std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<DebugFlags> m_debugFlags;
+    std::unique_ptr<CloudHeim> m_cloud;
 };

@@ -1,9 +1,16 @@
 #include "provider/AppKontext.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
 #include "provider/DebugFlags.h"
+#include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,10 +34,103 @@ TEST(AppKontext, BautAllesUnterDemTestordner)
 
         bool bereit = false;
         kontext.starteCloud([&] { bereit = true; });
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(bereit);
+        cloudtest::warteBis([&] { return bereit; });
+        EXPECT_FALSE(kontext.anmeldung().nutzer());
     }
     // Debug flags are loaded from the preferences when the context is built.
     AppKontext wieder(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
     EXPECT_TRUE(wieder.debugFlags().lightmap());
+}
+
+namespace {
+
+std::unique_ptr<AppKontext> gestartet(const QString &wurzel, const QString &heim)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    return kontext;
+}
+
+struct Kunde
+{
+    QString id;
+    QDateTime geaendertAm;
+};
+
+} // namespace
+
+// Two contexts on one cloud home, as two processes on one machine: a customer of the owner,
+// shared for reading with a member of the owner's company and mirrored under the company,
+// reaches the member once; the member's write is refused.
+TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto inhaber = gestartet(tmp.filePath(u"a"_s), heim);
+    auto mitglied = gestartet(tmp.filePath(u"b"_s), heim);
+
+    const QString uidA = cloudtest::warte(inhaber->anmeldung().registrieren(
+                                              u"inhaber@lichtbau.de"_s, u"geheim123"_s))
+                             .uid;
+    const json::Json firma = cloudtest::warte(inhaber->funktionen().aufrufen(
+        u"firmaAnlegen"_s, {{"name", "Lichtbau"}, {"branche", "handwerksbetrieb"}}));
+    const QString schluessel = json::textOder(firma, "lizenzSchluessel");
+    const QString firmaId = json::textOder(firma, "firmaId");
+    const json::Json einladung = cloudtest::warte(
+        inhaber->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                       {{"lizenzSchluessel", json::utf8(schluessel)},
+                                        {"slotNr", 1},
+                                        {"email", "monteur@lichtbau.de"},
+                                        {"vorname", "Max"},
+                                        {"nachname", "Muster"},
+                                        {"rolle", "monteur"}}));
+    const QString text = json::textOder(einladung, "einladungText");
+    const QString passwort = text.section(u"Erstes Passwort: "_s, 1).section(u'\n', 0, 0);
+    const QString uidB =
+        cloudtest::warte(mitglied->anmeldung().anmelden(u"monteur@lichtbau.de"_s, passwort)).uid;
+
+    const CloudMap kunde = {{u"id"_s, u"K1"_s},
+                            {u"eigentuemerId"_s, uidA},
+                            {u"freigegebeneUids"_s, CloudListe {uidB}},
+                            {u"vollzugriffUids"_s, CloudListe {}},
+                            {u"lizenzSchluessel"_s, schluessel},
+                            {u"geaendertAm"_s, u"2026-01-15T09:00:00.000"_s}};
+    cloudtest::warte(
+        inhaber->dokumente().setze(u"kunden/K1"_s, kunde, Schreibart::zusammenfuehren));
+    cloudtest::warte(inhaber->dokumente().setze(
+        u"firmen/"_s + firmaId + u"/kunden/K1"_s, kunde, Schreibart::zusammenfuehren));
+
+    QObject kontext;
+    const auto angebote = cloudtest::warte(FirmenMirrorSyncHelper::ladeAngebote(
+        mitglied->dokumente(),
+        uidB,
+        {u"kunden"_s, firmaId, u"kunden"_s, u"KundenSync"_s, schluessel},
+        &kontext));
+    // read list, company key and mirror
+    EXPECT_EQ(angebote.size(), 3);
+    const auto kunden = FirmenMirrorSyncHelper::fuehreZusammen<Kunde>(
+        angebote,
+        [](const json::Json &j) {
+            return Kunde {
+                json::textOder(j, "id"),
+                QDateTime::fromString(json::textOder(j, "geaendertAm"), Qt::ISODateWithMs)};
+        },
+        [](const Kunde &k) { return k.geaendertAm; },
+        [](const Kunde &k) { return k.id; },
+        u"KundenSync"_s);
+    EXPECT_EQ(kunden.size(), 1);
+    EXPECT_TRUE(kunden.contains(u"K1"_s));
+
+    logbuch::Mitschnitt log;
+    try {
+        cloudtest::warte(mitglied->dokumente().setze(
+            u"kunden/K1"_s, {{u"firma"_s, u"Geändert"_s}}, Schreibart::zusammenfuehren));
+        ADD_FAILURE() << "Schreiben ohne Vollzugriff wurde angenommen";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"permission-denied"_s);
+    }
+    EXPECT_TRUE(log.enthaelt(u"🚫 RULES BLOCKIEREN zusammenführen → kunden/K1 — "_s));
 }

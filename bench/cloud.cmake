@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_cloud CloudBench.cpp)
+target_link_libraries(bench_cloud PRIVATE provider)

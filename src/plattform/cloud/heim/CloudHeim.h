@@ -1,0 +1,103 @@
+#pragma once
+
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/heim/Zugriffsregeln.h"
+
+#include <QObject>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
+#include <type_traits>
+
+class Geheimnisspeicher;
+class HeimAnmeldung;
+class HeimDateien;
+class HeimDokumente;
+class HeimFunktionen;
+class Uhr;
+class Wecker;
+struct HeimArbeitsplatz;
+
+struct CloudHeimOptionen
+{
+    // The cloud home: "cloud.db" and the folder "dateien". Processes that name the same folder
+    // share one cloud.
+    QString ordner;
+    // PBKDF2 rounds of new password hashes.
+    int passwortIterationen = 310000;
+    // How often other processes' writes are looked for.
+    int abgleichMs = 500;
+};
+
+// The embedded cloud: identity, documents, files and functions on a folder of this machine.
+// All database work runs on one worker thread of its own; results come back as futures.
+class CloudHeim final : public QObject, public CloudZugang
+{
+public:
+    // `sitzungen` keeps the session across restarts (may be null: sign-ins last one run).
+    CloudHeim(CloudHeimOptionen optionen,
+              Uhr &uhr,
+              Geheimnisspeicher *sitzungen,
+              QObject *parent = nullptr);
+    ~CloudHeim() override;
+
+    QFuture<void> starte() override;
+    Anmeldung &anmeldung() override;
+    Dokumente &dokumente() override;
+    Dateien &dateien() override;
+    Funktionen &funktionen() override;
+
+    // Stops looking for changes and waits for the work in flight; nothing is delivered after.
+    void beenden();
+
+    [[nodiscard]] const CloudHeimOptionen &optionen() const { return m_optionen; }
+    [[nodiscard]] Uhr &uhr() const { return m_uhr; }
+    [[nodiscard]] Zeitstempel jetzt() const;
+    // The signed-in account as the access rules see it.
+    [[nodiscard]] heim::Aufrufer aufrufer() const;
+
+    // Runs `arbeit` with the worker's objects on the worker thread. Its exceptions reach the
+    // future unchanged.
+    template <typename F>
+    auto imHeim(F arbeit) -> QFuture<std::invoke_result_t<F, HeimArbeitsplatz &>>
+    {
+        using R = std::invoke_result_t<F, HeimArbeitsplatz &>;
+        auto versprechen = std::make_shared<QPromise<R>>();
+        QFuture<R> zukunft = versprechen->future();
+        versprechen->start();
+        m_pool.start([halter = m_halter, versprechen, arbeit = std::move(arbeit)]() mutable {
+            try {
+                if constexpr (std::is_void_v<R>)
+                    arbeit(halter->arbeitsplatz());
+                else
+                    versprechen->addResult(arbeit(halter->arbeitsplatz()));
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
+            versprechen->finish();
+        });
+        return zukunft;
+    }
+
+private:
+    struct Halter
+    {
+        QString ordner;
+        int iterationen = 0;
+        std::unique_ptr<HeimArbeitsplatz> platz;
+        HeimArbeitsplatz &arbeitsplatz();
+    };
+
+    CloudHeimOptionen m_optionen;
+    Uhr &m_uhr;
+    QThreadPool m_pool;
+    std::shared_ptr<Halter> m_halter;
+    std::unique_ptr<HeimAnmeldung> m_anmeldung;
+    std::unique_ptr<HeimDokumente> m_dokumente;
+    std::unique_ptr<HeimDateien> m_dateien;
+    std::unique_ptr<HeimFunktionen> m_funktionen;
+    std::unique_ptr<Wecker> m_abgleich;
+    bool m_beendet = false;
+};

@@ -1,0 +1,331 @@
+#include "plattform/cloud/heim/DokumentDaten.h"
+
+#include "plattform/cloud/CloudFehler.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace heim {
+
+namespace {
+
+[[noreturn]] void ungueltig(const QString &meldung)
+{
+    throw CloudFehler(u"invalid-argument"_s, meldung);
+}
+
+json::Json kodiereWert(const CloudWert &wert);
+
+json::Json kodiereMap(const CloudMap &map)
+{
+    json::Json objekt = json::Json::object();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QString schluessel = it.key().startsWith(u'$') ? u'$' + it.key() : it.key();
+        objekt[json::utf8(schluessel)] = kodiereWert(it.value());
+    }
+    return objekt;
+}
+
+json::Json kodiereWert(const CloudWert &wert)
+{
+    switch (wert.art()) {
+    case CloudWert::Art::null:
+        return nullptr;
+    case CloudWert::Art::flag:
+        return *wert.flag();
+    case CloudWert::Art::ganz:
+        return std::int64_t(*wert.ganz());
+    case CloudWert::Art::real: {
+        const double r = *wert.zahl();
+        if (std::isfinite(r))
+            return r;
+        return json::Json {{"$real", std::isnan(r) ? "NaN" : (r > 0 ? "Infinity" : "-Infinity")}};
+    }
+    case CloudWert::Art::text:
+        return json::utf8(wert.textOder());
+    case CloudWert::Art::zeit:
+        return json::Json {{"$zeit", std::int64_t(wert.zeit()->mikrosekunden)}};
+    case CloudWert::Art::liste: {
+        json::Json liste = json::Json::array();
+        for (const auto &e : wert.liste())
+            liste.push_back(kodiereWert(e));
+        return liste;
+    }
+    case CloudWert::Art::map:
+        return kodiereMap(wert.map());
+    case CloudWert::Art::transform:
+        break;
+    }
+    ungueltig(u"Feld-Transformation kann nicht gespeichert werden"_s);
+}
+
+CloudMap dekodiereMap(const json::Json &objekt);
+
+CloudWert dekodiereWert(const json::Json &j)
+{
+    switch (j.type()) {
+    case json::Json::value_t::boolean:
+        return CloudWert(j.get<bool>());
+    case json::Json::value_t::number_integer:
+    case json::Json::value_t::number_unsigned:
+        return CloudWert(qint64(j.get<std::int64_t>()));
+    case json::Json::value_t::number_float:
+        return CloudWert(j.get<double>());
+    case json::Json::value_t::string:
+        return CloudWert(json::text(j.get<std::string>()));
+    case json::Json::value_t::array: {
+        CloudListe liste;
+        liste.reserve(qsizetype(j.size()));
+        for (const auto &e : j)
+            liste.append(dekodiereWert(e));
+        return CloudWert(liste);
+    }
+    case json::Json::value_t::object: {
+        if (j.size() == 1) {
+            if (const auto z = j.find("$zeit"); z != j.end() && z->is_number_integer())
+                return CloudWert(Zeitstempel {z->get<std::int64_t>()});
+            if (const auto r = j.find("$real"); r != j.end() && r->is_string()) {
+                const std::string s = r->get<std::string>();
+                if (s == "NaN")
+                    return CloudWert(std::numeric_limits<double>::quiet_NaN());
+                return CloudWert(s == "Infinity" ? std::numeric_limits<double>::infinity()
+                                                 : -std::numeric_limits<double>::infinity());
+            }
+        }
+        return CloudWert(dekodiereMap(j));
+    }
+    default:
+        return {};
+    }
+}
+
+CloudMap dekodiereMap(const json::Json &objekt)
+{
+    CloudMap map;
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+        QString schluessel = json::text(it.key());
+        if (schluessel.startsWith(u"$$"_s))
+            schluessel.remove(0, 1);
+        map.insert(schluessel, dekodiereWert(it.value()));
+    }
+    return map;
+}
+
+CloudListe ohneDoppelte(const CloudListe &elemente)
+{
+    CloudListe ergebnis;
+    for (const auto &e : elemente)
+        if (!ergebnis.contains(e))
+            ergebnis.append(e);
+    return ergebnis;
+}
+
+CloudWert erhoeht(const std::optional<CloudWert> &alt, const CloudWert &um)
+{
+    const CloudWert basis = alt && alt->istZahl() ? *alt : CloudWert(qint64(0));
+    if (basis.art() == CloudWert::Art::ganz && um.art() == CloudWert::Art::ganz) {
+        qint64 summe = 0;
+        if (__builtin_add_overflow(*basis.ganz(), *um.ganz(), &summe))
+            summe = *um.ganz() > 0 ? std::numeric_limits<qint64>::max()
+                                   : std::numeric_limits<qint64>::min();
+        return CloudWert(summe);
+    }
+    return CloudWert(*basis.zahl() + *um.zahl());
+}
+
+// The value a field gets: `neu` itself, or a transform resolved against the stored `alt`.
+// Nothing means the field is removed.
+std::optional<CloudWert> aufgeloest(const std::optional<CloudWert> &alt,
+                                    const CloudWert &neu,
+                                    Zeitstempel jetzt,
+                                    bool darfLoeschen);
+
+CloudMap ohneTransforme(const CloudMap &daten, Zeitstempel jetzt)
+{
+    CloudMap ergebnis;
+    for (auto it = daten.cbegin(); it != daten.cend(); ++it)
+        if (auto w = aufgeloest(std::nullopt, it.value(), jetzt, false))
+            ergebnis.insert(it.key(), *w);
+    return ergebnis;
+}
+
+std::optional<CloudWert> aufgeloest(const std::optional<CloudWert> &alt,
+                                    const CloudWert &neu,
+                                    Zeitstempel jetzt,
+                                    bool darfLoeschen)
+{
+    const auto transform = neu.transform();
+    if (!transform) {
+        if (neu.art() == CloudWert::Art::map)
+            return CloudWert(ohneTransforme(neu.map(), jetzt));
+        if (neu.art() == CloudWert::Art::liste) {
+            for (const auto &e : neu.liste())
+                if (e.transform())
+                    ungueltig(u"Feld-Transformation in einer Liste ist nicht erlaubt"_s);
+        }
+        return neu;
+    }
+    const CloudListe altListe =
+        alt && alt->art() == CloudWert::Art::liste ? alt->liste() : CloudListe {};
+    switch (*transform) {
+    case FeldTransform::serverZeit:
+        return CloudWert(jetzt);
+    case FeldTransform::arrayVereinigung: {
+        CloudListe liste = altListe;
+        for (const auto &e : ohneDoppelte(neu.operanden()))
+            if (!liste.contains(e))
+                liste.append(e);
+        return CloudWert(liste);
+    }
+    case FeldTransform::arrayEntfernen: {
+        CloudListe liste;
+        for (const auto &e : altListe)
+            if (!neu.operanden().contains(e))
+                liste.append(e);
+        return CloudWert(liste);
+    }
+    case FeldTransform::erhoehen: {
+        const CloudWert um = neu.operanden().value(0);
+        if (!um.istZahl())
+            ungueltig(u"Erhöhung braucht eine Zahl"_s);
+        return erhoeht(alt, um);
+    }
+    case FeldTransform::feldLoeschen:
+        if (!darfLoeschen)
+            ungueltig(u"Feld löschen ist nur beim Zusammenführen und Aktualisieren erlaubt"_s);
+        return std::nullopt;
+    }
+    return neu;
+}
+
+CloudMap zusammengefuehrt(const CloudMap &alt, const CloudMap &neu, Zeitstempel jetzt)
+{
+    CloudMap ergebnis = alt;
+    for (auto it = neu.cbegin(); it != neu.cend(); ++it) {
+        const auto vorhanden = alt.constFind(it.key());
+        const std::optional<CloudWert> altWert =
+            vorhanden == alt.cend() ? std::nullopt : std::optional(vorhanden.value());
+        if (it.value().art() == CloudWert::Art::map && altWert
+            && altWert->art() == CloudWert::Art::map) {
+            ergebnis.insert(it.key(),
+                            CloudWert(zusammengefuehrt(altWert->map(), it.value().map(), jetzt)));
+            continue;
+        }
+        if (auto w = aufgeloest(altWert, it.value(), jetzt, true))
+            ergebnis.insert(it.key(), *w);
+        else
+            ergebnis.remove(it.key());
+    }
+    return ergebnis;
+}
+
+void setzeFeldPfad(CloudMap &daten,
+                   const QStringList &teile,
+                   qsizetype ab,
+                   const CloudWert &neu,
+                   Zeitstempel jetzt)
+{
+    const QString &name = teile[ab];
+    const auto vorhanden = daten.constFind(name);
+    const std::optional<CloudWert> altWert =
+        vorhanden == daten.cend() ? std::nullopt : std::optional(vorhanden.value());
+    if (ab + 1 == teile.size()) {
+        if (auto w = aufgeloest(altWert, neu, jetzt, true))
+            daten.insert(name, *w);
+        else
+            daten.remove(name);
+        return;
+    }
+    CloudMap innen =
+        altWert && altWert->art() == CloudWert::Art::map ? altWert->map() : CloudMap {};
+    setzeFeldPfad(innen, teile, ab + 1, neu, jetzt);
+    daten.insert(name, CloudWert(innen));
+}
+
+bool gueltigesSegment(QStringView s)
+{
+    if (s.isEmpty() || s == u"." || s == u".." || s.size() > 1500)
+        return false;
+    return std::none_of(s.begin(), s.end(), [](QChar c) {
+        return c == u'\\' || c.category() == QChar::Other_Control;
+    });
+}
+
+} // namespace
+
+bool istGueltigerPfad(const QString &pfad)
+{
+    if (pfad.isEmpty() || pfad.size() > 6144)
+        return false;
+    const auto teile = QStringView(pfad).split(u'/');
+    return std::all_of(teile.cbegin(), teile.cend(), gueltigesSegment);
+}
+
+bool istDokumentPfad(const QString &pfad)
+{
+    return istGueltigerPfad(pfad) && pfad.count(u'/') % 2 == 1;
+}
+
+bool istSammlungsPfad(const QString &pfad)
+{
+    return istGueltigerPfad(pfad) && pfad.count(u'/') % 2 == 0;
+}
+
+void pruefeDokumentPfad(const QString &pfad)
+{
+    if (!istDokumentPfad(pfad))
+        ungueltig(u"Ungültiger Dokumentpfad: "_s + pfad);
+}
+
+QString sammlungVon(const QString &dokumentPfad)
+{
+    return dokumentPfad.left(dokumentPfad.lastIndexOf(u'/'));
+}
+
+QString idVon(const QString &pfad)
+{
+    return pfad.mid(pfad.lastIndexOf(u'/') + 1);
+}
+
+QByteArray kodiere(const CloudMap &daten)
+{
+    return json::schreibe(kodiereMap(daten));
+}
+
+CloudMap dekodiere(const QByteArray &text)
+{
+    const json::Json j = json::lies(text);
+    return j.is_object() ? dekodiereMap(j) : CloudMap {};
+}
+
+std::optional<CloudMap> nachDemSchreiben(const std::optional<CloudMap> &vorher,
+                                         const Schreibvorgang &vorgang,
+                                         Zeitstempel jetzt)
+{
+    switch (vorgang.art) {
+    case Schreibvorgang::Art::loeschen:
+        return std::nullopt;
+    case Schreibvorgang::Art::ersetzen:
+        return ohneTransforme(vorgang.daten, jetzt);
+    case Schreibvorgang::Art::zusammenfuehren:
+        return zusammengefuehrt(vorher.value_or(CloudMap {}), vorgang.daten, jetzt);
+    case Schreibvorgang::Art::aktualisieren: {
+        if (!vorher)
+            throw CloudFehler(u"not-found"_s, u"Dokument nicht gefunden: "_s + vorgang.pfad);
+        CloudMap daten = *vorher;
+        for (auto it = vorgang.daten.cbegin(); it != vorgang.daten.cend(); ++it) {
+            const QStringList teile = it.key().split(u'.');
+            if (std::any_of(
+                    teile.cbegin(), teile.cend(), [](const QString &t) { return t.isEmpty(); }))
+                ungueltig(u"Ungültiger Feldpfad: "_s + it.key());
+            setzeFeldPfad(daten, teile, 0, it.value(), jetzt);
+        }
+        return daten;
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace heim

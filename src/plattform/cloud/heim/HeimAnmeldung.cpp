@@ -1,0 +1,186 @@
+#include "plattform/cloud/heim/HeimAnmeldung.h"
+
+#include "plattform/Geheimnisspeicher.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
+
+#include <QPromise>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString sitzungsSchluessel = u"cloud_heim_sitzung"_s;
+// Changing the password needs a sign-in or confirmation no older than this.
+constexpr qint64 kuerzlichMs = 5 * 60 * 1000;
+
+template <typename T> QFuture<T> fehlgeschlagen(const CloudFehler &fehler)
+{
+    QPromise<T> p;
+    p.start();
+    p.setException(std::make_exception_ptr(fehler));
+    p.finish();
+    return p.future();
+}
+
+} // namespace
+
+HeimAnmeldung::HeimAnmeldung(CloudHeim &heim, Geheimnisspeicher *sitzungen)
+    : m_heim(heim)
+    , m_sitzungen(sitzungen)
+{}
+
+heim::Aufrufer HeimAnmeldung::aufrufer() const
+{
+    heim::Aufrufer a;
+    if (m_nutzer) {
+        a.uid = m_nutzer->uid;
+        a.email = m_nutzer->email.value_or(QString()).toLower();
+    }
+    return a;
+}
+
+void HeimAnmeldung::uebernimm(const std::optional<CloudNutzer> &nutzer, const QString &token)
+{
+    const bool anders = nutzer != m_nutzer;
+    m_nutzer = nutzer;
+    m_token = token;
+    if (m_sitzungen) {
+        if (token.isEmpty())
+            m_sitzungen->entferne(sitzungsSchluessel, this, [](bool, const QString &) {});
+        else
+            m_sitzungen->schreibe(sitzungsSchluessel, token, this, [](bool, const QString &) {});
+    }
+    if (anders)
+        emit nutzerGeaendert(m_nutzer);
+}
+
+QFuture<void> HeimAnmeldung::starte()
+{
+    auto fertig = std::make_shared<QPromise<void>>();
+    fertig->start();
+    auto melde = [this, fertig](const QString &token) {
+        m_heim.imHeim([token](HeimArbeitsplatz &p) { return p.konten.sitzung(token); })
+            .then(this, [this, token, fertig](QFuture<std::optional<CloudNutzer>> f) {
+                std::optional<CloudNutzer> nutzer;
+                try {
+                    nutzer = f.result();
+                } catch (...) {}
+                m_nutzer = nutzer;
+                m_token = nutzer ? token : QString();
+                m_bestaetigtMs = 0;
+                emit nutzerGeaendert(m_nutzer);
+                fertig->finish();
+            });
+    };
+    if (!m_sitzungen) {
+        melde(QString());
+        return fertig->future();
+    }
+    m_sitzungen->lies(
+        sitzungsSchluessel, this, [melde](std::optional<QString> wert, const QString &) {
+            melde(wert.value_or(QString()));
+        });
+    return fertig->future();
+}
+
+QFuture<CloudNutzer> HeimAnmeldung::anmelden(const QString &email, const QString &passwort)
+{
+    const Zeitstempel jetzt = m_heim.jetzt();
+    return m_heim
+        .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
+            return p.konten.anmelden(email, passwort, jetzt);
+        })
+        .then(this, [this](const HeimKonten::Sitzung &s) {
+            m_bestaetigtMs = m_heim.uhr().monotonMs();
+            uebernimm(s.nutzer, s.token);
+            return s.nutzer;
+        });
+}
+
+QFuture<CloudNutzer> HeimAnmeldung::registrieren(const QString &email, const QString &passwort)
+{
+    const Zeitstempel jetzt = m_heim.jetzt();
+    return m_heim
+        .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
+            return p.konten.registrieren(email, passwort, jetzt);
+        })
+        .then(this, [this](const HeimKonten::Sitzung &s) {
+            m_bestaetigtMs = m_heim.uhr().monotonMs();
+            uebernimm(s.nutzer, s.token);
+            return s.nutzer;
+        });
+}
+
+QFuture<void> HeimAnmeldung::passwortZuruecksetzen(const QString &email)
+{
+    // The cloud home sends no mail; the address is checked as the hosted service would.
+    return m_heim.imHeim([email](HeimArbeitsplatz &) { (void)HeimKonten::normaleEmail(email); });
+}
+
+QFuture<void> HeimAnmeldung::abmelden()
+{
+    const QString token = m_token;
+    uebernimm(std::nullopt, QString());
+    return m_heim.imHeim([token](HeimArbeitsplatz &p) { p.konten.abmelden(token); });
+}
+
+QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString &passwort)
+{
+    if (!m_nutzer)
+        return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    const QString uid = m_nutzer->uid;
+    const Zeitstempel jetzt = m_heim.jetzt();
+    return m_heim
+        .imHeim([uid, email, passwort, jetzt](HeimArbeitsplatz &p) {
+            p.konten.bestaetige(uid, email, passwort, jetzt);
+        })
+        .then(this, [this] { m_bestaetigtMs = m_heim.uhr().monotonMs(); });
+}
+
+QFuture<void> HeimAnmeldung::passwortAendern(const QString &neuesPasswort)
+{
+    if (!m_nutzer)
+        return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    if (m_heim.uhr().monotonMs() - m_bestaetigtMs > kuerzlichMs || m_bestaetigtMs == 0)
+        return fehlgeschlagen<void>(
+            CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
+    const QString uid = m_nutzer->uid;
+    const Zeitstempel jetzt = m_heim.jetzt();
+    return m_heim
+        .imHeim([uid, neuesPasswort, jetzt](HeimArbeitsplatz &p) {
+            p.konten.passwortSetzen(uid, neuesPasswort);
+            // This device keeps working with a fresh session.
+            return p.konten.neueSitzungFuer(uid, jetzt);
+        })
+        .then(this, [this](const HeimKonten::Sitzung &s) { uebernimm(s.nutzer, s.token); });
+}
+
+QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
+                                                        const QString &passwort)
+{
+    if (!m_nutzer)
+        return fehlgeschlagen<CloudNutzer>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    const QString uid = m_nutzer->uid;
+    return m_heim
+        .imHeim([uid, email, passwort](HeimArbeitsplatz &p) {
+            return p.konten.passwortVerknuepfen(uid, email, passwort);
+        })
+        .then(this, [this](const CloudNutzer &n) {
+            uebernimm(n, m_token);
+            return n;
+        });
+}
+
+QFuture<QString> HeimAnmeldung::idToken()
+{
+    if (!m_nutzer)
+        return fehlgeschlagen<QString>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    QPromise<QString> p;
+    p.start();
+    p.addResult(m_token);
+    p.finish();
+    return p.future();
+}

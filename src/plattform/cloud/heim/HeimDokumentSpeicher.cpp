@@ -1,0 +1,383 @@
+#include "plattform/cloud/heim/HeimDokumentSpeicher.h"
+
+#include "kern/Log.h"
+#include "plattform/Datenbank.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/heim/AbfrageAuswertung.h"
+#include "plattform/cloud/heim/DokumentDaten.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int transaktionsVersuche = 5;
+const QString serverVersion = u"serverVersion"_s;
+
+QString operationsName(Schreibvorgang::Art art)
+{
+    switch (art) {
+    case Schreibvorgang::Art::ersetzen:
+        return u"setzen"_s;
+    case Schreibvorgang::Art::zusammenfuehren:
+        return u"zusammenführen"_s;
+    case Schreibvorgang::Art::aktualisieren:
+        return u"aktualisieren"_s;
+    case Schreibvorgang::Art::loeschen:
+        return u"löschen"_s;
+    }
+    return {};
+}
+
+// projekte/{id}: the version the conflict check of a save compares.
+bool hatServerVersion(const QString &pfad)
+{
+    return pfad.startsWith(u"projekte/"_s) && pfad.count(u'/') == 1;
+}
+
+// A top-level field name that SQLite's JSON path can address without quoting.
+bool einfacherFeldname(const QString &feld)
+{
+    static const QRegularExpression muster(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
+    return muster.match(feld).hasMatch();
+}
+
+// Wraps the ever-running SQLite transaction of a write.
+class SchreibTransaktion
+{
+public:
+    explicit SchreibTransaktion(Datenbank &db)
+        : m_db(db)
+    {
+        // IMMEDIATE takes the write lock at once, so that two processes never both read and
+        // then fail to write.
+        m_db.ausfuehren(u"BEGIN IMMEDIATE"_s);
+    }
+    ~SchreibTransaktion()
+    {
+        if (!m_fertig) {
+            try {
+                m_db.ausfuehren(u"ROLLBACK"_s);
+            } catch (...) {}
+        }
+    }
+    void bestaetige()
+    {
+        m_db.ausfuehren(u"COMMIT"_s);
+        m_fertig = true;
+    }
+
+private:
+    Datenbank &m_db;
+    bool m_fertig = false;
+};
+
+} // namespace
+
+// Looks documents up for the rules, from the same connection, so inside a write it sees the
+// write's own earlier changes.
+class HeimDokumentSpeicher::Quelle final : public heim::RegelQuelle
+{
+public:
+    explicit Quelle(const HeimDokumentSpeicher &speicher)
+        : m_speicher(speicher)
+    {}
+
+    std::optional<CloudMap> dokument(const QString &pfad) const override
+    {
+        if (!heim::istDokumentPfad(pfad))
+            return std::nullopt;
+        const auto z = m_speicher.zeile(pfad);
+        return z ? std::optional(z->daten) : std::nullopt;
+    }
+
+    QList<CloudMap>
+    dokumenteMit(const QString &sammlung, const QString &feld, const QString &wert) const override
+    {
+        QList<CloudMap> ergebnis;
+        if (!einfacherFeldname(feld))
+            return ergebnis;
+        const auto zeilen = m_speicher.m_db.abfrage(
+            u"SELECT daten FROM dokumente WHERE sammlung = ? AND json_extract(daten, '$.%1') = ?"_s
+                .arg(feld),
+            {sammlung, wert});
+        for (const auto &z : zeilen)
+            ergebnis.append(heim::dekodiere(z.value(u"daten"_s).toByteArray()));
+        return ergebnis;
+    }
+
+private:
+    const HeimDokumentSpeicher &m_speicher;
+};
+
+// Remembers what the rules looked up, for the many documents of one query: membership is
+// asked once per company, not once per document.
+class HeimDokumentSpeicher::GemerkteQuelle final : public heim::RegelQuelle
+{
+public:
+    explicit GemerkteQuelle(const heim::RegelQuelle &quelle)
+        : m_quelle(quelle)
+    {}
+
+    std::optional<CloudMap> dokument(const QString &pfad) const override
+    {
+        const auto it = m_dokumente.constFind(pfad);
+        if (it != m_dokumente.cend())
+            return it.value();
+        return *m_dokumente.insert(pfad, m_quelle.dokument(pfad));
+    }
+
+    QList<CloudMap>
+    dokumenteMit(const QString &sammlung, const QString &feld, const QString &wert) const override
+    {
+        const QString schluessel = sammlung + u'\n' + feld + u'\n' + wert;
+        const auto it = m_listen.constFind(schluessel);
+        if (it != m_listen.cend())
+            return it.value();
+        return *m_listen.insert(schluessel, m_quelle.dokumenteMit(sammlung, feld, wert));
+    }
+
+private:
+    const heim::RegelQuelle &m_quelle;
+    mutable QHash<QString, std::optional<CloudMap>> m_dokumente;
+    mutable QHash<QString, QList<CloudMap>> m_listen;
+};
+
+class HeimDokumentSpeicher::HeimTransaktion final : public Transaktion
+{
+public:
+    HeimTransaktion(HeimDokumentSpeicher &speicher, const heim::Aufrufer &wer, Zeitstempel jetzt)
+        : m_speicher(speicher)
+        , m_wer(wer)
+        , m_jetzt(jetzt)
+    {}
+
+    Dokument lies(const QString &pfad) override
+    {
+        if (!m_vorgaenge.isEmpty())
+            throw CloudFehler(u"invalid-argument"_s,
+                              u"In einer Transaktion wird vor dem Schreiben gelesen"_s);
+        heim::pruefeDokumentPfad(pfad);
+        const auto z = m_speicher.zeile(pfad);
+        m_gelesen.insert(pfad, z ? z->version : 0);
+        m_speicher.pruefe({m_wer,
+                           heim::Zugriff::lesen,
+                           pfad,
+                           z ? std::optional(z->daten) : std::nullopt,
+                           std::nullopt,
+                           m_jetzt},
+                          u"lesen"_s);
+        return {pfad, heim::idVon(pfad), z.has_value(), z ? z->daten : CloudMap {}};
+    }
+    void setze(const QString &pfad, const CloudMap &daten, Schreibart art) override
+    {
+        m_vorgaenge.append({art == Schreibart::ersetzen ? Schreibvorgang::Art::ersetzen
+                                                        : Schreibvorgang::Art::zusammenfuehren,
+                            pfad,
+                            daten});
+    }
+    void aktualisiere(const QString &pfad, const CloudMap &felder) override
+    {
+        m_vorgaenge.append({Schreibvorgang::Art::aktualisieren, pfad, felder});
+    }
+    void loesche(const QString &pfad) override
+    {
+        m_vorgaenge.append({Schreibvorgang::Art::loeschen, pfad, {}});
+    }
+
+    [[nodiscard]] bool nochAktuell() const
+    {
+        for (auto it = m_gelesen.cbegin(); it != m_gelesen.cend(); ++it) {
+            const auto z = m_speicher.zeile(it.key());
+            if ((z ? z->version : 0) != it.value())
+                return false;
+        }
+        return true;
+    }
+    [[nodiscard]] const QList<Schreibvorgang> &vorgaenge() const { return m_vorgaenge; }
+
+private:
+    HeimDokumentSpeicher &m_speicher;
+    heim::Aufrufer m_wer;
+    Zeitstempel m_jetzt;
+    QHash<QString, qint64> m_gelesen;
+    QList<Schreibvorgang> m_vorgaenge;
+};
+
+HeimDokumentSpeicher::HeimDokumentSpeicher(Datenbank &db)
+    : m_db(db)
+    , m_quelle(std::make_unique<Quelle>(*this))
+{}
+
+HeimDokumentSpeicher::~HeimDokumentSpeicher() = default;
+
+const heim::RegelQuelle &HeimDokumentSpeicher::regelQuelle() const
+{
+    return *m_quelle;
+}
+
+std::optional<HeimDokumentSpeicher::Zeile> HeimDokumentSpeicher::zeile(const QString &pfad) const
+{
+    const auto z = m_db.eine(u"SELECT daten, version FROM dokumente WHERE pfad = ?"_s, {pfad});
+    if (!z)
+        return std::nullopt;
+    return Zeile {heim::dekodiere(z->value(u"daten"_s).toByteArray()),
+                  z->value(u"version"_s).toLongLong()};
+}
+
+void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall, const QString &operation) const
+{
+    pruefe(fall, operation, *m_quelle);
+}
+
+void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall,
+                                  const QString &operation,
+                                  const heim::RegelQuelle &quelle) const
+{
+    if (const auto grund = heim::verweigert(fall, quelle)) {
+        logbuch::zeile(logbuch::regelBlockiert(u"CloudHeim"_s, operation, fall.pfad, *grund));
+        throw CloudFehler(u"permission-denied"_s, *grund);
+    }
+}
+
+Dokument
+HeimDokumentSpeicher::lies(const heim::Aufrufer &wer, const QString &pfad, Zeitstempel jetzt)
+{
+    heim::pruefeDokumentPfad(pfad);
+    const auto z = zeile(pfad);
+    pruefe({wer,
+            heim::Zugriff::lesen,
+            pfad,
+            z ? std::optional(z->daten) : std::nullopt,
+            std::nullopt,
+            jetzt},
+           u"lesen"_s);
+    return {pfad, heim::idVon(pfad), z.has_value(), z ? z->daten : CloudMap {}};
+}
+
+QList<Dokument>
+HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt)
+{
+    heim::pruefeAbfrage(abfrage);
+    if (abfrage.sammlungsGruppe ? (abfrage.sammlung.isEmpty() || abfrage.sammlung.contains(u'/'))
+                                : !heim::istSammlungsPfad(abfrage.sammlung))
+        throw CloudFehler(u"invalid-argument"_s, u"Ungültige Sammlung: "_s + abfrage.sammlung);
+
+    // The first equality or array-contains filter on a plain field narrows the candidates in
+    // SQL; every filter is then checked on the decoded documents.
+    QString sql = u"SELECT pfad, daten FROM dokumente WHERE "_s
+        + (abfrage.sammlungsGruppe ? u"gruppe = ?"_s : u"sammlung = ?"_s);
+    QVariantList werte {abfrage.sammlung};
+    for (const auto &b : abfrage.bedingungen) {
+        const auto text = b.wert.text();
+        if (!text || !einfacherFeldname(b.feld))
+            continue;
+        if (b.vergleich == Vergleich::gleich) {
+            sql += u" AND json_extract(daten, '$.%1') = ?"_s.arg(b.feld);
+            werte.append(*text);
+            break;
+        }
+        if (b.vergleich == Vergleich::enthaelt) {
+            sql += u" AND EXISTS (SELECT 1 FROM json_each(daten, '$.%1') WHERE value = ?)"_s.arg(
+                b.feld);
+            werte.append(*text);
+            break;
+        }
+    }
+    QList<Dokument> treffer;
+    const GemerkteQuelle quelle(*m_quelle);
+    for (const auto &z : m_db.abfrage(sql, werte)) {
+        const QString pfad = z.value(u"pfad"_s).toString();
+        CloudMap daten = heim::dekodiere(z.value(u"daten"_s).toByteArray());
+        if (!heim::passt(daten, abfrage))
+            continue;
+        pruefe(
+            {wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, u"abfragen"_s, quelle);
+        treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
+    }
+    return heim::ordneUndBegrenze(std::move(treffer), abfrage);
+}
+
+void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,
+                                   const QList<Schreibvorgang> &vorgaenge,
+                                   Zeitstempel jetzt)
+{
+    const auto zaehler = m_db.eine(u"SELECT wert FROM zaehler WHERE name = 'schreibvorgang'"_s)
+                             ->value(u"wert"_s)
+                             .toLongLong()
+        + 1;
+    m_db.ausfuehren(u"UPDATE zaehler SET wert = ? WHERE name = 'schreibvorgang'"_s, {zaehler});
+    for (const auto &v : vorgaenge) {
+        heim::pruefeDokumentPfad(v.pfad);
+        const auto alt = zeile(v.pfad);
+        const std::optional<CloudMap> vorher = alt ? std::optional(alt->daten) : std::nullopt;
+        std::optional<CloudMap> nachher = heim::nachDemSchreiben(vorher, v, jetzt);
+        const bool versioniert = hatServerVersion(v.pfad) && nachher;
+        if (versioniert) {
+            // The client's value never counts: the rules see the stored one, then it is raised.
+            if (vorher && vorher->contains(serverVersion))
+                nachher->insert(serverVersion, vorher->value(serverVersion));
+            else
+                nachher->remove(serverVersion);
+        }
+        const heim::Zugriff zugriff = !nachher ? heim::Zugriff::loeschen
+            : vorher                           ? heim::Zugriff::aendern
+                                               : heim::Zugriff::anlegen;
+        pruefe({wer, zugriff, v.pfad, vorher, nachher, jetzt}, operationsName(v.art));
+        if (!nachher) {
+            m_db.ausfuehren(u"DELETE FROM dokumente WHERE pfad = ?"_s, {v.pfad});
+            continue;
+        }
+        if (versioniert) {
+            const qint64 bisher = vorher
+                ? vorher->value(serverVersion)
+                      .ganz()
+                      .value_or(qint64(vorher->value(serverVersion).zahl().value_or(0)))
+                : 0;
+            nachher->insert(serverVersion, CloudWert(bisher + 1));
+        }
+        const QString sammlung = heim::sammlungVon(v.pfad);
+        m_db.ausfuehren(u"INSERT INTO dokumente (pfad, sammlung, gruppe, daten, version) "
+                        "VALUES (?, ?, ?, ?, ?) ON CONFLICT (pfad) DO UPDATE SET "
+                        "daten = excluded.daten, version = excluded.version"_s,
+                        {v.pfad,
+                         sammlung,
+                         heim::idVon(sammlung),
+                         QString::fromUtf8(heim::kodiere(*nachher)),
+                         zaehler});
+    }
+}
+
+void HeimDokumentSpeicher::schreibe(const heim::Aufrufer &wer,
+                                    const QList<Schreibvorgang> &vorgaenge,
+                                    Zeitstempel jetzt)
+{
+    if (vorgaenge.isEmpty())
+        return;
+    SchreibTransaktion t(m_db);
+    wendeAn(wer, vorgaenge, jetzt);
+    t.bestaetige();
+}
+
+void HeimDokumentSpeicher::transaktion(const heim::Aufrufer &wer,
+                                       const std::function<void(Transaktion &)> &arbeit,
+                                       Zeitstempel jetzt)
+{
+    for (int versuch = 0; versuch < transaktionsVersuche; ++versuch) {
+        HeimTransaktion t(*this, wer, jetzt);
+        arbeit(t);
+        SchreibTransaktion sql(m_db);
+        if (!t.nochAktuell())
+            continue;
+        wendeAn(wer, t.vorgaenge(), jetzt);
+        sql.bestaetige();
+        return;
+    }
+    throw CloudFehler(u"aborted"_s, u"Transaktion nach mehreren Versuchen aufgegeben"_s);
+}
+
+qint64 HeimDokumentSpeicher::datenVersion() const
+{
+    return m_db.eine(u"PRAGMA data_version"_s)->value(u"data_version"_s).toLongLong();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/Zugriffsregeln.h"
+
+#include <functional>
+
+class Datenbank;
+
+// The documents of the cloud home, on the backend's worker thread: reads and writes checked
+// against the access rules, batches and transactions in one SQLite transaction each.
+// A refusal throws CloudFehler "permission-denied" and is logged as a rules block.
+class HeimDokumentSpeicher
+{
+public:
+    explicit HeimDokumentSpeicher(Datenbank &db);
+    ~HeimDokumentSpeicher();
+
+    [[nodiscard]] Dokument lies(const heim::Aufrufer &wer, const QString &pfad, Zeitstempel jetzt);
+    [[nodiscard]] QList<Dokument>
+    abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt);
+    void
+    schreibe(const heim::Aufrufer &wer, const QList<Schreibvorgang> &vorgaenge, Zeitstempel jetzt);
+    // Runs `arbeit` until its reads are still current at the commit, at most a few times.
+    void transaktion(const heim::Aufrufer &wer,
+                     const std::function<void(Transaktion &)> &arbeit,
+                     Zeitstempel jetzt);
+
+    // Changes whenever another connection has committed; for noticing other processes' writes.
+    [[nodiscard]] qint64 datenVersion() const;
+
+    [[nodiscard]] const heim::RegelQuelle &regelQuelle() const;
+
+private:
+    struct Zeile
+    {
+        CloudMap daten;
+        qint64 version = 0;
+    };
+    class Quelle;
+    class GemerkteQuelle;
+    class HeimTransaktion;
+
+    [[nodiscard]] std::optional<Zeile> zeile(const QString &pfad) const;
+    void pruefe(const heim::RegelFall &fall, const QString &operation) const;
+    void pruefe(const heim::RegelFall &fall,
+                const QString &operation,
+                const heim::RegelQuelle &quelle) const;
+    // Applies the writes inside an open SQLite transaction.
+    void
+    wendeAn(const heim::Aufrufer &wer, const QList<Schreibvorgang> &vorgaenge, Zeitstempel jetzt);
+
+    Datenbank &m_db;
+    std::unique_ptr<Quelle> m_quelle;
+};

@@ -1,0 +1,74 @@
+#include "plattform/cloud/heim/HeimFunktionen.h"
+
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Funktionsaufruf.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
+
+#include <QPromise>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Aufruf
+{
+    QPromise<json::Json> versprechen;
+    std::unique_ptr<Wecker> zeitlimit;
+    bool erledigt = false;
+
+    void fertig(std::exception_ptr fehler, const json::Json &ergebnis)
+    {
+        if (erledigt)
+            return;
+        erledigt = true;
+        zeitlimit.reset();
+        if (fehler)
+            versprechen.setException(fehler);
+        else
+            versprechen.addResult(ergebnis);
+        versprechen.finish();
+    }
+};
+
+} // namespace
+
+HeimFunktionen::HeimFunktionen(CloudHeim &heim)
+    : m_heim(heim)
+{}
+
+QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Json &argumente)
+{
+    auto aufruf = std::make_shared<Aufruf>();
+    aufruf->versprechen.start();
+    QFuture<json::Json> zukunft = aufruf->versprechen.future();
+    aufruf->zeitlimit = m_heim.uhr().einmal(funktionZeitlimitMs, [aufruf] {
+        aufruf->fertig(std::make_exception_ptr(CloudFehler(
+                           u"unavailable"_s, cloud::nichtErreichbar(u"Zeitüberschreitung"_s))),
+                       {});
+    });
+    const auto wer = m_heim.aufrufer();
+    const auto jetzt = m_heim.jetzt();
+    // The request goes through the same JSON form a hosted function receives.
+    const QByteArray anfrage = cloud::funktionsAnfrage(argumente);
+    m_heim
+        .imHeim([name, anfrage, wer, jetzt](HeimArbeitsplatz &p) {
+            const json::Json daten = json::lies(anfrage).at("data");
+            return p.funktionen.rufe(name, daten, wer, jetzt);
+        })
+        .then(this, [aufruf](QFuture<HeimFunktionsdienste::Antwort> f) {
+            try {
+                const auto antwort = f.result();
+                aufruf->fertig(nullptr, cloud::funktionsAntwort(antwort.status, antwort.koerper));
+            } catch (const CloudFehler &) {
+                aufruf->fertig(std::current_exception(), {});
+            } catch (const std::exception &e) {
+                aufruf->fertig(
+                    std::make_exception_ptr(CloudFehler(
+                        u"unavailable"_s, cloud::nichtErreichbar(QString::fromUtf8(e.what())))),
+                    {});
+            }
+        });
+    return zukunft;
+}

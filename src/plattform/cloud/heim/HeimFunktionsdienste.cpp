@@ -1,0 +1,280 @@
+#include "plattform/cloud/heim/HeimFunktionsdienste.h"
+
+#include "kern/Id.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/heim/HeimDokumentSpeicher.h"
+#include "plattform/cloud/heim/HeimKonten.h"
+#include "plattform/cloud/heim/Passwort.h"
+#include "plattform/cloud/heim/Rollenvorlagen.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The protocol's status names of the codes these functions answer with.
+struct StatusForm
+{
+    const char16_t *code;
+    const char *status;
+    int http;
+};
+constexpr StatusForm statusFormen[] = {
+    {u"invalid-argument", "INVALID_ARGUMENT", 400},
+    {u"unauthenticated", "UNAUTHENTICATED", 401},
+    {u"permission-denied", "PERMISSION_DENIED", 403},
+    {u"not-found", "NOT_FOUND", 404},
+    {u"already-exists", "ALREADY_EXISTS", 409},
+    {u"failed-precondition", "FAILED_PRECONDITION", 400},
+    {u"aborted", "ABORTED", 409},
+    {u"unavailable", "UNAVAILABLE", 503},
+};
+
+HeimFunktionsdienste::Antwort fehlerAntwort(const CloudFehler &f)
+{
+    int http = 500;
+    std::string status = "INTERNAL";
+    for (const auto &form : statusFormen) {
+        if (f.code() == QStringView(form.code)) {
+            http = form.http;
+            status = form.status;
+        }
+    }
+    json::Json koerper = {
+        {"error", {{"status", status}, {"message", json::utf8(f.meldung().value_or(QString()))}}}};
+    return {http, json::schreibe(koerper)};
+}
+
+[[noreturn]] void wirf(const char16_t *code, const QString &meldung)
+{
+    throw CloudFehler(QString::fromUtf16(code), meldung);
+}
+
+QString pflichtText(const json::Json &argumente, const char *schluessel)
+{
+    const QString wert = json::textOder(argumente, schluessel).trimmed();
+    if (wert.isEmpty())
+        wirf(u"invalid-argument", u"Argument fehlt: "_s + QString::fromLatin1(schluessel));
+    return wert;
+}
+
+CloudWert optionalerText(const json::Json &argumente, const char *schluessel)
+{
+    const auto it = argumente.find(schluessel);
+    if (it == argumente.end() || !it->is_string())
+        return {};
+    return CloudWert(json::text(it->get<std::string>()));
+}
+
+// Twelve characters a user can type, for the first sign-in of a new member.
+QString erstesPasswort()
+{
+    static const QString zeichen = u"abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789"_s;
+    QString passwort;
+    for (char c : heim::zufallsBytes(12))
+        passwort.append(zeichen[static_cast<unsigned char>(c) % zeichen.size()]);
+    return passwort;
+}
+
+QString neuerFirmenSchluessel()
+{
+    return u"QV-"_s + ids::uuid().remove(u'-').left(16).toUpper();
+}
+
+} // namespace
+
+HeimFunktionsdienste::HeimFunktionsdienste(HeimDokumentSpeicher &dokumente, HeimKonten &konten)
+    : m_dokumente(dokumente)
+    , m_konten(konten)
+{}
+
+HeimFunktionsdienste::Antwort HeimFunktionsdienste::rufe(const QString &name,
+                                                         const json::Json &argumente,
+                                                         const heim::Aufrufer &wer,
+                                                         Zeitstempel jetzt)
+{
+    try {
+        if (!wer.angemeldet())
+            wirf(u"unauthenticated", u"Nicht angemeldet"_s);
+        const json::Json args = argumente.is_object() ? argumente : json::Json::object();
+        json::Json ergebnis;
+        if (name == u"lizenzUidsAbrufen"_s)
+            ergebnis = lizenzUidsAbrufen(args, wer);
+        else if (name == u"monteurAnlegen"_s)
+            ergebnis = monteurAnlegen(args, wer, jetzt);
+        else if (name == u"firmaAnlegen"_s)
+            ergebnis = firmaAnlegen(args, wer, jetzt);
+        else
+            wirf(u"not-found", u"Unbekannte Funktion: "_s + name);
+        return {200, json::schreibe(json::Json {{"result", ergebnis}})};
+    } catch (const CloudFehler &f) {
+        return fehlerAntwort(f);
+    } catch (const std::exception &e) {
+        return fehlerAntwort(CloudFehler(u"internal"_s, QString::fromUtf8(e.what())));
+    }
+}
+
+json::Json HeimFunktionsdienste::lizenzUidsAbrufen(const json::Json &argumente,
+                                                   const heim::Aufrufer &wer)
+{
+    const QString schluessel = json::textOder(argumente, "lizenzSchluessel");
+    json::Json uids = json::Json::array();
+    if (schluessel.isEmpty()) {
+        uids.push_back(json::utf8(wer.uid));
+        return {{"uids", uids}};
+    }
+    const auto &quelle = m_dokumente.regelQuelle();
+    if (!heim::mitgliedschaft::istMitglied(schluessel, wer, quelle))
+        wirf(u"permission-denied", u"Kein Mitglied dieser Firma"_s);
+    QStringList liste;
+    const auto firma = quelle.dokument(u"firmenLizenzen/"_s + schluessel);
+    if (firma) {
+        const QString inhaber = firma->value(u"eigentuemerUid"_s).textOder();
+        if (!inhaber.isEmpty())
+            liste.append(inhaber);
+    }
+    auto eintraege =
+        quelle.dokumenteMit(u"mitgliedsEintraege"_s, u"lizenzSchluessel"_s, schluessel);
+    std::sort(eintraege.begin(), eintraege.end(), [](const CloudMap &a, const CloudMap &b) {
+        return a.value(u"slotNr"_s).zahl().value_or(0) < b.value(u"slotNr"_s).zahl().value_or(0);
+    });
+    for (const CloudMap &e : eintraege) {
+        const QString status = e.value(u"status"_s).textOder();
+        if (status != u"eingeladen"_s && status != u"aktiv"_s)
+            continue;
+        const auto uid = m_konten.uidVon(e.value(u"email"_s).textOder());
+        if (uid && !liste.contains(*uid))
+            liste.append(*uid);
+    }
+    for (const QString &uid : std::as_const(liste))
+        uids.push_back(json::utf8(uid));
+    return {{"uids", uids}};
+}
+
+json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
+                                                const heim::Aufrufer &wer,
+                                                Zeitstempel jetzt)
+{
+    const QString schluessel = pflichtText(argumente, "lizenzSchluessel");
+    const auto &quelle = m_dokumente.regelQuelle();
+    if (!heim::mitgliedschaft::istAdmin(schluessel, wer, quelle))
+        wirf(u"permission-denied", u"Nur Inhaber und Admins legen Mitglieder an"_s);
+    const auto slot = argumente.find("slotNr");
+    if (slot == argumente.end() || !slot->is_number() || slot->get<double>() < 1)
+        wirf(u"invalid-argument", u"Ungültige Mitgliedsnummer"_s);
+    const qint64 slotNr = qint64(slot->get<double>());
+    const QString email = HeimKonten::normaleEmail(pflichtText(argumente, "email"));
+    const QString rolle = json::textOder(argumente, "rolle", u"monteur"_s);
+    const auto rechte = heim::rechteVorlage(rolle);
+    if (!rechte)
+        wirf(u"invalid-argument", u"Unbekannte Rolle: "_s + rolle);
+    const QString docId = schluessel + u'_' + QString::number(slotNr);
+    const auto belegt = quelle.dokument(u"mitgliedsEintraege/"_s + docId);
+    if (belegt) {
+        const QString status = belegt->value(u"status"_s).textOder();
+        if (status == u"eingeladen"_s || status == u"aktiv"_s)
+            wirf(u"already-exists", u"Dieser Platz ist bereits belegt"_s);
+    }
+    if (m_konten.uidVon(email))
+        wirf(u"already-exists", u"Diese E-Mail-Adresse ist bereits registriert."_s);
+
+    const QString vorname = json::textOder(argumente, "vorname").trimmed();
+    const QString nachname = json::textOder(argumente, "nachname").trimmed();
+    const QString anzeigeName = (vorname + u' ' + nachname).trimmed();
+    const QString passwort = erstesPasswort();
+    const QString uid = m_konten.kontoAnlegen(email, passwort, anzeigeName, jetzt);
+
+    // A freed place keeps the staff data it had; the member fields are written anew.
+    CloudMap eintrag = {
+        {u"docId"_s, docId},
+        {u"slotNr"_s, slotNr},
+        {u"lizenzSchluessel"_s, schluessel},
+        {u"email"_s, email},
+        {u"status"_s, u"eingeladen"_s},
+        {u"eingeladenAm"_s, CloudWert::serverZeit()},
+        {u"aktiviertAm"_s, CloudWert()},
+        {u"vorname"_s, vorname},
+        {u"nachname"_s, nachname},
+        {u"qualifikation"_s, optionalerText(argumente, "qualifikation")},
+        {u"stundensatzId"_s, optionalerText(argumente, "stundensatzId")},
+        {u"rolle"_s, rolle},
+        {u"rechte"_s, CloudWert(*rechte)},
+        {u"passwortGeaendert"_s, false},
+    };
+    QList<Schreibvorgang> vorgaenge;
+    vorgaenge.append(
+        {Schreibvorgang::Art::zusammenfuehren, u"mitgliedsEintraege/"_s + docId, eintrag});
+    vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                      u"email_zu_slot/"_s + email,
+                      {{u"email"_s, email},
+                       {u"lizenzSchluessel"_s, schluessel},
+                       {u"slotNr"_s, slotNr},
+                       {u"docId"_s, docId}}});
+    const auto firma = quelle.dokument(u"firmenLizenzen/"_s + schluessel);
+    const QString firmaId = firma ? firma->value(u"firmaId"_s).textOder() : QString();
+    if (!firmaId.isEmpty())
+        vorgaenge.append(
+            {Schreibvorgang::Art::ersetzen,
+             u"firmen/"_s + firmaId + u"/mitglieder/"_s + uid,
+             {{u"id"_s, uid},
+              {u"email"_s, email},
+              {u"uid"_s, uid},
+              {u"name"_s, anzeigeName},
+              {u"rolle"_s, u"mitarbeiter"_s},
+              {u"hinzugefuegtAm"_s, jetzt.alsDatumZeit().toString(Qt::ISODateWithMs)}}});
+    m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
+
+    const QString firmenName = firma ? firma->value(u"name"_s).textOder() : QString();
+    const QString text = u"Hallo "_s + (anzeigeName.isEmpty() ? email : anzeigeName)
+        + u",\n\ndu wurdest"_s + (firmenName.isEmpty() ? QString() : u" von "_s + firmenName)
+        + u" zu Quorvane eingeladen.\n\nE-Mail: "_s + email + u"\nErstes Passwort: "_s + passwort
+        + u"\n\nBitte lege nach der ersten Anmeldung ein eigenes Passwort fest."_s;
+    return {{"einladungBetreff", "Einladung zu Quorvane"}, {"einladungText", json::utf8(text)}};
+}
+
+json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
+                                              const heim::Aufrufer &wer,
+                                              Zeitstempel jetzt)
+{
+    const QString name = pflichtText(argumente, "name");
+    const QString branche = json::textOder(argumente, "branche", u"planer"_s);
+    if (wer.uid.isEmpty() || wer.email.isEmpty())
+        wirf(u"failed-precondition", u"Das Konto hat keine E-Mail-Adresse"_s);
+    const auto &quelle = m_dokumente.regelQuelle();
+    if (!quelle.dokumenteMit(u"firmenLizenzen"_s, u"adminEmail"_s, wer.email).isEmpty()
+        || quelle.dokument(u"nutzer_firmen/"_s + wer.uid))
+        wirf(u"already-exists", u"Das Konto gehört schon zu einer Firma"_s);
+    const QString schluessel = neuerFirmenSchluessel();
+    const QString firmaId = ids::uuid();
+    const auto konto = m_konten.nutzer(wer.uid);
+    const QString anzeigeName = konto && konto->anzeigeName ? *konto->anzeigeName : QString();
+    const QList<Schreibvorgang> vorgaenge = {
+        {Schreibvorgang::Art::ersetzen,
+         u"firmenLizenzen/"_s + schluessel,
+         {{u"schluessel"_s, schluessel},
+          {u"name"_s, name},
+          {u"branche"_s, branche},
+          {u"adminEmail"_s, wer.email},
+          {u"kundeEmail"_s, wer.email},
+          {u"eigentuemerUid"_s, wer.uid},
+          {u"firmaId"_s, firmaId},
+          {u"erstelltAm"_s, CloudWert::serverZeit()}}},
+        {Schreibvorgang::Art::ersetzen,
+         u"firmen/"_s + firmaId,
+         {{u"name"_s, name}, {u"lizenzSchluessel"_s, schluessel}, {u"eigentuemerUid"_s, wer.uid}}},
+        {Schreibvorgang::Art::ersetzen,
+         u"firmen/"_s + firmaId + u"/mitglieder/"_s + wer.uid,
+         {{u"id"_s, wer.uid},
+          {u"email"_s, wer.email},
+          {u"uid"_s, wer.uid},
+          {u"name"_s, anzeigeName},
+          {u"rolle"_s, u"inhaber"_s},
+          {u"hinzugefuegtAm"_s, jetzt.alsDatumZeit().toString(Qt::ISODateWithMs)}}},
+        {Schreibvorgang::Art::ersetzen,
+         u"nutzer_firmen/"_s + wer.uid,
+         {{u"firmaId"_s, firmaId}, {u"firmaName"_s, name}, {u"rolle"_s, u"inhaber"_s}}},
+    };
+    m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
+    return {{"firmaId", json::utf8(firmaId)}, {"lizenzSchluessel", json::utf8(schluessel)}};
+}

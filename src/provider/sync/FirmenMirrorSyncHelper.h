@@ -1,0 +1,86 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "plattform/cloud/Dokumente.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+// The cloud read side of every area's sync: collects each cloud copy of the area's records
+// that the signed-in user may see and keeps one per record id, the most recently changed.
+// It only reads; merging with the local rows and tombstones is the store's business.
+class FirmenMirrorSyncHelper
+{
+public:
+    struct Quelle
+    {
+        // the area's top-level collection ("auftraege")
+        QString sammlung;
+        // empty: no company, or the area has no company mirror
+        QString firmaId;
+        // the area's collection below the company document
+        QString firmenSammlung;
+        // the calling store's log tag ("AuftragSync")
+        QString tag;
+        QString lizenzSchluessel;
+    };
+
+    // The documents in the order the merge considers them: the user's own (without those of
+    // another company), the read list, the full-access list, the company key's, the company
+    // mirror. A failed read is logged and skipped: a failure of one of the first three costs
+    // all three; the last two fail alone. Nobody signed in (`uid` empty): nothing is read.
+    [[nodiscard]] static QFuture<QList<Dokument>>
+    ladeAngebote(Dokumente &dokumente, const QString &uid, const Quelle &quelle, QObject *kontext);
+
+    // One record per id: a later `geaendertAm` replaces an earlier one, on equal times the one
+    // offered first stays. A document the reader cannot read is logged and skipped.
+    template <typename T>
+    [[nodiscard]] static QHash<QString, T>
+    fuehreZusammen(const QList<Dokument> &angebote,
+                   const std::function<T(const json::Json &)> &leser,
+                   const std::function<QDateTime(const T &)> &geaendertAm,
+                   const std::function<QString(const T &)> &idVon,
+                   const QString &tag)
+    {
+        QHash<QString, T> ergebnis;
+        ergebnis.reserve(angebote.size());
+        for (const Dokument &d : angebote) {
+            try {
+                T satz = leser(cloud::zuJson(d.daten));
+                const QString id = idVon(satz);
+                const auto it = ergebnis.constFind(id);
+                if (it == ergebnis.cend() || geaendertAm(satz) > geaendertAm(it.value()))
+                    ergebnis.insert(id, std::move(satz));
+            } catch (const std::exception &e) {
+                parseFehler(tag, d.id, e);
+            }
+        }
+        return ergebnis;
+    }
+
+    // Reads and merges: the map id → record. Never fails.
+    template <typename T>
+    [[nodiscard]] static QFuture<QHash<QString, T>>
+    ladeRemoteEintraege(Dokumente &dokumente,
+                        const QString &uid,
+                        const Quelle &quelle,
+                        QObject *kontext,
+                        std::function<T(const json::Json &)> leser,
+                        std::function<QDateTime(const T &)> geaendertAm,
+                        std::function<QString(const T &)> idVon)
+    {
+        return ladeAngebote(dokumente, uid, quelle, kontext)
+            .then([leser, geaendertAm, idVon, tag = quelle.tag](const QList<Dokument> &angebote) {
+                return fuehreZusammen<T>(angebote, leser, geaendertAm, idVon, tag);
+            });
+    }
+
+private:
+    static void parseFehler(const QString &tag, const QString &docId, const std::exception &fehler);
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Dokumente.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPromise>
+#include <QString>
+
+#include <functional>
+
+// Mirrors the staff records of one kind into the company's staff area of the cloud
+// ("lizenzen/<key>/hr_<kind>/<id>") and records deletions as tombstones beside it. Every
+// failure is logged and swallowed; the local record stays and goes up again with its next save.
+template <typename T> class HrCloudSync
+{
+public:
+    HrCloudSync(Dokumente &dokumente,
+                const Anmeldung &anmeldung,
+                QString art,
+                std::function<json::Json(const T &)> schreiber,
+                std::function<QString(const T &)> idVon)
+        : m_dokumente(dokumente)
+        , m_anmeldung(anmeldung)
+        , m_art(std::move(art))
+        , m_schreiber(std::move(schreiber))
+        , m_idVon(std::move(idVon))
+    {}
+
+    [[nodiscard]] const QString &art() const { return m_art; }
+
+    QFuture<void> push(const T &satz, const QString &lizenzSchluessel) const
+    {
+        if (!m_anmeldung.nutzer() || lizenzSchluessel.isEmpty())
+            return erledigt();
+        const QString pfad = dokumentPfad(lizenzSchluessel, m_idVon(satz));
+        return m_dokumente
+            .setze(pfad, cloud::mapAusJson(m_schreiber(satz)), Schreibart::zusammenfuehren)
+            .onFailed([operation = QStringLiteral("push:") + m_art, pfad](const std::exception &e) {
+                firestoreFehlerLoggen(e, operation, pfad, QStringLiteral("HrSync"));
+            });
+    }
+
+    void unawaitedPush(const T &satz, const QString &lizenzSchluessel) const
+    {
+        (void)push(satz, lizenzSchluessel);
+    }
+
+    // Pushes every record without waiting and hands the list back unchanged.
+    QList<T> mergeUndPush(const QString &lizenzSchluessel, const QList<T> &saetze) const
+    {
+        for (const T &satz : saetze)
+            unawaitedPush(satz, lizenzSchluessel);
+        return saetze;
+    }
+
+    // Writes the tombstone, then deletes the record; without a tombstone nothing is deleted.
+    QFuture<void> loesche(const QString &id, const QString &lizenzSchluessel) const
+    {
+        if (!m_anmeldung.nutzer() || lizenzSchluessel.isEmpty())
+            return erledigt();
+        const QString pfad = dokumentPfad(lizenzSchluessel, id);
+        const QString grab = QStringLiteral("lizenzen/") + lizenzSchluessel + QStringLiteral("/hr_")
+            + m_art + QStringLiteral("_tombstones/") + id;
+        const QString operation = QStringLiteral("delete:") + m_art;
+        Dokumente *dokumente = &m_dokumente;
+        const CloudMap grabstein = {{QStringLiteral("id"), id},
+                                    {QStringLiteral("geloeschtAm"), CloudWert::serverZeit()}};
+        return m_dokumente.setze(grab, grabstein, Schreibart::ersetzen)
+            .then([dokumente, pfad] { return dokumente->loesche(pfad); })
+            .unwrap()
+            .onFailed([operation, pfad](const std::exception &e) {
+                firestoreFehlerLoggen(e, operation, pfad, QStringLiteral("HrSync"));
+            });
+    }
+
+private:
+    [[nodiscard]] QString dokumentPfad(const QString &lizenzSchluessel, const QString &id) const
+    {
+        return QStringLiteral("lizenzen/") + lizenzSchluessel + QStringLiteral("/hr_") + m_art
+            + QStringLiteral("/") + id;
+    }
+    static QFuture<void> erledigt()
+    {
+        QPromise<void> p;
+        p.start();
+        p.finish();
+        return p.future();
+    }
+
+    Dokumente &m_dokumente;
+    const Anmeldung &m_anmeldung;
+    QString m_art;
+    std::function<json::Json(const T &)> m_schreiber;
+    std::function<QString(const T &)> m_idVon;
+};

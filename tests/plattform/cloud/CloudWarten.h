@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFuture>
+
+#include <functional>
+
+// The cloud answers on its own thread and through the event loop; tests spin the loop until
+// the answer is there. No timers are involved, so nothing here depends on the clock.
+namespace cloudtest {
+
+// Spins the event loop until `fertig` holds.
+inline void warteBis(const std::function<bool()> &fertig)
+{
+    while (!fertig())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The future's value once it has one; its exception otherwise.
+template <typename T> T warte(QFuture<T> zukunft)
+{
+    warteBis([&] { return zukunft.isFinished(); });
+    // Let continuations queued on the event loop run as well.
+    QCoreApplication::processEvents();
+    if constexpr (std::is_void_v<T>)
+        zukunft.waitForFinished();
+    else
+        return zukunft.result();
+}
+
+} // namespace cloudtest
