@@ -1,0 +1,1 @@
+#include "plattform/cloud/Anmeldung.h"
