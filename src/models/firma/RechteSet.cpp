@@ -1,3 +1,9 @@
+// GCC 12 at -O2 follows the codec's branch for kept unknown keys into this five-byte record,
+// which keeps none, and warns of an access beyond it; that branch never runs for it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+
 #include "models/firma/RechteSet.h"
 
 RechteSet RechteSet::alle()
