@@ -1,0 +1,60 @@
+#include "models/firma/FirmenDokument.h"
+
+using namespace Qt::StringLiterals;
+
+const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche)
+{
+    static const NamensTabelle<FirmenBranche> tabelle {
+        {FirmenBranche::handwerksbetrieb, u"handwerksbetrieb"_s},
+        {FirmenBranche::grosshandel, u"grosshandel"_s},
+        {FirmenBranche::planer, u"planer"_s},
+    };
+    return tabelle;
+}
+
+namespace {
+
+// Any text that names no other trade is a planning office.
+struct BrancheArt
+{
+    static FirmenBranche lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_string())
+            k.fehler(u"Text erwartet, "_s + json::artName(j) + u" gefunden"_s);
+        return namensTabelle(FirmenBranche {})
+            .aus(json::text(j.get<std::string>()), FirmenBranche::planer);
+    }
+    static json::Json schreibe(FirmenBranche w) { return json::utf8(namensTabelle(w).name(w)); }
+};
+
+} // namespace
+
+const json::Schema<FirmenDokument> &jsonSchema(const FirmenDokument *)
+{
+    using F = FirmenDokument;
+    static const json::Schema<F> s = [] {
+        json::Schema<F> s;
+        s.feld("schluessel", &F::schluessel);
+        s.feld<FirmenBranche, BrancheArt>("branche", &F::branche);
+        s.feld("kundeEmail", &F::kundeEmail);
+        s.feld("adminEmail", &F::adminEmail).standardAus([](const F &f) { return f.kundeEmail; });
+        s.extras(&F::extras);
+        return s;
+    }();
+    return s;
+}
+
+namespace firma {
+
+FirmenDokument
+firmenDokumentAus(const QString &dokumentId, const json::Json &daten, const json::LeseKontext &k)
+{
+    FirmenDokument dokument =
+        jsonSchema(static_cast<const FirmenDokument *>(nullptr)).lese(daten, k);
+    const auto it = daten.find("schluessel");
+    if (it == daten.end() || it->is_null())
+        dokument.schluessel = dokumentId;
+    return dokument;
+}
+
+} // namespace firma

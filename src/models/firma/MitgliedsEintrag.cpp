@@ -1,0 +1,106 @@
+#include "models/firma/MitgliedsEintrag.h"
+
+#include "kern/Datum.h"
+
+using namespace Qt::StringLiterals;
+
+QString MitgliedsEintrag::anzeigeName() const
+{
+    const QString name = (vorname + u' ' + nachname).trimmed();
+    if (!name.isEmpty())
+        return name;
+    const qsizetype at = email.indexOf(u'@');
+    return at > 0 ? email.left(at) : email;
+}
+
+RechteSet MitgliedsEintrag::rechteFuer(Modul modul) const
+{
+    return firma::rechteIn(rechte, modul);
+}
+
+RechteSet MitgliedsEintrag::effektiveRechte(Modul modul) const
+{
+    return rechteFuer(modul);
+}
+
+std::optional<QDateTime> LokaleZeitArt::lese(const json::Json &j, const json::LeseKontext &k)
+{
+    if (j.is_null())
+        return std::nullopt;
+    if (!j.is_string())
+        k.fehler(u"Zeitpunkt erwartet, "_s + json::artName(j) + u" gefunden"_s);
+    const auto zeit = datum::ausIso(json::text(j.get<std::string>()));
+    if (!zeit)
+        k.fehler(u"Kein gültiger Zeitpunkt: "_s + json::text(j.get<std::string>()));
+    return zeit->toLocalTime();
+}
+
+json::Json LokaleZeitArt::schreibe(const std::optional<QDateTime> &w)
+{
+    return w ? json::Json(json::utf8(datum::isoText(*w))) : json::Json(nullptr);
+}
+
+const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
+{
+    using M = MitgliedsEintrag;
+    using Zeit = std::optional<QDateTime>;
+    static const json::Schema<M> s = [] {
+        json::Schema<M> s;
+        s.feld("slotNr", &M::slotNr);
+        s.feld("lizenzSchluessel", &M::lizenzSchluessel);
+        s.feld("email", &M::email);
+        s.feld("status", &M::status).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeitArt>("eingeladenAm", &M::eingeladenAm).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeitArt>("aktiviertAm", &M::aktiviertAm).nurWennVorhanden();
+        s.feld("vorname", &M::vorname);
+        s.feld("nachname", &M::nachname);
+        s.feld("qualifikation", &M::qualifikation).nurWennVorhanden();
+        s.feld("stundensatzId", &M::stundensatzId).nurWennVorhanden();
+        s.feld<Rolle, RolleArt>("rolle", &M::rolle);
+        s.feld<RechteMatrix, RechteMatrixArt>("rechte", &M::rechte);
+        s.feld<Zeit, LokaleZeitArt>("eintrittsDatum", &M::eintrittsDatum).nurWennVorhanden();
+        s.feld("urlaubsanspruchProJahr", &M::urlaubsanspruchProJahr);
+        s.feld("resturlaubsVerfallTyp", &M::resturlaubsVerfallTyp).nurWennVorhanden();
+        s.feld("resturlaubsVerfallTage", &M::resturlaubsVerfallTage).nurWennVorhanden();
+        s.feld("vorgesetzterSlotNr", &M::vorgesetzterSlotNr).nurWennVorhanden();
+        s.feld("sollStundenProTag", &M::sollStundenProTag).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeitArt>("geburtsdatum", &M::geburtsdatum).nurWennVorhanden();
+        s.feld("geburtsort", &M::geburtsort);
+        s.feld("strasse", &M::strasse);
+        s.feld("plz", &M::plz);
+        s.feld("ort", &M::ort);
+        s.feld("land", &M::land);
+        s.feld("telefonPrivat", &M::telefonPrivat);
+        s.feld("steuerId", &M::steuerId);
+        s.feld("steuerklasse", &M::steuerklasse).nurWennVorhanden();
+        s.feld("konfession", &M::konfession);
+        s.feld("svNummer", &M::svNummer);
+        s.feld("krankenkasse", &M::krankenkasse);
+        s.feld("krankenkasseZusatzProzent", &M::krankenkasseZusatzProzent).nurWennVorhanden();
+        s.feld("behinderungsgradProzent", &M::behinderungsgradProzent).nurWennVorhanden();
+        s.feld("staatsangehoerigkeit", &M::staatsangehoerigkeit);
+        s.feld("versicherungsstatusKv", &M::versicherungsstatusKv);
+        s.feld("rentenversicherungsPflichtig", &M::rentenversicherungsPflichtig);
+        s.feld("pflegeversicherungZuschlagKinderlos", &M::pflegeversicherungZuschlagKinderlos);
+        s.feld("kostenstelle", &M::kostenstelle);
+        s.feld("lohnsteuerFreibetragJahr", &M::lohnsteuerFreibetragJahr).nurWennVorhanden();
+        s.feld("iban", &M::iban);
+        s.feld("bic", &M::bic);
+        s.feld("kontoinhaber", &M::kontoinhaber);
+        s.feld("personalnummer", &M::personalnummer);
+        s.feld("beschaeftigungsart", &M::beschaeftigungsart);
+        s.feld<Zeit, LokaleZeitArt>("austrittsdatum", &M::austrittsdatum).nurWennVorhanden();
+        s.feld("wochenArbeitstage", &M::wochenArbeitstage);
+        s.feld("monatsgehaltBrutto", &M::monatsgehaltBrutto).nurWennVorhanden();
+        s.feld("stundenlohnLohnabrechnung", &M::stundenlohnLohnabrechnung).nurWennVorhanden();
+        s.feld("anzahlKinderfreibetraege", &M::anzahlKinderfreibetraege).nurWennVorhanden();
+        s.feld("kindergeldBerechtigt", &M::kindergeldBerechtigt);
+        s.feld("bundesland", &M::bundesland);
+        s.feld("stammdatenAenderungsAntrag", &M::stammdatenAenderungsAntrag);
+        s.feld("onboardingPunkte", &M::onboardingPunkte);
+        s.feld("schichtPlan", &M::schichtPlan);
+        s.extras(&M::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "kern/json/Schema.h"
+#include "models/firma/RechteMatrix.h"
+#include "models/firma/Rolle.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// One member of a company: who it is, its role and rights, and its staff master data.
+// Stored as the cloud document "mitgliedsEintraege/<lizenzSchluessel>_<slotNr>"; dates arrive
+// from the cloud as timestamps and are held in local time.
+struct MitgliedsEintrag
+{
+    // the document id, company key + "_" + member number; not a stored field
+    QString id;
+    int slotNr = 0;
+    QString lizenzSchluessel;
+    // stored in lower case
+    QString email;
+    // "eingeladen" or "aktiv"; nothing for neither
+    std::optional<QString> status;
+    std::optional<QDateTime> eingeladenAm;
+    std::optional<QDateTime> aktiviertAm;
+    QString vorname;
+    QString nachname;
+    // key of the profile's qualification
+    std::optional<QString> qualifikation;
+    std::optional<QString> stundensatzId;
+    Rolle rolle = Rolle::eigene;
+    RechteMatrix rechte;
+    std::optional<QDateTime> eintrittsDatum;
+    int urlaubsanspruchProJahr = 24;
+    std::optional<QString> resturlaubsVerfallTyp;
+    std::optional<int> resturlaubsVerfallTage;
+    std::optional<int> vorgesetzterSlotNr;
+    std::optional<double> sollStundenProTag;
+    std::optional<QDateTime> geburtsdatum;
+    QString geburtsort;
+    QString strasse;
+    QString plz;
+    QString ort;
+    QString land = QStringLiteral("DE");
+    QString telefonPrivat;
+    QString steuerId;
+    std::optional<int> steuerklasse;
+    QString konfession = QStringLiteral("keine");
+    QString svNummer;
+    QString krankenkasse;
+    std::optional<double> krankenkasseZusatzProzent;
+    std::optional<int> behinderungsgradProzent;
+    QString staatsangehoerigkeit = QStringLiteral("DE");
+    QString versicherungsstatusKv = QStringLiteral("gesetzlich");
+    bool rentenversicherungsPflichtig = true;
+    bool pflegeversicherungZuschlagKinderlos = false;
+    QString kostenstelle;
+    std::optional<double> lohnsteuerFreibetragJahr;
+    QString iban;
+    QString bic;
+    QString kontoinhaber;
+    QString personalnummer;
+    QString beschaeftigungsart = QStringLiteral("vollzeit");
+    std::optional<QDateTime> austrittsdatum;
+    double wochenArbeitstage = 5;
+    std::optional<double> monatsgehaltBrutto;
+    std::optional<double> stundenlohnLohnabrechnung;
+    std::optional<int> anzahlKinderfreibetraege;
+    bool kindergeldBerechtigt = false;
+    QString bundesland;
+    // field key to requested value
+    QMap<QString, json::Json> stammdatenAenderungsAntrag;
+    // checklist item key to done flag
+    QMap<QString, json::Json> onboardingPunkte;
+    // weekday key to target hours; a weekday without hours is absent
+    QMap<QString, json::Json> schichtPlan;
+    // keys of the document this record does not hold (passwortGeaendert, docId ...)
+    json::Json extras;
+
+    // First and last name, trimmed; else the e-mail before its first "@"; else the whole e-mail.
+    [[nodiscard]] QString anzeigeName() const;
+    // The stored rights of `modul`; five false flags when none are stored.
+    [[nodiscard]] RechteSet rechteFuer(Modul modul) const;
+    // The rights every rights question uses; the stored ones.
+    [[nodiscard]] RechteSet effektiveRechte(Modul modul) const;
+
+    bool operator==(const MitgliedsEintrag &) const = default;
+};
+
+[[nodiscard]] const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *);
+
+// The codec's form of an optional date-time: ISO-8601 text (the cloud's timestamps arrive in
+// that form), held in local time. Text that is no date is an error, as is any other kind.
+struct LokaleZeitArt
+{
+    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k);
+    static json::Json schreibe(const std::optional<QDateTime> &w);
+};

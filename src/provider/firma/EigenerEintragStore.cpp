@@ -1,0 +1,65 @@
+#include "provider/firma/EigenerEintragStore.h"
+
+#include "plattform/cloud/Dokumente.h"
+#include "provider/firma/CloudAntwort.h"
+#include "provider/firma/CloudLesen.h"
+
+using namespace Qt::StringLiterals;
+
+EigenerEintragStore::EigenerEintragStore(Anmeldung &anmeldung,
+                                         Dokumente &dokumente,
+                                         Einstellungen &einstellungen,
+                                         Uhr &uhr,
+                                         QObject *parent)
+    : QObject(parent)
+{
+    EmailGebundenerWert<MitgliedsEintrag>::Optionen o;
+    o.speicherSchluessel = u"firma_eigener_eintrag"_s;
+    o.tag = u"Rechte"_s;
+    o.suche = [this, &dokumente](const QString &email, auto gefunden, auto gescheitert) {
+        const Abfrage abfrage = Abfrage::auf(u"mitgliedsEintraege"_s)
+                                    .wo(u"email"_s, Vergleich::gleich, email)
+                                    .begrenzt(1);
+        firma::frage(
+            this,
+            u"Rechte"_s,
+            [&dokumente, abfrage] { return dokumente.abfragen(abfrage); },
+            [gefunden](const QList<Dokument> &treffer) {
+                if (treffer.isEmpty())
+                    gefunden(std::nullopt);
+                else
+                    gefunden(firma::leseMitgliedsEintrag(treffer.first()));
+            },
+            gescheitert);
+    };
+    o.merken = [](const MitgliedsEintrag &e) {
+        json::Json j = json::Json::object();
+        j["id"] = json::utf8(e.id);
+        j["eintrag"] = firma::rechteFelder(e);
+        return j;
+    };
+    o.erinnern = [](const json::Json &j) -> std::optional<MitgliedsEintrag> {
+        const auto it = j.find("eintrag");
+        if (it == j.end())
+            return std::nullopt;
+        Warnungen w;
+        MitgliedsEintrag e = json::leseNachsichtig<MitgliedsEintrag>(*it, w);
+        e.id = json::textOder(j, "id");
+        return e;
+    };
+    o.geaendert = [this] { emit geaendert(); };
+    m_wert = std::make_unique<EmailGebundenerWert<MitgliedsEintrag>>(
+        this, anmeldung, einstellungen, uhr, std::move(o));
+}
+
+EigenerEintragStore::~EigenerEintragStore() = default;
+
+const std::optional<MitgliedsEintrag> &EigenerEintragStore::eintrag() const
+{
+    return m_wert->wert();
+}
+
+void EigenerEintragStore::neuLaden()
+{
+    m_wert->neuLaden();
+}

@@ -1,0 +1,101 @@
+#include "provider/firma/FirmenDokumentStore.h"
+
+#include "plattform/cloud/Dokumente.h"
+#include "provider/firma/CloudAntwort.h"
+#include "provider/firma/CloudLesen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString tag = u"FirmenDokument"_s;
+
+} // namespace
+
+FirmenDokumentStore::FirmenDokumentStore(Anmeldung &anmeldung,
+                                         Dokumente &dokumente,
+                                         Einstellungen &einstellungen,
+                                         Uhr &uhr,
+                                         QObject *parent)
+    : QObject(parent)
+{
+    EmailGebundenerWert<FirmenDokument>::Optionen o;
+    o.speicherSchluessel = u"firma_firmen_dokument"_s;
+    o.tag = tag;
+    o.suche = [this, &dokumente](const QString &email, auto gefunden, auto gescheitert) {
+        suche(dokumente, this, email, std::move(gefunden), std::move(gescheitert));
+    };
+    o.merken = [](const FirmenDokument &d) { return json::schreibe(d); };
+    o.erinnern = [](const json::Json &j) -> std::optional<FirmenDokument> {
+        Warnungen w;
+        return json::leseNachsichtig<FirmenDokument>(j, w);
+    };
+    o.geaendert = [this] { emit geaendert(); };
+    m_wert = std::make_unique<EmailGebundenerWert<FirmenDokument>>(
+        this, anmeldung, einstellungen, uhr, std::move(o));
+}
+
+FirmenDokumentStore::~FirmenDokumentStore() = default;
+
+const std::optional<FirmenDokument> &FirmenDokumentStore::dokument() const
+{
+    return m_wert->wert();
+}
+
+void FirmenDokumentStore::neuLaden()
+{
+    m_wert->neuLaden();
+}
+
+void FirmenDokumentStore::suche(Dokumente &dokumente,
+                                QObject *kontext,
+                                const QString &email,
+                                std::function<void(const std::optional<FirmenDokument> &)> gefunden,
+                                std::function<void(const QString &)> gescheitert)
+{
+    const Abfrage alsKunde =
+        Abfrage::auf(u"firmenLizenzen"_s).wo(u"kundeEmail"_s, Vergleich::gleich, email).begrenzt(1);
+    firma::frage(
+        kontext,
+        tag,
+        [&dokumente, alsKunde] { return dokumente.abfragen(alsKunde); },
+        [&dokumente, kontext, email, gefunden, gescheitert](const QList<Dokument> &treffer) {
+            if (!treffer.isEmpty()) {
+                gefunden(firma::leseFirmenDokument(treffer.first()));
+                return;
+            }
+            const Abfrage alsMitglied =
+                Abfrage::auf(u"mitgliedsEintraege"_s)
+                    .wo(u"email"_s, Vergleich::gleich, email)
+                    .wo(u"status"_s, Vergleich::in, CloudListe {u"eingeladen"_s, u"aktiv"_s})
+                    .begrenzt(1);
+            firma::frage(
+                kontext,
+                tag,
+                [&dokumente, alsMitglied] { return dokumente.abfragen(alsMitglied); },
+                [&dokumente, kontext, gefunden, gescheitert](const QList<Dokument> &eintraege) {
+                    const QString schluessel = eintraege.isEmpty()
+                        ? QString()
+                        : eintraege.first().daten.value(u"lizenzSchluessel"_s).textOder();
+                    if (!firma::istDokumentId(schluessel)) {
+                        gefunden(std::nullopt);
+                        return;
+                    }
+                    firma::frage(
+                        kontext,
+                        tag,
+                        [&dokumente, schluessel] {
+                            return dokumente.lies(u"firmenLizenzen/"_s + schluessel);
+                        },
+                        [gefunden](const Dokument &d) {
+                            if (d.existiert)
+                                gefunden(firma::leseFirmenDokument(d));
+                            else
+                                gefunden(std::nullopt);
+                        },
+                        gescheitert);
+                },
+                gescheitert);
+        },
+        gescheitert);
+}

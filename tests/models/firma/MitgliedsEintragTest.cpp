@@ -1,0 +1,131 @@
+#include "models/firma/MitgliedsEintrag.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(MitgliedsEintrag, LeeresDokumentGibtDieStandardwerte)
+{
+    const auto e = json::lese<MitgliedsEintrag>(json::Json::object());
+    EXPECT_EQ(e.slotNr, 0);
+    EXPECT_EQ(e.lizenzSchluessel, u""_s);
+    EXPECT_EQ(e.email, u""_s);
+    EXPECT_EQ(e.status, std::nullopt);
+    EXPECT_EQ(e.rolle, Rolle::eigene);
+    EXPECT_TRUE(e.rechte.isEmpty());
+    EXPECT_EQ(e.urlaubsanspruchProJahr, 24);
+    EXPECT_EQ(e.wochenArbeitstage, 5.0);
+    EXPECT_EQ(e.land, u"DE"_s);
+    EXPECT_EQ(e.staatsangehoerigkeit, u"DE"_s);
+    EXPECT_EQ(e.konfession, u"keine"_s);
+    EXPECT_EQ(e.versicherungsstatusKv, u"gesetzlich"_s);
+    EXPECT_EQ(e.beschaeftigungsart, u"vollzeit"_s);
+    EXPECT_TRUE(e.rentenversicherungsPflichtig);
+    EXPECT_FALSE(e.pflegeversicherungZuschlagKinderlos);
+    EXPECT_FALSE(e.kindergeldBerechtigt);
+    EXPECT_TRUE(e.stammdatenAenderungsAntrag.isEmpty());
+    EXPECT_EQ(e, MitgliedsEintrag {});
+    // Null counts as missing.
+    EXPECT_EQ(json::lese<MitgliedsEintrag>(json::Json::parse(R"({"land":null,"rechte":null})")),
+              MitgliedsEintrag {});
+}
+
+TEST(MitgliedsEintrag, ZahlenZeitenRolleUndRechte)
+{
+    const auto e = json::lese<MitgliedsEintrag>(json::Json::parse(R"({
+        "slotNr": 3.9,
+        "wochenArbeitstage": 4,
+        "steuerklasse": 1.0,
+        "aktiviertAm": "2026-02-01T08:30:00.000Z",
+        "rolle": "chef",
+        "rechte": {"lager": {"ansehen": true}},
+        "onboardingPunkte": {"vertrag": true},
+        "passwortGeaendert": false
+    })"));
+    EXPECT_EQ(e.slotNr, 3);
+    EXPECT_EQ(e.wochenArbeitstage, 4.0);
+    EXPECT_EQ(e.steuerklasse, 1);
+    ASSERT_TRUE(e.aktiviertAm);
+    EXPECT_EQ(e.aktiviertAm->timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(e.aktiviertAm->toUTC(), QDateTime(QDate(2026, 2, 1), QTime(8, 30), Qt::UTC));
+    // An unknown role key reads as own role and keeps the stored rights.
+    EXPECT_EQ(e.rolle, Rolle::eigene);
+    EXPECT_EQ(e.rechteFuer(Modul::lager), RechteSet::nurAnsehen());
+    EXPECT_EQ(e.rechteFuer(Modul::kunden), RechteSet {});
+    EXPECT_EQ(e.effektiveRechte(Modul::lager), e.rechteFuer(Modul::lager));
+    EXPECT_EQ(e.onboardingPunkte.value(u"vertrag"_s), json::Json(true));
+    EXPECT_EQ(e.extras["passwortGeaendert"], json::Json(false));
+}
+
+TEST(MitgliedsEintrag, EinFalschesFeldFaelltNachsichtigAufDenStandardZurueck)
+{
+    const json::Json daten = json::Json::parse(R"({
+        "slotNr": 2,
+        "email": "max@firma.de",
+        "urlaubsanspruchProJahr": "dreißig",
+        "eingeladenAm": "gestern",
+        "rolle": "verkaeufer",
+        "rechte": {"kunden": {"ansehen": true, "anlegen": "ja"}},
+        "schichtPlan": [8, 8]
+    })");
+    EXPECT_THROW((void)json::lese<MitgliedsEintrag>(daten), json::LeseFehler);
+
+    Warnungen warnungen;
+    const auto e = json::leseNachsichtig<MitgliedsEintrag>(daten, warnungen);
+    EXPECT_EQ(e.slotNr, 2);
+    EXPECT_EQ(e.email, u"max@firma.de"_s);
+    EXPECT_EQ(e.rolle, Rolle::verkaeufer);
+    EXPECT_EQ(e.urlaubsanspruchProJahr, 24);
+    EXPECT_EQ(e.eingeladenAm, std::nullopt);
+    EXPECT_EQ(e.rechteFuer(Modul::kunden), RechteSet::nurAnsehen());
+    EXPECT_TRUE(e.schichtPlan.isEmpty());
+    QStringList orte;
+    for (const Warnung &w : warnungen)
+        orte << w.ort;
+    EXPECT_EQ(orte,
+              (QStringList {u"$.eingeladenAm"_s,
+                            u"$.rechte.kunden.anlegen"_s,
+                            u"$.urlaubsanspruchProJahr"_s,
+                            u"$.schichtPlan"_s}));
+}
+
+TEST(MitgliedsEintrag, AnzeigeName)
+{
+    const struct
+    {
+        QString vorname;
+        QString nachname;
+        QString email;
+        QString anzeige;
+    } faelle[] = {
+        {u"Max"_s, u"Muster"_s, u"m@x.de"_s, u"Max Muster"_s},
+        {u"Max"_s, u""_s, u"m@x.de"_s, u"Max"_s},
+        {u" "_s, u"  "_s, u"max.muster@firma.de"_s, u"max.muster"_s},
+        {u""_s, u""_s, u"@firma.de"_s, u"@firma.de"_s},
+        {u""_s, u""_s, u"ohne-at"_s, u"ohne-at"_s},
+        {u""_s, u""_s, u""_s, u""_s},
+    };
+    for (const auto &fall : faelle) {
+        MitgliedsEintrag e;
+        e.vorname = fall.vorname;
+        e.nachname = fall.nachname;
+        e.email = fall.email;
+        EXPECT_EQ(e.anzeigeName(), fall.anzeige);
+    }
+}
+
+TEST(MitgliedsEintrag, SchreibenUndLesenGibtDenSelbenEintrag)
+{
+    MitgliedsEintrag e;
+    e.slotNr = 4;
+    e.lizenzSchluessel = u"K1"_s;
+    e.status = u"aktiv"_s;
+    e.eingeladenAm = QDateTime(QDate(2026, 1, 2), QTime(10, 0));
+    e.rolle = Rolle::lagerist;
+    e.rechte = firma::defaultMatrix(Rolle::lagerist);
+    e.sollStundenProTag = 7.5;
+    e.schichtPlan.insert(u"mo"_s, 8);
+    EXPECT_EQ(json::lese<MitgliedsEintrag>(json::schreibe(e)), e);
+}
