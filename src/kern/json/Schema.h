@@ -251,7 +251,8 @@ struct Art<E>
         const QString name = text(j.get<std::string>());
         if (const auto wert = namensTabelle(E {}).finde(name))
             return *wert;
-        throw UnbekannterName(k.pfad, QStringLiteral("Unbekannter Wert \"") + name + QLatin1Char('"'));
+        throw UnbekannterName(k.pfad,
+                              QStringLiteral("Unbekannter Wert \"") + name + QLatin1Char('"'));
     }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
 };
@@ -455,8 +456,8 @@ private:
     {
         using Typ = T;
     };
-    static constexpr bool istGanzzahlig = std::is_integral_v<typename Basis<M>::Typ>
-        && !std::is_same_v<typename Basis<M>::Typ, bool>;
+    static constexpr bool istGanzzahlig =
+        std::is_integral_v<typename Basis<M>::Typ> && !std::is_same_v<typename Basis<M>::Typ, bool>;
 
     static const Json *finde(const Json &objekt, const std::string &schluessel)
     {
