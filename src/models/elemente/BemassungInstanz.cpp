@@ -74,9 +74,10 @@ void lesePunkte(BemassungInstanz &b, const json::Json &o, const json::LeseKontex
             return;
         }
     }
+    // braces read the keys in order, so the first missing one is reported
     b.stuetzpunkteM = {
-        QPointF(elemente::pflichtZahl(o, "p1x", k), elemente::pflichtZahl(o, "p1y", k)),
-        QPointF(elemente::pflichtZahl(o, "p2x", k), elemente::pflichtZahl(o, "p2y", k))};
+        QPointF {elemente::pflichtZahl(o, "p1x", k), elemente::pflichtZahl(o, "p1y", k)},
+        QPointF {elemente::pflichtZahl(o, "p2x", k), elemente::pflichtZahl(o, "p2y", k)}};
 }
 
 void schreibeEndpunkte(const BemassungInstanz &b, json::Json &o)

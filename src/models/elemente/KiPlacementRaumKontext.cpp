@@ -21,8 +21,8 @@ struct PolygonArt
             const json::LeseKontext unter = k.element(i++);
             if (!p.is_array() || p.size() != 2)
                 json::detail::falscheArt(p, QStringLiteral("Punkt [x, y]"), unter);
-            punkte.append(QPointF(json::Art<double>::lese(p[0], unter.element(0)),
-                                  json::Art<double>::lese(p[1], unter.element(1))));
+            punkte.append(QPointF {json::Art<double>::lese(p[0], unter.element(0)),
+                                   json::Art<double>::lese(p[1], unter.element(1))});
         }
         return punkte;
     }

@@ -23,8 +23,9 @@ void kopfFelder(Schema &s)
     s.eigen(
         {"posX", "posY"},
         [](LeuchtenInstanz &l, const json::Json &o, const json::LeseKontext &k) {
+            // braces read x before y, so a missing "posX" is the one reported
             l.position =
-                QPointF(elemente::pflichtZahl(o, "posX", k), elemente::pflichtZahl(o, "posY", k));
+                QPointF {elemente::pflichtZahl(o, "posX", k), elemente::pflichtZahl(o, "posY", k)};
         },
         [](const LeuchtenInstanz &l, json::Json &o) {
             o["posX"] = json::Art<double>::schreibe(l.position.x());

@@ -86,9 +86,11 @@ const json::Schema<Waermeerzeuger> &jsonSchema(const Waermeerzeuger *)
             return daten(w.typ).vorlaufC;
         });
         s.feld("ruecklauftemperaturC", &W::ruecklauftemperaturC);
-        s.feld("cop", &W::cop).nurWennVorhanden();
+        s.feld("cop", &W::cop)
+            .standardAus([](const W &w) { return daten(w.typ).cop; })
+            .nurWennVorhanden();
         s.feld("herstellerBezeichnung", &W::herstellerBezeichnung).nurWennVorhanden();
-        // A heat pump stored without a COP (missing or null) gets its kind's and keeps it.
+        // A heat pump stored without a COP, or with null, gets its kind's and keeps it.
         s.nachLesen([](W &w, const json::Json &, const json::LeseKontext &) {
             if (!w.cop)
                 w.cop = daten(w.typ).cop;
