@@ -355,6 +355,7 @@ public:
     Feld &nurWennAnders() { return schreiben(Schreiben::wennNichtStandard); }
     Feld &nurWennVorhanden() { return schreiben(Schreiben::wennVorhanden); }
     Feld &nurLesen() { return schreiben(Schreiben::nie); }
+    // Written only when the value meets the condition ("present and not empty", "above 0").
     Feld &nurWenn(std::function<bool(const M &)> bedingung)
     {
         m_bedingung = std::move(bedingung);
