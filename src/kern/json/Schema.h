@@ -13,6 +13,7 @@
 #include <cmath>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -82,6 +83,14 @@ concept HatNamen = std::is_enum_v<E> && requires(E e)
     namensTabelle(e);
 };
 
+// A text that names no value of an enumeration; a value of another JSON kind is a plain
+// LeseFehler. Fields tell the two apart: an unknown name may have a fallback, a wrong kind not.
+class UnbekannterName : public LeseFehler
+{
+public:
+    using LeseFehler::LeseFehler;
+};
+
 namespace detail {
 [[noreturn]] inline void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k)
 {
@@ -120,6 +129,10 @@ template <> struct Art<double>
 {
     static double lese(const Json &j, const LeseKontext &k)
     {
+        // null is the written form of NaN and infinity (below); where a number is required it
+        // reads back as NaN, so a record holding one stays readable.
+        if (j.is_null())
+            return std::numeric_limits<double>::quiet_NaN();
         if (!j.is_number())
             detail::falscheArt(j, QStringLiteral("Zahl"), k);
         return j.get<double>();
@@ -238,7 +251,8 @@ struct Art<E>
         const QString name = text(j.get<std::string>());
         if (const auto wert = namensTabelle(E {}).finde(name))
             return *wert;
-        k.fehler(QStringLiteral("Unbekannter Wert \"") + name + QLatin1Char('"'));
+        throw UnbekannterName(k.pfad,
+                              QStringLiteral("Unbekannter Wert \"") + name + QLatin1Char('"'));
     }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
 };
@@ -264,6 +278,8 @@ enum class Schreiben {
     wennVorhanden,
     // only when the value differs from the field's default (constant or computed)
     wennNichtStandard,
+    // only when a condition on the value holds ("only when present and not empty")
+    wennBedingung,
     // keys that are only read, from older layouts
     nie,
 };
@@ -310,10 +326,25 @@ public:
         m_aliase.push_back(utf8(alterSchluessel));
         return *this;
     }
-    // The value taken when the stored one cannot be read (an unknown enumeration name).
+    // The value taken when the stored one cannot be read, whatever the reason (an unknown
+    // enumeration name, but also a value of another JSON kind).
     Feld &sonst(M wert)
     {
         m_sonst = std::move(wert);
+        return *this;
+    }
+    // The value taken when the stored text names no value of the enumeration; a value of
+    // another JSON kind still fails.
+    Feld &unbekannt(M wert)
+    {
+        m_unbekannt = std::move(wert);
+        return *this;
+    }
+    // Integers must be stored as JSON integers: 3.0 fails instead of being cut.
+    Feld &nurGanzzahl()
+    {
+        static_assert(istGanzzahlig, "nurGanzzahl() gilt nur für ganzzahlige Felder");
+        m_nurGanzzahl = true;
         return *this;
     }
     Feld &schreiben(Schreiben regel)
@@ -324,19 +355,30 @@ public:
     Feld &nurWennAnders() { return schreiben(Schreiben::wennNichtStandard); }
     Feld &nurWennVorhanden() { return schreiben(Schreiben::wennVorhanden); }
     Feld &nurLesen() { return schreiben(Schreiben::nie); }
+    // Written only when the value meets the condition ("present and not empty", "above 0").
+    Feld &nurWenn(std::function<bool(const M &)> bedingung)
+    {
+        m_bedingung = std::move(bedingung);
+        return schreiben(Schreiben::wennBedingung);
+    }
 
     void lese(R &ziel, const Json &objekt, const LeseKontext &k) const override
     {
+        // An older key stands in while the current one is missing or null.
         const Json *wert = finde(objekt, m_schluessel);
         std::string gefunden = m_schluessel;
         for (const std::string &alt : m_aliase) {
-            if (wert)
+            if (wert && !wert->is_null())
                 break;
-            wert = finde(objekt, alt);
-            gefunden = alt;
+            if (const Json *w = finde(objekt, alt); w && (!wert || !w->is_null())) {
+                wert = w;
+                gefunden = alt;
+            }
         }
         const LeseKontext unter = k.feld(gefunden);
-        const bool fehlt = !wert || (wert->is_null() && !istOptional);
+        // A required real stored as null was written from NaN or infinity: it reads as NaN.
+        const bool nullIstZahl = std::is_floating_point_v<M> && m_pflicht;
+        const bool fehlt = !wert || (wert->is_null() && !istOptional && !nullIstZahl);
         if (fehlt) {
             if (m_pflicht && !m_standard && !m_standardAus)
                 unter.fehler(wert ? QStringLiteral("Wert fehlt (null)")
@@ -345,9 +387,19 @@ public:
             return;
         }
         try {
+            if constexpr (istGanzzahlig) {
+                if (m_nurGanzzahl && wert->is_number_float())
+                    detail::falscheArt(*wert, QStringLiteral("Ganzzahl"), unter);
+            }
             ziel.*m_member = A::lese(*wert, unter);
         } catch (const LeseFehler &fehler) {
-            if (m_sonst) {
+            // Only a name of this very value counts as unknown, not one inside a nested record.
+            const bool unbekannterName = dynamic_cast<const UnbekannterName *>(&fehler) != nullptr
+                && fehler.pfad() == unter.pfad;
+            if (unbekannterName && m_unbekannt) {
+                ziel.*m_member = *m_unbekannt;
+                unter.warne(fehler.meldung());
+            } else if (m_sonst) {
                 ziel.*m_member = *m_sonst;
                 unter.warne(fehler.meldung());
             } else if (k.nachsichtig()) {
@@ -375,6 +427,10 @@ public:
             if (wert == standardFuer(quelle))
                 return;
             break;
+        case Schreiben::wennBedingung:
+            if (!m_bedingung(wert))
+                return;
+            break;
         case Schreiben::immer:
             break;
         }
@@ -393,6 +449,16 @@ private:
         m.has_value();
         m.reset();
     };
+    template <typename T> struct Basis
+    {
+        using Typ = T;
+    };
+    template <typename T> struct Basis<std::optional<T>>
+    {
+        using Typ = T;
+    };
+    static constexpr bool istGanzzahlig =
+        std::is_integral_v<typename Basis<M>::Typ> && !std::is_same_v<typename Basis<M>::Typ, bool>;
 
     static const Json *finde(const Json &objekt, const std::string &schluessel)
     {
@@ -417,6 +483,9 @@ private:
     std::optional<M> m_standard;
     std::function<M(const R &)> m_standardAus;
     std::optional<M> m_sonst;
+    std::optional<M> m_unbekannt;
+    bool m_nurGanzzahl = false;
+    std::function<bool(const M &)> m_bedingung;
     Schreiben m_schreiben = Schreiben::immer;
 };
 

@@ -55,19 +55,6 @@ const NamensTabelle<SteuerungsTyp> &namensTabelle(SteuerungsTyp)
     return t;
 }
 
-const NamensTabelle<GebaeudeKlasse> &namensTabelle(GebaeudeKlasse)
-{
-    static const NamensTabelle<GebaeudeKlasse> t {
-        {GebaeudeKlasse::gk1, u"gk1"_s},
-        {GebaeudeKlasse::gk2, u"gk2"_s},
-        {GebaeudeKlasse::gk3, u"gk3"_s},
-        {GebaeudeKlasse::gk4, u"gk4"_s},
-        {GebaeudeKlasse::gk5, u"gk5"_s},
-        {GebaeudeKlasse::sonderbau, u"sonderbau"_s},
-    };
-    return t;
-}
-
 const NamensTabelle<Din277Kategorie> &namensTabelle(Din277Kategorie)
 {
     static const NamensTabelle<Din277Kategorie> t {

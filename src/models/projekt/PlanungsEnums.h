@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
+#include "models/elemente/GebaeudeKlasse.h"
 
 // Enumerations of neighbouring planning areas (DALI and KNX, electrical, building services) that
 // the records of the project tree store by name.
@@ -42,10 +43,6 @@ enum class SteuerungsTyp {
     knx
 };
 [[nodiscard]] const NamensTabelle<SteuerungsTyp> &namensTabelle(SteuerungsTyp);
-
-// Building class of the fire-protection rules.
-enum class GebaeudeKlasse { gk1, gk2, gk3, gk4, gk5, sonderbau };
-[[nodiscard]] const NamensTabelle<GebaeudeKlasse> &namensTabelle(GebaeudeKlasse);
 
 // Area category of a room after DIN 277.
 enum class Din277Kategorie {

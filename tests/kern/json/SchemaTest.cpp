@@ -227,3 +227,127 @@ TEST(JsonSchema, PunktFormen)
         EXPECT_EQ(f.pfad(), u"$.mitteM.y"_s);
     }
 }
+
+namespace beispiel {
+struct Regeln
+{
+    double pflichtZahl = 0;
+    int anzahl = 1;
+    std::optional<int> index;
+    Art typ = Art::lssB16;
+    std::optional<Art> montage;
+    QMap<int, QString> texte;
+    QList<Art> arten;
+    Modul modul;
+    bool operator==(const Regeln &) const = default;
+};
+
+const json::Schema<Regeln> &jsonSchema(const Regeln *)
+{
+    static const json::Schema<Regeln> s = [] {
+        json::Schema<Regeln> s;
+        s.feld("pflichtZahl", &Regeln::pflichtZahl).pflicht();
+        s.feld("anzahl", &Regeln::anzahl).nurGanzzahl();
+        s.feld("index", &Regeln::index).nurGanzzahl().nurWennVorhanden();
+        s.feld("typ", &Regeln::typ).unbekannt(Art::reserve);
+        s.feld("montage", &Regeln::montage)
+            .alias(u"montageAlt"_s)
+            .unbekannt(std::nullopt)
+            .nurWennVorhanden();
+        s.feld("texte", &Regeln::texte).nurWenn([](const QMap<int, QString> &m) {
+            return !m.isEmpty();
+        });
+        s.feld("arten", &Regeln::arten).unbekannt({}).nurWennAnders();
+        s.feld("modul", &Regeln::modul);
+        return s;
+    }();
+    return s;
+}
+} // namespace beispiel
+
+namespace {
+beispiel::Regeln regeln(const char *text)
+{
+    return json::lese<beispiel::Regeln>(json::Json::parse(text));
+}
+
+QString fehlerPfad(const char *text)
+{
+    try {
+        (void)regeln(text);
+    } catch (const json::LeseFehler &f) {
+        return f.pfad();
+    }
+    return {};
+}
+} // namespace
+
+TEST(JsonSchema, UnbekannterNameIstKeineFalscheArt)
+{
+    const char *modul = R"("modul":{"id":"m"})";
+    const auto r = regeln((std::string(R"({"pflichtZahl":1,"typ":"neu",)") + modul + "}").c_str());
+    EXPECT_EQ(r.typ, Art::reserve);
+    // A number where a name belongs is no unknown name: it fails.
+    EXPECT_EQ(fehlerPfad(R"({"pflichtZahl":1,"typ":3,"modul":{"id":"m"}})"), u"$.typ"_s);
+    // An unknown name inside a list is not the list's own value: the list's fallback stays out.
+    EXPECT_EQ(fehlerPfad(R"({"pflichtZahl":1,"arten":["reserve","x"],"modul":{"id":"m"}})"),
+              u"$.arten[1]"_s);
+    Warnungen warnungen;
+    const auto nachsichtig = json::leseNachsichtig<beispiel::Regeln>(
+        json::Json::parse(R"({"pflichtZahl":1,"typ":"neu","modul":{"id":"m"}})"), warnungen);
+    EXPECT_EQ(nachsichtig.typ, Art::reserve);
+    EXPECT_EQ(warnungen.size(), 1);
+}
+
+TEST(JsonSchema, NurGanzzahlLehntReelleZahlenAb)
+{
+    const char *modul = R"(,"modul":{"id":"m"}})";
+    auto mit = [&](const char *anfang) { return std::string(anfang) + modul; };
+    EXPECT_EQ(regeln(mit(R"({"pflichtZahl":1,"anzahl":4,"index":2)").c_str()).index, 2);
+    EXPECT_EQ(fehlerPfad(mit(R"({"pflichtZahl":1,"anzahl":4.0)").c_str()), u"$.anzahl"_s);
+    EXPECT_EQ(fehlerPfad(mit(R"({"pflichtZahl":1,"index":1.5)").c_str()), u"$.index"_s);
+    EXPECT_EQ(regeln(mit(R"({"pflichtZahl":1,"index":null)").c_str()).index, std::nullopt);
+}
+
+TEST(JsonSchema, AliasWennNeuerSchluesselFehltOderNullIst)
+{
+    struct Fall
+    {
+        const char *json;
+        std::optional<Art> montage;
+    };
+    const Fall faelle[] = {
+        {R"({"montage":"fiSchalter","montageAlt":"reserve"})", Art::fiSchalter},
+        {R"({"montage":null,"montageAlt":"reserve"})", Art::reserve},
+        {R"({"montageAlt":"reserve"})", Art::reserve},
+        // an unknown current name does not fall back to the older key
+        {R"({"montage":"neu","montageAlt":"reserve"})", std::nullopt},
+        {R"({"montage":null})", std::nullopt},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.json);
+        auto j = json::Json::parse(fall.json);
+        j["pflichtZahl"] = 1;
+        j["modul"] = {{"id", "m"}};
+        const auto r = json::lese<beispiel::Regeln>(j);
+        EXPECT_EQ(r.montage, fall.montage);
+        EXPECT_FALSE(json::schreibe(r).contains("montageAlt"));
+    }
+}
+
+TEST(JsonSchema, BedingtesSchreibenUndNichtEndlichePflichtzahl)
+{
+    beispiel::Regeln r;
+    r.modul.id = u"m"_s;
+    r.pflichtZahl = std::numeric_limits<double>::quiet_NaN();
+    const json::Json aus = json::schreibe(r);
+    EXPECT_FALSE(aus.contains("texte"));
+    EXPECT_TRUE(aus["pflichtZahl"].is_null());
+    // What was written must read back: the required number becomes NaN again.
+    const auto zurueck = json::lese<beispiel::Regeln>(aus);
+    EXPECT_TRUE(std::isnan(zurueck.pflichtZahl));
+    EXPECT_EQ(text(aus).contains("NaN"), false);
+    r.texte.insert(3, u"x"_s);
+    EXPECT_EQ(json::schreibe(r)["texte"], json::Json::parse(R"({"3":"x"})"));
+    EXPECT_EQ(fehlerPfad(R"({"modul":{"id":"m"}})"), u"$.pflichtZahl"_s);
+}

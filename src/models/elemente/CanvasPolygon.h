@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+namespace json {
+template <typename R> class Schema;
+} // namespace json
+
+// A stored outline: terrain outlines of a site, outlines of a building, the hull of a floor.
+struct CanvasPolygon
+{
+    QString id;
+    // drawing units (50 per metre), y growing downwards
+    QList<QPointF> punkte;
+    QString bezeichnung;
+    json::Json extras;
+
+    bool operator==(const CanvasPolygon &) const = default;
+};
+
+const json::Schema<CanvasPolygon> &jsonSchema(const CanvasPolygon *);

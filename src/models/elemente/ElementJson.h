@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kern/Id.h"
+#include "kern/json/Punkte.h"
+#include "kern/json/Schema.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <cmath>
+#include <optional>
+
+// Pieces the schemas of the placed elements share.
+namespace elemente {
+
+// A stored element without "id" gets a new one on every reading.
+template <typename R> QString neueId(const R &)
+{
+    return ids::uuid();
+}
+
+// An optional value whose JSON form differs from its type's usual one, such as an optional
+// point written as {"dx", "dy"}; null and a missing key give no value.
+template <typename T, typename ElementArt> struct OptionalArt
+{
+    static std::optional<T> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        return ElementArt::lese(j, k);
+    }
+    static json::Json schreibe(const std::optional<T> &w)
+    {
+        return w ? ElementArt::schreibe(*w) : json::Json(nullptr);
+    }
+};
+
+using PunkteXY = json::Liste<json::PunktXY>;
+using PunkteDxDy = json::Liste<json::PunktDxDy>;
+using OptionalPunktXY = OptionalArt<QPointF, json::PunktXY>;
+using OptionalPunktDxDy = OptionalArt<QPointF, json::PunktDxDy>;
+
+// A free JSON object, kept as held with its key order.
+struct ObjektArt
+{
+    static json::Json lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_object())
+            json::detail::falscheArt(j, QStringLiteral("Objekt"), k);
+        return j;
+    }
+    static json::Json schreibe(const json::Json &w) { return w; }
+};
+
+// A required number under a key of its own, for the records that keep the two coordinates of
+// a point apart ("posX", "p1x").
+inline double
+pflichtZahl(const json::Json &objekt, const std::string &schluessel, const json::LeseKontext &k)
+{
+    const json::LeseKontext unter = k.feld(schluessel);
+    const auto it = objekt.find(schluessel);
+    if (it == objekt.end())
+        unter.fehler(QStringLiteral("Pflichtfeld fehlt"));
+    return json::Art<double>::lese(*it, unter);
+}
+
+// Length of an open polyline; 0 for fewer than two points.
+inline double polylinienLaenge(const QList<QPointF> &punkte)
+{
+    double summe = 0;
+    for (qsizetype i = 1; i < punkte.size(); ++i)
+        summe += std::hypot(punkte[i].x() - punkte[i - 1].x(), punkte[i].y() - punkte[i - 1].y());
+    return summe;
+}
+
+} // namespace elemente

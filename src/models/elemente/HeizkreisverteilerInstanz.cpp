@@ -1,0 +1,20 @@
+#include "models/elemente/HeizkreisverteilerInstanz.h"
+
+#include "models/elemente/ElementJson.h"
+
+const json::Schema<HeizkreisverteilerInstanz> &jsonSchema(const HeizkreisverteilerInstanz *)
+{
+    static const json::Schema<HeizkreisverteilerInstanz> s = [] {
+        using H = HeizkreisverteilerInstanz;
+        json::Schema<H> s;
+        s.feld("id", &H::id).pflicht();
+        s.feld<std::optional<QPointF>, elemente::OptionalPunktDxDy>("position", &H::position)
+            .nurWennVorhanden();
+        s.feld("bezeichnung", &H::bezeichnung).nurWennVorhanden();
+        // any name but the two fails the manifold
+        s.feld("montageArt", &H::montageArt);
+        s.extras(&H::extras);
+        return s;
+    }();
+    return s;
+}

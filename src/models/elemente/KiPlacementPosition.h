@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+namespace json {
+template <typename R> class Schema;
+} // namespace json
+
+// One luminaire proposed by the assisted-placement service. Its JSON form is the service's.
+struct KiPlacementPosition
+{
+    // catalogue id
+    QString leuchtenId;
+    // metres, in the coordinates of the room outline
+    QPointF positionM;
+    double rotationGrad = 0;
+    double montagehoeheM = 0;
+
+    bool operator==(const KiPlacementPosition &) const = default;
+};
+
+const json::Schema<KiPlacementPosition> &jsonSchema(const KiPlacementPosition *);

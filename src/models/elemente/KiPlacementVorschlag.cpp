@@ -1,0 +1,59 @@
+#include "models/elemente/KiPlacementVorschlag.h"
+
+#include "models/elemente/ElementJson.h"
+
+namespace {
+
+// The service's list of positions; entries that are no objects are skipped.
+struct PositionenArt
+{
+    static QList<KiPlacementPosition> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_array())
+            json::detail::falscheArt(j, QStringLiteral("Liste"), k);
+        QList<KiPlacementPosition> positionen;
+        qsizetype i = 0;
+        for (const json::Json &e : j) {
+            const json::LeseKontext unter = k.element(i++);
+            if (e.is_object())
+                positionen.append(json::lese<KiPlacementPosition>(e, unter));
+        }
+        return positionen;
+    }
+    static json::Json schreibe(const QList<KiPlacementPosition> &positionen)
+    {
+        return json::schreibe(positionen);
+    }
+};
+
+} // namespace
+
+QList<LeuchtenInstanz> KiPlacementVorschlag::alsLeuchten() const
+{
+    QList<LeuchtenInstanz> leuchten;
+    leuchten.reserve(positionen.size());
+    for (const KiPlacementPosition &p : positionen) {
+        LeuchtenInstanz l;
+        l.id = ids::uuid();
+        l.leuchtenId = p.leuchtenId;
+        l.position = p.positionM;
+        l.montagehoeheM = p.montagehoeheM;
+        l.rotationZ = p.rotationGrad;
+        leuchten.append(l);
+    }
+    return leuchten;
+}
+
+const json::Schema<KiPlacementVorschlag> &jsonSchema(const KiPlacementVorschlag *)
+{
+    static const json::Schema<KiPlacementVorschlag> s = [] {
+        using V = KiPlacementVorschlag;
+        json::Schema<V> s;
+        s.feld<QList<KiPlacementPosition>, PositionenArt>("positionen", &V::positionen);
+        s.feld("begruendung", &V::begruendung);
+        s.feld("geschaetzter_mittel_lux", &V::geschaetzterMittelLux).nurWennVorhanden();
+        s.feld("konfidenz", &V::konfidenz).nurWennVorhanden();
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kern/Id.h"
+#include "kern/json/Json.h"
+#include "models/elemente/PvModul.h"
+
+#include <QPointF>
+#include <QString>
+
+namespace json {
+template <typename R> class Schema;
+} // namespace json
+
+// One module placed on a roof area.
+struct PvModulPlatzierung
+{
+    QString id = ids::uuid();
+    PvModul modul;
+    // centre in the coordinates of the roof outline, metres
+    QPointF positionM;
+    double drehungGrad = 0;
+    json::Json extras;
+
+    bool operator==(const PvModulPlatzierung &) const = default;
+};
+
+const json::Schema<PvModulPlatzierung> &jsonSchema(const PvModulPlatzierung *);

@@ -1,0 +1,42 @@
+#include "models/elemente/PvSpeicher.h"
+
+#include "models/elemente/ElementJson.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Share of the gross capacity a battery may use when its maker states none.
+constexpr double nutzbarerAnteil = 0.92;
+} // namespace
+
+double PvSpeicher::standardNutzKwh(double kapazitaetBruttoKwh)
+{
+    return nutzbarerAnteil * kapazitaetBruttoKwh;
+}
+
+QString PvSpeicher::anzeige() const
+{
+    return hersteller + u' ' + modellbezeichnung + u" ("_s
+        + QString::number(kapazitaetBruttoKwh, 'f', 1) + u" kWh)"_s;
+}
+
+const json::Schema<PvSpeicher> &jsonSchema(const PvSpeicher *)
+{
+    static const json::Schema<PvSpeicher> s = [] {
+        using S = PvSpeicher;
+        json::Schema<S> s;
+        s.feld("id", &S::id).standardAus(elemente::neueId<S>);
+        s.feld("hersteller", &S::hersteller).pflicht();
+        s.feld("modellbezeichnung", &S::modellbezeichnung).pflicht();
+        s.feld("kapazitaetBruttoKwh", &S::kapazitaetBruttoKwh).pflicht();
+        s.feld("kapazitaetNutzKwh", &S::kapazitaetNutzKwh).standardAus([](const S &sp) {
+            return S::standardNutzKwh(sp.kapazitaetBruttoKwh);
+        });
+        s.feld("pMaxW", &S::pMaxW).nurGanzzahl();
+        s.feld("roundTripWirkungsgrad", &S::roundTripWirkungsgrad);
+        s.feld("zyklenGarantie", &S::zyklenGarantie).nurGanzzahl();
+        s.extras(&S::extras);
+        return s;
+    }();
+    return s;
+}

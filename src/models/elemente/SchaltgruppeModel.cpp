@@ -1,0 +1,47 @@
+#include "models/elemente/SchaltgruppeModel.h"
+
+#include "models/elemente/ElementJson.h"
+
+using namespace Qt::StringLiterals;
+
+const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt)
+{
+    static const NamensTabelle<SteuerungsArt> t {
+        {SteuerungsArt::daliKanal, u"daliKanal"_s},
+        {SteuerungsArt::daliTwKanal, u"daliTwKanal"_s},
+        {SteuerungsArt::knxSchaltkanal, u"knxSchaltkanal"_s},
+        {SteuerungsArt::knxDimmkanal, u"knxDimmkanal"_s},
+        {SteuerungsArt::knxTwKanal, u"knxTwKanal"_s},
+        {SteuerungsArt::schaltausgang, u"schaltausgang"_s},
+    };
+    return t;
+}
+
+QString SchaltgruppeModel::standardBezeichnung(int gruppenNummer)
+{
+    return u"Gruppe "_s + QString::number(gruppenNummer);
+}
+
+const json::Schema<SchaltgruppeModel> &jsonSchema(const SchaltgruppeModel *)
+{
+    static const json::Schema<SchaltgruppeModel> s = [] {
+        using S = SchaltgruppeModel;
+        json::Schema<S> s;
+        s.feld("id", &S::id).pflicht();
+        s.feld("raumId", &S::raumId).pflicht();
+        s.feld("gruppenNummer", &S::gruppenNummer).pflicht().nurGanzzahl();
+        s.feld("bezeichnung", &S::bezeichnung).standardAus([](const S &g) {
+            return S::standardBezeichnung(g.gruppenNummer);
+        });
+        s.feld("steuerungsArt", &S::steuerungsArt).pflicht();
+        s.feld("leuchtenInstanzIds", &S::leuchtenInstanzIds);
+        s.feld("hclAktiv", &S::hclAktiv);
+        // A stored profile never fails the group: whatever cannot be read is the office curve.
+        s.feld("hclProfil", &S::hclProfil).sonst(HclProfil::buero);
+        s.feld("twWwLeuchteId", &S::twWwLeuchteId).nurWennVorhanden();
+        s.feld("twKwLeuchteId", &S::twKwLeuchteId).nurWennVorhanden();
+        s.extras(&S::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,60 @@
+#include "models/elemente/StripeGruppeModel.h"
+
+#include "models/elemente/ElementJson.h"
+
+using namespace Qt::StringLiterals;
+
+double StripeGruppeModel::gesamtlaengeM() const
+{
+    return elemente::polylinienLaenge(stuetzpunkteM);
+}
+
+StripeSchaltbarkeit StripeGruppeModel::schaltbarkeit() const
+{
+    if (tunableWhite)
+        return StripeSchaltbarkeit::tunableWhite;
+    return rgbw ? StripeSchaltbarkeit::rgbw : StripeSchaltbarkeit::einfarbig;
+}
+
+void StripeGruppeModel::setzeSchaltbarkeit(StripeSchaltbarkeit art)
+{
+    tunableWhite = art == StripeSchaltbarkeit::tunableWhite;
+    rgbw = art == StripeSchaltbarkeit::rgbw;
+}
+
+const json::Schema<StripeGruppeModel> &jsonSchema(const StripeGruppeModel *)
+{
+    static const json::Schema<StripeGruppeModel> s = [] {
+        using S = StripeGruppeModel;
+        json::Schema<S> s;
+        s.feld("id", &S::id).pflicht();
+        s.feld<QList<QPointF>, elemente::PunkteXY>("stuetzpunkteM", &S::stuetzpunkteM);
+        s.feld("varianteLeuchtenId", &S::varianteLeuchtenId).pflicht();
+        // any number, cut towards zero
+        s.feld("cctK", &S::cctK);
+        s.feld("tunableWhite", &S::tunableWhite);
+        s.feld("rgbw", &S::rgbw);
+        s.feld("montagehoeheM", &S::montagehoeheM);
+        s.feld("mitAbdeckung", &S::mitAbdeckung).nurWennAnders();
+        s.extras(&S::extras);
+        return s;
+    }();
+    return s;
+}
+
+namespace elemente {
+
+QString anzeige(StripeSchaltbarkeit art)
+{
+    switch (art) {
+    case StripeSchaltbarkeit::einfarbig:
+        return u"Einfarbig"_s;
+    case StripeSchaltbarkeit::tunableWhite:
+        return u"Tunable White"_s;
+    case StripeSchaltbarkeit::rgbw:
+        return u"RGB-W"_s;
+    }
+    return {};
+}
+
+} // namespace elemente

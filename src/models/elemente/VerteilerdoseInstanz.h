@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+} // namespace json
+
+// A junction box of a room. It makes no id of its own.
+struct VerteilerdoseInstanz
+{
+    QString id;
+    QString raumId;
+    // metres on the floor plan, stored as {"dx", "dy"}
+    QPointF position;
+    std::optional<QString> zugehoerigWandauslassId;
+    json::Json extras;
+
+    bool operator==(const VerteilerdoseInstanz &) const = default;
+};
+
+const json::Schema<VerteilerdoseInstanz> &jsonSchema(const VerteilerdoseInstanz *);

@@ -1,0 +1,29 @@
+#include "models/elemente/Wallbox.h"
+
+#include "models/elemente/ElementJson.h"
+
+using namespace Qt::StringLiterals;
+
+QString Wallbox::anzeige() const
+{
+    return hersteller + u' ' + modellbezeichnung + u" ("_s + QString::number(pMaxKw, 'f', 1)
+        + u" kW)"_s;
+}
+
+const json::Schema<Wallbox> &jsonSchema(const Wallbox *)
+{
+    static const json::Schema<Wallbox> s = [] {
+        using W = Wallbox;
+        json::Schema<W> s;
+        s.feld("id", &W::id).standardAus(elemente::neueId<W>);
+        s.feld("hersteller", &W::hersteller).pflicht();
+        s.feld("modellbezeichnung", &W::modellbezeichnung).pflicht();
+        s.feld("pMaxKw", &W::pMaxKw);
+        s.feld("anzahlPhasen", &W::anzahlPhasen).nurGanzzahl();
+        s.feld("pvUeberschussLaden", &W::pvUeberschussLaden);
+        s.feld("steckerTyp", &W::steckerTyp);
+        s.extras(&W::extras);
+        return s;
+    }();
+    return s;
+}
