@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <numbers>
 #include <numeric>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace beleuchtung {
 namespace {
@@ -32,7 +38,8 @@ template <typename T> double skalarprodukt(const T *k, const double *x, std::siz
 }
 
 // One stored row piece used twice, for its own row (Σ k[j]·x[j], returned) and for the rows of
-// its columns (t[j] += k[j]·xi).
+// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums).
+template <bool ersteZeile>
 double zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
 {
     double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
@@ -46,20 +53,57 @@ double zeileUndSpalten(const float *k, const double *x, double *t, double xi, st
         s1 += k1 * x[j + 1];
         s2 += k2 * x[j + 2];
         s3 += k3 * x[j + 3];
-        t[j] += k0 * xi;
-        t[j + 1] += k1 * xi;
-        t[j + 2] += k2 * xi;
-        t[j + 3] += k3 * xi;
+        if constexpr (ersteZeile) {
+            t[j] = k0 * xi;
+            t[j + 1] = k1 * xi;
+            t[j + 2] = k2 * xi;
+            t[j + 3] = k3 * xi;
+        } else {
+            const double t0 = t[j] + k0 * xi;
+            const double t1 = t[j + 1] + k1 * xi;
+            const double t2 = t[j + 2] + k2 * xi;
+            const double t3 = t[j + 3] + k3 * xi;
+            t[j] = t0;
+            t[j + 1] = t1;
+            t[j + 2] = t2;
+            t[j + 3] = t3;
+        }
     }
     for (; j < n; ++j) {
         const double kj = k[j];
         s0 += kj * x[j];
-        t[j] += kj * xi;
+        if constexpr (ersteZeile)
+            t[j] = kj * xi;
+        else
+            t[j] += kj * xi;
     }
     return (s0 + s1) + (s2 + s3);
 }
 
+// Uninitialised room for the kernel. On Linux in 2 MiB pages where the system offers them: the
+// faults of 4 KiB pages on first touch cost more than filling the matrix.
+std::unique_ptr<float[], RadiosityAustausch::Freigabe> kernSpeicher(std::size_t eintraege)
+{
+#ifdef __linux__
+    constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
+    const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
+    void *speicher = std::aligned_alloc(seite, bytes);
+    if (speicher)
+        (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+#else
+    void *speicher = std::malloc(eintraege * sizeof(float));
+#endif
+    if (!speicher)
+        throw std::bad_alloc();
+    return std::unique_ptr<float[], RadiosityAustausch::Freigabe>(static_cast<float *>(speicher));
+}
+
 } // namespace
+
+void RadiosityAustausch::Freigabe::operator()(float *speicher) const
+{
+    std::free(speicher);
+}
 
 RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     : m_e(std::move(eingabe))
@@ -211,7 +255,7 @@ void RadiosityAustausch::baueMatrix()
     }
 
     // Not zero-filled: every entry is written once below, by the piece that owns its row.
-    m_kern = std::make_unique_for_overwrite<float[]>(eintraege);
+    m_kern = kernSpeicher(eintraege);
     std::vector<std::vector<Ausnahme>> ausnahmen(m_stuecke.size());
     parallelFuer(
         static_cast<long long>(m_stuecke.size()), 1, m_threads, [&](long long a, long long b) {
@@ -252,8 +296,8 @@ void RadiosityAustausch::baueMatrix()
     });
 
     std::vector<double> summen(n);
-    std::vector<double> spaltenTeile(m_teilGroesse);
-    produkt(m_flaeche, summen, spaltenTeile);
+    const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_teilGroesse);
+    produkt(m_flaeche, summen, spaltenTeile.get());
     for (std::size_t i = 0; i < n; ++i)
         m_normierung[i] = summen[i] > 1 ? summen[i] : 1.0;
 }
@@ -294,7 +338,7 @@ double RadiosityAustausch::berechneZeile(std::size_t i, double *zeile, double *p
 
 void RadiosityAustausch::produkt(const std::vector<double> &x,
                                  std::vector<double> &y,
-                                 std::vector<double> &spaltenTeile) const
+                                 double *spaltenTeile) const
 {
     const std::size_t n = m_gen.patches.size();
     if (!m_kern) {
@@ -321,22 +365,25 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
     }
 
     // Each piece multiplies its rows' blocks with x, and with the same entries gathers its
-    // share of the columns (the rows of the later groups) in its own part of the scratch.
+    // share of the columns (the rows of the later groups) in its own part of the scratch. Its
+    // first row writes every column that a later row reads, so the scratch needs no clearing.
     const auto stuecke = static_cast<long long>(m_stuecke.size());
     parallelFuer(stuecke, 1, m_threads, [&](long long a, long long b) {
         for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
             const Stueck &stueck = m_stuecke[s];
             const Gruppe &gi = m_gruppen[stueck.gruppe];
-            double *teil = spaltenTeile.data() + stueck.teilAnfang;
-            std::fill(teil, teil + (n - gi.ende), 0.0);
+            double *teil = spaltenTeile + stueck.teilAnfang;
             for (std::size_t i = stueck.anfang; i < stueck.ende; ++i) {
                 const float *zeile = m_kern.get() + m_zeilenAnfang[i];
                 double summe = 0;
                 for (const std::size_t h : gi.spaeter) {
                     const Gruppe &gj = m_gruppen[h];
                     const std::size_t laenge = gj.ende - gj.anfang;
-                    summe += zeileUndSpalten(
-                        zeile, x.data() + gj.anfang, teil + (gj.anfang - gi.ende), x[i], laenge);
+                    const double *xj = x.data() + gj.anfang;
+                    double *tj = teil + (gj.anfang - gi.ende);
+                    summe += i == stueck.anfang
+                        ? zeileUndSpalten<true>(zeile, xj, tj, x[i], laenge)
+                        : zeileUndSpalten<false>(zeile, xj, tj, x[i], laenge);
                     zeile += laenge;
                 }
                 y[i] = summe;
@@ -353,7 +400,7 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
                 const Gruppe &gj = m_gruppen[h];
                 for (std::size_t t = gj.stueckAnfang; t < gj.stueckEnde; ++t) {
                     const double *teil =
-                        spaltenTeile.data() + m_stuecke[t].teilAnfang + (stueck.anfang - gj.ende);
+                        spaltenTeile + m_stuecke[t].teilAnfang + (stueck.anfang - gj.ende);
                     for (std::size_t i = stueck.anfang; i < stueck.ende; ++i)
                         y[i] += teil[i - stueck.anfang];
                 }
@@ -381,7 +428,7 @@ RadiosityAustausch::Stand RadiosityAustausch::ohneAustausch() const
 
 void RadiosityAustausch::sweep(const std::vector<double> &bAlt,
                                Stand &neu,
-                               std::vector<double> &spaltenTeile) const
+                               double *spaltenTeile) const
 {
     const std::size_t n = m_gen.patches.size();
     std::vector<double> x(n);
@@ -408,10 +455,10 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
             *zwoelf = s;
         return;
     }
-    std::vector<double> spaltenTeile(m_kern ? m_teilGroesse : 0);
+    const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_kern ? m_teilGroesse : 0);
     for (int sweepNr = 1; sweepNr <= hoechstensSweeps; ++sweepNr) {
         Stand neu;
-        sweep(s.b, neu, spaltenTeile);
+        sweep(s.b, neu, spaltenTeile.get());
         double delta = 0;
         for (std::size_t k = 0; k < neu.b.size(); ++k)
             if (s.b[k] > 0)

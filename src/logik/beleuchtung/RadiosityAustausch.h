@@ -81,6 +81,12 @@ public:
     // (0 without obstacles or without form factors); for the diagnostic log.
     [[nodiscard]] long long blockiertePatchpaare() const;
 
+    // Releases the kernel's memory, taken with the C allocator for its page alignment.
+    struct Freigabe
+    {
+        void operator()(float *speicher) const;
+    };
+
 private:
     struct Gruppe
     {
@@ -121,12 +127,9 @@ private:
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;
     [[nodiscard]] std::size_t volleZeile(const Gruppe &g) const;
     [[nodiscard]] bool sichtbar(std::size_t i, std::size_t j) const;
-    // y = K · x
-    void produkt(const std::vector<double> &x,
-                 std::vector<double> &y,
-                 std::vector<double> &spaltenTeile) const;
-    void
-    sweep(const std::vector<double> &bAlt, Stand &neu, std::vector<double> &spaltenTeile) const;
+    // y = K · x; `spaltenTeile` is scratch of `m_teilGroesse` values when the matrix is stored.
+    void produkt(const std::vector<double> &x, std::vector<double> &y, double *spaltenTeile) const;
+    void sweep(const std::vector<double> &bAlt, Stand &neu, double *spaltenTeile) const;
 
     Eingabe m_e;
     PatchGenerierung m_gen;
@@ -143,7 +146,7 @@ private:
     std::vector<Stueck> m_stuecke;
     std::size_t m_teilGroesse = 0;
     std::vector<std::size_t> m_zeilenAnfang;
-    std::unique_ptr<float[]> m_kern;
+    std::unique_ptr<float[], Freigabe> m_kern;
     std::vector<Ausnahme> m_ausnahmen;
     std::vector<double> m_normierung;
     QMap<QString, RadiosityHindernis> m_eigeneBoxen;
