@@ -519,3 +519,96 @@ TEST(RadiosityEngine, LeereErgebnisseUndWartungsfaktor)
     EXPECT_DOUBLE_EQ(g[0][0], 10);
     EXPECT_DOUBLE_EQ(g[0][2], 50.0 / 3);
 }
+
+TEST(RadiosityEngine, DiagnosezeilenZuSchattenUndSicht)
+{
+    const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(3000), 1, 1.5, 2.8)};
+    const QList<QPointF> umriss = testtypen::rechteck(4, 3);
+    RadiosityParameter parameter;
+    RadiosityOptionen o;
+    o.debugSchattenwurf = true;
+    o.moebelReflektoren = {{2, 1, 0.5, 2.6, 2, 1.0, 0.5, u"kiste"_s, RadiosityMoebelArt::moebel}};
+    o.hindernisse = {o.moebelReflektoren.first().alsHindernis()};
+
+    const logbuch::Mitschnitt mitschnitt;
+    const auto r = RadiosityEngine::berechne(paare, parameter, umriss, o);
+    QString sichtZeile, schattenZeile;
+    for (const QString &z : mitschnitt.zeilen()) {
+        if (z.startsWith(u"[Radiosity-DIAG] vis-stats"_s))
+            sichtZeile = z;
+        if (z.startsWith(u"[Radiosity-Schatten]"_s))
+            schattenZeile = z;
+    }
+
+    // The same counts the plain way, on the same exchange.
+    const RadiosityAustausch a(RadiosityEngine::austauschEingabe(paare, parameter, umriss, o));
+    RadiosityAustausch::Stand stand;
+    a.loese(stand, nullptr);
+    const auto &p = a.patches();
+    const auto n = static_cast<qint64>(p.size());
+    const RadiosityHindernis eigene = o.moebelReflektoren.first().alsHindernis();
+    qint64 ffBlockiert = 0, direktBlockiert = 0;
+    for (const Patch &pi : p) {
+        const Vec3 l {1, 1.5, 2.8};
+        if (segmentTrifftHindernis(l, pi.zentrum, o.hindernisse, pi.moebelId ? &eigene : nullptr))
+            ++direktBlockiert;
+        for (const Patch &pj : p)
+            if (&pi != &pj
+                && segmentTrifftHindernis(pi.zentrum,
+                                          pj.zentrum,
+                                          o.hindernisse,
+                                          pi.moebelId && pj.moebelId ? &eigene : nullptr))
+                ++ffBlockiert;
+    }
+    EXPECT_GT(ffBlockiert, 0);
+    EXPECT_GT(direktBlockiert, 0);
+    EXPECT_EQ(
+        schattenZeile,
+        u"[Radiosity-Schatten] hindernisse=1 FF blockiert=%1 von %2 Direkt blockiert=%3 von %4"_s
+            .arg(ffBlockiert)
+            .arg(n * (n - 1))
+            .arg(direktBlockiert)
+            .arg(n));
+
+    const double faktor = parameter.wartungsfaktor * RadiosityEngine::zusatzfaktor;
+    const auto nx = static_cast<int>(r.luxGitter.first().size());
+    const auto ny = static_cast<int>(r.luxGitter.size());
+    qint64 blockiert = 0;
+    double eMin = 0, eMax = 0;
+    for (int l = 0; l < ny; ++l)
+        for (int m = 0; m < nx; ++m) {
+            const Vec3 punkt {(m + 0.5) * 4.0 / nx, (l + 0.5) * 3.0 / ny, 0.01};
+            for (std::size_t k = 0; k < p.size(); ++k)
+                if (stand.b[k] > 0
+                    && patchBeitragAufPunkt(p[k], punkt, stand.b[k], a.sicht(), o.hindernisse) == 0)
+                    ++blockiert;
+            const double e = r.luxGitter[l][m] / faktor;
+            eMin = l + m == 0 ? e : std::min(eMin, e);
+            eMax = std::max(eMax, e);
+        }
+    const auto m = QRegularExpression(u"^\\[Radiosity-DIAG\\] vis-stats hindern=1 punkte=(\\d+) "
+                                      u"patches=(\\d+) patchTests=(\\d+) patchBlocks=(\\d+) "
+                                      u"eMin=([0-9.]+) eMax=([0-9.]+)$"_s)
+                       .match(sichtZeile);
+    ASSERT_TRUE(m.hasMatch()) << sichtZeile.toStdString();
+    EXPECT_EQ(m.captured(1).toLongLong(), nx * ny);
+    EXPECT_EQ(m.captured(2).toLongLong(), n);
+    EXPECT_EQ(m.captured(3).toLongLong(), n * nx * ny);
+    EXPECT_EQ(m.captured(4).toLongLong(), blockiert);
+    // one decimal
+    EXPECT_NEAR(m.captured(5).toDouble(), eMin, 0.05 + 1e-9);
+    EXPECT_NEAR(m.captured(6).toDouble(), eMax, 0.05 + 1e-9);
+    EXPECT_GT(eMin, 0);
+
+    // Without obstacles the shadow line is still written, with nothing blocked, and the
+    // visibility line is not.
+    const logbuch::Mitschnitt ohne;
+    RadiosityOptionen frei;
+    frei.debugSchattenwurf = true;
+    (void)RadiosityEngine::berechne(paare, parameter, umriss, frei);
+    const qint64 n0 = n - 5;
+    EXPECT_TRUE(ohne.enthaelt(u"[Radiosity-Schatten] hindernisse=0 FF blockiert=0 von %1 "
+                              u"Direkt blockiert=0 von %2"_s.arg(n0 * (n0 - 1))
+                                  .arg(n0)));
+    EXPECT_FALSE(ohne.enthaelt(u"vis-stats"_s));
+}
