@@ -158,12 +158,22 @@ void addierePatchlicht(const Strahler &s,
                        Punktsumme &ps)
 {
     const bool pruefen = sicht.pruefen || !hindernisse.isEmpty();
+    // Local copies, so the loop keeps them in registers.
+    const double *x = s.x.data();
+    const double *y = s.y.data();
+    const double *z = s.z.data();
+    const double *nx = s.nx.data();
+    const double *ny = s.ny.data();
+    const double *nz = s.nz.data();
+    const double *gewicht = s.gewicht.data();
+    double summe = ps.summe;
+    long long beitraege = ps.beitraege;
     for (std::size_t k = 0; k < s.x.size(); ++k) {
-        const double vx = punkt.x - s.x[k];
-        const double vy = punkt.y - s.y[k];
-        const double vz = punkt.z - s.z[k];
+        const double vx = punkt.x - x[k];
+        const double vy = punkt.y - y[k];
+        const double vz = punkt.z - z[k];
         const double r2 = vx * vx + vy * vy + vz * vz;
-        const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
+        const double a = nx[k] * vx + ny[k] * vy + nz[k] * vz;
         if (!(r2 >= 1e-4) || !(a > 0))
             continue;
         if (pruefen) {
@@ -172,11 +182,13 @@ void addierePatchlicht(const Strahler &s,
                 || (!hindernisse.isEmpty() && segmentTrifftHindernis(zentrum, punkt, hindernisse)))
                 continue;
         }
-        const double beitrag = s.gewicht[k] * (a * -vz) / (r2 * r2);
-        ps.summe += beitrag;
+        const double beitrag = gewicht[k] * (a * -vz) / (r2 * r2);
+        summe += beitrag;
         if (beitrag != 0)
-            ++ps.beitraege;
+            ++beitraege;
     }
+    ps.summe = summe;
+    ps.beitraege = beitraege;
 }
 
 } // namespace
