@@ -242,7 +242,9 @@ void RadiosityAustausch::baueMatrix()
     m_normierung.assign(n, 1.0);
 
     const std::size_t eintraege = m_zeilenAnfang[n];
-    if (eintraege * sizeof(float) > m_e.speicherBudgetBytes) {
+    // The column scratch of the sweeps counts too: rooms with many small groups (furniture
+    // faces) have many pieces.
+    if (eintraege * sizeof(float) + m_teilGroesse * sizeof(double) > m_e.speicherBudgetBytes) {
         parallelFuer(static_cast<long long>(n), 16, m_threads, [this](long long a, long long b) {
             std::vector<double> zeile;
             std::vector<double> puffer(m_groessteGruppe);

@@ -44,7 +44,7 @@ public:
         std::size_t speicherBudgetBytes = standardBudgetBytes;
     };
 
-    // Room for about 16,000 patches; a 40 × 20 × 8 m hall (8,960 patches) needs about 130 MB.
+    // Room for about 18,000 patches; a 40 × 20 × 8 m hall (8,960 patches) needs about 130 MB.
     static constexpr std::size_t standardBudgetBytes = std::size_t {512} * 1024 * 1024;
     static constexpr int hoechstensSweeps = 12;
     static constexpr double konvergenzGrenze = 1e-4;
@@ -64,9 +64,10 @@ public:
     [[nodiscard]] const std::vector<double> &direkt() const { return m_ed; }
     [[nodiscard]] const Sicht &sicht() const { return m_sicht; }
     [[nodiscard]] bool matrixGespeichert() const { return m_kern != nullptr; }
+    // Memory of the stored form factors and the sweeps' scratch; 0 when rows are recomputed.
     [[nodiscard]] std::size_t matrixBytes() const
     {
-        return m_kern ? m_zeilenAnfang.back() * sizeof(float) : 0;
+        return m_kern ? m_zeilenAnfang.back() * sizeof(float) + m_teilGroesse * sizeof(double) : 0;
     }
     // The box a furniture patch belongs to, which its own transfers do not test against.
     [[nodiscard]] const RadiosityHindernis *eigeneBox(const Patch &p) const;

@@ -365,7 +365,7 @@ TEST(RadiosityAustausch, GleichWieGeradlinigeRechnungInDoppelterGenauigkeit)
 
         // Rows recomputed in every sweep, above the memory budget, agree as well.
         RadiosityAustausch::Eingabe ohneSpeicher = e;
-        ohneSpeicher.speicherBudgetBytes = 0;
+        ohneSpeicher.speicherBudgetBytes = gespeichert.matrixBytes() - 1;
         const RadiosityAustausch frei(ohneSpeicher);
         EXPECT_FALSE(frei.matrixGespeichert());
 
