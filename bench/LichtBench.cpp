@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
@@ -46,13 +47,25 @@ RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
     return r;
 }
 
+// Peak resident memory of the process so far, MB (Linux reports kB).
+double spitzeMB()
+{
+    rusage nutzung {};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return static_cast<double>(nutzung.ru_maxrss) / 1024;
+}
+
 void raumBerechnen(benchmark::State &state, RaumEingabe r, int threads)
 {
     const logbuch::Mitschnitt still;
     const Katalog katalog = {{u"iso"_s, isotrop()}};
+    const double vorher = spitzeMB();
     for (auto _ : state)
         benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(
             katalog, r, std::nullopt, false, false, std::nullopt, threads));
+    // The process's peak after the runs, and how far the calculation raised it.
+    state.counters["spitzeMB"] = spitzeMB();
+    state.counters["zuwachsMB"] = spitzeMB() - vorher;
 }
 
 void BM_Buero6x5x3EinKern(benchmark::State &state)
@@ -66,6 +79,14 @@ void BM_Halle40x20x8VierKerne(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Buero6x5x3EinKern)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Halle40x20x8VierKerne)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Wall time, and CPU time of all threads of the process.
+BENCHMARK(BM_Buero6x5x3EinKern)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_Halle40x20x8VierKerne)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK_MAIN();

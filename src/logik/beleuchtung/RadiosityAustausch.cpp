@@ -4,11 +4,106 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <numbers>
+#include <numeric>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace beleuchtung {
 namespace {
-constexpr long long zeilenJeStueck = 16;
+
+constexpr std::size_t zeilenJeStueck = 32;
+
+// The sums below run in four lanes in a fixed order, so the compiler can pair them up and the
+// result is the same on every run and thread count.
+
+// Σ k[j]·x[j]
+template <typename T> double skalarprodukt(const T *k, const double *x, std::size_t n)
+{
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        s0 += static_cast<double>(k[j]) * x[j];
+        s1 += static_cast<double>(k[j + 1]) * x[j + 1];
+        s2 += static_cast<double>(k[j + 2]) * x[j + 2];
+        s3 += static_cast<double>(k[j + 3]) * x[j + 3];
+    }
+    for (; j < n; ++j)
+        s0 += static_cast<double>(k[j]) * x[j];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// One stored row piece used twice, for its own row (Σ k[j]·x[j], returned) and for the rows of
+// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums).
+template <bool ersteZeile>
+double zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+{
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const double k0 = k[j];
+        const double k1 = k[j + 1];
+        const double k2 = k[j + 2];
+        const double k3 = k[j + 3];
+        s0 += k0 * x[j];
+        s1 += k1 * x[j + 1];
+        s2 += k2 * x[j + 2];
+        s3 += k3 * x[j + 3];
+        if constexpr (ersteZeile) {
+            t[j] = k0 * xi;
+            t[j + 1] = k1 * xi;
+            t[j + 2] = k2 * xi;
+            t[j + 3] = k3 * xi;
+        } else {
+            const double t0 = t[j] + k0 * xi;
+            const double t1 = t[j + 1] + k1 * xi;
+            const double t2 = t[j + 2] + k2 * xi;
+            const double t3 = t[j + 3] + k3 * xi;
+            t[j] = t0;
+            t[j + 1] = t1;
+            t[j + 2] = t2;
+            t[j + 3] = t3;
+        }
+    }
+    for (; j < n; ++j) {
+        const double kj = k[j];
+        s0 += kj * x[j];
+        if constexpr (ersteZeile)
+            t[j] = kj * xi;
+        else
+            t[j] += kj * xi;
+    }
+    return (s0 + s1) + (s2 + s3);
+}
+
+// Uninitialised room for the kernel. On Linux in 2 MiB pages where the system offers them: the
+// faults of 4 KiB pages on first touch cost more than filling the matrix.
+std::unique_ptr<float[], RadiosityAustausch::Freigabe> kernSpeicher(std::size_t eintraege)
+{
+#ifdef __linux__
+    constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
+    const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
+    void *speicher = std::aligned_alloc(seite, bytes);
+    if (speicher)
+        (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+#else
+    void *speicher = std::malloc(eintraege * sizeof(float));
+#endif
+    if (!speicher)
+        throw std::bad_alloc();
+    return std::unique_ptr<float[], RadiosityAustausch::Freigabe>(static_cast<float *>(speicher));
+}
+
 } // namespace
+
+void RadiosityAustausch::Freigabe::operator()(float *speicher) const
+{
+    std::free(speicher);
+}
 
 RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     : m_e(std::move(eingabe))
@@ -23,6 +118,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
                              m_e.reflexionBoden,
                              m_e.moebelReflektoren);
     m_sicht = Sicht::fuer(m_e.umriss);
+    m_sichtPruefen = m_sicht.pruefen || !m_e.hindernisse.isEmpty();
     for (const auto &box : std::as_const(m_e.moebelReflektoren))
         m_eigeneBoxen.insert(box.id, box.alsHindernis());
 
@@ -30,8 +126,15 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     const std::size_t n = p.size();
     m_rho.resize(n);
     m_ed.assign(n, 0.0);
-    for (std::size_t k = 0; k < n; ++k)
+    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche})
+        feld->resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
         m_rho[k] = p[k].rho;
+        m_x[k] = p[k].zentrum.x;
+        m_y[k] = p[k].zentrum.y;
+        m_z[k] = p[k].zentrum.z;
+        m_flaeche[k] = p[k].flaeche;
+    }
     parallelFuer(static_cast<long long>(n), 64, m_threads, [this, &p](long long a, long long b) {
         for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k) {
             double summe = 0;
@@ -60,68 +163,259 @@ void RadiosityAustausch::baueGruppen()
     const auto &p = m_gen.patches;
     m_gruppeVon.resize(p.size());
     for (std::size_t k = 0; k < p.size(); ++k) {
-        if (m_gruppen.empty() || !(m_gruppen.back().normale == p[k].normale))
-            m_gruppen.push_back({k, k, p[k].normale});
+        if (m_gruppen.empty() || !(m_gruppen.back().normale == p[k].normale)) {
+            Gruppe g;
+            g.anfang = k;
+            g.normale = p[k].normale;
+            m_gruppen.push_back(g);
+        }
         m_gruppen.back().ende = k + 1;
         m_gruppeVon[k] = m_gruppen.size() - 1;
     }
+    // Patches with equal normals never see each other (cos θi = −cos θj), so such pairs of
+    // groups have no block.
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
+        m_groessteGruppe = std::max(m_groessteGruppe, m_gruppen[g].ende - m_gruppen[g].anfang);
+        for (std::size_t h = g + 1; h < m_gruppen.size(); ++h)
+            if (!(m_gruppen[g].normale == m_gruppen[h].normale)) {
+                m_gruppen[g].spaeter.push_back(h);
+                m_gruppen[h].frueher.push_back(g);
+            }
+    }
+}
+
+void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) const
+{
+    const Vec3 ni = m_gruppen[m_gruppeVon[i]].normale;
+    const Vec3 nj = g.normale;
+    const double xi = m_x[i];
+    const double yi = m_y[i];
+    const double zi = m_z[i];
+    const double *x = m_x.data() + g.anfang;
+    const double *y = m_y.data() + g.anfang;
+    const double *z = m_z.data() + g.anfang;
+    // cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the square root. Swapping i
+    // and j negates d and swaps the two factors, so K[j][i] comes out bit for bit the same.
+    for (std::size_t l = 0; l < g.ende - g.anfang; ++l) {
+        const double dx = x[l] - xi;
+        const double dy = y[l] - yi;
+        const double dz = z[l] - zi;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
+    }
+}
+
+bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
+{
+    const Patch &pi = m_gen.patches[i];
+    const Patch &pj = m_gen.patches[j];
+    if (!m_sicht.frei(pi.zentrum, pj.zentrum))
+        return false;
+    if (m_e.hindernisse.isEmpty())
+        return true;
+    const RadiosityHindernis *ausgenommen =
+        pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi) : nullptr;
+    return !segmentTrifftHindernis(pi.zentrum, pj.zentrum, m_e.hindernisse, ausgenommen);
 }
 
 void RadiosityAustausch::baueMatrix()
 {
-    const auto &p = m_gen.patches;
-    const std::size_t n = p.size();
-    // Patches with equal normals never see each other (cos θi = −cos θj), so their blocks are
-    // left out of the rows.
+    const std::size_t n = m_gen.patches.size();
     m_zeilenAnfang.assign(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t laenge = 0;
-        for (const auto &g : m_gruppen)
-            if (!(g.normale == p[i].normale))
-                laenge += g.ende - g.anfang;
+        for (const std::size_t h : m_gruppen[m_gruppeVon[i]].spaeter)
+            laenge += m_gruppen[h].ende - m_gruppen[h].anfang;
         m_zeilenAnfang[i + 1] = m_zeilenAnfang[i] + laenge;
     }
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
+        Gruppe &gruppe = m_gruppen[g];
+        gruppe.stueckAnfang = m_stuecke.size();
+        for (std::size_t a = gruppe.anfang; a < gruppe.ende; a += zeilenJeStueck) {
+            m_stuecke.push_back({a, std::min(gruppe.ende, a + zeilenJeStueck), g, m_teilGroesse});
+            m_teilGroesse += n - gruppe.ende;
+        }
+        gruppe.stueckEnde = m_stuecke.size();
+    }
     m_normierung.assign(n, 1.0);
+
     const std::size_t eintraege = m_zeilenAnfang[n];
-    const bool speichern = eintraege * sizeof(float) <= m_e.speicherBudgetBytes;
-    if (speichern)
-        m_kern.resize(eintraege);
-    parallelFuer(static_cast<long long>(n),
-                 zeilenJeStueck,
-                 m_threads,
-                 [this, speichern](long long a, long long b) {
-                     for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b);
-                          ++i)
-                         m_normierung[i] = berechneZeile(
-                             i, speichern ? m_kern.data() + m_zeilenAnfang[i] : nullptr, nullptr);
-                 });
+    // The column scratch of the sweeps counts too: rooms with many small groups (furniture
+    // faces) have many pieces.
+    if (eintraege * sizeof(float) + m_teilGroesse * sizeof(double) > m_e.speicherBudgetBytes) {
+        parallelFuer(static_cast<long long>(n), 16, m_threads, [this](long long a, long long b) {
+            std::vector<double> zeile;
+            std::vector<double> puffer(m_groessteGruppe);
+            for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i) {
+                zeile.resize(volleZeile(m_gruppen[m_gruppeVon[i]]));
+                m_normierung[i] = berechneZeile(i, zeile.data(), puffer.data());
+            }
+        });
+        return;
+    }
+
+    // Not zero-filled: every entry is written once below, by the piece that owns its row.
+    m_kern = kernSpeicher(eintraege);
+    std::vector<std::vector<Ausnahme>> ausnahmen(m_stuecke.size());
+    parallelFuer(
+        static_cast<long long>(m_stuecke.size()), 1, m_threads, [&](long long a, long long b) {
+            std::vector<double> puffer(m_groessteGruppe);
+            for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
+                const Stueck &stueck = m_stuecke[s];
+                const Gruppe &gi = m_gruppen[stueck.gruppe];
+                for (std::size_t i = stueck.anfang; i < stueck.ende; ++i) {
+                    float *zeile = m_kern.get() + m_zeilenAnfang[i];
+                    for (const std::size_t h : gi.spaeter) {
+                        const Gruppe &gj = m_gruppen[h];
+                        const std::size_t laenge = gj.ende - gj.anfang;
+                        geometrie(i, gj, puffer.data());
+                        if (m_sichtPruefen)
+                            for (std::size_t l = 0; l < laenge; ++l) {
+                                if (puffer[l] == 0)
+                                    continue;
+                                const std::size_t j = gj.anfang + l;
+                                const bool hin = sichtbar(i, j);
+                                const bool zurueck = sichtbar(j, i);
+                                if (hin != zurueck)
+                                    ausnahmen[s].push_back(hin ? Ausnahme {i, j, puffer[l]}
+                                                               : Ausnahme {j, i, puffer[l]});
+                                if (!hin || !zurueck)
+                                    puffer[l] = 0;
+                            }
+                        for (std::size_t l = 0; l < laenge; ++l)
+                            zeile[l] = static_cast<float>(puffer[l]);
+                        zeile += laenge;
+                    }
+                }
+            }
+        });
+    for (const auto &teil : ausnahmen)
+        m_ausnahmen.insert(m_ausnahmen.end(), teil.begin(), teil.end());
+    std::sort(m_ausnahmen.begin(), m_ausnahmen.end(), [](const Ausnahme &a, const Ausnahme &b) {
+        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
+    });
+
+    std::vector<double> summen(n);
+    const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_teilGroesse);
+    produkt(m_flaeche, summen, spaltenTeile.get());
+    for (std::size_t i = 0; i < n; ++i)
+        m_normierung[i] = summen[i] > 1 ? summen[i] : 1.0;
 }
 
-double
-RadiosityAustausch::berechneZeile(std::size_t i, float *zeile, std::vector<double> *doppelt) const
+std::size_t RadiosityAustausch::volleZeile(const Gruppe &g) const
 {
-    const auto &p = m_gen.patches;
-    const Patch &pi = p[i];
+    std::size_t laenge = 0;
+    for (const std::size_t h : g.frueher)
+        laenge += m_gruppen[h].ende - m_gruppen[h].anfang;
+    for (const std::size_t h : g.spaeter)
+        laenge += m_gruppen[h].ende - m_gruppen[h].anfang;
+    return laenge;
+}
+
+double RadiosityAustausch::berechneZeile(std::size_t i, double *zeile, double *puffer) const
+{
+    const Gruppe &gi = m_gruppen[m_gruppeVon[i]];
     double summe = 0;
     std::size_t pos = 0;
-    for (const auto &g : m_gruppen) {
-        if (g.normale == pi.normale)
-            continue;
-        for (std::size_t j = g.anfang; j < g.ende; ++j, ++pos) {
-            double k = 0;
-            const Patch &pj = p[j];
-            const RadiosityHindernis *ausgenommen =
-                pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi)
-                                                                           : nullptr;
-            k = formfaktorKern(pi, pj, m_sicht, m_e.hindernisse, ausgenommen);
-            summe += k * pj.flaeche;
-            if (zeile)
-                zeile[pos] = static_cast<float>(k);
-            if (doppelt)
-                (*doppelt)[pos] = k;
+    const auto abschnitt = [&](const Gruppe &gj) {
+        const std::size_t laenge = gj.ende - gj.anfang;
+        geometrie(i, gj, puffer);
+        for (std::size_t l = 0; l < laenge; ++l) {
+            double k = puffer[l];
+            if (k != 0 && m_sichtPruefen && !sichtbar(i, gj.anfang + l))
+                k = 0;
+            summe += k * m_flaeche[gj.anfang + l];
+            zeile[pos + l] = k;
         }
-    }
+        pos += laenge;
+    };
+    for (const std::size_t h : gi.frueher)
+        abschnitt(m_gruppen[h]);
+    for (const std::size_t h : gi.spaeter)
+        abschnitt(m_gruppen[h]);
     return summe > 1 ? summe : 1.0;
+}
+
+void RadiosityAustausch::produkt(const std::vector<double> &x,
+                                 std::vector<double> &y,
+                                 double *spaltenTeile) const
+{
+    const std::size_t n = m_gen.patches.size();
+    if (!m_kern) {
+        parallelFuer(static_cast<long long>(n), 16, m_threads, [&](long long a, long long b) {
+            std::vector<double> zeile;
+            std::vector<double> puffer(m_groessteGruppe);
+            for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i) {
+                const Gruppe &gi = m_gruppen[m_gruppeVon[i]];
+                zeile.resize(volleZeile(gi));
+                (void)berechneZeile(i, zeile.data(), puffer.data());
+                double summe = 0;
+                std::size_t pos = 0;
+                for (const auto *liste : {&gi.frueher, &gi.spaeter})
+                    for (const std::size_t h : *liste) {
+                        const Gruppe &gj = m_gruppen[h];
+                        const std::size_t laenge = gj.ende - gj.anfang;
+                        summe += skalarprodukt(zeile.data() + pos, x.data() + gj.anfang, laenge);
+                        pos += laenge;
+                    }
+                y[i] = summe;
+            }
+        });
+        return;
+    }
+
+    // Each piece multiplies its rows' blocks with x, and with the same entries gathers its
+    // share of the columns (the rows of the later groups) in its own part of the scratch. Its
+    // first row writes every column that a later row reads, so the scratch needs no clearing.
+    const auto stuecke = static_cast<long long>(m_stuecke.size());
+    parallelFuer(stuecke, 1, m_threads, [&](long long a, long long b) {
+        for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
+            const Stueck &stueck = m_stuecke[s];
+            const Gruppe &gi = m_gruppen[stueck.gruppe];
+            double *teil = spaltenTeile + stueck.teilAnfang;
+            for (std::size_t i = stueck.anfang; i < stueck.ende; ++i) {
+                const float *zeile = m_kern.get() + m_zeilenAnfang[i];
+                double summe = 0;
+                for (const std::size_t h : gi.spaeter) {
+                    const Gruppe &gj = m_gruppen[h];
+                    const std::size_t laenge = gj.ende - gj.anfang;
+                    const double *xj = x.data() + gj.anfang;
+                    double *tj = teil + (gj.anfang - gi.ende);
+                    summe += i == stueck.anfang
+                        ? zeileUndSpalten<true>(zeile, xj, tj, x[i], laenge)
+                        : zeileUndSpalten<false>(zeile, xj, tj, x[i], laenge);
+                    zeile += laenge;
+                }
+                y[i] = summe;
+            }
+        }
+    });
+    // Then every row adds the column parts of the earlier groups' pieces, in piece order, and
+    // its pairs visible in one direction only.
+    parallelFuer(stuecke, 1, m_threads, [&](long long a, long long b) {
+        for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
+            const Stueck &stueck = m_stuecke[s];
+            const Gruppe &gi = m_gruppen[stueck.gruppe];
+            for (const std::size_t h : gi.frueher) {
+                const Gruppe &gj = m_gruppen[h];
+                for (std::size_t t = gj.stueckAnfang; t < gj.stueckEnde; ++t) {
+                    const double *teil =
+                        spaltenTeile + m_stuecke[t].teilAnfang + (stueck.anfang - gj.ende);
+                    for (std::size_t i = stueck.anfang; i < stueck.ende; ++i)
+                        y[i] += teil[i - stueck.anfang];
+                }
+            }
+            auto it = std::lower_bound(
+                m_ausnahmen.begin(),
+                m_ausnahmen.end(),
+                stueck.anfang,
+                [](const Ausnahme &e, std::size_t zeile) { return e.zeile < zeile; });
+            for (; it != m_ausnahmen.end() && it->zeile < stueck.ende; ++it)
+                y[it->zeile] += it->wert * x[it->spalte];
+        }
+    });
 }
 
 RadiosityAustausch::Stand RadiosityAustausch::ohneAustausch() const
@@ -134,43 +428,22 @@ RadiosityAustausch::Stand RadiosityAustausch::ohneAustausch() const
     return s;
 }
 
-void RadiosityAustausch::sweep(const std::vector<double> &bAlt, Stand &neu) const
+void RadiosityAustausch::sweep(const std::vector<double> &bAlt,
+                               Stand &neu,
+                               double *spaltenTeile) const
 {
-    const auto &p = m_gen.patches;
-    const std::size_t n = p.size();
+    const std::size_t n = m_gen.patches.size();
     std::vector<double> x(n);
     for (std::size_t j = 0; j < n; ++j)
-        x[j] = p[j].flaeche * bAlt[j];
+        x[j] = m_flaeche[j] * bAlt[j];
+    std::vector<double> summen(n);
+    produkt(x, summen, spaltenTeile);
     neu.e.resize(n);
     neu.b.resize(n);
-    parallelFuer(
-        static_cast<long long>(n), zeilenJeStueck, m_threads, [&](long long a, long long b) {
-            std::vector<double> puffer;
-            for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i) {
-                const float *zeile = nullptr;
-                if (!m_kern.empty()) {
-                    zeile = m_kern.data() + m_zeilenAnfang[i];
-                } else {
-                    puffer.resize(m_zeilenAnfang[i + 1] - m_zeilenAnfang[i]);
-                    (void)berechneZeile(i, nullptr, &puffer);
-                }
-                double summe = 0;
-                std::size_t pos = 0;
-                for (const auto &g : m_gruppen) {
-                    if (g.normale == p[i].normale)
-                        continue;
-                    if (zeile) {
-                        for (std::size_t j = g.anfang; j < g.ende; ++j, ++pos)
-                            summe += static_cast<double>(zeile[pos]) * x[j];
-                    } else {
-                        for (std::size_t j = g.anfang; j < g.ende; ++j, ++pos)
-                            summe += puffer[pos] * x[j];
-                    }
-                }
-                neu.e[i] = m_ed[i] + summe / m_normierung[i];
-                neu.b[i] = m_rho[i] * neu.e[i];
-            }
-        });
+    for (std::size_t i = 0; i < n; ++i) {
+        neu.e[i] = m_ed[i] + summen[i] / m_normierung[i];
+        neu.b[i] = m_rho[i] * neu.e[i];
+    }
 }
 
 void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
@@ -184,9 +457,10 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
             *zwoelf = s;
         return;
     }
+    const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_kern ? m_teilGroesse : 0);
     for (int sweepNr = 1; sweepNr <= hoechstensSweeps; ++sweepNr) {
         Stand neu;
-        sweep(s.b, neu);
+        sweep(s.b, neu, spaltenTeile.get());
         double delta = 0;
         for (std::size_t k = 0; k < neu.b.size(); ++k)
             if (s.b[k] > 0)
@@ -202,6 +476,30 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
     }
     if (zwoelf)
         *zwoelf = s;
+}
+
+long long RadiosityAustausch::blockiertePatchpaare() const
+{
+    if (!m_e.mitFormfaktoren || m_e.hindernisse.isEmpty())
+        return 0;
+    const auto &p = m_gen.patches;
+    const std::size_t n = p.size();
+    std::vector<long long> jeZeile(n, 0);
+    parallelFuer(static_cast<long long>(n), 16, m_threads, [&](long long a, long long b) {
+        for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                if (j == i)
+                    continue;
+                const RadiosityHindernis *ausgenommen =
+                    p[i].moebelId && p[j].moebelId && *p[i].moebelId == *p[j].moebelId
+                    ? eigeneBox(p[i])
+                    : nullptr;
+                if (segmentTrifftHindernis(
+                        p[i].zentrum, p[j].zentrum, m_e.hindernisse, ausgenommen))
+                    ++jeZeile[i];
+            }
+    });
+    return std::accumulate(jeZeile.begin(), jeZeile.end(), 0LL);
 }
 
 } // namespace beleuchtung

@@ -5,6 +5,7 @@
 #include "logik/beleuchtung/RadiosityTransfer.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace beleuchtung {
@@ -12,11 +13,14 @@ namespace beleuchtung {
 // The light exchange between the patches of one room: patches, direct light and form
 // factors, built once and shared by every pass that uses the same surfaces.
 //
-// The form factors are kept as the symmetric kernel cos θi · cos θj / (π r²) in single
-// precision, without the blocks of patches that share one normal (they never see each other),
-// together with each row's normaliser in double precision. Above the memory budget the rows
-// are recomputed in every sweep instead of being stored. Rows are worked in fixed chunks, each
-// summed in patch order, so results do not depend on the number of threads.
+// The form factor F[i][j] is the kernel K[i][j] = cos θi · cos θj / (π r²) times the area of
+// patch j, divided by the row's normaliser. K is symmetric as long as both directions of a
+// pair pass the sight tests, so only the blocks of a group of patches with one normal against
+// the later groups are kept, in single precision; the few pairs visible in one direction only
+// are kept apart. Patches with equal normals never see each other and take no room. Above the
+// memory budget the rows are recomputed in every sweep instead. The work is split into fixed
+// pieces and every sum runs in a fixed order, so results do not depend on the number of
+// threads.
 class RadiosityAustausch
 {
 public:
@@ -40,7 +44,7 @@ public:
         std::size_t speicherBudgetBytes = standardBudgetBytes;
     };
 
-    // Room for about 11,500 patches of full rows; a 40 × 20 × 8 m hall needs about 230 MB.
+    // Room for about 18,000 patches; a 40 × 20 × 8 m hall (8,960 patches) needs about 130 MB.
     static constexpr std::size_t standardBudgetBytes = std::size_t {512} * 1024 * 1024;
     static constexpr int hoechstensSweeps = 12;
     static constexpr double konvergenzGrenze = 1e-4;
@@ -59,40 +63,92 @@ public:
     [[nodiscard]] const std::vector<Patch> &patches() const { return m_gen.patches; }
     [[nodiscard]] const std::vector<double> &direkt() const { return m_ed; }
     [[nodiscard]] const Sicht &sicht() const { return m_sicht; }
-    [[nodiscard]] bool matrixGespeichert() const { return !m_kern.empty(); }
-    [[nodiscard]] std::size_t matrixBytes() const { return m_kern.size() * sizeof(float); }
+    [[nodiscard]] bool matrixGespeichert() const { return m_kern != nullptr; }
+    // Memory of the stored form factors and the sweeps' scratch; 0 when rows are recomputed.
+    [[nodiscard]] std::size_t matrixBytes() const
+    {
+        return m_kern ? m_zeilenAnfang.back() * sizeof(float) + m_teilGroesse * sizeof(double) : 0;
+    }
+    // The box a furniture patch belongs to, which its own transfers do not test against.
+    [[nodiscard]] const RadiosityHindernis *eigeneBox(const Patch &p) const;
 
     // One reflection only: E = Ed, B = ρ·Ed.
     [[nodiscard]] Stand ohneAustausch() const;
     // Jacobi sweeps from B = ρ·Ed until the largest relative change of B falls below 1e-4,
-    // at most 12. With `auchZwoelf` the sweeps go on to exactly 12 for the second result.
+    // at most 12. With `zwoelf` the sweeps go on to exactly 12 for the second result.
     void loese(Stand &fruehesEnde, Stand *zwoelf) const;
 
-private:
-    void baueGruppen();
-    void baueMatrix();
-    // Kernel values of row i into `zeile` (group layout) and the row's normaliser.
-    double berechneZeile(std::size_t i, float *zeile, std::vector<double> *doppelt) const;
-    void sweep(const std::vector<double> &bAlt, Stand &neu) const;
-    [[nodiscard]] const RadiosityHindernis *eigeneBox(const Patch &p) const;
+    // Ordered pairs of distinct patches whose centre-to-centre segment hits an obstacle
+    // (0 without obstacles or without form factors); for the diagnostic log.
+    [[nodiscard]] long long blockiertePatchpaare() const;
 
+    // Releases the kernel's memory, taken with the C allocator for its page alignment.
+    struct Freigabe
+    {
+        void operator()(float *speicher) const;
+    };
+
+private:
     struct Gruppe
     {
         std::size_t anfang = 0;
         std::size_t ende = 0;
         Vec3 normale;
+        // the later groups whose blocks this group's rows hold, and the earlier ones whose
+        // rows hold this group's
+        std::vector<std::size_t> spaeter;
+        std::vector<std::size_t> frueher;
+        // its pieces in `m_stuecke`
+        std::size_t stueckAnfang = 0;
+        std::size_t stueckEnde = 0;
     };
+    // Rows [anfang, ende) of one group, worked as one piece.
+    struct Stueck
+    {
+        std::size_t anfang = 0;
+        std::size_t ende = 0;
+        std::size_t gruppe = 0;
+        // where its column sums start in the scratch of `produkt`
+        std::size_t teilAnfang = 0;
+    };
+    // K[zeile][spalte] of a pair visible in this direction only.
+    struct Ausnahme
+    {
+        std::size_t zeile = 0;
+        std::size_t spalte = 0;
+        double wert = 0;
+    };
+
+    void baueGruppen();
+    void baueMatrix();
+    // K[i][j] of the group's patches j without the sight tests into `k`.
+    void geometrie(std::size_t i, const Gruppe &g, double *k) const;
+    // The whole row i of K (all groups with another normal, in group order) into `zeile`;
+    // returns the row's normaliser.
+    double berechneZeile(std::size_t i, double *zeile, double *puffer) const;
+    [[nodiscard]] std::size_t volleZeile(const Gruppe &g) const;
+    [[nodiscard]] bool sichtbar(std::size_t i, std::size_t j) const;
+    // y = K · x; `spaltenTeile` is scratch of `m_teilGroesse` values when the matrix is stored.
+    void produkt(const std::vector<double> &x, std::vector<double> &y, double *spaltenTeile) const;
+    void sweep(const std::vector<double> &bAlt, Stand &neu, double *spaltenTeile) const;
 
     Eingabe m_e;
     PatchGenerierung m_gen;
     Sicht m_sicht;
+    bool m_sichtPruefen = false;
     int m_threads = 1;
     std::vector<double> m_ed;
     std::vector<double> m_rho;
+    // patch centres and areas side by side for the inner loops
+    std::vector<double> m_x, m_y, m_z, m_flaeche;
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon;
+    std::size_t m_groessteGruppe = 0;
+    std::vector<Stueck> m_stuecke;
+    std::size_t m_teilGroesse = 0;
     std::vector<std::size_t> m_zeilenAnfang;
-    std::vector<float> m_kern;
+    std::unique_ptr<float[], Freigabe> m_kern;
+    std::vector<Ausnahme> m_ausnahmen;
     std::vector<double> m_normierung;
     QMap<QString, RadiosityHindernis> m_eigeneBoxen;
 };

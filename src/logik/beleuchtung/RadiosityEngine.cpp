@@ -109,6 +109,88 @@ void logMoebel(const QList<RadiosityMoebelPatchE> &moebel)
     }
 }
 
+// The patches that can light an upward-facing receiver at one height: exitance above 0 and
+// centre above that height (a patch level with or below the receiver has cos θr ≤ 0). They
+// keep patch order, so each point sums the same terms in the same order as over all patches.
+struct Strahler
+{
+    std::vector<std::size_t> index;
+    std::vector<double> x, y, z, nx, ny, nz;
+    // B · area / π
+    std::vector<double> gewicht;
+};
+
+Strahler
+strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, double hoehe)
+{
+    Strahler s;
+    for (std::size_t k = 0; k < patches.size(); ++k) {
+        const Patch &p = patches[k];
+        if (!(b[k] > 0) || !(p.zentrum.z > hoehe))
+            continue;
+        s.index.push_back(k);
+        s.x.push_back(p.zentrum.x);
+        s.y.push_back(p.zentrum.y);
+        s.z.push_back(p.zentrum.z);
+        s.nx.push_back(p.normale.x);
+        s.ny.push_back(p.normale.y);
+        s.nz.push_back(p.normale.z);
+        s.gewicht.push_back(b[k] * p.flaeche / std::numbers::pi);
+    }
+    return s;
+}
+
+struct Punktsumme
+{
+    // direct and patch light, before maintenance factor and 0.98
+    double summe = 0;
+    // patches whose contribution is not 0
+    long long beitraege = 0;
+};
+
+// The light of the patches at a point: B · cos θp · cos θr / (π r²) · area, written without
+// the square root as gewicht · (n·v)(−v.z) / r⁴.
+void addierePatchlicht(const Strahler &s,
+                       const Vec3 &punkt,
+                       const std::vector<Patch> &patches,
+                       const Sicht &sicht,
+                       const QList<RadiosityHindernis> &hindernisse,
+                       Punktsumme &ps)
+{
+    const bool pruefen = sicht.pruefen || !hindernisse.isEmpty();
+    // Local copies, so the loop keeps them in registers.
+    const double *x = s.x.data();
+    const double *y = s.y.data();
+    const double *z = s.z.data();
+    const double *nx = s.nx.data();
+    const double *ny = s.ny.data();
+    const double *nz = s.nz.data();
+    const double *gewicht = s.gewicht.data();
+    double summe = ps.summe;
+    long long beitraege = ps.beitraege;
+    for (std::size_t k = 0; k < s.x.size(); ++k) {
+        const double vx = punkt.x - x[k];
+        const double vy = punkt.y - y[k];
+        const double vz = punkt.z - z[k];
+        const double r2 = vx * vx + vy * vy + vz * vz;
+        const double a = nx[k] * vx + ny[k] * vy + nz[k] * vz;
+        if (!(r2 >= 1e-4) || !(a > 0))
+            continue;
+        if (pruefen) {
+            const Vec3 &zentrum = patches[s.index[k]].zentrum;
+            if (!sicht.frei(zentrum, punkt)
+                || (!hindernisse.isEmpty() && segmentTrifftHindernis(zentrum, punkt, hindernisse)))
+                continue;
+        }
+        const double beitrag = gewicht[k] * (a * -vz) / (r2 * r2);
+        summe += beitrag;
+        if (beitrag != 0)
+            ++beitraege;
+    }
+    ps.summe = summe;
+    ps.beitraege = beitraege;
+}
+
 } // namespace
 
 void RadiosityEngine::glaetteWandGitter(Gitter &gitter)
@@ -250,27 +332,25 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     const double dy = di / ny;
 
     const Sicht &sicht = austausch.sicht();
-    const auto wert = [&](double x, double y, double z) {
-        if (!punktInPolygon({x, y}, umriss))
-            return 0.0;
+    const auto punktsumme = [&](const Strahler &s, double x, double y, double z) {
         const Vec3 punkt {x, y, z};
-        double summe = 0;
+        Punktsumme ps;
         for (const auto &paar : paare)
-            summe += direktBeitragAufPunkt(punkt, paar, sicht, optionen.hindernisse);
-        for (std::size_t k = 0; k < n; ++k)
-            summe +=
-                patchBeitragAufPunkt(patches[k], punkt, stand.b[k], sicht, optionen.hindernisse);
-        return summe * parameter.wartungsfaktor * zusatzfaktor;
+            ps.summe += direktBeitragAufPunkt(punkt, paar, sicht, optionen.hindernisse);
+        addierePatchlicht(s, punkt, patches, sicht, optionen.hindernisse, ps);
+        return ps;
     };
+    const double faktor = parameter.wartungsfaktor * zusatzfaktor;
 
+    const Strahler ueberNutzebene = strahlerUeber(patches, stand.b, parameter.nutzebeneM);
     std::vector<double> mess(static_cast<std::size_t>(nx) * ny);
     parallelFuer(static_cast<long long>(mess.size()), 8, threads, [&](long long a, long long b) {
         for (long long idx = a; idx < b; ++idx) {
-            const int l = static_cast<int>(idx / nx);
-            const int m = static_cast<int>(idx % nx);
-            mess[idx] = wert(u.minX + rand + (m + 0.5) * dx,
-                             u.minY + rand + (l + 0.5) * dy,
-                             parameter.nutzebeneM);
+            const double x = u.minX + rand + (idx % nx + 0.5) * dx;
+            const double y = u.minY + rand + (static_cast<double>(idx / nx) + 0.5) * dy;
+            mess[idx] = punktInPolygon({x, y}, umriss)
+                ? punktsumme(ueberNutzebene, x, y, parameter.nutzebeneM).summe * faktor
+                : 0.0;
         }
     });
 
@@ -323,31 +403,47 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     const int ny2 = std::clamp(static_cast<int>(std::ceil(d / 0.25)), 2, 60);
     const double dx2 = w / nx2;
     const double dy2 = d / ny2;
-    std::vector<double> boden(static_cast<std::size_t>(nx2) * ny2);
+    constexpr double bodenHoehe = 0.01;
+    const Strahler ueberBoden = strahlerUeber(patches, stand.b, bodenHoehe);
+    std::vector<std::optional<Punktsumme>> boden(static_cast<std::size_t>(nx2) * ny2);
     parallelFuer(static_cast<long long>(boden.size()), 8, threads, [&](long long a, long long b) {
         for (long long idx = a; idx < b; ++idx) {
-            const int l = static_cast<int>(idx / nx2);
-            const int m = static_cast<int>(idx % nx2);
-            boden[idx] = wert(u.minX + (m + 0.5) * dx2, u.minY + (l + 0.5) * dy2, 0.01);
+            const double x = u.minX + (idx % nx2 + 0.5) * dx2;
+            const double y = u.minY + (static_cast<double>(idx / nx2) + 0.5) * dy2;
+            if (punktInPolygon({x, y}, umriss))
+                boden[idx] = punktsumme(ueberBoden, x, y, bodenHoehe);
         }
     });
     r.luxGitter.resize(ny2);
     for (int l = 0; l < ny2; ++l)
-        for (int m = 0; m < nx2; ++m)
-            r.luxGitter[l].append(boden[static_cast<std::size_t>(l) * nx2 + m]);
+        for (int m = 0; m < nx2; ++m) {
+            const auto &ps = boden[static_cast<std::size_t>(l) * nx2 + m];
+            r.luxGitter[l].append(ps ? ps->summe * faktor : 0.0);
+        }
     r.gitterOrigin = {u.minX + dx2 / 2, u.minY + dy2 / 2};
     r.gitterSchritt = {dx2, dy2};
 
     if (!optionen.hindernisse.isEmpty()) {
-        int innen = 0;
-        for (int l = 0; l < ny2; ++l)
-            for (int m = 0; m < nx2; ++m)
-                if (punktInPolygon({u.minX + (m + 0.5) * dx2, u.minY + (l + 0.5) * dy2}, umriss))
-                    ++innen;
+        const auto leuchtend = static_cast<long long>(
+            std::count_if(stand.b.begin(), stand.b.end(), [](double b) { return b > 0; }));
+        long long innen = 0;
+        long long blockiert = 0;
+        std::optional<double> eMin;
+        double eMax = 0;
+        for (const auto &ps : boden) {
+            if (!ps)
+                continue;
+            ++innen;
+            blockiert += leuchtend - ps->beitraege;
+            eMin = eMin ? std::min(*eMin, ps->summe) : ps->summe;
+            eMax = innen == 1 ? ps->summe : std::max(eMax, ps->summe);
+        }
         logbuch::zeile(u"[Radiosity-DIAG] vis-stats hindern="_s
                        + QString::number(optionen.hindernisse.size()) + u" punkte="_s
                        + QString::number(innen) + u" patches="_s + QString::number(n)
-                       + u" patchTests="_s + QString::number(static_cast<qint64>(n) * innen));
+                       + u" patchTests="_s + QString::number(static_cast<qint64>(n) * innen)
+                       + u" patchBlocks="_s + QString::number(blockiert) + u" eMin="_s
+                       + (eMin ? zahl(*eMin, 1) : u"—"_s) + u" eMax="_s + zahl(eMax, 1));
     }
 
     const auto &gen = austausch.generierung();
@@ -429,11 +525,16 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
             for (const Patch &p : patches)
                 for (const auto &paar : paare) {
                     const Vec3 l {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
-                    if (segmentTrifftHindernis(l, p.zentrum, optionen.hindernisse))
+                    if (segmentTrifftHindernis(
+                            l, p.zentrum, optionen.hindernisse, austausch.eigeneBox(p)))
                         ++direktBlockiert;
                 }
+        const qint64 ffBlockiert = optionen.mitRadiosity && !optionen.hindernisse.isEmpty()
+            ? austausch.blockiertePatchpaare()
+            : 0;
         logbuch::zeile(u"[Radiosity-Schatten] hindernisse="_s
-                       + QString::number(optionen.hindernisse.size()) + u" FF blockiert=0 von "_s
+                       + QString::number(optionen.hindernisse.size()) + u" FF blockiert="_s
+                       + QString::number(ffBlockiert) + u" von "_s
                        + QString::number(static_cast<qint64>(n) * (static_cast<qint64>(n) - 1))
                        + u" Direkt blockiert="_s + QString::number(direktBlockiert) + u" von "_s
                        + QString::number(static_cast<qint64>(n) * paare.size()));
