@@ -102,9 +102,13 @@ LoginSeite::LoginSeite(AppKontext &kontext, Router *router, QWidget *parent)
     zentrierer->setContentsMargins(32, 24, 32, 24);
     zentrierer->addStretch();
     auto *spalte = new QWidget(flaeche);
-    spalte->setMaximumWidth(400);
-    spalte->setMinimumWidth(320);
-    zentrierer->addWidget(spalte, 0, Qt::AlignHCenter);
+    spalte->setFixedWidth(400);
+    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
+    auto *spalteZeile = new QHBoxLayout;
+    spalteZeile->addStretch();
+    spalteZeile->addWidget(spalte);
+    spalteZeile->addStretch();
+    zentrierer->addLayout(spalteZeile);
     zentrierer->addStretch();
 
     auto *inhalt = new QVBoxLayout(spalte);

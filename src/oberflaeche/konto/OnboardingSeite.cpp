@@ -94,9 +94,13 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     auto *z1 = new QVBoxLayout(eins);
     z1->addStretch();
     auto *form = new QWidget(eins);
-    form->setMaximumWidth(520);
-    form->setMinimumWidth(360);
-    z1->addWidget(form, 0, Qt::AlignHCenter);
+    form->setFixedWidth(520);
+    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
+    auto *formZeile = new QHBoxLayout;
+    formZeile->addStretch();
+    formZeile->addWidget(form);
+    formZeile->addStretch();
+    z1->addLayout(formZeile);
     z1->addStretch();
     auto *f = new QVBoxLayout(form);
     f->setSpacing(14);
@@ -157,9 +161,13 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     auto *z2 = new QVBoxLayout(zwei);
     z2->addStretch();
     auto *spalte = new QWidget(zwei);
-    spalte->setMaximumWidth(520);
-    spalte->setMinimumWidth(360);
-    z2->addWidget(spalte, 0, Qt::AlignHCenter);
+    spalte->setFixedWidth(520);
+    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
+    auto *spalteZeile = new QHBoxLayout;
+    spalteZeile->addStretch();
+    spalteZeile->addWidget(spalte);
+    spalteZeile->addStretch();
+    z2->addLayout(spalteZeile);
     z2->addStretch();
     auto *s = new QVBoxLayout(spalte);
     s->setSpacing(14);

@@ -13,6 +13,7 @@
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,9 +55,13 @@ PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *rout
     zentrierer->setContentsMargins(24, 24, 24, 24);
     zentrierer->addStretch();
     auto *formular = new QWidget(flaeche);
-    formular->setMaximumWidth(420);
-    formular->setMinimumWidth(340);
-    zentrierer->addWidget(formular, 0, Qt::AlignHCenter);
+    formular->setFixedWidth(420);
+    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
+    auto *formularZeile = new QHBoxLayout;
+    formularZeile->addStretch();
+    formularZeile->addWidget(formular);
+    formularZeile->addStretch();
+    zentrierer->addLayout(formularZeile);
     zentrierer->addStretch();
 
     auto *s = new QVBoxLayout(formular);
@@ -78,8 +83,11 @@ PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *rout
         formular);
     erklaerung->setWordWrap(true);
     erklaerung->setAlignment(Qt::AlignHCenter);
-    erklaerung->setStyleSheet(
-        u"font-size: 17px; color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)));
+    // The size goes through the font, so that the wrapped height is measured with it.
+    QFont klein = erklaerung->font();
+    klein.setPixelSize(17);
+    erklaerung->setFont(klein);
+    erklaerung->setStyleSheet(u"color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)));
     s->addWidget(erklaerung);
     s->addSpacing(24);
 

@@ -53,12 +53,15 @@ StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *pa
     name->setStyleSheet(u"font-size: 20px; font-weight: 700;"_s);
     l->addWidget(name);
     l->addStretch();
-    auto *abmelden = new QPushButton(
-        symbol::icon(u"logout"_s, QColor::fromRgba(farbe::akzent), 18), u"Abmelden"_s, leiste);
+    // The app bar is dark in both themes: the button keeps to its light foreground.
+    auto *abmelden =
+        new QPushButton(symbol::icon(u"logout"_s, Qt::white, 18), u"Abmelden"_s, leiste);
     abmelden->setObjectName(u"startAbmelden"_s);
-    abmelden->setProperty("kontur", true);
     abmelden->setCursor(Qt::PointingHandCursor);
-    abmelden->setStyleSheet(u"QPushButton { padding: 8px 16px; }"_s);
+    abmelden->setStyleSheet(u"QPushButton { padding: 8px 16px; background: transparent; color: "
+                            "white; border: 1px solid %1; }"
+                            " QPushButton:hover { background: %2; }"_s.arg(
+                                farbe::css(farbe::weiss, 0.45), farbe::css(farbe::weiss, 0.12)));
     l->addWidget(abmelden);
 
     auto *koerper = new QWidget(this);

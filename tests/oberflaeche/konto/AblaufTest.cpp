@@ -102,6 +102,9 @@ TEST(Ablauf, RegistrierenOnboardingStartseite)
     f.warteAuf(u"/login"_s);
     EXPECT_TRUE(f.fenster->dunkel());
     f.foto(u"anmeldung_dunkel"_s);
+    f.kontext->nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.foto(u"anmeldung_hell"_s);
+    f.kontext->nutzerprofil().themeModeAendern(ThemeMode::dark);
 
     // Registration asks for six characters before anything is sent.
     f.anmelden(u"anna@licht.de"_s, u"kurz"_s, true);
