@@ -27,7 +27,12 @@ int main(int argc, char *argv[])
         kontext = std::make_unique<AppKontext>(AppKontextOptionen::standard());
         kontext->starteCloud([&] {
             schliesseAusBarrierefreiheitsbaumAus();
-            fenster = std::make_unique<HauptFenster>(*kontext);
+            try {
+                fenster = std::make_unique<HauptFenster>(*kontext);
+            } catch (...) {
+                fehlerhaken::meldeZonenFehler(std::current_exception());
+                return;
+            }
             fenster->show();
         });
     } catch (...) {

@@ -1,25 +1,85 @@
 #include "oberflaeche/HauptFenster.h"
 
+#include "oberflaeche/DesktopUrlOeffner.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/konto/KontoSeiten.h"
+#include "oberflaeche/router/Router.h"
 #include "provider/AppKontext.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 
-#include <QFrame>
-#include <QLabel>
+#include <QApplication>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The dark theme is in force while no user profile is loaded.
-constexpr auto seitenHintergrund = "#1A1F2E";
-constexpr auto flaeche = "#242B3E";
-constexpr auto primaer = "#00838F";
-constexpr auto textPrimaer = "#ECF0F1";
-constexpr auto textSekundaer = "#95A5B5";
+// The thin turning ring of the page shown until the sign-in state is known.
+class LadeKreis final : public QWidget
+{
+public:
+    explicit LadeKreis(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(36, 36);
+        auto *takt = new QTimer(this);
+        connect(takt, &QTimer::timeout, this, [this] {
+            m_winkel = (m_winkel + 12) % 360;
+            update();
+        });
+        takt->start(16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(farbe::primaer), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(rect().adjusted(2, 2, -2, -2), -m_winkel * 16, 270 * 16);
+    }
+
+private:
+    int m_winkel = 0;
+};
+
+QWidget *ladeSeite()
+{
+    auto *seite = new QWidget;
+    seite->setObjectName(u"ladeSeite"_s);
+    seite->setStyleSheet(
+        u"QWidget#ladeSeite { background: %1; }"_s.arg(farbe::css(farbe::seiteDunkel)));
+    auto *l = new QVBoxLayout(seite);
+    l->addStretch();
+    l->addWidget(new LadeKreis(seite), 0, Qt::AlignCenter);
+    l->addStretch();
+    return seite;
+}
+
+// The desktop's own colour scheme, for the profile setting "system".
+bool systemIstDunkel()
+{
+    static const bool dunkel =
+        QApplication::style()->standardPalette().color(QPalette::Window).lightness() < 128;
+    return dunkel;
+}
+
+WaechterProfil waechterProfil(const NutzerprofilModel &p)
+{
+    return {p.name, p.firma, p.rolle == NutzerRolle::monteur};
+}
 
 } // namespace
 
-HauptFenster::HauptFenster(AppKontext &kontext, QWidget *parent)
+HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget *parent)
     : QMainWindow(parent)
     , m_kontext(kontext)
 {
@@ -27,49 +87,94 @@ HauptFenster::HauptFenster(AppKontext &kontext, QWidget *parent)
     setWindowTitle(u"Quorvane"_s);
     resize(1280, 800);
     setMinimumSize(800, 560);
+    if (!urlOeffner) {
+        m_eigenerUrlOeffner = std::make_unique<DesktopUrlOeffner>();
+        urlOeffner = m_eigenerUrlOeffner.get();
+    }
 
-    auto *seite = new QWidget(this);
-    seite->setObjectName(u"startSeite"_s);
-    seite->setStyleSheet(u"QWidget#startSeite { background: %1; }"
-                         "QFrame#startKarte { background: %2; border-radius: 12px; }"
-                         "QLabel { color: %3; background: transparent; }"
-                         "QLabel#startUntertitel { color: %4; }"
-                         "QFrame#startAkzent { background: %5; border-radius: 2px; }"_s.arg(
-                             QLatin1StringView(seitenHintergrund),
-                             QLatin1StringView(flaeche),
-                             QLatin1StringView(textPrimaer),
-                             QLatin1StringView(textSekundaer),
-                             QLatin1StringView(primaer)));
+    m_wurzel = new QStackedWidget(this);
+    m_wurzel->addWidget(ladeSeite());
+    m_seiten = new QStackedWidget(m_wurzel);
+    m_wurzel->addWidget(m_seiten);
+    setCentralWidget(m_wurzel);
+    m_hinweise = new Hinweisleiste(this);
 
-    auto *karte = new QFrame(seite);
-    karte->setObjectName(u"startKarte"_s);
-    karte->setFixedWidth(520);
-    auto *akzent = new QFrame(karte);
-    akzent->setObjectName(u"startAkzent"_s);
-    akzent->setFixedHeight(4);
+    m_router = new Router(
+        m_seiten,
+        [this](const QString &ort) {
+            WaechterEingaben e;
+            e.ort = ort;
+            e.angemeldet = m_kontext.anmeldeZustand().istAngemeldet();
+            e.passwortPflicht = m_kontext.passwortPflicht().wert();
+            if (const auto &p = m_kontext.nutzerprofil().profil())
+                e.profil = waechterProfil(*p);
+            return e;
+        },
+        this);
+    konto::registriereSeiten(*m_router, m_kontext, *urlOeffner);
 
-    auto *titel = new QLabel(u"Quorvane"_s, karte);
-    titel->setObjectName(u"startTitel"_s);
-    QFont f = titel->font();
-    f.setPointSize(28);
-    f.setBold(true);
-    titel->setFont(f);
-    auto *untertitel =
-        new QLabel(u"Lichtplanung, Elektroplanung und Büro in einer Anwendung"_s, karte);
-    untertitel->setObjectName(u"startUntertitel"_s);
-    untertitel->setWordWrap(true);
+    connect(&m_kontext.anmeldeZustand(),
+            &AnmeldeZustand::geaendert,
+            this,
+            &HauptFenster::anmeldungGeaendert);
+    connect(&m_kontext.passwortPflicht(), &PasswortPflichtNotifier::geaendert, this, [this] {
+        if (m_routerGestartet)
+            m_router->aktualisieren();
+    });
+    connect(&m_kontext.nutzerprofil(),
+            &NutzerprofilNotifier::geaendert,
+            this,
+            &HauptFenster::profilGeaendert);
 
-    auto *kartenLayout = new QVBoxLayout(karte);
-    kartenLayout->setContentsMargins(32, 28, 32, 32);
-    kartenLayout->setSpacing(12);
-    kartenLayout->addWidget(akzent);
-    kartenLayout->addSpacing(8);
-    kartenLayout->addWidget(titel);
-    kartenLayout->addWidget(untertitel);
+    AppKontext *k = &m_kontext;
+    m_sync = new SyncAusloeser(
+        m_kontext.uhr(),
+        m_kontext.anmeldeZustand(),
+        [k] { k->kurzSyncAusfuehren(); },
+        [k] { k->anmeldeSyncAusfuehren(); },
+        this);
+    m_sync->starten();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            m_sync->wiederAufgenommen();
+    });
 
-    auto *layout = new QVBoxLayout(seite);
-    layout->addStretch();
-    layout->addWidget(karte, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    setCentralWidget(seite);
+    themaAnwenden();
+    anmeldungGeaendert();
+}
+
+HauptFenster::~HauptFenster() = default;
+
+void HauptFenster::anmeldungGeaendert()
+{
+    if (!m_kontext.anmeldeZustand().bekannt())
+        return;
+    if (!m_routerGestartet) {
+        // The guard comes into play only once it is known whether a user is signed in.
+        m_routerGestartet = true;
+        m_wurzel->setCurrentWidget(m_seiten);
+        m_router->gehe(u"/"_s);
+        return;
+    }
+    m_router->aktualisieren();
+}
+
+void HauptFenster::profilGeaendert()
+{
+    themaAnwenden();
+    if (m_routerGestartet)
+        m_router->aktualisieren();
+}
+
+void HauptFenster::themaAnwenden()
+{
+    const auto &p = m_kontext.nutzerprofil().profil();
+    const ThemeMode modus = p ? p->themeMode : ThemeMode::dark;
+    const bool dunkel =
+        modus == ThemeMode::dark || (modus == ThemeMode::system && systemIstDunkel());
+    if (m_themaGesetzt && dunkel == m_dunkel)
+        return;
+    m_themaGesetzt = true;
+    m_dunkel = dunkel;
+    AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
 }

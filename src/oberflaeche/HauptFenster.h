@@ -2,16 +2,46 @@
 
 #include <QMainWindow>
 
-class AppKontext;
+#include <memory>
 
-// The one window of the application; it hosts the pages.
+class AppKontext;
+class Hinweisleiste;
+class QStackedWidget;
+class Router;
+class SyncAusloeser;
+class UrlOeffner;
+
+// The root of the user interface, once per program: the router (built once), the one notice
+// area, the light or dark theme from the profile, and the triggers of the area syncs.
 class HauptFenster final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit HauptFenster(AppKontext &kontext, QWidget *parent = nullptr);
+    // `urlOeffner` opens web and mail addresses; the desktop's own when none is given.
+    explicit HauptFenster(AppKontext &kontext,
+                          UrlOeffner *urlOeffner = nullptr,
+                          QWidget *parent = nullptr);
+    ~HauptFenster() override;
+
+    [[nodiscard]] Router &router() const { return *m_router; }
+    [[nodiscard]] SyncAusloeser &syncAusloeser() const { return *m_sync; }
+    // Whether the dark theme is in force.
+    [[nodiscard]] bool dunkel() const { return m_dunkel; }
 
 private:
+    void anmeldungGeaendert();
+    void profilGeaendert();
+    void themaAnwenden();
+
     AppKontext &m_kontext;
+    std::unique_ptr<UrlOeffner> m_eigenerUrlOeffner;
+    QStackedWidget *m_wurzel;
+    QStackedWidget *m_seiten;
+    Hinweisleiste *m_hinweise;
+    Router *m_router;
+    SyncAusloeser *m_sync;
+    bool m_routerGestartet = false;
+    bool m_dunkel = true;
+    bool m_themaGesetzt = false;
 };

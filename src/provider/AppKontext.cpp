@@ -1,9 +1,18 @@
 #include "provider/AppKontext.h"
 
+#include "kern/Log.h"
 #include "plattform/DateiGeheimnisspeicher.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/CloudMitgliedschaftsQuelle.h"
+#include "provider/anmeldung/MitgliedschaftsAbgleich.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
 #include "plattform/SchluesselbundSpeicher.h"
@@ -67,18 +76,141 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
           QDir(m_pfade.datenbankOrdner()).filePath(u"einstellungen.db"_s)))
     , m_debugFlags(std::make_unique<DebugFlags>(*m_einstellungen))
     , m_cloud(std::make_unique<CloudHeim>(std::move(optionen.cloud), *m_uhr, m_geheimnisse.get()))
+    , m_cloudStarter(std::move(optionen.cloudStarter))
 {
     QDir().mkpath(m_pfade.dokumente);
     m_debugFlags->laden();
+
+    m_mitgliedschaftsQuelle = optionen.mitgliedschaftsQuelle
+        ? optionen.mitgliedschaftsQuelle(dokumente())
+        : std::make_unique<CloudMitgliedschaftsQuelle>(dokumente());
+    m_anmeldeZustand = std::make_unique<AnmeldeZustand>();
+    m_nutzerprofil = std::make_unique<NutzerprofilNotifier>(NutzerprofilNotifier::Dienste {
+        *m_einstellungen, *m_geheimnisse, anmeldung(), dokumente(), dateien(), m_pfade.dokumente});
+    m_benachrichtigungen =
+        std::make_unique<BenachrichtigungEinstellungenNotifier>(*m_einstellungen);
+    m_passwortPflicht =
+        std::make_unique<PasswortPflichtNotifier>(anmeldung(), *m_mitgliedschaftsQuelle);
+    m_mitgliedschaft = std::make_unique<MitgliedschaftsAbgleich>(
+        *m_mitgliedschaftsQuelle, *m_nutzerprofil, *m_passwortPflicht, *m_uhr);
+    m_auth = std::make_unique<AuthNotifier>(anmeldung(), [this] {
+        kontoDatenLeeren();
+        m_einstellungen->entferne(QString::fromUtf16(datenBesitzerSchluessel));
+    });
+
+    registriereKontoLeeren(u"Profil"_s, [this] { m_nutzerprofil->accountDatenLoeschen(); });
+    registriereAnmeldeSync(syncRang::profil, u"Profil"_s, [this](const QString &) {
+        m_nutzerprofil->firestoreSyncAusfuehren();
+    });
+
+    // First in line: whose data the device holds is settled before anyone else hears of the
+    // new account.
+    connect(&anmeldung(), &Anmeldung::nutzerGeaendert, this, &AppKontext::nutzerGemeldet);
+
+    m_nutzerprofil->laden();
+    m_benachrichtigungen->laden();
+}
+
+void AppKontext::nutzerGemeldet(const std::optional<CloudNutzer> &nutzer)
+{
+    if (nutzer) {
+        const QString schluessel = QString::fromUtf16(datenBesitzerSchluessel);
+        const auto besitzer = m_einstellungen->text(schluessel);
+        // Another account signs in on this device (also without a sign-out between): what the
+        // device holds belongs to the earlier one and is neither shown nor uploaded.
+        if (besitzer && !besitzer->isEmpty() && *besitzer != nutzer->uid) {
+            logbuch::zeile(u"[Konto] Anderes Konto angemeldet – lokale Kontodaten geleert"_s);
+            kontoDatenLeeren();
+        }
+        if (besitzer != nutzer->uid) {
+            try {
+                m_einstellungen->setzeText(schluessel, nutzer->uid);
+            } catch (const std::exception &e) {
+                logbuch::zeile(u"[Konto] Besitzer nicht gespeichert: "_s + fehlerText(e));
+            }
+        }
+    }
+    m_anmeldeZustand->uebernimm(nutzer);
+    if (nutzer && nutzer->email && !nutzer->email->isEmpty())
+        m_mitgliedschaft->mitgliedschaftAbgleichen(*nutzer->email);
+}
+
+void AppKontext::registriereKurzSync(int rang, const QString &name, SyncFunktion sync)
+{
+    m_kurzSyncs.append({rang, name, std::move(sync)});
+    std::stable_sort(m_kurzSyncs.begin(), m_kurzSyncs.end(), [](const auto &a, const auto &b) {
+        return a.rang < b.rang;
+    });
+}
+
+void AppKontext::registriereAnmeldeSync(int rang, const QString &name, SyncFunktion sync)
+{
+    m_anmeldeSyncs.append({rang, name, std::move(sync)});
+    std::stable_sort(m_anmeldeSyncs.begin(),
+                     m_anmeldeSyncs.end(),
+                     [](const auto &a, const auto &b) { return a.rang < b.rang; });
+}
+
+void AppKontext::registriereKontoLeeren(const QString &name, std::function<void()> leeren)
+{
+    m_kontoLeeren.append({name, std::move(leeren)});
+}
+
+QString AppKontext::firmenSchluessel() const
+{
+    const auto &p = m_nutzerprofil->profil();
+    return p ? p->firmenLizenzSchluessel.value_or(QString()) : QString();
+}
+
+void AppKontext::starte(const QList<RegistrierterSync> &syncs)
+{
+    const QString schluessel = firmenSchluessel();
+    for (const RegistrierterSync &s : syncs) {
+        try {
+            s.sync(schluessel);
+        } catch (const std::exception &e) {
+            logbuch::zeile(u"[Sync] "_s + s.name + u": "_s + fehlerText(e));
+        }
+    }
+}
+
+void AppKontext::kurzSyncAusfuehren()
+{
+    starte(m_kurzSyncs);
+}
+
+void AppKontext::anmeldeSyncAusfuehren()
+{
+    starte(m_anmeldeSyncs);
+}
+
+void AppKontext::kontoDatenLeeren()
+{
+    for (const auto &[name, leeren] : m_kontoLeeren) {
+        try {
+            leeren();
+        } catch (const std::exception &e) {
+            logbuch::zeile(u"[Konto] "_s + name + u" nicht geleert: "_s + fehlerText(e));
+        }
+    }
 }
 
 AppKontext::~AppKontext()
 {
+    disconnect(&anmeldung(), nullptr, this, nullptr);
     // Cloud work still in flight finishes while the stores that wait for it still exist.
     m_cloud->beenden();
 }
 
 void AppKontext::starteCloud(std::function<void()> weiter)
 {
-    starteCloudMitZeitlimit(*m_cloud, *m_uhr, this, std::move(weiter));
+    CloudStarter &starter =
+        m_cloudStarter ? *m_cloudStarter : static_cast<CloudStarter &>(*m_cloud);
+    starteCloudMitZeitlimit(starter, *m_uhr, this, [this, weiter = std::move(weiter)] {
+        // Without an answer of the identity service the application runs offline, signed out,
+        // until the service reports after all.
+        m_anmeldeZustand->alsAbgemeldetBekannt();
+        if (weiter)
+            weiter();
+    });
 }

@@ -10,9 +10,29 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class AnmeldeZustand;
+class AuthNotifier;
+class BenachrichtigungEinstellungenNotifier;
+class CloudStarter;
 class DebugFlags;
 class Einstellungen;
+class MitgliedschaftsAbgleich;
+class MitgliedschaftsQuelle;
+class NutzerprofilNotifier;
+class PasswortPflichtNotifier;
+struct CloudNutzer;
+
+// Where an area sync stands in the order in which a trigger starts them.
+namespace syncRang {
+inline constexpr int projekte = 10;
+inline constexpr int kunden = 20;
+inline constexpr int leuchten = 30;
+inline constexpr int profil = 40;
+inline constexpr int aufgaben = 50;
+inline constexpr int planerDoku = 60;
+} // namespace syncRang
 
 // What an AppKontext is built from: the real services in `main`, stand-ins in tests.
 struct AppKontextOptionen
@@ -23,6 +43,9 @@ struct AppKontextOptionen
     // The embedded cloud; its folder defaults to "cloud_heim" under the application-support
     // folder.
     CloudHeimOptionen cloud;
+    // Stand-ins for tests: a cloud start that never answers, member records without a cloud.
+    std::unique_ptr<CloudStarter> cloudStarter;
+    std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
 
     // The user's real folders, the system clock, the keychain and the embedded cloud.
     [[nodiscard]] static AppKontextOptionen standard();
@@ -60,7 +83,45 @@ public:
     [[nodiscard]] Dateien &dateien() const { return m_cloud->dateien(); }
     [[nodiscard]] Funktionen &funktionen() const { return m_cloud->funktionen(); }
 
+    [[nodiscard]] AnmeldeZustand &anmeldeZustand() const { return *m_anmeldeZustand; }
+    [[nodiscard]] AuthNotifier &auth() const { return *m_auth; }
+    [[nodiscard]] NutzerprofilNotifier &nutzerprofil() const { return *m_nutzerprofil; }
+    [[nodiscard]] BenachrichtigungEinstellungenNotifier &benachrichtigungen() const
+    {
+        return *m_benachrichtigungen;
+    }
+    [[nodiscard]] PasswortPflichtNotifier &passwortPflicht() const { return *m_passwortPflicht; }
+    [[nodiscard]] MitgliedschaftsAbgleich &mitgliedschaft() const { return *m_mitgliedschaft; }
+
+    // The area syncs the triggers start, each given the company key of the loaded profile
+    // ("" without one). Stores register theirs when they are built; `rang` (see syncRang) sets
+    // the order in which one trigger starts them. None is waited for.
+    using SyncFunktion = std::function<void(const QString &firmenLizenzSchluessel)>;
+    // The short sync of the timer and the resume.
+    void registriereKurzSync(int rang, const QString &name, SyncFunktion sync);
+    // The sync after a different user has signed in.
+    void registriereAnmeldeSync(int rang, const QString &name, SyncFunktion sync);
+    // Clears a store's data of the account on the device: at sign-out and when another account
+    // signs in on this device.
+    void registriereKontoLeeren(const QString &name, std::function<void()> leeren);
+    void kurzSyncAusfuehren();
+    void anmeldeSyncAusfuehren();
+    void kontoDatenLeeren();
+
+    // The preference naming the account whose data this device holds.
+    static constexpr auto datenBesitzerSchluessel = u"geraet_konto_uid";
+
 private:
+    struct RegistrierterSync
+    {
+        int rang;
+        QString name;
+        SyncFunktion sync;
+    };
+    void nutzerGemeldet(const std::optional<CloudNutzer> &nutzer);
+    void starte(const QList<RegistrierterSync> &syncs);
+    [[nodiscard]] QString firmenSchluessel() const;
+
     Pfade m_pfade;
     std::unique_ptr<Uhr> m_uhr;
     std::unique_ptr<Geheimnisspeicher> m_geheimnisse;
@@ -68,4 +129,15 @@ private:
     std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<DebugFlags> m_debugFlags;
     std::unique_ptr<CloudHeim> m_cloud;
+    std::unique_ptr<CloudStarter> m_cloudStarter;
+    std::unique_ptr<MitgliedschaftsQuelle> m_mitgliedschaftsQuelle;
+    std::unique_ptr<AnmeldeZustand> m_anmeldeZustand;
+    std::unique_ptr<NutzerprofilNotifier> m_nutzerprofil;
+    std::unique_ptr<BenachrichtigungEinstellungenNotifier> m_benachrichtigungen;
+    std::unique_ptr<PasswortPflichtNotifier> m_passwortPflicht;
+    std::unique_ptr<MitgliedschaftsAbgleich> m_mitgliedschaft;
+    std::unique_ptr<AuthNotifier> m_auth;
+    QList<RegistrierterSync> m_kurzSyncs;
+    QList<RegistrierterSync> m_anmeldeSyncs;
+    QList<std::pair<QString, std::function<void()>>> m_kontoLeeren;
 };

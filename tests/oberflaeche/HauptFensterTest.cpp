@@ -2,28 +2,31 @@
 
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/Barrierefreiheit.h"
+#include "oberflaeche/router/Router.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-TEST(HauptFenster, ZeigtStartseiteUndBleibtAusDemBarrierefreiheitsbaum)
+TEST(HauptFenster, ZeigtDieAnmeldungUndBleibtAusDemBarrierefreiheitsbaum)
 {
     QTemporaryDir tmp;
     AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+    bool bereit = false;
+    kontext.starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
     schliesseAusBarrierefreiheitsbaumAus();
     HauptFenster fenster(kontext);
     fenster.show();
-    auto *titel = fenster.findChild<QLabel *>(u"startTitel"_s);
-    ASSERT_TRUE(titel);
-    EXPECT_EQ(titel->text(), u"Quorvane"_s);
+    EXPECT_EQ(fenster.router().ort(), u"/login"_s);
+    EXPECT_TRUE(fenster.dunkel()) << "ohne Profil gilt das dunkle Thema";
 
     QAccessibleInterface *wurzel = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_TRUE(wurzel);
@@ -32,8 +35,7 @@ TEST(HauptFenster, ZeigtStartseiteUndBleibtAusDemBarrierefreiheitsbaum)
     ASSERT_TRUE(fensterKnoten);
     EXPECT_EQ(fensterKnoten->childCount(), 0);
 
-    const QImage bild = fenster.grab().toImage();
-    EXPECT_EQ(bild.size(), fenster.size());
-    if (!qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTO"))
-        bild.save(qEnvironmentVariable("QV_BILDSCHIRMFOTO"));
+    // Every path resolves: a page not built yet shows the plain placeholder.
+    fenster.router().gehe(u"/agb"_s);
+    EXPECT_EQ(fenster.router().aktuelleSeite()->objectName(), u"agbSeite"_s);
 }

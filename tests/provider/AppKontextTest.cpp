@@ -1,6 +1,7 @@
 #include "provider/AppKontext.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
@@ -10,6 +11,9 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "provider/DebugFlags.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
@@ -133,4 +137,54 @@ TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
         EXPECT_EQ(f.code(), u"permission-denied"_s);
     }
     EXPECT_TRUE(log.enthaelt(u"🚫 RULES BLOCKIEREN zusammenführen → kunden/K1 — "_s));
+}
+
+// Another account signing in on this device, also without a sign-out between (the voluntary
+// sign-in page), neither sees nor uploads what the earlier account left on the device.
+TEST(AppKontext, AndererNutzerSiehtDieDatenDesVorigenNicht)
+{
+    QTemporaryDir tmp;
+    auto kontext = gestartet(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    int geleert = 0;
+    kontext->registriereKontoLeeren(u"Projekte"_s, [&] { ++geleert; });
+    ASSERT_TRUE(cloudtest::warte(kontext->auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    NutzerprofilModel p;
+    p.name = u"Anna"_s;
+    p.firma = u"Licht GmbH"_s;
+    kontext->nutzerprofil().speichern(p);
+    EXPECT_EQ(geleert, 0) << "das erste Konto übernimmt die Daten des Geräts";
+
+    ASSERT_TRUE(cloudtest::warte(kontext->auth().registrieren(u"bernd@bau.de"_s, u"geheim2"_s)));
+    EXPECT_EQ(geleert, 1);
+    EXPECT_FALSE(kontext->einstellungen().text(u"profil_name"_s));
+    cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+    EXPECT_EQ(kontext->nutzerprofil().profil()->name, QString());
+    const QString uidB = kontext->anmeldeZustand().nutzerUid();
+    const Dokument wolke =
+        cloudtest::warte(kontext->dokumente().lies(u"users/"_s + uidB + u"/daten/profil"_s));
+    EXPECT_FALSE(wolke.existiert);
+
+    // The same account again clears nothing.
+    cloudtest::warte(kontext->anmeldung().abmelden());
+    ASSERT_TRUE(cloudtest::warte(kontext->auth().anmelden(u"bernd@bau.de"_s, u"geheim2"_s)));
+    EXPECT_EQ(geleert, 1);
+}
+
+TEST(AppKontext, SyncRegisterStartetNachRangMitFirmenschluessel)
+{
+    QTemporaryDir tmp;
+    AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+    cloudtest::warteBis([&] { return !kontext.nutzerprofil().laedt(); });
+    NutzerprofilModel p;
+    p.firmenLizenzSchluessel = u"K7"_s;
+    kontext.nutzerprofil().speichern(p);
+    QStringList folge;
+    kontext.registriereKurzSync(
+        syncRang::aufgaben, u"Aufgaben"_s, [&](const QString &k) { folge << u"Aufgaben "_s + k; });
+    kontext.registriereKurzSync(syncRang::projekte, u"Projekte"_s, [&](const QString &k) {
+        folge << u"Projekte "_s + k;
+        throw Fehler(u"kaputt"_s);
+    });
+    kontext.kurzSyncAusfuehren();
+    EXPECT_EQ(folge, (QStringList {u"Projekte K7"_s, u"Aufgaben K7"_s}));
 }

@@ -1,0 +1,583 @@
+#include "models/profil/NutzerprofilModel.h"
+
+#include <QLocale>
+#include <QTimeZone>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using json::Json;
+
+const NamensTabelle<NutzerRolle> &namensTabelle(NutzerRolle)
+{
+    static const NamensTabelle<NutzerRolle> t {
+        {NutzerRolle::elektriker, u"elektriker"_s},
+        {NutzerRolle::grosshandel, u"grosshandel"_s},
+        {NutzerRolle::lichtplaner, u"lichtplaner"_s},
+        {NutzerRolle::ingenieurbuero, u"ingenieurbuero"_s},
+        {NutzerRolle::architekt, u"architekt"_s},
+        {NutzerRolle::generalunternehmer, u"generalunternehmer"_s},
+        {NutzerRolle::monteur, u"monteur"_s},
+        {NutzerRolle::sonstiges, u"sonstiges"_s},
+    };
+    return t;
+}
+
+const NamensTabelle<Qualifikation> &namensTabelle(Qualifikation)
+{
+    static const NamensTabelle<Qualifikation> t {
+        {Qualifikation::meister, u"meister"_s},
+        {Qualifikation::techniker, u"techniker"_s},
+        {Qualifikation::geselle, u"geselle"_s},
+        {Qualifikation::lehrling, u"lehrling"_s},
+        {Qualifikation::helfer, u"helfer"_s},
+        {Qualifikation::sonstige, u"sonstige"_s},
+    };
+    return t;
+}
+
+Qualifikation qualifikationVonString(const QString &text)
+{
+    return namensTabelle(Qualifikation {}).aus(text, Qualifikation::sonstige);
+}
+
+const NamensTabelle<BerechnungsMethode> &namensTabelle(BerechnungsMethode)
+{
+    static const NamensTabelle<BerechnungsMethode> t {
+        {BerechnungsMethode::ueberschlag, u"ueberschlag"_s},
+        {BerechnungsMethode::radiosity, u"radiosity"_s},
+        {BerechnungsMethode::raytracing, u"raytracing"_s},
+    };
+    return t;
+}
+
+const NamensTabelle<DreiDQualitaet> &namensTabelle(DreiDQualitaet)
+{
+    static const NamensTabelle<DreiDQualitaet> t {
+        {DreiDQualitaet::schnell, u"schnell"_s},
+        {DreiDQualitaet::normal, u"normal"_s},
+        {DreiDQualitaet::hoch, u"hoch"_s},
+    };
+    return t;
+}
+
+const NamensTabelle<ThemeMode> &namensTabelle(ThemeMode)
+{
+    static const NamensTabelle<ThemeMode> t {
+        {ThemeMode::system, u"system"_s},
+        {ThemeMode::light, u"light"_s},
+        {ThemeMode::dark, u"dark"_s},
+    };
+    return t;
+}
+
+namespace {
+
+using P = NutzerprofilModel;
+
+// Readers shared by both forms: what any text other than a known name becomes.
+NutzerRolle rolleAus(const QString &t)
+{
+    return namensTabelle(NutzerRolle {}).aus(t, NutzerRolle::sonstiges);
+}
+// Only ray tracing is chosen by name; every other text, "ueberschlag" included, is radiosity.
+BerechnungsMethode methodeAus(const QString &t)
+{
+    return t == u"raytracing"_s ? BerechnungsMethode::raytracing : BerechnungsMethode::radiosity;
+}
+
+struct RolleArt
+{
+    static NutzerRolle lese(const Json &j, const json::LeseKontext &k)
+    {
+        return rolleAus(json::Art<QString>::lese(j, k));
+    }
+    static Json schreibe(NutzerRolle r) { return json::utf8(namensTabelle(r).name(r)); }
+};
+
+struct MethodeArt
+{
+    static BerechnungsMethode lese(const Json &j, const json::LeseKontext &k)
+    {
+        return methodeAus(json::Art<QString>::lese(j, k));
+    }
+    static Json schreibe(BerechnungsMethode m) { return json::utf8(namensTabelle(m).name(m)); }
+};
+
+struct QualifikationArt
+{
+    static std::optional<Qualifikation> lese(const Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        return qualifikationVonString(json::Art<QString>::lese(j, k));
+    }
+    static Json schreibe(const std::optional<Qualifikation> &q)
+    {
+        return q ? Json(json::utf8(namensTabelle(*q).name(*q))) : Json(nullptr);
+    }
+};
+
+// Integer fields take whole numbers only: 1400.5 is refused, not cut.
+struct GanzArt
+{
+    static qint64 lese(const Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_number_integer())
+            return j.get<qint64>();
+        if (j.is_number_float()) {
+            const double d = j.get<double>();
+            if (std::isfinite(d) && d == std::trunc(d))
+                return static_cast<qint64>(d);
+        }
+        json::detail::falscheArt(j, u"Ganzzahl"_s, k);
+    }
+    static Json schreibe(qint64 w) { return w; }
+};
+
+struct DatumArt
+{
+    static std::optional<QDateTime> lese(const Json &j, const json::LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        return nutzerprofil::isoLesen(json::Art<QString>::lese(j, k));
+    }
+    static Json schreibe(const std::optional<QDateTime> &d)
+    {
+        return d ? Json(json::utf8(nutzerprofil::isoText(*d))) : Json(nullptr);
+    }
+};
+
+QString alsText(const Json &wert)
+{
+    if (wert.is_string())
+        return json::text(wert.get<std::string>());
+    return json::text(wert.dump());
+}
+
+struct ZuordnungArt
+{
+    static QMap<QString, QString> lese(const Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_object())
+            json::detail::falscheArt(j, u"Objekt"_s, k);
+        QMap<QString, QString> m;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            m.insert(json::text(it.key()), alsText(it.value()));
+        return m;
+    }
+    static Json schreibe(const QMap<QString, QString> &m)
+    {
+        Json j = Json::object();
+        for (auto it = m.begin(); it != m.end(); ++it)
+            j[json::utf8(it.key())] = json::utf8(it.value());
+        return j;
+    }
+};
+
+struct ZuschlaegeArt
+{
+    static QList<Json> lese(const Json &j, const json::LeseKontext &k)
+    {
+        if (!j.is_array())
+            json::detail::falscheArt(j, u"Liste"_s, k);
+        QList<Json> liste;
+        qsizetype i = 0;
+        for (const Json &e : j) {
+            if (!e.is_object())
+                json::detail::falscheArt(e, u"Objekt"_s, k.element(i));
+            ++i;
+            liste.append(e);
+        }
+        return liste;
+    }
+    static Json schreibe(const QList<Json> &w)
+    {
+        Json j = Json::array();
+        for (const Json &e : w)
+            j.push_back(e);
+        return j;
+    }
+};
+
+// Text fields of both forms, with their preference keys.
+struct TextFeld
+{
+    const char *json;
+    QString P::*member;
+    const char16_t *pref;
+};
+const TextFeld textFelder[] = {
+    {"name", &P::name, u"profil_name"},
+    {"firma", &P::firma, u"profil_firma"},
+    {"telefon", &P::telefon, u"profil_telefon"},
+    {"email", &P::email, u"profil_email"},
+    {"titel", &P::titel, u"profil_titel"},
+    {"strasse", &P::strasse, u"profil_strasse"},
+    {"plz", &P::plz, u"profil_plz"},
+    {"ort", &P::ort, u"profil_ort"},
+    {"webseite", &P::webseite, u"profil_webseite"},
+    {"umsatzsteuerId", &P::umsatzsteuerId, u"profil_umsatzsteuer_id"},
+    {"steuernummer", &P::steuernummer, u"profil_steuernummer"},
+    {"iban", &P::iban, u"profil_iban"},
+    {"bic", &P::bic, u"profil_bic"},
+    {"bankName", &P::bankName, u"profil_bank_name"},
+    {"hrbNummer", &P::hrbNummer, u"profil_hrb_nummer"},
+    {"hrbAmtsgericht", &P::hrbAmtsgericht, u"profil_hrb_amtsgericht"},
+    {"geschaeftsfuehrer", &P::geschaeftsfuehrer, u"profil_geschaeftsfuehrer"},
+    {"incotermsStandard", &P::incotermsStandard, u"profil_incoterms_standard"},
+    {"unsereFreistellungsBescheinigungNr", &P::unsereFreistellungsBescheinigungNr, u"profil_fb_nr"},
+    {"resturlaubsVerfallDefault",
+     &P::resturlaubsVerfallDefault,
+     u"profil_resturlaub_verfall_default"},
+};
+
+struct OptTextFeld
+{
+    std::optional<QString> P::*member;
+    const char16_t *pref;
+};
+const OptTextFeld optTextFelder[] = {
+    {&P::logoPfad, u"profil_logo"},
+    {&P::logoStorageUrl, u"profil_logo_storage_url"},
+    {&P::stimmSnippetPfad, u"profil_stimm_snippet_pfad"},
+    {&P::stundensatzId, u"profil_stundensatz_id"},
+    {&P::firmenLizenzSchluessel, u"profil_firmen_lizenz_schluessel"},
+};
+
+struct FlagFeld
+{
+    bool P::*member;
+    const char16_t *pref;
+};
+const FlagFeld flagFelder[] = {
+    {&P::angeboteBruttoStandard, u"profil_angebote_brutto"},
+    {&P::kleinunternehmer, u"profil_kleinunternehmer"},
+    {&P::reverseChargeStandard, u"profil_reverse_charge"},
+    {&P::stundenAlsPositionen, u"profil_stunden_als_pos"},
+    {&P::anfahrtHinUndZurueck, u"profil_anfahrt_hin_und_zurueck"},
+};
+
+struct RealFeld
+{
+    double P::*member;
+    const char16_t *pref;
+};
+const RealFeld realFelder[] = {
+    {&P::aufschlagLeuchten, u"profil_aufschlag_leuchten"},
+    {&P::aufschlagElektro, u"profil_aufschlag_elektro"},
+    {&P::aufschlagKabel, u"profil_aufschlag_kabel"},
+    {&P::aufschlagSteuerung, u"profil_aufschlag_steuerung"},
+    {&P::aufschlagMontage, u"profil_aufschlag_montage"},
+    {&P::stundensatzMontage, u"profil_stundensatz_montage"},
+    {&P::stundensatzProgrammierung, u"profil_stundensatz_programmierung"},
+    {&P::stundensatzPlanung, u"profil_stundensatz_planung"},
+    {&P::kmPauschale, u"profil_km_pauschale"},
+    {&P::versandPauschale, u"profil_versand_pauschale"},
+    {&P::anfahrtMindestpauschale, u"profil_anfahrt_mindestpauschale"},
+    {&P::anfahrtFreikilometer, u"profil_anfahrt_freikilometer"},
+    {&P::skontoProzentStandard, u"profil_skonto_prozent_standard"},
+    {&P::verpflegungsmehraufwandKlein, u"profil_vma_klein"},
+    {&P::verpflegungsmehraufwandGross, u"profil_vma_gross"},
+    {&P::kmPauschaleReise, u"profil_km_pauschale_reise"},
+    {&P::kmPauschaleReiseErhoeht, u"profil_km_pauschale_reise_erhoeht"},
+    {&P::arbeitsstundenProTag, u"profil_arbeitsstunden_pro_tag"},
+};
+
+struct GanzFeld
+{
+    qint64 P::*member;
+    const char16_t *pref;
+};
+const GanzFeld ganzFelder[] = {
+    {&P::datevForderungenKonto, u"profil_datev_forderungen_konto"},
+    {&P::datevErloesKonto19, u"profil_datev_erloes_konto_19"},
+    {&P::datevErloesKontoSteuerfrei, u"profil_datev_erloes_konto_steuerfrei"},
+    {&P::datevErloesKontoReverseCharge, u"profil_datev_erloes_konto_reverse_charge"},
+    {&P::datevMahngebuehrKonto, u"profil_datev_mahngebuehr_konto"},
+    {&P::skontoTageStandard, u"profil_skonto_tage_standard"},
+    {&P::mahnstufe1NachTagen, u"profil_mahnstufe1_nach_tagen"},
+    {&P::mahnstufe2NachTagen, u"profil_mahnstufe2_nach_tagen"},
+    {&P::mahnstufe3NachTagen, u"profil_mahnstufe3_nach_tagen"},
+    {&P::urlaubsanspruchDefault, u"profil_urlaubsanspruch_default"},
+    {&P::resturlaubsVerfallTageDefault, u"profil_resturlaub_verfall_tage_default"},
+};
+
+const auto themeSchluessel = u"profil_theme_mode"_s;
+const auto onboardingSchluessel = u"profil_onboarding"_s;
+const auto methodeSchluessel = u"profil_berechnungs_methode"_s;
+const auto qualitaetSchluessel = u"profil_drei_d_qualitaet"_s;
+const auto rolleSchluessel = u"profil_rolle"_s;
+const auto qualifikationSchluessel = u"profil_qualifikation"_s;
+const auto zuschlaegeSchluessel = u"profil_zuschlaege"_s;
+const auto zuordnungSchluessel = u"profil_schaltschrank_artikel_mapping"_s;
+const auto fbBisSchluessel = u"profil_fb_bis"_s;
+
+// Shortest text that reads back to the same value; whole numbers keep ".0".
+QString realText(double d)
+{
+    QString t = QString::number(d, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(d) && !t.contains(u'.') && !t.contains(u'e'))
+        t += u".0"_s;
+    return t;
+}
+
+std::optional<double> realLesen(const std::optional<QString> &t)
+{
+    if (!t)
+        return std::nullopt;
+    bool ok = false;
+    const double d = t->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<qint64> ganzLesen(const std::optional<QString> &t)
+{
+    if (!t)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = t->trimmed().toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+template <typename E> QString nameVon(E e)
+{
+    return namensTabelle(e).name(e);
+}
+
+} // namespace
+
+const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
+{
+    static const json::Schema<P> schema = [] {
+        json::Schema<P> s;
+        const auto text = [&s](const char *k, QString P::*m) { s.feld(k, m); };
+        text("name", &P::name);
+        text("firma", &P::firma);
+        text("telefon", &P::telefon);
+        text("email", &P::email);
+        text("titel", &P::titel);
+        text("strasse", &P::strasse);
+        text("plz", &P::plz);
+        text("ort", &P::ort);
+        text("webseite", &P::webseite);
+        // The local path travels out for reference only; a device never takes another's path.
+        s.feld("logoPfad", &P::logoPfad).nurWennVorhanden();
+        s.feld("logoStorageUrl", &P::logoStorageUrl).nurWennVorhanden();
+        s.feld<BerechnungsMethode, MethodeArt>("berechnungsMethode", &P::berechnungsMethode);
+        s.feld<NutzerRolle, RolleArt>("rolle", &P::rolle);
+        s.feld("angeboteBruttoStandard", &P::angeboteBruttoStandard).standard(true);
+        s.feld("kleinunternehmer", &P::kleinunternehmer);
+        s.feld("reverseChargeStandard", &P::reverseChargeStandard);
+        s.feld("stundenAlsPositionen", &P::stundenAlsPositionen).standard(true);
+        s.feld("aufschlagLeuchten", &P::aufschlagLeuchten);
+        s.feld("aufschlagElektro", &P::aufschlagElektro);
+        s.feld("aufschlagKabel", &P::aufschlagKabel);
+        s.feld("aufschlagSteuerung", &P::aufschlagSteuerung);
+        s.feld("aufschlagMontage", &P::aufschlagMontage);
+        s.feld("stundensatzMontage", &P::stundensatzMontage);
+        s.feld("stundensatzProgrammierung", &P::stundensatzProgrammierung);
+        s.feld("stundensatzPlanung", &P::stundensatzPlanung);
+        s.feld("kmPauschale", &P::kmPauschale);
+        s.feld("versandPauschale", &P::versandPauschale);
+        text("umsatzsteuerId", &P::umsatzsteuerId);
+        text("steuernummer", &P::steuernummer);
+        text("iban", &P::iban);
+        text("bic", &P::bic);
+        text("bankName", &P::bankName);
+        text("hrbNummer", &P::hrbNummer);
+        text("hrbAmtsgericht", &P::hrbAmtsgericht);
+        text("geschaeftsfuehrer", &P::geschaeftsfuehrer);
+        s.feld<std::optional<Qualifikation>, QualifikationArt>("qualifikation", &P::qualifikation)
+            .nurWennVorhanden();
+        s.feld("stundensatzId", &P::stundensatzId).nurWennVorhanden();
+        s.feld("firmenLizenzSchluessel", &P::firmenLizenzSchluessel).nurWennVorhanden();
+        s.feld<QList<Json>, ZuschlaegeArt>("zuschlaege", &P::zuschlaege).nurWennAnders();
+        s.feld("anfahrtMindestpauschale", &P::anfahrtMindestpauschale);
+        s.feld("anfahrtFreikilometer", &P::anfahrtFreikilometer);
+        s.feld("anfahrtHinUndZurueck", &P::anfahrtHinUndZurueck).standard(true);
+        s.feld<QMap<QString, QString>, ZuordnungArt>("schaltschrankArtikelMapping",
+                                                     &P::schaltschrankArtikelMapping)
+            .nurWennAnders();
+        const auto ganz = [&s](const char *k, qint64 P::*m) { s.feld<qint64, GanzArt>(k, m); };
+        ganz("datevForderungenKonto", &P::datevForderungenKonto);
+        ganz("datevErloesKonto19", &P::datevErloesKonto19);
+        ganz("datevErloesKontoSteuerfrei", &P::datevErloesKontoSteuerfrei);
+        ganz("datevErloesKontoReverseCharge", &P::datevErloesKontoReverseCharge);
+        ganz("datevMahngebuehrKonto", &P::datevMahngebuehrKonto);
+        ganz("skontoTageStandard", &P::skontoTageStandard);
+        s.feld("skontoProzentStandard", &P::skontoProzentStandard);
+        ganz("mahnstufe1NachTagen", &P::mahnstufe1NachTagen);
+        ganz("mahnstufe2NachTagen", &P::mahnstufe2NachTagen);
+        ganz("mahnstufe3NachTagen", &P::mahnstufe3NachTagen);
+        ganz("urlaubsanspruchDefault", &P::urlaubsanspruchDefault);
+        s.feld("resturlaubsVerfallDefault", &P::resturlaubsVerfallDefault);
+        ganz("resturlaubsVerfallTageDefault", &P::resturlaubsVerfallTageDefault);
+        s.feld("verpflegungsmehraufwandKlein", &P::verpflegungsmehraufwandKlein);
+        s.feld("verpflegungsmehraufwandGross", &P::verpflegungsmehraufwandGross);
+        s.feld("kmPauschaleReise", &P::kmPauschaleReise);
+        s.feld("kmPauschaleReiseErhoeht", &P::kmPauschaleReiseErhoeht);
+        s.feld("arbeitsstundenProTag", &P::arbeitsstundenProTag);
+        text("incotermsStandard", &P::incotermsStandard);
+        text("unsereFreistellungsBescheinigungNr", &P::unsereFreistellungsBescheinigungNr);
+        s.feld<std::optional<QDateTime>, DatumArt>("unsereFreistellungsBescheinigungBis",
+                                                   &P::unsereFreistellungsBescheinigungBis)
+            .nurWennVorhanden();
+        // Device-only settings: the cloud copy never carries them.
+        s.nachLesen([](P &p, const Json &, const json::LeseKontext &) {
+            p.logoPfad.reset();
+            p.stimmSnippetPfad.reset();
+            p.themeMode = ThemeMode::dark;
+            p.onboardingAbgeschlossen = true;
+            p.dreiDQualitaet = DreiDQualitaet::normal;
+            p.orsApiKey.clear();
+        });
+        s.extras(&P::extras);
+        return s;
+    }();
+    return schema;
+}
+
+namespace nutzerprofil {
+
+QString isoText(const QDateTime &zeit)
+{
+    if (zeit.timeSpec() == Qt::UTC || zeit.timeZone() == QTimeZone::utc())
+        return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'Z';
+    return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+}
+
+std::optional<QDateTime> isoLesen(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!d.isValid())
+        d = QDateTime::fromString(t, Qt::ISODate);
+    if (!d.isValid()) {
+        const QDate tag = QDate::fromString(t, Qt::ISODate);
+        if (tag.isValid())
+            d = tag.startOfDay();
+    }
+    return d.isValid() ? std::optional<QDateTime>(d) : std::nullopt;
+}
+
+const QStringList &prefsSchluessel()
+{
+    static const QStringList alle = [] {
+        QStringList l;
+        for (const auto &f : textFelder)
+            l << QString::fromUtf16(f.pref);
+        for (const auto &f : optTextFelder)
+            l << QString::fromUtf16(f.pref);
+        for (const auto &f : flagFelder)
+            l << QString::fromUtf16(f.pref);
+        for (const auto &f : realFelder)
+            l << QString::fromUtf16(f.pref);
+        for (const auto &f : ganzFelder)
+            l << QString::fromUtf16(f.pref);
+        l << themeSchluessel << onboardingSchluessel << methodeSchluessel << qualitaetSchluessel
+          << rolleSchluessel << qualifikationSchluessel << zuschlaegeSchluessel
+          << zuordnungSchluessel << fbBisSchluessel;
+        return l;
+    }();
+    return alle;
+}
+
+QMap<QString, QString> toPrefsMap(const NutzerprofilModel &p)
+{
+    QMap<QString, QString> m;
+    for (const auto &f : textFelder)
+        m.insert(QString::fromUtf16(f.pref), p.*f.member);
+    for (const auto &f : optTextFelder)
+        if (const auto &w = p.*f.member)
+            m.insert(QString::fromUtf16(f.pref), *w);
+    for (const auto &f : flagFelder)
+        m.insert(QString::fromUtf16(f.pref), p.*f.member ? u"true"_s : u"false"_s);
+    for (const auto &f : realFelder)
+        m.insert(QString::fromUtf16(f.pref), realText(p.*f.member));
+    for (const auto &f : ganzFelder)
+        m.insert(QString::fromUtf16(f.pref), QString::number(p.*f.member));
+    m.insert(themeSchluessel, nameVon(p.themeMode));
+    m.insert(onboardingSchluessel, p.onboardingAbgeschlossen ? u"true"_s : u"false"_s);
+    m.insert(methodeSchluessel, nameVon(p.berechnungsMethode));
+    m.insert(qualitaetSchluessel, nameVon(p.dreiDQualitaet));
+    m.insert(rolleSchluessel, nameVon(p.rolle));
+    if (p.qualifikation)
+        m.insert(qualifikationSchluessel, nameVon(*p.qualifikation));
+    if (!p.zuschlaege.isEmpty())
+        m.insert(zuschlaegeSchluessel,
+                 QString::fromUtf8(json::schreibe(ZuschlaegeArt::schreibe(p.zuschlaege))));
+    if (!p.schaltschrankArtikelMapping.isEmpty())
+        m.insert(zuordnungSchluessel,
+                 QString::fromUtf8(
+                     json::schreibe(ZuordnungArt::schreibe(p.schaltschrankArtikelMapping))));
+    if (p.unsereFreistellungsBescheinigungBis)
+        m.insert(fbBisSchluessel, isoText(*p.unsereFreistellungsBescheinigungBis));
+    return m;
+}
+
+NutzerprofilModel fromPrefsMap(const QMap<QString, std::optional<QString>> &werte)
+{
+    const auto wert = [&werte](const QString &k) { return werte.value(k, std::nullopt); };
+    NutzerprofilModel p;
+    for (const auto &f : textFelder)
+        if (const auto w = wert(QString::fromUtf16(f.pref)))
+            p.*f.member = *w;
+    for (const auto &f : optTextFelder)
+        p.*f.member = wert(QString::fromUtf16(f.pref));
+    for (const auto &f : flagFelder)
+        if (const auto w = wert(QString::fromUtf16(f.pref)))
+            p.*f.member = *w == u"true"_s;
+    for (const auto &f : realFelder)
+        if (const auto d = realLesen(wert(QString::fromUtf16(f.pref))))
+            p.*f.member = *d;
+    for (const auto &f : ganzFelder)
+        if (const auto n = ganzLesen(wert(QString::fromUtf16(f.pref))))
+            p.*f.member = *n;
+    const QString theme = wert(themeSchluessel).value_or(QString());
+    p.themeMode = theme == u"system"_s ? ThemeMode::system
+        : theme == u"light"_s          ? ThemeMode::light
+                                       : ThemeMode::dark;
+    p.onboardingAbgeschlossen = wert(onboardingSchluessel) != u"false"_s;
+    p.berechnungsMethode = methodeAus(wert(methodeSchluessel).value_or(QString()));
+    p.dreiDQualitaet =
+        namensTabelle(DreiDQualitaet {})
+            .aus(wert(qualitaetSchluessel).value_or(QString()), DreiDQualitaet::normal);
+    p.rolle = rolleAus(wert(rolleSchluessel).value_or(QString()));
+    if (const auto q = wert(qualifikationSchluessel))
+        p.qualifikation = qualifikationVonString(*q);
+    if (const auto t = wert(zuschlaegeSchluessel); t && !t->isEmpty()) {
+        try {
+            p.zuschlaege = ZuschlaegeArt::lese(json::lies(t->toUtf8()), {});
+        } catch (const std::exception &) {
+            p.zuschlaege.clear();
+        }
+    }
+    if (const auto t = wert(zuordnungSchluessel); t && !t->isEmpty()) {
+        try {
+            p.schaltschrankArtikelMapping = ZuordnungArt::lese(json::lies(t->toUtf8()), {});
+        } catch (const std::exception &) {
+            p.schaltschrankArtikelMapping.clear();
+        }
+    }
+    if (const auto t = wert(fbBisSchluessel))
+        p.unsereFreistellungsBescheinigungBis = isoLesen(*t);
+    return p;
+}
+
+json::Json toJson(const NutzerprofilModel &p)
+{
+    return jsonSchema(&p).schreibe(p);
+}
+
+NutzerprofilModel fromJson(const json::Json &j)
+{
+    return json::lese<NutzerprofilModel>(j);
+}
+
+} // namespace nutzerprofil

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "provider/anmeldung/MitgliedschaftsQuelle.h"
+
+class Dokumente;
+
+// Member records in the cloud store: `mitgliedsEintraege` and the companies in `firmenLizenzen`.
+class CloudMitgliedschaftsQuelle final : public MitgliedschaftsQuelle
+{
+public:
+    explicit CloudMitgliedschaftsQuelle(Dokumente &dokumente);
+
+    QFuture<bool> istInhaber(const QString &email) override;
+    QFuture<std::optional<EigenerMitgliedsEintrag>> eigenerEintrag(const QString &email) override;
+    QFuture<std::optional<QString>> branche(const QString &lizenzSchluessel) override;
+    QFuture<void> aktivieren(const QString &eintragId) override;
+    QFuture<void> passwortGeaendertVermerken(const QString &email) override;
+
+private:
+    Dokumente &m_dokumente;
+};

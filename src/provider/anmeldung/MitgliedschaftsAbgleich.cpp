@@ -1,0 +1,164 @@
+#include "provider/anmeldung/MitgliedschaftsAbgleich.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "plattform/Uhr.h"
+#include "provider/anmeldung/MitgliedschaftsQuelle.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+using namespace Qt::StringLiterals;
+
+struct MitgliedschaftsAbgleich::Lauf
+{
+    QString email;
+    bool offen = true;
+    std::unique_ptr<Wecker> zeitlimit;
+};
+
+MitgliedschaftsAbgleich::MitgliedschaftsAbgleich(MitgliedschaftsQuelle &quelle,
+                                                 NutzerprofilNotifier &profil,
+                                                 PasswortPflichtNotifier &pflicht,
+                                                 Uhr &uhr,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_quelle(quelle)
+    , m_profil(profil)
+    , m_pflicht(pflicht)
+    , m_uhr(uhr)
+{}
+
+MitgliedschaftsAbgleich::~MitgliedschaftsAbgleich() = default;
+
+void MitgliedschaftsAbgleich::ende(const std::shared_ptr<Lauf> &lauf)
+{
+    if (!lauf->offen)
+        return;
+    lauf->offen = false;
+    lauf->zeitlimit.reset();
+    emit beendet();
+}
+
+void MitgliedschaftsAbgleich::mitgliedschaftAbgleichen(const QString &email)
+{
+    auto lauf = std::make_shared<Lauf>();
+    lauf->email = email.trimmed().toLower();
+    // The Wecker lives in the run it ends; a weak pointer keeps the two from holding each other.
+    std::weak_ptr<Lauf> schwach = lauf;
+    lauf->zeitlimit = m_uhr.einmal(zeitlimitMs, [this, schwach] {
+        if (auto l = schwach.lock())
+            ende(l);
+    });
+    try {
+        m_quelle.istInhaber(lauf->email).then(this, [this, lauf](QFuture<bool> f) {
+            try {
+                if (!lauf->offen)
+                    return;
+                if (f.result()) {
+                    ende(lauf);
+                    return;
+                }
+                m_quelle.eigenerEintrag(lauf->email)
+                    .then(this, [this, lauf](QFuture<std::optional<EigenerMitgliedsEintrag>> g) {
+                        try {
+                            const auto e = g.result();
+                            if (!lauf->offen)
+                                return;
+                            if (!e || e->lizenzSchluessel.isEmpty()) {
+                                ende(lauf);
+                                return;
+                            }
+                            mitEintrag(lauf, *e);
+                        } catch (...) {
+                            ende(lauf);
+                        }
+                    });
+            } catch (...) {
+                ende(lauf);
+            }
+        });
+    } catch (...) {
+        ende(lauf);
+    }
+}
+
+void MitgliedschaftsAbgleich::mitEintrag(const std::shared_ptr<Lauf> &lauf,
+                                         const EigenerMitgliedsEintrag &e)
+{
+    m_quelle.branche(e.lizenzSchluessel)
+        .then(this, [this, lauf, e](QFuture<std::optional<QString>> f) {
+            try {
+                const auto branche = f.result();
+                if (!lauf->offen)
+                    return;
+                if (!branche) {
+                    ende(lauf);
+                    return;
+                }
+                mitBranche(lauf, e, *branche);
+            } catch (...) {
+                ende(lauf);
+            }
+        });
+}
+
+void MitgliedschaftsAbgleich::mitBranche(const std::shared_ptr<Lauf> &lauf,
+                                         const EigenerMitgliedsEintrag &e,
+                                         const QString &branche)
+{
+    try {
+        if (e.status == u"eingeladen"_s)
+            m_quelle.aktivieren(e.id).onFailed([] {});
+    } catch (...) {}
+    auto pflicht = [this, lauf, e] {
+        if (!lauf->offen)
+            return;
+        m_pflicht.setzen(!e.passwortGeaendert.value_or(true));
+        ende(lauf);
+    };
+    if (branche != u"handwerksbetrieb"_s) {
+        pflicht();
+        return;
+    }
+    // A profile that is just loading (right after the sign-in) is waited for.
+    m_profil.wennGeladen(this, [this, lauf, e, pflicht] {
+        if (!lauf->offen)
+            return;
+        monteurProfilSyncen(e.lizenzSchluessel,
+                            e.nachname.value_or(QString()),
+                            e.qualifikation,
+                            e.stundensatzId,
+                            e.vorname.value_or(QString()));
+        pflicht();
+    });
+}
+
+void MitgliedschaftsAbgleich::monteurProfilSyncen(const QString &lizenzSchluessel,
+                                                  const QString &nachname,
+                                                  const std::optional<QString> &qualifikation,
+                                                  const std::optional<QString> &stundensatzId,
+                                                  const QString &vorname)
+{
+    const auto &geladen = m_profil.profil();
+    if (!geladen)
+        return;
+    const std::optional<Qualifikation> q =
+        qualifikation ? std::optional(qualifikationVonString(*qualifikation)) : std::nullopt;
+    if (geladen->rolle == NutzerRolle::monteur && geladen->qualifikation == q
+        && geladen->stundensatzId == stundensatzId
+        && geladen->firmenLizenzSchluessel == lizenzSchluessel)
+        return;
+    NutzerprofilModel neu = *geladen;
+    const QString name = (vorname + u' ' + nachname).trimmed();
+    if (neu.name.isEmpty() && !name.isEmpty())
+        neu.name = name;
+    neu.rolle = NutzerRolle::monteur;
+    neu.qualifikation = q;
+    neu.stundensatzId = stundensatzId;
+    neu.firmenLizenzSchluessel = lizenzSchluessel;
+    try {
+        m_profil.speichern(neu);
+    } catch (const std::exception &f) {
+        logbuch::zeile(u"Monteur-Profil-Sync fehlgeschlagen: "_s + fehlerText(f));
+    }
+}

@@ -1,0 +1,40 @@
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
+
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anmeldung/MitgliedschaftsQuelle.h"
+
+PasswortPflichtNotifier::PasswortPflichtNotifier(Anmeldung &anmeldung,
+                                                 MitgliedschaftsQuelle &quelle,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_anmeldung(anmeldung)
+    , m_quelle(quelle)
+{}
+
+void PasswortPflichtNotifier::setzen(bool wert)
+{
+    if (wert == m_wert)
+        return;
+    m_wert = wert;
+    emit geaendert(wert);
+}
+
+QFuture<void> PasswortPflichtNotifier::alsErledigtMarkieren()
+{
+    const auto nutzer = m_anmeldung.nutzer();
+    const QString email = nutzer && nutzer->email ? nutzer->email->trimmed().toLower() : QString();
+    QFuture<void> vermerk = QtFuture::makeReadyFuture();
+    if (!email.isEmpty()) {
+        try {
+            vermerk = m_quelle.passwortGeaendertVermerken(email);
+        } catch (...) {}
+    }
+    return vermerk.then(this, [this](QFuture<void> f) {
+        try {
+            f.waitForFinished();
+        } catch (...) {
+            // The record stays as it was; the next lookup raises the duty again if it must.
+        }
+        setzen(false);
+    });
+}

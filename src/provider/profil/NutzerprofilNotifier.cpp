@@ -1,0 +1,308 @@
+#include "provider/profil/NutzerprofilNotifier.h"
+
+#include "kern/Log.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/Geheimnisspeicher.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Dokumente.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto logoSchluessel = u"profil_logo"_s;
+const auto logoUrlSchluessel = u"profil_logo_storage_url"_s;
+const auto stimmSchluessel = u"profil_stimm_snippet_pfad"_s;
+const auto tag = u"NutzerprofilSync"_s;
+
+} // namespace
+
+NutzerprofilNotifier::NutzerprofilNotifier(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_d(std::move(dienste))
+    , m_storage(m_d.dateien, m_d.anmeldung)
+{}
+
+QString NutzerprofilNotifier::uid() const
+{
+    const auto n = m_d.anmeldung.nutzer();
+    return n ? n->uid : QString();
+}
+
+QString NutzerprofilNotifier::cloudPfad(const QString &uid)
+{
+    return u"users/"_s + uid + u"/daten/profil"_s;
+}
+
+void NutzerprofilNotifier::setze(const NutzerprofilModel &p)
+{
+    m_profil = p;
+    emit geaendert();
+}
+
+void NutzerprofilNotifier::schreibePrefs(const NutzerprofilModel &p)
+{
+    const QMap<QString, QString> form = nutzerprofil::toPrefsMap(p);
+    for (auto it = form.begin(); it != form.end(); ++it)
+        m_d.einstellungen.setzeText(it.key(), it.value());
+    // A value cleared in the profile must not come back from an older key at the next start.
+    for (const QString &k : nutzerprofil::prefsSchluessel())
+        if (!form.contains(k) && m_d.einstellungen.enthaelt(k))
+            m_d.einstellungen.entferne(k);
+}
+
+void NutzerprofilNotifier::laden(std::function<void()> fertig)
+{
+    const quint64 nummer = ++m_ladeNummer;
+    m_laedt = true;
+    QMap<QString, std::optional<QString>> werte;
+    for (const QString &k : nutzerprofil::prefsSchluessel())
+        werte.insert(k, m_d.einstellungen.text(k));
+    const NutzerprofilModel lokal = nutzerprofil::fromPrefsMap(werte);
+
+    auto abschliessen = [this, nummer, fertig](const NutzerprofilModel &p) {
+        if (nummer != m_ladeNummer)
+            return;
+        m_laedt = false;
+        setze(p);
+        if (fertig)
+            fertig();
+        for (const auto &[kontext, aufruf] : std::exchange(m_wartende, {}))
+            if (kontext)
+                aufruf();
+    };
+
+    m_d.geheimnisse.lies(
+        QString::fromUtf16(orsSchluessel),
+        this,
+        [this, nummer, lokal, abschliessen](std::optional<QString> wert, const QString &) {
+            if (nummer != m_ladeNummer)
+                return;
+            NutzerprofilModel p = lokal;
+            const QString schluessel = QString::fromUtf16(orsSchluessel);
+            if (wert) {
+                p.orsApiKey = *wert;
+            } else if (const auto alt = m_d.einstellungen.text(schluessel)) {
+                // An older build kept the key in the plain preferences: move it.
+                p.orsApiKey = *alt;
+                m_d.geheimnisse.schreibe(schluessel, *alt, this, [](bool, const QString &) {});
+                try {
+                    m_d.einstellungen.entferne(schluessel);
+                } catch (...) {}
+            }
+            const QString nutzer = uid();
+            if (nutzer.isEmpty() || !p.name.isEmpty() || !p.firma.isEmpty()) {
+                abschliessen(p);
+                return;
+            }
+            m_d.dokumente.lies(cloudPfad(nutzer))
+                .then(this, [this, nummer, p, abschliessen](QFuture<Dokument> f) {
+                    if (nummer != m_ladeNummer)
+                        return;
+                    try {
+                        const Dokument d = f.result();
+                        if (d.existiert && !d.daten.isEmpty()) {
+                            NutzerprofilModel wolke =
+                                nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                            wolke.orsApiKey = p.orsApiKey;
+                            schreibePrefs(wolke);
+                            abschliessen(wolke);
+                            logoHerunterladen(wolke);
+                            return;
+                        }
+                    } catch (...) {
+                        // No cloud copy to take: the local profile stands.
+                    }
+                    abschliessen(p);
+                });
+        });
+}
+
+void NutzerprofilNotifier::wennGeladen(QObject *kontext, std::function<void()> aufruf)
+{
+    if (!m_laedt) {
+        aufruf();
+        return;
+    }
+    m_wartende.append({kontext, std::move(aufruf)});
+}
+
+void NutzerprofilNotifier::speichern(const NutzerprofilModel &p)
+{
+    schreibePrefs(p);
+    if (!p.stimmSnippetPfad)
+        m_d.einstellungen.entferne(stimmSchluessel);
+    if (!p.orsApiKey.isEmpty())
+        m_d.geheimnisse.schreibe(
+            QString::fromUtf16(orsSchluessel), p.orsApiKey, this, [](bool ok, const QString &f) {
+                if (!ok)
+                    logbuch::zeile(u"[NutzerprofilSync] Schlüssel nicht gespeichert: "_s + f);
+            });
+    setze(p);
+    const QString nutzer = uid();
+    if (nutzer.isEmpty())
+        return;
+    cloudSchreiben(p, nutzer);
+    logoHochladen(p, nutzer);
+}
+
+void NutzerprofilNotifier::cloudSchreiben(const NutzerprofilModel &p, const QString &nutzer)
+{
+    json::Json j = nutzerprofil::toJson(p);
+    j.erase("logoPfad");
+    const QString pfad = cloudPfad(nutzer);
+    m_d.dokumente.setze(pfad, cloud::mapAusJson(j), Schreibart::zusammenfuehren)
+        .onFailed([nutzer](const std::exception &e) {
+            firestoreFehlerLoggen(e, u"Upload"_s, u"users/"_s + nutzer, tag);
+        });
+}
+
+void NutzerprofilNotifier::logoHochladen(const NutzerprofilModel &p, const QString &nutzer)
+{
+    if (!p.logoPfad || !QFileInfo::exists(*p.logoPfad))
+        return;
+    const quint64 konto = m_kontoNummer;
+    const QString ziel = StorageService::profilLogoPfad(
+        nutzer, u"logo"_s + StorageService::dateiendung(*p.logoPfad));
+    m_storage.hochladen(*p.logoPfad, ziel)
+        .then(this, [this, konto, nutzer](QFuture<std::optional<QString>> f) {
+            try {
+                const auto adresse = f.result();
+                // Only into the profile of the same account, and only its address changes.
+                if (!adresse || konto != m_kontoNummer || !m_profil || uid() != nutzer)
+                    return;
+                m_d.einstellungen.setzeText(logoUrlSchluessel, *adresse);
+                NutzerprofilModel neu = *m_profil;
+                neu.logoStorageUrl = *adresse;
+                setze(neu);
+                cloudSchreiben(neu, nutzer);
+            } catch (const std::exception &e) {
+                logbuch::zeile(u"[NutzerprofilSync] Logo-Upload: "_s + fehlerText(e));
+            }
+        });
+}
+
+void NutzerprofilNotifier::logoHerunterladen(const NutzerprofilModel &p)
+{
+    if (!p.logoStorageUrl || (p.logoPfad && QFileInfo::exists(*p.logoPfad)))
+        return;
+    const QString adresse = *p.logoStorageUrl;
+    const QString endung = StorageService::dateiendung(QUrl(adresse).path());
+    const QString lokal = QDir(m_d.dokumentenOrdner).filePath(u"tvpro_profil/logo"_s + endung);
+    const quint64 konto = m_kontoNummer;
+    m_storage.herunterladenViaUrl(adresse, lokal)
+        .then(this, [this, konto, adresse](QFuture<std::optional<QString>> f) {
+            try {
+                const auto pfad = f.result();
+                if (!pfad || konto != m_kontoNummer || !m_profil
+                    || m_profil->logoStorageUrl != adresse)
+                    return;
+                m_d.einstellungen.setzeText(logoSchluessel, *pfad);
+                NutzerprofilModel neu = *m_profil;
+                neu.logoPfad = *pfad;
+                setze(neu);
+            } catch (...) {
+                // Tried again the next time the cloud copy is taken.
+            }
+        });
+}
+
+void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
+{
+    const QString nutzer = uid();
+    if (nutzer.isEmpty()) {
+        if (fertig)
+            fertig();
+        return;
+    }
+    const quint64 konto = m_kontoNummer;
+    m_d.dokumente.lies(cloudPfad(nutzer))
+        .then(this, [this, konto, nutzer, fertig](QFuture<Dokument> f) {
+            try {
+                const Dokument d = f.result();
+                if (d.existiert && konto == m_kontoNummer && uid() == nutzer
+                    && !(m_profil && !m_profil->name.isEmpty())) {
+                    NutzerprofilModel wolke = nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                    wolke.orsApiKey = m_profil ? m_profil->orsApiKey : QString();
+                    schreibePrefs(wolke);
+                    setze(wolke);
+                    logoHerunterladen(wolke);
+                }
+            } catch (...) {
+                // Unreachable cloud, no data or a value of the wrong type: the profile stays.
+            }
+            if (fertig)
+                fertig();
+        });
+}
+
+void NutzerprofilNotifier::einzeln(const std::function<void(NutzerprofilModel &)> &aendern,
+                                   const QString &schluessel,
+                                   const QString &wert)
+{
+    if (!m_profil)
+        return;
+    NutzerprofilModel neu = *m_profil;
+    aendern(neu);
+    m_d.einstellungen.setzeText(schluessel, wert);
+    setze(neu);
+}
+
+void NutzerprofilNotifier::dreiDQualitaetSetzen(DreiDQualitaet q)
+{
+    einzeln([q](NutzerprofilModel &p) { p.dreiDQualitaet = q; },
+            u"profil_drei_d_qualitaet"_s,
+            namensTabelle(q).name(q));
+}
+
+void NutzerprofilNotifier::berechnungsMethodeSetzen(BerechnungsMethode m)
+{
+    einzeln([m](NutzerprofilModel &p) { p.berechnungsMethode = m; },
+            u"profil_berechnungs_methode"_s,
+            namensTabelle(m).name(m));
+}
+
+void NutzerprofilNotifier::themeModeAendern(ThemeMode t)
+{
+    einzeln([t](NutzerprofilModel &p) { p.themeMode = t; },
+            u"profil_theme_mode"_s,
+            namensTabelle(t).name(t));
+}
+
+void NutzerprofilNotifier::onboardingZuruecksetzen()
+{
+    einzeln([](NutzerprofilModel &p) { p.onboardingAbgeschlossen = false; },
+            u"profil_onboarding"_s,
+            u"false"_s);
+}
+
+void NutzerprofilNotifier::accountDatenLoeschen()
+{
+    ++m_kontoNummer;
+    try {
+        // Only the application's own copy goes; a file the user picked elsewhere stays his.
+        const QString eigenerOrdner =
+            QDir(QDir(m_d.dokumentenOrdner).filePath(u"tvpro_profil"_s)).canonicalPath();
+        if (const auto logo = m_d.einstellungen.text(logoSchluessel); logo && !logo->isEmpty()
+            && QFileInfo(*logo).isFile() && !eigenerOrdner.isEmpty()
+            && QFileInfo(*logo).canonicalPath() == eigenerOrdner)
+            QFile::remove(*logo);
+        for (const QString &k : m_d.einstellungen.schluessel(u"profil_"_s))
+            m_d.einstellungen.entferne(k);
+        m_d.geheimnisse.entferne(
+            QString::fromUtf16(orsSchluessel), this, [](bool, const QString &) {});
+    } catch (const std::exception &e) {
+        logbuch::zeile(u"[NutzerprofilSync] Löschen unvollständig: "_s + fehlerText(e));
+    }
+    // Nothing of the cleared profile stays visible while the empty one loads.
+    m_profil.reset();
+    emit geaendert();
+    laden();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "models/profil/NutzerprofilModel.h"
+#include "provider/sync/StorageService.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class Anmeldung;
+class Dateien;
+class Dokumente;
+class Einstellungen;
+class Geheimnisspeicher;
+
+// Owns the signed-in user's profile: loads it from the preferences (or the cloud copy when the
+// device holds none), saves every change locally at once and to the cloud without waiting, moves
+// the logo between device and file storage, and clears everything at sign-out.
+class NutzerprofilNotifier final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        Einstellungen &einstellungen;
+        Geheimnisspeicher &geheimnisse;
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        Dateien &dateien;
+        // the user's documents folder; the logo copy lives in "tvpro_profil" below it
+        QString dokumentenOrdner;
+    };
+
+    explicit NutzerprofilNotifier(Dienste dienste, QObject *parent = nullptr);
+
+    // The last loaded profile, also while it reloads; none before the first load.
+    [[nodiscard]] const std::optional<NutzerprofilModel> &profil() const { return m_profil; }
+    [[nodiscard]] bool laedt() const { return m_laedt; }
+
+    // Loads the profile anew (at start and after a sign-in); `fertig` runs once it is set.
+    void laden(std::function<void()> fertig = {});
+    // Runs `aufruf` now, or once the load in progress has finished (nothing once `kontext` is
+    // gone).
+    void wennGeladen(QObject *kontext, std::function<void()> aufruf);
+    // Writes the preferences and sets the value; the cloud write and the logo upload follow
+    // without waiting. Throws Fehler when a preference cannot be written.
+    void speichern(const NutzerprofilModel &profil);
+    // Takes the cloud copy when the local profile has no name; never fails.
+    void firestoreSyncAusfuehren(std::function<void()> fertig = {});
+    void dreiDQualitaetSetzen(DreiDQualitaet q);
+    void berechnungsMethodeSetzen(BerechnungsMethode m);
+    void themeModeAendern(ThemeMode t);
+    void onboardingZuruecksetzen();
+    // Removes the logo file, every `profil_` preference and the routing key, then reloads.
+    void accountDatenLoeschen();
+
+    static constexpr auto orsSchluessel = u"profil_ors_api_key";
+
+signals:
+    void geaendert();
+
+private:
+    void setze(const NutzerprofilModel &p);
+    void schreibePrefs(const NutzerprofilModel &p);
+    void cloudSchreiben(const NutzerprofilModel &p, const QString &uid);
+    void logoHochladen(const NutzerprofilModel &p, const QString &uid);
+    void logoHerunterladen(const NutzerprofilModel &p);
+    void einzeln(const std::function<void(NutzerprofilModel &)> &aendern,
+                 const QString &schluessel,
+                 const QString &wert);
+    [[nodiscard]] QString uid() const;
+    [[nodiscard]] static QString cloudPfad(const QString &uid);
+
+    Dienste m_d;
+    StorageService m_storage;
+    std::optional<NutzerprofilModel> m_profil;
+    bool m_laedt = false;
+    // Counts loads and account clearings; late answers of an older one change nothing.
+    quint64 m_ladeNummer = 0;
+    quint64 m_kontoNummer = 0;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_wartende;
+};

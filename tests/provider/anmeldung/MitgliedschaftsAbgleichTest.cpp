@@ -1,0 +1,173 @@
+#include "provider/anmeldung/MitgliedschaftsAbgleich.h"
+
+#include "hilfen/TestHilfen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/anmeldung/MitgliedschaftsQuelle.h"
+#include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Member records in memory; records what the lookup writes.
+struct FakeQuelle final : MitgliedschaftsQuelle
+{
+    QStringList inhaber;
+    QList<EigenerMitgliedsEintrag> eintraege;
+    QMap<QString, QString> branchen;
+    QStringList aktiviert;
+    QStringList vermerkt;
+    int abfragen = 0;
+
+    QFuture<bool> istInhaber(const QString &email) override
+    {
+        return QtFuture::makeReadyFuture(inhaber.contains(email));
+    }
+    QFuture<std::optional<EigenerMitgliedsEintrag>> eigenerEintrag(const QString &email) override
+    {
+        ++abfragen;
+        for (const auto &e : eintraege)
+            if (e.email == email && (e.status == u"eingeladen"_s || e.status == u"aktiv"_s))
+                return QtFuture::makeReadyFuture(std::optional(e));
+        return QtFuture::makeReadyFuture(std::optional<EigenerMitgliedsEintrag>());
+    }
+    QFuture<std::optional<QString>> branche(const QString &schluessel) override
+    {
+        return QtFuture::makeReadyFuture(branchen.contains(schluessel)
+                                             ? std::optional(branchen.value(schluessel))
+                                             : std::nullopt);
+    }
+    QFuture<void> aktivieren(const QString &id) override
+    {
+        aktiviert << id;
+        for (auto &e : eintraege)
+            if (e.id == id)
+                e.status = u"aktiv"_s;
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<void> passwortGeaendertVermerken(const QString &email) override
+    {
+        vermerkt << email;
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+struct Aufbau
+{
+    QTemporaryDir tmp;
+    FakeQuelle *quelle = nullptr;
+    std::unique_ptr<AppKontext> kontext;
+
+    Aufbau()
+    {
+        auto optionen = AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>());
+        optionen.mitgliedschaftsQuelle = [this](Dokumente &) {
+            auto q = std::make_unique<FakeQuelle>();
+            quelle = q.get();
+            return q;
+        };
+        kontext = std::make_unique<AppKontext>(std::move(optionen));
+        cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+    }
+
+    void abgleichen(const QString &email)
+    {
+        bool fertig = false;
+        auto verbindung = QObject::connect(
+            &kontext->mitgliedschaft(), &MitgliedschaftsAbgleich::beendet, [&] { fertig = true; });
+        kontext->mitgliedschaft().mitgliedschaftAbgleichen(email);
+        cloudtest::warteBis([&] { return fertig; });
+        QObject::disconnect(verbindung);
+    }
+    const NutzerprofilModel &profil() const { return *kontext->nutzerprofil().profil(); }
+};
+
+EigenerMitgliedsEintrag monteur()
+{
+    EigenerMitgliedsEintrag e;
+    e.id = u"K1_1"_s;
+    e.email = u"max@lichtbau.de"_s;
+    e.status = u"eingeladen"_s;
+    e.lizenzSchluessel = u"K1"_s;
+    e.passwortGeaendert = false;
+    e.qualifikation = u"geselle"_s;
+    e.stundensatzId = u"S2"_s;
+    e.vorname = u"Max"_s;
+    e.nachname = u"Muster"_s;
+    return e;
+}
+
+} // namespace
+
+TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetzen)
+{
+    Aufbau a;
+    a.quelle->eintraege = {monteur()};
+    a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
+    a.abgleichen(u"  Max@Lichtbau.DE "_s);
+    EXPECT_EQ(a.quelle->aktiviert, QStringList {u"K1_1"_s});
+    EXPECT_TRUE(a.kontext->passwortPflicht().wert());
+    EXPECT_EQ(a.profil().rolle, NutzerRolle::monteur);
+    EXPECT_EQ(a.profil().name, u"Max Muster"_s);
+    EXPECT_EQ(a.profil().qualifikation, Qualifikation::geselle);
+    EXPECT_EQ(a.profil().stundensatzId, u"S2"_s);
+    EXPECT_EQ(a.profil().firmenLizenzSchluessel, u"K1"_s);
+
+    // The duty ends when the changed password is noted.
+    cloudtest::warte(a.kontext->passwortPflicht().alsErledigtMarkieren());
+    EXPECT_FALSE(a.kontext->passwortPflicht().wert());
+}
+
+TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
+{
+    Aufbau a;
+    EigenerMitgliedsEintrag e = monteur();
+    e.passwortGeaendert.reset();
+    e.status = u"aktiv"_s;
+    a.quelle->eintraege = {e};
+    a.quelle->branchen = {{u"K1"_s, u"grosshandel"_s}};
+    a.abgleichen(u"max@lichtbau.de"_s);
+    EXPECT_TRUE(a.quelle->aktiviert.isEmpty());
+    EXPECT_FALSE(a.kontext->passwortPflicht().wert());
+    EXPECT_EQ(a.profil().rolle, NutzerRolle::sonstiges);
+}
+
+TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
+{
+    Aufbau a;
+    a.quelle->inhaber = {u"chef@lichtbau.de"_s};
+    a.quelle->eintraege = {monteur()};
+    a.abgleichen(u"chef@lichtbau.de"_s);
+    EXPECT_EQ(a.quelle->abfragen, 0) << "der Inhaber wird nicht gesucht";
+    a.abgleichen(u"max@lichtbau.de"_s);
+    EXPECT_FALSE(a.kontext->passwortPflicht().wert())
+        << "ohne Firmendatensatz keine Mitgliedschaft";
+    EXPECT_TRUE(a.quelle->aktiviert.isEmpty());
+}
+
+TEST(MitgliedschaftsAbgleich, VollstaendigesMonteurProfilWirdNichtGespeichert)
+{
+    Aufbau a;
+    NutzerprofilModel p;
+    p.name = u"M. Muster"_s;
+    p.rolle = NutzerRolle::monteur;
+    p.qualifikation = Qualifikation::geselle;
+    p.stundensatzId = u"S2"_s;
+    p.firmenLizenzSchluessel = u"K1"_s;
+    a.kontext->nutzerprofil().speichern(p);
+    int aenderungen = 0;
+    QObject::connect(
+        &a.kontext->nutzerprofil(), &NutzerprofilNotifier::geaendert, [&] { ++aenderungen; });
+    a.quelle->eintraege = {monteur()};
+    a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
+    a.abgleichen(u"max@lichtbau.de"_s);
+    EXPECT_EQ(aenderungen, 0);
+    EXPECT_EQ(a.profil().name, u"M. Muster"_s);
+}

@@ -1,0 +1,110 @@
+#include "provider/profil/NutzerprofilNotifier.h"
+
+#include "../sync/TestKontext.h"
+#include "hilfen/TestHilfen.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/AppKontext.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void neuLaden(AppKontext &k)
+{
+    bool fertig = false;
+    k.nutzerprofil().laden([&] { fertig = true; });
+    cloudtest::warteBis([&] { return fertig; });
+}
+
+} // namespace
+
+TEST(NutzerprofilNotifier, SpeichernLadenUndAbmelden)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.path());
+    neuLaden(*k);
+    NutzerprofilModel p = *k->nutzerprofil().profil();
+    p.name = u"Anna"_s;
+    p.firma = u"Licht GmbH"_s;
+    p.firmenLizenzSchluessel = u"K1"_s;
+    p.stimmSnippetPfad = u"/tmp/s.m4a"_s;
+    k->nutzerprofil().speichern(p);
+    p.firmenLizenzSchluessel.reset();
+    p.stimmSnippetPfad.reset();
+    k->nutzerprofil().speichern(p);
+    EXPECT_FALSE(k->einstellungen().enthaelt(u"profil_stimm_snippet_pfad"_s));
+    EXPECT_FALSE(k->einstellungen().enthaelt(u"profil_firmen_lizenz_schluessel"_s))
+        << "ein geleerter Wert kommt beim nächsten Laden nicht zurück";
+    neuLaden(*k);
+    EXPECT_EQ(k->nutzerprofil().profil()->firma, u"Licht GmbH"_s);
+
+    k->nutzerprofil().themeModeAendern(ThemeMode::light);
+    EXPECT_EQ(k->einstellungen().text(u"profil_theme_mode"_s), u"light"_s);
+
+    k->nutzerprofil().accountDatenLoeschen();
+    EXPECT_FALSE(k->nutzerprofil().profil()) << "nichts vom alten Profil bleibt sichtbar";
+    cloudtest::warteBis([&] { return !k->nutzerprofil().laedt(); });
+    EXPECT_TRUE(k->einstellungen().schluessel(u"profil_"_s).isEmpty());
+    EXPECT_EQ(k->nutzerprofil().profil()->name, QString());
+    EXPECT_EQ(k->nutzerprofil().profil()->themeMode, ThemeMode::dark);
+}
+
+TEST(NutzerprofilNotifier, CloudKopieNurOhneLokalenNamen)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto erstes = gestarteterKontext(tmp.filePath(u"a"_s), heim);
+    ASSERT_TRUE(cloudtest::warte(erstes->auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    neuLaden(*erstes);
+    NutzerprofilModel p = *erstes->nutzerprofil().profil();
+    p.name = u"Anna"_s;
+    p.firma = u"Licht GmbH"_s;
+    erstes->nutzerprofil().speichern(p);
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(erstes->dokumente().lies(u"users/"_s
+                                                         + erstes->anmeldeZustand().nutzerUid()
+                                                         + u"/daten/profil"_s))
+            .existiert;
+    });
+
+    // A second device of the same user without a profile takes the cloud copy.
+    auto zweites = gestarteterKontext(tmp.filePath(u"b"_s), heim);
+    ASSERT_TRUE(cloudtest::warte(zweites->auth().anmelden(u"anna@licht.de"_s, u"geheim1"_s)));
+    neuLaden(*zweites);
+    EXPECT_EQ(zweites->nutzerprofil().profil()->firma, u"Licht GmbH"_s);
+    EXPECT_EQ(zweites->einstellungen().text(u"profil_name"_s), u"Anna"_s);
+
+    // A named local profile always wins.
+    NutzerprofilModel lokal = *zweites->nutzerprofil().profil();
+    lokal.name = u"Anna L."_s;
+    zweites->nutzerprofil().speichern(lokal);
+    bool fertig = false;
+    zweites->nutzerprofil().firestoreSyncAusfuehren([&] { fertig = true; });
+    cloudtest::warteBis([&] { return fertig; });
+    EXPECT_EQ(zweites->nutzerprofil().profil()->name, u"Anna L."_s);
+}
+
+TEST(BenachrichtigungEinstellungenNotifier, FalscheArtLaesstLadenScheitern)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.path());
+    auto &n = k->benachrichtigungen();
+    EXPECT_EQ(n.wert(), BenachrichtigungEinstellungen {});
+    BenachrichtigungEinstellungen e;
+    e.kundenGeburtstag = false;
+    n.speichern(e);
+    EXPECT_EQ(k->einstellungen().flag(u"notif_geburtstag"_s), false);
+    EXPECT_EQ(k->einstellungen().flag(u"notif_chat"_s), true);
+    k->einstellungen().setzeText(u"notif_todo"_s, u"ja"_s);
+    n.laden();
+    EXPECT_FALSE(n.wert());
+    EXPECT_TRUE(n.angezeigt().kundenGeburtstag) << "die Seite zeigt dann alles an";
+}
