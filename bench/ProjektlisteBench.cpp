@@ -3,6 +3,7 @@
 #include "plattform/Einstellungen.h"
 #include "provider/projekte/ProjektListe.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -115,3 +116,13 @@ void BM_ProjektlisteLaden(benchmark::State &state)
 BENCHMARK(BM_ProjektlisteLaden)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    // The preferences open their SQLite file through Qt's SQL module, which wants an application.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
