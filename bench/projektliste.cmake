@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_projektliste ProjektlisteBench.cpp)
+target_link_libraries(bench_projektliste PRIVATE provider)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/projekt/ProjektModel.h"
+#include "provider/sync/StorageService.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class Anmeldung;
+class Dateien;
+class Dokumente;
+
+// A whole project travels as one JSON file in cloud file storage ("projekte/<uid>/<id>.json");
+// a small metadata document per project in `projekt_meta` tells other machines which file is
+// newer than theirs.
+class ProjektSyncService
+{
+public:
+    ProjektSyncService(Dokumente &dokumente, Dateien &dateien, const Anmeldung &anmeldung);
+
+    // "projekte/" + uid + "/" + project id + ".json"
+    [[nodiscard]] static QString storagePfad(const QString &uid, const QString &projektId);
+    // The owner, a project nobody owns yet, or a user on the full-access list may write it.
+    [[nodiscard]] static bool darfSchreiben(const ProjektModel &projekt, const QString &uid);
+
+    // Owner and not yet owned projects: the file, then the metadata document. A user with full
+    // access cannot write into the owner's file folder; his change goes into the project's
+    // document in `projekte`, which the owner's sync reads. Anyone else: nothing. Failures are
+    // logged and then fail the future.
+    QFuture<void> hochladen(const ProjektModel &projekt);
+
+    // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
+    // does not hold. Never fails; a file that cannot be fetched or read is left out.
+    QFuture<QList<ProjektModel>> herunterladen(const QHash<QString, QDateTime> &lokaleZeiten,
+                                               const QString &uid);
+
+    // Project id → change time of every project file the user may read, by the metadata
+    // documents; nothing when they could not be read.
+    QFuture<std::optional<QHash<QString, QDateTime>>> cloudZeiten(const QString &uid);
+
+private:
+    Dokumente &m_dokumente;
+    const Anmeldung &m_anmeldung;
+    StorageService m_speicher;
+    // Continuations run on the thread that owns the service and end with it.
+    QObject m_wache;
+};

@@ -1,0 +1,567 @@
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Datum.h"
+#include "kern/Log.h"
+#include "kern/json/Schema.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/projekte/ProjektAufgaben.h"
+#include "provider/projekte/ProjektListe.h"
+#include "provider/sync/ProjektSyncService.h"
+#include "provider/sync/TestKontext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString passwort = u"geheim123"_s;
+
+// One machine: a context on a temporary folder and its project list.
+struct Rechner
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    std::unique_ptr<ProjektListeNotifier> store;
+
+    explicit Rechner(const QString &heim = {})
+        : kontext(gestarteterKontext(tmp.path(), heim))
+    {}
+
+    ProjektListeNotifier &liste()
+    {
+        if (!store) {
+            store = std::make_unique<ProjektListeNotifier>(kontext->einstellungen(),
+                                                           kontext->anmeldung(),
+                                                           kontext->dokumente(),
+                                                           kontext->dateien(),
+                                                           kontext->uhr(),
+                                                           kontext->pfade().dokumente);
+            warteGeladen();
+        }
+        return *store;
+    }
+    void warteGeladen()
+    {
+        cloudtest::warteBis([&] { return !store->zustand().laedt; });
+    }
+    TestUhr &uhr() { return static_cast<TestUhr &>(kontext->uhr()); }
+    Einstellungen &einstellungen() { return kontext->einstellungen(); }
+    [[nodiscard]] QString gespeichert(const QString &uid = {}) const
+    {
+        return kontext->einstellungen().text(projekte::projektListeKey(uid)).value_or(QString());
+    }
+    [[nodiscard]] QStringList gespeicherteNamen(const QString &uid = {}) const
+    {
+        QStringList namen;
+        for (const ProjektModel &p : projekte::lesen(gespeichert(uid)).projekte)
+            namen.append(p.name);
+        return namen;
+    }
+    QString registriere(const QString &email)
+    {
+        const QString uid =
+            cloudtest::warte(kontext->anmeldung().registrieren(email, passwort)).uid;
+        if (store)
+            warteGeladen();
+        return uid;
+    }
+    void melde(const QString &email)
+    {
+        cloudtest::warte(kontext->anmeldung().anmelden(email, passwort));
+        if (store)
+            warteGeladen();
+    }
+    void abmelden()
+    {
+        cloudtest::warte(kontext->anmeldung().abmelden());
+        if (store)
+            warteGeladen();
+    }
+    ProjektModel projekt(const QString &name) { return neuesProjekt(name, uhr().jetzt()); }
+};
+
+QStringList namen(const QList<ProjektModel> &liste)
+{
+    QStringList n;
+    for (const ProjektModel &p : liste)
+        n.append(p.name);
+    return n;
+}
+
+// Makes every write of one preferences key fail until destroyed.
+class SchreibSperre
+{
+public:
+    SchreibSperre(const QString &datei, const QString &schluessel)
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, verbindung);
+        db.setDatabaseName(datei);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(
+            u"CREATE TRIGGER sperre BEFORE INSERT ON einstellungen WHEN "
+            "NEW.schluessel = '%1' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s.arg(schluessel)));
+    }
+    ~SchreibSperre()
+    {
+        {
+            auto db = QSqlDatabase::database(verbindung);
+            QSqlQuery q(db);
+            q.exec(u"DROP TRIGGER sperre"_s);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbindung);
+    }
+
+private:
+    const QString verbindung = u"sperre"_s;
+};
+
+class AufgabenProtokoll final : public ProjektAufgaben
+{
+public:
+    QStringList aufrufe;
+    QFuture<void> aufgabenFuerProjektErledigen(const QString &id) override
+    {
+        aufrufe.append(u"erledigt:"_s + id);
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<void> aufgabenFuerProjektWiederoeffnen(const QString &id) override
+    {
+        aufrufe.append(u"offen:"_s + id);
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+} // namespace
+
+TEST(ProjektListeNotifier, AbgemeldetLokalerSchluesselOhneCloud)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    EXPECT_EQ(liste.zustand().daten, QList<ProjektModel>());
+    const ProjektModel halle = r.projekt(u"Halle"_s);
+    cloudtest::warte(liste.projektHinzufuegen(halle));
+    EXPECT_EQ(r.gespeicherteNamen(), QStringList {u"Halle"_s});
+    const QString uid = r.registriere(u"a@b.de"_s);
+    // Nothing reached the cloud while nobody was signed in.
+    EXPECT_FALSE(
+        cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + halle.id)).existiert);
+    // The signed-in user has a list of his own.
+    EXPECT_TRUE(liste.liste().isEmpty());
+    EXPECT_FALSE(r.einstellungen().enthaelt(projekte::projektListeKey(uid)));
+    r.abmelden();
+    EXPECT_EQ(namen(liste.liste()), QStringList {u"Halle"_s});
+}
+
+TEST(ProjektListeNotifier, AlteListeGehtAnDenErstenNutzer)
+{
+    Rechner r;
+    const QString alt = projekte::schreiben({r.projekt(u"Alt"_s)});
+    r.einstellungen().setzeText(u"projekte_v2"_s, alt);
+    r.liste();
+    const QString uid = r.registriere(u"a@b.de"_s);
+    EXPECT_EQ(r.gespeichert(uid), alt);
+    EXPECT_FALSE(r.einstellungen().enthaelt(u"projekte_v2"_s));
+    EXPECT_EQ(namen(r.liste().liste()), QStringList {u"Alt"_s});
+
+    // A user with a list of his own keeps it; the legacy entry goes all the same.
+    r.abmelden();
+    r.einstellungen().setzeText(u"projekte_v2"_s, alt);
+    const QString eigen = projekte::schreiben({r.projekt(u"Eigen"_s)});
+    r.melde(u"a@b.de"_s);
+    EXPECT_EQ(namen(r.liste().liste()), QStringList {u"Alt"_s});
+    r.abmelden();
+    r.einstellungen().setzeText(u"projekte_v2_"_s + uid, eigen);
+    r.einstellungen().setzeText(u"projekte_v2"_s, alt);
+    r.melde(u"a@b.de"_s);
+    EXPECT_EQ(r.gespeichert(uid), eigen);
+    EXPECT_FALSE(r.einstellungen().enthaelt(u"projekte_v2"_s));
+}
+
+TEST(ProjektListeNotifier, DreiAenderungenInnerhalbVon300msEinSchreiben)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"P"_s)));
+    const QString vorher = r.gespeichert();
+    // The cloud keeps a timer of its own on the same clock.
+    const int andere = r.uhr().aktiveWecker();
+    for (const QString &name : {u"A"_s, u"B"_s, u"C"_s}) {
+        QList<ProjektModel> neu = liste.liste();
+        neu[0].name = name;
+        liste.internalZustandAktualisieren(neu);
+        // The pages see every change at once.
+        EXPECT_EQ(liste.zustand().daten->at(0).name, name);
+        EXPECT_EQ(r.uhr().aktiveWecker(), andere + 1);
+        r.uhr().vorspulen(100);
+    }
+    // 200 ms after the last change nothing has been written yet.
+    EXPECT_EQ(r.gespeichert(), vorher);
+    r.uhr().vorspulen(199);
+    EXPECT_EQ(r.gespeichert(), vorher);
+    r.uhr().vorspulen(1);
+    EXPECT_EQ(r.gespeicherteNamen(), QStringList {u"C"_s});
+    EXPECT_EQ(r.uhr().aktiveWecker(), andere);
+}
+
+TEST(ProjektListeNotifier, SofortigesSpeichernNimmtDieVerzoegerteAenderungMit)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Eins"_s)));
+    const int andere = r.uhr().aktiveWecker();
+    QList<ProjektModel> neu = liste.liste();
+    neu[0].name = u"Eins geändert"_s;
+    liste.internalZustandAktualisieren(neu);
+    r.uhr().vorspulen(100);
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Zwei"_s)));
+    const QStringList beide = {u"Zwei"_s, u"Eins geändert"_s};
+    EXPECT_EQ(r.gespeicherteNamen(), beide);
+    EXPECT_EQ(r.uhr().aktiveWecker(), andere);
+    r.uhr().vorspulen(1000);
+    EXPECT_EQ(r.gespeicherteNamen(), beide);
+}
+
+// A failed save at once puts the list back and fails the operation; the edit whose delayed
+// save it had cancelled is still written.
+TEST(ProjektListeNotifier, FehlgeschlagenesSofortSpeichernVerliertKeineAenderung)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Eins"_s)));
+    QList<ProjektModel> neu = liste.liste();
+    neu[0].name = u"Eins geändert"_s;
+    liste.internalZustandAktualisieren(neu);
+    {
+        SchreibSperre sperre(
+            QDir(r.kontext->pfade().datenbankOrdner()).filePath(u"einstellungen.db"_s),
+            u"projekte_v2_local"_s);
+        auto f = liste.projektHinzufuegen(r.projekt(u"Zwei"_s));
+        EXPECT_THROW(cloudtest::warte(f), std::exception);
+        EXPECT_EQ(namen(*liste.zustand().daten), QStringList {u"Eins geändert"_s});
+    }
+    r.uhr().vorspulen(300);
+    EXPECT_EQ(r.gespeicherteNamen(), QStringList {u"Eins geändert"_s});
+}
+
+TEST(ProjektListeNotifier, NutzerwechselSchreibtAusstehendeListeBeimRichtigenNutzer)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    const QString a = r.registriere(u"a@b.de"_s);
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Von A"_s)));
+    QList<ProjektModel> neu = liste.liste();
+    neu[0].name = u"Von A geändert"_s;
+    liste.internalZustandAktualisieren(neu);
+    const QString b = r.registriere(u"b@b.de"_s);
+    EXPECT_TRUE(liste.liste().isEmpty());
+    EXPECT_EQ(r.gespeicherteNamen(a), QStringList {u"Von A geändert"_s});
+    r.uhr().vorspulen(1000);
+    EXPECT_TRUE(r.gespeichert(b).isEmpty() || r.gespeicherteNamen(b).isEmpty());
+    EXPECT_EQ(r.gespeicherteNamen(a), QStringList {u"Von A geändert"_s});
+    r.melde(u"a@b.de"_s);
+    EXPECT_EQ(namen(liste.liste()), QStringList {u"Von A geändert"_s});
+}
+
+TEST(ProjektListeNotifier, UnlesbaresBleibtGespeichert)
+{
+    Rechner r;
+    QFile f(testDatei(u"projekte/liste_mit_defektem.json"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    r.einstellungen().setzeText(u"projekte_v2_local"_s, QString::fromUtf8(f.readAll()));
+    auto &liste = r.liste();
+    EXPECT_EQ(namen(liste.liste()), (QStringList {u"Eins"_s, u"Drei"_s}));
+    ASSERT_EQ(liste.unlesbareProjekte().size(), 2);
+    EXPECT_EQ(liste.unlesbareProjekte()[0].name, u"Kaputt"_s);
+    cloudtest::warte(liste.projektArchivieren(u"p1"_s));
+    const auto gelesen = projekte::lesen(r.gespeichert());
+    EXPECT_EQ(gelesen.projekte.size(), 2);
+    EXPECT_EQ(gelesen.unlesbar, liste.unlesbareProjekte());
+
+    // Text that is no list at all.
+    r.store.reset();
+    r.einstellungen().setzeText(u"projekte_v2_local"_s, u"{\"kaputt\":"_s);
+    EXPECT_TRUE(r.liste().liste().isEmpty());
+    cloudtest::warte(r.liste().projektHinzufuegen(r.projekt(u"Neu"_s)));
+    const auto wieder = projekte::lesen(r.gespeichert());
+    EXPECT_EQ(namen(wieder.projekte), QStringList {u"Neu"_s});
+    ASSERT_EQ(wieder.unlesbar.size(), 1);
+    EXPECT_EQ(wieder.unlesbar[0].roh, json::Json("{\"kaputt\":"));
+}
+
+TEST(ProjektListeNotifier, OperationenAufGanzeProjekte)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    AufgabenProtokoll aufgaben;
+    liste.setzeAufgaben(&aufgaben);
+    ProjektModel p = r.projekt(u"P"_s);
+    cloudtest::warte(liste.projektHinzufuegen(p));
+
+    struct Fall
+    {
+        ProjektStatus status;
+        QStringList aufrufe;
+    };
+    const Fall faelle[] = {
+        {ProjektStatus::abgeschlossen, {u"erledigt:"_s + p.id}},
+        {ProjektStatus::inBearbeitung, {u"offen:"_s + p.id}},
+        {ProjektStatus::angebotErstellt, {}},
+        {ProjektStatus::abgerechnet, {}},
+    };
+    for (const Fall &fall : faelle) {
+        aufgaben.aufrufe.clear();
+        ProjektModel neu = liste.liste()[0];
+        neu.status = fall.status;
+        cloudtest::warte(liste.projektAktualisieren(neu));
+        EXPECT_EQ(aufgaben.aufrufe, fall.aufrufe);
+        EXPECT_EQ(projekte::lesen(r.gespeichert()).projekte[0].status, fall.status);
+    }
+
+    aufgaben.aufrufe.clear();
+    cloudtest::warte(liste.projektStatusBeauftragt(p.id));
+    EXPECT_EQ(liste.liste()[0].status, ProjektStatus::beauftragt);
+    EXPECT_TRUE(aufgaben.aufrufe.isEmpty());
+    const QString nachBeauftragt = r.gespeichert();
+    r.uhr().vorspulen(1000);
+    cloudtest::warte(liste.projektStatusBeauftragt(p.id));
+    EXPECT_EQ(r.gespeichert(), nachBeauftragt);
+
+    cloudtest::warte(liste.projektArchivieren(u"gibt-es-nicht"_s));
+    EXPECT_EQ(r.gespeichert(), nachBeauftragt);
+    cloudtest::warte(liste.projektArchivieren(p.id));
+    EXPECT_EQ(projekte::lesen(r.gespeichert()).projekte[0].status, ProjektStatus::archiviert);
+    EXPECT_TRUE(aufgaben.aufrufe.isEmpty());
+}
+
+// Two machines of one user on one cloud: a project goes up from one and comes down on the
+// other, and an edit there comes back.
+TEST(ProjektListeNotifier, ZweiRechnerSynchronisierenBeideRichtungen)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    const QString uid = eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    auto &l2 = zwei.liste();
+
+    ProjektModel p = eins.projekt(u"Schule"_s);
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    const QString meta = u"projekt_meta/"_s + p.id;
+    cloudtest::warteBis(
+        [&] { return cloudtest::warte(eins.kontext->dokumente().lies(meta)).existiert; });
+
+    cloudtest::warte(l2.firestoreSyncAusfuehren());
+    ASSERT_EQ(namen(l2.liste()), QStringList {u"Schule"_s});
+    EXPECT_EQ(l2.liste()[0].eigentuemerId, uid);
+    zwei.uhr().vorspulen(300);
+    EXPECT_EQ(zwei.gespeicherteNamen(uid), QStringList {u"Schule"_s});
+
+    ProjektModel geaendert = l2.liste()[0];
+    geaendert.name = u"Schule Nord"_s;
+    aenderungStempeln(geaendert, geaendert.geaendertAm.addSecs(60));
+    cloudtest::warte(l2.projektAktualisieren(geaendert));
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(zwei.kontext->dokumente().lies(meta))
+                   .daten.value(u"name"_s)
+                   .textOder()
+            == u"Schule Nord"_s;
+    });
+
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+    EXPECT_EQ(namen(l1.liste()), QStringList {u"Schule Nord"_s});
+
+    // Nothing newer: the state stays as it is.
+    int meldungen = 0;
+    QObject::connect(&l1, &ProjektListeNotifier::geaendert, [&] { ++meldungen; });
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+    EXPECT_EQ(meldungen, 0);
+}
+
+// An edit made while the sync waited for the cloud is newer than what the sync brings; it stays.
+TEST(ProjektListeNotifier, AenderungWaehrendDesSyncsBleibt)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    auto &l2 = zwei.liste();
+    ProjektModel p = eins.projekt(u"Cloud"_s);
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(eins.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+            .existiert;
+    });
+    ProjektModel lokal = zwei.projekt(u"Lokal"_s);
+    cloudtest::warte(l2.projektHinzufuegen(lokal));
+
+    auto sync = l2.firestoreSyncAusfuehren();
+    // The edit arrives while the sync waits for its first answer.
+    QList<ProjektModel> neu = l2.liste();
+    neu[0].name = u"Lokal geändert"_s;
+    aenderungStempeln(neu[0], neu[0].geaendertAm.addSecs(5));
+    l2.internalZustandAktualisieren(neu);
+    cloudtest::warte(sync);
+    EXPECT_EQ(namen(l2.liste()), (QStringList {u"Lokal geändert"_s, u"Cloud"_s}));
+}
+
+TEST(ProjektListeNotifier, FremdesProjektNurMitVollzugriffHochgeladen)
+{
+    QTemporaryDir heim;
+    Rechner eigentuemer(heim.path());
+    Rechner gast(heim.path());
+    const QString a = eigentuemer.registriere(u"a@b.de"_s);
+    const QString b = gast.registriere(u"b@b.de"_s);
+
+    // Shared for reading and with full access through the project documents.
+    auto teile = [&](const QString &name, const QString &liste) {
+        ProjektModel p = eigentuemer.projekt(name);
+        p.eigentuemerId = a;
+        (liste == u"voll"_s ? p.vollzugriffUids : p.freigegebeneUids).append(b);
+        cloudtest::warte(eigentuemer.kontext->dokumente().setze(
+            u"projekte/"_s + p.id, cloud::mapAusJson(json::schreibe(p)), Schreibart::ersetzen));
+        return p;
+    };
+    const ProjektModel lesen = teile(u"Lesen"_s, u"lesen"_s);
+    const ProjektModel voll = teile(u"Voll"_s, u"voll"_s);
+
+    auto &lg = gast.liste();
+    cloudtest::warte(lg.firestoreSyncAusfuehren());
+    ASSERT_EQ(lg.liste().size(), 2);
+    const QList<ProjektModel> geteilt = lg.liste();
+    for (ProjektModel p : geteilt) {
+        p.name += u" (Gast)"_s;
+        aenderungStempeln(p, p.geaendertAm.addSecs(10));
+        cloudtest::warte(lg.projektAktualisieren(p));
+    }
+    cloudtest::warte(lg.firestoreSyncAusfuehren());
+    const auto dok = [&](const ProjektModel &p) {
+        return cloudtest::warte(eigentuemer.kontext->dokumente().lies(u"projekte/"_s + p.id))
+            .daten.value(u"name"_s)
+            .textOder();
+    };
+    cloudtest::warteBis([&] { return dok(voll) == u"Voll (Gast)"_s; });
+    EXPECT_EQ(dok(lesen), u"Lesen"_s);
+    // The guest wrote no file or metadata of his own for either.
+    for (const ProjektModel &p : {lesen, voll})
+        EXPECT_FALSE(
+            cloudtest::warte(eigentuemer.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+                .existiert);
+    // Saved locally all the same.
+    EXPECT_EQ(gast.gespeicherteNamen(b).size(), 2);
+
+    auto &le = eigentuemer.liste();
+    cloudtest::warte(le.firestoreSyncAusfuehren());
+    QStringList bei = namen(le.liste());
+    bei.sort();
+    EXPECT_EQ(bei, (QStringList {u"Lesen"_s, u"Voll (Gast)"_s}));
+}
+
+TEST(ProjektListeNotifier, ProjektOhneEigentuemerBekommtDenNutzer)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Offline"_s)));
+    const QString uid = r.registriere(u"a@b.de"_s);
+    // The signed-out list is not the user's; give him one project without owner.
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Ohne"_s)));
+    EXPECT_TRUE(liste.liste()[0].eigentuemerId.isEmpty());
+    cloudtest::warte(liste.firestoreSyncAusfuehren());
+    EXPECT_EQ(liste.liste()[0].eigentuemerId, uid);
+    EXPECT_EQ(projekte::lesen(r.gespeichert(uid)).projekte[0].eigentuemerId, uid);
+    const auto meta =
+        cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + liste.liste()[0].id));
+    EXPECT_EQ(meta.daten.value(u"eigentuemerId"_s).textOder(), uid);
+    EXPECT_EQ(meta.daten.value(u"storagePfad"_s).textOder(),
+              ProjektSyncService::storagePfad(uid, liste.liste()[0].id));
+}
+
+TEST(ProjektListeNotifier, ServerKopieUndEinzelnesProjekt)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    const QString uid = r.registriere(u"a@b.de"_s);
+    ProjektModel p = r.projekt(u"P"_s);
+    p.eigentuemerId = uid;
+    p.serverVersion = 3;
+    cloudtest::warte(liste.projektHinzufuegen(p));
+
+    ProjektModel gleich = p;
+    gleich.name = u"gleich"_s;
+    liste.projektAusServerUebernehmen(gleich);
+    EXPECT_EQ(liste.liste()[0].name, u"P"_s);
+    ProjektModel hoeher = gleich;
+    hoeher.name = u"höher"_s;
+    hoeher.serverVersion = 4;
+    liste.projektAusServerUebernehmen(hoeher);
+    EXPECT_EQ(liste.liste()[0].name, u"höher"_s);
+    EXPECT_EQ(r.gespeicherteNamen(uid), QStringList {u"höher"_s});
+
+    // Only in the cloud: appended at the end.
+    ProjektModel nurCloud = r.projekt(u"Nur Cloud"_s);
+    nurCloud.eigentuemerId = uid;
+    cloudtest::warte(r.kontext->dokumente().setze(u"projekte/"_s + nurCloud.id,
+                                                  cloud::mapAusJson(json::schreibe(nurCloud)),
+                                                  Schreibart::ersetzen));
+    cloudtest::warte(liste.einzelnesProjektSyncen(nurCloud.id));
+    EXPECT_EQ(namen(liste.liste()), (QStringList {u"höher"_s, u"Nur Cloud"_s}));
+    EXPECT_FALSE(cloudtest::warte(liste.konfliktPruefen({}, nurCloud.id)));
+    // Every write raises the server's version.
+    cloudtest::warte(r.kontext->dokumente().setze(
+        u"projekte/"_s + nurCloud.id, {{u"name"_s, u"Anders"_s}}, Schreibart::zusammenfuehren));
+    EXPECT_TRUE(cloudtest::warte(liste.konfliktPruefen({}, nurCloud.id)));
+    EXPECT_FALSE(cloudtest::warte(liste.konfliktPruefen({}, u"fehlt"_s)));
+}
+
+TEST(ProjektListeNotifier, TitelbildHochUndAufDemAnderenRechnerHerunter)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    const QString bild = eins.tmp.filePath(u"Titel.PNG"_s);
+    QFile f(bild);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PNG");
+    f.close();
+    ProjektModel p = eins.projekt(u"Mit Bild"_s);
+    p.titelbildPfad = bild;
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    // The address arrives later and makes a newer version.
+    eins.uhr().vorspulen(1000);
+    cloudtest::warteBis([&] { return l1.liste()[0].titelbildStorageUrl.has_value(); });
+    EXPECT_GT(l1.liste()[0].geaendertAm, p.geaendertAm);
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(eins.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+                   .daten.value(u"geaendertAm"_s)
+                   .textOder()
+            == datum::isoText(l1.liste()[0].geaendertAm);
+    });
+
+    // The other machine does not have the file the project names.
+    ASSERT_TRUE(QFile::remove(bild));
+    auto &l2 = zwei.liste();
+    cloudtest::warte(l2.firestoreSyncAusfuehren());
+    const QString erwartet =
+        QDir(zwei.kontext->pfade().dokumente).filePath(u"tvpro_titelbilder/"_s + p.id + u".png"_s);
+    cloudtest::warteBis([&] { return QFile::exists(erwartet); });
+    cloudtest::warteBis([&] { return l2.liste()[0].titelbildPfad == erwartet; });
+}
