@@ -11,8 +11,16 @@
 #include "provider/anmeldung/CloudMitgliedschaftsQuelle.h"
 #include "provider/anmeldung/MitgliedschaftsAbgleich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/FirmaDatenbank.h"
+#include "provider/firma/FirmaMitgliederStore.h"
+#include "provider/firma/FirmaStore.h"
+#include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/FirmenSlots.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
 #include "plattform/SchluesselbundSpeicher.h"
@@ -101,6 +109,29 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     registriereKontoLeeren(u"Profil"_s, [this] { m_nutzerprofil->accountDatenLoeschen(); });
     registriereAnmeldeSync(syncRang::profil, u"Profil"_s, [this](const QString &) {
         m_nutzerprofil->firestoreSyncAusfuehren();
+    });
+
+    m_firmaDatenbank = std::make_unique<FirmaDatenbank>(m_pfade);
+    m_eigenerEintrag = std::make_unique<EigenerEintragStore>(
+        anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
+    m_firmenDokument = std::make_unique<FirmenDokumentStore>(
+        anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
+    m_rechte = std::make_unique<RechteStore>(*m_eigenerEintrag, *m_firmenDokument);
+    m_firmenSlots = std::make_unique<FirmenSlots>(dokumente());
+    m_firma = std::make_unique<FirmaStore>(anmeldung(), dokumente());
+    m_firmaMitglieder = std::make_unique<FirmaMitgliederStore>(*m_firma, dokumente(), *m_uhr);
+
+    // The project list is kept per account, so another account never sees it; nothing to clear.
+    m_projekte = std::make_unique<ProjektListeNotifier>(
+        *m_einstellungen, anmeldung(), dokumente(), dateien(), *m_uhr, m_pfade.dokumente);
+    const auto projektSync = [this](const QString &schluessel) {
+        m_projekte->setzeLizenzSchluessel(schluessel);
+        (void)m_projekte->firestoreSyncAusfuehren();
+    };
+    registriereKurzSync(syncRang::projekte, u"Projekte"_s, projektSync);
+    registriereAnmeldeSync(syncRang::projekte, u"Projekte"_s, projektSync);
+    connect(m_nutzerprofil.get(), &NutzerprofilNotifier::geaendert, this, [this] {
+        m_projekte->setzeLizenzSchluessel(firmenSchluessel());
     });
 
     // First in line: whose data the device holds is settled before anyone else hears of the

@@ -17,11 +17,19 @@ class AuthNotifier;
 class BenachrichtigungEinstellungenNotifier;
 class CloudStarter;
 class DebugFlags;
+class EigenerEintragStore;
 class Einstellungen;
+class FirmaDatenbank;
+class FirmaMitgliederStore;
+class FirmaStore;
+class FirmenDokumentStore;
+class FirmenSlots;
 class MitgliedschaftsAbgleich;
 class MitgliedschaftsQuelle;
 class NutzerprofilNotifier;
 class PasswortPflichtNotifier;
+class ProjektListeNotifier;
+class RechteStore;
 struct CloudNutzer;
 
 // Where an area sync stands in the order in which a trigger starts them.
@@ -93,6 +101,16 @@ public:
     [[nodiscard]] PasswortPflichtNotifier &passwortPflicht() const { return *m_passwortPflicht; }
     [[nodiscard]] MitgliedschaftsAbgleich &mitgliedschaft() const { return *m_mitgliedschaft; }
 
+    [[nodiscard]] FirmaDatenbank &firmaDatenbank() const { return *m_firmaDatenbank; }
+    [[nodiscard]] EigenerEintragStore &eigenerEintrag() const { return *m_eigenerEintrag; }
+    [[nodiscard]] FirmenDokumentStore &firmenDokument() const { return *m_firmenDokument; }
+    [[nodiscard]] RechteStore &rechte() const { return *m_rechte; }
+    [[nodiscard]] FirmenSlots &firmenSlots() const { return *m_firmenSlots; }
+    [[nodiscard]] FirmaStore &firma() const { return *m_firma; }
+    [[nodiscard]] FirmaMitgliederStore &firmaMitglieder() const { return *m_firmaMitglieder; }
+
+    [[nodiscard]] ProjektListeNotifier &projekte() const { return *m_projekte; }
+
     // The area syncs the triggers start, each given the company key of the loaded profile
     // ("" without one). Stores register theirs when they are built; `rang` (see syncRang) sets
     // the order in which one trigger starts them. None is waited for.
@@ -137,6 +155,14 @@ private:
     std::unique_ptr<PasswortPflichtNotifier> m_passwortPflicht;
     std::unique_ptr<MitgliedschaftsAbgleich> m_mitgliedschaft;
     std::unique_ptr<AuthNotifier> m_auth;
+    std::unique_ptr<FirmaDatenbank> m_firmaDatenbank;
+    std::unique_ptr<EigenerEintragStore> m_eigenerEintrag;
+    std::unique_ptr<FirmenDokumentStore> m_firmenDokument;
+    std::unique_ptr<RechteStore> m_rechte;
+    std::unique_ptr<FirmenSlots> m_firmenSlots;
+    std::unique_ptr<FirmaStore> m_firma;
+    std::unique_ptr<FirmaMitgliederStore> m_firmaMitglieder;
+    std::unique_ptr<ProjektListeNotifier> m_projekte;
     QList<RegistrierterSync> m_kurzSyncs;
     QList<RegistrierterSync> m_anmeldeSyncs;
     QList<std::pair<QString, std::function<void()>>> m_kontoLeeren;

@@ -48,6 +48,7 @@ CloudMitgliedschaftsQuelle::eigenerEintrag(const QString &email)
             e.stundensatzId = optText(d, u"stundensatzId"_s);
             e.vorname = optText(d, u"vorname"_s);
             e.nachname = optText(d, u"nachname"_s);
+            e.rolle = optText(d, u"rolle"_s);
             return e;
         });
 }

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "models/firma/Rolle.h"
 #include "plattform/Uhr.h"
 #include "provider/anmeldung/MitgliedschaftsQuelle.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -124,38 +125,40 @@ void MitgliedschaftsAbgleich::mitBranche(const std::shared_ptr<Lauf> &lauf,
     m_profil.wennGeladen(this, [this, lauf, e, pflicht] {
         if (!lauf->offen)
             return;
-        monteurProfilSyncen(e.lizenzSchluessel,
-                            e.nachname.value_or(QString()),
-                            e.qualifikation,
-                            e.stundensatzId,
-                            e.vorname.value_or(QString()));
+        monteurProfilSyncen(e);
         pflicht();
     });
 }
 
-void MitgliedschaftsAbgleich::monteurProfilSyncen(const QString &lizenzSchluessel,
-                                                  const QString &nachname,
-                                                  const std::optional<QString> &qualifikation,
-                                                  const std::optional<QString> &stundensatzId,
-                                                  const QString &vorname)
+// Qualification, hourly rate and company key always follow the record. The fitter role only
+// follows a record whose role is the fitter's: the guard confines a fitter to the site pages,
+// and the office staff of a craft business must keep theirs. A profile that was a fitter's and
+// whose record no longer is gets the neutral role.
+void MitgliedschaftsAbgleich::monteurProfilSyncen(const EigenerMitgliedsEintrag &e)
 {
     const auto &geladen = m_profil.profil();
     if (!geladen)
         return;
+    const bool monteur = firma::rolleVonKey(e.rolle) == Rolle::monteur;
     const std::optional<Qualifikation> q =
-        qualifikation ? std::optional(qualifikationVonString(*qualifikation)) : std::nullopt;
-    if (geladen->rolle == NutzerRolle::monteur && geladen->qualifikation == q
-        && geladen->stundensatzId == stundensatzId
-        && geladen->firmenLizenzSchluessel == lizenzSchluessel)
+        e.qualifikation ? std::optional(qualifikationVonString(*e.qualifikation)) : std::nullopt;
+    const bool warMonteur = geladen->rolle == NutzerRolle::monteur;
+    if (warMonteur == monteur && geladen->qualifikation == q
+        && geladen->stundensatzId == e.stundensatzId
+        && geladen->firmenLizenzSchluessel == e.lizenzSchluessel)
         return;
     NutzerprofilModel neu = *geladen;
-    const QString name = (vorname + u' ' + nachname).trimmed();
+    const QString name =
+        (e.vorname.value_or(QString()) + u' ' + e.nachname.value_or(QString())).trimmed();
     if (neu.name.isEmpty() && !name.isEmpty())
         neu.name = name;
-    neu.rolle = NutzerRolle::monteur;
+    if (monteur)
+        neu.rolle = NutzerRolle::monteur;
+    else if (warMonteur)
+        neu.rolle = NutzerRolle::sonstiges;
     neu.qualifikation = q;
-    neu.stundensatzId = stundensatzId;
-    neu.firmenLizenzSchluessel = lizenzSchluessel;
+    neu.stundensatzId = e.stundensatzId;
+    neu.firmenLizenzSchluessel = e.lizenzSchluessel;
     try {
         m_profil.speichern(neu);
     } catch (const std::exception &f) {

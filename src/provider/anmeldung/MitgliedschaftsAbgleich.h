@@ -43,11 +43,7 @@ private:
     void mitBranche(const std::shared_ptr<Lauf> &lauf,
                     const EigenerMitgliedsEintrag &e,
                     const QString &branche);
-    void monteurProfilSyncen(const QString &lizenzSchluessel,
-                             const QString &nachname,
-                             const std::optional<QString> &qualifikation,
-                             const std::optional<QString> &stundensatzId,
-                             const QString &vorname);
+    void monteurProfilSyncen(const EigenerMitgliedsEintrag &e);
     void ende(const std::shared_ptr<Lauf> &lauf);
 
     MitgliedschaftsQuelle &m_quelle;

@@ -19,6 +19,8 @@ struct EigenerMitgliedsEintrag
     std::optional<QString> qualifikation;
     std::optional<QString> stundensatzId;
     std::optional<QString> vorname;
+    // the role key; only `monteur` makes a fitter's profile
+    std::optional<QString> rolle;
     std::optional<QString> nachname;
 
     bool operator==(const EigenerMitgliedsEintrag &) const = default;

@@ -101,6 +101,7 @@ EigenerMitgliedsEintrag monteur()
     e.stundensatzId = u"S2"_s;
     e.vorname = u"Max"_s;
     e.nachname = u"Muster"_s;
+    e.rolle = u"monteur"_s;
     return e;
 }
 
@@ -170,4 +171,39 @@ TEST(MitgliedschaftsAbgleich, VollstaendigesMonteurProfilWirdNichtGespeichert)
     a.abgleichen(u"max@lichtbau.de"_s);
     EXPECT_EQ(aenderungen, 0);
     EXPECT_EQ(a.profil().name, u"M. Muster"_s);
+}
+
+// The guard keeps a fitter on the site pages, so only a record with the fitter's role may make
+// the profile a fitter's; office staff of a craft business keep their pages.
+TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
+{
+    struct Fall
+    {
+        const char *name;
+        std::optional<QString> eintragsRolle;
+        NutzerRolle vorher;
+        NutzerRolle erwartet;
+    };
+    const Fall faelle[] = {
+        {"Monteur wird Monteur", u"monteur"_s, NutzerRolle::sonstiges, NutzerRolle::monteur},
+        {"Buchhaltung bleibt im Büro", u"buchhalter"_s, NutzerRolle::sonstiges, NutzerRolle::sonstiges},
+        {"ohne Rolle kein Monteur", std::nullopt, NutzerRolle::sonstiges, NutzerRolle::sonstiges},
+        {"früherer Monteur jetzt Planer", u"planer"_s, NutzerRolle::monteur, NutzerRolle::sonstiges},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufbau a;
+        NutzerprofilModel p;
+        p.rolle = f.vorher;
+        a.kontext->nutzerprofil().speichern(p);
+        EigenerMitgliedsEintrag e = monteur();
+        e.rolle = f.eintragsRolle;
+        a.quelle->eintraege = {e};
+        a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
+        a.abgleichen(u"max@lichtbau.de"_s);
+        EXPECT_EQ(a.profil().rolle, f.erwartet);
+        EXPECT_EQ(a.profil().firmenLizenzSchluessel, u"K1"_s);
+        EXPECT_EQ(a.profil().stundensatzId, u"S2"_s);
+        EXPECT_TRUE(a.kontext->passwortPflicht().wert());
+    }
 }
