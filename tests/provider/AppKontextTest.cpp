@@ -13,6 +13,10 @@
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/FirmaStore.h"
+#include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
@@ -187,4 +191,64 @@ TEST(AppKontext, SyncRegisterStartetNachRangMitFirmenschluessel)
     });
     kontext.kurzSyncAusfuehren();
     EXPECT_EQ(folge, (QStringList {u"Projekte K7"_s, u"Aufgaben K7"_s}));
+}
+
+// The membership search runs through the cloud's access rules: the member finds his company
+// (the second of two) by his own address, the result is kept for the next start, his rights are
+// the template of his role, and nobody else can look his membership up by his address.
+TEST(AppKontext, MitgliedschaftUeberDieZugriffsregelnGefunden)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto erster = gestartet(tmp.filePath(u"a"_s), heim);
+    auto zweiter = gestartet(tmp.filePath(u"b"_s), heim);
+    auto mitglied = gestartet(tmp.filePath(u"c"_s), heim);
+
+    cloudtest::warte(erster->anmeldung().registrieren(u"chef@erste.de"_s, u"geheim123"_s));
+    cloudtest::warte(erster->funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Erste"}}));
+    cloudtest::warte(zweiter->anmeldung().registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s));
+    const json::Json firma = cloudtest::warte(zweiter->funktionen().aufrufen(
+        u"firmaAnlegen"_s, {{"name", "Lichtbau"}, {"branche", "handwerksbetrieb"}}));
+    const QString firmaId = json::textOder(firma, "firmaId");
+    const json::Json einladung = cloudtest::warte(zweiter->funktionen().aufrufen(
+        u"monteurAnlegen"_s,
+        {{"lizenzSchluessel", json::utf8(json::textOder(firma, "lizenzSchluessel"))},
+         {"slotNr", 1},
+         {"email", "max@lichtbau.de"},
+         {"vorname", "Max"},
+         {"nachname", "Muster"},
+         {"rolle", "monteur"}}));
+    const QString passwort = json::textOder(einladung, "einladungText")
+                                 .section(u"Erstes Passwort: "_s, 1)
+                                 .section(u'\n', 0, 0);
+
+    const QString uid =
+        cloudtest::warte(mitglied->anmeldung().anmelden(u"Max@Lichtbau.de "_s, passwort)).uid;
+    cloudtest::warteBis([&] {
+        return !mitglied->firma().laedt() && mitglied->eigenerEintrag().eintrag().has_value()
+            && mitglied->firmenDokument().dokument().has_value();
+    });
+    EXPECT_EQ(mitglied->firma().firmaId(), firmaId);
+    EXPECT_EQ(cloudtest::warte(mitglied->dokumente().lies(u"nutzer_firmen/"_s + uid))
+                  .daten.value(u"firmaId"_s),
+              CloudWert(firmaId));
+    EXPECT_TRUE(mitglied->rechte().darf(Modul::auftraege, Recht::bearbeiten));
+    EXPECT_FALSE(mitglied->rechte().darf(Modul::rechnungen, Recht::anlegen));
+    EXPECT_FALSE(mitglied->rechte().vollzugriff());
+
+    // Another company's owner asks for the member's entry by his address: refused.
+    try {
+        (void)cloudtest::warte(erster->dokumente().abfragen(
+            Abfrage::gruppe(u"mitglieder"_s)
+                .wo(u"email"_s, Vergleich::gleich, u"max@lichtbau.de"_s)));
+        ADD_FAILURE() << "fremde Mitgliedschaft wurde herausgegeben";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"permission-denied"_s);
+    }
+
+    // The next start takes the membership from the user's own document.
+    mitglied.reset();
+    auto wieder = gestartet(tmp.filePath(u"c"_s), heim);
+    cloudtest::warteBis([&] { return !wieder->firma().laedt(); });
+    EXPECT_EQ(wieder->firma().firmaId(), firmaId);
 }
