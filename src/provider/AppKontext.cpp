@@ -26,6 +26,7 @@
 #include "plattform/SchluesselbundSpeicher.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -231,6 +232,11 @@ AppKontext::~AppKontext()
     disconnect(&anmeldung(), nullptr, this, nullptr);
     // Cloud work still in flight finishes while the stores that wait for it still exist.
     m_cloud->beenden();
+    // Its results, queued for the stores, are handled now: a queued continuation dropped with
+    // its receiver would cancel the follow-ups it feeds, and those may be meant for a store
+    // that is gone by then. Work they start fails at once, so a few rounds settle it.
+    for (int runde = 0; runde < 8; ++runde)
+        QCoreApplication::sendPostedEvents();
 }
 
 void AppKontext::starteCloud(std::function<void()> weiter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plattform/cloud/CloudFehler.h"
+
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
@@ -67,6 +69,14 @@ public:
         auto versprechen = std::make_shared<QPromise<R>>();
         QFuture<R> zukunft = versprechen->future();
         versprechen->start();
+        if (m_beendet) {
+            // Work asked for while the application shuts down fails at once, so that nothing
+            // is left to wait for.
+            versprechen->setException(std::make_exception_ptr(
+                CloudFehler(QStringLiteral("unavailable"), QStringLiteral("Cloud beendet"))));
+            versprechen->finish();
+            return zukunft;
+        }
         m_pool.start([halter = m_halter, versprechen, arbeit = std::move(arbeit)]() mutable {
             try {
                 if constexpr (std::is_void_v<R>)
