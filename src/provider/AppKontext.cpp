@@ -113,10 +113,10 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     });
 
     m_firmaDatenbank = std::make_unique<FirmaDatenbank>(m_pfade);
-    m_eigenerEintrag = std::make_unique<EigenerEintragStore>(
-        anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
-    m_firmenDokument = std::make_unique<FirmenDokumentStore>(
-        anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
+    m_eigenerEintrag =
+        std::make_unique<EigenerEintragStore>(anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
+    m_firmenDokument =
+        std::make_unique<FirmenDokumentStore>(anmeldung(), dokumente(), *m_einstellungen, *m_uhr);
     m_rechte = std::make_unique<RechteStore>(*m_eigenerEintrag, *m_firmenDokument);
     m_firmenSlots = std::make_unique<FirmenSlots>(dokumente());
     m_firma = std::make_unique<FirmaStore>(anmeldung(), dokumente());

@@ -186,9 +186,15 @@ TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
     };
     const Fall faelle[] = {
         {"Monteur wird Monteur", u"monteur"_s, NutzerRolle::sonstiges, NutzerRolle::monteur},
-        {"Buchhaltung bleibt im Büro", u"buchhalter"_s, NutzerRolle::sonstiges, NutzerRolle::sonstiges},
+        {"Buchhaltung bleibt im Büro",
+         u"buchhalter"_s,
+         NutzerRolle::sonstiges,
+         NutzerRolle::sonstiges},
         {"ohne Rolle kein Monteur", std::nullopt, NutzerRolle::sonstiges, NutzerRolle::sonstiges},
-        {"früherer Monteur jetzt Planer", u"planer"_s, NutzerRolle::monteur, NutzerRolle::sonstiges},
+        {"früherer Monteur jetzt Planer",
+         u"planer"_s,
+         NutzerRolle::monteur,
+         NutzerRolle::sonstiges},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plattform/cloud/CloudFehler.h"
-
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
