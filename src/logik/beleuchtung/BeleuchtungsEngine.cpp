@@ -52,7 +52,8 @@ BerechnungsErgebnis kennwerte(const QList<double> &werte)
     return r;
 }
 
-void uebernimmGitter(BerechnungsErgebnis &z, const RadiosityErgebnis &q)
+// Radiosity results and whole method results carry the surface grids under the same names.
+template <typename Quelle> void uebernimmGitter(BerechnungsErgebnis &z, const Quelle &q)
 {
     if (q.deckenLuxGitter) {
         z.deckenLuxGitter = q.deckenLuxGitter;
@@ -277,26 +278,7 @@ BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         zweite.moebelReflektoren = reflektoren;
         zweite.debugPatchExport = false;
         const BerechnungsErgebnis z = berechneMethode(paare, parameter, umriss, zweite);
-        if (z.deckenLuxGitter) {
-            ergebnis.deckenLuxGitter = z.deckenLuxGitter;
-            ergebnis.deckenOrigin = z.deckenOrigin;
-            ergebnis.deckenSchritt = z.deckenSchritt;
-        }
-        if (z.bodenLuxGitter) {
-            ergebnis.bodenLuxGitter = z.bodenLuxGitter;
-            ergebnis.bodenOrigin = z.bodenOrigin;
-            ergebnis.bodenSchritt = z.bodenSchritt;
-        }
-        if (z.wandLuxGitter) {
-            ergebnis.wandLuxGitter = z.wandLuxGitter;
-            ergebnis.wandRaster = z.wandRaster;
-        }
-        if (z.bodenLuxGitterDirekt)
-            ergebnis.bodenLuxGitterDirekt = z.bodenLuxGitterDirekt;
-        if (z.deckenLuxGitterDirekt)
-            ergebnis.deckenLuxGitterDirekt = z.deckenLuxGitterDirekt;
-        if (z.wandLuxGitterDirekt)
-            ergebnis.wandLuxGitterDirekt = z.wandLuxGitterDirekt;
+        uebernimmGitter(ergebnis, z);
         ergebnis.moebelPatches = z.moebelPatches;
     }
 

@@ -309,11 +309,7 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     const Umfang u = umfangVon(umriss);
     const double w = u.maxX - u.minX;
     const double d = u.maxY - u.minY;
-    double rand = std::min(0.15 * std::min(w, d), 0.5);
-    if (parameter.istVerkehrsflaeche)
-        rand = 0;
-    else if (parameter.randabstandM)
-        rand = *parameter.randabstandM;
+    const double rand = randabstand(parameter, w, d);
     const double wi = w - 2 * rand;
     const double di = d - 2 * rand;
     if (!(wi > 0) || !(di > 0))

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,17 @@ struct RadiosityParameter
     bool istVerkehrsflaeche = false;
     std::optional<double> rasterM;
 };
+
+// The work-plane grid's distance from the walls of a room w × d metres: none on traffic areas,
+// the given one, or 15 % of the shorter side but at most 0.5 m.
+[[nodiscard]] inline double randabstand(const RadiosityParameter &parameter, double w, double d)
+{
+    if (parameter.istVerkehrsflaeche)
+        return 0;
+    if (parameter.randabstandM)
+        return *parameter.randabstandM;
+    return std::min(0.15 * std::min(w, d), 0.5);
+}
 
 enum class PatchTyp { boden, decke, wand, moebel, sanitaer };
 

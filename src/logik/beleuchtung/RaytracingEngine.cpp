@@ -366,11 +366,7 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
     const double d = maxY - minY;
     if (!(w > 0) || !(d > 0))
         return {};
-    double rand = std::min(0.15 * std::min(w, d), 0.5);
-    if (parameter.istVerkehrsflaeche)
-        rand = 0;
-    else if (parameter.randabstandM)
-        rand = *parameter.randabstandM;
+    const double rand = randabstand(parameter, w, d);
     const double wi = w - 2 * rand;
     const double di = d - 2 * rand;
     if (!(wi > 0) || !(di > 0))

@@ -4,6 +4,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "provider/AppKontext.h"
@@ -89,27 +90,7 @@ LoginSeite::LoginSeite(AppKontext &kontext, Router *router, QWidget *parent)
     setObjectName(u"loginSeite"_s);
     setStyleSheet(u"QWidget#loginSeite { background: %1; }"_s.arg(farbe::css(farbe::seiteDunkel)));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(0, 0, 0, 0);
-    aussen->addWidget(scroll);
-
-    auto *flaeche = new QWidget;
-    scroll->setWidget(flaeche);
-    auto *zentrierer = new QVBoxLayout(flaeche);
-    zentrierer->setContentsMargins(32, 24, 32, 24);
-    zentrierer->addStretch();
-    auto *spalte = new QWidget(flaeche);
-    spalte->setFixedWidth(400);
-    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
-    auto *spalteZeile = new QHBoxLayout;
-    spalteZeile->addStretch();
-    spalteZeile->addWidget(spalte);
-    spalteZeile->addStretch();
-    zentrierer->addLayout(spalteZeile);
-    zentrierer->addStretch();
+    auto *spalte = design::zentrierteSpalte(this, 400, {32, 24, 32, 24});
 
     auto *inhalt = new QVBoxLayout(spalte);
     inhalt->setContentsMargins(0, 0, 0, 0);

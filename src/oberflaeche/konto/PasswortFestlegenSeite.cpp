@@ -4,6 +4,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -43,26 +44,7 @@ PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *rout
     setObjectName(u"passwortFestlegenSeite"_s);
     setStyleSheet(u"QWidget#passwortFestlegenSeite { background: %1; }"_s.arg(
         farbe::css(farbe::seiteDunkel)));
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(0, 0, 0, 0);
-    aussen->addWidget(scroll);
-    auto *flaeche = new QWidget;
-    scroll->setWidget(flaeche);
-    auto *zentrierer = new QVBoxLayout(flaeche);
-    zentrierer->setContentsMargins(24, 24, 24, 24);
-    zentrierer->addStretch();
-    auto *formular = new QWidget(flaeche);
-    formular->setFixedWidth(420);
-    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
-    auto *formularZeile = new QHBoxLayout;
-    formularZeile->addStretch();
-    formularZeile->addWidget(formular);
-    formularZeile->addStretch();
-    zentrierer->addLayout(formularZeile);
-    zentrierer->addStretch();
+    auto *formular = design::zentrierteSpalte(this, 420, {24, 24, 24, 24});
 
     auto *s = new QVBoxLayout(formular);
     s->setContentsMargins(0, 0, 0, 0);

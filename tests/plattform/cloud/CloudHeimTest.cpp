@@ -218,8 +218,10 @@ TEST_F(CloudHeimTest, BeobachterSiehtSchreibenEinesAnderenProzesses)
     // Cancelled: nothing arrives any more.
     beob.reset();
     warte(b->dokumente().loesche(u"kunden/K1"_s));
-    uhr.vorspulen(abgleichMs);
+    // Read before the clock moves: a round that ends before its continuation is attached
+    // reports at once, inside `vorspulen`.
     const int vorher = takte;
+    uhr.vorspulen(abgleichMs);
     cloudtest::warteBis([&] { return takte > vorher; });
     EXPECT_EQ(schnappschuesse.size(), 2);
 }

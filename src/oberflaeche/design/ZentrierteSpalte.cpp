@@ -1,0 +1,36 @@
+#include "oberflaeche/design/ZentrierteSpalte.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace design {
+
+QWidget *zentrierteSpalte(QWidget *seite, int breite, const QMargins &rand)
+{
+    auto *scroll = new QScrollArea(seite);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *aussen = new QVBoxLayout(seite);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(scroll);
+
+    auto *flaeche = new QWidget;
+    scroll->setWidget(flaeche);
+    auto *zentrierer = new QVBoxLayout(flaeche);
+    zentrierer->setContentsMargins(rand);
+    zentrierer->addStretch();
+    auto *spalte = new QWidget(flaeche);
+    spalte->setFixedWidth(breite);
+    auto *spalteZeile = new QHBoxLayout;
+    spalteZeile->addStretch();
+    spalteZeile->addWidget(spalte);
+    spalteZeile->addStretch();
+    zentrierer->addLayout(spalteZeile);
+    zentrierer->addStretch();
+    return spalte;
+}
+
+} // namespace design
