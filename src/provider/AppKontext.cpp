@@ -4,6 +4,7 @@
 #include "plattform/DateiGeheimnisspeicher.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -86,6 +87,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_debugFlags(std::make_unique<DebugFlags>(*m_einstellungen))
     , m_cloud(std::make_unique<CloudHeim>(std::move(optionen.cloud), *m_uhr, m_geheimnisse.get()))
     , m_cloudStarter(std::move(optionen.cloudStarter))
+    , m_audiorekorder(std::move(optionen.audiorekorder))
 {
     QDir().mkpath(m_pfade.dokumente);
     m_debugFlags->laden();
@@ -237,6 +239,11 @@ AppKontext::~AppKontext()
     // that is gone by then. Work they start fails at once, so a few rounds settle it.
     for (int runde = 0; runde < 8; ++runde)
         QCoreApplication::sendPostedEvents();
+}
+
+std::unique_ptr<Audiorekorder> AppKontext::neuerAudiorekorder() const
+{
+    return m_audiorekorder ? m_audiorekorder() : std::make_unique<QtAudiorekorder>(*m_uhr);
 }
 
 void AppKontext::starteCloud(std::function<void()> weiter)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class AnmeldeZustand;
+class Audiorekorder;
 class AuthNotifier;
 class BenachrichtigungEinstellungenNotifier;
 class CloudStarter;
@@ -54,6 +55,8 @@ struct AppKontextOptionen
     // Stand-ins for tests: a cloud start that never answers, member records without a cloud.
     std::unique_ptr<CloudStarter> cloudStarter;
     std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
+    // Makes the recorder of a page that records; Qt Multimedia when empty.
+    std::function<std::unique_ptr<Audiorekorder>()> audiorekorder;
 
     // The user's real folders, the system clock, the keychain and the embedded cloud.
     [[nodiscard]] static AppKontextOptionen standard();
@@ -85,6 +88,8 @@ public:
     [[nodiscard]] Geheimnisspeicher &geheimnisse() const { return *m_geheimnisse; }
     [[nodiscard]] Uhr &uhr() const { return *m_uhr; }
     [[nodiscard]] DebugFlags &debugFlags() const { return *m_debugFlags; }
+    // A recorder of its own for a page; it goes with the page.
+    [[nodiscard]] std::unique_ptr<Audiorekorder> neuerAudiorekorder() const;
 
     [[nodiscard]] Anmeldung &anmeldung() const { return m_cloud->anmeldung(); }
     [[nodiscard]] Dokumente &dokumente() const { return m_cloud->dokumente(); }
@@ -166,4 +171,5 @@ private:
     QList<RegistrierterSync> m_kurzSyncs;
     QList<RegistrierterSync> m_anmeldeSyncs;
     QList<std::pair<QString, std::function<void()>>> m_kontoLeeren;
+    std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
 };

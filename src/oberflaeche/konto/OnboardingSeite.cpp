@@ -1,24 +1,39 @@
 #include "oberflaeche/konto/OnboardingSeite.h"
 
+#include "kern/Fehler.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The voice reference: long enough to recognise a voice, short enough not to bother anyone.
+constexpr int aufnahmeSekunden = 5;
+constexpr int sekundeMs = 1000;
+
+constexpr AufnahmeKonfiguration stimmKonfiguration {
+    AufnahmeKonfiguration::Kodierung::aacLc, 64'000, 44'100, 2, false, false, false};
 
 QLabel *text(const QString &t, const QString &stil, QWidget *eltern)
 {
@@ -51,6 +66,27 @@ QWidget *vorteil(const QString &icon, const QString &t, QWidget *eltern)
     l->addWidget(
         text(t, u"color: %1; font-size: 14px;"_s.arg(farbe::css(farbe::textAufDunkel)), zeile), 1);
     return zeile;
+}
+
+QFrame *aufnahmeBox(const QString &name, QRgb farbe, QWidget *eltern)
+{
+    auto *box = new QFrame(eltern);
+    box->setObjectName(name);
+    box->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
+            name, farbe::css(farbe, 0.12), farbe::css(farbe, 0.45)));
+    return box;
+}
+
+QPushButton *kleinerTextKnopf(const QString &name, const QString &t, QRgb farbe, QWidget *eltern)
+{
+    auto *b = new QPushButton(t, eltern);
+    b->setObjectName(name);
+    b->setProperty("textKnopf", true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(
+        u"QPushButton { color: %1; font-size: 13px; padding: 4px 8px; }"_s.arg(farbe::css(farbe)));
+    return b;
 }
 
 } // namespace
@@ -199,22 +235,104 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
                          u"Nur 5 Sekunden reichen aus. Die Aufnahme bleibt lokal auf dem Gerät."_s,
                          box));
     s->addWidget(box);
-    auto *starten = new QPushButton(u"Überspringen & starten"_s, spalte);
-    starten->setObjectName(u"onboardingAbschliessen"_s);
-    starten->setCursor(Qt::PointingHandCursor);
-    starten->setStyleSheet(u"QPushButton { background: %1; }"_s.arg(farbe::css(farbe::appBarHell)));
-    s->addWidget(starten);
-    auto *spaeter =
+
+    // The recording area: one of start button, running recording and saved recording.
+    m_aufnehmen = new QPushButton(symbol::icon(u"mic"_s, QColor::fromRgba(farbe::weiss), 20),
+                                  u"Jetzt 5 Sekunden aufnehmen"_s,
+                                  spalte);
+    m_aufnehmen->setObjectName(u"onboardingAufnehmen"_s);
+    m_aufnehmen->setIconSize(QSize(20, 20));
+    m_aufnehmen->setCursor(Qt::PointingHandCursor);
+    m_aufnehmen->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; }"_s.arg(
+        farbe::css(farbe::fehler, 0.8), farbe::css(farbe::fehler)));
+    s->addWidget(m_aufnehmen);
+
+    m_laeuft = aufnahmeBox(u"onboardingAufnahmeLaeuft"_s, farbe::fehler, spalte);
+    auto *laeuft = new QVBoxLayout(m_laeuft);
+    laeuft->setContentsMargins(16, 10, 10, 12);
+    laeuft->setSpacing(8);
+    auto *laeuftZeile = new QHBoxLayout;
+    laeuftZeile->setSpacing(10);
+    laeuftZeile->addWidget(
+        symbol::label(u"graphic_eq"_s, QColor::fromRgba(farbe::fehler), 22, m_laeuft));
+    m_laeuftText = text(
+        {},
+        u"font-size: 14px; font-weight: 600; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
+        m_laeuft);
+    m_laeuftText->setObjectName(u"onboardingAufnahmeText"_s);
+    // One short line: wrapping would make the box as tall as the text at its narrowest.
+    m_laeuftText->setWordWrap(false);
+    laeuftZeile->addWidget(m_laeuftText, 1);
+    auto *stopp =
+        kleinerTextKnopf(u"onboardingStopp"_s, u"Stopp"_s, farbe::textAufDunkel, m_laeuft);
+    laeuftZeile->addWidget(stopp);
+    laeuft->addLayout(laeuftZeile);
+    m_fortschritt = new QProgressBar(m_laeuft);
+    m_fortschritt->setObjectName(u"onboardingAufnahmeFortschritt"_s);
+    m_fortschritt->setRange(0, aufnahmeSekunden);
+    m_fortschritt->setTextVisible(false);
+    m_fortschritt->setFixedHeight(4);
+    m_fortschritt->setStyleSheet(
+        u"QProgressBar { background: %1; border: none; border-radius: 2px; }"
+        "QProgressBar::chunk { background: %2; border-radius: 2px; }"_s.arg(
+            farbe::css(farbe::weiss, 0.12), farbe::css(farbe::fehler)));
+    laeuft->addWidget(m_fortschritt);
+    s->addWidget(m_laeuft);
+
+    m_gespeichert = aufnahmeBox(u"onboardingAufnahmeGespeichert"_s, farbe::erfolg, spalte);
+    auto *gespeichert = new QHBoxLayout(m_gespeichert);
+    gespeichert->setContentsMargins(16, 10, 10, 10);
+    gespeichert->setSpacing(10);
+    gespeichert->addWidget(
+        symbol::label(u"check_circle"_s, QColor::fromRgba(farbe::erfolg), 22, m_gespeichert));
+    auto *gespeichertText = text(
+        u"Referenzaufnahme gespeichert (5 s)"_s,
+        u"font-size: 14px; font-weight: 600; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
+        m_gespeichert);
+    gespeichertText->setWordWrap(false);
+    gespeichert->addWidget(gespeichertText, 1);
+    auto *erneut =
+        kleinerTextKnopf(u"onboardingErneut"_s, u"Erneut"_s, farbe::fehler, m_gespeichert);
+    gespeichert->addWidget(erneut);
+    s->addWidget(m_gespeichert);
+
+    s->addSpacing(6);
+    m_abschliessen = new QPushButton(spalte);
+    m_abschliessen->setObjectName(u"onboardingAbschliessen"_s);
+    m_abschliessen->setCursor(Qt::PointingHandCursor);
+    s->addWidget(m_abschliessen);
+    m_spaeter =
         text(u"Sie können die Aufnahme später in den Einstellungen nachholen."_s,
              u"font-size: 13px; color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)),
              spalte);
-    spaeter->setAlignment(Qt::AlignHCenter);
-    s->addWidget(spaeter);
+    m_spaeter->setObjectName(u"onboardingSpaeter"_s);
+    m_spaeter->setAlignment(Qt::AlignHCenter);
+    s->addWidget(m_spaeter);
     m_schritte->addWidget(scroll2);
 
+    m_rekorder = m_kontext.neuerAudiorekorder();
+    connect(m_rekorder.get(), &Audiorekorder::gestoppt, this, &OnboardingSeite::aufnahmeGestoppt);
+
     connect(m_weiter, &QPushButton::clicked, this, &OnboardingSeite::weiterZuSchritt2);
-    connect(starten, &QPushButton::clicked, this, &OnboardingSeite::abschliessen);
+    connect(m_aufnehmen, &QPushButton::clicked, this, &OnboardingSeite::snippetAufnehmen);
+    connect(stopp, &QPushButton::clicked, this, &OnboardingSeite::snippetStoppen);
+    connect(erneut, &QPushButton::clicked, this, [this] {
+        // The file stays; the next recording writes over it.
+        m_aufnahmePfad.reset();
+        zeigeAufnahme();
+    });
+    connect(m_abschliessen, &QPushButton::clicked, this, &OnboardingSeite::abschliessen);
     zeigeSchritt(0);
+    zeigeAufnahme();
+}
+
+OnboardingSeite::~OnboardingSeite()
+{
+    // No tick and no late answer of the recorder may reach a page that is going.
+    m_sekundenTakt.reset();
+    if (m_rekorder)
+        disconnect(m_rekorder.get(), nullptr, this, nullptr);
+    m_rekorder.reset();
 }
 
 int OnboardingSeite::schritt() const
@@ -263,8 +381,95 @@ void OnboardingSeite::weiterZuSchritt2()
     zeigeSchritt(1);
 }
 
+bool OnboardingSeite::aufnahmeVorhanden() const
+{
+    return m_aufnahmePfad && QFileInfo::exists(*m_aufnahmePfad);
+}
+
+void OnboardingSeite::zeigeAufnahme()
+{
+    const bool vorhanden = !m_aufnahmeLaeuft && aufnahmeVorhanden();
+    m_gespeichert->setVisible(vorhanden);
+    m_laeuft->setVisible(m_aufnahmeLaeuft);
+    m_aufnehmen->setVisible(!m_aufnahmeLaeuft && !vorhanden);
+    m_laeuftText->setText(u"Aufnahme läuft … %1 / %2 s"_s.arg(m_sekunden).arg(aufnahmeSekunden));
+    m_fortschritt->setValue(m_sekunden);
+
+    const bool fertig = aufnahmeVorhanden();
+    // A single "&" would mark a shortcut letter and vanish from the label.
+    m_abschliessen->setText(fertig ? u"Los geht's  ✓"_s : u"Überspringen && starten"_s);
+    m_abschliessen->setStyleSheet(u"QPushButton { background: %1; }"_s.arg(
+        farbe::css(fertig ? farbe::erfolg : farbe::appBarHell)));
+    m_spaeter->setVisible(!fertig);
+}
+
+void OnboardingSeite::snippetAufnehmen()
+{
+    if (m_aufnahmeLaeuft)
+        return;
+    if (!m_rekorder->hatBerechtigung()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString ziel = QDir(m_kontext.pfade().dokumente).filePath(u"stimm_snippet.m4a"_s);
+    if (!m_rekorder->starte(stimmKonfiguration, ziel))
+        return;
+    m_aufnahmeLaeuft = true;
+    m_stoppt = false;
+    m_sekunden = 0;
+    m_sekundenTakt = m_kontext.uhr().periodisch(sekundeMs, [this] { sekundeVergangen(); });
+    zeigeAufnahme();
+}
+
+void OnboardingSeite::sekundeVergangen()
+{
+    if (!m_aufnahmeLaeuft || m_stoppt)
+        return;
+    m_sekunden = std::min(m_sekunden + 1, aufnahmeSekunden);
+    zeigeAufnahme();
+    if (m_sekunden == aufnahmeSekunden)
+        snippetStoppen();
+}
+
+void OnboardingSeite::snippetStoppen()
+{
+    if (!m_aufnahmeLaeuft || m_stoppt)
+        return;
+    m_stoppt = true;
+    m_sekundenTakt.reset();
+    m_rekorder->stoppe();
+}
+
+void OnboardingSeite::aufnahmeGestoppt(const std::optional<QString> &pfad)
+{
+    if (!m_aufnahmeLaeuft)
+        return;
+    m_aufnahmeLaeuft = false;
+    m_stoppt = false;
+    m_sekunden = 0;
+    m_sekundenTakt.reset();
+    // Without a file the earlier recording, if any, stays.
+    if (pfad)
+        m_aufnahmePfad = pfad;
+    zeigeAufnahme();
+}
+
 void OnboardingSeite::abschliessen()
 {
+    const auto &profil = m_kontext.nutzerprofil().profil();
+    if (m_aufnahmePfad && profil) {
+        NutzerprofilModel p = *profil;
+        p.stimmSnippetPfad = m_aufnahmePfad;
+        try {
+            m_kontext.nutzerprofil().speichern(p);
+        } catch (...) {
+            // Not saved: stay, so that the recording is not silently lost.
+            Hinweisleiste::zeigeIn(
+                this, fehlerText(std::current_exception()), Hinweisleiste::Art::fehler);
+            return;
+        }
+    }
     if (m_router)
         m_router->gehe(u"/"_s);
 }

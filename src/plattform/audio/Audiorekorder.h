@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// How a recording is encoded, and which processing the input applies before the encoder.
+struct AufnahmeKonfiguration
+{
+    enum class Kodierung { aacLc };
+
+    Kodierung kodierung = Kodierung::aacLc;
+    int bitrateBitProSekunde = 128'000;
+    int abtastrateHz = 44'100;
+    int kanaele = 2;
+    bool automatischeVerstaerkung = false;
+    bool echoUnterdrueckung = false;
+    bool rauschUnterdrueckung = false;
+
+    bool operator==(const AufnahmeKonfiguration &) const = default;
+};
+
+// Records the microphone into a file. One recording at a time; stopping is asynchronous
+// because the file is complete only once the encoder has flushed it.
+class Audiorekorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~Audiorekorder() override = default;
+
+    // Whether the microphone may be used.
+    [[nodiscard]] virtual bool hatBerechtigung() = 0;
+    // Begins recording into `zielDatei`, creating its folder; false when it could not begin.
+    [[nodiscard]] virtual bool starte(const AufnahmeKonfiguration &konfiguration,
+                                      const QString &zielDatei) = 0;
+    // Ends the recording; `gestoppt` follows exactly once, also when nothing was recording.
+    virtual void stoppe() = 0;
+
+signals:
+    // The file written, or none when nothing usable was recorded.
+    void gestoppt(const std::optional<QString> &pfad);
+};
