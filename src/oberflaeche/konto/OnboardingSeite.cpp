@@ -5,6 +5,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
@@ -122,22 +123,9 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     aussen->addWidget(m_schritte, 1);
 
     // Step 1.
-    auto *scroll1 = new QScrollArea;
-    scroll1->setWidgetResizable(true);
     auto *eins = new QWidget;
     eins->setObjectName(u"onboardingSchritt1"_s);
-    scroll1->setWidget(eins);
-    auto *z1 = new QVBoxLayout(eins);
-    z1->addStretch();
-    auto *form = new QWidget(eins);
-    form->setFixedWidth(520);
-    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
-    auto *formZeile = new QHBoxLayout;
-    formZeile->addStretch();
-    formZeile->addWidget(form);
-    formZeile->addStretch();
-    z1->addLayout(formZeile);
-    z1->addStretch();
+    auto *form = design::zentrierteSpalte(eins, 520, {});
     auto *f = new QVBoxLayout(form);
     f->setSpacing(14);
     f->addWidget(text(
@@ -186,25 +174,12 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     m_weiter->setObjectName(u"onboardingWeiter"_s);
     m_weiter->setCursor(Qt::PointingHandCursor);
     f->addWidget(m_weiter);
-    m_schritte->addWidget(scroll1);
+    m_schritte->addWidget(eins);
 
     // Step 2.
-    auto *scroll2 = new QScrollArea;
-    scroll2->setWidgetResizable(true);
     auto *zwei = new QWidget;
     zwei->setObjectName(u"onboardingSchritt2"_s);
-    scroll2->setWidget(zwei);
-    auto *z2 = new QVBoxLayout(zwei);
-    z2->addStretch();
-    auto *spalte = new QWidget(zwei);
-    spalte->setFixedWidth(520);
-    // Centred between stretches rather than by alignment, so that wrapped texts get their height.
-    auto *spalteZeile = new QHBoxLayout;
-    spalteZeile->addStretch();
-    spalteZeile->addWidget(spalte);
-    spalteZeile->addStretch();
-    z2->addLayout(spalteZeile);
-    z2->addStretch();
+    auto *spalte = design::zentrierteSpalte(zwei, 520, {});
     auto *s = new QVBoxLayout(spalte);
     s->setSpacing(14);
     s->addWidget(symbol::label(u"mic"_s, akzent, 48, spalte), 0, Qt::AlignHCenter);
@@ -308,7 +283,7 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     m_spaeter->setObjectName(u"onboardingSpaeter"_s);
     m_spaeter->setAlignment(Qt::AlignHCenter);
     s->addWidget(m_spaeter);
-    m_schritte->addWidget(scroll2);
+    m_schritte->addWidget(zwei);
 
     m_rekorder = m_kontext.neuerAudiorekorder();
     connect(m_rekorder.get(), &Audiorekorder::gestoppt, this, &OnboardingSeite::aufnahmeGestoppt);
