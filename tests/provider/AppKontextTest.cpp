@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -83,20 +84,10 @@ TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
     const QString uidA = cloudtest::warte(inhaber->anmeldung().registrieren(
                                               u"inhaber@lichtbau.de"_s, u"geheim123"_s))
                              .uid;
-    const json::Json firma = cloudtest::warte(inhaber->funktionen().aufrufen(
-        u"firmaAnlegen"_s, {{"name", "Lichtbau"}, {"branche", "handwerksbetrieb"}}));
-    const QString schluessel = json::textOder(firma, "lizenzSchluessel");
-    const QString firmaId = json::textOder(firma, "firmaId");
-    const json::Json einladung = cloudtest::warte(
-        inhaber->funktionen().aufrufen(u"monteurAnlegen"_s,
-                                       {{"lizenzSchluessel", json::utf8(schluessel)},
-                                        {"slotNr", 1},
-                                        {"email", "monteur@lichtbau.de"},
-                                        {"vorname", "Max"},
-                                        {"nachname", "Muster"},
-                                        {"rolle", "monteur"}}));
-    const QString text = json::textOder(einladung, "einladungText");
-    const QString passwort = text.section(u"Erstes Passwort: "_s, 1).section(u'\n', 0, 0);
+    const auto [schluessel, firmaId] =
+        cloudtest::firmaAnlegen(inhaber->funktionen(), "Lichtbau", "handwerksbetrieb");
+    const QString passwort =
+        cloudtest::monteurEinladen(inhaber->funktionen(), schluessel, "monteur@lichtbau.de");
     const QString uidB =
         cloudtest::warte(mitglied->anmeldung().anmelden(u"monteur@lichtbau.de"_s, passwort)).uid;
 
@@ -205,22 +196,12 @@ TEST(AppKontext, MitgliedschaftUeberDieZugriffsregelnGefunden)
     auto mitglied = gestartet(tmp.filePath(u"c"_s), heim);
 
     cloudtest::warte(erster->anmeldung().registrieren(u"chef@erste.de"_s, u"geheim123"_s));
-    cloudtest::warte(erster->funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Erste"}}));
+    cloudtest::firmaAnlegen(erster->funktionen(), "Erste");
     cloudtest::warte(zweiter->anmeldung().registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s));
-    const json::Json firma = cloudtest::warte(zweiter->funktionen().aufrufen(
-        u"firmaAnlegen"_s, {{"name", "Lichtbau"}, {"branche", "handwerksbetrieb"}}));
-    const QString firmaId = json::textOder(firma, "firmaId");
-    const json::Json einladung = cloudtest::warte(zweiter->funktionen().aufrufen(
-        u"monteurAnlegen"_s,
-        {{"lizenzSchluessel", json::utf8(json::textOder(firma, "lizenzSchluessel"))},
-         {"slotNr", 1},
-         {"email", "max@lichtbau.de"},
-         {"vorname", "Max"},
-         {"nachname", "Muster"},
-         {"rolle", "monteur"}}));
-    const QString passwort = json::textOder(einladung, "einladungText")
-                                 .section(u"Erstes Passwort: "_s, 1)
-                                 .section(u'\n', 0, 0);
+    const auto [schluessel, firmaId] =
+        cloudtest::firmaAnlegen(zweiter->funktionen(), "Lichtbau", "handwerksbetrieb");
+    const QString passwort =
+        cloudtest::monteurEinladen(zweiter->funktionen(), schluessel, "max@lichtbau.de");
 
     const QString uid =
         cloudtest::warte(mitglied->anmeldung().anmelden(u"Max@Lichtbau.de "_s, passwort)).uid;

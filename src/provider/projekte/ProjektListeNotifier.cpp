@@ -23,14 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFuture<void> erledigt()
-{
-    QPromise<void> p;
-    p.start();
-    p.finish();
-    return p.future();
-}
-
 QFuture<void> gescheitert(std::exception_ptr fehler)
 {
     QPromise<void> p;
@@ -75,7 +67,7 @@ void folgeWeiter(const std::shared_ptr<Folge> &folge)
     try {
         schritt = folge->schritte[folge->naechster++]();
     } catch (...) {
-        schritt = erledigt();
+        schritt = QtFuture::makeReadyFuture();
     }
     schritt.then(folge->kontext.data(), [folge](QFuture<void>) { folgeWeiter(folge); });
 }
@@ -282,7 +274,7 @@ QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &proje
         return gescheitert(std::current_exception());
     }
     titelbildHochladen(projekt);
-    return erledigt();
+    return QtFuture::makeReadyFuture();
 }
 
 QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &projekt)
@@ -313,7 +305,7 @@ QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &pro
         } catch (...) {
             return gescheitert(std::current_exception());
         }
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     }
     const quint64 generation = m_generation;
     return aufgaben->then(this, [this, generation, ersetzen] {
@@ -327,7 +319,7 @@ QFuture<void> ProjektListeNotifier::projektStatusBeauftragt(const QString &proje
 {
     const qsizetype i = projekte::finde(m_liste, projektId);
     if (i < 0 || m_liste[i].status == ProjektStatus::beauftragt)
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     ProjektModel kopie = m_liste[i];
     kopie.status = ProjektStatus::beauftragt;
     aenderungStempeln(kopie, m_uhr.jetzt());
@@ -338,7 +330,7 @@ QFuture<void> ProjektListeNotifier::projektArchivieren(const QString &projektId)
 {
     const qsizetype i = projekte::finde(m_liste, projektId);
     if (i < 0)
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     QList<ProjektModel> liste = m_liste;
     liste[i].status = ProjektStatus::archiviert;
     aenderungStempeln(liste[i], m_uhr.jetzt());
@@ -348,7 +340,7 @@ QFuture<void> ProjektListeNotifier::projektArchivieren(const QString &projektId)
     } catch (...) {
         return gescheitert(std::current_exception());
     }
-    return erledigt();
+    return QtFuture::makeReadyFuture();
 }
 
 void ProjektListeNotifier::besprechungsNotizenAktualisieren(const QString &projektId,
@@ -521,7 +513,7 @@ QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
 {
     const QString uid = angemeldeteUid();
     if (uid.isEmpty())
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     const quint64 generation = m_generation;
     struct Lauf
     {
@@ -708,7 +700,7 @@ void ProjektListeNotifier::dateiSyncNachSync(const QList<ProjektModel> &liste)
 QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projektId)
 {
     if (angemeldeteUid().isEmpty())
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     const quint64 generation = m_generation;
     return m_dokumente.lies(u"projekte/"_s + projektId)
         .then(this,

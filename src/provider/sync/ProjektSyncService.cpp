@@ -16,14 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFuture<void> erledigt()
-{
-    QPromise<void> p;
-    p.start();
-    p.finish();
-    return p.future();
-}
-
 // Logs a failed upload and hands the same failure on.
 void uploadFehlerMelden(QFuture<void> f)
 {
@@ -175,7 +167,7 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
 {
     const auto nutzer = m_anmeldung.nutzer();
     if (!nutzer || !darfSchreiben(projekt, nutzer->uid))
-        return erledigt();
+        return QtFuture::makeReadyFuture();
     const QString uid = nutzer->uid;
     QFuture<void> lauf;
     if (!projekt.eigentuemerId.isEmpty() && projekt.eigentuemerId != uid) {

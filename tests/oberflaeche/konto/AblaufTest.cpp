@@ -8,6 +8,7 @@
 #include "plattform/UrlOeffner.h"
 #include "plattform/cloud/CloudStart.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -154,20 +155,12 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     cloudtest::warteBis([&] { return bereit; });
     ASSERT_TRUE(
         cloudtest::warte(inhaber->auth().registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s)));
-    const json::Json firma = cloudtest::warte(inhaber->funktionen().aufrufen(
-        u"firmaAnlegen"_s, {{"name", "Lichtbau"}, {"branche", "handwerksbetrieb"}}));
-    const json::Json einladung = cloudtest::warte(inhaber->funktionen().aufrufen(
-        u"monteurAnlegen"_s,
-        {{"lizenzSchluessel", json::utf8(json::textOder(firma, "lizenzSchluessel"))},
-         {"slotNr", 1},
-         {"email", "max@lichtbau.de"},
-         {"vorname", "Max"},
-         {"nachname", "Muster"},
-         {"qualifikation", "geselle"},
-         {"rolle", "monteur"}}));
-    const QString erstes = json::textOder(einladung, "einladungText")
-                               .section(u"Erstes Passwort: "_s, 1)
-                               .section(u'\n', 0, 0);
+    const cloudtest::Firma firma =
+        cloudtest::firmaAnlegen(inhaber->funktionen(), "Lichtbau", "handwerksbetrieb");
+    const QString erstes = cloudtest::monteurEinladen(inhaber->funktionen(),
+                                                      firma.lizenzSchluessel,
+                                                      "max@lichtbau.de",
+                                                      {{"qualifikation", "geselle"}});
 
     Fenster f(tmp.filePath(u"max"_s), heim);
     f.warteAuf(u"/login"_s);
