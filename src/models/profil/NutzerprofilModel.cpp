@@ -1,5 +1,7 @@
 #include "models/profil/NutzerprofilModel.h"
 
+#include "kern/Datum.h"
+
 #include <QLocale>
 #include <QTimeZone>
 
@@ -141,11 +143,11 @@ struct DatumArt
     {
         if (j.is_null())
             return std::nullopt;
-        return nutzerprofil::isoLesen(json::Art<QString>::lese(j, k));
+        return datum::ausIso(json::Art<QString>::lese(j, k));
     }
     static Json schreibe(const std::optional<QDateTime> &d)
     {
-        return d ? Json(json::utf8(nutzerprofil::isoText(*d))) : Json(nullptr);
+        return d ? Json(json::utf8(datum::isoText(*d))) : Json(nullptr);
     }
 };
 
@@ -443,29 +445,6 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
 
 namespace nutzerprofil {
 
-QString isoText(const QDateTime &zeit)
-{
-    if (zeit.timeSpec() == Qt::UTC || zeit.timeZone() == QTimeZone::utc())
-        return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'Z';
-    return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
-}
-
-std::optional<QDateTime> isoLesen(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid())
-        d = QDateTime::fromString(t, Qt::ISODate);
-    if (!d.isValid()) {
-        const QDate tag = QDate::fromString(t, Qt::ISODate);
-        if (tag.isValid())
-            d = tag.startOfDay();
-    }
-    return d.isValid() ? std::optional<QDateTime>(d) : std::nullopt;
-}
-
 const QStringList &prefsSchluessel()
 {
     static const QStringList alle = [] {
@@ -517,7 +496,7 @@ QMap<QString, QString> toPrefsMap(const NutzerprofilModel &p)
                  QString::fromUtf8(
                      json::schreibe(ZuordnungArt::schreibe(p.schaltschrankArtikelMapping))));
     if (p.unsereFreistellungsBescheinigungBis)
-        m.insert(fbBisSchluessel, isoText(*p.unsereFreistellungsBescheinigungBis));
+        m.insert(fbBisSchluessel, datum::isoText(*p.unsereFreistellungsBescheinigungBis));
     return m;
 }
 
@@ -566,7 +545,7 @@ NutzerprofilModel fromPrefsMap(const QMap<QString, std::optional<QString>> &wert
         }
     }
     if (const auto t = wert(fbBisSchluessel))
-        p.unsereFreistellungsBescheinigungBis = isoLesen(*t);
+        p.unsereFreistellungsBescheinigungBis = datum::ausIso(*t);
     return p;
 }
 

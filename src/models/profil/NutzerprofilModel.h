@@ -133,8 +133,4 @@ namespace nutzerprofil {
 [[nodiscard]] json::Json toJson(const NutzerprofilModel &p);
 [[nodiscard]] NutzerprofilModel fromJson(const json::Json &j);
 
-// ISO-8601 text with milliseconds, "Z" for a UTC time.
-[[nodiscard]] QString isoText(const QDateTime &zeit);
-[[nodiscard]] std::optional<QDateTime> isoLesen(const QString &text);
-
 } // namespace nutzerprofil
