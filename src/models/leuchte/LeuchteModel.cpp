@@ -1,6 +1,7 @@
 #include "models/leuchte/LeuchteModel.h"
 
 #include "kern/Datum.h"
+#include "kern/json/IsoZeit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,20 +45,6 @@ struct MontageText
             namen.append(namensTabelle(art).name(art));
         return json::utf8(namen.join(u','));
     }
-};
-
-struct IsoZeit
-{
-    static QDateTime lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_string())
-            json::detail::falscheArt(j, u"Datum"_s, k);
-        const auto zeit = datum::ausIso(json::text(j.get<std::string>()));
-        if (!zeit)
-            k.fehler(u"Kein ISO-8601-Datum"_s);
-        return *zeit;
-    }
-    static json::Json schreibe(const QDateTime &zeit) { return json::utf8(datum::isoText(zeit)); }
 };
 
 // The price date must be text when present, but text that is no date only loses the date.
@@ -134,7 +121,7 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("ugrTabelle", &L::ugrTabelle);
         s.feld("manuellUgr", &L::manuellUgr);
         s.feld("ugrKategorie", &L::ugrKategorie);
-        s.feld<QDateTime, IsoZeit>("importiertAm", &L::importiertAm).pflicht();
+        s.feld<QDateTime, json::IsoZeit>("importiertAm", &L::importiertAm).pflicht();
         s.feld("parserWarnungen", &L::parserWarnungen);
         s.feld("leuchteTyp", &L::leuchteTyp);
         s.feld("schienensystem", &L::schienensystem).sonst(std::nullopt).nurWennVorhanden();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/IsoZeit.h"
 #include "kern/json/Punkte.h"
 #include "kern/json/Schema.h"
 
@@ -290,11 +291,6 @@ template <typename I> struct StrengeGanzzahl
     static json::Json schreibe(I w) { return w; }
 };
 
-// A date-time as ISO text; text that is no date is an error.
-struct IsoZeit
-{
-    static QDateTime lese(const json::Json &j, const json::LeseKontext &k);
-    static json::Json schreibe(const QDateTime &w);
-};
+using IsoZeit = json::IsoZeit;
 
 } // namespace projekt
