@@ -36,6 +36,21 @@ template <typename T, typename ElementArt> struct OptionalArt
     }
 };
 
+// The body of a placed 3D object (furniture, sanitary objects): size, height above the floor,
+// turn in three axes and materials, in this order of keys.
+template <typename R> void koerperFelder(json::Schema<R> &s)
+{
+    s.feld("breiteM", &R::breiteM).pflicht();
+    s.feld("tiefeM", &R::tiefeM).pflicht();
+    s.feld("hoeheM", &R::hoeheM).nurWennAnders();
+    s.feld("bodenabstandM", &R::bodenabstandM).nurWennAnders();
+    s.feld("winkelGrad", &R::winkelGrad).nurWennAnders();
+    s.feld("rotationXGrad", &R::rotationXGrad).nurWennAnders();
+    s.feld("rotationYGrad", &R::rotationYGrad).nurWennAnders();
+    s.feld("materialId", &R::materialId).nurWennVorhanden();
+    s.feld("teilMaterialIds", &R::teilMaterialIds).nurWennAnders();
+}
+
 using PunkteXY = json::Liste<json::PunktXY>;
 using PunkteDxDy = json::Liste<json::PunktDxDy>;
 using OptionalPunktXY = OptionalArt<QPointF, json::PunktXY>;

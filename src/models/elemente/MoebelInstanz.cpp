@@ -11,15 +11,7 @@ const json::Schema<MoebelInstanz> &jsonSchema(const MoebelInstanz *)
         s.feld("bezeichnung", &M::bezeichnung).nurWennVorhanden();
         s.feld<QPointF, json::PunktXY>("positionM", &M::positionM).pflicht();
         s.feld("typ", &M::typ).unbekannt(MoebelTyp::custom);
-        s.feld("breiteM", &M::breiteM).pflicht();
-        s.feld("tiefeM", &M::tiefeM).pflicht();
-        s.feld("hoeheM", &M::hoeheM).nurWennAnders();
-        s.feld("bodenabstandM", &M::bodenabstandM).nurWennAnders();
-        s.feld("winkelGrad", &M::winkelGrad).nurWennAnders();
-        s.feld("rotationXGrad", &M::rotationXGrad).nurWennAnders();
-        s.feld("rotationYGrad", &M::rotationYGrad).nurWennAnders();
-        s.feld("materialId", &M::materialId).nurWennVorhanden();
-        s.feld("teilMaterialIds", &M::teilMaterialIds).nurWennAnders();
+        elemente::koerperFelder(s);
         s.feld("customSymbolPfad", &M::customSymbolPfad).nurWennVorhanden();
         s.feld("herstellerBezeichnung", &M::herstellerBezeichnung).nurWennVorhanden();
         s.extras(&M::extras);

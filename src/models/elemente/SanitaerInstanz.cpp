@@ -81,15 +81,7 @@ const json::Schema<SanitaerInstanz> &jsonSchema(const SanitaerInstanz *)
         s.feld("bezeichnung", &S::bezeichnung).nurWennVorhanden();
         s.feld<QPointF, json::PunktXY>("positionM", &S::positionM).pflicht();
         s.feld("typ", &S::typ).unbekannt(T::wc);
-        s.feld("breiteM", &S::breiteM).pflicht();
-        s.feld("tiefeM", &S::tiefeM).pflicht();
-        s.feld("hoeheM", &S::hoeheM).nurWennAnders();
-        s.feld("bodenabstandM", &S::bodenabstandM).nurWennAnders();
-        s.feld("winkelGrad", &S::winkelGrad).nurWennAnders();
-        s.feld("rotationXGrad", &S::rotationXGrad).nurWennAnders();
-        s.feld("rotationYGrad", &S::rotationYGrad).nurWennAnders();
-        s.feld("materialId", &S::materialId).nurWennVorhanden();
-        s.feld("teilMaterialIds", &S::teilMaterialIds).nurWennAnders();
+        elemente::koerperFelder(s);
         s.feld("herstellerBezeichnung", &S::herstellerBezeichnung).nurWennVorhanden();
         s.feld("frischwasserHoeheMOverride", &S::frischwasserHoeheMOverride).nurWennVorhanden();
         s.extras(&S::extras);
