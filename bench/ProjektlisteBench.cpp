@@ -1,6 +1,7 @@
 #include "kern/json/Schema.h"
 #include "models/projekt/ProjektModel.h"
 #include "plattform/Einstellungen.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,29 @@ void BM_ProjektlisteLaden(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ProjektlisteLaden)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One edit of a room in the large project, as the store's operations make it: what the UI thread
+// pays before the list is published.
+void BM_ProjektlisteRaumAendern(benchmark::State &state)
+{
+    const QList<ProjektModel> &alle = liste();
+    const ProjektModel &gross = alle.last();
+    const GebaeudeModel &gebaeude = gross.grundstuecke[0].gebaeude[0];
+    const projekte::KnotenPfad pfad {gross.id,
+                                     gross.grundstuecke[0].id,
+                                     gebaeude.id,
+                                     gebaeude.etagen.last().id,
+                                     gebaeude.etagen.last().raeume[0].id};
+    const QDateTime jetzt(QDate(2026, 1, 2), QTime(9, 0));
+    int nummer = 0;
+    for (auto _ : state) {
+        QList<ProjektModel> neu = alle;
+        const bool getroffen = projekte::aendereRaum(
+            neu, pfad, jetzt, [&](RaumModel &r) { r.bezeichnung = u"Raum %1"_s.arg(++nummer); });
+        benchmark::DoNotOptimize(getroffen);
+    }
+}
+BENCHMARK(BM_ProjektlisteRaumAendern)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -2,20 +2,17 @@
 
 #include "kern/json/Json.h"
 #include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektAnhangSync.h"
 #include "provider/projekte/ProjektListe.h"
-#include "provider/sync/ProjektSyncService.h"
-#include "provider/sync/StorageService.h"
+#include "provider/projekte/ProjektListeHalter.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
+#include "provider/projekte/ProjektListeSync.h"
 
-#include <QDateTime>
 #include <QFuture>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
 class Anmeldung;
@@ -24,7 +21,6 @@ class Dokumente;
 class Einstellungen;
 class ProjektAufgaben;
 class Uhr;
-class Wecker;
 
 // What the pages see: the list once loaded, whether it is loading, or why loading failed.
 struct ProjektListeZustand
@@ -40,8 +36,9 @@ struct ProjektListeZustand
 // The list is kept in the preferences, one entry per user, and mirrored to the cloud.
 // Whole-project operations save at once; edits of the tree save 300 ms after the last change.
 // All results of cloud calls are applied to the list held when they arrive, so an edit made
-// while the cloud answered is never lost.
-class ProjektListeNotifier : public QObject
+// while the cloud answered is never lost. Saving, the cloud and the attachments are done by the
+// parts it is composed of; the changes of the tree itself are in ProjektBaum.
+class ProjektListeNotifier : public QObject, private ProjektListeHalter
 {
     Q_OBJECT
 
@@ -60,10 +57,16 @@ public:
     // The list held now, also while the first cloud pull runs; empty before any is loaded.
     [[nodiscard]] const QList<ProjektModel> &liste() const { return m_liste; }
     // Stored entries this build cannot read; they stay in the stored list as they are.
-    [[nodiscard]] const QList<UnlesbaresProjekt> &unlesbareProjekte() const { return m_unlesbar; }
+    [[nodiscard]] const QList<UnlesbaresProjekt> &unlesbareProjekte() const
+    {
+        return m_speicher.unlesbar();
+    }
 
     // The company key of the signed-in user; empty without a company.
-    void setzeLizenzSchluessel(const QString &schluessel) { m_lizenzSchluessel = schluessel; }
+    void setzeLizenzSchluessel(const QString &schluessel)
+    {
+        m_cloud.setzeLizenzSchluessel(schluessel);
+    }
     // The task list, told about finished and reopened projects; may be null.
     void setzeAufgaben(ProjektAufgaben *aufgaben) { m_aufgaben = aufgaben; }
 
@@ -98,60 +101,42 @@ signals:
     void geaendert();
 
 private:
-    struct Ausstehend
-    {
-        QList<ProjektModel> liste;
-        QString uid;
-        QList<UnlesbaresProjekt> unlesbar;
+    // When a project handed on with a change goes to the cloud.
+    enum class PushArt {
+        sofort,
+        // when its detail page is closed (firestoreSyncAusfuehrenFuerProjekt)
+        vorgemerkt,
     };
+
+    [[nodiscard]] const QList<ProjektModel> &gehalteneListe() const override { return m_liste; }
+    [[nodiscard]] quint64 nutzerGeneration() const override { return m_generation; }
+    void listeUebernehmen(const QList<ProjektModel> &liste, Sicherung sicherung) override;
 
     void bauen();
     void zustandSetzen(ProjektListeZustand zustand);
+    // Publishes `liste` and saves it. A failed save at once restores the state before and
+    // throws; the push then does not happen.
     void zustandAktualisieren(const QList<ProjektModel> &liste,
-                              const std::optional<ProjektModel> &firestoreUpdate,
-                              bool firestoreSofort,
-                              bool sofortSpeichern);
-    void speichernPlanen(const QList<ProjektModel> &liste);
-    void speicherTimerAbbrechen();
-    void ausstehendesSpeichern();
-    void ausstehendesSpeichernOderMelden();
-    void speichern(const QList<ProjektModel> &liste,
-                   const QString &uid,
-                   const QList<UnlesbaresProjekt> &unlesbar);
-    void migriereLegacyDaten(const QString &uid);
-    void firestoreSchreiben(const ProjektModel &projekt);
-    QFuture<QList<ProjektModel>> cloudProjekteLesen(const QString &uid);
+                              Sicherung sicherung,
+                              const std::optional<ProjektModel> &push = std::nullopt,
+                              PushArt pushArt = PushArt::sofort);
     void pullAnwenden(const QList<ProjektModel> &cloud, bool beimBauen);
-    void titelbildHochladen(const ProjektModel &projekt);
-    void audioHochladen(const QString &projektId, const json::Json &notiz);
-    QFuture<void> eigeneHochladen(const QString &uid,
-                                  const QHash<QString, ProjektModel> &remote,
-                                  const std::optional<QHash<QString, QDateTime>> &dateiZeiten);
-    void dateiSyncNachSync(const QList<ProjektModel> &liste);
-    QFuture<void> nacheinander(QList<std::function<QFuture<void>()>> schritte);
-    [[nodiscard]] QString angemeldeteUid() const;
-    [[nodiscard]] bool aktuell(quint64 generation) const { return generation == m_generation; }
 
-    Einstellungen &m_einstellungen;
-    Anmeldung &m_anmeldung;
-    Dokumente &m_dokumente;
     Uhr &m_uhr;
-    QString m_dokumenteOrdner;
-    StorageService m_speicher;
-    ProjektSyncService m_sync;
     ProjektAufgaben *m_aufgaben = nullptr;
-    QString m_lizenzSchluessel;
 
     ProjektListeZustand m_zustand;
     QList<ProjektModel> m_liste;
+    // Operations work on the list read from disk while the first pull runs, so that nothing
+    // saved meanwhile replaces the stored list by a shorter one.
     bool m_gehalten = false;
-    QList<UnlesbaresProjekt> m_unlesbar;
-    std::unique_ptr<Wecker> m_speicherTimer;
-    std::optional<Ausstehend> m_ausstehend;
     std::optional<QString> m_letzteUid;
-    // the user whose list is held
-    QString m_uid;
     // raised with every change of user; a cloud answer for an earlier user is dropped
     quint64 m_generation = 0;
-    QStringList m_ausstehendeUploads;
+
+    // Destroyed before the state they read: the syncs end first, then the saver writes a
+    // pending edit.
+    ProjektListeSpeicher m_speicher;
+    ProjektListeSync m_cloud;
+    ProjektAnhangSync m_anhaenge;
 };

@@ -1,0 +1,329 @@
+#include "provider/projekte/ProjektListeSync.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Schema.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/projekte/Nacheinander.h"
+#include "provider/projekte/ProjektListe.h"
+#include "provider/projekte/ProjektListeHalter.h"
+#include "provider/sync/FirmenMirrorSyncHelper.h"
+
+#include <QPromise>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool syncIstEigenes(const ProjektModel &p, const QString &uid)
+{
+    return p.eigentuemerId.isEmpty() || p.eigentuemerId == uid;
+}
+
+ProjektModel syncMitEigentuemer(ProjektModel p, const QString &uid)
+{
+    if (p.eigentuemerId.isEmpty())
+        p.eigentuemerId = uid;
+    return p;
+}
+
+// Ends a sync whose user signed out or changed while it waited.
+[[noreturn]] void syncAbbrechen()
+{
+    throw Fehler(u"Anmeldung gewechselt"_s);
+}
+
+} // namespace
+
+ProjektListeSync::ProjektListeSync(ProjektListeHalter &halter,
+                                   Anmeldung &anmeldung,
+                                   Dokumente &dokumente,
+                                   Dateien &dateien)
+    : m_halter(halter)
+    , m_anmeldung(anmeldung)
+    , m_dokumente(dokumente)
+    , m_sync(dokumente, dateien, anmeldung)
+{}
+
+QString ProjektListeSync::angemeldeteUid() const
+{
+    const auto nutzer = m_anmeldung.nutzer();
+    return nutzer ? nutzer->uid : QString();
+}
+
+bool ProjektListeSync::aktuell(quint64 generation) const
+{
+    return generation == m_halter.nutzerGeneration();
+}
+
+void ProjektListeSync::pushen(const ProjektModel &projekt)
+{
+    const QString uid = angemeldeteUid();
+    // Owners and users with full access write; the sync service writes each where he may.
+    if (!ProjektSyncService::darfSchreiben(projekt, uid))
+        return;
+    // The service logs a failure; the local change stays.
+    (void)m_sync.hochladen(syncMitEigentuemer(projekt, uid));
+}
+
+void ProjektListeSync::vormerken(const QString &projektId)
+{
+    if (!m_vorgemerkt.contains(projektId))
+        m_vorgemerkt.append(projektId);
+}
+
+void ProjektListeSync::vorgemerktPushen(const QString &projektId)
+{
+    if (!m_vorgemerkt.removeOne(projektId))
+        return;
+    const QList<ProjektModel> &liste = m_halter.gehalteneListe();
+    const qsizetype i = projekte::finde(liste, projektId);
+    if (i >= 0)
+        pushen(liste[i]);
+}
+
+QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
+{
+    const Abfrage basis = Abfrage::auf(u"projekte"_s);
+    QList<QFuture<QList<Dokument>>> abfragen = {
+        m_dokumente.abfragen(basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)),
+        m_dokumente.abfragen(basis.wo(u"freigegebeneUids"_s, Vergleich::enthaelt, uid)),
+        m_dokumente.abfragen(basis.wo(u"vollzugriffUids"_s, Vergleich::enthaelt, uid)),
+    };
+    if (!m_lizenzSchluessel.isEmpty())
+        abfragen.append(m_dokumente.abfragen(
+            basis.wo(u"lizenzSchluessel"_s, Vergleich::gleich, m_lizenzSchluessel)));
+    return QtFuture::whenAll(abfragen.begin(), abfragen.end())
+        .then(&m_wache, [](const QList<QFuture<QList<Dokument>>> &fertig) {
+            QList<ProjektModel> projekte;
+            for (const QFuture<QList<Dokument>> &f : fertig) {
+                QList<Dokument> dokumente;
+                try {
+                    dokumente = f.result();
+                } catch (...) {
+                    continue;
+                }
+                for (const Dokument &d : std::as_const(dokumente)) {
+                    try {
+                        projekte.append(json::lese<ProjektModel>(cloud::zuJson(d.daten)));
+                    } catch (...) {}
+                }
+            }
+            return projekte;
+        });
+}
+
+QFuture<void>
+ProjektListeSync::eigeneHochladen(const QString &uid,
+                                  const QHash<QString, ProjektModel> &remote,
+                                  const std::optional<QHash<QString, QDateTime>> &dateiZeiten)
+{
+    // Every project this user may write that is newer than each cloud copy: the document the
+    // pull brought and the project file. Uploading a project only because the pull did not
+    // return it would put an older copy over a newer file of another machine.
+    QList<projekte::Schritt> schritte;
+    for (const ProjektModel &p : m_halter.gehalteneListe()) {
+        if (!ProjektSyncService::darfSchreiben(p, uid))
+            continue;
+        std::optional<QDateTime> cloudZeit;
+        if (const auto it = remote.constFind(p.id); it != remote.cend())
+            cloudZeit = it->geaendertAm;
+        if (dateiZeiten) {
+            if (const auto it = dateiZeiten->constFind(p.id); it != dateiZeiten->cend())
+                cloudZeit = cloudZeit ? std::max(*cloudZeit, *it) : *it;
+        }
+        const bool hochladen = cloudZeit ? p.geaendertAm > *cloudZeit
+                                         : dateiZeiten.has_value() && syncIstEigenes(p, uid);
+        if (!hochladen)
+            continue;
+        schritte.append([this, kopie = syncMitEigentuemer(p, uid)] {
+            return m_sync.hochladen(kopie).onFailed(
+                &m_wache, [name = kopie.name](const std::exception &e) {
+                    logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
+                });
+        });
+    }
+    const quint64 generation = m_halter.nutzerGeneration();
+    return projekte::nacheinander(&m_wache, std::move(schritte))
+        .then(&m_wache, [this, uid, generation] {
+            if (!aktuell(generation))
+                syncAbbrechen();
+            QList<ProjektModel> liste = m_halter.gehalteneListe();
+            bool ohneEigentuemer = false;
+            for (qsizetype i = 0; i < liste.size(); ++i) {
+                if (std::as_const(liste)[i].eigentuemerId.isEmpty()) {
+                    liste[i].eigentuemerId = uid;
+                    ohneEigentuemer = true;
+                }
+            }
+            if (ohneEigentuemer)
+                m_halter.listeUebernehmen(liste, Sicherung::sofort);
+        });
+}
+
+QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
+{
+    // A company member's own projects carry the company key, in the list and in the project's
+    // document that the company reads.
+    QList<projekte::Schritt> schritte;
+    if (m_lizenzSchluessel.isEmpty())
+        return projekte::nacheinander(&m_wache, std::move(schritte));
+    QList<ProjektModel> liste = m_halter.gehalteneListe();
+    QList<ProjektModel> gestempelt;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const ProjektModel &alt = std::as_const(liste)[i];
+        if (!syncIstEigenes(alt, uid) || !alt.lizenzSchluessel.isEmpty())
+            continue;
+        ProjektModel neu = syncMitEigentuemer(alt, uid);
+        neu.lizenzSchluessel = m_lizenzSchluessel;
+        gestempelt.append(neu);
+        liste[i] = std::move(neu);
+    }
+    if (gestempelt.isEmpty())
+        return projekte::nacheinander(&m_wache, std::move(schritte));
+    m_halter.listeUebernehmen(liste, Sicherung::sofort);
+    for (const ProjektModel &p : std::as_const(gestempelt))
+        schritte.append([this, p] {
+            Dokumente *dokumente = &m_dokumente;
+            return m_sync.hochladen(p)
+                .then(&m_wache,
+                      [dokumente, p] {
+                          return dokumente->setze(u"projekte/"_s + p.id,
+                                                  cloud::mapAusJson(json::schreibe(p)),
+                                                  Schreibart::zusammenfuehren);
+                      })
+                .unwrap()
+                .onFailed([](const std::exception &) {});
+        });
+    return projekte::nacheinander(&m_wache, std::move(schritte));
+}
+
+QFuture<bool> ProjektListeSync::synchronisieren()
+{
+    const QString uid = angemeldeteUid();
+    if (uid.isEmpty())
+        return QtFuture::makeReadyFuture(false);
+    const quint64 generation = m_halter.nutzerGeneration();
+    struct Lauf
+    {
+        QHash<QString, ProjektModel> remote;
+        QList<ProjektModel> zusammengefuehrt;
+        QList<ProjektModel> angenommen;
+    };
+    auto lauf = std::make_shared<Lauf>();
+    const FirmenMirrorSyncHelper::Quelle quelle {
+        u"projekte"_s, {}, u"projekte"_s, u"ProjektSync"_s, {}};
+
+    return FirmenMirrorSyncHelper::ladeRemoteEintraege<ProjektModel>(
+               m_dokumente,
+               uid,
+               quelle,
+               &m_wache,
+               [](const json::Json &j) { return json::lese<ProjektModel>(j); },
+               [](const ProjektModel &p) { return p.geaendertAm; },
+               [](const ProjektModel &p) { return p.id; })
+        .then(&m_wache,
+              [this, uid, generation, lauf](const QHash<QString, ProjektModel> &remote) {
+                  if (!aktuell(generation))
+                      syncAbbrechen();
+                  lauf->remote = remote;
+                  return m_sync.cloudZeiten(uid)
+                      .then(&m_wache,
+                            [this, uid, generation, lauf](
+                                const std::optional<QHash<QString, QDateTime>> &dateiZeiten) {
+                                if (!aktuell(generation))
+                                    syncAbbrechen();
+                                return eigeneHochladen(uid, lauf->remote, dateiZeiten);
+                            })
+                      .unwrap();
+              })
+        .unwrap()
+        .then(&m_wache,
+              [this, uid, generation] {
+                  if (!aktuell(generation))
+                      syncAbbrechen();
+                  return firmenSchluesselStempeln(uid);
+              })
+        .unwrap()
+        .then(&m_wache,
+              [this, uid, generation, lauf] {
+                  if (!aktuell(generation))
+                      syncAbbrechen();
+                  lauf->zusammengefuehrt = m_halter.gehalteneListe();
+                  for (const ProjektModel &p : std::as_const(lauf->remote))
+                      if (projekte::zusammenfuehren(lauf->zusammengefuehrt, p))
+                          lauf->angenommen.append(p);
+                  QHash<QString, QDateTime> zeiten;
+                  for (const ProjektModel &p : std::as_const(lauf->zusammengefuehrt))
+                      zeiten.insert(p.id, p.geaendertAm);
+                  return m_sync.herunterladen(zeiten, uid);
+              })
+        .unwrap()
+        .then(&m_wache,
+              [this, generation, lauf](const QList<ProjektModel> &geladen) {
+                  if (!aktuell(generation))
+                      syncAbbrechen();
+                  for (const ProjektModel &p : geladen)
+                      if (projekte::zusammenfuehren(lauf->zusammengefuehrt, p))
+                          lauf->angenommen.append(p);
+                  if (lauf->angenommen.isEmpty())
+                      return false;
+                  // Applied to the list held now: an edit made while the cloud answered is
+                  // newer and stays.
+                  QList<ProjektModel> liste = m_halter.gehalteneListe();
+                  for (const ProjektModel &p : std::as_const(lauf->angenommen))
+                      projekte::zusammenfuehren(liste, p);
+                  projekte::nachAenderungSortieren(liste);
+                  m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                  return true;
+              })
+        .onFailed(&m_wache, [](const std::exception &) { return false; });
+}
+
+QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
+{
+    if (angemeldeteUid().isEmpty())
+        return QtFuture::makeReadyFuture();
+    const quint64 generation = m_halter.nutzerGeneration();
+    return m_dokumente.lies(u"projekte/"_s + projektId)
+        .then(&m_wache,
+              [this, generation, projektId](const Dokument &dok) {
+                  if (!aktuell(generation) || !dok.existiert)
+                      return;
+                  const ProjektModel cloud = json::lese<ProjektModel>(cloud::zuJson(dok.daten));
+                  QList<ProjektModel> liste = m_halter.gehalteneListe();
+                  const qsizetype i = projekte::finde(liste, projektId);
+                  if (i >= 0 && !(cloud.geaendertAm > liste[i].geaendertAm))
+                      return;
+                  if (i >= 0)
+                      liste[i] = cloud;
+                  else
+                      liste.append(cloud);
+                  m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+              })
+        .onFailed(&m_wache, [](const std::exception &) {});
+}
+
+QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)
+{
+    const QList<ProjektModel> &liste = m_halter.gehalteneListe();
+    const qsizetype i = projekte::finde(liste, projektId);
+    if (i < 0)
+        return QtFuture::makeReadyFuture(false);
+    const qint64 lokal = liste[i].serverVersion;
+    return m_dokumente.lies(u"projekte/"_s + projektId, Dokumente::Quelle::nurServer)
+        .then([lokal](const Dokument &dok) {
+            return dok.existiert && dok.daten.value(u"serverVersion"_s).ganz().value_or(0) > lokal;
+        })
+        .onFailed([](const std::exception &e) {
+            const auto *c = dynamic_cast<const CloudFehler *>(&e);
+            if (!c || (c->code() != u"unavailable"_s && c->code() != u"failed-precondition"_s))
+                logbuch::zeile(u"[Kollaboration] serverVersionPruefen Fehler: "_s
+                               + (c ? c->text() : fehlerText(e)));
+            return false;
+        });
+}
