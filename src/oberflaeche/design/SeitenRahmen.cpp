@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int appBarHoehe = 56;
 constexpr int innenRand = 16;
+constexpr int symbolGroesse = 26;
 } // namespace
 
 SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
@@ -45,12 +46,14 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     } else {
         leiste->addSpacing(8);
     }
+    if (!optionen.symbolName.isEmpty())
+        leiste->addWidget(symbol::label(optionen.symbolName,
+                                        AppDesign::tonFarbe(optionen.symbolTon, true),
+                                        symbolGroesse,
+                                        m_appBar));
     auto *titel = new QLabel(optionen.titel, m_appBar);
     titel->setObjectName(u"seitenTitel"_s);
-    QFont f = titel->font();
-    f.setPixelSize(18);
-    f.setWeight(QFont::Bold);
-    titel->setFont(f);
+    titel->setFont(AppDesign::schrift(TextStil::untertitel, titel->font()));
     leiste->addWidget(titel);
     leiste->addStretch();
     m_appBarAktionen = new QVBoxLayout;

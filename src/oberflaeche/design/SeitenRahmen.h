@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +22,9 @@ public:
         // The back arrow's action; no arrow when empty.
         std::function<void()> zurueck;
         bool scrollen = true;
+        // A symbol before the title, in the tone's colour; none when empty.
+        QString symbolName;
+        Ton symbolTon = Ton::warnung;
     };
 
     explicit SeitenRahmen(Optionen optionen, QWidget *parent = nullptr);
