@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -22,9 +23,6 @@ public:
         // The back arrow's action; no arrow when empty.
         std::function<void()> zurueck;
         bool scrollen = true;
-        // A symbol before the title, in the tone's colour; none when empty.
-        QString symbolName;
-        Ton symbolTon = Ton::warnung;
     };
 
     explicit SeitenRahmen(Optionen optionen, QWidget *parent = nullptr);
@@ -34,9 +32,12 @@ public:
     [[nodiscard]] QWidget *inhaltsWidget() const { return m_inhaltsWidget; }
     [[nodiscard]] QWidget *appBar() const { return m_appBar; }
     void fuegeAktionHinzu(QWidget *aktion);
+    // Puts a symbol in the tone's colour before the title.
+    void setzeSymbol(const QString &name, Ton ton);
 
 private:
     QWidget *m_appBar;
+    QHBoxLayout *m_leiste;
     QVBoxLayout *m_appBarAktionen;
     QWidget *m_inhaltsWidget;
     QVBoxLayout *m_inhalt;

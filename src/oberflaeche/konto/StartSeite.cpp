@@ -112,13 +112,8 @@ QList<StartSeite::Ziel> StartSeite::weitere(Art art)
 }
 
 StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *parent)
-    : SeitenRahmen({art == Art::baustelle ? u"Quorvane · Baustelle"_s : u"Quorvane"_s,
-                    1100,
-                    {},
-                    true,
-                    art == Art::baustelle ? u"construction"_s : u"wb_sunny"_s,
-                    Ton::warnung},
-                   parent)
+    : SeitenRahmen(
+        {art == Art::baustelle ? u"Quorvane · Baustelle"_s : u"Quorvane"_s, 1100, {}, true}, parent)
     , m_auth(kontext.auth())
     , m_profil(kontext.nutzerprofil())
     , m_anmeldeZustand(kontext.anmeldeZustand())
@@ -126,6 +121,7 @@ StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *pa
     , m_router(router)
 {
     setObjectName(art == Art::baustelle ? u"baustelleStartSeite"_s : u"startBildschirm"_s);
+    setzeSymbol(art == Art::baustelle ? u"construction"_s : u"wb_sunny"_s, Ton::warnung);
     fuegeAktionHinzu(baueAbmelden());
     inhalt()->addWidget(baueBegruessung(art));
     if (const QList<Ziel> ziele = bereiche(art); !ziele.isEmpty())
