@@ -27,6 +27,10 @@ namespace {
 
 // The error text on the dark theme: the error red lightened until it reads on the dark surface.
 constexpr QRgb fehlerAufDunkel = 0xFFEF7A6D;
+// Orange and green texts on the light page: the palette's shades darkened to a contrast of
+// about 4.5 : 1, where the bright ones reach 2 : 1.
+constexpr QRgb warnungAufHell = 0xFFA65E00;
+constexpr QRgb erfolgAufHell = 0xFF1E8449;
 
 struct Werte
 {
@@ -334,15 +338,16 @@ QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
         return QColor::fromRgba(dunkel ? farbe::textSekundaerAufDunkel
                                        : farbe::textSekundaerAufHell);
     case Ton::primaer:
+    case Ton::akzent:
+        // The deep teal vanishes on the dark page, the light one on the light page.
         return QColor::fromRgba(dunkel ? farbe::akzent : farbe::primaer);
+    case Ton::warnung:
+        return QColor::fromRgba(dunkel ? farbe::warnung : warnungAufHell);
     case Ton::fehler:
         return QColor::fromRgba(dunkel ? fehlerAufDunkel : farbe::fehlerHinweis);
-    default:
-        break;
+    case Ton::erfolg:
+        return QColor::fromRgba(dunkel ? farbe::erfolg : erfolgAufHell);
     }
-    for (const TonWerte &t : tonTabelle)
-        if (t.ton == ton)
-            return QColor::fromRgba(t.grund);
     Q_UNREACHABLE();
 }
 

@@ -21,6 +21,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,9 +30,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Lightness apart from the page colour below which a text counts as unreadable; the themes'
-// secondary texts keep about 130 apart, a dark-on-dark text about 20.
-constexpr int mindestKontrast = 80;
+// The contrast ratio of large or bold text; a dark text on the dark page reaches about 1.3.
+constexpr double mindestKontrast = 3.0;
+
+double leuchtdichte(const QColor &c)
+{
+    const auto linear = [](double k) {
+        return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double kontrast(const QColor &a, const QColor &b)
+{
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 struct Groesse
 {
@@ -120,7 +136,7 @@ QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
         if (!istSichtbar(l, seite) || l->text().isEmpty() || inAppBar(l))
             continue;
         const QColor text = l->palette().color(l->foregroundRole());
-        if (std::abs(text.lightness() - seitenFarbe.lightness()) < mindestKontrast)
+        if (kontrast(text, seitenFarbe) < mindestKontrast)
             befunde << u"%1 in %2"_s.arg(name(l), text.name());
     }
     // Rich text views: a colour of its own in the document wins over the widget's.
@@ -133,7 +149,7 @@ QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
                 const QColor text = f.foreground().style() == Qt::NoBrush
                     ? b->palette().color(QPalette::Text)
                     : f.foreground().color();
-                if (std::abs(text.lightness() - seitenFarbe.lightness()) < mindestKontrast)
+                if (kontrast(text, seitenFarbe) < mindestKontrast)
                     befunde << u"„%1“ in %2"_s.arg(it.fragment().text().left(40), text.name());
             }
     }
