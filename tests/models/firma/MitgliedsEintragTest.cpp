@@ -56,7 +56,7 @@ TEST(MitgliedsEintrag, ZahlenZeitenRolleUndRechte)
     EXPECT_EQ(e.rechteFuer(Modul::kunden), RechteSet {});
     EXPECT_EQ(e.effektiveRechte(Modul::lager), e.rechteFuer(Modul::lager));
     EXPECT_EQ(e.onboardingPunkte.value(u"vertrag"_s), json::Json(true));
-    EXPECT_EQ(e.extras["passwortGeaendert"], json::Json(false));
+    EXPECT_EQ(e.extras.wert()["passwortGeaendert"], json::Json(false));
 }
 
 TEST(MitgliedsEintrag, EinFalschesFeldFaelltNachsichtigAufDenStandardZurueck)
