@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Ergebnis.h"
-#include "kern/json/Rest.h"
+#include "kern/json/Json.h"
 
 #include <QString>
 

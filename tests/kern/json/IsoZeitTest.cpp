@@ -17,7 +17,6 @@ struct Termine
     std::optional<QDateTime> vielleicht;
     bool operator==(const Termine &) const = default;
 };
-} // namespace
 
 const json::Schema<Termine> &jsonSchema(const Termine *)
 {
@@ -36,6 +35,7 @@ const json::Schema<Termine> &jsonSchema(const Termine *)
     }();
     return s;
 }
+} // namespace
 
 TEST(JsonIsoZeit, OptionenBestimmenWasAusSchlechtemTextWird)
 {

@@ -400,7 +400,8 @@ TEST(JsonSchema, TieferUnbekannterSchluesselWirdGelesenUndGeschrieben)
     // Up to the reader's limit a newer build's deep value is kept and written back unchanged.
     const int tiefe = json::maxTiefe - 1;
     const QByteArray tief = QByteArray("[").repeated(tiefe) + QByteArray("]").repeated(tiefe);
-    const QByteArray text = R"({"id":"m","zukunft":)" + tief + "}";
+    // a height, since the default NaN never equals itself
+    const QByteArray text = R"({"id":"m","hoehe":1,"zukunft":)" + tief + "}";
     const Modul m = json::lese<Modul>(json::lies(text));
     ASSERT_FALSE(m.extras.leer());
     const Modul kopie = m;
@@ -416,7 +417,9 @@ TEST(JsonSchema, TieferUnbekannterSchluesselWirdGelesenUndGeschrieben)
 TEST(JsonSchema, BehalteneSchluesselVergleichenNachInhalt)
 {
     const auto lese = [](const char *text) { return json::lese<Modul>(json::lies(text)); };
-    EXPECT_EQ(lese(R"({"id":"m","z":[1,{"a":2}]})"), lese(R"({"id":"m","z":[1,{"a":2}]})"));
-    EXPECT_NE(lese(R"({"id":"m","z":[1,{"a":2}]})"), lese(R"({"id":"m","z":[1,{"a":3}]})"));
-    EXPECT_NE(lese(R"({"id":"m","z":1})"), lese(R"({"id":"m"})"));
+    EXPECT_EQ(lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"),
+              lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"));
+    EXPECT_NE(lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"),
+              lese(R"({"id":"m","hoehe":1,"z":[1,{"a":3}]})"));
+    EXPECT_NE(lese(R"({"id":"m","hoehe":1,"z":1})"), lese(R"({"id":"m","hoehe":1})"));
 }

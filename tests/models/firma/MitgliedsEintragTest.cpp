@@ -1,6 +1,7 @@
 #include "models/firma/MitgliedsEintrag.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 
 #include <gtest/gtest.h>
 
