@@ -13,7 +13,7 @@ struct Zeile
     double laengeM = 0;
     int anzahl = 1;
     QList<double> werte;
-    json::Json extras;
+    json::Rest extras;
     bool operator==(const Zeile &) const = default;
 };
 

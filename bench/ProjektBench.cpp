@@ -1,3 +1,4 @@
+#include "kern/json/Schema.h"
 #include "models/projekt/EtageAbleitung.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandGenerierung.h"

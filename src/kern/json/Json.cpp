@@ -11,13 +11,55 @@ LeseFehler::LeseFehler(QString pfad, const QString &meldung)
     , m_pfad(std::move(pfad))
 {}
 
+namespace {
+// Position (from 1) of the bracket that opens one level more than allowed; 0 when the text stays
+// within the limit. Brackets inside strings do not count; malformed text is left to the parser.
+qsizetype zuTiefAb(const QByteArray &text)
+{
+    int tiefe = 0;
+    bool inText = false;
+    bool maskiert = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (maskiert)
+                maskiert = false;
+            else if (c == '\\')
+                maskiert = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++tiefe > maxTiefe)
+                return i + 1;
+        } else if (c == ']' || c == '}') {
+            --tiefe;
+        }
+    }
+    return 0;
+}
+} // namespace
+
 Json lies(const QByteArray &text)
 {
+    // Copying, comparing and writing a value recurse once per level, so a deep value from a
+    // shared file would overflow the stack long after it was read; it is refused here instead.
+    if (const qsizetype stelle = zuTiefAb(text))
+        throw LeseFehler(
+            u"$"_s,
+            u"JSON zu tief verschachtelt (mehr als %1 Ebenen, Zeichen %2)"_s.arg(maxTiefe).arg(
+                stelle));
     try {
         return Json::parse(text.constBegin(), text.constEnd());
     } catch (const Json::parse_error &e) {
         throw LeseFehler(u"$"_s,
                          u"Kein gültiges JSON (Zeichen %1)"_s.arg(static_cast<qulonglong>(e.byte)));
+    } catch (const Json::out_of_range &) {
+        // a number literal beyond double, such as 1e999
+        throw LeseFehler(u"$"_s, u"Zahl außerhalb des Wertebereichs"_s);
+    } catch (const Json::exception &e) {
+        throw LeseFehler(u"$"_s, u"Kein gültiges JSON (%1)"_s.arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -80,8 +122,7 @@ qint64 ganzOder(const Json &objekt, std::string_view schluessel, qint64 ersatz)
         return ersatz;
     if (w->is_number_integer())
         return w->get<qint64>();
-    const double d = w->get<double>();
-    return std::isfinite(d) ? static_cast<qint64>(d) : ersatz;
+    return ganzzahlAus<qint64>(w->get<double>()).value_or(ersatz);
 }
 
 bool flagOder(const Json &objekt, std::string_view schluessel, bool ersatz)

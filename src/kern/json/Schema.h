@@ -3,6 +3,8 @@
 #include "kern/Ergebnis.h"
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QHash>
 #include <QList>
@@ -10,13 +12,12 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -38,36 +39,20 @@
 //   }
 //
 // and is read with json::lese<RaumModel>(j) and written with json::schreibe(raum).
+//
+// What a field does beyond its type (key and alias look-up, missing and null, fallbacks,
+// warnings, write rules) is compiled once in Schema.cpp; the common kinds are instantiated
+// there too, so a record's schema costs little more than its list of fields.
 namespace json {
 
-// Where a value is read, and whether a bad value is an error or a warning.
-struct LeseKontext
+// A value read and written by two functions of its own, for a record-specific layout that is
+// no object of fields (a table stored as its bare list, a matrix keyed by module).
+template <typename T, T (*Lese)(const Json &, const LeseKontext &), Json (*Schreibe)(const T &)>
+struct FormAus
 {
-    QString pfad = QStringLiteral("$");
-    // When set, reading is lenient: a value that cannot be read falls back to the field's
-    // default and leaves a warning here instead of failing the whole record.
-    Warnungen *warnungen = nullptr;
-
-    [[nodiscard]] bool nachsichtig() const { return warnungen != nullptr; }
-    [[nodiscard]] LeseKontext feld(const std::string &schluessel) const
-    {
-        return {pfad + QLatin1Char('.') + text(schluessel), warnungen};
-    }
-    [[nodiscard]] LeseKontext element(qsizetype index) const
-    {
-        return {pfad + QLatin1Char('[') + QString::number(index) + QLatin1Char(']'), warnungen};
-    }
-    [[noreturn]] void fehler(const QString &meldung) const { throw LeseFehler(pfad, meldung); }
-    void warne(const QString &meldung) const
-    {
-        if (warnungen)
-            warnungen->append({pfad, meldung});
-    }
+    static T lese(const Json &j, const LeseKontext &k) { return Lese(j, k); }
+    static Json schreibe(const T &w) { return Schreibe(w); }
 };
-
-template <typename T, typename = void> struct Art;
-
-template <typename R> class Schema;
 
 template <typename R>
 concept HatSchema = requires(const R *r)
@@ -92,22 +77,19 @@ public:
 };
 
 namespace detail {
-[[noreturn]] inline void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k)
-{
-    k.fehler(erwartet + QStringLiteral(" erwartet, ") + artName(wert)
-             + QStringLiteral(" gefunden"));
-}
+[[noreturn]] void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k);
+// An integer within [min, max]. A real is cut towards zero as older builds wrote counts as 3.0,
+// unless `nurGanzzahl`; a value beyond the range is an error, never a wrapped or undefined cast.
+[[nodiscard]] qint64
+leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl);
+[[nodiscard]] QString leseName(const Json &j, const LeseKontext &k);
+[[noreturn]] void unbekannterName(const QString &name, const LeseKontext &k);
 } // namespace detail
 
 template <> struct Art<bool>
 {
-    static bool lese(const Json &j, const LeseKontext &k)
-    {
-        if (!j.is_boolean())
-            detail::falscheArt(j, QStringLiteral("Wahrheitswert"), k);
-        return j.get<bool>();
-    }
-    static Json schreibe(bool w) { return w; }
+    static bool lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(bool w);
 };
 
 template <typename I>
@@ -115,42 +97,42 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Art<I>
 {
     static I lese(const Json &j, const LeseKontext &k)
     {
-        if (j.is_number_integer())
-            return static_cast<I>(j.get<qint64>());
-        // Older builds wrote some counts as 3.0; the fraction is cut as they read it.
-        if (j.is_number_float() && std::isfinite(j.get<double>()))
-            return static_cast<I>(j.get<double>());
-        detail::falscheArt(j, QStringLiteral("Ganzzahl"), k);
+        return static_cast<I>(detail::leseGanzzahl(j, k, grenzeUnten, grenzeOben, false));
+    }
+    static Json schreibe(I w) { return w; }
+
+    static constexpr qint64 grenzeUnten = static_cast<qint64>(std::numeric_limits<I>::min());
+    static constexpr qint64 grenzeOben = std::numeric_limits<I>::max()
+            > static_cast<std::make_unsigned_t<qint64>>(std::numeric_limits<qint64>::max())
+        ? std::numeric_limits<qint64>::max()
+        : static_cast<qint64>(std::numeric_limits<I>::max());
+};
+
+// The one strict-integer rule: the value must be stored as a JSON integer, 3.0 fails. Fields
+// ask for it with `nurGanzzahl()`; this form serves inside lists, maps and optionals.
+template <typename I> struct NurGanzzahl
+{
+    static I lese(const Json &j, const LeseKontext &k)
+    {
+        return static_cast<I>(
+            detail::leseGanzzahl(j, k, Art<I>::grenzeUnten, Art<I>::grenzeOben, true));
     }
     static Json schreibe(I w) { return w; }
 };
 
+// Reals. JSON has no NaN or infinity: they are written as null, and null reads back as NaN
+// where a number is read, so a record holding one stays readable. Whether a field's null is
+// such a NaN or a missing value is the field's rule (`pflicht`, `nullIstNaN`).
 template <> struct Art<double>
 {
-    static double lese(const Json &j, const LeseKontext &k)
-    {
-        // null is the written form of NaN and infinity (below); where a number is required it
-        // reads back as NaN, so a record holding one stays readable.
-        if (j.is_null())
-            return std::numeric_limits<double>::quiet_NaN();
-        if (!j.is_number())
-            detail::falscheArt(j, QStringLiteral("Zahl"), k);
-        return j.get<double>();
-    }
-    // JSON has no NaN or infinity: such values are written as null and read back as the
-    // field's default.
-    static Json schreibe(double w) { return std::isfinite(w) ? Json(w) : Json(nullptr); }
+    static double lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(double w);
 };
 
 template <> struct Art<QString>
 {
-    static QString lese(const Json &j, const LeseKontext &k)
-    {
-        if (!j.is_string())
-            detail::falscheArt(j, QStringLiteral("Text"), k);
-        return text(j.get<std::string>());
-    }
-    static Json schreibe(const QString &w) { return utf8(w); }
+    static QString lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(const QString &w);
 };
 
 template <> struct Art<Json>
@@ -159,21 +141,33 @@ template <> struct Art<Json>
     static Json schreibe(const Json &w) { return w; }
 };
 
-template <typename T> struct Art<std::optional<T>>
+// A free JSON object, kept as held with its key order.
+struct Objekt
+{
+    static Json lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(const Json &w) { return w; }
+};
+
+// An optional value in a given form; null reads as unset and unset is written as null.
+template <typename T, typename InnereArt = Art<T>> struct Optional
 {
     static std::optional<T> lese(const Json &j, const LeseKontext &k)
     {
         if (j.is_null())
             return std::nullopt;
-        return Art<T>::lese(j, k);
+        return InnereArt::lese(j, k);
     }
     static Json schreibe(const std::optional<T> &w)
     {
-        return w ? Art<T>::schreibe(*w) : Json(nullptr);
+        return w ? InnereArt::schreibe(*w) : Json(nullptr);
     }
 };
 
-template <typename T> struct Art<QList<T>>
+template <typename T> struct Art<std::optional<T>> : Optional<T>
+{};
+
+// A list whose elements use a given form.
+template <typename T, typename ElementArt = Art<T>> struct ListeVon
 {
     static QList<T> lese(const Json &j, const LeseKontext &k)
     {
@@ -183,21 +177,43 @@ template <typename T> struct Art<QList<T>>
         liste.reserve(static_cast<qsizetype>(j.size()));
         qsizetype i = 0;
         for (const Json &e : j)
-            liste.append(Art<T>::lese(e, k.element(i++)));
+            liste.append(ElementArt::lese(e, k.element(i++)));
         return liste;
     }
     static Json schreibe(const QList<T> &w)
     {
         Json j = Json::array();
         for (const T &e : w)
-            j.push_back(Art<T>::schreibe(e));
+            j.push_back(ElementArt::schreibe(e));
         return j;
     }
 };
 
-// Maps keyed by text or by integer; JSON object keys are always text, so integer keys are
-// written as decimal text and a key that is no integer is an error.
-template <typename K, typename T, template <typename, typename> class Map>
+template <typename T> struct Art<QList<T>> : ListeVon<T>
+{};
+
+namespace detail {
+// A map key from its text; integer keys must be decimal integers.
+template <typename K> K mapSchluessel(const std::string &text, const LeseKontext &k)
+{
+    if constexpr (std::is_same_v<K, QString>) {
+        return json::text(text);
+    } else {
+        bool ok = false;
+        const qlonglong schluessel = json::text(text).trimmed().toLongLong(&ok);
+        if (!ok || schluessel < Art<K>::grenzeUnten || schluessel > Art<K>::grenzeOben)
+            k.fehler(QStringLiteral("Ganzzahliger Schlüssel erwartet"));
+        return static_cast<K>(schluessel);
+    }
+}
+} // namespace detail
+
+// Maps keyed by text or by integer (wall numbers, field positions); JSON object keys are always
+// text, so integer keys are written as decimal text and a key that is no integer is an error.
+template <typename K,
+          typename T,
+          template <typename, typename> class Map = QMap,
+          typename WertArt = Art<T>>
 requires(std::is_same_v<K, QString> || std::is_integral_v<K>) struct MapArt
 {
     static Map<K, T> lese(const Json &j, const LeseKontext &k)
@@ -207,15 +223,8 @@ requires(std::is_same_v<K, QString> || std::is_integral_v<K>) struct MapArt
         Map<K, T> karte;
         for (auto it = j.begin(); it != j.end(); ++it) {
             const LeseKontext unter = k.feld(it.key());
-            if constexpr (std::is_same_v<K, QString>) {
-                karte.insert(text(it.key()), Art<T>::lese(it.value(), unter));
-            } else {
-                bool ok = false;
-                const qlonglong schluessel = text(it.key()).toLongLong(&ok);
-                if (!ok)
-                    unter.fehler(QStringLiteral("Ganzzahliger Schlüssel erwartet"));
-                karte.insert(static_cast<K>(schluessel), Art<T>::lese(it.value(), unter));
-            }
+            const K schluessel = detail::mapSchluessel<K>(it.key(), unter);
+            karte.insert(schluessel, WertArt::lese(it.value(), unter));
         }
         return karte;
     }
@@ -227,9 +236,9 @@ requires(std::is_same_v<K, QString> || std::is_integral_v<K>) struct MapArt
         std::sort(schluessel.begin(), schluessel.end());
         for (const K &s : schluessel) {
             if constexpr (std::is_same_v<K, QString>)
-                j[utf8(s)] = Art<T>::schreibe(w.value(s));
+                j[utf8(s)] = WertArt::schreibe(w.value(s));
             else
-                j[std::to_string(s)] = Art<T>::schreibe(w.value(s));
+                j[std::to_string(s)] = WertArt::schreibe(w.value(s));
         }
         return j;
     }
@@ -246,15 +255,25 @@ struct Art<E>
 {
     static E lese(const Json &j, const LeseKontext &k)
     {
-        if (!j.is_string())
-            detail::falscheArt(j, QStringLiteral("Name"), k);
-        const QString name = text(j.get<std::string>());
+        const QString name = detail::leseName(j, k);
         if (const auto wert = namensTabelle(E {}).finde(name))
             return *wert;
-        throw UnbekannterName(k.pfad,
-                              QStringLiteral("Unbekannter Wert \"") + name + QLatin1Char('"'));
+        detail::unbekannterName(name, k);
     }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
+};
+
+// An optional enumeration whose unknown or empty names read as unset; a value that is no text
+// at all is still an error.
+template <typename E> struct NameOderNichts
+{
+    static std::optional<E> lese(const Json &j, const LeseKontext &k)
+    {
+        if (j.is_null())
+            return std::nullopt;
+        return namensTabelle(E {}).finde(detail::leseName(j, k));
+    }
+    static Json schreibe(const std::optional<E> &w) { return Art<std::optional<E>>::schreibe(w); }
 };
 
 template <typename R>
@@ -284,166 +303,63 @@ enum class Schreiben {
     nie,
 };
 
-template <typename R> class FeldBasis
+// What every field does whatever its type: finding its key, the rules for missing and null
+// values, the choice of a fallback after a bad value, and the keys it claims.
+class FeldKern
 {
 public:
-    virtual ~FeldBasis() = default;
-    virtual void lese(R &ziel, const Json &objekt, const LeseKontext &k) const = 0;
-    virtual void schreibe(const R &quelle, Json &objekt) const = 0;
-    virtual void schluessel(std::unordered_set<std::string> &bekannt) const = 0;
+    virtual ~FeldKern();
+    virtual void lese(void *ziel, const Json &objekt, const LeseKontext &k) const = 0;
+    virtual void schreibe(const void *quelle, Json &objekt) const = 0;
+    void schluessel(std::unordered_set<std::string> &bekannt) const;
+
+protected:
+    explicit FeldKern(std::string schluessel);
+
+    enum class Ersatz { unbekannt, sonst, standard };
+    struct Fund
+    {
+        // nullptr: the field takes its default
+        const Json *wert = nullptr;
+        LeseKontext unter;
+    };
+
+    // The stored value: under the key, or under an alias while the key is missing or null.
+    // Missing (or null, unless null is a value here) gives no value; for a required field
+    // without a default that is an error.
+    [[nodiscard]] Fund
+    finde(const Json &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const;
+    // Called while a LeseFehler of this field is handled: the value that stands in, with a
+    // warning; rethrows when none does.
+    [[nodiscard]] Ersatz ersatzNach(const LeseKontext &unter,
+                                    const LeseKontext &k,
+                                    bool hatUnbekannt,
+                                    bool hatSonst) const;
+    void pruefeGanzzahl(const Json &wert, const LeseKontext &unter) const;
+    void setze(Json &objekt, Json wert) const;
+
+    std::string m_schluessel;
+    std::vector<std::string> m_aliase;
+    bool m_pflicht = false;
+    bool m_nurGanzzahl = false;
+    bool m_nullIstNaN = false;
+    Schreiben m_schreiben = Schreiben::immer;
 };
 
-// One field: its key, its member and its rules. Set up fluently, once, when the schema is built.
-template <typename R, typename M, typename A = Art<M>> class Feld final : public FeldBasis<R>
+// The part of a field that depends on its type only: reading and writing a value with its
+// constant default, fallbacks and write condition. Shared by all records, and instantiated
+// once for the common kinds.
+template <typename M, typename A> class FeldWert : public FeldKern
 {
-public:
-    Feld(std::string schluessel, M R::*member)
-        : m_schluessel(std::move(schluessel))
-        , m_member(member)
-    {}
+protected:
+    using FeldKern::FeldKern;
 
-    // A missing key is an error.
-    Feld &pflicht()
-    {
-        m_pflicht = true;
-        return *this;
-    }
-    // The value of a missing key (and of null); otherwise the struct's own default applies.
-    Feld &standard(M wert)
-    {
-        m_standard = std::move(wert);
-        return *this;
-    }
-    // A default computed from the fields read before this one.
-    Feld &standardAus(std::function<M(const R &)> berechne)
-    {
-        m_standardAus = std::move(berechne);
-        return *this;
-    }
-    // An older key read when this one is missing; written never.
-    Feld &alias(const QString &alterSchluessel)
-    {
-        m_aliase.push_back(utf8(alterSchluessel));
-        return *this;
-    }
-    // The value taken when the stored one cannot be read, whatever the reason (an unknown
-    // enumeration name, but also a value of another JSON kind).
-    Feld &sonst(M wert)
-    {
-        m_sonst = std::move(wert);
-        return *this;
-    }
-    // The value taken when the stored text names no value of the enumeration; a value of
-    // another JSON kind still fails.
-    Feld &unbekannt(M wert)
-    {
-        m_unbekannt = std::move(wert);
-        return *this;
-    }
-    // Integers must be stored as JSON integers: 3.0 fails instead of being cut.
-    Feld &nurGanzzahl()
-    {
-        static_assert(istGanzzahlig, "nurGanzzahl() gilt nur für ganzzahlige Felder");
-        m_nurGanzzahl = true;
-        return *this;
-    }
-    Feld &schreiben(Schreiben regel)
-    {
-        m_schreiben = regel;
-        return *this;
-    }
-    Feld &nurWennAnders() { return schreiben(Schreiben::wennNichtStandard); }
-    Feld &nurWennVorhanden() { return schreiben(Schreiben::wennVorhanden); }
-    Feld &nurLesen() { return schreiben(Schreiben::nie); }
-    // Written only when the value meets the condition ("present and not empty", "above 0").
-    Feld &nurWenn(std::function<bool(const M &)> bedingung)
-    {
-        m_bedingung = std::move(bedingung);
-        return schreiben(Schreiben::wennBedingung);
-    }
+    // Reads into `ziel`; false when the field's default applies instead.
+    bool leseWert(M &ziel, const Json &objekt, const LeseKontext &k, bool hatStandardAus) const;
+    // Writes `wert` unless the write rule holds it back; `standard` is the field's default,
+    // needed only for Schreiben::wennNichtStandard.
+    void schreibeWert(const M &wert, const M *standard, Json &objekt) const;
 
-    void lese(R &ziel, const Json &objekt, const LeseKontext &k) const override
-    {
-        // An older key stands in while the current one is missing or null.
-        const Json *wert = finde(objekt, m_schluessel);
-        std::string gefunden = m_schluessel;
-        for (const std::string &alt : m_aliase) {
-            if (wert && !wert->is_null())
-                break;
-            if (const Json *w = finde(objekt, alt); w && (!wert || !w->is_null())) {
-                wert = w;
-                gefunden = alt;
-            }
-        }
-        const LeseKontext unter = k.feld(gefunden);
-        // A required real stored as null was written from NaN or infinity: it reads as NaN.
-        const bool nullIstZahl = std::is_floating_point_v<M> && m_pflicht;
-        const bool fehlt = !wert || (wert->is_null() && !istOptional && !nullIstZahl);
-        if (fehlt) {
-            if (m_pflicht && !m_standard && !m_standardAus)
-                unter.fehler(wert ? QStringLiteral("Wert fehlt (null)")
-                                  : QStringLiteral("Pflichtfeld fehlt"));
-            ziel.*m_member = standardFuer(ziel);
-            return;
-        }
-        try {
-            if constexpr (istGanzzahlig) {
-                if (m_nurGanzzahl && wert->is_number_float())
-                    detail::falscheArt(*wert, QStringLiteral("Ganzzahl"), unter);
-            }
-            ziel.*m_member = A::lese(*wert, unter);
-        } catch (const LeseFehler &fehler) {
-            // Only a name of this very value counts as unknown, not one inside a nested record.
-            const bool unbekannterName = dynamic_cast<const UnbekannterName *>(&fehler) != nullptr
-                && fehler.pfad() == unter.pfad;
-            if (unbekannterName && m_unbekannt) {
-                ziel.*m_member = *m_unbekannt;
-                unter.warne(fehler.meldung());
-            } else if (m_sonst) {
-                ziel.*m_member = *m_sonst;
-                unter.warne(fehler.meldung());
-            } else if (k.nachsichtig()) {
-                ziel.*m_member = standardFuer(ziel);
-                unter.warne(fehler.meldung());
-            } else {
-                throw;
-            }
-        }
-    }
-
-    void schreibe(const R &quelle, Json &objekt) const override
-    {
-        const M &wert = quelle.*m_member;
-        switch (m_schreiben) {
-        case Schreiben::nie:
-            return;
-        case Schreiben::wennVorhanden:
-            if constexpr (istOptional) {
-                if (!wert)
-                    return;
-            }
-            break;
-        case Schreiben::wennNichtStandard:
-            if (wert == standardFuer(quelle))
-                return;
-            break;
-        case Schreiben::wennBedingung:
-            if (!m_bedingung(wert))
-                return;
-            break;
-        case Schreiben::immer:
-            break;
-        }
-        objekt[m_schluessel] = A::schreibe(wert);
-    }
-
-    void schluessel(std::unordered_set<std::string> &bekannt) const override
-    {
-        bekannt.insert(m_schluessel);
-        bekannt.insert(m_aliase.begin(), m_aliase.end());
-    }
-
-private:
     static constexpr bool istOptional = requires(M m)
     {
         m.has_value();
@@ -459,37 +375,211 @@ private:
     };
     static constexpr bool istGanzzahlig =
         std::is_integral_v<typename Basis<M>::Typ> && !std::is_same_v<typename Basis<M>::Typ, bool>;
+    static constexpr bool istReal = std::is_floating_point_v<M>;
 
-    static const Json *finde(const Json &objekt, const std::string &schluessel)
+    std::optional<M> m_standard;
+    std::optional<M> m_sonst;
+    std::optional<M> m_unbekannt;
+    std::function<bool(const M &)> m_bedingung;
+};
+
+template <typename M, typename A>
+bool FeldWert<M, A>::leseWert(M &ziel,
+                              const Json &objekt,
+                              const LeseKontext &k,
+                              bool hatStandardAus) const
+{
+    // A required real stored as null was written from NaN or infinity: it reads as NaN.
+    const bool nullIstWert = istOptional || (istReal && (m_pflicht || m_nullIstNaN));
+    const Fund fund = finde(objekt, k, nullIstWert, m_standard || hatStandardAus);
+    if (!fund.wert)
+        return false;
+    try {
+        if constexpr (istGanzzahlig)
+            pruefeGanzzahl(*fund.wert, fund.unter);
+        ziel = A::lese(*fund.wert, fund.unter);
+        return true;
+    } catch (const LeseFehler &) {
+        switch (ersatzNach(fund.unter, k, m_unbekannt.has_value(), m_sonst.has_value())) {
+        case Ersatz::unbekannt:
+            ziel = *m_unbekannt;
+            return true;
+        case Ersatz::sonst:
+            ziel = *m_sonst;
+            return true;
+        case Ersatz::standard:
+            break;
+        }
+        return false;
+    }
+}
+
+template <typename M, typename A>
+void FeldWert<M, A>::schreibeWert(const M &wert, const M *standard, Json &objekt) const
+{
+    switch (m_schreiben) {
+    case Schreiben::nie:
+        return;
+    case Schreiben::wennVorhanden:
+        if constexpr (istOptional) {
+            if (!wert)
+                return;
+        }
+        break;
+    case Schreiben::wennNichtStandard:
+        if (standard && wert == *standard)
+            return;
+        break;
+    case Schreiben::wennBedingung:
+        if (!m_bedingung(wert))
+            return;
+        break;
+    case Schreiben::immer:
+        break;
+    }
+    setze(objekt, A::schreibe(wert));
+}
+
+// One field: its key, its member and its rules. Set up fluently, once, when the schema is built.
+template <typename R, typename M, typename A = Art<M>> class Feld final : public FeldWert<M, A>
+{
+    using Wert = FeldWert<M, A>;
+
+public:
+    Feld(std::string schluessel, M R::*member)
+        : Wert(std::move(schluessel))
+        , m_member(member)
+    {}
+
+    // A missing key is an error.
+    Feld &pflicht()
     {
-        const auto it = objekt.find(schluessel);
-        return it == objekt.end() ? nullptr : &*it;
+        this->m_pflicht = true;
+        return *this;
+    }
+    // The value of a missing key (and of null); otherwise the struct's own default applies.
+    Feld &standard(M wert)
+    {
+        this->m_standard = std::move(wert);
+        return *this;
+    }
+    // A default computed from the fields read before this one.
+    Feld &standardAus(std::function<M(const R &)> berechne)
+    {
+        m_standardAus = std::move(berechne);
+        return *this;
+    }
+    // An older key read when this one is missing; written never.
+    Feld &alias(const QString &alterSchluessel)
+    {
+        this->m_aliase.push_back(utf8(alterSchluessel));
+        return *this;
+    }
+    // The value taken when the stored one cannot be read, whatever the reason (an unknown
+    // enumeration name, but also a value of another JSON kind).
+    Feld &sonst(M wert)
+    {
+        this->m_sonst = std::move(wert);
+        return *this;
+    }
+    // The value taken when the stored text names no value of the enumeration; a value of
+    // another JSON kind still fails.
+    Feld &unbekannt(M wert)
+    {
+        this->m_unbekannt = std::move(wert);
+        return *this;
+    }
+    // Integers must be stored as JSON integers: 3.0 fails instead of being cut.
+    Feld &nurGanzzahl()
+    {
+        static_assert(Wert::istGanzzahlig, "nurGanzzahl() gilt nur für ganzzahlige Felder");
+        this->m_nurGanzzahl = true;
+        return *this;
+    }
+    // A stored null is the written form of NaN and reads as NaN, not as the default; a missing
+    // key still takes the default.
+    Feld &nullIstNaN()
+    {
+        static_assert(Wert::istReal, "nullIstNaN() gilt nur für reelle Felder");
+        this->m_nullIstNaN = true;
+        return *this;
+    }
+    Feld &schreiben(Schreiben regel)
+    {
+        this->m_schreiben = regel;
+        return *this;
+    }
+    Feld &nurWennAnders() { return schreiben(Schreiben::wennNichtStandard); }
+    Feld &nurWennVorhanden() { return schreiben(Schreiben::wennVorhanden); }
+    Feld &nurLesen() { return schreiben(Schreiben::nie); }
+    // Written only when the value meets the condition ("present and not empty", "above 0").
+    Feld &nurWenn(std::function<bool(const M &)> bedingung)
+    {
+        this->m_bedingung = std::move(bedingung);
+        return schreiben(Schreiben::wennBedingung);
     }
 
+    void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override
+    {
+        R &r = *static_cast<R *>(ziel);
+        if (!this->leseWert(r.*m_member, objekt, k, static_cast<bool>(m_standardAus)))
+            r.*m_member = standardFuer(r);
+    }
+
+    void schreibe(const void *quelle, Json &objekt) const override
+    {
+        const R &r = *static_cast<const R *>(quelle);
+        if (this->m_schreiben == Schreiben::wennNichtStandard) {
+            const M standard = standardFuer(r);
+            this->schreibeWert(r.*m_member, &standard, objekt);
+        } else {
+            this->schreibeWert(r.*m_member, nullptr, objekt);
+        }
+    }
+
+private:
     M standardFuer(const R &bisher) const
     {
         if (m_standardAus)
             return m_standardAus(bisher);
-        if (m_standard)
-            return *m_standard;
+        if (this->m_standard)
+            return *this->m_standard;
         static const R leer {};
         return leer.*m_member;
     }
 
-    std::string m_schluessel;
     M R::*m_member;
-    std::vector<std::string> m_aliase;
-    bool m_pflicht = false;
-    std::optional<M> m_standard;
     std::function<M(const R &)> m_standardAus;
-    std::optional<M> m_sonst;
-    std::optional<M> m_unbekannt;
-    bool m_nurGanzzahl = false;
-    std::function<bool(const M &)> m_bedingung;
-    Schreiben m_schreiben = Schreiben::immer;
 };
 
-template <typename R> class Schema
+// The record-independent frame of a schema: its parts in key order, the kept unknown keys and
+// the steps after reading. Records are handled as untyped pointers; Schema<R> restores the type.
+class SchemaKern
+{
+public:
+    using Leser = std::function<void(void *ziel, const Json &objekt, const LeseKontext &k)>;
+    using Schreiber = std::function<void(const void *quelle, Json &objekt)>;
+    using RestZugriff = std::function<Rest *(void *ziel)>;
+
+    SchemaKern();
+    SchemaKern(SchemaKern &&) noexcept;
+    SchemaKern &operator=(SchemaKern &&) noexcept;
+    ~SchemaKern();
+
+protected:
+    void fuegeFeldHinzu(std::unique_ptr<FeldKern> feld);
+    void fuegeEigenHinzu(std::vector<std::string> schluessel, Leser lese, Schreiber schreibe);
+    void fuegeNachLesenHinzu(Leser schritt);
+    void setzeRest(RestZugriff zugriff);
+    void leseIn(void *ziel, const Json &j, const LeseKontext &k) const;
+    [[nodiscard]] Json schreibeAus(const void *quelle, const Rest *rest) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
+
+template <typename R> class Schema : private SchemaKern
 {
 public:
     using Leser = std::function<void(R &ziel, const Json &objekt, const LeseKontext &k)>;
@@ -508,104 +598,62 @@ public:
     {
         auto f = std::make_unique<Feld<R, M, A>>(schluessel, member);
         auto &ref = *f;
-        m_teile.push_back(Teil {std::move(f), {}, {}, {}});
+        fuegeFeldHinzu(std::move(f));
         return ref;
     }
 
     // Hand-written reading and writing of some keys, at this position in the key order:
-    // for layouts that no field rule expresses.
+    // for layouts that no field rule expresses. Without functions the keys are only claimed,
+    // as keys of older layouts consumed elsewhere and never written again.
     Schema &eigen(std::vector<std::string> schluessel, Leser lese, Schreiber schreibe)
     {
-        m_teile.push_back(
-            Teil {nullptr, std::move(schluessel), std::move(lese), std::move(schreibe)});
+        SchemaKern::Leser l;
+        if (lese)
+            l = [lese = std::move(lese)](void *ziel, const Json &objekt, const LeseKontext &k) {
+                lese(*static_cast<R *>(ziel), objekt, k);
+            };
+        SchemaKern::Schreiber s;
+        if (schreibe)
+            s = [schreibe = std::move(schreibe)](const void *quelle, Json &objekt) {
+                schreibe(*static_cast<const R *>(quelle), objekt);
+            };
+        fuegeEigenHinzu(std::move(schluessel), std::move(l), std::move(s));
         return *this;
     }
 
     // Keys this build does not know are kept here and written back after the known ones,
     // so an older build never strips a newer build's fields.
-    Schema &extras(Json R::*member)
+    Schema &extras(Rest R::*member)
     {
         m_extras = member;
+        setzeRest([member](void *ziel) { return &(static_cast<R *>(ziel)->*member); });
         return *this;
     }
 
     // Runs after every field has been read: repairs and conversions of older layouts.
     Schema &nachLesen(Leser schritt)
     {
-        m_nachLesen.push_back(std::move(schritt));
+        fuegeNachLesenHinzu(
+            [schritt = std::move(schritt)](void *ziel, const Json &objekt, const LeseKontext &k) {
+                schritt(*static_cast<R *>(ziel), objekt, k);
+            });
         return *this;
     }
 
     [[nodiscard]] R lese(const Json &j, const LeseKontext &k = {}) const
     {
-        if (!j.is_object())
-            detail::falscheArt(j, QStringLiteral("Objekt"), k);
         R r {};
-        for (const Teil &t : m_teile) {
-            if (t.feld)
-                t.feld->lese(r, j, k);
-            else if (t.lese)
-                t.lese(r, j, k);
-        }
-        for (const Leser &schritt : m_nachLesen)
-            schritt(r, j, k);
-        if (m_extras) {
-            const auto &bekannt = bekannteSchluessel();
-            Json rest = Json::object();
-            for (auto it = j.begin(); it != j.end(); ++it)
-                if (!bekannt.contains(it.key()))
-                    rest[it.key()] = it.value();
-            r.*m_extras = rest.empty() ? Json() : std::move(rest);
-        }
+        leseIn(&r, j, k);
         return r;
     }
 
     [[nodiscard]] Json schreibe(const R &r) const
     {
-        Json j = Json::object();
-        for (const Teil &t : m_teile) {
-            if (t.feld)
-                t.feld->schreibe(r, j);
-            else if (t.schreibe)
-                t.schreibe(r, j);
-        }
-        if (m_extras) {
-            const Json &rest = r.*m_extras;
-            if (rest.is_object())
-                for (auto it = rest.begin(); it != rest.end(); ++it)
-                    if (!j.contains(it.key()))
-                        j[it.key()] = it.value();
-        }
-        return j;
+        return schreibeAus(&r, m_extras ? &(r.*m_extras) : nullptr);
     }
 
 private:
-    struct Teil
-    {
-        std::unique_ptr<FeldBasis<R>> feld;
-        std::vector<std::string> schluessel;
-        Leser lese;
-        Schreiber schreibe;
-    };
-
-    const std::unordered_set<std::string> &bekannteSchluessel() const
-    {
-        // Built on first use: the schema is complete by then and never changes afterwards.
-        std::call_once(*m_bekanntEinmal, [this] {
-            for (const Teil &t : m_teile) {
-                if (t.feld)
-                    t.feld->schluessel(m_bekannt);
-                m_bekannt.insert(t.schluessel.begin(), t.schluessel.end());
-            }
-        });
-        return m_bekannt;
-    }
-
-    std::vector<Teil> m_teile;
-    std::vector<Leser> m_nachLesen;
-    Json R::*m_extras = nullptr;
-    mutable std::unordered_set<std::string> m_bekannt;
-    mutable std::unique_ptr<std::once_flag> m_bekanntEinmal = std::make_unique<std::once_flag>();
+    Rest R::*m_extras = nullptr;
 };
 
 // Reads a record strictly: the first bad value throws LeseFehler with its path.
@@ -626,5 +674,22 @@ template <typename T> [[nodiscard]] Json schreibe(const T &wert)
 {
     return Art<T>::schreibe(wert);
 }
+
+// The common kinds are compiled once, in Schema.cpp.
+extern template class FeldWert<bool, Art<bool>>;
+extern template class FeldWert<int, Art<int>>;
+extern template class FeldWert<qint64, Art<qint64>>;
+extern template class FeldWert<double, Art<double>>;
+extern template class FeldWert<QString, Art<QString>>;
+extern template class FeldWert<std::optional<bool>, Art<std::optional<bool>>>;
+extern template class FeldWert<std::optional<int>, Art<std::optional<int>>>;
+extern template class FeldWert<std::optional<qint64>, Art<std::optional<qint64>>>;
+extern template class FeldWert<std::optional<double>, Art<std::optional<double>>>;
+extern template class FeldWert<std::optional<QString>, Art<std::optional<QString>>>;
+extern template class FeldWert<QList<int>, Art<QList<int>>>;
+extern template class FeldWert<QList<double>, Art<QList<double>>>;
+extern template class FeldWert<QList<QString>, Art<QList<QString>>>;
+extern template class FeldWert<Json, Art<Json>>;
+extern template class FeldWert<Json, Objekt>;
 
 } // namespace json

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -30,7 +30,7 @@ struct AbsorberInstanz
     // per octave band 125 to 4000 Hz; replaces the kind's only when it holds six values
     std::optional<QList<double>> alphaOverride;
     std::optional<QString> herstellerBezeichnung;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const AbsorberInstanz &) const = default;
 };

@@ -23,7 +23,7 @@ const json::Schema<AufzugInstanz> &jsonSchema(const AufzugInstanz *)
         json::Schema<A> s;
         s.feld("id", &A::id).standardAus(elemente::neueId<A>);
         s.feld("bezeichnung", &A::bezeichnung).nurWennVorhanden();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("schachtPolygon", &A::schachtPolygon);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("schachtPolygon", &A::schachtPolygon);
         s.feld("typ", &A::typ).unbekannt(AufzugTyp::mrl).nurWennAnders();
         s.feld("anzahlHaltestellen", &A::anzahlHaltestellen).nurGanzzahl();
         s.feld("nutzlastKg", &A::nutzlastKg).nurGanzzahl();

@@ -68,7 +68,7 @@ namespace {
 void lesePunkte(BemassungInstanz &b, const json::Json &o, const json::LeseKontext &k)
 {
     if (const auto it = o.find("stuetzpunkteM"); it != o.end() && !it->is_null()) {
-        const auto punkte = elemente::PunkteXY::lese(*it, k.feld("stuetzpunkteM"));
+        const auto punkte = json::Liste<json::PunktXY>::lese(*it, k.feld("stuetzpunkteM"));
         if (punkte.size() >= 2) {
             b.stuetzpunkteM = punkte;
             return;
@@ -103,7 +103,7 @@ const json::Schema<BemassungInstanz> &jsonSchema(const BemassungInstanz *)
         s.feld("horizontal", &B::horizontal);
         s.eigen({"stuetzpunkteM"}, {}, [](const B &b, json::Json &o) {
             if (b.stuetzpunkteM.size() > 2)
-                o["stuetzpunkteM"] = elemente::PunkteXY::schreibe(b.stuetzpunkteM);
+                o["stuetzpunkteM"] = json::Liste<json::PunktXY>::schreibe(b.stuetzpunkteM);
         });
         // The enumerations of a dimension never fail its reading.
         s.feld("seite", &B::seite).sonst(MasskettenSeite::rechts).nurWennAnders();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QMap>
@@ -37,7 +37,7 @@ struct BemassungInstanz
     // segment index (point i to point i + 1) to the text shown instead of the measured length
     std::optional<QMap<int, QString>> manuelleMasszahlen;
     BemassungEbene schnitt = BemassungEbene::draufsicht;
-    json::Json extras;
+    json::Rest extras;
 
     [[nodiscard]] QPointF punkt1M() const;
     [[nodiscard]] QPointF punkt2M() const;

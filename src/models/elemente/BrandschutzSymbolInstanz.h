@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -64,7 +64,7 @@ struct BrandschutzSymbolInstanz
     BrandschutzSymbolMontage montage = BrandschutzSymbolMontage::ausleger;
     // mounting height; the kind's default height unless set
     double hoeheM = 2.0;
-    json::Json extras;
+    json::Rest extras;
 
     // A sign of the given kind at its default height.
     [[nodiscard]] static BrandschutzSymbolInstanz neu(QPointF positionM, BrandschutzSymbol symbol);

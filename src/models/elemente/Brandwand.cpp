@@ -41,7 +41,7 @@ const json::Schema<Brandwand> &jsonSchema(const Brandwand *)
         json::Schema<W> s;
         s.feld("id", &W::id).standardAus(elemente::neueId<W>);
         s.feld("bezeichnung", &W::bezeichnung).nurWennVorhanden();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("punkteM", &W::punkteM);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("punkteM", &W::punkteM);
         s.feld("klasse", &W::klasse).unbekannt(BrandwandKlasse::rei90).nurWennAnders();
         s.feld("hatOeffnungen", &W::hatOeffnungen).nurWennAnders();
         s.feld("notiz", &W::notiz).nurWennVorhanden();

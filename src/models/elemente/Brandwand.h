@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -30,7 +30,7 @@ struct Brandwand
     BrandwandKlasse klasse = BrandwandKlasse::rei90;
     bool hatOeffnungen = false;
     std::optional<QString> notiz;
-    json::Json extras;
+    json::Rest extras;
 
     [[nodiscard]] double laengeM() const;
 

@@ -9,7 +9,7 @@ const json::Schema<CanvasPolygon> &jsonSchema(const CanvasPolygon *)
         json::Schema<C> s;
         s.feld("id", &C::id).pflicht();
         s.feld("bezeichnung", &C::bezeichnung);
-        s.feld<QList<QPointF>, elemente::PunkteDxDy>("punkte", &C::punkte).pflicht();
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("punkte", &C::punkte).pflicht();
         s.extras(&C::extras);
         return s;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -17,7 +17,7 @@ struct CanvasPolygon
     // drawing units (50 per metre), y growing downwards
     QList<QPointF> punkte;
     QString bezeichnung;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const CanvasPolygon &) const = default;
 };

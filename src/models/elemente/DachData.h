@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ struct DachData
     double ueberstandM = 0.5;
     std::optional<QString> materialIdDach;
     std::optional<QString> materialIdGiebel;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const DachData &) const = default;
 };

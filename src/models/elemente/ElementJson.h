@@ -20,22 +20,6 @@ template <typename R> QString neueId(const R &)
     return ids::uuid();
 }
 
-// An optional value whose JSON form differs from its type's usual one, such as an optional
-// point written as {"dx", "dy"}; null and a missing key give no value.
-template <typename T, typename ElementArt> struct OptionalArt
-{
-    static std::optional<T> lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_null())
-            return std::nullopt;
-        return ElementArt::lese(j, k);
-    }
-    static json::Json schreibe(const std::optional<T> &w)
-    {
-        return w ? ElementArt::schreibe(*w) : json::Json(nullptr);
-    }
-};
-
 // The body of a placed 3D object (furniture, sanitary objects): size, height above the floor,
 // turn in three axes and materials, in this order of keys.
 template <typename R> void koerperFelder(json::Schema<R> &s)
@@ -50,23 +34,6 @@ template <typename R> void koerperFelder(json::Schema<R> &s)
     s.feld("materialId", &R::materialId).nurWennVorhanden();
     s.feld("teilMaterialIds", &R::teilMaterialIds).nurWennAnders();
 }
-
-using PunkteXY = json::Liste<json::PunktXY>;
-using PunkteDxDy = json::Liste<json::PunktDxDy>;
-using OptionalPunktXY = OptionalArt<QPointF, json::PunktXY>;
-using OptionalPunktDxDy = OptionalArt<QPointF, json::PunktDxDy>;
-
-// A free JSON object, kept as held with its key order.
-struct ObjektArt
-{
-    static json::Json lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_object())
-            json::detail::falscheArt(j, QStringLiteral("Objekt"), k);
-        return j;
-    }
-    static json::Json schreibe(const json::Json &w) { return w; }
-};
 
 // A required number under a key of its own, for the records that keep the two coordinates of
 // a point apart ("posX", "p1x").

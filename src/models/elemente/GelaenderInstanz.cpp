@@ -23,7 +23,7 @@ const json::Schema<GelaenderInstanz> &jsonSchema(const GelaenderInstanz *)
         json::Schema<G> s;
         s.feld("id", &G::id).standardAus(elemente::neueId<G>);
         s.feld("bezeichnung", &G::bezeichnung).nurWennVorhanden();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("punkteM", &G::punkteM);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("punkteM", &G::punkteM);
         s.feld("typ", &G::typ).unbekannt(GelaenderTyp::stabwerk).nurWennAnders();
         s.feld("hoeheM", &G::hoeheM);
         s.feld("materialId", &G::materialId).nurWennVorhanden();

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -27,7 +27,7 @@ struct GelaenderInstanz
     std::optional<QString> materialId;
     // spacing of the balusters
     double stababstandM = 0.12;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const GelaenderInstanz &) const = default;
 };

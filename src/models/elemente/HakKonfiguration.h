@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ struct HakKonfiguration
     std::optional<double> pvLeistungKWp;
     bool pvMitSpeicher = false;
     int pvEinspeiseZaehlerAnzahl = 1;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const HakKonfiguration &) const = default;
 };

@@ -8,7 +8,8 @@ const json::Schema<HeizkreisverteilerInstanz> &jsonSchema(const Heizkreisverteil
         using H = HeizkreisverteilerInstanz;
         json::Schema<H> s;
         s.feld("id", &H::id).pflicht();
-        s.feld<std::optional<QPointF>, elemente::OptionalPunktDxDy>("position", &H::position)
+        s.feld<std::optional<QPointF>, json::Optional<QPointF, json::PunktDxDy>>("position",
+                                                                                 &H::position)
             .nurWennVorhanden();
         s.feld("bezeichnung", &H::bezeichnung).nurWennVorhanden();
         // any name but the two fails the manifold

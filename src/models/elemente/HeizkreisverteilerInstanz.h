@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/UvMontageArt.h"
 
 #include <QPointF>
@@ -21,7 +21,7 @@ struct HeizkreisverteilerInstanz
     std::optional<QPointF> position;
     std::optional<QString> bezeichnung;
     UvMontageArt montageArt = UvMontageArt::unterputz;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const HeizkreisverteilerInstanz &) const = default;
 };

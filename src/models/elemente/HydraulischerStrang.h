@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/StrangAbschnitt.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ struct HydraulischerStrang
     QList<StrangAbschnitt> abschnitte;
     VentilTyp ventilTyp = VentilTyp::danfossRaN;
     double bedarfW = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const HydraulischerStrang &) const = default;
 };

@@ -66,7 +66,7 @@ const json::Schema<KabelstrangAst> &jsonSchema(const KabelstrangAst *)
         using A = KabelstrangAst;
         json::Schema<A> s;
         s.feld("id", &A::id).standardAus(elemente::neueId<A>);
-        s.feld<QList<QPointF>, elemente::PunkteDxDy>("punkte", &A::punkte).pflicht();
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("punkte", &A::punkte).pflicht();
         s.feld("verlegungsart", &A::verlegungsart).unbekannt(std::nullopt).nurWennVorhanden();
         // Older branches marked a duct on the ceiling with a flag instead of a laying method.
         s.eigen({"kabelkanalAnDecke"},

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -47,7 +47,7 @@ struct KabelstrangAst
     // entry into a room's luminaire trunk
     bool istEintrittsAst = false;
     bool istWandDurchbruch = false;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const KabelstrangAst &) const = default;
 };

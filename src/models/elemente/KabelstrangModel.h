@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/KabelstrangAst.h"
 
 #include <QList>
@@ -25,7 +25,7 @@ struct KabelstrangModel
     QString bezeichnung;
     QList<KabelstrangAst> aeste;
     std::optional<KabelstrangTyp> typ;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const KabelstrangModel &) const = default;
 };

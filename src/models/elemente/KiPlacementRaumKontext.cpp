@@ -7,34 +7,31 @@ namespace {
 
 // The outline as [[x, y], ...] in metres; three decimals are plenty for the service and keep
 // the prompt short.
-struct PolygonArt
-{
-    static constexpr int stellen = 3;
+constexpr int polygonStellen = 3;
 
-    static QList<QPointF> lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_array())
-            json::detail::falscheArt(j, QStringLiteral("Liste"), k);
-        QList<QPointF> punkte;
-        qsizetype i = 0;
-        for (const json::Json &p : j) {
-            const json::LeseKontext unter = k.element(i++);
-            if (!p.is_array() || p.size() != 2)
-                json::detail::falscheArt(p, QStringLiteral("Punkt [x, y]"), unter);
-            punkte.append(QPointF {json::Art<double>::lese(p[0], unter.element(0)),
-                                   json::Art<double>::lese(p[1], unter.element(1))});
-        }
-        return punkte;
+QList<QPointF> lesePolygon(const json::Json &j, const json::LeseKontext &k)
+{
+    if (!j.is_array())
+        json::detail::falscheArt(j, QStringLiteral("Liste"), k);
+    QList<QPointF> punkte;
+    qsizetype i = 0;
+    for (const json::Json &p : j) {
+        const json::LeseKontext unter = k.element(i++);
+        if (!p.is_array() || p.size() != 2)
+            json::detail::falscheArt(p, QStringLiteral("Punkt [x, y]"), unter);
+        punkte.append(QPointF {json::Art<double>::lese(p[0], unter.element(0)),
+                               json::Art<double>::lese(p[1], unter.element(1))});
     }
-    static json::Json schreibe(const QList<QPointF> &punkte)
-    {
-        json::Json j = json::Json::array();
-        for (const QPointF &p : punkte)
-            j.push_back({json::Art<double>::schreibe(runden::aufStellen(p.x(), stellen)),
-                         json::Art<double>::schreibe(runden::aufStellen(p.y(), stellen))});
-        return j;
-    }
-};
+    return punkte;
+}
+json::Json schreibePolygon(const QList<QPointF> &punkte)
+{
+    json::Json j = json::Json::array();
+    for (const QPointF &p : punkte)
+        j.push_back({json::Art<double>::schreibe(runden::aufStellen(p.x(), polygonStellen)),
+                     json::Art<double>::schreibe(runden::aufStellen(p.y(), polygonStellen))});
+    return j;
+}
 
 } // namespace
 
@@ -45,7 +42,8 @@ const json::Schema<KiPlacementRaumKontext> &jsonSchema(const KiPlacementRaumKont
         json::Schema<R> s;
         s.feld("bezeichnung", &R::bezeichnung);
         s.feld("norm_bereich", &R::normBereich);
-        s.feld<QList<QPointF>, PolygonArt>("polygon_m", &R::polygonM);
+        s.feld<QList<QPointF>, json::FormAus<QList<QPointF>, &lesePolygon, &schreibePolygon>>(
+            "polygon_m", &R::polygonM);
         s.feld("deckenhoehe_m", &R::deckenhoeheM);
         s.feld("nutzebene_m", &R::nutzebeneM);
         s.feld("reflexionsgrad_decke", &R::reflexionsgradDecke);

@@ -5,26 +5,23 @@
 namespace {
 
 // The service's list of positions; entries that are no objects are skipped.
-struct PositionenArt
+QList<KiPlacementPosition> lesePositionen(const json::Json &j, const json::LeseKontext &k)
 {
-    static QList<KiPlacementPosition> lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_array())
-            json::detail::falscheArt(j, QStringLiteral("Liste"), k);
-        QList<KiPlacementPosition> positionen;
-        qsizetype i = 0;
-        for (const json::Json &e : j) {
-            const json::LeseKontext unter = k.element(i++);
-            if (e.is_object())
-                positionen.append(json::lese<KiPlacementPosition>(e, unter));
-        }
-        return positionen;
+    if (!j.is_array())
+        json::detail::falscheArt(j, QStringLiteral("Liste"), k);
+    QList<KiPlacementPosition> positionen;
+    qsizetype i = 0;
+    for (const json::Json &e : j) {
+        const json::LeseKontext unter = k.element(i++);
+        if (e.is_object())
+            positionen.append(json::lese<KiPlacementPosition>(e, unter));
     }
-    static json::Json schreibe(const QList<KiPlacementPosition> &positionen)
-    {
-        return json::schreibe(positionen);
-    }
-};
+    return positionen;
+}
+json::Json schreibePositionen(const QList<KiPlacementPosition> &positionen)
+{
+    return json::schreibe(positionen);
+}
 
 } // namespace
 
@@ -49,7 +46,9 @@ const json::Schema<KiPlacementVorschlag> &jsonSchema(const KiPlacementVorschlag 
     static const json::Schema<KiPlacementVorschlag> s = [] {
         using V = KiPlacementVorschlag;
         json::Schema<V> s;
-        s.feld<QList<KiPlacementPosition>, PositionenArt>("positionen", &V::positionen);
+        s.feld<QList<KiPlacementPosition>,
+               json::FormAus<QList<KiPlacementPosition>, &lesePositionen, &schreibePositionen>>(
+            "positionen", &V::positionen);
         s.feld("begruendung", &V::begruendung);
         s.feld("geschaetzter_mittel_lux", &V::geschaetzterMittelLux).nurWennVorhanden();
         s.feld("konfidenz", &V::konfidenz).nurWennVorhanden();

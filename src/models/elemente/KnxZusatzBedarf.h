@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,7 @@ struct KnxZusatzBedarf
     QString id;
     KnxZusatzFunktion funktion = KnxZusatzFunktion::heizungAktor;
     int anzahl = 1;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const KnxZusatzBedarf &) const = default;
 };

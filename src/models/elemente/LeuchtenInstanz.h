@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/LeuchtenEnums.h"
 
 #include <QPointF>
@@ -40,7 +41,7 @@ struct LeuchtenInstanz
     std::optional<RzlBetriebsdauer> betriebsdauer;
     // overrides the mounting kind of the luminaire type (recessed or surface exit signs)
     std::optional<MontageArt> montageArtInstanz;
-    json::Json extras;
+    json::Rest extras;
 
     // Height of an exit sign's pictogram panel in metres.
     [[nodiscard]] double hoeheM() const;

@@ -41,7 +41,8 @@ const json::Schema<LueftungsAnlage> &jsonSchema(const LueftungsAnlage *)
         s.feld("id", &A::id).standardAus(elemente::neueId<A>);
         s.feld("bezeichnung", &A::bezeichnung).nurWennVorhanden();
         s.feld("typ", &A::typ).unbekannt(LueftungsAnlagenTyp::kwlZentral);
-        s.feld<std::optional<QPointF>, elemente::OptionalPunktXY>("standortM", &A::standortM)
+        s.feld<std::optional<QPointF>, json::Optional<QPointF, json::PunktXY>>("standortM",
+                                                                               &A::standortM)
             .nurWennVorhanden();
         s.feld("volumenstromNennMpH", &A::volumenstromNennMpH);
         s.feld("wrgWirkungsgrad", &A::wrgWirkungsgrad).standardAus([](const A &a) {

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -41,7 +41,7 @@ struct LueftungsAnlage
     QList<QString> versorgteRaumIds;
     bool sommerBypass = true;
     std::optional<QString> herstellerBezeichnung;
-    json::Json extras;
+    json::Rest extras;
 
     // A unit of the given kind with the kind's heat-recovery efficiency.
     [[nodiscard]] static LueftungsAnlage neu(LueftungsAnlagenTyp typ);

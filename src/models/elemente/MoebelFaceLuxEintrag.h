@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 namespace json {
 template <typename R> class Schema;
@@ -24,7 +24,7 @@ struct MoebelFaceLuxEintrag
     double cyM = 0;
     double czM = 0;
     double flaecheM2 = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const MoebelFaceLuxEintrag &) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/MoebelTyp.h"
 
 #include <QMap>
@@ -36,7 +36,7 @@ struct MoebelInstanz
     QMap<int, QString> teilMaterialIds;
     std::optional<QString> customSymbolPfad;
     std::optional<QString> herstellerBezeichnung;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const MoebelInstanz &) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/MoebelTyp.h"
 
@@ -26,7 +26,7 @@ struct MoebelPreset
     std::optional<QString> ordner;
     // address of a 3D model file
     std::optional<QString> mesh3dUrl;
-    json::Json extras;
+    json::Rest extras;
 
     // a built-in entry: its id begins with "std_" and it has no folder
     [[nodiscard]] bool istStandard() const;

@@ -5,26 +5,29 @@
 namespace {
 
 // An end of the line as {"x", "y"}, where a missing coordinate takes the end's default.
-template <double StandardX, double StandardY> struct EndpunktArt
+// An end point whose missing or null coordinate takes the arrow's default.
+double endpunktZahl(const json::Json &j,
+                    const char *schluessel,
+                    double standard,
+                    const json::LeseKontext &k)
 {
-    static QPointF lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_object())
-            json::detail::falscheArt(j, QStringLiteral("Punkt"), k);
-        return {zahl(j, "x", StandardX, k), zahl(j, "y", StandardY, k)};
-    }
-    static json::Json schreibe(const QPointF &p) { return json::PunktXY::schreibe(p); }
+    const auto it = j.find(schluessel);
+    if (it == j.end() || it->is_null())
+        return standard;
+    return json::Art<double>::lese(*it, k.feld(schluessel));
+}
 
-private:
-    static double
-    zahl(const json::Json &j, const char *schluessel, double standard, const json::LeseKontext &k)
-    {
-        const auto it = j.find(schluessel);
-        if (it == j.end() || it->is_null())
-            return standard;
-        return json::Art<double>::lese(*it, k.feld(schluessel));
-    }
-};
+template <double StandardX, double StandardY>
+QPointF leseEndpunkt(const json::Json &j, const json::LeseKontext &k)
+{
+    if (!j.is_object())
+        json::detail::falscheArt(j, QStringLiteral("Punkt"), k);
+    return {endpunktZahl(j, "x", StandardX, k), endpunktZahl(j, "y", StandardY, k)};
+}
+
+template <double StandardX, double StandardY>
+using Endpunkt =
+    json::FormAus<QPointF, &leseEndpunkt<StandardX, StandardY>, &json::PunktXY::schreibe>;
 
 } // namespace
 
@@ -34,8 +37,8 @@ const json::Schema<PfeilLinieInstanz> &jsonSchema(const PfeilLinieInstanz *)
         using P = PfeilLinieInstanz;
         json::Schema<P> s;
         s.feld("id", &P::id).standardAus(elemente::neueId<P>);
-        s.feld<QPointF, EndpunktArt<0.0, 0.0>>("startM", &P::startM);
-        s.feld<QPointF, EndpunktArt<1.0, 0.0>>("endM", &P::endM);
+        s.feld<QPointF, Endpunkt<0.0, 0.0>>("startM", &P::startM);
+        s.feld<QPointF, Endpunkt<1.0, 0.0>>("endM", &P::endM);
         s.feld("dickeMm", &P::dickeMm).nurWennAnders();
         s.feld("istPfeil", &P::istPfeil).nurWennAnders();
         s.feld("farbeArgb", &P::farbeArgb).nurGanzzahl().nurWennAnders();

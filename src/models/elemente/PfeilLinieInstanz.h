@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -22,7 +22,7 @@ struct PfeilLinieInstanz
     bool istPfeil = false;
     // 32-bit ARGB; dark blue-grey by default
     qint64 farbeArgb = 0xFF1A3340;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const PfeilLinieInstanz &) const = default;
 };

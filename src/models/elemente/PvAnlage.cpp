@@ -36,7 +36,7 @@ const json::Schema<PvAnlage> &jsonSchema(const PvAnlage *)
         json::Schema<A> s;
         s.feld("id", &A::id).standardAus(elemente::neueId<A>);
         s.feld("bezeichnung", &A::bezeichnung).nurWennVorhanden();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("dachPolygonM", &A::dachPolygonM);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("dachPolygonM", &A::dachPolygonM);
         s.feld("dachneigungGrad", &A::dachneigungGrad);
         s.feld("ausrichtung", &A::ausrichtung).unbekannt(DachAusrichtung::sued);
         s.feld("moduleinheiten", &A::moduleinheiten).nurWennAnders();

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/PvModulPlatzierung.h"
 #include "models/elemente/PvSpeicher.h"
 #include "models/elemente/PvWechselrichter.h"
@@ -38,7 +38,7 @@ struct PvAnlage
     // share of the yield used on site
     double eigenverbrauchsAnteil = 0.3;
     double jahresVerbrauchKwh = 4000;
-    json::Json extras;
+    json::Rest extras;
 
     // Total peak power; each placement counts its own module copy.
     [[nodiscard]] double kwpGesamt() const;

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ struct PvModul
     double temperaturKoeffizientProzentProK = -0.35;
     double uOcV = 41;
     double iScA = 11;
-    json::Json extras;
+    json::Rest extras;
 
     // "Hersteller Modell (400 Wp)"
     [[nodiscard]] QString anzeige() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/PvModul.h"
 
 #include <QPointF>
@@ -19,7 +19,7 @@ struct PvModulPlatzierung
     // centre in the coordinates of the roof outline, metres
     QPointF positionM;
     double drehungGrad = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const PvModulPlatzierung &) const = default;
 };

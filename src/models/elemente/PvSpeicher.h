@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ struct PvSpeicher
     int pMaxW = 5000;
     double roundTripWirkungsgrad = 0.92;
     int zyklenGarantie = 6000;
-    json::Json extras;
+    json::Rest extras;
 
     // The usable capacity of a storage given none.
     [[nodiscard]] static double standardNutzKwh(double kapazitaetBruttoKwh);

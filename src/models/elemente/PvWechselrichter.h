@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ struct PvWechselrichter
     int anzahlMppt = 2;
     double maxWirkungsgrad = 0.97;
     double euWirkungsgrad = 0.965;
-    json::Json extras;
+    json::Rest extras;
 
     // "Hersteller Modell (10.0 kW)"
     [[nodiscard]] QString anzeige() const;

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QMap>
 #include <QPointF>
@@ -50,7 +50,7 @@ struct SanitaerInstanz
     QMap<int, QString> teilMaterialIds;
     std::optional<QString> herstellerBezeichnung;
     std::optional<double> frischwasserHoeheMOverride;
-    json::Json extras;
+    json::Rest extras;
 
     // the object's own connection height, else its kind's
     [[nodiscard]] double frischwasserHoeheM() const;

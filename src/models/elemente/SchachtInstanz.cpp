@@ -24,7 +24,7 @@ const json::Schema<SchachtInstanz> &jsonSchema(const SchachtInstanz *)
         json::Schema<S> s;
         s.feld("id", &S::id).standardAus(elemente::neueId<S>);
         s.feld("bezeichnung", &S::bezeichnung).nurWennVorhanden();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("polygon", &S::polygon);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("polygon", &S::polygon);
         s.feld("typ", &S::typ).unbekannt(SchachtTyp::installation).nurWennAnders();
         s.feld("durchgaengig", &S::durchgaengig).nurWennAnders();
         s.feld("feuerwiderstand", &S::feuerwiderstand).nurWennVorhanden();

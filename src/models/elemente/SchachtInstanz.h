@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -29,7 +29,7 @@ struct SchachtInstanz
     std::optional<QString> feuerwiderstand;
     // absent: as high as the storey
     std::optional<double> hoeheM;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const SchachtInstanz &) const = default;
 };

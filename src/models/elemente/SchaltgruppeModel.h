@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/HclStuetzpunkt.h"
 
 #include <QList>
@@ -39,7 +39,7 @@ struct SchaltgruppeModel
     // catalogue luminaires of the warm- and cool-white channels of a tunable-white group
     std::optional<QString> twWwLeuchteId;
     std::optional<QString> twKwLeuchteId;
-    json::Json extras;
+    json::Rest extras;
 
     // The name of a group that was given none.
     [[nodiscard]] static QString standardBezeichnung(int gruppenNummer);

@@ -221,7 +221,7 @@ const json::Schema<SchaltschrankElement> &jsonSchema(const SchaltschrankElement 
             return E::standardTeGroesse(e.typ);
         });
         s.feld("istPflicht", &E::istPflicht);
-        s.feld<json::Json, elemente::ObjektArt>("parameter", &E::parameter);
+        s.feld<json::Json, json::Objekt>("parameter", &E::parameter);
         s.extras(&E::extras);
         return s;
     }();

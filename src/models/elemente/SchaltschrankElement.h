@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -73,7 +74,7 @@ struct SchaltschrankElement
     bool istPflicht = false;
     // values of the element's rules ("nennstrom", "ma", "polig", ...), kept as held
     json::Json parameter = json::Json::object();
-    json::Json extras;
+    json::Rest extras;
 
     // A new, unplaced element of the type's standard width.
     [[nodiscard]] static SchaltschrankElement

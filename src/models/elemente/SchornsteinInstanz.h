@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -32,7 +32,7 @@ struct SchornsteinInstanz
     double rotationYGrad = 0;
     // absent: as high as the storey
     std::optional<double> hoeheM;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const SchornsteinInstanz &) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -31,7 +31,7 @@ struct SensorInstanz
     double reichweiteM = 0;
     QString bezeichnung;
     bool hatEigenversorgung230V = false;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const SensorInstanz &) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -43,7 +43,7 @@ struct SonderverbraucherInstanz
     int anzahl = 1;
     // `UnterverteilungInstanz.id` of the board that feeds it; absent: the meter cabinet
     std::optional<QString> zuweisungId;
-    json::Json extras;
+    json::Rest extras;
 
     // A consumer of the given kind with the kind's name, fuse, phases and RCD duty.
     [[nodiscard]] static SonderverbraucherInstanz neu(const QString &raumId,

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -41,7 +41,7 @@ struct StrangAbschnitt
     int anzahlTStueckeDurchgang = 0;
     // further loss coefficients (zeta)
     double weitereZetaSumme = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const StrangAbschnitt &) const = default;
 };

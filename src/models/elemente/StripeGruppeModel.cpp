@@ -28,7 +28,7 @@ const json::Schema<StripeGruppeModel> &jsonSchema(const StripeGruppeModel *)
         using S = StripeGruppeModel;
         json::Schema<S> s;
         s.feld("id", &S::id).pflicht();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("stuetzpunkteM", &S::stuetzpunkteM);
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("stuetzpunkteM", &S::stuetzpunkteM);
         s.feld("varianteLeuchtenId", &S::varianteLeuchtenId).pflicht();
         // any number, cut towards zero
         s.feld("cctK", &S::cctK);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -26,7 +26,7 @@ struct StripeGruppeModel
     bool rgbw = false;
     double montagehoeheM = 3;
     bool mitAbdeckung = false;
-    json::Json extras;
+    json::Rest extras;
 
     [[nodiscard]] double gesamtlaengeM() const;
     // tunable white wins when both flags are set

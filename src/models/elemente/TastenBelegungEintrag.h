@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -45,7 +45,7 @@ struct TastenBelegungEintrag
     std::optional<int> szenenNummer;
     // percent, for absolute dimming and value sends
     int absolutWert = 100;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const TastenBelegungEintrag &) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -21,7 +21,7 @@ struct TextAnnotationInstanz
     // 32-bit ARGB; light grey by default
     qint64 farbeArgb = 0xFFE5E5E5;
     double winkelGrad = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const TextAnnotationInstanz &) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ struct TrennbauteilSchallschutz
     // only stored and read back
     std::optional<QString> geometrieRefId;
     std::optional<QString> notiz;
-    json::Json extras;
+    json::Rest extras;
 
     [[nodiscard]] bool erfuellt(SchallschutzStufe stufe) const;
     // margin to the requirement; 0 or more when met

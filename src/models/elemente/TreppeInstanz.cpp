@@ -36,7 +36,7 @@ const json::Schema<TreppeInstanz> &jsonSchema(const TreppeInstanz *)
         s.feld("bezeichnung", &T::bezeichnung).nurWennVorhanden();
         s.feld<QPointF, json::PunktXY>("antrittM", &T::antrittM).pflicht();
         s.feld<QPointF, json::PunktXY>("austrittM", &T::austrittM).pflicht();
-        s.feld<QList<QPointF>, elemente::PunkteXY>("zwischenpunkteM", &T::zwischenpunkteM)
+        s.feld<QList<QPointF>, json::Liste<json::PunktXY>>("zwischenpunkteM", &T::zwischenpunkteM)
             .nurWennAnders();
         s.feld("typ", &T::typ).unbekannt(TreppenTyp::geradLaeufig).nurWennAnders();
         s.feld("richtung", &T::richtung).unbekannt(TreppenRichtung::aufwaerts).nurWennAnders();

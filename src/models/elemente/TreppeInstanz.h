@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -34,7 +34,7 @@ struct TreppeInstanz
     double steigungM = 0.175;
     std::optional<QString> materialId;
     double gelaenderHoeheM = 0.9;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const TreppeInstanz &) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/SchaltschrankElement.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -33,7 +33,7 @@ struct UnterverteilungInstanz
     QList<SchaltschrankElement> besteckung;
     bool istHakErsatz = false;
     std::optional<HakKonfiguration> hakKonfiguration;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const UnterverteilungInstanz &) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <optional>
 
@@ -19,7 +19,7 @@ struct UnterverteilungKonfiguration
     bool knxNetzteil = false;
     bool daliKnxGateway = false;
     int anzahlReihenklemmen = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const UnterverteilungKonfiguration &) const = default;
 };

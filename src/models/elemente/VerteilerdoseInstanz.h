@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -19,7 +19,7 @@ struct VerteilerdoseInstanz
     // metres on the floor plan, stored as {"dx", "dy"}
     QPointF position;
     std::optional<QString> zugehoerigWandauslassId;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const VerteilerdoseInstanz &) const = default;
 };

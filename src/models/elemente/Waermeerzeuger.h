@@ -2,7 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -36,7 +36,7 @@ struct Waermeerzeuger
     // coefficient of performance; heat pumps always have one
     std::optional<double> cop = 3.5;
     std::optional<QString> herstellerBezeichnung;
-    json::Json extras;
+    json::Rest extras;
 
     // A generator of the given kind with the kind's flow temperature and COP.
     [[nodiscard]] static Waermeerzeuger neu(WaermeerzeugerTyp typ, double nennleistungKw);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/Id.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct Wallbox
     int anzahlPhasen = 3;
     bool pvUeberschussLaden = false;
     QString steckerTyp = QStringLiteral("Typ 2");
-    json::Json extras;
+    json::Rest extras;
 
     // "Hersteller Modell (22.0 kW)"
     [[nodiscard]] QString anzeige() const;

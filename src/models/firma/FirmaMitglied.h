@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +20,7 @@ struct FirmaMitglied
     // invalid after reading when the stored value was missing or no valid date;
     // `firma::firmaMitgliedAus` puts the time of reading there
     QDateTime hinzugefuegtAm;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const FirmaMitglied &) const = default;
 };

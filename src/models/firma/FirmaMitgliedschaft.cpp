@@ -1,5 +1,7 @@
 #include "models/firma/FirmaMitgliedschaft.h"
 
+#include "kern/json/Schema.h"
+
 const json::Schema<FirmaMitgliedschaft> &jsonSchema(const FirmaMitgliedschaft *)
 {
     using F = FirmaMitgliedschaft;

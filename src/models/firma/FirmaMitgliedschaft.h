@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ struct FirmaMitgliedschaft
     QString firmaName;
     // the role label in that company; free text, no rights derive from it
     QString rolle = QStringLiteral("mitarbeiter");
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const FirmaMitgliedschaft &) const = default;
 };

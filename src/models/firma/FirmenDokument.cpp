@@ -1,5 +1,7 @@
 #include "models/firma/FirmenDokument.h"
 
+#include "kern/json/Schema.h"
+
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche)
@@ -15,18 +17,6 @@ const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche)
 namespace {
 
 // Any text that names no other trade is a planning office.
-struct BrancheArt
-{
-    static FirmenBranche lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_string())
-            k.fehler(u"Text erwartet, "_s + json::artName(j) + u" gefunden"_s);
-        return namensTabelle(FirmenBranche {})
-            .aus(json::text(j.get<std::string>()), FirmenBranche::planer);
-    }
-    static json::Json schreibe(FirmenBranche w) { return json::utf8(namensTabelle(w).name(w)); }
-};
-
 } // namespace
 
 const json::Schema<FirmenDokument> &jsonSchema(const FirmenDokument *)
@@ -35,7 +25,7 @@ const json::Schema<FirmenDokument> &jsonSchema(const FirmenDokument *)
     static const json::Schema<F> s = [] {
         json::Schema<F> s;
         s.feld("schluessel", &F::schluessel);
-        s.feld<FirmenBranche, BrancheArt>("branche", &F::branche);
+        s.feld("branche", &F::branche).unbekannt(FirmenBranche::planer);
         s.feld("kundeEmail", &F::kundeEmail);
         s.feld("adminEmail", &F::adminEmail).standardAus([](const F &f) { return f.kundeEmail; });
         s.extras(&F::extras);

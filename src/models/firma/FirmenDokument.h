@@ -1,7 +1,8 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ struct FirmenDokument
     QString adminEmail;
     // e-mail of the account the company was set up for
     QString kundeEmail;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const FirmenDokument &) const = default;
 };

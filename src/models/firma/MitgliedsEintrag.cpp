@@ -1,6 +1,7 @@
 #include "models/firma/MitgliedsEintrag.h"
 
 #include "kern/Datum.h"
+#include "kern/json/IsoZeit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,48 +24,35 @@ RechteSet MitgliedsEintrag::effektiveRechte(Modul modul) const
     return rechteFuer(modul);
 }
 
-std::optional<QDateTime> LokaleZeitArt::lese(const json::Json &j, const json::LeseKontext &k)
-{
-    if (j.is_null())
-        return std::nullopt;
-    if (!j.is_string())
-        k.fehler(u"Zeitpunkt erwartet, "_s + json::artName(j) + u" gefunden"_s);
-    const auto zeit = datum::ausIso(json::text(j.get<std::string>()));
-    if (!zeit)
-        k.fehler(u"Kein gültiger Zeitpunkt: "_s + json::text(j.get<std::string>()));
-    return zeit->toLocalTime();
-}
-
-json::Json LokaleZeitArt::schreibe(const std::optional<QDateTime> &w)
-{
-    return w ? json::Json(json::utf8(datum::isoText(*w))) : json::Json(nullptr);
-}
-
 const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
 {
     using M = MitgliedsEintrag;
     using Zeit = std::optional<QDateTime>;
+    // the cloud's timestamps arrive as ISO text; the pages show local time
+    using LokaleZeit = json::OptionaleIsoZeit<json::isoLokal>;
+    using RechteForm =
+        json::FormAus<RechteMatrix, &firma::matrixFromFirestore, &firma::matrixToFirestore>;
     static const json::Schema<M> s = [] {
         json::Schema<M> s;
         s.feld("slotNr", &M::slotNr);
         s.feld("lizenzSchluessel", &M::lizenzSchluessel);
         s.feld("email", &M::email);
         s.feld("status", &M::status).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeitArt>("eingeladenAm", &M::eingeladenAm).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeitArt>("aktiviertAm", &M::aktiviertAm).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeit>("eingeladenAm", &M::eingeladenAm).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeit>("aktiviertAm", &M::aktiviertAm).nurWennVorhanden();
         s.feld("vorname", &M::vorname);
         s.feld("nachname", &M::nachname);
         s.feld("qualifikation", &M::qualifikation).nurWennVorhanden();
         s.feld("stundensatzId", &M::stundensatzId).nurWennVorhanden();
-        s.feld<Rolle, RolleArt>("rolle", &M::rolle);
-        s.feld<RechteMatrix, RechteMatrixArt>("rechte", &M::rechte);
-        s.feld<Zeit, LokaleZeitArt>("eintrittsDatum", &M::eintrittsDatum).nurWennVorhanden();
+        s.feld("rolle", &M::rolle).unbekannt(Rolle::eigene);
+        s.feld<RechteMatrix, RechteForm>("rechte", &M::rechte);
+        s.feld<Zeit, LokaleZeit>("eintrittsDatum", &M::eintrittsDatum).nurWennVorhanden();
         s.feld("urlaubsanspruchProJahr", &M::urlaubsanspruchProJahr);
         s.feld("resturlaubsVerfallTyp", &M::resturlaubsVerfallTyp).nurWennVorhanden();
         s.feld("resturlaubsVerfallTage", &M::resturlaubsVerfallTage).nurWennVorhanden();
         s.feld("vorgesetzterSlotNr", &M::vorgesetzterSlotNr).nurWennVorhanden();
         s.feld("sollStundenProTag", &M::sollStundenProTag).nurWennVorhanden();
-        s.feld<Zeit, LokaleZeitArt>("geburtsdatum", &M::geburtsdatum).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeit>("geburtsdatum", &M::geburtsdatum).nurWennVorhanden();
         s.feld("geburtsort", &M::geburtsort);
         s.feld("strasse", &M::strasse);
         s.feld("plz", &M::plz);
@@ -89,7 +77,7 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
         s.feld("kontoinhaber", &M::kontoinhaber);
         s.feld("personalnummer", &M::personalnummer);
         s.feld("beschaeftigungsart", &M::beschaeftigungsart);
-        s.feld<Zeit, LokaleZeitArt>("austrittsdatum", &M::austrittsdatum).nurWennVorhanden();
+        s.feld<Zeit, LokaleZeit>("austrittsdatum", &M::austrittsdatum).nurWennVorhanden();
         s.feld("wochenArbeitstage", &M::wochenArbeitstage);
         s.feld("monatsgehaltBrutto", &M::monatsgehaltBrutto).nurWennVorhanden();
         s.feld("stundenlohnLohnabrechnung", &M::stundenlohnLohnabrechnung).nurWennVorhanden();

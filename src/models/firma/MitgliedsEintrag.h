@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 #include "models/firma/RechteMatrix.h"
 #include "models/firma/Rolle.h"
 
@@ -77,7 +78,7 @@ struct MitgliedsEintrag
     // weekday key to target hours; a weekday without hours is absent
     QMap<QString, json::Json> schichtPlan;
     // keys of the document this record does not hold (passwortGeaendert, docId ...)
-    json::Json extras;
+    json::Rest extras;
 
     // First and last name, trimmed; else the e-mail before its first "@"; else the whole e-mail.
     [[nodiscard]] QString anzeigeName() const;
@@ -90,11 +91,3 @@ struct MitgliedsEintrag
 };
 
 [[nodiscard]] const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *);
-
-// The codec's form of an optional date-time: ISO-8601 text (the cloud's timestamps arrive in
-// that form), held in local time. Text that is no date is an error, as is any other kind.
-struct LokaleZeitArt
-{
-    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k);
-    static json::Json schreibe(const std::optional<QDateTime> &w);
-};

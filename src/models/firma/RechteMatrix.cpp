@@ -1,5 +1,7 @@
 #include "models/firma/RechteMatrix.h"
 
+#include "kern/json/Schema.h"
+
 using namespace Qt::StringLiterals;
 
 namespace firma {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
 #include "models/firma/Modul.h"
 #include "models/firma/RechteSet.h"
 
@@ -26,13 +26,3 @@ namespace firma {
                                                const json::LeseKontext &k = {});
 
 } // namespace firma
-
-// The codec's form of a rights matrix, for record fields holding one.
-struct RechteMatrixArt
-{
-    static RechteMatrix lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        return firma::matrixFromFirestore(j, k);
-    }
-    static json::Json schreibe(const RechteMatrix &w) { return firma::matrixToFirestore(w); }
-};

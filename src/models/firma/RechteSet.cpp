@@ -1,4 +1,6 @@
 // GCC 12 at -O2 follows the codec's branch for kept unknown keys into this five-byte record,
+
+#include "kern/json/Schema.h"
 // which keeps none, and warns of an access beyond it; that branch never runs for it.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Warray-bounds"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
 #include "models/firma/Recht.h"
 
 // The rights a member holds in one module. Stored as a map of exactly the five right keys;

@@ -1,5 +1,7 @@
 #include "models/firma/Rolle.h"
 
+#include "kern/json/Schema.h"
+
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<Rolle> &namensTabelle(Rolle)
@@ -150,15 +152,3 @@ RechteMatrix defaultMatrix(Rolle rolle)
 }
 
 } // namespace firma
-
-Rolle RolleArt::lese(const json::Json &j, const json::LeseKontext &k)
-{
-    if (!j.is_string())
-        k.fehler(u"Text erwartet, "_s + json::artName(j) + u" gefunden"_s);
-    return firma::rolleVonKey(json::text(j.get<std::string>()));
-}
-
-json::Json RolleArt::schreibe(Rolle w)
-{
-    return json::utf8(namensTabelle(w).name(w));
-}

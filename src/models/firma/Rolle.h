@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
 #include "models/firma/RechteMatrix.h"
 
 #include <QList>
@@ -41,11 +41,3 @@ namespace firma {
 [[nodiscard]] RechteMatrix defaultMatrix(Rolle rolle);
 
 } // namespace firma
-
-// The codec's form of a role: its key; a text naming no role reads as `eigene` without
-// complaint, a value that is no text is an error.
-struct RolleArt
-{
-    static Rolle lese(const json::Json &j, const json::LeseKontext &k);
-    static json::Json schreibe(Rolle w);
-};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/UgrTabelle.h"
 
@@ -68,7 +69,7 @@ struct LeuchteModel
     bool kannRgbw = false;
     double stripeAbstrahlwinkelGrad = 110;
     LeuchtenBereich bereich = LeuchtenBereich::innen;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const LeuchteModel &) const = default;
 };

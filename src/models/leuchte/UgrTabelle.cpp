@@ -1,5 +1,7 @@
 #include "models/leuchte/UgrTabelle.h"
 
+#include "kern/json/Schema.h"
+
 namespace {
 
 // Room sizes in the table are whole multiples; 2.0 is not accepted for 2.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kern/json/Schema.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 
@@ -14,7 +15,7 @@ struct UgrTabellenEintrag
     int yH = 0;
     std::optional<double> c0;
     std::optional<double> c90;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const UgrTabellenEintrag &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "models/profil/NutzerprofilModel.h"
 
 #include "kern/Datum.h"
+#include "kern/json/IsoZeit.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -88,68 +89,14 @@ BerechnungsMethode methodeAus(const QString &t)
     return t == u"raytracing"_s ? BerechnungsMethode::raytracing : BerechnungsMethode::radiosity;
 }
 
-struct RolleArt
+BerechnungsMethode leseMethode(const Json &j, const json::LeseKontext &k)
 {
-    static NutzerRolle lese(const Json &j, const json::LeseKontext &k)
-    {
-        return rolleAus(json::Art<QString>::lese(j, k));
-    }
-    static Json schreibe(NutzerRolle r) { return json::utf8(namensTabelle(r).name(r)); }
-};
-
-struct MethodeArt
+    return methodeAus(json::Art<QString>::lese(j, k));
+}
+Json schreibeMethode(const BerechnungsMethode &m)
 {
-    static BerechnungsMethode lese(const Json &j, const json::LeseKontext &k)
-    {
-        return methodeAus(json::Art<QString>::lese(j, k));
-    }
-    static Json schreibe(BerechnungsMethode m) { return json::utf8(namensTabelle(m).name(m)); }
-};
-
-struct QualifikationArt
-{
-    static std::optional<Qualifikation> lese(const Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_null())
-            return std::nullopt;
-        return qualifikationVonString(json::Art<QString>::lese(j, k));
-    }
-    static Json schreibe(const std::optional<Qualifikation> &q)
-    {
-        return q ? Json(json::utf8(namensTabelle(*q).name(*q))) : Json(nullptr);
-    }
-};
-
-// Integer fields take whole numbers only: 1400.5 is refused, not cut.
-struct GanzArt
-{
-    static qint64 lese(const Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_number_integer())
-            return j.get<qint64>();
-        if (j.is_number_float()) {
-            const double d = j.get<double>();
-            if (std::isfinite(d) && d == std::trunc(d))
-                return static_cast<qint64>(d);
-        }
-        json::detail::falscheArt(j, u"Ganzzahl"_s, k);
-    }
-    static Json schreibe(qint64 w) { return w; }
-};
-
-struct DatumArt
-{
-    static std::optional<QDateTime> lese(const Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_null())
-            return std::nullopt;
-        return datum::ausIso(json::Art<QString>::lese(j, k));
-    }
-    static Json schreibe(const std::optional<QDateTime> &d)
-    {
-        return d ? Json(json::utf8(datum::isoText(*d))) : Json(nullptr);
-    }
-};
+    return json::Art<BerechnungsMethode>::schreibe(m);
+}
 
 QString alsText(const Json &wert)
 {
@@ -158,50 +105,25 @@ QString alsText(const Json &wert)
     return json::text(wert.dump());
 }
 
-struct ZuordnungArt
+QMap<QString, QString> leseZuordnung(const Json &j, const json::LeseKontext &k)
 {
-    static QMap<QString, QString> lese(const Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_object())
-            json::detail::falscheArt(j, u"Objekt"_s, k);
-        QMap<QString, QString> m;
-        for (auto it = j.begin(); it != j.end(); ++it)
-            m.insert(json::text(it.key()), alsText(it.value()));
-        return m;
-    }
-    static Json schreibe(const QMap<QString, QString> &m)
-    {
-        Json j = Json::object();
-        for (auto it = m.begin(); it != m.end(); ++it)
-            j[json::utf8(it.key())] = json::utf8(it.value());
-        return j;
-    }
-};
+    if (!j.is_object())
+        json::detail::falscheArt(j, u"Objekt"_s, k);
+    QMap<QString, QString> m;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        m.insert(json::text(it.key()), alsText(it.value()));
+    return m;
+}
+Json schreibeZuordnung(const QMap<QString, QString> &m)
+{
+    Json j = Json::object();
+    for (auto it = m.begin(); it != m.end(); ++it)
+        j[json::utf8(it.key())] = json::utf8(it.value());
+    return j;
+}
 
-struct ZuschlaegeArt
-{
-    static QList<Json> lese(const Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_array())
-            json::detail::falscheArt(j, u"Liste"_s, k);
-        QList<Json> liste;
-        qsizetype i = 0;
-        for (const Json &e : j) {
-            if (!e.is_object())
-                json::detail::falscheArt(e, u"Objekt"_s, k.element(i));
-            ++i;
-            liste.append(e);
-        }
-        return liste;
-    }
-    static Json schreibe(const QList<Json> &w)
-    {
-        Json j = Json::array();
-        for (const Json &e : w)
-            j.push_back(e);
-        return j;
-    }
-};
+// Surcharges are kept as the objects they were stored as.
+using Zuschlaege = json::ListeVon<Json, json::Objekt>;
 
 // Text fields of both forms, with their preference keys.
 struct TextFeld
@@ -369,8 +291,10 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
         // The local path travels out for reference only; a device never takes another's path.
         s.feld("logoPfad", &P::logoPfad).nurWennVorhanden();
         s.feld("logoStorageUrl", &P::logoStorageUrl).nurWennVorhanden();
-        s.feld<BerechnungsMethode, MethodeArt>("berechnungsMethode", &P::berechnungsMethode);
-        s.feld<NutzerRolle, RolleArt>("rolle", &P::rolle);
+        s.feld<BerechnungsMethode,
+               json::FormAus<BerechnungsMethode, &leseMethode, &schreibeMethode>>(
+            "berechnungsMethode", &P::berechnungsMethode);
+        s.feld("rolle", &P::rolle).unbekannt(NutzerRolle::sonstiges);
         s.feld("angeboteBruttoStandard", &P::angeboteBruttoStandard).standard(true);
         s.feld("kleinunternehmer", &P::kleinunternehmer);
         s.feld("reverseChargeStandard", &P::reverseChargeStandard);
@@ -393,18 +317,21 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
         text("hrbNummer", &P::hrbNummer);
         text("hrbAmtsgericht", &P::hrbAmtsgericht);
         text("geschaeftsfuehrer", &P::geschaeftsfuehrer);
-        s.feld<std::optional<Qualifikation>, QualifikationArt>("qualifikation", &P::qualifikation)
+        s.feld("qualifikation", &P::qualifikation)
+            .unbekannt(Qualifikation::sonstige)
             .nurWennVorhanden();
         s.feld("stundensatzId", &P::stundensatzId).nurWennVorhanden();
         s.feld("firmenLizenzSchluessel", &P::firmenLizenzSchluessel).nurWennVorhanden();
-        s.feld<QList<Json>, ZuschlaegeArt>("zuschlaege", &P::zuschlaege).nurWennAnders();
+        s.feld<QList<Json>, Zuschlaege>("zuschlaege", &P::zuschlaege).nurWennAnders();
         s.feld("anfahrtMindestpauschale", &P::anfahrtMindestpauschale);
         s.feld("anfahrtFreikilometer", &P::anfahrtFreikilometer);
         s.feld("anfahrtHinUndZurueck", &P::anfahrtHinUndZurueck).standard(true);
-        s.feld<QMap<QString, QString>, ZuordnungArt>("schaltschrankArtikelMapping",
-                                                     &P::schaltschrankArtikelMapping)
+        s.feld<QMap<QString, QString>,
+               json::FormAus<QMap<QString, QString>, &leseZuordnung, &schreibeZuordnung>>(
+             "schaltschrankArtikelMapping", &P::schaltschrankArtikelMapping)
             .nurWennAnders();
-        const auto ganz = [&s](const char *k, qint64 P::*m) { s.feld<qint64, GanzArt>(k, m); };
+        // account numbers and day counts take whole numbers only: 1400.5 is refused, not cut
+        const auto ganz = [&s](const char *k, qint64 P::*m) { s.feld(k, m).nurGanzzahl(); };
         ganz("datevForderungenKonto", &P::datevForderungenKonto);
         ganz("datevErloesKonto19", &P::datevErloesKonto19);
         ganz("datevErloesKontoSteuerfrei", &P::datevErloesKontoSteuerfrei);
@@ -425,8 +352,8 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
         s.feld("arbeitsstundenProTag", &P::arbeitsstundenProTag);
         text("incotermsStandard", &P::incotermsStandard);
         text("unsereFreistellungsBescheinigungNr", &P::unsereFreistellungsBescheinigungNr);
-        s.feld<std::optional<QDateTime>, DatumArt>("unsereFreistellungsBescheinigungBis",
-                                                   &P::unsereFreistellungsBescheinigungBis)
+        s.feld<std::optional<QDateTime>, json::OptionaleIsoZeit<json::isoUngueltigBeiFehler>>(
+             "unsereFreistellungsBescheinigungBis", &P::unsereFreistellungsBescheinigungBis)
             .nurWennVorhanden();
         // Device-only settings: the cloud copy never carries them.
         s.nachLesen([](P &p, const Json &, const json::LeseKontext &) {
@@ -490,11 +417,11 @@ QMap<QString, QString> toPrefsMap(const NutzerprofilModel &p)
         m.insert(qualifikationSchluessel, nameVon(*p.qualifikation));
     if (!p.zuschlaege.isEmpty())
         m.insert(zuschlaegeSchluessel,
-                 QString::fromUtf8(json::schreibe(ZuschlaegeArt::schreibe(p.zuschlaege))));
+                 QString::fromUtf8(json::schreibe(Zuschlaege::schreibe(p.zuschlaege))));
     if (!p.schaltschrankArtikelMapping.isEmpty())
-        m.insert(zuordnungSchluessel,
-                 QString::fromUtf8(
-                     json::schreibe(ZuordnungArt::schreibe(p.schaltschrankArtikelMapping))));
+        m.insert(
+            zuordnungSchluessel,
+            QString::fromUtf8(json::schreibe(schreibeZuordnung(p.schaltschrankArtikelMapping))));
     if (p.unsereFreistellungsBescheinigungBis)
         m.insert(fbBisSchluessel, datum::isoText(*p.unsereFreistellungsBescheinigungBis));
     return m;
@@ -532,14 +459,14 @@ NutzerprofilModel fromPrefsMap(const QMap<QString, std::optional<QString>> &wert
         p.qualifikation = qualifikationVonString(*q);
     if (const auto t = wert(zuschlaegeSchluessel); t && !t->isEmpty()) {
         try {
-            p.zuschlaege = ZuschlaegeArt::lese(json::lies(t->toUtf8()), {});
+            p.zuschlaege = Zuschlaege::lese(json::lies(t->toUtf8()), {});
         } catch (const std::exception &) {
             p.zuschlaege.clear();
         }
     }
     if (const auto t = wert(zuordnungSchluessel); t && !t->isEmpty()) {
         try {
-            p.schaltschrankArtikelMapping = ZuordnungArt::lese(json::lies(t->toUtf8()), {});
+            p.schaltschrankArtikelMapping = leseZuordnung(json::lies(t->toUtf8()), {});
         } catch (const std::exception &) {
             p.schaltschrankArtikelMapping.clear();
         }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Schema.h"
+#include "kern/json/Json.h"
+#include "kern/json/LeseKontext.h"
+#include "kern/json/Rest.h"
 
 #include <QDateTime>
 #include <QList>
@@ -112,7 +114,7 @@ struct NutzerprofilModel
     double kmPauschaleReiseErhoeht = 0.38;
     double arbeitsstundenProTag = 8;
     QString incotermsStandard;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const NutzerprofilModel &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "models/projekt/Brandabschnitt.h"
 
 #include "kern/Id.h"
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<Brandabschnitt> &jsonSchema(const Brandabschnitt *)
@@ -11,10 +12,9 @@ const json::Schema<Brandabschnitt> &jsonSchema(const Brandabschnitt *)
         s.feld("id", &B::id).standardAus([](const B &) { return ids::uuid(); });
         s.feld("bezeichnung", &B::bezeichnung).pflicht();
         s.feld("raumIds", &B::raumIds).nurWennAnders();
-        projekt::feldWenn<B, bool>(s,
-                                   "hatZweiteFluchtmoeglichkeit",
-                                   &B::hatZweiteFluchtmoeglichkeit,
-                                   [](const bool &b) { return b; });
+        s.feld("hatZweiteFluchtmoeglichkeit", &B::hatZweiteFluchtmoeglichkeit).nurWenn([](bool b) {
+            return b;
+        });
         s.feld("notiz", &B::notiz).nurWennVorhanden();
         s.extras(&B::extras);
         return s;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ struct Brandabschnitt
     QStringList raumIds;
     bool hatZweiteFluchtmoeglichkeit = false;
     std::optional<QString> notiz;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const Brandabschnitt &) const = default;
 };

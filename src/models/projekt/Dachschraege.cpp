@@ -1,14 +1,15 @@
 #include "models/projekt/Dachschraege.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<Dachschraege> &jsonSchema(const Dachschraege *)
 {
     static const json::Schema<Dachschraege> s = [] {
         json::Schema<Dachschraege> s;
-        projekt::reell(s, "minHoeheM", &Dachschraege::minHoeheM).pflicht();
-        projekt::reell(s, "maxHoeheM", &Dachschraege::maxHoeheM).pflicht();
-        projekt::reell(s, "grundflaecheM2", &Dachschraege::grundflaecheM2).pflicht();
+        s.feld("minHoeheM", &Dachschraege::minHoeheM).nullIstNaN().pflicht();
+        s.feld("maxHoeheM", &Dachschraege::maxHoeheM).nullIstNaN().pflicht();
+        s.feld("grundflaecheM2", &Dachschraege::grundflaecheM2).nullIstNaN().pflicht();
         s.extras(&Dachschraege::extras);
         return s;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 namespace json {
 template <typename R> class Schema;
@@ -12,7 +12,7 @@ struct Dachschraege
     double minHoeheM = 0;
     double maxHoeheM = 0;
     double grundflaecheM2 = 0;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const Dachschraege &) const = default;
 };

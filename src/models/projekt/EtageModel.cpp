@@ -1,5 +1,6 @@
 #include "models/projekt/EtageModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/AlteLeuchten.h"
 #include "models/projekt/EtageAbleitung.h"
 #include "models/projekt/JsonArten.h"
@@ -22,7 +23,7 @@ int schemaVersion(const json::Json &o, const json::LeseKontext &k)
     const auto it = o.find("schemaVersion");
     if (it == o.end() || it->is_null())
         return projekt::ersteSchemaVersion;
-    return projekt::StrengeGanzzahl<int>::lese(*it, k.feld("schemaVersion"));
+    return json::NurGanzzahl<int>::lese(*it, k.feld("schemaVersion"));
 }
 
 // Emergency luminaires of the routes, then the floor's exit signs, behind the luminaires of
@@ -70,16 +71,16 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         s.feld("id", &E::id).pflicht();
         s.feld("parentId", &E::parentId).pflicht();
         s.feld("bezeichnung", &E::bezeichnung).pflicht();
-        projekt::reell(s, "deckenhoehe", &E::deckenhoehe).pflicht();
-        s.feld<int, projekt::StrengeGanzzahl<int>>("etageNummer", &E::etageNummer);
+        s.feld("deckenhoehe", &E::deckenhoehe).nullIstNaN().pflicht();
+        s.feld("etageNummer", &E::etageNummer).nurGanzzahl();
         s.feld("beschreibung", &E::beschreibung);
         s.eigen({"schemaVersion"}, nullptr, [](const E &, json::Json &o) {
             o["schemaVersion"] = projekt::aktuelleSchemaVersion;
         });
         s.feld("raeume", &E::raeume).pflicht();
         s.feld("rettungswege", &E::rettungswege);
-        projekt::reell(s, "pixelProMeter", &E::pixelProMeter);
-        projekt::reell(s, "nordwinkelGrad", &E::nordwinkelGrad);
+        s.feld("pixelProMeter", &E::pixelProMeter).nullIstNaN();
+        s.feld("nordwinkelGrad", &E::nordwinkelGrad).nullIstNaN();
         rohListe(s, "unterverteilungen", &E::unterverteilungen, true);
         rohListe(s, "heizkreisverteiler", &E::heizkreisverteiler, true);
         rohListe(s, "kabelstraenge", &E::kabelstraenge, true);
@@ -105,12 +106,13 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         s.feld("aussenwandBauteilId", &E::aussenwandBauteilId).nurWennVorhanden();
         s.feld("dachBauteilId", &E::dachBauteilId).nurWennVorhanden();
         s.feld("bodenBauteilId", &E::bodenBauteilId).nurWennVorhanden();
-        s.feld<std::optional<json::Json>, projekt::OptionalAus<json::Json, projekt::RohObjekt>>(
+        s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(
              "fensterGlastyp", &E::fensterGlastyp)
             .nurWennVorhanden();
         // Older layouts: exit signs on the floor, and the outlines of the site and the building,
         // which their readers take from the floors.
-        projekt::nurGelesen(s, {"rettungszeichenleuchten", "gelaendePolygone", "gebaeudePolygone"});
+        s.eigen(
+            {"rettungszeichenleuchten", "gelaendePolygone", "gebaeudePolygone"}, nullptr, nullptr);
         s.nachLesen([](E &etage, const json::Json &o, const json::LeseKontext &k) {
             alteLeuchtenUebernehmen(etage, o, k);
             projekt::etageAbleiten(etage, schemaVersion(o, k));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RettungswegModel.h"
@@ -54,7 +55,7 @@ struct EtageModel
     std::optional<QString> dachBauteilId;
     std::optional<QString> bodenBauteilId;
     std::optional<json::Json> fensterGlastyp;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const EtageModel &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/GebaeudeModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
@@ -61,8 +62,7 @@ using G = GebaeudeModel;
 template <typename T>
 void optionalesObjekt(json::Schema<G> &s, const char *schluessel, std::optional<T> G::*member)
 {
-    s.feld<std::optional<json::Json>, projekt::OptionalAus<json::Json, projekt::RohObjekt>>(
-         schluessel, member)
+    s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(schluessel, member)
         .nurWennVorhanden();
 }
 
@@ -101,17 +101,16 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
         s.feld("id", &G::id).pflicht();
         s.feld("parentId", &G::parentId).pflicht();
         s.feld("bezeichnung", &G::bezeichnung).pflicht();
-        s.feld<std::optional<GebaeudeNutzungstyp>, projekt::NameOderNichts<GebaeudeNutzungstyp>>(
+        s.feld<std::optional<GebaeudeNutzungstyp>, json::NameOderNichts<GebaeudeNutzungstyp>>(
              "nutzungstyp", &G::nutzungstyp)
             .nurWennVorhanden();
-        s.feld<std::optional<int>, projekt::OptionalAus<int, projekt::StrengeGanzzahl<int>>>(
-            "baujahr", &G::baujahr);
+        s.feld("baujahr", &G::baujahr).nurGanzzahl();
         s.feld("beschreibung", &G::beschreibung);
         s.feld("etagen", &G::etagen).pflicht();
         gebaeudePolygone(s);
-        projekt::reell(s, "gelaendeversatzM", &G::gelaendeversatzM).nurWennAnders();
-        s.feld<std::optional<DaliTopologie>, projekt::NameOderNichts<DaliTopologie>>(
-             "daliTopologie", &G::daliTopologie)
+        s.feld("gelaendeversatzM", &G::gelaendeversatzM).nullIstNaN().nurWennAnders();
+        s.feld<std::optional<DaliTopologie>, json::NameOderNichts<DaliTopologie>>("daliTopologie",
+                                                                                  &G::daliTopologie)
             .nurWennVorhanden();
         s.feld("knxDaliGatewayId", &G::knxDaliGatewayId).nurWennVorhanden();
         s.feld("sonstigesGatewayHatPsu", &G::sonstigesGatewayHatPsu);
@@ -119,15 +118,14 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
         s.feld("knxJalousieaktorId", &G::knxJalousieaktorId).nurWennVorhanden();
         s.feld("knxPsuId", &G::knxPsuId).nurWennVorhanden();
         s.feld("knxWetterstationId", &G::knxWetterstationId).nurWennVorhanden();
-        projekt::feldWenn<G, bool>(s, "knxWetterstation", &G::knxWetterstation, wennWahr);
+        s.feld("knxWetterstation", &G::knxWetterstation).nurWenn(wennWahr);
         optionalesObjekt(s, "hakKonfiguration", &G::hakKonfiguration);
         s.feld<json::Json, projekt::RohListe>("zaehlerKastBesteckung", &G::zaehlerKastBesteckung)
             .nurWennAnders();
         optionalesObjekt(s, "dach", &G::dach);
-        projekt::feldWenn<G, bool>(
-            s, "hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion, wennWahr);
-        projekt::feldWenn<G, bool>(s, "istBarrierefrei", &G::istBarrierefrei, wennWahr);
-        s.feld<std::optional<GebaeudeSonderbauTyp>, projekt::NameOderNichts<GebaeudeSonderbauTyp>>(
+        s.feld("hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion).nurWenn(wennWahr);
+        s.feld("istBarrierefrei", &G::istBarrierefrei).nurWenn(wennWahr);
+        s.feld<std::optional<GebaeudeSonderbauTyp>, json::NameOderNichts<GebaeudeSonderbauTyp>>(
              "sonderbauTyp", &G::sonderbauTyp)
             .nurWennVorhanden();
         optionalesObjekt(s, "dachfensterGlastyp", &G::dachfensterGlastyp);

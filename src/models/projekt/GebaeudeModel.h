@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/GebaeudeEnums.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -48,7 +49,7 @@ struct GebaeudeModel
     std::optional<GebaeudeSonderbauTyp> sonderbauTyp;
     std::optional<json::Json> dachfensterGlastyp;
     json::Json stuetzen = json::Json::array();
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const GebaeudeModel &) const = default;
 };

@@ -1,12 +1,14 @@
 #include "models/projekt/GrundstueckModel.h"
 
+#include "kern/json/Punkte.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using S = GrundstueckModel;
-using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
-using OptionalesGitter = projekt::OptionalAus<projekt::Gitter, projekt::GitterArt>;
+using OptionaleZahl = json::Optional<double>;
+using OptionalesGitter = json::Optional<projekt::Gitter>;
 
 void gelaendePolygone(json::Schema<S> &s)
 {
@@ -46,12 +48,12 @@ const json::Schema<GrundstueckModel> &jsonSchema(const GrundstueckModel *)
         s.feld("parentId", &S::parentId).pflicht();
         s.feld("bezeichnung", &S::bezeichnung).pflicht();
         s.feld("beschreibung", &S::beschreibung);
-        projekt::reell(s, "wartungsfaktor", &S::wartungsfaktor).pflicht();
+        s.feld("wartungsfaktor", &S::wartungsfaktor).nullIstNaN().pflicht();
         s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &S::breitengrad);
         s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &S::laengengrad);
         s.feld("gebaeude", &S::gebaeude).pflicht();
         gelaendePolygone(s);
-        s.feld<std::optional<json::Json>, projekt::OptionalAus<json::Json, projekt::RohObjekt>>(
+        s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(
              "hakKonfiguration", &S::hakKonfiguration)
             .nurWennVorhanden();
         s.feld<json::Json, projekt::RohListe>("stuetzen", &S::stuetzen).nurWennAnders();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/JsonArten.h"
 
@@ -34,7 +35,7 @@ struct GrundstueckModel
     std::optional<double> gelaendeLuxSchrittYM;
     // per patch: position x, y, z, normal x, y, z, area m², lux
     std::optional<projekt::Gitter> fassadenPatchLux;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const GrundstueckModel &) const = default;
 };

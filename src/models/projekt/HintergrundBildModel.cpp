@@ -1,5 +1,6 @@
 #include "models/projekt/HintergrundBildModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 #include <QLineF>
@@ -48,13 +49,13 @@ void punkt(json::Schema<H> &s, const char *x, const char *y, QPointF H::*member,
                         k.feld(name).fehler(u"Pflichtfeld fehlt"_s);
                     return 0.0;
                 }
-                return projekt::ZahlOderNaN::lese(*it, k.feld(name));
+                return json::Art<double>::lese(*it, k.feld(name));
             };
             h.*member = QPointF(zahl(sx), zahl(sy));
         },
         [sx, sy, member](const H &h, json::Json &o) {
-            o[sx] = projekt::ZahlOderNaN::schreibe((h.*member).x());
-            o[sy] = projekt::ZahlOderNaN::schreibe((h.*member).y());
+            o[sx] = json::Art<double>::schreibe((h.*member).x());
+            o[sy] = json::Art<double>::schreibe((h.*member).y());
         });
 }
 
@@ -65,14 +66,14 @@ const json::Schema<HintergrundBildModel> &jsonSchema(const HintergrundBildModel 
     static const json::Schema<H> s = [] {
         json::Schema<H> s;
         s.feld<QByteArray, Base64>("bytes", &H::bytes).pflicht();
-        s.feld<int, projekt::StrengeGanzzahl<int>>("bildBreitePx", &H::bildBreitePx).pflicht();
-        s.feld<int, projekt::StrengeGanzzahl<int>>("bildHoehePx", &H::bildHoehePx).pflicht();
+        s.feld("bildBreitePx", &H::bildBreitePx).nurGanzzahl().pflicht();
+        s.feld("bildHoehePx", &H::bildHoehePx).nurGanzzahl().pflicht();
         punkt(s, "p1x", "p1y", &H::p1, true);
         punkt(s, "p2x", "p2y", &H::p2, true);
-        projekt::reell(s, "distanzM", &H::distanzM).pflicht();
-        projekt::reell(s, "drehungGrad", &H::drehungGrad);
+        s.feld("distanzM", &H::distanzM).nullIstNaN().pflicht();
+        s.feld("drehungGrad", &H::drehungGrad).nullIstNaN();
         punkt(s, "zentrumX", "zentrumY", &H::zentrum, false);
-        projekt::reell(s, "opazitaet", &H::opazitaet);
+        s.feld("opazitaet", &H::opazitaet).nullIstNaN();
         s.extras(&H::extras);
         return s;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QByteArray>
 #include <QPointF>
@@ -25,7 +25,7 @@ struct HintergrundBildModel
     // plan position of the image centre, metres
     QPointF zentrum;
     double opazitaet = 0.6;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const HintergrundBildModel &) const = default;
 };

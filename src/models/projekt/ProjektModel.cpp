@@ -2,6 +2,8 @@
 
 #include "kern/Datum.h"
 #include "kern/Id.h"
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
@@ -64,9 +66,11 @@ quint32 statusFarbe(ProjektStatus status)
 namespace {
 
 using P = ProjektModel;
-using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
-using OptionaleZeit = projekt::OptionalAus<QDateTime, projekt::IsoZeit>;
-using OptionalesObjekt = projekt::OptionalAus<json::Json, projekt::RohObjekt>;
+using OptionaleZahl = json::Optional<double>;
+using OptionaleZeit = json::OptionaleIsoZeit<>;
+// The time of the last cloud update; text that is no date leaves it unset.
+using NachsichtigeZeit = json::OptionaleIsoZeit<json::isoUngueltigBeiFehler>;
+using OptionalesObjekt = json::Optional<json::Json, json::Objekt>;
 
 // Until the sound-insulation records exist the level is kept by its stored name.
 struct SchallschutzName
@@ -82,21 +86,6 @@ struct SchallschutzName
     static json::Json schreibe(const std::optional<QString> &w)
     {
         return w ? json::Json(json::utf8(*w)) : json::Json(nullptr);
-    }
-};
-
-// The time of the last cloud update; text that is no date leaves it unset.
-struct NachsichtigeZeit
-{
-    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_null())
-            return std::nullopt;
-        return datum::ausIso(json::Art<QString>::lese(j, k));
-    }
-    static json::Json schreibe(const std::optional<QDateTime> &w)
-    {
-        return w ? projekt::IsoZeit::schreibe(*w) : json::Json(nullptr);
     }
 };
 
@@ -127,9 +116,9 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld("id", &P::id).pflicht();
         s.feld("name", &P::name).pflicht();
         s.feld("status", &P::status).pflicht();
-        projekt::reell(s, "wartungsfaktor", &P::wartungsfaktor).pflicht();
-        s.feld<QDateTime, projekt::IsoZeit>("erstelltAm", &P::erstelltAm).pflicht();
-        s.feld<QDateTime, projekt::IsoZeit>("geaendertAm", &P::geaendertAm).pflicht();
+        s.feld("wartungsfaktor", &P::wartungsfaktor).nullIstNaN().pflicht();
+        s.feld<QDateTime, json::IsoZeit>("erstelltAm", &P::erstelltAm).pflicht();
+        s.feld<QDateTime, json::IsoZeit>("geaendertAm", &P::geaendertAm).pflicht();
         s.feld("strasse", &P::strasse);
         s.feld("plz", &P::plz);
         s.feld("ort", &P::ort);
@@ -150,9 +139,8 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld("titelbildPfad", &P::titelbildPfad);
         s.feld("titelbildStorageUrl", &P::titelbildStorageUrl);
         s.feld("daliTopologie", &P::daliTopologie).nurWennVorhanden();
-        s.feld<std::optional<DaliControllerTyp>,
-               projekt::NameOderErsatz<DaliControllerTyp, DaliControllerTyp::keiner>>(
-             "daliControllerTyp", &P::daliControllerTyp)
+        s.feld("daliControllerTyp", &P::daliControllerTyp)
+            .unbekannt(DaliControllerTyp::keiner)
             .nurWennVorhanden();
         s.feld("hatZaeherschrank", &P::hatZaeherschrank);
         rohListe(s, "zaehlerKastBesteckung", &P::zaehlerKastBesteckung, true);
@@ -184,9 +172,8 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
             .nurWennVorhanden();
         rohListe(s, "planArchiv", &P::planArchiv, false);
         rohListe(s, "pvAnlagen", &P::pvAnlagen, false);
-        s.feld<std::optional<GebaeudeKlasse>,
-               projekt::NameOderErsatz<GebaeudeKlasse, GebaeudeKlasse::gk3>>("gebaeudeKlasse",
-                                                                             &P::gebaeudeKlasse)
+        s.feld("gebaeudeKlasse", &P::gebaeudeKlasse)
+            .unbekannt(GebaeudeKlasse::gk3)
             .nurWennVorhanden();
         s.feld("brandabschnitte", &P::brandabschnitte).nurWennAnders();
         s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe", &P::schallschutzStufe)
@@ -196,8 +183,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung", &P::kfwFoerderung)
             .nurWennVorhanden();
         rohListe(s, "hydraulischeStaenge", &P::hydraulischeStaenge, false);
-        s.feld<qint64, projekt::StrengeGanzzahl<qint64>>("serverVersion", &P::serverVersion)
-            .nurWennAnders();
+        s.feld("serverVersion", &P::serverVersion).nurGanzzahl().nurWennAnders();
         s.feld<std::optional<QDateTime>, NachsichtigeZeit>("letzteServerAktualisierung",
                                                            &P::letzteServerAktualisierung)
             .nurWennVorhanden();

@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/Brandabschnitt.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -90,7 +91,7 @@ struct ProjektModel
     // raised on the cloud side only
     qint64 serverVersion = 0;
     std::optional<QDateTime> letzteServerAktualisierung;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const ProjektModel &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/RaumModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/PolygonGeometrie.h"
 
 #include <initializer_list>
@@ -10,10 +11,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using R = RaumModel;
-using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
-using OptionalesGitter = projekt::OptionalAus<projekt::Gitter, projekt::GitterArt>;
-using WandGitter = projekt::IndexKarte<projekt::Gitter, projekt::GitterArt>;
-using WandZahlen = projekt::IndexKarte<double, projekt::ZahlOderNaN>;
+using OptionaleZahl = json::Optional<double>;
+using OptionalesGitter = json::Optional<projekt::Gitter>;
+using WandGitter = json::MapArt<int, projekt::Gitter>;
+using WandZahlen = json::MapArt<int, double>;
 
 void zahlen(json::Schema<R> &s,
             std::initializer_list<std::pair<const char *, std::optional<double> R::*>> felder,
@@ -40,8 +41,8 @@ void wandKarten(
     std::initializer_list<std::pair<const char *, std::optional<QMap<int, double>> R::*>> felder)
 {
     for (const auto &[schluessel, member] : felder)
-        s.feld<std::optional<QMap<int, double>>,
-               projekt::OptionalAus<QMap<int, double>, WandZahlen>>(schluessel, member)
+        s.feld<std::optional<QMap<int, double>>, json::Optional<QMap<int, double>, WandZahlen>>(
+             schluessel, member)
             .nurWennVorhanden();
 }
 
@@ -50,7 +51,7 @@ void wandGitter(json::Schema<R> &s,
                 std::optional<QMap<int, projekt::Gitter>> R::*member)
 {
     s.feld<std::optional<QMap<int, projekt::Gitter>>,
-           projekt::OptionalAus<QMap<int, projekt::Gitter>, WandGitter>>(schluessel, member)
+           json::Optional<QMap<int, projekt::Gitter>, WandGitter>>(schluessel, member)
         .nurWennVorhanden();
 }
 
@@ -75,27 +76,25 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         s.feld("parentId", &R::parentId).pflicht();
         s.feld("bezeichnung", &R::bezeichnung).pflicht();
         s.feld("normBereich", &R::normBereich);
-        projekt::reell(s, "laengeM", &R::laengeM);
-        projekt::reell(s, "breiteM", &R::breiteM);
-        projekt::reell(s, "flaeche", &R::flaeche);
-        projekt::reell(s, "deckenhoehe", &R::deckenhoehe).pflicht();
-        projekt::reell(s, "reflexionsgradDecke", &R::reflexionsgradDecke).pflicht();
-        projekt::reell(s, "reflexionsgradWand", &R::reflexionsgradWand).pflicht();
-        projekt::reell(s, "reflexionsgradBoden", &R::reflexionsgradBoden).pflicht();
+        s.feld("laengeM", &R::laengeM).nullIstNaN();
+        s.feld("breiteM", &R::breiteM).nullIstNaN();
+        s.feld("flaeche", &R::flaeche).nullIstNaN();
+        s.feld("deckenhoehe", &R::deckenhoehe).nullIstNaN().pflicht();
+        s.feld("reflexionsgradDecke", &R::reflexionsgradDecke).nullIstNaN().pflicht();
+        s.feld("reflexionsgradWand", &R::reflexionsgradWand).nullIstNaN().pflicht();
+        s.feld("reflexionsgradBoden", &R::reflexionsgradBoden).nullIstNaN().pflicht();
         s.feld("materialIdDecke", &R::materialIdDecke).nurWennVorhanden();
         s.feld("materialIdWand", &R::materialIdWand).nurWennVorhanden();
         s.feld("materialIdBoden", &R::materialIdBoden).nurWennVorhanden();
-        s.feld<QMap<int, QString>, projekt::IndexKarte<QString, json::Art<QString>>>(
-             "wandMaterialIds", &R::wandMaterialIds)
+        s.feld<QMap<int, QString>, json::MapArt<int, QString>>("wandMaterialIds",
+                                                               &R::wandMaterialIds)
             .nurWennAnders();
         s.feld<QMap<int, double>, WandZahlen>("wandReflexionsgrade", &R::wandReflexionsgrade)
             .nurWennAnders();
-        projekt::reell(s, "wartungsfaktor", &R::wartungsfaktor);
-        projekt::reell(s, "nutzebeneM", &R::nutzebeneM);
-        projekt::feldWenn<R, int>(
-            s, "betriebsstundenProJahr", &R::betriebsstundenProJahr, wennPositiv);
-        projekt::feldWenn<R, int>(
-            s, "reinigungsintervallMonate", &R::reinigungsintervallMonate, wennPositiv);
+        s.feld("wartungsfaktor", &R::wartungsfaktor).nullIstNaN();
+        s.feld("nutzebeneM", &R::nutzebeneM).nullIstNaN();
+        s.feld("betriebsstundenProJahr", &R::betriebsstundenProJahr).nurWenn(wennPositiv);
+        s.feld("reinigungsintervallMonate", &R::reinigungsintervallMonate).nurWenn(wennPositiv);
         zahlen(s,
                {{"emMittelwert", &R::emMittelwert},
                 {"emMinimum", &R::emMinimum},
@@ -116,7 +115,7 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
                 {"wandEmMax", &R::wandEmMax}},
                Schreiben::immer);
         rohListe(s, "leuchten", &R::leuchten);
-        s.feld<QList<QPointF>, projekt::PunktListe>("polygon", &R::polygon);
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &R::polygon);
         s.feld("oeffnungen", &R::oeffnungen);
         s.feld("zusatzZonen", &R::zusatzZonen);
         s.feld("hatAntipanikBereich", &R::hatAntipanikBereich);
@@ -128,7 +127,7 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         rohListe(s, "verteilerdosen", &R::verteilerdosen);
         rohListe(s, "sonderverbraucher", &R::sonderverbraucher);
         rohListe(s, "knxZusatz", &R::knxZusatz);
-        s.feld<int, projekt::StrengeGanzzahl<int>>("anzahlHeizkreise", &R::anzahlHeizkreise);
+        s.feld("anzahlHeizkreise", &R::anzahlHeizkreise).nurGanzzahl();
         s.feld("schnellErfasst", &R::schnellErfasst);
         rohListe(s, "akzentflaechen", &R::akzentflaechen);
         rohListe(s, "stripeGruppen", &R::stripeGruppen);
@@ -164,18 +163,15 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
                     {"wandLuxSchrittLaengeM", &R::wandLuxSchrittLaengeM},
                     {"wandLuxSchrittHoeheM", &R::wandLuxSchrittHoeheM}});
         // An empty furniture map is not written and so reads back as unset.
-        projekt::feldWenn<R,
-                          std::optional<json::Json>,
-                          projekt::OptionalAus<json::Json, projekt::RohListenObjekt>>(
-            s, "moebelLuxGitter", &R::moebelLuxGitter, [](const std::optional<json::Json> &g) {
-                return g && !g->empty();
-            });
+        s.feld<std::optional<json::Json>, json::Optional<json::Json, projekt::RohListenObjekt>>(
+             "moebelLuxGitter", &R::moebelLuxGitter)
+            .nurWenn([](const std::optional<json::Json> &g) { return g && !g->empty(); });
         gitter(s, "bodenLuxGitterDirekt", &R::bodenLuxGitterDirekt);
         gitter(s, "deckenLuxGitterDirekt", &R::deckenLuxGitterDirekt);
         wandGitter(s, "wandLuxGitterDirekt", &R::wandLuxGitterDirekt);
         s.feld("ifcGuid", &R::ifcGuid).nurWennVorhanden();
-        projekt::feldWenn<R, bool>(s, "hatDachZurAussenluft", &R::hatDachZurAussenluft, wennWahr);
-        projekt::feldWenn<R, bool>(s, "hatBodenZurErde", &R::hatBodenZurErde, wennWahr);
+        s.feld("hatDachZurAussenluft", &R::hatDachZurAussenluft).nurWenn(wennWahr);
+        s.feld("hatBodenZurErde", &R::hatBodenZurErde).nurWenn(wennWahr);
         s.feld("bauteilZuordnungen", &R::bauteilZuordnungen).nurWennAnders();
         s.feld("nutzungsProfil", &R::nutzungsProfil).nurWennVorhanden();
         s.feld("wohnflaecheDaten", &R::wohnflaecheDaten).nurWennVorhanden();

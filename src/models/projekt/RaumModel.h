@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/JsonArten.h"
 #include "models/projekt/PlanungsEnums.h"
 #include "models/projekt/RaumNutzungsProfil.h"
@@ -115,7 +116,7 @@ struct RaumModel
     std::optional<RaumWohnflaecheDaten> wohnflaecheDaten;
     json::Json absorber = json::Json::array();
     json::Json heizflaechen = json::Json::array();
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RaumModel &) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/GebaeudeEnums.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ struct RaumNutzungsProfil
     std::optional<double> nachhallzeitSollS;
     int feuchteklasse = 2;
     QString notiz;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RaumNutzungsProfil &) const = default;
 };

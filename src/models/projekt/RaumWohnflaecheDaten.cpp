@@ -1,22 +1,18 @@
 #include "models/projekt/RaumWohnflaecheDaten.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<RaumWohnflaecheDaten> &jsonSchema(const RaumWohnflaecheDaten *)
 {
     static const json::Schema<RaumWohnflaecheDaten> s = [] {
         using D = RaumWohnflaecheDaten;
-        using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
+        using OptionaleZahl = json::Optional<double>;
         json::Schema<D> s;
-        s.feld<WoFlVRaumTyp, projekt::NameOder<WoFlVRaumTyp, WoFlVRaumTyp::wohnraum>>("woflvTyp",
-                                                                                      &D::woflvTyp)
-            .nurWennAnders();
-        s.feld<Din277Kategorie,
-               projekt::NameOder<Din277Kategorie, Din277Kategorie::nutzungsflaeche>>("din277",
-                                                                                     &D::din277)
-            .nurWennAnders();
+        s.feld("woflvTyp", &D::woflvTyp).unbekannt(WoFlVRaumTyp::wohnraum).nurWennAnders();
+        s.feld("din277", &D::din277).unbekannt(Din277Kategorie::nutzungsflaeche).nurWennAnders();
         s.feld("schraegen", &D::schraegen).nurWennAnders();
-        projekt::reell(s, "balkonAnrechnung", &D::balkonAnrechnung).nurWennAnders();
+        s.feld("balkonAnrechnung", &D::balkonAnrechnung).nullIstNaN().nurWennAnders();
         s.feld<std::optional<double>, OptionaleZahl>("manuelleWohnflaecheM2",
                                                      &D::manuelleWohnflaecheM2)
             .nurWennVorhanden();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/GebaeudeEnums.h"
 #include "models/projekt/Dachschraege.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -23,7 +23,7 @@ struct RaumWohnflaecheDaten
     double balkonAnrechnung = 0.25;
     std::optional<double> manuelleWohnflaecheM2;
     std::optional<double> manuelleBgfM2;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RaumWohnflaecheDaten &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/RettungswegAst.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<RettungswegAst> &jsonSchema(const RettungswegAst *)
@@ -7,7 +8,8 @@ const json::Schema<RettungswegAst> &jsonSchema(const RettungswegAst *)
     static const json::Schema<RettungswegAst> s = [] {
         json::Schema<RettungswegAst> s;
         s.feld("id", &RettungswegAst::id).pflicht();
-        s.feld<QList<QPointF>, projekt::PunktListe>("punkte", &RettungswegAst::punkte).pflicht();
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("punkte", &RettungswegAst::punkte)
+            .pflicht();
         s.extras(&RettungswegAst::extras);
         return s;
     }();

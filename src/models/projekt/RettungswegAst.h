@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QList>
 #include <QPointF>
@@ -15,7 +15,7 @@ struct RettungswegAst
 {
     QString id;
     QList<QPointF> punkte;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RettungswegAst &) const = default;
 };

@@ -1,17 +1,18 @@
 #include "models/projekt/RettungswegModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<RettungswegModel> &jsonSchema(const RettungswegModel *)
 {
     static const json::Schema<RettungswegModel> s = [] {
         using W = RettungswegModel;
-        using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
+        using OptionaleZahl = json::Optional<double>;
         json::Schema<W> s;
         s.feld("id", &W::id).pflicht();
         s.feld("parentId", &W::parentId).pflicht();
         s.feld("bezeichnung", &W::bezeichnung).pflicht();
-        projekt::reell(s, "breiteM", &W::breiteM);
+        s.feld("breiteM", &W::breiteM).nullIstNaN();
         s.feld("aeste", &W::aeste);
         s.feld<std::optional<double>, OptionaleZahl>("emMittelwert", &W::emMittelwert)
             .nurWennVorhanden();
@@ -19,7 +20,7 @@ const json::Schema<RettungswegModel> &jsonSchema(const RettungswegModel *)
         s.feld<std::optional<double>, OptionaleZahl>("gleichmaessigkeit", &W::gleichmaessigkeit)
             .nurWennVorhanden();
         // Emergency luminaires of earlier versions; the floor moves them into its first room.
-        projekt::nurGelesen(s, {"notleuchten"});
+        s.eigen({"notleuchten"}, nullptr, nullptr);
         s.extras(&W::extras);
         return s;
     }();

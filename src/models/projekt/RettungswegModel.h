@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/RettungswegAst.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ struct RettungswegModel
     std::optional<double> emMittelwert;
     std::optional<double> emMinimum;
     std::optional<double> gleichmaessigkeit;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RettungswegModel &) const = default;
 };

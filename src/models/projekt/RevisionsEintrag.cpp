@@ -1,5 +1,7 @@
 #include "models/projekt/RevisionsEintrag.h"
 
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<RevisionsEintrag> &jsonSchema(const RevisionsEintrag *)
@@ -8,7 +10,7 @@ const json::Schema<RevisionsEintrag> &jsonSchema(const RevisionsEintrag *)
         using E = RevisionsEintrag;
         json::Schema<E> s;
         s.feld("index", &E::index).pflicht();
-        s.feld<QDateTime, projekt::IsoZeit>("datum", &E::datum).pflicht();
+        s.feld<QDateTime, json::IsoZeit>("datum", &E::datum).pflicht();
         s.feld("anlass", &E::anlass).pflicht();
         s.feld("bearbeiter", &E::bearbeiter).pflicht();
         s.feld("gepruefteVon", &E::gepruefteVon).nurWennVorhanden();

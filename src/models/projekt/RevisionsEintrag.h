@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,7 +20,7 @@ struct RevisionsEintrag
     QString anlass;
     QString bearbeiter;
     std::optional<QString> gepruefteVon;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const RevisionsEintrag &) const = default;
 };

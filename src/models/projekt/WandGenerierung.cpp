@@ -343,7 +343,7 @@ QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waend
                     m.materialIdSeite2 = B.materialIdSeite2;
                 if (!m.ifcGuid)
                     m.ifcGuid = B.ifcGuid;
-                if (m.extras.is_null())
+                if (m.extras.leer())
                     m.extras = B.extras;
                 anhaengenOhneDoppelte(m.raumIds, B.raumIds);
                 anhaengenOhneDoppelte(m.oeffnungenIds, B.oeffnungenIds);

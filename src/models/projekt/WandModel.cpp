@@ -1,5 +1,6 @@
 #include "models/projekt/WandModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 #include <QLineF>
@@ -71,8 +72,6 @@ double standardReflexionsgrad(WandMaterial material)
 
 namespace {
 
-using MaterialArt = projekt::NameOder<WandMaterial, WandMaterial::ziegel>;
-
 // The stored material, read ahead of its key: thickness and reflectance come first in the key
 // order but fall back to the material's values.
 WandMaterial materialVorab(const json::Json &objekt, const json::LeseKontext &k)
@@ -80,7 +79,8 @@ WandMaterial materialVorab(const json::Json &objekt, const json::LeseKontext &k)
     const auto it = objekt.find("material");
     if (it == objekt.end() || it->is_null())
         return WandMaterial::ziegel;
-    return MaterialArt::lese(*it, k.feld("material"));
+    return namensTabelle(WandMaterial {})
+        .aus(json::detail::leseName(*it, k.feld("material")), WandMaterial::ziegel);
 }
 
 // A real whose missing value follows the material.
@@ -95,10 +95,10 @@ void materialZahl(json::Schema<WandModel> &s,
         [name, member, standard](WandModel &w, const json::Json &o, const json::LeseKontext &k) {
             const auto it = o.find(name);
             w.*member = it == o.end() ? standard(materialVorab(o, k))
-                                      : projekt::ZahlOderNaN::lese(*it, k.feld(name));
+                                      : json::Art<double>::lese(*it, k.feld(name));
         },
         [name, member](const WandModel &w, json::Json &o) {
-            o[name] = projekt::ZahlOderNaN::schreibe(w.*member);
+            o[name] = json::Art<double>::schreibe(w.*member);
         });
 }
 
@@ -113,13 +113,13 @@ void punkt(json::Schema<WandModel> &s, const char *x, const char *y, QPointF Wan
                 const auto it = o.find(name);
                 if (it == o.end())
                     k.feld(name).fehler(u"Pflichtfeld fehlt"_s);
-                return projekt::ZahlOderNaN::lese(*it, k.feld(name));
+                return json::Art<double>::lese(*it, k.feld(name));
             };
             w.*member = QPointF(zahl(sx), zahl(sy));
         },
         [sx, sy, member](const WandModel &w, json::Json &o) {
-            o[sx] = projekt::ZahlOderNaN::schreibe((w.*member).x());
-            o[sy] = projekt::ZahlOderNaN::schreibe((w.*member).y());
+            o[sx] = json::Art<double>::schreibe((w.*member).x());
+            o[sy] = json::Art<double>::schreibe((w.*member).y());
         });
 }
 
@@ -135,12 +135,11 @@ const json::Schema<WandModel> &jsonSchema(const WandModel *)
         punkt(s, "startX", "startY", &WandModel::start);
         punkt(s, "endX", "endY", &WandModel::end);
         materialZahl(s, "dickeM", &WandModel::dickeM, standardDickeM);
-        s.feld<std::optional<double>, projekt::OptionalAus<double, projekt::ZahlOderNaN>>(
-             "hoeheM", &WandModel::hoeheM)
+        s.feld<std::optional<double>, json::Optional<double>>("hoeheM", &WandModel::hoeheM)
             .nurWennVorhanden();
-        projekt::reell(s, "sockelhoeheM", &WandModel::sockelhoeheM).nurWennAnders();
-        s.feld<WandTyp, projekt::NameOder<WandTyp, WandTyp::aussen>>("typ", &WandModel::typ);
-        s.feld<WandMaterial, MaterialArt>("material", &WandModel::material);
+        s.feld("sockelhoeheM", &WandModel::sockelhoeheM).nullIstNaN().nurWennAnders();
+        s.feld("typ", &WandModel::typ).unbekannt(WandTyp::aussen);
+        s.feld("material", &WandModel::material).unbekannt(WandMaterial::ziegel);
         materialZahl(s, "reflexionsgrad", &WandModel::reflexionsgrad, standardReflexionsgrad);
         s.feld("materialId", &WandModel::materialId).nurWennVorhanden();
         s.feld("materialIdSeite2", &WandModel::materialIdSeite2).nurWennVorhanden();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 #include <QPointF>
 #include <QString>
@@ -54,7 +54,7 @@ struct WandModel
     QStringList raumIds;
     QStringList oeffnungenIds;
     std::optional<QString> ifcGuid;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const WandModel &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/WandOeffnung.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
@@ -29,18 +30,17 @@ QString bezeichnung(WandOeffnungsTyp typ)
 
 namespace {
 
-struct VerschattungArt
+// Older names of shading types read as their successors.
+VerschattungsTyp leseVerschattung(const json::Json &j, const json::LeseKontext &k)
 {
-    static VerschattungsTyp lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_string())
-            json::detail::falscheArt(j, u"Name"_s, k);
-        return verschattungsTypAus(json::text(j.get<std::string>()));
-    }
-    static json::Json schreibe(VerschattungsTyp w) { return json::utf8(namensTabelle(w).name(w)); }
-};
+    return verschattungsTypAus(json::detail::leseName(j, k));
+}
+json::Json schreibeVerschattung(const VerschattungsTyp &w)
+{
+    return json::Art<VerschattungsTyp>::schreibe(w);
+}
 
-using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
+using OptionaleZahl = json::Optional<double>;
 
 } // namespace
 
@@ -50,41 +50,43 @@ const json::Schema<WandOeffnung> &jsonSchema(const WandOeffnung *)
         using O = WandOeffnung;
         json::Schema<O> s;
         s.feld("id", &O::id).pflicht();
-        s.feld<int, projekt::StrengeGanzzahl<int>>("kanteIndex", &O::kanteIndex).pflicht();
-        projekt::reell(s, "positionEntlangM", &O::positionEntlangM).pflicht();
-        projekt::reell(s, "breiteM", &O::breiteM).pflicht();
+        s.feld("kanteIndex", &O::kanteIndex).nurGanzzahl().pflicht();
+        s.feld("positionEntlangM", &O::positionEntlangM).nullIstNaN().pflicht();
+        s.feld("breiteM", &O::breiteM).nullIstNaN().pflicht();
         s.feld("typ", &O::typ).pflicht();
         s.feld("oeffnetNachInnen", &O::oeffnetNachInnen);
-        projekt::reell(s, "bruestungshoeheM", &O::bruestungshoeheM);
-        projekt::reell(s, "fensterhoeheM", &O::fensterhoeheM);
-        projekt::reell(s, "durchlassFaktor", &O::durchlassFaktor);
+        s.feld("bruestungshoeheM", &O::bruestungshoeheM).nullIstNaN();
+        s.feld("fensterhoeheM", &O::fensterhoeheM).nullIstNaN();
+        s.feld("durchlassFaktor", &O::durchlassFaktor).nullIstNaN();
         s.feld("gekoppelterRaumId", &O::gekoppelterRaumId);
         s.feld("kopplungsId", &O::kopplungsId).nurWennVorhanden();
         s.feld("hatElektrischeJalousie", &O::hatElektrischeJalousie);
         s.feld("jalousieMitKnx", &O::jalousieMitKnx);
-        projekt::feldWenn<O, int, projekt::StrengeGanzzahl<int>>(
-            s, "jalousieGruppeNr", &O::jalousieGruppeNr, [](int n) { return n > 0; });
+        s.feld("jalousieGruppeNr", &O::jalousieGruppeNr).nurGanzzahl().nurWenn([](int n) {
+            return n > 0;
+        });
         s.feld("jalousieWandauslassId", &O::jalousieWandauslassId).nurWennVorhanden();
         s.feld("wandId", &O::wandId).nurWennVorhanden();
-        s.feld<std::optional<TuerTyp>, projekt::NameOderNichts<TuerTyp>>("tuerTyp", &O::tuerTyp)
+        s.feld<std::optional<TuerTyp>, json::NameOderNichts<TuerTyp>>("tuerTyp", &O::tuerTyp)
             .nurWennVorhanden();
-        s.feld<std::optional<FluegelTyp>, projekt::NameOderNichts<FluegelTyp>>("fluegelTyp",
-                                                                               &O::fluegelTyp)
+        s.feld<std::optional<FluegelTyp>, json::NameOderNichts<FluegelTyp>>("fluegelTyp",
+                                                                            &O::fluegelTyp)
             .nurWennVorhanden();
-        s.feld<std::optional<AnschlagSeite>, projekt::NameOderNichts<AnschlagSeite>>(
-             "anschlagSeite", &O::anschlagSeite)
+        s.feld<std::optional<AnschlagSeite>, json::NameOderNichts<AnschlagSeite>>("anschlagSeite",
+                                                                                  &O::anschlagSeite)
             .nurWennVorhanden();
-        s.feld<VerschattungsTyp, VerschattungArt>("verschattungsTyp", &O::verschattungsTyp)
+        s.feld<VerschattungsTyp,
+               json::FormAus<VerschattungsTyp, &leseVerschattung, &schreibeVerschattung>>(
+             "verschattungsTyp", &O::verschattungsTyp)
             .nurWennAnders();
-        projekt::feldWenn<O, double, projekt::ZahlOderNaN>(
-            s, "oberlichtHoeheM", &O::oberlichtHoeheM, [](double h) { return h > 0; });
+        s.feld("oberlichtHoeheM", &O::oberlichtHoeheM).nurWenn([](double h) { return h > 0; });
         s.feld("materialId", &O::materialId).nurWennVorhanden();
         s.feld("materialIdRahmen", &O::materialIdRahmen).nurWennVorhanden();
         s.feld("materialIdRahmenSeite2", &O::materialIdRahmenSeite2).nurWennVorhanden();
         s.feld("materialIdFuellung", &O::materialIdFuellung).nurWennVorhanden();
         s.feld("feuerwiderstand", &O::feuerwiderstand).nurWennVorhanden();
         s.feld("rauchschutz", &O::rauchschutz).nurWennVorhanden();
-        projekt::reell(s, "tuerhoeheM", &O::tuerhoeheM).nurWennAnders();
+        s.feld("tuerhoeheM", &O::tuerhoeheM).nullIstNaN().nurWennAnders();
         s.feld<std::optional<double>, OptionaleZahl>("durchbruchHoeheM", &O::durchbruchHoeheM)
             .nurWennVorhanden();
         s.feld<std::optional<double>, OptionaleZahl>("uWertManuellW", &O::uWertManuellW)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/GebaeudeEnums.h"
 
 #include <QString>
@@ -57,7 +57,7 @@ struct WandOeffnung
     // none: the full wall height
     std::optional<double> durchbruchHoeheM;
     std::optional<double> uWertManuellW;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const WandOeffnung &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/WandauslassInstanz.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
@@ -89,7 +90,7 @@ void reihen(json::Schema<W> &s)
 template <typename T, typename A = json::Art<T>>
 void karte(json::Schema<W> &s, const char *schluessel, QMap<int, T> W::*member)
 {
-    s.feld<QMap<int, T>, projekt::IndexKarte<T, A>>(schluessel, member).nurWennAnders();
+    s.feld<QMap<int, T>, json::MapArt<int, T, QMap, A>>(schluessel, member).nurWennAnders();
 }
 
 } // namespace
@@ -100,15 +101,15 @@ const json::Schema<WandauslassInstanz> &jsonSchema(const WandauslassInstanz *)
         json::Schema<W> s;
         s.feld("id", &W::id).pflicht();
         s.feld("raumId", &W::raumId).pflicht();
-        s.feld<QPointF, projekt::PunktDxDy>("position", &W::position).pflicht();
-        projekt::reell(s, "wandWinkelRad", &W::wandWinkelRad);
+        s.feld<QPointF, json::PunktDxDy>("position", &W::position).pflicht();
+        s.feld("wandWinkelRad", &W::wandWinkelRad).nullIstNaN();
         s.feld("nummerLabel", &W::nummerLabel).nurWennVorhanden();
         reihen(s);
         karte(s, "daliVersorgung", &W::daliVersorgung);
         karte(s, "knxTastenAnzahl", &W::knxTastenAnzahl);
         karte(s, "telefonVersorgung", &W::telefonVersorgung);
         karte(s, "knxIsTouchDisplay", &W::knxIsTouchDisplay);
-        karte<double, projekt::ZahlOderNaN>(s, "knxDisplayZoll", &W::knxDisplayZoll);
+        karte(s, "knxDisplayZoll", &W::knxDisplayZoll);
         karte<json::Json, projekt::RohListe>(s, "knxTastenBelegung", &W::knxTastenBelegung);
         karte(s, "schaltungsart", &W::schaltungsart);
         karte(s, "daliSensorTyp", &W::daliSensorTyp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/PlanungsEnums.h"
 
@@ -45,7 +46,7 @@ struct WandauslassInstanz
     // for, and its name is written back unchanged.
     QMap<int, QString> unbekannteFelderOben;
     QMap<int, QString> unbekannteFelderUnten;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const WandauslassInstanz &) const = default;
 };

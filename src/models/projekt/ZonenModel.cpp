@@ -1,23 +1,24 @@
 #include "models/projekt/ZonenModel.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<ZonenModel> &jsonSchema(const ZonenModel *)
 {
     static const json::Schema<ZonenModel> s = [] {
         using Z = ZonenModel;
-        using OptionaleZahl = projekt::OptionalAus<double, projekt::ZahlOderNaN>;
+        using OptionaleZahl = json::Optional<double>;
         json::Schema<Z> s;
         s.feld("id", &Z::id).pflicht();
         s.feld("projektId", &Z::projektId);
         s.feld("name", &Z::name);
         s.feld("isOutdoor", &Z::isOutdoor);
-        s.feld<QList<QPointF>, projekt::PunktListe>("geometrie", &Z::geometrie);
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("geometrie", &Z::geometrie);
         s.feld("parameter", &Z::parameter);
         s.feld("normBereich", &Z::normBereich);
-        s.feld<int, projekt::StrengeGanzzahl<int>>("emSoll", &Z::emSoll);
-        s.feld<int, projekt::StrengeGanzzahl<int>>("ugrMax", &Z::ugrMax);
-        projekt::reell(s, "uoMin", &Z::uoMin);
+        s.feld("emSoll", &Z::emSoll).nurGanzzahl();
+        s.feld("ugrMax", &Z::ugrMax).nurGanzzahl();
+        s.feld("uoMin", &Z::uoMin).nullIstNaN();
         for (const auto &[schluessel, member] : {std::pair {"emMittelwert", &Z::emMittelwert},
                                                  {"emMinimum", &Z::emMinimum},
                                                  {"emMaximum", &Z::emMaximum},

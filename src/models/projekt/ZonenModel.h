@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 #include "models/projekt/BerechnungsCache.h"
 #include "models/projekt/ZonenParameter.h"
 
@@ -36,7 +36,7 @@ struct ZonenModel
     std::optional<double> ugrBerechnet;
     // shared by zones created together (task, surrounding and background area of a workplace)
     std::optional<QString> gruppenId;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const ZonenModel &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "models/projekt/ZonenParameter.h"
 
+#include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 const json::Schema<ZonenParameter> &jsonSchema(const ZonenParameter *)
@@ -7,12 +8,12 @@ const json::Schema<ZonenParameter> &jsonSchema(const ZonenParameter *)
     static const json::Schema<ZonenParameter> s = [] {
         using P = ZonenParameter;
         json::Schema<P> s;
-        projekt::reell(s, "hoeheM", &P::hoeheM);
-        projekt::reell(s, "nutzebeneM", &P::nutzebeneM);
-        projekt::reell(s, "wartungsfaktor", &P::wartungsfaktor);
-        projekt::reell(s, "reflexionDecke", &P::reflexionDecke);
-        projekt::reell(s, "reflexionWaende", &P::reflexionWaende);
-        projekt::reell(s, "reflexionBoden", &P::reflexionBoden);
+        s.feld("hoeheM", &P::hoeheM).nullIstNaN();
+        s.feld("nutzebeneM", &P::nutzebeneM).nullIstNaN();
+        s.feld("wartungsfaktor", &P::wartungsfaktor).nullIstNaN();
+        s.feld("reflexionDecke", &P::reflexionDecke).nullIstNaN();
+        s.feld("reflexionWaende", &P::reflexionWaende).nullIstNaN();
+        s.feld("reflexionBoden", &P::reflexionBoden).nullIstNaN();
         s.extras(&P::extras);
         return s;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
 
 namespace json {
 template <typename R> class Schema;
@@ -15,7 +15,7 @@ struct ZonenParameter
     double reflexionDecke = 0.7;
     double reflexionWaende = 0.5;
     double reflexionBoden = 0.2;
-    json::Json extras;
+    json::Rest extras;
 
     bool operator==(const ZonenParameter &) const = default;
 };

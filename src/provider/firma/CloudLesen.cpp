@@ -1,6 +1,7 @@
 #include "provider/firma/CloudLesen.h"
 
 #include "kern/Log.h"
+#include "kern/json/Schema.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dokumente.h"
 

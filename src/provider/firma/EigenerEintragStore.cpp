@@ -1,5 +1,6 @@
 #include "provider/firma/EigenerEintragStore.h"
 
+#include "kern/json/Schema.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"

@@ -1,6 +1,7 @@
 #include "provider/firma/FirmaStore.h"
 
 #include "kern/Log.h"
+#include "kern/json/Schema.h"
 #include "models/firma/Email.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"

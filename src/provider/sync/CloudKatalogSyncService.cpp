@@ -1,5 +1,6 @@
 #include "provider/sync/CloudKatalogSyncService.h"
 
+#include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"

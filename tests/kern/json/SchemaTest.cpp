@@ -51,7 +51,7 @@ struct Modul
     std::optional<QString> notiz;
     QList<Punkt> punkte;
     QMap<int, QString> beschriftung;
-    json::Json extras;
+    json::Rest extras;
     bool operator==(const Modul &) const = default;
 };
 
@@ -137,7 +137,7 @@ TEST(JsonSchema, AltSchluesselUndUnbekannterName)
     EXPECT_EQ(m.typ, Art::reserve);
     EXPECT_DOUBLE_EQ(m.hoehe, 1.2);
     EXPECT_FALSE(json::schreibe(m).contains("hoeheM"));
-    EXPECT_TRUE(m.extras.is_null());
+    EXPECT_TRUE(m.extras.leer());
 }
 
 TEST(JsonSchema, FehlerNennenDenPfad)
@@ -196,7 +196,7 @@ struct Umriss
 {
     QPointF mitte;
     QList<QPointF> polygon;
-    json::Json extras;
+    json::Rest extras;
     bool operator==(const Umriss &) const = default;
 };
 
@@ -350,4 +350,76 @@ TEST(JsonSchema, BedingtesSchreibenUndNichtEndlichePflichtzahl)
     r.texte.insert(3, u"x"_s);
     EXPECT_EQ(json::schreibe(r)["texte"], json::Json::parse(R"({"3":"x"})"));
     EXPECT_EQ(fehlerPfad(R"({"modul":{"id":"m"}})"), u"$.pflichtZahl"_s);
+}
+
+TEST(JsonSchema, GanzzahlenAusserhalbIhresBereichsSindLeseFehler)
+{
+    // A real beyond the integer's range must never reach a cast: that is undefined behaviour.
+    struct Fall
+    {
+        const char *breite;
+        std::optional<int> erwartet;
+    };
+    const Fall faelle[] = {
+        {"1e300", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"3e9", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"2147483647", 2147483647},
+        {"-2147483648.5", -2147483647 - 1},
+        {"7.9", 7},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        const QByteArray text = QByteArray(R"({"id":"m","breite":)") + fall.breite + "}";
+        if (fall.erwartet) {
+            EXPECT_EQ(json::lese<Modul>(json::lies(text)).breite, *fall.erwartet);
+            continue;
+        }
+        try {
+            (void)json::lese<Modul>(json::lies(text));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const json::LeseFehler &f) {
+            EXPECT_EQ(f.pfad(), u"$.breite"_s);
+        }
+        // leniently the field keeps its default and the record is still read
+        Warnungen warnungen;
+        EXPECT_EQ(json::leseNachsichtig<Modul>(json::lies(text), warnungen).breite, 1);
+        EXPECT_EQ(warnungen.size(), 1);
+    }
+    // the same holds inside lists and maps, and for a strict-integer field
+    EXPECT_EQ(fehlerPfad(R"({"pflichtZahl":1,"anzahl":1e300,"modul":{"id":"m"}})"), u"$.anzahl"_s);
+    EXPECT_EQ(fehlerPfad(R"({"pflichtZahl":1,"texte":{"99999999999":"x"},"modul":{"id":"m"}})"),
+              u"$.texte.99999999999"_s);
+}
+
+TEST(JsonSchema, TieferUnbekannterSchluesselWirdGelesenUndGeschrieben)
+{
+    // Up to the reader's limit a newer build's deep value is kept and written back unchanged.
+    const int tiefe = json::maxTiefe - 1;
+    const QByteArray tief = QByteArray("[").repeated(tiefe) + QByteArray("]").repeated(tiefe);
+    // a height, since the default NaN never equals itself
+    const QByteArray text = R"({"id":"m","hoehe":1,"zukunft":)" + tief + "}";
+    const Modul m = json::lese<Modul>(json::lies(text));
+    ASSERT_FALSE(m.extras.leer());
+    const Modul kopie = m;
+    EXPECT_EQ(kopie, m);
+    const QByteArray geschrieben = json::schreibe(json::schreibe(m));
+    EXPECT_TRUE(geschrieben.endsWith(R"("zukunft":)" + tief + "}"));
+    EXPECT_EQ(json::lese<Modul>(json::lies(geschrieben)), m);
+    // one level more and the text is refused before any record sees it
+    const QByteArray zuTief = R"({"id":"m","zukunft":[)" + tief + "]}";
+    EXPECT_THROW((void)json::lies(zuTief), json::LeseFehler);
+}
+
+TEST(JsonSchema, BehalteneSchluesselVergleichenNachInhalt)
+{
+    const auto lese = [](const char *text) { return json::lese<Modul>(json::lies(text)); };
+    EXPECT_EQ(lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"),
+              lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"));
+    EXPECT_NE(lese(R"({"id":"m","hoehe":1,"z":[1,{"a":2}]})"),
+              lese(R"({"id":"m","hoehe":1,"z":[1,{"a":3}]})"));
+    EXPECT_NE(lese(R"({"id":"m","hoehe":1,"z":1})"), lese(R"({"id":"m","hoehe":1})"));
 }

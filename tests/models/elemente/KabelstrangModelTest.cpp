@@ -38,7 +38,7 @@ TEST(KabelstrangAst, AlteDeckenmarkeUndFlags)
     EXPECT_FALSE(a.id.isEmpty());
     EXPECT_EQ(a.verlegungsart, KabelVerlegungsart::decke);
     EXPECT_FALSE(json::schreibe(a).contains("kabelkanalAnDecke"));
-    EXPECT_TRUE(a.extras.is_null());
+    EXPECT_TRUE(a.extras.leer());
     EXPECT_EQ(json::lese<KabelstrangAst>(
                   parse(R"({"punkte":[],"verlegungsart":"decke","kabelkanalAnDecke":false})"))
                   .verlegungsart,

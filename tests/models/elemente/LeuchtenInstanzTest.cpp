@@ -55,7 +55,7 @@ TEST(LeuchtenInstanz, LesenMitStandardwertenUndNamen)
     EXPECT_EQ(l.dimmlevel, 1.0);
     EXPECT_EQ(l.erkennungsweiteM, 20.0);
     EXPECT_FALSE(l.istStripeStuetzstelle);
-    EXPECT_TRUE(l.extras.is_null());
+    EXPECT_TRUE(l.extras.leer());
 }
 
 TEST(LeuchtenInstanz, FalscheArtenUndPflichtschluesselScheitern)

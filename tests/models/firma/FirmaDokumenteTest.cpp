@@ -1,4 +1,5 @@
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 #include "models/firma/FirmaMitglied.h"
 #include "models/firma/FirmaMitgliedschaft.h"
 #include "models/firma/FirmenDokument.h"

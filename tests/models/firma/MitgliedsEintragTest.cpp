@@ -1,6 +1,7 @@
 #include "models/firma/MitgliedsEintrag.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(MitgliedsEintrag, ZahlenZeitenRolleUndRechte)
     EXPECT_EQ(e.rechteFuer(Modul::kunden), RechteSet {});
     EXPECT_EQ(e.effektiveRechte(Modul::lager), e.rechteFuer(Modul::lager));
     EXPECT_EQ(e.onboardingPunkte.value(u"vertrag"_s), json::Json(true));
-    EXPECT_EQ(e.extras["passwortGeaendert"], json::Json(false));
+    EXPECT_EQ(e.extras.wert()["passwortGeaendert"], json::Json(false));
 }
 
 TEST(MitgliedsEintrag, EinFalschesFeldFaelltNachsichtigAufDenStandardZurueck)

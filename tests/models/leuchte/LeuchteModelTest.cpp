@@ -1,6 +1,7 @@
 #include "models/leuchte/LeuchteModel.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 #include "models/leuchte/LeuchtenMerkmale.h"
 #include "models/leuchte/LeuchtenReihe.h"
 

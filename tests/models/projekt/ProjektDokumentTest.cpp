@@ -62,7 +62,7 @@ TEST(ProjektDokument, WandIdsUndEinstellungenUeberlebenZweiZyklen)
     EXPECT_DOUBLE_EQ(sued.sockelhoeheM, 0.3);
     EXPECT_EQ(sued.raumIds, (QStringList {u"raum-a"_s, u"raum-b"_s}));
     EXPECT_EQ(sued.oeffnungenIds, QStringList {u"fenster-a"_s});
-    EXPECT_EQ(sued.extras["zukunftWand"], json::Json::array({1}));
+    EXPECT_EQ(sued.extras.wert()["zukunftWand"], json::Json::array({1}));
     EXPECT_EQ(w.value(u"wand-nord"_s).hoeheM, 3.1);
     // A separating wall keeps its type; an exterior wall follows the geometry.
     EXPECT_EQ(w.value(u"wand-innen"_s).typ, WandTyp::trennwand);

@@ -1,5 +1,7 @@
 #include "FakeDokumente.h"
 
+#include "kern/json/Schema.h"
+
 #include <QPromise>
 
 #include <algorithm>

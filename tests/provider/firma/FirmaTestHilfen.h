@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/Schema.h"
 #include "models/firma/MitgliedsEintrag.h"
 #include "plattform/cloud/CloudWert.h"
 

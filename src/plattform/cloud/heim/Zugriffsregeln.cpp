@@ -136,7 +136,7 @@ bool nurFelder(const QSet<QString> &geaendert, const QSet<QString> &erlaubteFeld
 // Area records: owner, read list, full-access list, company key.
 // ---------------------------------------------------------------------------------------------
 
-struct BereichsArt
+struct BereichsRegel
 {
     // Users on the read list may write as well.
     bool leseListeDarfSchreiben = false;
@@ -144,9 +144,9 @@ struct BereichsArt
     QSet<QString> unterSammlungenFuerLeser;
 };
 
-const QHash<QString, BereichsArt> &bereiche()
+const QHash<QString, BereichsRegel> &bereiche()
 {
-    static const QHash<QString, BereichsArt> tabelle = {
+    static const QHash<QString, BereichsRegel> tabelle = {
         {u"projekte"_s, {}},
         {u"projekt_meta"_s, {}},
         {u"kunden"_s, {}},
@@ -188,7 +188,9 @@ bool darfLesen(const std::optional<CloudMap> &satz, const Aufrufer &wer, const R
     return mitgliedschaft::istMitglied(text(satz, u"lizenzSchluessel"_s), wer, quelle);
 }
 
-bool darfSchreiben(const std::optional<CloudMap> &satz, const BereichsArt &art, const Aufrufer &wer)
+bool darfSchreiben(const std::optional<CloudMap> &satz,
+                   const BereichsRegel &art,
+                   const Aufrufer &wer)
 {
     const QString &uid = wer.uid;
     if (!satz || uid.isEmpty())
@@ -232,7 +234,7 @@ bool istEinladungsAnnahme(const RegelFall &fall, const QString &sammlung, const 
 
 Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const RegelQuelle &quelle)
 {
-    const BereichsArt &art = bereiche()[sammlung];
+    const BereichsRegel &art = bereiche()[sammlung];
     const QString &uid = fall.wer.uid;
     switch (fall.zugriff) {
     case Zugriff::lesen:
@@ -267,7 +269,7 @@ Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const Regel
 Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const QString &sammlung = teile[0];
-    const BereichsArt &art = bereiche()[sammlung];
+    const BereichsRegel &art = bereiche()[sammlung];
     const auto eltern = quelle.dokument(teile[0] + u'/' + teile[1]);
     if (!eltern)
         return nein(u"Der übergeordnete Datensatz fehlt"_s);
@@ -286,7 +288,7 @@ Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const Regel
     const QString schluessel = mitgliedschaft::schluesselVonFirma(teile[1], quelle);
     const bool mitglied = mitgliedschaft::istMitglied(schluessel, fall.wer, quelle);
     const QString &sammlung = teile[2];
-    const BereichsArt &art = bereiche()[sammlung];
+    const BereichsRegel &art = bereiche()[sammlung];
     switch (fall.zugriff) {
     case Zugriff::lesen:
         return mitglied || darfLesen(fall.vorher, fall.wer, quelle)

@@ -1,0 +1,315 @@
+#include "kern/json/Schema.h"
+
+#include <cmath>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace json {
+
+LeseKontext LeseKontext::feld(const std::string &schluessel) const
+{
+    return {pfad + QLatin1Char('.') + text(schluessel), warnungen};
+}
+
+LeseKontext LeseKontext::element(qsizetype index) const
+{
+    return {pfad + QLatin1Char('[') + QString::number(index) + QLatin1Char(']'), warnungen};
+}
+
+void LeseKontext::fehler(const QString &meldung) const
+{
+    throw LeseFehler(pfad, meldung);
+}
+
+void LeseKontext::warne(const QString &meldung) const
+{
+    if (warnungen)
+        warnungen->append({pfad, meldung});
+}
+
+namespace detail {
+
+void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k)
+{
+    k.fehler(erwartet + u" erwartet, "_s + artName(wert) + u" gefunden"_s);
+}
+
+qint64 leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl)
+{
+    std::optional<qint64> wert;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<quint64>();
+        if (u <= static_cast<quint64>(std::numeric_limits<qint64>::max()))
+            wert = static_cast<qint64>(u);
+    } else if (j.is_number_integer()) {
+        wert = j.get<qint64>();
+    } else if (j.is_number_float() && !nurGanzzahl) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d))
+            falscheArt(j, u"Ganzzahl"_s, k);
+        wert = ganzzahlAus<qint64>(d);
+    } else {
+        falscheArt(j, u"Ganzzahl"_s, k);
+    }
+    if (!wert || *wert < min || *wert > max)
+        k.fehler(u"Ganzzahl außerhalb des Wertebereichs"_s);
+    return *wert;
+}
+
+QString leseName(const Json &j, const LeseKontext &k)
+{
+    if (!j.is_string())
+        falscheArt(j, u"Name"_s, k);
+    return text(j.get<std::string>());
+}
+
+void unbekannterName(const QString &name, const LeseKontext &k)
+{
+    throw UnbekannterName(k.pfad, u"Unbekannter Wert \""_s + name + QLatin1Char('"'));
+}
+
+} // namespace detail
+
+bool Art<bool>::lese(const Json &j, const LeseKontext &k)
+{
+    if (!j.is_boolean())
+        detail::falscheArt(j, u"Wahrheitswert"_s, k);
+    return j.get<bool>();
+}
+
+Json Art<bool>::schreibe(bool w)
+{
+    return w;
+}
+
+double Art<double>::lese(const Json &j, const LeseKontext &k)
+{
+    if (j.is_null())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!j.is_number())
+        detail::falscheArt(j, u"Zahl"_s, k);
+    return j.get<double>();
+}
+
+Json Art<double>::schreibe(double w)
+{
+    return std::isfinite(w) ? Json(w) : Json(nullptr);
+}
+
+QString Art<QString>::lese(const Json &j, const LeseKontext &k)
+{
+    if (!j.is_string())
+        detail::falscheArt(j, u"Text"_s, k);
+    return text(j.get<std::string>());
+}
+
+Json Art<QString>::schreibe(const QString &w)
+{
+    return utf8(w);
+}
+
+Json Objekt::lese(const Json &j, const LeseKontext &k)
+{
+    if (!j.is_object())
+        detail::falscheArt(j, u"Objekt"_s, k);
+    return j;
+}
+
+FeldKern::FeldKern(std::string schluessel)
+    : m_schluessel(std::move(schluessel))
+{}
+
+FeldKern::~FeldKern() = default;
+
+void FeldKern::schluessel(std::unordered_set<std::string> &bekannt) const
+{
+    bekannt.insert(m_schluessel);
+    bekannt.insert(m_aliase.begin(), m_aliase.end());
+}
+
+namespace {
+const Json *feldWert(const Json &objekt, const std::string &schluessel)
+{
+    const auto it = objekt.find(schluessel);
+    return it == objekt.end() ? nullptr : &*it;
+}
+} // namespace
+
+FeldKern::Fund
+FeldKern::finde(const Json &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const
+{
+    // An older key stands in while the current one is missing or null.
+    const Json *wert = feldWert(objekt, m_schluessel);
+    const std::string *gefunden = &m_schluessel;
+    for (const std::string &alt : m_aliase) {
+        if (wert && !wert->is_null())
+            break;
+        if (const Json *w = feldWert(objekt, alt); w && (!wert || !w->is_null())) {
+            wert = w;
+            gefunden = &alt;
+        }
+    }
+    Fund fund {nullptr, k.feld(*gefunden)};
+    const bool fehlt = !wert || (wert->is_null() && !nullIstWert);
+    if (!fehlt) {
+        fund.wert = wert;
+        return fund;
+    }
+    if (m_pflicht && !hatStandard)
+        fund.unter.fehler(wert ? u"Wert fehlt (null)"_s : u"Pflichtfeld fehlt"_s);
+    return fund;
+}
+
+FeldKern::Ersatz FeldKern::ersatzNach(const LeseKontext &unter,
+                                      const LeseKontext &k,
+                                      bool hatUnbekannt,
+                                      bool hatSonst) const
+{
+    try {
+        throw;
+    } catch (const LeseFehler &fehler) {
+        // Only a name of this very value counts as unknown, not one inside a nested record.
+        const bool unbekannterName = dynamic_cast<const UnbekannterName *>(&fehler) != nullptr
+            && fehler.pfad() == unter.pfad;
+        Ersatz ersatz = Ersatz::standard;
+        if (unbekannterName && hatUnbekannt)
+            ersatz = Ersatz::unbekannt;
+        else if (hatSonst)
+            ersatz = Ersatz::sonst;
+        else if (!k.nachsichtig())
+            throw;
+        unter.warne(fehler.meldung());
+        return ersatz;
+    }
+}
+
+void FeldKern::pruefeGanzzahl(const Json &wert, const LeseKontext &unter) const
+{
+    if (m_nurGanzzahl && wert.is_number_float())
+        detail::falscheArt(wert, u"Ganzzahl"_s, unter);
+}
+
+void FeldKern::setze(Json &objekt, Json wert) const
+{
+    objekt[m_schluessel] = std::move(wert);
+}
+
+struct SchemaKern::Daten
+{
+    struct Teil
+    {
+        std::unique_ptr<FeldKern> feld;
+        std::vector<std::string> schluessel;
+        Leser lese;
+        Schreiber schreibe;
+    };
+
+    std::vector<Teil> teile;
+    std::vector<Leser> nachLesen;
+    RestZugriff rest;
+    std::unordered_set<std::string> bekannt;
+    std::once_flag bekanntEinmal;
+
+    const std::unordered_set<std::string> &bekannteSchluessel()
+    {
+        // Built on first use: the schema is complete by then and never changes afterwards.
+        std::call_once(bekanntEinmal, [this] {
+            for (const Teil &t : teile) {
+                if (t.feld)
+                    t.feld->schluessel(bekannt);
+                bekannt.insert(t.schluessel.begin(), t.schluessel.end());
+            }
+        });
+        return bekannt;
+    }
+};
+
+SchemaKern::SchemaKern()
+    : d(std::make_unique<Daten>())
+{}
+
+SchemaKern::SchemaKern(SchemaKern &&) noexcept = default;
+SchemaKern &SchemaKern::operator=(SchemaKern &&) noexcept = default;
+SchemaKern::~SchemaKern() = default;
+
+void SchemaKern::fuegeFeldHinzu(std::unique_ptr<FeldKern> feld)
+{
+    d->teile.push_back(Daten::Teil {std::move(feld), {}, {}, {}});
+}
+
+void SchemaKern::fuegeEigenHinzu(std::vector<std::string> schluessel,
+                                 Leser lese,
+                                 Schreiber schreibe)
+{
+    d->teile.push_back(
+        Daten::Teil {nullptr, std::move(schluessel), std::move(lese), std::move(schreibe)});
+}
+
+void SchemaKern::fuegeNachLesenHinzu(Leser schritt)
+{
+    d->nachLesen.push_back(std::move(schritt));
+}
+
+void SchemaKern::setzeRest(RestZugriff zugriff)
+{
+    d->rest = std::move(zugriff);
+}
+
+void SchemaKern::leseIn(void *ziel, const Json &j, const LeseKontext &k) const
+{
+    if (!j.is_object())
+        detail::falscheArt(j, u"Objekt"_s, k);
+    for (const Daten::Teil &t : d->teile) {
+        if (t.feld)
+            t.feld->lese(ziel, j, k);
+        else if (t.lese)
+            t.lese(ziel, j, k);
+    }
+    for (const Leser &schritt : d->nachLesen)
+        schritt(ziel, j, k);
+    if (d->rest) {
+        const auto &bekannt = d->bekannteSchluessel();
+        Json rest = Json::object();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!bekannt.contains(it.key()))
+                rest[it.key()] = it.value();
+        *d->rest(ziel) = Rest(std::move(rest));
+    }
+}
+
+Json SchemaKern::schreibeAus(const void *quelle, const Rest *rest) const
+{
+    Json j = Json::object();
+    for (const Daten::Teil &t : d->teile) {
+        if (t.feld)
+            t.feld->schreibe(quelle, j);
+        else if (t.schreibe)
+            t.schreibe(quelle, j);
+    }
+    if (rest && !rest->leer()) {
+        const Json &kept = rest->wert();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!j.contains(it.key()))
+                j[it.key()] = it.value();
+    }
+    return j;
+}
+
+template class FeldWert<bool, Art<bool>>;
+template class FeldWert<int, Art<int>>;
+template class FeldWert<qint64, Art<qint64>>;
+template class FeldWert<double, Art<double>>;
+template class FeldWert<QString, Art<QString>>;
+template class FeldWert<std::optional<bool>, Art<std::optional<bool>>>;
+template class FeldWert<std::optional<int>, Art<std::optional<int>>>;
+template class FeldWert<std::optional<qint64>, Art<std::optional<qint64>>>;
+template class FeldWert<std::optional<double>, Art<std::optional<double>>>;
+template class FeldWert<std::optional<QString>, Art<std::optional<QString>>>;
+template class FeldWert<QList<int>, Art<QList<int>>>;
+template class FeldWert<QList<double>, Art<QList<double>>>;
+template class FeldWert<QList<QString>, Art<QList<QString>>>;
+template class FeldWert<Json, Art<Json>>;
+template class FeldWert<Json, Objekt>;
+
+} // namespace json
