@@ -7,8 +7,8 @@
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
-#include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QAction>
@@ -82,9 +82,9 @@ QPushButton *textKnopf(const QString &t, QRgb farbe, int punkte, QWidget *eltern
 
 } // namespace
 
-LoginSeite::LoginSeite(AppKontext &kontext, Router *router, QWidget *parent)
+LoginSeite::LoginSeite(KontoBereich &kontoBereich, Router *router, QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
     , m_router(router)
 {
     setObjectName(u"loginSeite"_s);
@@ -228,7 +228,7 @@ LoginSeite::LoginSeite(AppKontext &kontext, Router *router, QWidget *parent)
     f->addStretch();
     m_ansichten->addWidget(formular);
 
-    auto &auth = m_kontext.auth();
+    auto &auth = m_konto.auth();
     connect(m_mitEmail, &QPushButton::clicked, this, [this] {
         m_ansichten->setCurrentIndex(1);
         m_email->eingabe()->setFocus();
@@ -260,7 +260,7 @@ void LoginSeite::setzeRegistrierung(bool an)
 
 void LoginSeite::zeigeZustand()
 {
-    const AuthAktionZustand &z = m_kontext.auth().zustand();
+    const AuthAktionZustand &z = m_konto.auth().zustand();
     const bool beschaeftigt = z.laedt || m_abschliessen;
     m_mitEmail->setEnabled(!beschaeftigt);
     m_absenden->setEnabled(!beschaeftigt);
@@ -275,7 +275,7 @@ void LoginSeite::absenden()
 {
     if (!m_absenden->isEnabled() || !FormularTextfeld::pruefeAlle(m_ansichten->widget(1)))
         return;
-    auto &auth = m_kontext.auth();
+    auto &auth = m_konto.auth();
     auth.fehlerZuruecksetzen();
     const QString email = m_email->text();
     const QString passwort = m_passwort->text();
@@ -284,7 +284,7 @@ void LoginSeite::absenden()
     // Continuations are bound to the long-lived context, never to the page: a page that goes
     // away must not cancel the account action it started.
     QPointer<LoginSeite> seite(this);
-    ergebnis.then(&m_kontext, [seite](bool ok) {
+    ergebnis.then(&m_konto, [seite](bool ok) {
         if (ok && seite)
             seite->anmeldungAbschliessen();
     });
@@ -295,7 +295,7 @@ void LoginSeite::anmeldungAbschliessen()
     m_abschliessen = true;
     zeigeZustand();
     QPointer<LoginSeite> seite(this);
-    m_kontext.nutzerprofil().laden([seite] {
+    m_konto.nutzerprofil().laden([seite] {
         if (!seite)
             return;
         seite->m_abschliessen = false;
@@ -313,7 +313,7 @@ void LoginSeite::passwortZuruecksetzen()
         return;
     }
     QPointer<LoginSeite> seite(this);
-    m_kontext.auth().passwortZuruecksetzen(email).then(&m_kontext, [seite](bool ok) {
+    m_konto.auth().passwortZuruecksetzen(email).then(&m_konto, [seite](bool ok) {
         if (!seite)
             return;
         if (ok)
@@ -322,7 +322,7 @@ void LoginSeite::passwortZuruecksetzen()
         else
             Hinweisleiste::zeigeIn(
                 seite,
-                seite->m_kontext.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
+                seite->m_konto.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
                 Hinweisleiste::Art::fehler);
     });
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppKontext;
+class KontoBereich;
 class FormularTextfeld;
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ class Router;
 class LoginSeite final : public QWidget
 {
 public:
-    LoginSeite(AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    LoginSeite(KontoBereich &kontoBereich, Router *router, QWidget *parent = nullptr);
 
 private:
     void zeigeZustand();
@@ -22,7 +22,7 @@ private:
     void anmeldungAbschliessen();
     void passwortZuruecksetzen();
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
     Router *m_router;
     QStackedWidget *m_ansichten;
     QPushButton *m_mitEmail;

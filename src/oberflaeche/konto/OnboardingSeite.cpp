@@ -6,9 +6,11 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
+#include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
-#include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QDir>
@@ -92,9 +94,13 @@ QPushButton *kleinerTextKnopf(const QString &name, const QString &t, QRgb farbe,
 
 } // namespace
 
-OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *parent)
+OnboardingSeite::OnboardingSeite(KontoBereich &kontoBereich,
+                                 konto::SeitenDienste dienste,
+                                 Router *router,
+                                 QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
+    , m_dienste(std::move(dienste))
     , m_router(router)
 {
     setObjectName(u"onboardingSeite"_s);
@@ -285,7 +291,7 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     s->addWidget(m_spaeter);
     m_schritte->addWidget(zwei);
 
-    m_rekorder = m_kontext.neuerAudiorekorder();
+    m_rekorder = m_dienste.neuerAudiorekorder();
     connect(m_rekorder.get(), &Audiorekorder::gestoppt, this, &OnboardingSeite::aufnahmeGestoppt);
 
     connect(m_weiter, &QPushButton::clicked, this, &OnboardingSeite::weiterZuSchritt2);
@@ -340,13 +346,13 @@ void OnboardingSeite::weiterZuSchritt2()
     if (!FormularTextfeld::pruefeAlle(m_schritte->widget(0)))
         return;
     m_weiter->setEnabled(false);
-    NutzerprofilModel p = m_kontext.nutzerprofil().profil().value_or(NutzerprofilModel {});
+    NutzerprofilModel p = m_konto.nutzerprofil().profil().value_or(NutzerprofilModel {});
     p.name = m_name->text().trimmed();
     p.firma = m_firma->text().trimmed();
     p.titel = m_titel->text().trimmed();
     p.onboardingAbgeschlossen = true;
     try {
-        m_kontext.nutzerprofil().speichern(p);
+        m_konto.nutzerprofil().speichern(p);
     } catch (...) {
         // The save failed: step 1 stays, ready for another try.
         m_weiter->setEnabled(true);
@@ -387,13 +393,13 @@ void OnboardingSeite::snippetAufnehmen()
             this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
         return;
     }
-    const QString ziel = QDir(m_kontext.pfade().dokumente).filePath(u"stimm_snippet.m4a"_s);
+    const QString ziel = QDir(m_dienste.dokumentenOrdner).filePath(u"stimm_snippet.m4a"_s);
     if (!m_rekorder->starte(stimmKonfiguration, ziel))
         return;
     m_aufnahmeLaeuft = true;
     m_stoppt = false;
     m_sekunden = 0;
-    m_sekundenTakt = m_kontext.uhr().periodisch(sekundeMs, [this] { sekundeVergangen(); });
+    m_sekundenTakt = m_dienste.uhr.periodisch(sekundeMs, [this] { sekundeVergangen(); });
     zeigeAufnahme();
 }
 
@@ -432,12 +438,12 @@ void OnboardingSeite::aufnahmeGestoppt(const std::optional<QString> &pfad)
 
 void OnboardingSeite::abschliessen()
 {
-    const auto &profil = m_kontext.nutzerprofil().profil();
+    const auto &profil = m_konto.nutzerprofil().profil();
     if (m_aufnahmePfad && profil) {
         NutzerprofilModel p = *profil;
         p.stimmSnippetPfad = m_aufnahmePfad;
         try {
-            m_kontext.nutzerprofil().speichern(p);
+            m_konto.nutzerprofil().speichern(p);
         } catch (...) {
             // Not saved: stay, so that the recording is not silently lost.
             Hinweisleiste::zeigeIn(

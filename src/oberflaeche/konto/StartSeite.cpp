@@ -5,9 +5,10 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "provider/AppKontext.h"
+#include "plattform/Uhr.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QFrame>
@@ -32,9 +33,11 @@ QString tagesGruss(const QTime &zeit)
 
 } // namespace
 
-StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *parent)
+StartSeite::StartSeite(
+    Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
+    , m_uhr(uhr)
     , m_router(router)
 {
     const bool baustelle = art == Art::baustelle;
@@ -117,7 +120,7 @@ StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *pa
         abmelden->setEnabled(false);
         QPointer<StartSeite> seite(this);
         // Bound to the context, not the page: the guard replaces the page during the sign-out.
-        m_kontext.auth().abmelden().then(&m_kontext, [seite, abmelden](QFuture<void> f) {
+        m_konto.auth().abmelden().then(&m_konto, [seite, abmelden](QFuture<void> f) {
             try {
                 f.waitForFinished();
             } catch (...) {
@@ -132,22 +135,20 @@ StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *pa
                 seite->m_router->gehe(u"/login"_s);
         });
     });
-    connect(&m_kontext.nutzerprofil(),
-            &NutzerprofilNotifier::geaendert,
-            this,
-            &StartSeite::zeigeProfil);
+    connect(
+        &m_konto.nutzerprofil(), &NutzerprofilNotifier::geaendert, this, &StartSeite::zeigeProfil);
     zeigeProfil();
 }
 
 void StartSeite::zeigeProfil()
 {
-    const auto &p = m_kontext.nutzerprofil().profil();
+    const auto &p = m_konto.nutzerprofil().profil();
     const QString name = p ? p->name : QString();
-    const QString gruss = tagesGruss(m_kontext.uhr().jetzt().time());
+    const QString gruss = tagesGruss(m_uhr.jetzt().time());
     m_gruss->setText(name.isEmpty() ? gruss : gruss + u", "_s + name);
     QString firma = p ? p->firma : QString();
     if (firma.isEmpty())
-        firma = m_kontext.anmeldeZustand().nutzerEmail().value_or(QString());
+        firma = m_konto.anmeldeZustand().nutzerEmail().value_or(QString());
     m_firma->setText(firma);
     m_firma->setVisible(!firma.isEmpty());
 }

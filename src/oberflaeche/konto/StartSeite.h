@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
-class AppKontext;
+class KontoBereich;
 class QLabel;
 class Router;
+class Uhr;
 
 // The start pages until the full start screens exist: the office start page at "/" greets the
 // user with name and company; the construction-site start page of fitters at "/baustelle" says
@@ -14,12 +15,14 @@ class StartSeite final : public QWidget
 public:
     enum class Art { buero, baustelle };
 
-    StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    StartSeite(
+        Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
 
 private:
     void zeigeProfil();
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
+    Uhr &m_uhr;
     Router *m_router;
     QLabel *m_gruss;
     QLabel *m_firma;

@@ -1,6 +1,7 @@
 #include "provider/firma/FirmenDokumentStore.h"
 
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
@@ -53,8 +54,9 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                                 std::function<void(const std::optional<FirmenDokument> &)> gefunden,
                                 std::function<void(const QString &)> gescheitert)
 {
-    const Abfrage alsKunde =
-        Abfrage::auf(u"firmenLizenzen"_s).wo(u"kundeEmail"_s, Vergleich::gleich, email).begrenzt(1);
+    const Abfrage alsKunde = Abfrage::auf(sammlungen::firmenLizenzen)
+                                 .wo(u"kundeEmail"_s, Vergleich::gleich, email)
+                                 .begrenzt(1);
     firma::frage(
         kontext,
         tag,
@@ -65,7 +67,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                 return;
             }
             const Abfrage alsMitglied =
-                Abfrage::auf(u"mitgliedsEintraege"_s)
+                Abfrage::auf(sammlungen::mitgliedsEintraege)
                     .wo(u"email"_s, Vergleich::gleich, email)
                     .wo(u"status"_s, Vergleich::in, CloudListe {u"eingeladen"_s, u"aktiv"_s})
                     .begrenzt(1);
@@ -85,7 +87,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                         kontext,
                         tag,
                         [&dokumente, schluessel] {
-                            return dokumente.lies(u"firmenLizenzen/"_s + schluessel);
+                            return dokumente.lies(sammlungen::firmenLizenzen + u'/' + schluessel);
                         },
                         [gefunden](const Dokument &d) {
                             if (d.existiert)

@@ -10,6 +10,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
@@ -397,7 +398,7 @@ void ProjektListeNotifier::firestoreSchreiben(const ProjektModel &projekt)
 
 QFuture<QList<ProjektModel>> ProjektListeNotifier::cloudProjekteLesen(const QString &uid)
 {
-    const Abfrage basis = Abfrage::auf(u"projekte"_s);
+    const Abfrage basis = Abfrage::auf(sammlungen::projekte);
     QList<QFuture<QList<Dokument>>> abfragen = {
         m_dokumente.abfragen(basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)),
         m_dokumente.abfragen(basis.wo(u"freigegebeneUids"_s, Vergleich::enthaelt, uid)),
@@ -523,7 +524,7 @@ QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
     };
     auto lauf = std::make_shared<Lauf>();
     const FirmenMirrorSyncHelper::Quelle quelle {
-        u"projekte"_s, {}, u"projekte"_s, u"ProjektSync"_s, {}};
+        sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
     const auto abgebrochen = [] { throw Fehler(u"Anmeldung gewechselt"_s); };
 
     return FirmenMirrorSyncHelper::ladeRemoteEintraege<ProjektModel>(
@@ -580,7 +581,7 @@ QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
                               .then(this,
                                     [dokumente, p] {
                                         return dokumente->setze(
-                                            u"projekte/"_s + p.id,
+                                            sammlungen::projekte + u'/' + p.id,
                                             cloud::mapAusJson(json::schreibe(p)),
                                             Schreibart::zusammenfuehren);
                                     })
@@ -702,7 +703,7 @@ QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projek
     if (angemeldeteUid().isEmpty())
         return QtFuture::makeReadyFuture();
     const quint64 generation = m_generation;
-    return m_dokumente.lies(u"projekte/"_s + projektId)
+    return m_dokumente.lies(sammlungen::projekte + u'/' + projektId)
         .then(this,
               [this, generation, projektId](const Dokument &dok) {
                   if (!aktuell(generation) || !dok.existiert)
@@ -732,7 +733,7 @@ QFuture<bool> ProjektListeNotifier::konfliktPruefen(const QString &, const QStri
         return p.future();
     }
     const qint64 lokal = m_liste[i].serverVersion;
-    return m_dokumente.lies(u"projekte/"_s + projektId, Dokumente::Quelle::nurServer)
+    return m_dokumente.lies(sammlungen::projekte + u'/' + projektId, Dokumente::Quelle::nurServer)
         .then([lokal](const Dokument &dok) {
             return dok.existiert && dok.daten.value(u"serverVersion"_s).ganz().value_or(0) > lokal;
         })
