@@ -7,8 +7,6 @@
 
 class Audiorekorder;
 class KontoBereich;
-class QLabel;
-class QWidget;
 class Router;
 class Uhr;
 
@@ -27,10 +25,6 @@ struct SeitenDienste
 // Registers the pages of the account with the router: sign-in, set password, onboarding and
 // the start pages.
 void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenDienste &dienste);
-
-// The error box of the account pages: the text in a red-tinted frame, hidden while empty.
-[[nodiscard]] QLabel *fehlerBox(QWidget *eltern);
-void zeigeFehler(QLabel *box, const QString &text);
 
 // Goes back when there is a page below, else to `ersatz`.
 void zurueckOder(Router *router, const QString &ersatz);

@@ -12,6 +12,7 @@ class Audiorekorder;
 class FormularTextfeld;
 class QFrame;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -35,6 +36,13 @@ protected:
     void keyPressEvent(class QKeyEvent *ereignis) override;
 
 private:
+    QLayout *baueKopf();
+    QWidget *baueSchritt1();
+    QWidget *baueSchritt2();
+    QWidget *baueVorteile(QWidget *eltern);
+    QWidget *baueAufnahmeLaeuft(QWidget *eltern);
+    QWidget *baueAufnahmeGespeichert(QWidget *eltern);
+    void verbinde();
     void zeigeSchritt(int schritt);
     void weiterZuSchritt2();
     void abschliessen();
@@ -61,6 +69,8 @@ private:
     QLabel *m_laeuftText;
     QProgressBar *m_fortschritt;
     QFrame *m_gespeichert;
+    QPushButton *m_stopp;
+    QPushButton *m_erneut;
     QPushButton *m_abschliessen;
     QLabel *m_spaeter;
 
