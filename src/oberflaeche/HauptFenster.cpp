@@ -5,11 +5,15 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/sync/SyncRegister.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -78,7 +82,7 @@ WaechterProfil waechterProfil(const NutzerprofilModel &p)
 
 HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget *parent)
     : QMainWindow(parent)
-    , m_kontext(kontext)
+    , m_konto(kontext.konto())
 {
     setObjectName(u"hauptFenster"_s);
     setWindowTitle(u"Quorvane"_s);
@@ -101,34 +105,38 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         [this](const QString &ort) {
             WaechterEingaben e;
             e.ort = ort;
-            e.angemeldet = m_kontext.anmeldeZustand().istAngemeldet();
-            e.passwortPflicht = m_kontext.passwortPflicht().wert();
-            if (const auto &p = m_kontext.nutzerprofil().profil())
+            e.angemeldet = m_konto.anmeldeZustand().istAngemeldet();
+            e.passwortPflicht = m_konto.passwortPflicht().wert();
+            if (const auto &p = m_konto.nutzerprofil().profil())
                 e.profil = waechterProfil(*p);
             return e;
         },
         this);
-    konto::registriereSeiten(*m_router, m_kontext, *urlOeffner);
+    AppKontext *k = &kontext;
+    const konto::SeitenDienste kontoDienste {
+        kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
+    konto::registriereSeiten(*m_router, m_konto, kontoDienste);
+    seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
 
-    connect(&m_kontext.anmeldeZustand(),
+    connect(&m_konto.anmeldeZustand(),
             &AnmeldeZustand::geaendert,
             this,
             &HauptFenster::anmeldungGeaendert);
-    connect(&m_kontext.passwortPflicht(), &PasswortPflichtNotifier::geaendert, this, [this] {
+    connect(&m_konto.passwortPflicht(), &PasswortPflichtNotifier::geaendert, this, [this] {
         if (m_routerGestartet)
             m_router->aktualisieren();
     });
-    connect(&m_kontext.nutzerprofil(),
+    connect(&m_konto.nutzerprofil(),
             &NutzerprofilNotifier::geaendert,
             this,
             &HauptFenster::profilGeaendert);
 
-    AppKontext *k = &m_kontext;
+    const SyncRegister *syncs = &kontext.syncs();
     m_sync = new SyncAusloeser(
-        m_kontext.uhr(),
-        m_kontext.anmeldeZustand(),
-        [k] { k->kurzSyncAusfuehren(); },
-        [k] { k->anmeldeSyncAusfuehren(); },
+        kontext.uhr(),
+        m_konto.anmeldeZustand(),
+        [syncs] { syncs->kurzSyncAusfuehren(); },
+        [syncs] { syncs->anmeldeSyncAusfuehren(); },
         this);
     m_sync->starten();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -144,7 +152,7 @@ HauptFenster::~HauptFenster() = default;
 
 void HauptFenster::anmeldungGeaendert()
 {
-    if (!m_kontext.anmeldeZustand().bekannt())
+    if (!m_konto.anmeldeZustand().bekannt())
         return;
     if (!m_routerGestartet) {
         // The guard comes into play only once it is known whether a user is signed in.
@@ -165,7 +173,7 @@ void HauptFenster::profilGeaendert()
 
 void HauptFenster::themaAnwenden()
 {
-    const auto &p = m_kontext.nutzerprofil().profil();
+    const auto &p = m_konto.nutzerprofil().profil();
     const ThemeMode modus = p ? p->themeMode : ThemeMode::dark;
     const bool dunkel =
         modus == ThemeMode::dark || (modus == ThemeMode::system && systemIstDunkel());

@@ -6,6 +6,7 @@
 
 class AppKontext;
 class Hinweisleiste;
+class KontoBereich;
 class QStackedWidget;
 class Router;
 class SyncAusloeser;
@@ -34,7 +35,7 @@ private:
     void profilGeaendert();
     void themaAnwenden();
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
     std::unique_ptr<UrlOeffner> m_eigenerUrlOeffner;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;

@@ -4,10 +4,13 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "plattform/TestUhr.h"
 #include "plattform/UrlOeffner.h"
+#include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QApplication>
@@ -45,14 +48,19 @@ struct SeitenUmgebung
         bool bereit = false;
         kontext->starteCloud([&] { bereit = true; });
         cloudtest::warteBis([&] { return bereit; });
-        cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+        cloudtest::warteBis([&] { return !kontext->konto().nutzerprofil().laedt(); });
         fenster.setCentralWidget(stapel);
         new Hinweisleiste(&fenster);
         router = std::make_unique<Router>(stapel, [](const QString &ort) {
             return WaechterEingaben {
                 ort, true, false, WaechterProfil {u"Anna"_s, u"Licht GmbH"_s, false}};
         });
-        konto::registriereSeiten(*router, *kontext, oeffner);
+        AppKontext *k = kontext.get();
+        konto::registriereSeiten(
+            *router, kontext->konto(), {kontext->uhr(), kontext->pfade().dokumente, [k] {
+                                            return k->neuerAudiorekorder();
+                                        }});
+        seiten::registriereSeiten(*router, kontext->debugFlags(), oeffner);
     }
     ~SeitenUmgebung()
     {

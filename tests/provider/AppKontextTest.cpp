@@ -14,12 +14,15 @@
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
+#include "provider/sync/SyncRegister.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,27 +144,30 @@ TEST(AppKontext, AndererNutzerSiehtDieDatenDesVorigenNicht)
     QTemporaryDir tmp;
     auto kontext = gestartet(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
     int geleert = 0;
-    kontext->registriereKontoLeeren(u"Projekte"_s, [&] { ++geleert; });
-    ASSERT_TRUE(cloudtest::warte(kontext->auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    kontext->syncs().registriereKontoLeeren(u"Projekte"_s, [&] { ++geleert; });
+    ASSERT_TRUE(
+        cloudtest::warte(kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
     NutzerprofilModel p;
     p.name = u"Anna"_s;
     p.firma = u"Licht GmbH"_s;
-    kontext->nutzerprofil().speichern(p);
+    kontext->konto().nutzerprofil().speichern(p);
     EXPECT_EQ(geleert, 0) << "das erste Konto übernimmt die Daten des Geräts";
 
-    ASSERT_TRUE(cloudtest::warte(kontext->auth().registrieren(u"bernd@bau.de"_s, u"geheim2"_s)));
+    ASSERT_TRUE(
+        cloudtest::warte(kontext->konto().auth().registrieren(u"bernd@bau.de"_s, u"geheim2"_s)));
     EXPECT_EQ(geleert, 1);
     EXPECT_FALSE(kontext->einstellungen().text(u"profil_name"_s));
-    cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
-    EXPECT_EQ(kontext->nutzerprofil().profil()->name, QString());
-    const QString uidB = kontext->anmeldeZustand().nutzerUid();
+    cloudtest::warteBis([&] { return !kontext->konto().nutzerprofil().laedt(); });
+    EXPECT_EQ(kontext->konto().nutzerprofil().profil()->name, QString());
+    const QString uidB = kontext->konto().anmeldeZustand().nutzerUid();
     const Dokument wolke =
         cloudtest::warte(kontext->dokumente().lies(u"users/"_s + uidB + u"/daten/profil"_s));
     EXPECT_FALSE(wolke.existiert);
 
     // The same account again clears nothing.
     cloudtest::warte(kontext->anmeldung().abmelden());
-    ASSERT_TRUE(cloudtest::warte(kontext->auth().anmelden(u"bernd@bau.de"_s, u"geheim2"_s)));
+    ASSERT_TRUE(
+        cloudtest::warte(kontext->konto().auth().anmelden(u"bernd@bau.de"_s, u"geheim2"_s)));
     EXPECT_EQ(geleert, 1);
 }
 
@@ -169,19 +175,31 @@ TEST(AppKontext, SyncRegisterStartetNachRangMitFirmenschluessel)
 {
     QTemporaryDir tmp;
     AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
-    cloudtest::warteBis([&] { return !kontext.nutzerprofil().laedt(); });
+    cloudtest::warteBis([&] { return !kontext.konto().nutzerprofil().laedt(); });
     NutzerprofilModel p;
     p.firmenLizenzSchluessel = u"K7"_s;
-    kontext.nutzerprofil().speichern(p);
+    kontext.konto().nutzerprofil().speichern(p);
     QStringList folge;
-    kontext.registriereKurzSync(
+    kontext.syncs().registriereKurzSync(
         syncRang::aufgaben, u"Aufgaben"_s, [&](const QString &k) { folge << u"Aufgaben "_s + k; });
-    kontext.registriereKurzSync(syncRang::projekte, u"Projekte"_s, [&](const QString &k) {
+    kontext.syncs().registriereKurzSync(syncRang::projekte, u"Projekte"_s, [&](const QString &k) {
         folge << u"Projekte "_s + k;
         throw Fehler(u"kaputt"_s);
     });
-    kontext.kurzSyncAusfuehren();
+    kontext.syncs().kurzSyncAusfuehren();
     EXPECT_EQ(folge, (QStringList {u"Projekte K7"_s, u"Aufgaben K7"_s}));
+}
+
+// Each area registers its syncs and its clearing when the context is built: the project list
+// first in both triggers, the profile only after a new sign-in; of the account's data on the
+// device, the profile is cleared.
+TEST(AppKontext, BereicheMeldenIhreSyncsAn)
+{
+    QTemporaryDir tmp;
+    AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+    EXPECT_EQ(kontext.syncs().kurzSyncNamen(), (QStringList {u"Projekte"_s}));
+    EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(), (QStringList {u"Projekte"_s, u"Profil"_s}));
+    EXPECT_EQ(kontext.syncs().kontoLeerenNamen(), (QStringList {u"Profil"_s}));
 }
 
 // The membership search runs through the cloud's access rules: the member finds his company
@@ -206,16 +224,17 @@ TEST(AppKontext, MitgliedschaftUeberDieZugriffsregelnGefunden)
     const QString uid =
         cloudtest::warte(mitglied->anmeldung().anmelden(u"Max@Lichtbau.de "_s, passwort)).uid;
     cloudtest::warteBis([&] {
-        return !mitglied->firma().laedt() && mitglied->eigenerEintrag().eintrag().has_value()
-            && mitglied->firmenDokument().dokument().has_value();
+        return !mitglied->firma().firma().laedt()
+            && mitglied->firma().eigenerEintrag().eintrag().has_value()
+            && mitglied->firma().firmenDokument().dokument().has_value();
     });
-    EXPECT_EQ(mitglied->firma().firmaId(), firmaId);
+    EXPECT_EQ(mitglied->firma().firma().firmaId(), firmaId);
     EXPECT_EQ(cloudtest::warte(mitglied->dokumente().lies(u"nutzer_firmen/"_s + uid))
                   .daten.value(u"firmaId"_s),
               CloudWert(firmaId));
-    EXPECT_TRUE(mitglied->rechte().darf(Modul::auftraege, Recht::bearbeiten));
-    EXPECT_FALSE(mitglied->rechte().darf(Modul::rechnungen, Recht::anlegen));
-    EXPECT_FALSE(mitglied->rechte().vollzugriff());
+    EXPECT_TRUE(mitglied->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten));
+    EXPECT_FALSE(mitglied->firma().rechte().darf(Modul::rechnungen, Recht::anlegen));
+    EXPECT_FALSE(mitglied->firma().rechte().vollzugriff());
 
     // Another company's owner asks for the member's entry by his address: refused.
     try {
@@ -230,6 +249,6 @@ TEST(AppKontext, MitgliedschaftUeberDieZugriffsregelnGefunden)
     // The next start takes the membership from the user's own document.
     mitglied.reset();
     auto wieder = gestartet(tmp.filePath(u"c"_s), heim);
-    cloudtest::warteBis([&] { return !wieder->firma().laedt(); });
-    EXPECT_EQ(wieder->firma().firmaId(), firmaId);
+    cloudtest::warteBis([&] { return !wieder->firma().firma().laedt(); });
+    EXPECT_EQ(wieder->firma().firma().firmaId(), firmaId);
 }

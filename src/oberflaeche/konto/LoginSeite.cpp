@@ -8,8 +8,8 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
-#include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QAction>
@@ -82,9 +82,9 @@ QVBoxLayout *engeSpalte(QWidget *w)
 
 } // namespace
 
-LoginSeite::LoginSeite(AppKontext &kontext, Router *router, QWidget *parent)
+LoginSeite::LoginSeite(KontoBereich &kontoBereich, Router *router, QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
     , m_router(router)
 {
     setObjectName(u"loginSeite"_s);
@@ -227,7 +227,7 @@ QWidget *LoginSeite::baueFormular()
 
 void LoginSeite::verbinde()
 {
-    auto &auth = m_kontext.auth();
+    auto &auth = m_konto.auth();
     connect(m_mitEmail, &QPushButton::clicked, this, [this] {
         m_ansichten->setCurrentIndex(1);
         m_email->eingabe()->setFocus();
@@ -258,7 +258,7 @@ void LoginSeite::setzeRegistrierung(bool an)
 
 void LoginSeite::zeigeZustand()
 {
-    const AuthAktionZustand &z = m_kontext.auth().zustand();
+    const AuthAktionZustand &z = m_konto.auth().zustand();
     const bool beschaeftigt = z.laedt || m_abschliessen;
     m_mitEmail->setEnabled(!beschaeftigt);
     m_absenden->setEnabled(!beschaeftigt);
@@ -273,7 +273,7 @@ void LoginSeite::absenden()
 {
     if (!m_absenden->isEnabled() || !FormularTextfeld::pruefeAlle(m_ansichten->widget(1)))
         return;
-    auto &auth = m_kontext.auth();
+    auto &auth = m_konto.auth();
     auth.fehlerZuruecksetzen();
     const QString email = m_email->text();
     const QString passwort = m_passwort->text();
@@ -282,7 +282,7 @@ void LoginSeite::absenden()
     // Continuations are bound to the long-lived context, never to the page: a page that goes
     // away must not cancel the account action it started.
     QPointer<LoginSeite> seite(this);
-    ergebnis.then(&m_kontext, [seite](bool ok) {
+    ergebnis.then(&m_konto, [seite](bool ok) {
         if (ok && seite)
             seite->anmeldungAbschliessen();
     });
@@ -293,7 +293,7 @@ void LoginSeite::anmeldungAbschliessen()
     m_abschliessen = true;
     zeigeZustand();
     QPointer<LoginSeite> seite(this);
-    m_kontext.nutzerprofil().laden([seite] {
+    m_konto.nutzerprofil().laden([seite] {
         if (!seite)
             return;
         seite->m_abschliessen = false;
@@ -311,7 +311,7 @@ void LoginSeite::passwortZuruecksetzen()
         return;
     }
     QPointer<LoginSeite> seite(this);
-    m_kontext.auth().passwortZuruecksetzen(email).then(&m_kontext, [seite](bool ok) {
+    m_konto.auth().passwortZuruecksetzen(email).then(&m_konto, [seite](bool ok) {
         if (!seite)
             return;
         if (ok)
@@ -320,7 +320,7 @@ void LoginSeite::passwortZuruecksetzen()
         else
             Hinweisleiste::zeigeIn(
                 seite,
-                seite->m_kontext.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
+                seite->m_konto.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
                 Hinweisleiste::Art::fehler);
     });
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppKontext;
+class KontoBereich;
 class FehlerBox;
 class FormularTextfeld;
 class QLabel;
@@ -14,7 +14,7 @@ class Router;
 class LoginSeite final : public QWidget
 {
 public:
-    LoginSeite(AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    LoginSeite(KontoBereich &kontoBereich, Router *router, QWidget *parent = nullptr);
 
 private:
     QWidget *baueKopf();
@@ -28,7 +28,7 @@ private:
     void anmeldungAbschliessen();
     void passwortZuruecksetzen();
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
     Router *m_router;
     QStackedWidget *m_ansichten;
     QPushButton *m_mitEmail;

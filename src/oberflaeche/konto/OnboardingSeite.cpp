@@ -8,9 +8,11 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
+#include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
-#include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QDir>
@@ -87,9 +89,13 @@ QLabel *aufnahmeText(const QString &t, QWidget *eltern)
 
 } // namespace
 
-OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *parent)
+OnboardingSeite::OnboardingSeite(KontoBereich &kontoBereich,
+                                 konto::SeitenDienste dienste,
+                                 Router *router,
+                                 QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
+    , m_dienste(std::move(dienste))
     , m_router(router)
 {
     setObjectName(u"onboardingSeite"_s);
@@ -102,7 +108,7 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     m_schritte->addWidget(baueSchritt1());
     m_schritte->addWidget(baueSchritt2());
     aussen->addWidget(m_schritte, 1);
-    m_rekorder = m_kontext.neuerAudiorekorder();
+    m_rekorder = m_dienste.neuerAudiorekorder();
     verbinde();
     zeigeSchritt(0);
     zeigeAufnahme();
@@ -319,13 +325,13 @@ void OnboardingSeite::weiterZuSchritt2()
     if (!FormularTextfeld::pruefeAlle(m_schritte->widget(0)))
         return;
     m_weiter->setEnabled(false);
-    NutzerprofilModel p = m_kontext.nutzerprofil().profil().value_or(NutzerprofilModel {});
+    NutzerprofilModel p = m_konto.nutzerprofil().profil().value_or(NutzerprofilModel {});
     p.name = m_name->text().trimmed();
     p.firma = m_firma->text().trimmed();
     p.titel = m_titel->text().trimmed();
     p.onboardingAbgeschlossen = true;
     try {
-        m_kontext.nutzerprofil().speichern(p);
+        m_konto.nutzerprofil().speichern(p);
     } catch (...) {
         // The save failed: step 1 stays, ready for another try.
         m_weiter->setEnabled(true);
@@ -365,13 +371,13 @@ void OnboardingSeite::snippetAufnehmen()
             this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
         return;
     }
-    const QString ziel = QDir(m_kontext.pfade().dokumente).filePath(u"stimm_snippet.m4a"_s);
+    const QString ziel = QDir(m_dienste.dokumentenOrdner).filePath(u"stimm_snippet.m4a"_s);
     if (!m_rekorder->starte(stimmKonfiguration, ziel))
         return;
     m_aufnahmeLaeuft = true;
     m_stoppt = false;
     m_sekunden = 0;
-    m_sekundenTakt = m_kontext.uhr().periodisch(sekundeMs, [this] { sekundeVergangen(); });
+    m_sekundenTakt = m_dienste.uhr.periodisch(sekundeMs, [this] { sekundeVergangen(); });
     zeigeAufnahme();
 }
 
@@ -410,12 +416,12 @@ void OnboardingSeite::aufnahmeGestoppt(const std::optional<QString> &pfad)
 
 void OnboardingSeite::abschliessen()
 {
-    const auto &profil = m_kontext.nutzerprofil().profil();
+    const auto &profil = m_konto.nutzerprofil().profil();
     if (m_aufnahmePfad && profil) {
         NutzerprofilModel p = *profil;
         p.stimmSnippetPfad = m_aufnahmePfad;
         try {
-            m_kontext.nutzerprofil().speichern(p);
+            m_konto.nutzerprofil().speichern(p);
         } catch (...) {
             // Not saved: stay, so that the recording is not silently lost.
             Hinweisleiste::zeigeIn(

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "oberflaeche/konto/KontoSeiten.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
-class AppKontext;
+class KontoBereich;
 class Audiorekorder;
 class FormularTextfeld;
 class QFrame;
@@ -22,7 +24,10 @@ class Wecker;
 class OnboardingSeite final : public QWidget
 {
 public:
-    OnboardingSeite(AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    OnboardingSeite(KontoBereich &kontoBereich,
+                    konto::SeitenDienste dienste,
+                    Router *router,
+                    QWidget *parent = nullptr);
     ~OnboardingSeite() override;
 
     [[nodiscard]] int schritt() const;
@@ -49,7 +54,8 @@ private:
     [[nodiscard]] bool aufnahmeVorhanden() const;
     void zeigeAufnahme();
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
+    konto::SeitenDienste m_dienste;
     Router *m_router;
     QStackedWidget *m_schritte;
     QFrame *m_punkt1;

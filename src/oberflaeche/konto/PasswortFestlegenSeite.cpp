@@ -10,8 +10,8 @@
 #include "oberflaeche/router/Router.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
-#include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 
 #include <QAction>
@@ -40,9 +40,11 @@ constexpr int passwortSpalteBreite = 420;
 constexpr int passwortSymbolGroesse = 56;
 } // namespace
 
-PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *router, QWidget *parent)
+PasswortFestlegenSeite::PasswortFestlegenSeite(KontoBereich &kontoBereich,
+                                               Router *router,
+                                               QWidget *parent)
     : QWidget(parent)
-    , m_kontext(kontext)
+    , m_konto(kontoBereich)
     , m_router(router)
 {
     setObjectName(u"passwortFestlegenSeite"_s);
@@ -156,21 +158,21 @@ void PasswortFestlegenSeite::speichern()
         seite->setzeSpeichernd(false);
         seite->m_fehler->zeige(text);
     };
-    if (!m_kontext.anmeldung().nutzer()) {
+    if (!m_konto.anmeldung().nutzer()) {
         scheitern(fehlerText(u"no-user"_s, {}));
         return;
     }
     QFuture<void> aenderung;
     try {
-        aenderung = m_kontext.anmeldung().passwortAendern(m_neu->text());
+        aenderung = m_konto.anmeldung().passwortAendern(m_neu->text());
     } catch (const std::exception &e) {
         scheitern(u"Unerwarteter Fehler: "_s + ::fehlerText(e));
         return;
     }
-    PasswortPflichtNotifier *pflicht = &m_kontext.passwortPflicht();
-    // Bound to the long-lived context: leaving the page must not cancel the change.
-    AppKontext *kontext = &m_kontext;
-    aenderung.then(kontext, [kontext, seite, pflicht, scheitern](QFuture<void> f) {
+    PasswortPflichtNotifier *pflicht = &m_konto.passwortPflicht();
+    // Bound to the long-lived account area: leaving the page must not cancel the change.
+    KontoBereich *bereich = &m_konto;
+    aenderung.then(bereich, [bereich, seite, pflicht, scheitern](QFuture<void> f) {
         try {
             f.waitForFinished();
         } catch (const CloudFehler &e) {
@@ -180,7 +182,7 @@ void PasswortFestlegenSeite::speichern()
             scheitern(u"Unerwarteter Fehler: "_s + ::fehlerText(e));
             return;
         }
-        pflicht->alsErledigtMarkieren().then(kontext, [seite](QFuture<void>) {
+        pflicht->alsErledigtMarkieren().then(bereich, [seite](QFuture<void>) {
             if (seite && seite->m_router)
                 seite->m_router->gehe(u"/"_s);
         });
@@ -189,9 +191,9 @@ void PasswortFestlegenSeite::speichern()
 
 void PasswortFestlegenSeite::abmelden()
 {
-    m_kontext.passwortPflicht().setzen(false);
+    m_konto.passwortPflicht().setzen(false);
     QPointer<PasswortFestlegenSeite> seite(this);
-    m_kontext.auth().abmelden().then(&m_kontext, [seite](QFuture<void>) {
+    m_konto.auth().abmelden().then(&m_konto, [seite](QFuture<void>) {
         if (seite && seite->m_router)
             seite->m_router->gehe(u"/login"_s);
     });

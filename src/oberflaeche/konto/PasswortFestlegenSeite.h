@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppKontext;
+class KontoBereich;
 class FehlerBox;
 class FormularTextfeld;
 class QPushButton;
@@ -14,7 +14,7 @@ class Router;
 class PasswortFestlegenSeite final : public QWidget
 {
 public:
-    PasswortFestlegenSeite(AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    PasswortFestlegenSeite(KontoBereich &kontoBereich, Router *router, QWidget *parent = nullptr);
 
     // The identity service's code of a refused password change as the page's error text.
     [[nodiscard]] static QString fehlerText(const QString &code, const QString &meldung);
@@ -26,7 +26,7 @@ private:
     void abmelden();
     void setzeSpeichernd(bool an);
 
-    AppKontext &m_kontext;
+    KontoBereich &m_konto;
     Router *m_router;
     FormularTextfeld *m_neu;
     FormularTextfeld *m_wiederholung;

@@ -8,9 +8,9 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Uhr.h"
-#include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QFrame>
@@ -111,13 +111,14 @@ QList<StartSeite::Ziel> StartSeite::weitere(Art art)
     return ziele;
 }
 
-StartSeite::StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *parent)
+StartSeite::StartSeite(
+    Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent)
     : SeitenRahmen(
         {art == Art::baustelle ? u"Quorvane · Baustelle"_s : u"Quorvane"_s, 1100, {}, true}, parent)
-    , m_auth(kontext.auth())
-    , m_profil(kontext.nutzerprofil())
-    , m_anmeldeZustand(kontext.anmeldeZustand())
-    , m_uhr(kontext.uhr())
+    , m_auth(kontoBereich.auth())
+    , m_profil(kontoBereich.nutzerprofil())
+    , m_anmeldeZustand(kontoBereich.anmeldeZustand())
+    , m_uhr(uhr)
     , m_router(router)
 {
     setObjectName(art == Art::baustelle ? u"baustelleStartSeite"_s : u"startBildschirm"_s);

@@ -6,8 +6,8 @@
 #include <QString>
 
 class AnmeldeZustand;
-class AppKontext;
 class AuthNotifier;
+class KontoBereich;
 class NutzerprofilNotifier;
 class QLabel;
 class QPushButton;
@@ -31,7 +31,8 @@ public:
         QString ort;
     };
 
-    StartSeite(Art art, AppKontext &kontext, Router *router, QWidget *parent = nullptr);
+    StartSeite(
+        Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
 
     // The areas and the legal and developer pages, in the order shown.
     [[nodiscard]] static QList<Ziel> bereiche(Art art);

@@ -1,6 +1,7 @@
 #include "provider/anmeldung/CloudMitgliedschaftsQuelle.h"
 
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ CloudMitgliedschaftsQuelle::CloudMitgliedschaftsQuelle(Dokumente &dokumente)
 QFuture<bool> CloudMitgliedschaftsQuelle::istInhaber(const QString &email)
 {
     return m_dokumente
-        .abfragen(Abfrage::auf(u"firmenLizenzen"_s)
+        .abfragen(Abfrage::auf(sammlungen::firmenLizenzen)
                       .wo(u"adminEmail"_s, Vergleich::gleich, email)
                       .begrenzt(1))
         .then([](const QList<Dokument> &l) { return !l.isEmpty(); });
@@ -30,7 +31,7 @@ QFuture<std::optional<EigenerMitgliedsEintrag>>
 CloudMitgliedschaftsQuelle::eigenerEintrag(const QString &email)
 {
     return m_dokumente
-        .abfragen(Abfrage::auf(u"mitgliedsEintraege"_s)
+        .abfragen(Abfrage::auf(sammlungen::mitgliedsEintraege)
                       .wo(u"email"_s, Vergleich::gleich, email)
                       .wo(u"status"_s, Vergleich::in, CloudListe {u"eingeladen"_s, u"aktiv"_s})
                       .begrenzt(1))
@@ -55,7 +56,7 @@ CloudMitgliedschaftsQuelle::eigenerEintrag(const QString &email)
 
 QFuture<std::optional<QString>> CloudMitgliedschaftsQuelle::branche(const QString &lizenzSchluessel)
 {
-    return m_dokumente.lies(u"firmenLizenzen/"_s + lizenzSchluessel)
+    return m_dokumente.lies(sammlungen::firmenLizenzen + u'/' + lizenzSchluessel)
         .then([](const Dokument &d) -> std::optional<QString> {
             if (!d.existiert)
                 return std::nullopt;
@@ -66,7 +67,7 @@ QFuture<std::optional<QString>> CloudMitgliedschaftsQuelle::branche(const QStrin
 QFuture<void> CloudMitgliedschaftsQuelle::aktivieren(const QString &eintragId)
 {
     return m_dokumente.aktualisiere(
-        u"mitgliedsEintraege/"_s + eintragId,
+        sammlungen::mitgliedsEintraege + u'/' + eintragId,
         {{u"status"_s, u"aktiv"_s}, {u"aktiviertAm"_s, CloudWert::serverZeit()}});
 }
 
@@ -74,7 +75,7 @@ QFuture<void> CloudMitgliedschaftsQuelle::passwortGeaendertVermerken(const QStri
 {
     Dokumente *dokumente = &m_dokumente;
     return m_dokumente
-        .abfragen(Abfrage::auf(u"mitgliedsEintraege"_s)
+        .abfragen(Abfrage::auf(sammlungen::mitgliedsEintraege)
                       .wo(u"email"_s, Vergleich::gleich, email)
                       .begrenzt(1))
         .then([dokumente](const QList<Dokument> &l) {

@@ -2,6 +2,7 @@
 
 #include "kern/json/Schema.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
@@ -18,7 +19,7 @@ EigenerEintragStore::EigenerEintragStore(Anmeldung &anmeldung,
     o.speicherSchluessel = u"firma_eigener_eintrag"_s;
     o.tag = u"Rechte"_s;
     o.suche = [this, &dokumente](const QString &email, auto gefunden, auto gescheitert) {
-        const Abfrage abfrage = Abfrage::auf(u"mitgliedsEintraege"_s)
+        const Abfrage abfrage = Abfrage::auf(sammlungen::mitgliedsEintraege)
                                     .wo(u"email"_s, Vergleich::gleich, email)
                                     .begrenzt(1);
         firma::frage(

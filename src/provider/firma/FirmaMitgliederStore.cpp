@@ -3,6 +3,7 @@
 #include "kern/Log.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 #include "provider/firma/FirmaStore.h"
@@ -36,7 +37,8 @@ void FirmaMitgliederStore::folge()
     if (!m_laedt)
         return;
     const Abfrage abfrage =
-        Abfrage::auf(u"firmen/"_s + firmaId + u"/mitglieder"_s).sortiertNach(u"hinzugefuegtAm"_s);
+        Abfrage::auf(sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder)
+            .sortiertNach(u"hinzugefuegtAm"_s);
     firma::frage(
         this,
         u"Firma"_s,

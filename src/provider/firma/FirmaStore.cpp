@@ -5,6 +5,7 @@
 #include "models/firma/Email.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
@@ -19,7 +20,7 @@ const QString tag = u"Firma"_s;
 std::optional<QString> firmaIdVon(const Dokument &mitglied)
 {
     const QStringList teile = mitglied.pfad.split(u'/');
-    if (teile.size() != 4 || teile[0] != u"firmen"_s || teile[2] != u"mitglieder"_s
+    if (teile.size() != 4 || teile[0] != sammlungen::firmen || teile[2] != sammlungen::mitglieder
         || teile[1].isEmpty())
         return std::nullopt;
     return teile[1];
@@ -63,7 +64,7 @@ void FirmaStore::neuLaden()
     firma::frage(
         this,
         tag,
-        [this, uid] { return m_dokumente.lies(u"nutzer_firmen/"_s + uid); },
+        [this, uid] { return m_dokumente.lies(sammlungen::nutzerFirmen + u'/' + uid); },
         [this, lauf, uid](const Dokument &d) {
             if (d.existiert && !d.daten.isEmpty()) {
                 Warnungen w;
@@ -95,7 +96,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
     // Only the user's own entry is asked for, by his own address: the list of all companies is
     // nobody's business, and the store's rules answer this query for the user alone.
     const Abfrage abfrage =
-        Abfrage::gruppe(u"mitglieder"_s).wo(u"email"_s, Vergleich::gleich, emails.first());
+        Abfrage::gruppe(sammlungen::mitglieder).wo(u"email"_s, Vergleich::gleich, emails.first());
     firma::frage(
         this,
         tag,
@@ -122,7 +123,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
             firma::frage(
                 this,
                 tag,
-                [this, id] { return m_dokumente.lies(u"firmen/"_s + id); },
+                [this, id] { return m_dokumente.lies(sammlungen::firmen + u'/' + id); },
                 [this, lauf, uid, id, rolle, mitgliedPfad](const Dokument &firmaDokument) {
                     FirmaMitgliedschaft m;
                     m.firmaId = id;
@@ -130,7 +131,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
                     m.rolle = rolle;
                     // Neither write is waited for; a failure only means the search runs again
                     // at the next start.
-                    (void)m_dokumente.setze(u"nutzer_firmen/"_s + uid,
+                    (void)m_dokumente.setze(sammlungen::nutzerFirmen + u'/' + uid,
                                             cloud::mapAusJson(json::schreibe(m)),
                                             Schreibart::zusammenfuehren);
                     const auto nutzer = m_anmeldung.nutzer();

@@ -2,6 +2,7 @@
 
 #include "kern/json/Schema.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
@@ -54,8 +55,9 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                                 std::function<void(const std::optional<FirmenDokument> &)> gefunden,
                                 std::function<void(const QString &)> gescheitert)
 {
-    const Abfrage alsKunde =
-        Abfrage::auf(u"firmenLizenzen"_s).wo(u"kundeEmail"_s, Vergleich::gleich, email).begrenzt(1);
+    const Abfrage alsKunde = Abfrage::auf(sammlungen::firmenLizenzen)
+                                 .wo(u"kundeEmail"_s, Vergleich::gleich, email)
+                                 .begrenzt(1);
     firma::frage(
         kontext,
         tag,
@@ -66,7 +68,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                 return;
             }
             const Abfrage alsMitglied =
-                Abfrage::auf(u"mitgliedsEintraege"_s)
+                Abfrage::auf(sammlungen::mitgliedsEintraege)
                     .wo(u"email"_s, Vergleich::gleich, email)
                     .wo(u"status"_s, Vergleich::in, CloudListe {u"eingeladen"_s, u"aktiv"_s})
                     .begrenzt(1);
@@ -86,7 +88,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                         kontext,
                         tag,
                         [&dokumente, schluessel] {
-                            return dokumente.lies(u"firmenLizenzen/"_s + schluessel);
+                            return dokumente.lies(sammlungen::firmenLizenzen + u'/' + schluessel);
                         },
                         [gefunden](const Dokument &d) {
                             if (d.existiert)

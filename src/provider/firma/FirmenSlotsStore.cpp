@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
@@ -22,7 +23,7 @@ void FirmenSlotsStore::laden()
     const quint64 lauf = ++m_lauf;
     m_laedt = true;
     emit geaendert();
-    const Abfrage abfrage = Abfrage::auf(u"mitgliedsEintraege"_s)
+    const Abfrage abfrage = Abfrage::auf(sammlungen::mitgliedsEintraege)
                                 .wo(u"lizenzSchluessel"_s, Vergleich::gleich, m_lizenzSchluessel);
     firma::frage(
         this,

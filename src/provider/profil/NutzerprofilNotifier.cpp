@@ -6,6 +6,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ QString NutzerprofilNotifier::uid() const
 
 QString NutzerprofilNotifier::cloudPfad(const QString &uid)
 {
-    return u"users/"_s + uid + u"/daten/profil"_s;
+    return sammlungen::nutzer + u'/' + uid + u'/' + sammlungen::nutzerDaten + u"/profil"_s;
 }
 
 void NutzerprofilNotifier::setze(const NutzerprofilModel &p)
@@ -160,7 +161,7 @@ void NutzerprofilNotifier::cloudSchreiben(const NutzerprofilModel &p, const QStr
     const QString pfad = cloudPfad(nutzer);
     m_d.dokumente.setze(pfad, cloud::mapAusJson(j), Schreibart::zusammenfuehren)
         .onFailed([nutzer](const std::exception &e) {
-            firestoreFehlerLoggen(e, u"Upload"_s, u"users/"_s + nutzer, tag);
+            firestoreFehlerLoggen(e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, tag);
         });
 }
 

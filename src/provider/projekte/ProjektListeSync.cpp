@@ -6,6 +6,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/projekte/Nacheinander.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeHalter.h"
@@ -88,7 +89,7 @@ void ProjektListeSync::vorgemerktPushen(const QString &projektId)
 
 QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
 {
-    const Abfrage basis = Abfrage::auf(u"projekte"_s);
+    const Abfrage basis = Abfrage::auf(sammlungen::projekte);
     QList<QFuture<QList<Dokument>>> abfragen = {
         m_dokumente.abfragen(basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)),
         m_dokumente.abfragen(basis.wo(u"freigegebeneUids"_s, Vergleich::enthaelt, uid)),
@@ -192,7 +193,7 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
             return m_sync.hochladen(p)
                 .then(&m_wache,
                       [dokumente, p] {
-                          return dokumente->setze(u"projekte/"_s + p.id,
+                          return dokumente->setze(sammlungen::projekte + u'/' + p.id,
                                                   cloud::mapAusJson(json::schreibe(p)),
                                                   Schreibart::zusammenfuehren);
                       })
@@ -216,7 +217,7 @@ QFuture<bool> ProjektListeSync::synchronisieren()
     };
     auto lauf = std::make_shared<Lauf>();
     const FirmenMirrorSyncHelper::Quelle quelle {
-        u"projekte"_s, {}, u"projekte"_s, u"ProjektSync"_s, {}};
+        sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
 
     return FirmenMirrorSyncHelper::ladeRemoteEintraege<ProjektModel>(
                m_dokumente,
@@ -289,7 +290,7 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
     if (angemeldeteUid().isEmpty())
         return QtFuture::makeReadyFuture();
     const quint64 generation = m_halter.nutzerGeneration();
-    return m_dokumente.lies(u"projekte/"_s + projektId)
+    return m_dokumente.lies(sammlungen::projekte + u'/' + projektId)
         .then(&m_wache,
               [this, generation, projektId](const Dokument &dok) {
                   if (!aktuell(generation) || !dok.existiert)
@@ -315,7 +316,7 @@ QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &
     if (i < 0)
         return QtFuture::makeReadyFuture(false);
     const qint64 lokal = liste[i].serverVersion;
-    return m_dokumente.lies(u"projekte/"_s + projektId, Dokumente::Quelle::nurServer)
+    return m_dokumente.lies(sammlungen::projekte + u'/' + projektId, Dokumente::Quelle::nurServer)
         .then([lokal](const Dokument &dok) {
             return dok.existiert && dok.daten.value(u"serverVersion"_s).ganz().value_or(0) > lokal;
         })

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Sammlungen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -131,7 +132,7 @@ void schritt(const std::shared_ptr<Lauf> &lauf, int nr)
         }
         lese(
             lauf,
-            Abfrage::auf(u"firmen/"_s + q.firmaId + u'/' + q.firmenSammlung),
+            Abfrage::auf(sammlungen::firmen + u'/' + q.firmaId + u'/' + q.firmenSammlung),
             nr,
             [lauf](const QList<Dokument> &d) { lauf->angebote.append(d); },
             [lauf](const QString &fehler) {

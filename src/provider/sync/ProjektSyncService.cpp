@@ -7,6 +7,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
 
 #include <QPromise>
 
@@ -57,7 +58,7 @@ void metaAbfrage(const std::shared_ptr<MetaLauf> &m, int nr)
         return;
     }
     const Abfrage a =
-        Abfrage::auf(u"projekt_meta"_s)
+        Abfrage::auf(sammlungen::projektMeta)
             .wo(felder[nr], nr == 0 ? Vergleich::gleich : Vergleich::enthaelt, m->uid);
     m->dokumente.abfragen(a).then(m->wache, [m, nr](QFuture<QList<Dokument>> f) {
         QList<Dokument> gelesen;
@@ -179,7 +180,7 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
                                     u"serverVersion"_s,
                                     u"letzteServerAktualisierung"_s})
             felder.remove(feld);
-        lauf = m_dokumente.aktualisiere(u"projekte/"_s + projekt.id, felder);
+        lauf = m_dokumente.aktualisiere(sammlungen::projekte + u'/' + projekt.id, felder);
     } else {
         const QString pfad = storagePfad(uid, projekt.id);
         const QByteArray bytes = json::schreibe(json::schreibe(projekt));
@@ -198,8 +199,9 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
                          [dokumente, pfad, meta, id = projekt.id](std::optional<QString> adresse) {
                              if (!adresse)
                                  throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                             return dokumente->setze(
-                                 u"projekt_meta/"_s + id, meta, Schreibart::zusammenfuehren);
+                             return dokumente->setze(sammlungen::projektMeta + u'/' + id,
+                                                     meta,
+                                                     Schreibart::zusammenfuehren);
                          })
                    .unwrap();
     }

@@ -13,6 +13,7 @@
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
@@ -47,7 +48,7 @@ struct Fenster
         bool bereit = false;
         kontext->starteCloud([&] { bereit = true; });
         cloudtest::warteBis([&] { return bereit; });
-        cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+        cloudtest::warteBis([&] { return !kontext->konto().nutzerprofil().laedt(); });
         fenster = std::make_unique<HauptFenster>(*kontext, &oeffner);
         fenster->resize(1280, 800);
         fenster->show();
@@ -57,7 +58,8 @@ struct Fenster
     [[nodiscard]] QString ort() const { return fenster->router().ort(); }
     void warteAuf(const QString &ziel)
     {
-        cloudtest::warteBis([&] { return ort() == ziel && !kontext->nutzerprofil().laedt(); });
+        cloudtest::warteBis(
+            [&] { return ort() == ziel && !kontext->konto().nutzerprofil().laedt(); });
         QCoreApplication::processEvents();
     }
     template <typename T> T *finde(const QString &name)
@@ -103,9 +105,9 @@ TEST(Ablauf, RegistrierenOnboardingStartseite)
     f.warteAuf(u"/login"_s);
     EXPECT_TRUE(f.fenster->dunkel());
     f.foto(u"anmeldung_dunkel"_s);
-    f.kontext->nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.kontext->konto().nutzerprofil().themeModeAendern(ThemeMode::light);
     f.foto(u"anmeldung_hell"_s);
-    f.kontext->nutzerprofil().themeModeAendern(ThemeMode::dark);
+    f.kontext->konto().nutzerprofil().themeModeAendern(ThemeMode::dark);
 
     // Registration asks for six characters before anything is sent.
     f.anmelden(u"anna@licht.de"_s, u"kurz"_s, true);
@@ -118,11 +120,11 @@ TEST(Ablauf, RegistrierenOnboardingStartseite)
     f.tippe(u"onboardingName"_s, u"  Anna Licht "_s);
     f.klicke(u"onboardingWeiter"_s);
     EXPECT_EQ(static_cast<OnboardingSeite *>(f.fenster->router().aktuelleSeite())->schritt(), 0);
-    EXPECT_FALSE(f.kontext->nutzerprofil().profil()->name.size()) << "nichts gespeichert";
+    EXPECT_FALSE(f.kontext->konto().nutzerprofil().profil()->name.size()) << "nichts gespeichert";
     f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
     f.klicke(u"onboardingWeiter"_s);
     EXPECT_EQ(static_cast<OnboardingSeite *>(f.fenster->router().aktuelleSeite())->schritt(), 1);
-    EXPECT_EQ(f.kontext->nutzerprofil().profil()->name, u"Anna Licht"_s);
+    EXPECT_EQ(f.kontext->konto().nutzerprofil().profil()->name, u"Anna Licht"_s);
     f.klicke(u"onboardingAbschliessen"_s);
     f.warteAuf(u"/"_s);
     EXPECT_TRUE(f.finde<QLabel>(u"startGruss"_s)->text().endsWith(u", Anna Licht"_s));
@@ -130,18 +132,18 @@ TEST(Ablauf, RegistrierenOnboardingStartseite)
     f.foto(u"start_dunkel"_s);
 
     // The theme follows the profile.
-    f.kontext->nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.kontext->konto().nutzerprofil().themeModeAendern(ThemeMode::light);
     EXPECT_FALSE(f.fenster->dunkel());
     f.foto(u"start_hell"_s);
 
     f.klicke(u"startAbmelden"_s);
     f.warteAuf(u"/login"_s);
     cloudtest::warteBis([&] {
-        const auto &p = f.kontext->nutzerprofil().profil();
-        return p && p->name.isEmpty() && !f.kontext->nutzerprofil().laedt();
+        const auto &p = f.kontext->konto().nutzerprofil().profil();
+        return p && p->name.isEmpty() && !f.kontext->konto().nutzerprofil().laedt();
     });
     EXPECT_TRUE(f.fenster->dunkel()) << "abgemeldet gilt wieder das dunkle Thema";
-    EXPECT_TRUE(f.kontext->nutzerprofil().profil()->name.isEmpty());
+    EXPECT_TRUE(f.kontext->konto().nutzerprofil().profil()->name.isEmpty());
 }
 
 TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
@@ -153,8 +155,8 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     bool bereit = false;
     inhaber->starteCloud([&] { bereit = true; });
     cloudtest::warteBis([&] { return bereit; });
-    ASSERT_TRUE(
-        cloudtest::warte(inhaber->auth().registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s)));
+    ASSERT_TRUE(cloudtest::warte(
+        inhaber->konto().auth().registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s)));
     const cloudtest::Firma firma =
         cloudtest::firmaAnlegen(inhaber->funktionen(), "Lichtbau", "handwerksbetrieb");
     const QString erstes = cloudtest::monteurEinladen(inhaber->funktionen(),
@@ -168,8 +170,8 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     static_cast<TestUhr &>(f.kontext->uhr()).vorspulen(1000);
     f.anmelden(u"max@lichtbau.de"_s, erstes, false);
     f.warteAuf(u"/passwort-festlegen"_s);
-    EXPECT_EQ(f.kontext->nutzerprofil().profil()->rolle, NutzerRolle::monteur);
-    EXPECT_EQ(f.kontext->nutzerprofil().profil()->name, u"Max Muster"_s);
+    EXPECT_EQ(f.kontext->konto().nutzerprofil().profil()->rolle, NutzerRolle::monteur);
+    EXPECT_EQ(f.kontext->konto().nutzerprofil().profil()->name, u"Max Muster"_s);
     f.foto(u"passwort_festlegen"_s);
 
     f.tippe(u"passwortNeu"_s, u"kurz123"_s);
@@ -188,7 +190,7 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     ASSERT_EQ(f.ort(), u"/baustelle"_s)
         << f.finde<QLabel>(u"passwortFehler"_s)->text().toStdString();
     f.warteAuf(u"/baustelle"_s);
-    EXPECT_FALSE(f.kontext->passwortPflicht().wert());
+    EXPECT_FALSE(f.kontext->konto().passwortPflicht().wert());
     f.foto(u"baustelle"_s);
 
     // Other pages lead the fitter back; the legal pages stay open to him.

@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 TEST(LoginSeite, PasswortVergessenVersprichtKeineMail)
 {
     SeitenUmgebung u;
-    ASSERT_TRUE(
-        cloudtest::warte(u.kontext->auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
-    cloudtest::warte(u.kontext->auth().abmelden());
-    auto *seite = new LoginSeite(*u.kontext, u.router.get());
+    ASSERT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warte(u.kontext->konto().auth().abmelden());
+    auto *seite = new LoginSeite(u.kontext->konto(), u.router.get());
     u.zeige(seite, 1280, 800);
     seite->findChild<QPushButton *>(u"loginMitEmail"_s)->click();
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);

@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QDir>
@@ -112,11 +113,12 @@ struct AufnahmeSeite
         fenster = std::make_unique<HauptFenster>(*kontext, &oeffner);
         fenster->resize(1280, 800);
         fenster->show();
-        EXPECT_TRUE(
-            cloudtest::warte(kontext->auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+        EXPECT_TRUE(cloudtest::warte(
+            kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
         // Signed in with an empty profile, the guard leads to the onboarding.
         cloudtest::warteBis([&] {
-            return fenster->router().ort() == u"/onboarding"_s && !kontext->nutzerprofil().laedt();
+            return fenster->router().ort() == u"/onboarding"_s
+                && !kontext->konto().nutzerprofil().laedt();
         });
         QCoreApplication::processEvents();
         finde<FormularTextfeld>(u"onboardingFirma"_s)->eingabe()->setText(u"Licht GmbH"_s);
@@ -237,10 +239,10 @@ TEST(OnboardingAufnahme, FuenfSekundenWerdenAlsReferenzGespeichert)
     s.uhr->vorspulen(10'000);
     EXPECT_EQ(s.rekorder->stopps, 1) << "the seconds stop with the recording";
 
-    NutzerprofilModel erwartetesProfil = *s.kontext->nutzerprofil().profil();
+    NutzerprofilModel erwartetesProfil = *s.kontext->konto().nutzerprofil().profil();
     erwartetesProfil.stimmSnippetPfad = s.ziel();
     s.abschliessen();
-    EXPECT_EQ(s.kontext->nutzerprofil().profil(), erwartetesProfil);
+    EXPECT_EQ(s.kontext->konto().nutzerprofil().profil(), erwartetesProfil);
     EXPECT_EQ(s.fenster->router().ort(), u"/"_s);
 }
 
@@ -266,7 +268,7 @@ TEST(OnboardingAufnahme, StoppNachZweiSekunden)
         s.uhr->vorspulen(10'000);
         EXPECT_EQ(s.rekorder->stopps, 1);
         s.abschliessen();
-        EXPECT_EQ(s.kontext->nutzerprofil().profil()->stimmSnippetPfad, s.ziel());
+        EXPECT_EQ(s.kontext->konto().nutzerprofil().profil()->stimmSnippetPfad, s.ziel());
     }
 }
 
@@ -280,10 +282,10 @@ TEST(OnboardingAufnahme, ErneutVergisstDenPfadUndBehaeltDieDatei)
     EXPECT_EQ(s.bereich(), aufnehmen);
     EXPECT_EQ(s.abschlussText(), u"Überspringen & starten"_s);
     EXPECT_TRUE(QFile::exists(s.ziel()));
-    const auto vorher = s.kontext->nutzerprofil().profil();
+    const auto vorher = s.kontext->konto().nutzerprofil().profil();
     s.abschliessen();
-    EXPECT_EQ(s.kontext->nutzerprofil().profil(), vorher);
-    EXPECT_FALSE(s.kontext->nutzerprofil().profil()->stimmSnippetPfad);
+    EXPECT_EQ(s.kontext->konto().nutzerprofil().profil(), vorher);
+    EXPECT_FALSE(s.kontext->konto().nutzerprofil().profil()->stimmSnippetPfad);
 }
 
 TEST(OnboardingAufnahme, OhneDateiBleibtEsBeimStartzustand)
@@ -307,11 +309,11 @@ TEST(OnboardingAufnahme, UeberspringenLaesstDasProfilUnveraendert)
 {
     AufnahmeSeite s;
     // A reference recorded earlier stays when the user skips.
-    NutzerprofilModel p = *s.kontext->nutzerprofil().profil();
+    NutzerprofilModel p = *s.kontext->konto().nutzerprofil().profil();
     p.stimmSnippetPfad = u"/alt/stimm_snippet.m4a"_s;
-    s.kontext->nutzerprofil().speichern(p);
+    s.kontext->konto().nutzerprofil().speichern(p);
     s.abschliessen();
-    EXPECT_EQ(s.kontext->nutzerprofil().profil(), p);
+    EXPECT_EQ(s.kontext->konto().nutzerprofil().profil(), p);
     EXPECT_EQ(s.fenster->router().ort(), u"/"_s);
 }
 
@@ -326,12 +328,12 @@ TEST(OnboardingAufnahme, SchliessenWaehrendDerAufnahme)
         s.uhr->vorspulen(2000);
         if (stoppOffen)
             s.klicke(u"onboardingStopp"_s);
-        const auto vorher = s.kontext->nutzerprofil().profil();
+        const auto vorher = s.kontext->konto().nutzerprofil().profil();
         s.fenster->router().gehe(u"/"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(s.rekorder->lebende, 0) << "the recorder goes with the page";
         s.uhr->vorspulen(10'000);
         QCoreApplication::processEvents();
-        EXPECT_EQ(s.kontext->nutzerprofil().profil(), vorher);
+        EXPECT_EQ(s.kontext->konto().nutzerprofil().profil(), vorher);
     }
 }

@@ -166,24 +166,31 @@ const QList<SeitenFall> &seitenFaelle()
 {
     static const QList<SeitenFall> faelle {
         {u"anmeldung"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return new LoginSeite(k, r); }},
+         [](AppKontext &k, Router *r) -> QWidget * { return new LoginSeite(k.konto(), r); }},
         {u"anmeldung_formular"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
-             auto *s = new LoginSeite(k, r);
+             auto *s = new LoginSeite(k.konto(), r);
              s->findChild<QPushButton *>(u"loginMitEmail"_s)->click();
              return s;
          }},
         {u"onboarding"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return new OnboardingSeite(k, r); }},
+         [](AppKontext &k, Router *r) -> QWidget * {
+             return new OnboardingSeite(
+                 k.konto(),
+                 {k.uhr(), k.pfade().dokumente, [&k] { return k.neuerAudiorekorder(); }},
+                 r);
+         }},
         {u"passwort_festlegen"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return new PasswortFestlegenSeite(k, r); }},
+         [](AppKontext &k, Router *r) -> QWidget * {
+             return new PasswortFestlegenSeite(k.konto(), r);
+         }},
         {u"start"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::buero, k, r);
+             return new StartSeite(StartSeite::Art::buero, k.konto(), k.uhr(), r);
          }},
         {u"baustelle"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::baustelle, k, r);
+             return new StartSeite(StartSeite::Art::baustelle, k.konto(), k.uhr(), r);
          }},
         {u"agb"_s, [](AppKontext &, Router *) -> QWidget * { return new AgbSeite([] {}); }},
         {u"impressum"_s,

@@ -4,6 +4,7 @@
 #include "hilfen/TestHilfen.h"
 #include "plattform/Einstellungen.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ TEST(AuthNotifier, AktionenMeldenIhrenZustand)
 {
     QTemporaryDir tmp;
     auto kontext = gestarteterKontext(tmp.path());
-    AuthNotifier &auth = kontext->auth();
+    AuthNotifier &auth = kontext->konto().auth();
 
     EXPECT_FALSE(cloudtest::warte(auth.passwortLinken(u"geheim123"_s)));
     EXPECT_EQ(auth.zustand().fehler, u"Kein angemeldetes Konto gefunden."_s);
@@ -58,8 +59,8 @@ TEST(AuthNotifier, AktionenMeldenIhrenZustand)
     EXPECT_EQ(kontext->anmeldung().nutzer()->email, u"anna@licht.de"_s);
     cloudtest::warte(auth.abmelden());
     EXPECT_EQ(auth.zustand(), AuthAktionZustand {});
-    cloudtest::warteBis([&] { return !kontext->anmeldeZustand().istAngemeldet(); });
-    EXPECT_EQ(kontext->anmeldeZustand().nutzerUid(), QString());
+    cloudtest::warteBis([&] { return !kontext->konto().anmeldeZustand().istAngemeldet(); });
+    EXPECT_EQ(kontext->konto().anmeldeZustand().nutzerUid(), QString());
 
     EXPECT_FALSE(cloudtest::warte(auth.anmelden(u"anna@licht.de"_s, u"geheim1"_s)));
     EXPECT_EQ(auth.zustand().fehler,
@@ -74,7 +75,7 @@ TEST(AuthNotifier, PasswortZuruecksetzenOhneMailVerraetKeinKonto)
 {
     QTemporaryDir tmp;
     auto kontext = gestarteterKontext(tmp.path());
-    AuthNotifier &auth = kontext->auth();
+    AuthNotifier &auth = kontext->konto().auth();
     ASSERT_TRUE(cloudtest::warte(auth.registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
     cloudtest::warte(auth.abmelden());
 

@@ -4,6 +4,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/MitgliedschaftsQuelle.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -74,19 +75,20 @@ struct Aufbau
             return q;
         };
         kontext = std::make_unique<AppKontext>(std::move(optionen));
-        cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+        cloudtest::warteBis([&] { return !kontext->konto().nutzerprofil().laedt(); });
     }
 
     void abgleichen(const QString &email)
     {
         bool fertig = false;
-        auto verbindung = QObject::connect(
-            &kontext->mitgliedschaft(), &MitgliedschaftsAbgleich::beendet, [&] { fertig = true; });
-        kontext->mitgliedschaft().mitgliedschaftAbgleichen(email);
+        auto verbindung = QObject::connect(&kontext->konto().mitgliedschaft(),
+                                           &MitgliedschaftsAbgleich::beendet,
+                                           [&] { fertig = true; });
+        kontext->konto().mitgliedschaft().mitgliedschaftAbgleichen(email);
         cloudtest::warteBis([&] { return fertig; });
         QObject::disconnect(verbindung);
     }
-    const NutzerprofilModel &profil() const { return *kontext->nutzerprofil().profil(); }
+    const NutzerprofilModel &profil() const { return *kontext->konto().nutzerprofil().profil(); }
 };
 
 EigenerMitgliedsEintrag monteur()
@@ -114,7 +116,7 @@ TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetz
     a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
     a.abgleichen(u"  Max@Lichtbau.DE "_s);
     EXPECT_EQ(a.quelle->aktiviert, QStringList {u"K1_1"_s});
-    EXPECT_TRUE(a.kontext->passwortPflicht().wert());
+    EXPECT_TRUE(a.kontext->konto().passwortPflicht().wert());
     EXPECT_EQ(a.profil().rolle, NutzerRolle::monteur);
     EXPECT_EQ(a.profil().name, u"Max Muster"_s);
     EXPECT_EQ(a.profil().qualifikation, Qualifikation::geselle);
@@ -122,8 +124,8 @@ TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetz
     EXPECT_EQ(a.profil().firmenLizenzSchluessel, u"K1"_s);
 
     // The duty ends when the changed password is noted.
-    cloudtest::warte(a.kontext->passwortPflicht().alsErledigtMarkieren());
-    EXPECT_FALSE(a.kontext->passwortPflicht().wert());
+    cloudtest::warte(a.kontext->konto().passwortPflicht().alsErledigtMarkieren());
+    EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert());
 }
 
 TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
@@ -136,7 +138,7 @@ TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
     a.quelle->branchen = {{u"K1"_s, u"grosshandel"_s}};
     a.abgleichen(u"max@lichtbau.de"_s);
     EXPECT_TRUE(a.quelle->aktiviert.isEmpty());
-    EXPECT_FALSE(a.kontext->passwortPflicht().wert());
+    EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert());
     EXPECT_EQ(a.profil().rolle, NutzerRolle::sonstiges);
 }
 
@@ -148,7 +150,7 @@ TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
     a.abgleichen(u"chef@lichtbau.de"_s);
     EXPECT_EQ(a.quelle->abfragen, 0) << "der Inhaber wird nicht gesucht";
     a.abgleichen(u"max@lichtbau.de"_s);
-    EXPECT_FALSE(a.kontext->passwortPflicht().wert())
+    EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert())
         << "ohne Firmendatensatz keine Mitgliedschaft";
     EXPECT_TRUE(a.quelle->aktiviert.isEmpty());
 }
@@ -162,10 +164,11 @@ TEST(MitgliedschaftsAbgleich, VollstaendigesMonteurProfilWirdNichtGespeichert)
     p.qualifikation = Qualifikation::geselle;
     p.stundensatzId = u"S2"_s;
     p.firmenLizenzSchluessel = u"K1"_s;
-    a.kontext->nutzerprofil().speichern(p);
+    a.kontext->konto().nutzerprofil().speichern(p);
     int aenderungen = 0;
-    QObject::connect(
-        &a.kontext->nutzerprofil(), &NutzerprofilNotifier::geaendert, [&] { ++aenderungen; });
+    QObject::connect(&a.kontext->konto().nutzerprofil(), &NutzerprofilNotifier::geaendert, [&] {
+        ++aenderungen;
+    });
     a.quelle->eintraege = {monteur()};
     a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
     a.abgleichen(u"max@lichtbau.de"_s);
@@ -201,7 +204,7 @@ TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
         Aufbau a;
         NutzerprofilModel p;
         p.rolle = f.vorher;
-        a.kontext->nutzerprofil().speichern(p);
+        a.kontext->konto().nutzerprofil().speichern(p);
         EigenerMitgliedsEintrag e = monteur();
         e.rolle = f.eintragsRolle;
         a.quelle->eintraege = {e};
@@ -210,6 +213,6 @@ TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
         EXPECT_EQ(a.profil().rolle, f.erwartet);
         EXPECT_EQ(a.profil().firmenLizenzSchluessel, u"K1"_s);
         EXPECT_EQ(a.profil().stundensatzId, u"S2"_s);
-        EXPECT_TRUE(a.kontext->passwortPflicht().wert());
+        EXPECT_TRUE(a.kontext->konto().passwortPflicht().wert());
     }
 }

@@ -7,6 +7,7 @@
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ namespace {
 void neuLaden(AppKontext &k)
 {
     bool fertig = false;
-    k.nutzerprofil().laden([&] { fertig = true; });
+    k.konto().nutzerprofil().laden([&] { fertig = true; });
     cloudtest::warteBis([&] { return fertig; });
 }
 
@@ -31,30 +32,30 @@ TEST(NutzerprofilNotifier, SpeichernLadenUndAbmelden)
     QTemporaryDir tmp;
     auto k = gestarteterKontext(tmp.path());
     neuLaden(*k);
-    NutzerprofilModel p = *k->nutzerprofil().profil();
+    NutzerprofilModel p = *k->konto().nutzerprofil().profil();
     p.name = u"Anna"_s;
     p.firma = u"Licht GmbH"_s;
     p.firmenLizenzSchluessel = u"K1"_s;
     p.stimmSnippetPfad = u"/tmp/s.m4a"_s;
-    k->nutzerprofil().speichern(p);
+    k->konto().nutzerprofil().speichern(p);
     p.firmenLizenzSchluessel.reset();
     p.stimmSnippetPfad.reset();
-    k->nutzerprofil().speichern(p);
+    k->konto().nutzerprofil().speichern(p);
     EXPECT_FALSE(k->einstellungen().enthaelt(u"profil_stimm_snippet_pfad"_s));
     EXPECT_FALSE(k->einstellungen().enthaelt(u"profil_firmen_lizenz_schluessel"_s))
         << "ein geleerter Wert kommt beim nächsten Laden nicht zurück";
     neuLaden(*k);
-    EXPECT_EQ(k->nutzerprofil().profil()->firma, u"Licht GmbH"_s);
+    EXPECT_EQ(k->konto().nutzerprofil().profil()->firma, u"Licht GmbH"_s);
 
-    k->nutzerprofil().themeModeAendern(ThemeMode::light);
+    k->konto().nutzerprofil().themeModeAendern(ThemeMode::light);
     EXPECT_EQ(k->einstellungen().text(u"profil_theme_mode"_s), u"light"_s);
 
-    k->nutzerprofil().accountDatenLoeschen();
-    EXPECT_FALSE(k->nutzerprofil().profil()) << "nichts vom alten Profil bleibt sichtbar";
-    cloudtest::warteBis([&] { return !k->nutzerprofil().laedt(); });
+    k->konto().nutzerprofil().accountDatenLoeschen();
+    EXPECT_FALSE(k->konto().nutzerprofil().profil()) << "nichts vom alten Profil bleibt sichtbar";
+    cloudtest::warteBis([&] { return !k->konto().nutzerprofil().laedt(); });
     EXPECT_TRUE(k->einstellungen().schluessel(u"profil_"_s).isEmpty());
-    EXPECT_EQ(k->nutzerprofil().profil()->name, QString());
-    EXPECT_EQ(k->nutzerprofil().profil()->themeMode, ThemeMode::dark);
+    EXPECT_EQ(k->konto().nutzerprofil().profil()->name, QString());
+    EXPECT_EQ(k->konto().nutzerprofil().profil()->themeMode, ThemeMode::dark);
 }
 
 TEST(NutzerprofilNotifier, CloudKopieNurOhneLokalenNamen)
@@ -62,41 +63,43 @@ TEST(NutzerprofilNotifier, CloudKopieNurOhneLokalenNamen)
     QTemporaryDir tmp;
     const QString heim = tmp.filePath(u"heim"_s);
     auto erstes = gestarteterKontext(tmp.filePath(u"a"_s), heim);
-    ASSERT_TRUE(cloudtest::warte(erstes->auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    ASSERT_TRUE(
+        cloudtest::warte(erstes->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
     neuLaden(*erstes);
-    NutzerprofilModel p = *erstes->nutzerprofil().profil();
+    NutzerprofilModel p = *erstes->konto().nutzerprofil().profil();
     p.name = u"Anna"_s;
     p.firma = u"Licht GmbH"_s;
-    erstes->nutzerprofil().speichern(p);
+    erstes->konto().nutzerprofil().speichern(p);
     cloudtest::warteBis([&] {
-        return cloudtest::warte(erstes->dokumente().lies(u"users/"_s
-                                                         + erstes->anmeldeZustand().nutzerUid()
-                                                         + u"/daten/profil"_s))
+        return cloudtest::warte(erstes->dokumente().lies(
+                                    u"users/"_s + erstes->konto().anmeldeZustand().nutzerUid()
+                                    + u"/daten/profil"_s))
             .existiert;
     });
 
     // A second device of the same user without a profile takes the cloud copy.
     auto zweites = gestarteterKontext(tmp.filePath(u"b"_s), heim);
-    ASSERT_TRUE(cloudtest::warte(zweites->auth().anmelden(u"anna@licht.de"_s, u"geheim1"_s)));
+    ASSERT_TRUE(
+        cloudtest::warte(zweites->konto().auth().anmelden(u"anna@licht.de"_s, u"geheim1"_s)));
     neuLaden(*zweites);
-    EXPECT_EQ(zweites->nutzerprofil().profil()->firma, u"Licht GmbH"_s);
+    EXPECT_EQ(zweites->konto().nutzerprofil().profil()->firma, u"Licht GmbH"_s);
     EXPECT_EQ(zweites->einstellungen().text(u"profil_name"_s), u"Anna"_s);
 
     // A named local profile always wins.
-    NutzerprofilModel lokal = *zweites->nutzerprofil().profil();
+    NutzerprofilModel lokal = *zweites->konto().nutzerprofil().profil();
     lokal.name = u"Anna L."_s;
-    zweites->nutzerprofil().speichern(lokal);
+    zweites->konto().nutzerprofil().speichern(lokal);
     bool fertig = false;
-    zweites->nutzerprofil().firestoreSyncAusfuehren([&] { fertig = true; });
+    zweites->konto().nutzerprofil().firestoreSyncAusfuehren([&] { fertig = true; });
     cloudtest::warteBis([&] { return fertig; });
-    EXPECT_EQ(zweites->nutzerprofil().profil()->name, u"Anna L."_s);
+    EXPECT_EQ(zweites->konto().nutzerprofil().profil()->name, u"Anna L."_s);
 }
 
 TEST(BenachrichtigungEinstellungenNotifier, FalscheArtLaesstLadenScheitern)
 {
     QTemporaryDir tmp;
     auto k = gestarteterKontext(tmp.path());
-    auto &n = k->benachrichtigungen();
+    auto &n = k->konto().benachrichtigungen();
     EXPECT_EQ(n.wert(), BenachrichtigungEinstellungen {});
     BenachrichtigungEinstellungen e;
     e.kundenGeburtstag = false;

@@ -3,6 +3,7 @@
 #include "kern/Log.h"
 #include "plattform/Datenbank.h"
 #include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 
@@ -33,7 +34,7 @@ QString operationsName(Schreibvorgang::Art art)
 // projekte/{id}: the version the conflict check of a save compares.
 bool hatServerVersion(const QString &pfad)
 {
-    return pfad.startsWith(u"projekte/"_s) && pfad.count(u'/') == 1;
+    return pfad.startsWith(sammlungen::projekte + u'/') && pfad.count(u'/') == 1;
 }
 
 // A top-level field name that SQLite's JSON path can address without quoting.

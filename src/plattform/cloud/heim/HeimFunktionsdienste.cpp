@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/HeimDokumentSpeicher.h"
 #include "plattform/cloud/heim/HeimKonten.h"
 #include "plattform/cloud/heim/Passwort.h"
@@ -128,14 +129,14 @@ json::Json HeimFunktionsdienste::lizenzUidsAbrufen(const json::Json &argumente,
     if (!heim::mitgliedschaft::istMitglied(schluessel, wer, quelle))
         wirf(u"permission-denied", u"Kein Mitglied dieser Firma"_s);
     QStringList liste;
-    const auto firma = quelle.dokument(u"firmenLizenzen/"_s + schluessel);
+    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
     if (firma) {
         const QString inhaber = firma->value(u"eigentuemerUid"_s).textOder();
         if (!inhaber.isEmpty())
             liste.append(inhaber);
     }
     auto eintraege =
-        quelle.dokumenteMit(u"mitgliedsEintraege"_s, u"lizenzSchluessel"_s, schluessel);
+        quelle.dokumenteMit(sammlungen::mitgliedsEintraege, u"lizenzSchluessel"_s, schluessel);
     std::sort(eintraege.begin(), eintraege.end(), [](const CloudMap &a, const CloudMap &b) {
         return a.value(u"slotNr"_s).zahl().value_or(0) < b.value(u"slotNr"_s).zahl().value_or(0);
     });
@@ -170,7 +171,7 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
     if (!rechte)
         wirf(u"invalid-argument", u"Unbekannte Rolle: "_s + rolle);
     const QString docId = schluessel + u'_' + QString::number(slotNr);
-    const auto belegt = quelle.dokument(u"mitgliedsEintraege/"_s + docId);
+    const auto belegt = quelle.dokument(sammlungen::mitgliedsEintraege + u'/' + docId);
     if (belegt) {
         const QString status = belegt->value(u"status"_s).textOder();
         if (status == u"eingeladen"_s || status == u"aktiv"_s)
@@ -203,20 +204,21 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
         {u"passwortGeaendert"_s, false},
     };
     QList<Schreibvorgang> vorgaenge;
-    vorgaenge.append(
-        {Schreibvorgang::Art::zusammenfuehren, u"mitgliedsEintraege/"_s + docId, eintrag});
+    vorgaenge.append({Schreibvorgang::Art::zusammenfuehren,
+                      sammlungen::mitgliedsEintraege + u'/' + docId,
+                      eintrag});
     vorgaenge.append({Schreibvorgang::Art::ersetzen,
-                      u"email_zu_slot/"_s + email,
+                      sammlungen::emailZuSlot + u'/' + email,
                       {{u"email"_s, email},
                        {u"lizenzSchluessel"_s, schluessel},
                        {u"slotNr"_s, slotNr},
                        {u"docId"_s, docId}}});
-    const auto firma = quelle.dokument(u"firmenLizenzen/"_s + schluessel);
+    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
     const QString firmaId = firma ? firma->value(u"firmaId"_s).textOder() : QString();
     if (!firmaId.isEmpty())
         vorgaenge.append(
             {Schreibvorgang::Art::ersetzen,
-             u"firmen/"_s + firmaId + u"/mitglieder/"_s + uid,
+             sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + uid,
              {{u"id"_s, uid},
               {u"email"_s, email},
               {u"uid"_s, uid},
@@ -242,8 +244,8 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
     if (wer.uid.isEmpty() || wer.email.isEmpty())
         wirf(u"failed-precondition", u"Das Konto hat keine E-Mail-Adresse"_s);
     const auto &quelle = m_dokumente.regelQuelle();
-    if (!quelle.dokumenteMit(u"firmenLizenzen"_s, u"adminEmail"_s, wer.email).isEmpty()
-        || quelle.dokument(u"nutzer_firmen/"_s + wer.uid))
+    if (!quelle.dokumenteMit(sammlungen::firmenLizenzen, u"adminEmail"_s, wer.email).isEmpty()
+        || quelle.dokument(sammlungen::nutzerFirmen + u'/' + wer.uid))
         wirf(u"already-exists", u"Das Konto gehört schon zu einer Firma"_s);
     const QString schluessel = neuerFirmenSchluessel();
     const QString firmaId = ids::uuid();
@@ -251,7 +253,7 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
     const QString anzeigeName = konto && konto->anzeigeName ? *konto->anzeigeName : QString();
     const QList<Schreibvorgang> vorgaenge = {
         {Schreibvorgang::Art::ersetzen,
-         u"firmenLizenzen/"_s + schluessel,
+         sammlungen::firmenLizenzen + u'/' + schluessel,
          {{u"schluessel"_s, schluessel},
           {u"name"_s, name},
           {u"branche"_s, branche},
@@ -261,10 +263,10 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
           {u"firmaId"_s, firmaId},
           {u"erstelltAm"_s, CloudWert::serverZeit()}}},
         {Schreibvorgang::Art::ersetzen,
-         u"firmen/"_s + firmaId,
+         sammlungen::firmen + u'/' + firmaId,
          {{u"name"_s, name}, {u"lizenzSchluessel"_s, schluessel}, {u"eigentuemerUid"_s, wer.uid}}},
         {Schreibvorgang::Art::ersetzen,
-         u"firmen/"_s + firmaId + u"/mitglieder/"_s + wer.uid,
+         sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + wer.uid,
          {{u"id"_s, wer.uid},
           {u"email"_s, wer.email},
           {u"uid"_s, wer.uid},
@@ -272,7 +274,7 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
           {u"rolle"_s, u"inhaber"_s},
           {u"hinzugefuegtAm"_s, jetzt.alsDatumZeit().toString(Qt::ISODateWithMs)}}},
         {Schreibvorgang::Art::ersetzen,
-         u"nutzer_firmen/"_s + wer.uid,
+         sammlungen::nutzerFirmen + u'/' + wer.uid,
          {{u"firmaId"_s, firmaId}, {u"firmaName"_s, name}, {u"rolle"_s, u"inhaber"_s}}},
     };
     m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);

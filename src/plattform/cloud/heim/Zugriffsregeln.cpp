@@ -1,5 +1,7 @@
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
+#include "plattform/cloud/Sammlungen.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -38,7 +40,8 @@ eigenerEintrag(const QString &schluessel, const Aufrufer &wer, const RegelQuelle
 {
     if (wer.email.isEmpty())
         return std::nullopt;
-    for (const CloudMap &e : quelle.dokumenteMit(u"mitgliedsEintraege"_s, u"email"_s, wer.email))
+    for (const CloudMap &e :
+         quelle.dokumenteMit(sammlungen::mitgliedsEintraege, u"email"_s, wer.email))
         if (e.value(u"lizenzSchluessel"_s).textOder() == schluessel && istAktiverStatus(e))
             return e;
     return std::nullopt;
@@ -50,7 +53,7 @@ bool istInhaber(const QString &schluessel, const Aufrufer &wer, const RegelQuell
 {
     if (schluessel.isEmpty() || !wer.angemeldet() || schluessel.contains(u'/'))
         return false;
-    const auto firma = quelle.dokument(u"firmenLizenzen/"_s + schluessel);
+    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
     if (!firma)
         return false;
     if (!wer.uid.isEmpty() && firma->value(u"eigentuemerUid"_s).textOder() == wer.uid)
@@ -84,7 +87,7 @@ QString schluesselVonFirma(const QString &firmaId, const RegelQuelle &quelle)
 {
     if (firmaId.isEmpty() || firmaId.contains(u'/'))
         return {};
-    const auto firma = quelle.dokument(u"firmen/"_s + firmaId);
+    const auto firma = quelle.dokument(sammlungen::firmen + u'/' + firmaId);
     return firma ? firma->value(u"lizenzSchluessel"_s).textOder() : QString();
 }
 
@@ -147,27 +150,27 @@ struct BereichsRegel
 const QHash<QString, BereichsRegel> &bereiche()
 {
     static const QHash<QString, BereichsRegel> tabelle = {
-        {u"projekte"_s, {}},
-        {u"projekt_meta"_s, {}},
-        {u"kunden"_s, {}},
-        {u"angebote"_s, {}},
-        {u"auftraege"_s, {}},
-        {u"ausgangs_lieferscheine"_s, {}},
-        {u"rechnungen"_s, {false, {u"mahnungen"_s}}},
-        {u"anfragen"_s, {}},
-        {u"bestellungen"_s, {}},
-        {u"eingangs_rechnungen"_s, {}},
-        {u"lieferant_angebote"_s, {}},
-        {u"reklamationen"_s, {}},
-        {u"retouren"_s, {}},
-        {u"wartungsvertraege"_s, {}},
-        {u"lieferanten"_s, {}},
-        {u"app_artikel"_s, {}},
-        {u"lager_artikel"_s, {}},
-        {u"beleg_anhaenge"_s, {}},
-        {u"material_katalog"_s, {true, {}}},
-        {u"moebel_katalog_custom"_s, {}},
-        {u"sanitaer_katalog_custom"_s, {}},
+        {sammlungen::projekte, {}},
+        {sammlungen::projektMeta, {}},
+        {sammlungen::kunden, {}},
+        {sammlungen::angebote, {}},
+        {sammlungen::auftraege, {}},
+        {sammlungen::ausgangsLieferscheine, {}},
+        {sammlungen::rechnungen, {false, {sammlungen::mahnungen}}},
+        {sammlungen::anfragen, {}},
+        {sammlungen::bestellungen, {}},
+        {sammlungen::eingangsRechnungen, {}},
+        {sammlungen::lieferantAngebote, {}},
+        {sammlungen::reklamationen, {}},
+        {sammlungen::retouren, {}},
+        {sammlungen::wartungsvertraege, {}},
+        {sammlungen::lieferanten, {}},
+        {sammlungen::appArtikel, {}},
+        {sammlungen::lagerArtikel, {}},
+        {sammlungen::belegAnhaenge, {}},
+        {sammlungen::materialKatalog, {true, {}}},
+        {sammlungen::moebelKatalogCustom, {}},
+        {sammlungen::sanitaerKatalogCustom, {}},
     };
     return tabelle;
 }
@@ -216,11 +219,11 @@ bool istEinladungsAnnahme(const RegelFall &fall, const QString &sammlung, const 
     erwartet.append(CloudWert(uid));
     if (listeEnthaelt(fall.vorher, liste, uid) || fall.nachher->value(liste).liste() != erwartet)
         return false;
-    const QString typ = sammlung == u"projekte"_s ? u"projekt"_s : u"kunde"_s;
+    const QString typ = sammlung == sammlungen::projekte ? u"projekt"_s : u"kunde"_s;
     const QString level = liste == vollListe ? u"vollzugriff"_s : u"lesen"_s;
     const QString id = fall.pfad.section(u'/', 1, 1);
     const auto einladungen =
-        quelle.dokumenteMit(u"einladungen"_s, u"empfaengerEmail"_s, fall.wer.email);
+        quelle.dokumenteMit(sammlungen::einladungen, u"empfaengerEmail"_s, fall.wer.email);
     return std::any_of(einladungen.cbegin(), einladungen.cend(), [&](const CloudMap &e) {
         const QString status = e.value(u"status"_s).textOder();
         const bool offen = status == u"ausstehend"_s
@@ -343,7 +346,7 @@ Antwort firma(const RegelFall &fall, const QStringList &teile, const RegelQuelle
     }
     if (teile.size() == 4 && bereiche().contains(teile[2]))
         return spiegelSatz(fall, teile, quelle);
-    if (teile.size() == 4 && teile[2] == u"mitglieder"_s) {
+    if (teile.size() == 4 && teile[2] == sammlungen::mitglieder) {
         const auto &daten = fall.vorher ? fall.vorher : fall.nachher;
         const bool eigener = !fall.wer.email.isEmpty() && text(daten, u"email"_s) == fall.wer.email;
         if (fall.zugriff == Zugriff::lesen)
@@ -501,11 +504,11 @@ Antwort nutzerDaten(const RegelFall &fall, const QStringList &teile, const Regel
 {
     const QString &sammlung = teile[0];
     const QString &besitzer = teile[1];
-    if (sammlung == u"users"_s && teile.size() == 2 && fall.zugriff == Zugriff::lesen)
+    if (sammlung == sammlungen::nutzer && teile.size() == 2 && fall.zugriff == Zugriff::lesen)
         return fall.wer.angemeldet() ? erlaubt : nein(u"Nicht angemeldet"_s);
-    if (sammlung == u"geteilte_aufgaben"_s && fall.zugriff != Zugriff::lesen)
+    if (sammlung == sammlungen::geteilteAufgaben && fall.zugriff != Zugriff::lesen)
         return fall.wer.angemeldet() ? erlaubt : nein(u"Nicht angemeldet"_s);
-    if (sammlung == u"planer_dokus"_s && fall.zugriff == Zugriff::lesen
+    if (sammlung == sammlungen::planerDokus && fall.zugriff == Zugriff::lesen
         && mitgliedschaft::istMitglied(text(fall.vorher, u"lizenzSchluessel"_s), fall.wer, quelle))
         return erlaubt;
     return nurEigene(fall, besitzer);
@@ -608,7 +611,7 @@ Antwort forum(const RegelFall &fall, const RegelQuelle &quelle)
         return text(fall.nachher, u"autorUid"_s) == uid ? erlaubt
                                                         : nein(u"Der Autor ist der Anlegende"_s);
     const bool moderator = !fall.wer.email.isEmpty()
-        && quelle.dokument(u"moderatoren/"_s + fall.wer.email).has_value();
+        && quelle.dokument(sammlungen::moderatoren + u'/' + fall.wer.email).has_value();
     if (autor || moderator)
         return erlaubt;
     if (fall.zugriff == Zugriff::aendern
@@ -636,15 +639,15 @@ bool istSperrPfad(const QStringList &teile)
 
 const QSet<QString> &nutzerSammlungen()
 {
-    static const QSet<QString> s = {u"users"_s,
-                                    u"leuchten"_s,
-                                    u"aufgaben"_s,
-                                    u"geteilte_aufgaben"_s,
-                                    u"aktivitaeten"_s,
-                                    u"crm_aenderungen"_s,
-                                    u"planer_dokus"_s,
-                                    u"kontakte"_s,
-                                    u"nutzer_firmen"_s};
+    static const QSet<QString> s = {sammlungen::nutzer,
+                                    sammlungen::leuchten,
+                                    sammlungen::aufgaben,
+                                    sammlungen::geteilteAufgaben,
+                                    sammlungen::aktivitaeten,
+                                    sammlungen::crmAenderungen,
+                                    sammlungen::planerDokus,
+                                    sammlungen::kontakte,
+                                    sammlungen::nutzerFirmen};
     return s;
 }
 
@@ -659,29 +662,29 @@ Antwort pruefeDokument(const RegelFall &fall, const RegelQuelle &quelle)
             return bereichsSatz(fall, sammlung, quelle);
         return unterSatz(fall, teile, quelle);
     }
-    if (sammlung == u"firmen"_s)
+    if (sammlung == sammlungen::firmen)
         return firma(fall, teile, quelle);
-    if (sammlung == u"firmenLizenzen"_s)
+    if (sammlung == sammlungen::firmenLizenzen)
         return firmenLizenz(fall, teile, quelle);
-    if (sammlung == u"lizenzen"_s)
+    if (sammlung == sammlungen::lizenzen)
         return mitgliedschaft::istMitglied(teile[1], fall.wer, quelle)
             ? erlaubt
             : nein(u"Kein Mitglied der Firma"_s);
-    if (sammlung == u"mitgliedsEintraege"_s && teile.size() == 2)
+    if (sammlung == sammlungen::mitgliedsEintraege && teile.size() == 2)
         return mitgliedsEintrag(fall, quelle);
-    if (sammlung == u"email_zu_slot"_s && teile.size() == 2)
+    if (sammlung == sammlungen::emailZuSlot && teile.size() == 2)
         return emailZuPlatz(fall, teile, quelle);
-    if (sammlung == u"einladungen"_s && teile.size() == 2)
+    if (sammlung == sammlungen::einladungen && teile.size() == 2)
         return einladung(fall);
     if (nutzerSammlungen().contains(sammlung))
         return nutzerDaten(fall, teile, quelle);
     if (istSperrPfad(teile))
         return sperre(fall);
-    if (sammlung == u"projekte_presence"_s && teile.size() == 4 && teile[2] == u"users"_s)
+    if (sammlung == u"projekte_presence"_s && teile.size() == 4 && teile[2] == sammlungen::nutzer)
         return praesenz(fall, teile);
     if (sammlung.startsWith(u"community_"_s) && teile.size() == 2)
         return gemeinschaft(fall);
-    if (sammlung.startsWith(u"global_"_s) || sammlung == u"moderatoren"_s)
+    if (sammlung.startsWith(u"global_"_s) || sammlung == sammlungen::moderatoren)
         return nurLesenAngemeldet(fall);
     if (sammlung == u"chats"_s)
         return chat(fall, teile);

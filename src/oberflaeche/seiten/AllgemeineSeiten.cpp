@@ -1,0 +1,39 @@
+#include "oberflaeche/seiten/AllgemeineSeiten.h"
+
+#include "oberflaeche/konto/KontoSeiten.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/AgbSeite.h"
+#include "oberflaeche/seiten/DatenschutzSeite.h"
+#include "oberflaeche/seiten/DebugEinstellungenSeite.h"
+#include "oberflaeche/seiten/ImpressumSeite.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace seiten {
+
+void registriereSeiten(Router &router, DebugFlags &debugFlags, UrlOeffner &urlOeffner)
+{
+    router.registriere(u"ImpressumSeite"_s, [](const SeitenAufruf &a) {
+        QPointer<Router> r(a.router);
+        return new ImpressumSeite([r] { konto::zurueckOder(r, u"/"_s); });
+    });
+    router.registriere(u"AgbSeite"_s, [](const SeitenAufruf &a) {
+        QPointer<Router> r(a.router);
+        return new AgbSeite([r] { konto::zurueckOder(r, u"/"_s); });
+    });
+    UrlOeffner *oeffner = &urlOeffner;
+    router.registriere(u"DatenschutzSeite"_s, [oeffner](const SeitenAufruf &a) {
+        QPointer<Router> r(a.router);
+        return new DatenschutzSeite(*oeffner, [r] { konto::zurueckOder(r, u"/"_s); });
+    });
+    DebugFlags *flags = &debugFlags;
+    router.registriere(u"DebugEinstellungenSeite"_s, [flags](const SeitenAufruf &a) {
+        QPointer<Router> r(a.router);
+        return new DebugEinstellungenSeite(*flags,
+                                           [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
+    });
+}
+
+} // namespace seiten

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+// The names of the cloud's document collections, shared by the access rules, the cloud's own
+// functions, the stores and the syncs: a name spelled twice drifts apart unnoticed.
+namespace sammlungen {
+
+// users/{uid}/daten/{name}: a user's own documents.
+inline const QString nutzer = QStringLiteral("users");
+inline const QString nutzerDaten = QStringLiteral("daten");
+
+// Companies: firmenLizenzen/{key} names the owner, mitgliedsEintraege/{key_slot} the members by
+// e-mail, firmen/{id} links the company id to its key and holds members and record mirrors.
+inline const QString firmen = QStringLiteral("firmen");
+inline const QString mitglieder = QStringLiteral("mitglieder");
+inline const QString firmenLizenzen = QStringLiteral("firmenLizenzen");
+inline const QString mitgliedsEintraege = QStringLiteral("mitgliedsEintraege");
+inline const QString nutzerFirmen = QStringLiteral("nutzer_firmen");
+inline const QString emailZuSlot = QStringLiteral("email_zu_slot");
+inline const QString lizenzen = QStringLiteral("lizenzen");
+inline const QString einladungen = QStringLiteral("einladungen");
+inline const QString moderatoren = QStringLiteral("moderatoren");
+
+// Business records with owner, read list, full-access list and company key; each may be
+// mirrored below firmen/{id}.
+inline const QString projekte = QStringLiteral("projekte");
+inline const QString projektMeta = QStringLiteral("projekt_meta");
+inline const QString kunden = QStringLiteral("kunden");
+inline const QString angebote = QStringLiteral("angebote");
+inline const QString auftraege = QStringLiteral("auftraege");
+inline const QString ausgangsLieferscheine = QStringLiteral("ausgangs_lieferscheine");
+inline const QString rechnungen = QStringLiteral("rechnungen");
+inline const QString mahnungen = QStringLiteral("mahnungen");
+inline const QString anfragen = QStringLiteral("anfragen");
+inline const QString bestellungen = QStringLiteral("bestellungen");
+inline const QString eingangsRechnungen = QStringLiteral("eingangs_rechnungen");
+inline const QString lieferantAngebote = QStringLiteral("lieferant_angebote");
+inline const QString reklamationen = QStringLiteral("reklamationen");
+inline const QString retouren = QStringLiteral("retouren");
+inline const QString wartungsvertraege = QStringLiteral("wartungsvertraege");
+inline const QString lieferanten = QStringLiteral("lieferanten");
+inline const QString appArtikel = QStringLiteral("app_artikel");
+inline const QString lagerArtikel = QStringLiteral("lager_artikel");
+inline const QString belegAnhaenge = QStringLiteral("beleg_anhaenge");
+inline const QString materialKatalog = QStringLiteral("material_katalog");
+inline const QString moebelKatalogCustom = QStringLiteral("moebel_katalog_custom");
+inline const QString sanitaerKatalogCustom = QStringLiteral("sanitaer_katalog_custom");
+
+// Per-user collections: {collection}/{uid}/...
+inline const QString leuchten = QStringLiteral("leuchten");
+inline const QString aufgaben = QStringLiteral("aufgaben");
+inline const QString geteilteAufgaben = QStringLiteral("geteilte_aufgaben");
+inline const QString aktivitaeten = QStringLiteral("aktivitaeten");
+inline const QString crmAenderungen = QStringLiteral("crm_aenderungen");
+inline const QString planerDokus = QStringLiteral("planer_dokus");
+inline const QString kontakte = QStringLiteral("kontakte");
+
+} // namespace sammlungen

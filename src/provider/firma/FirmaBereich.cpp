@@ -1,0 +1,24 @@
+#include "provider/firma/FirmaBereich.h"
+
+#include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/FirmaDatenbank.h"
+#include "provider/firma/FirmaMitgliederStore.h"
+#include "provider/firma/FirmaStore.h"
+#include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/FirmenSlots.h"
+#include "provider/firma/RechteStore.h"
+
+FirmaBereich::FirmaBereich(const Dienste &dienste, QObject *parent)
+    : QObject(parent)
+    , m_datenbank(std::make_unique<FirmaDatenbank>(dienste.pfade))
+    , m_eigenerEintrag(std::make_unique<EigenerEintragStore>(
+          dienste.anmeldung, dienste.dokumente, dienste.einstellungen, dienste.uhr))
+    , m_firmenDokument(std::make_unique<FirmenDokumentStore>(
+          dienste.anmeldung, dienste.dokumente, dienste.einstellungen, dienste.uhr))
+    , m_rechte(std::make_unique<RechteStore>(*m_eigenerEintrag, *m_firmenDokument))
+    , m_firmenSlots(std::make_unique<FirmenSlots>(dienste.dokumente))
+    , m_firma(std::make_unique<FirmaStore>(dienste.anmeldung, dienste.dokumente))
+    , m_mitglieder(std::make_unique<FirmaMitgliederStore>(*m_firma, dienste.dokumente, dienste.uhr))
+{}
+
+FirmaBereich::~FirmaBereich() = default;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class Anmeldung;
+class Dokumente;
+class EigenerEintragStore;
+class Einstellungen;
+class FirmaDatenbank;
+class FirmaMitgliederStore;
+class FirmaStore;
+class FirmenDokumentStore;
+class FirmenSlots;
+class RechteStore;
+class Uhr;
+struct Pfade;
+
+// The company area: the company database, the signed-in user's own member record, the company
+// document, the rights derived from both, the member slots and lists, and the membership that
+// names the company mirror.
+class FirmaBereich final : public QObject
+{
+public:
+    struct Dienste
+    {
+        const Pfade &pfade;
+        Einstellungen &einstellungen;
+        Uhr &uhr;
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+    };
+
+    explicit FirmaBereich(const Dienste &dienste, QObject *parent = nullptr);
+    ~FirmaBereich() override;
+
+    [[nodiscard]] FirmaDatenbank &datenbank() const { return *m_datenbank; }
+    [[nodiscard]] EigenerEintragStore &eigenerEintrag() const { return *m_eigenerEintrag; }
+    [[nodiscard]] FirmenDokumentStore &firmenDokument() const { return *m_firmenDokument; }
+    [[nodiscard]] RechteStore &rechte() const { return *m_rechte; }
+    [[nodiscard]] FirmenSlots &firmenSlots() const { return *m_firmenSlots; }
+    [[nodiscard]] FirmaStore &firma() const { return *m_firma; }
+    [[nodiscard]] FirmaMitgliederStore &mitglieder() const { return *m_mitglieder; }
+
+private:
+    std::unique_ptr<FirmaDatenbank> m_datenbank;
+    std::unique_ptr<EigenerEintragStore> m_eigenerEintrag;
+    std::unique_ptr<FirmenDokumentStore> m_firmenDokument;
+    std::unique_ptr<RechteStore> m_rechte;
+    std::unique_ptr<FirmenSlots> m_firmenSlots;
+    std::unique_ptr<FirmaStore> m_firma;
+    std::unique_ptr<FirmaMitgliederStore> m_mitglieder;
+};

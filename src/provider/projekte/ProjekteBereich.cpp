@@ -1,0 +1,32 @@
+#include "provider/projekte/ProjekteBereich.h"
+
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/sync/SyncRegister.h"
+
+using namespace Qt::StringLiterals;
+
+ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
+    : QObject(parent)
+    , m_liste(std::make_unique<ProjektListeNotifier>(dienste.einstellungen,
+                                                     dienste.anmeldung,
+                                                     dienste.dokumente,
+                                                     dienste.dateien,
+                                                     dienste.uhr,
+                                                     dienste.dokumentenOrdner))
+{
+    // The project list is kept per account, so another account never sees it; nothing to clear.
+    const auto sync = [this](const QString &schluessel) {
+        m_liste->setzeLizenzSchluessel(schluessel);
+        (void)m_liste->firestoreSyncAusfuehren();
+    };
+    dienste.syncs.registriereKurzSync(syncRang::projekte, u"Projekte"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::projekte, u"Projekte"_s, sync);
+    const KontoBereich *konto = &dienste.konto;
+    connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, [this, konto] {
+        m_liste->setzeLizenzSchluessel(konto->firmenSchluessel());
+    });
+}
+
+ProjekteBereich::~ProjekteBereich() = default;

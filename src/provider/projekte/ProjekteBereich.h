@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Anmeldung;
+class Dateien;
+class Dokumente;
+class Einstellungen;
+class KontoBereich;
+class ProjektListeNotifier;
+class SyncRegister;
+class Uhr;
+
+// The projects area: the project list and its sync with the cloud, which follows the company
+// key of the profile.
+class ProjekteBereich final : public QObject
+{
+public:
+    struct Dienste
+    {
+        Einstellungen &einstellungen;
+        Uhr &uhr;
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        Dateien &dateien;
+        SyncRegister &syncs;
+        // the source of the company key
+        const KontoBereich &konto;
+        // the user's documents folder
+        QString dokumentenOrdner;
+    };
+
+    explicit ProjekteBereich(const Dienste &dienste, QObject *parent = nullptr);
+    ~ProjekteBereich() override;
+
+    [[nodiscard]] ProjektListeNotifier &liste() const { return *m_liste; }
+
+private:
+    std::unique_ptr<ProjektListeNotifier> m_liste;
+};

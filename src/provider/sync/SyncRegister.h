@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+// Where an area sync stands in the order in which a trigger starts them.
+namespace syncRang {
+inline constexpr int projekte = 10;
+inline constexpr int kunden = 20;
+inline constexpr int leuchten = 30;
+inline constexpr int profil = 40;
+inline constexpr int aufgaben = 50;
+inline constexpr int planerDoku = 60;
+} // namespace syncRang
+
+// The area syncs the triggers start and the account data cleared on the device. Each area
+// registers its own when it is built; the triggers and the account area only run them.
+class SyncRegister
+{
+public:
+    // Each sync is given the company key of the loaded profile ("" without one).
+    using SyncFunktion = std::function<void(const QString &firmenLizenzSchluessel)>;
+
+    // `firmenSchluessel` reads the company key at the moment a trigger fires.
+    explicit SyncRegister(std::function<QString()> firmenSchluessel);
+
+    // The short sync of the timer and the resume. `rang` (see syncRang) sets the order in which
+    // one trigger starts them; equal ranks keep the order of registration. None is waited for.
+    void registriereKurzSync(int rang, const QString &name, SyncFunktion sync);
+    // The sync after a different user has signed in.
+    void registriereAnmeldeSync(int rang, const QString &name, SyncFunktion sync);
+    // Clears a store's data of the account on the device: at sign-out and when another account
+    // signs in on this device.
+    void registriereKontoLeeren(const QString &name, std::function<void()> leeren);
+
+    // A failing sync or clearing is logged and the next one still runs.
+    void kurzSyncAusfuehren() const;
+    void anmeldeSyncAusfuehren() const;
+    void kontoDatenLeeren() const;
+
+    // The names in the order they run, so that start-up can be checked.
+    [[nodiscard]] QStringList kurzSyncNamen() const;
+    [[nodiscard]] QStringList anmeldeSyncNamen() const;
+    [[nodiscard]] QStringList kontoLeerenNamen() const;
+
+private:
+    struct Eintrag
+    {
+        int rang;
+        QString name;
+        SyncFunktion sync;
+    };
+    static void einreihen(QList<Eintrag> &liste, Eintrag eintrag);
+    [[nodiscard]] static QStringList namen(const QList<Eintrag> &syncs);
+    void starte(const QList<Eintrag> &syncs) const;
+
+    std::function<QString()> m_firmenSchluessel;
+    QList<Eintrag> m_kurzSyncs;
+    QList<Eintrag> m_anmeldeSyncs;
+    QList<std::pair<QString, std::function<void()>>> m_kontoLeeren;
+};
