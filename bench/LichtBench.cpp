@@ -60,9 +60,10 @@ void raumBerechnen(benchmark::State &state, RaumEingabe r, int threads)
     const logbuch::Mitschnitt still;
     const Katalog katalog = {{u"iso"_s, isotrop()}};
     const double vorher = spitzeMB();
+    RechenOptionen rechnen;
+    rechnen.threads = threads;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(
-            katalog, r, std::nullopt, false, false, std::nullopt, threads));
+        benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(katalog, r, rechnen));
     // The process's peak after the runs, and how far the calculation raised it.
     state.counters["spitzeMB"] = spitzeMB();
     state.counters["zuwachsMB"] = spitzeMB() - vorher;

@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/Messraster.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 
 #include <algorithm>
@@ -39,13 +40,7 @@ QList<QPointF> Beleuchtung2021::zylinderPunkte(const QList<QPointF> &umrissM)
     QList<QPointF> punkte;
     if (umrissM.size() < 3)
         return punkte;
-    double minX = umrissM.first().x(), maxX = minX, minY = umrissM.first().y(), maxY = minY;
-    for (const QPointF &p : umrissM) {
-        minX = std::min(minX, p.x());
-        maxX = std::max(maxX, p.x());
-        minY = std::min(minY, p.y());
-        maxY = std::max(maxY, p.y());
-    }
+    const auto [minX, maxX, minY, maxY] = grenzenVon(umrissM);
     for (int i = 0; minY + 0.25 + 0.5 * i <= maxY; ++i)
         for (int j = 0; minX + 0.25 + 0.5 * j <= maxX; ++j) {
             const QPointF p(minX + 0.25 + 0.5 * j, minY + 0.25 + 0.5 * i);

@@ -3,6 +3,7 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/Messraster.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 #include "logik/beleuchtung/RaytracingEngine.h"
 #include "logik/beleuchtung/UgrDynamicEngine.h"
@@ -77,21 +78,18 @@ template <typename Quelle> void uebernimmGitter(BerechnungsErgebnis &z, const Qu
         z.wandLuxGitterDirekt = q.wandLuxGitterDirekt;
 }
 
-struct Grenzen
+// Direct horizontal illuminance at floor level from all luminaires, point by point.
+QList<double> direktAnPunkten(const QList<Leuchtenpaar> &paare, const QList<QPointF> &punkte)
 {
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-};
-
-Grenzen grenzen(const QList<QPointF> &punkte)
-{
-    Grenzen g {punkte.first().x(), punkte.first().x(), punkte.first().y(), punkte.first().y()};
+    QList<double> werte;
+    werte.reserve(punkte.size());
     for (const QPointF &p : punkte) {
-        g.minX = std::min(g.minX, p.x());
-        g.maxX = std::max(g.maxX, p.x());
-        g.minY = std::min(g.minY, p.y());
-        g.maxY = std::max(g.maxY, p.y());
+        double e = 0;
+        for (const auto &paar : paare)
+            e += BeleuchtungsEngine::direkterBeitrag(paar.instanz, paar.leuchte, p.x(), p.y());
+        werte.append(e);
     }
-    return g;
+    return werte;
 }
 
 QString gitterText(const Gitter &g)
@@ -128,21 +126,17 @@ QString gitterText(const Gitter &g)
 
 } // namespace
 
-BerechnungsErgebnis
-BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
-                                 const RaumEingabe &raum,
-                                 std::optional<BerechnungsMethode> berechnungsMethode,
-                                 bool debugPatchExport,
-                                 bool debugSchattenwurf,
-                                 const std::optional<EtageEingabe> &etage,
-                                 int threads)
+BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
+                                                     const RaumEingabe &raum,
+                                                     const RechenOptionen &rechnen,
+                                                     const std::optional<EtageEingabe> &etage)
 {
     if (raum.leuchten.isEmpty())
         return {};
     double laenge = raum.laengeM;
     double breite = raum.breiteM;
     if ((!(laenge > 0) || !(breite > 0)) && !raum.polygon.isEmpty()) {
-        const Grenzen g = grenzen(raum.polygon);
+        const Grenzen g = grenzenVon(raum.polygon);
         laenge = (g.maxX - g.minX) / einheitenJeMeter;
         breite = (g.maxY - g.minY) / einheitenJeMeter;
     }
@@ -180,7 +174,10 @@ BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
     parameter.reflexionBoden = raum.reflexionsgradBoden;
     parameter.istVerkehrsflaeche = verkehr;
 
-    BerechnungsMethode methode = berechnungsMethode.value_or(BerechnungsMethode::radiosity);
+    const bool debugPatchExport = rechnen.debugPatchExport;
+    const bool debugSchattenwurf = rechnen.debugSchattenwurf;
+    const int threads = rechnen.threads;
+    BerechnungsMethode methode = rechnen.methode;
     if (methode == BerechnungsMethode::ueberschlag)
         methode = BerechnungsMethode::radiosity;
     const std::optional<QMap<int, double>> kantenRho =
@@ -208,12 +205,10 @@ BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
     }
 
     MethodenOptionen optionen;
+    static_cast<RechenOptionen &>(optionen) = rechnen;
     optionen.methode = methode;
     optionen.oeffnungen = raum.oeffnungen;
     optionen.reflexionsgradJeKante = kantenRho;
-    optionen.debugPatchExport = debugPatchExport;
-    optionen.debugSchattenwurf = debugSchattenwurf;
-    optionen.threads = threads;
 
     BerechnungsErgebnis erster;
     std::optional<WandbeleuchtungErgebnis> wand;
@@ -243,7 +238,7 @@ BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         erster.gitterOrigin = r.gitterOrigin;
         erster.gitterSchritt = r.gitterSchritt;
         uebernimmGitter(erster, r);
-        const Grenzen g = grenzen(umriss);
+        const Grenzen g = grenzenVon(umriss);
         erster.ugr = berechneUgr(paare,
                                  g.maxY - g.minY,
                                  parameter.hoeheM,
@@ -327,7 +322,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
     }
     if (!(r.emMittelwert > 0))
         return {};
-    const Grenzen g = grenzen(umrissM);
+    const Grenzen g = grenzenVon(umrissM);
     BerechnungsErgebnis e;
     e.ugr = berechneUgr(paare,
                         g.maxY - g.minY,
@@ -431,7 +426,7 @@ std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuch
     for (const QPointF &p : umrissM)
         mitte += p;
     mitte /= static_cast<double>(umrissM.size());
-    const Grenzen g = grenzen(umrissM);
+    const Grenzen g = grenzenVon(umrissM);
     const double f = (g.maxX - g.minX) * (g.maxY - g.minY);
     const double w = 2 * ((g.maxX - g.minX) + (g.maxY - g.minY)) * raumhoehe;
     const double rho =
@@ -476,7 +471,7 @@ BeleuchtungsEngine::berechneZone(const QList<LeuchtenInstanz> &raumLeuchten,
         return {};
     if (zonenUmriss.isEmpty() || !(massstab > 0))
         return {};
-    const Grenzen g = grenzen(zonenUmriss);
+    const Grenzen g = grenzenVon(zonenUmriss);
     const double breite = (g.maxX - g.minX) / massstab;
     const double tiefe = (g.maxY - g.minY) / massstab;
     if (!(breite > 0) || !(tiefe > 0))
@@ -609,21 +604,14 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRettungsweg(const QList<QList<QP
     const QList<QPointF> punkte = rettungswegPunkte(aeste, breiteM);
     if (punkte.isEmpty())
         return {};
-    QList<double> werte;
-    for (const QPointF &p : std::as_const(punkte)) {
-        double e = 0;
-        for (const auto &paar : paare)
-            e += direkterBeitrag(paar.instanz, paar.leuchte, p.x(), p.y());
-        werte.append(e);
-    }
-    return kennwerte(werte);
+    return kennwerte(direktAnPunkten(paare, punkte));
 }
 
 QList<QPointF> BeleuchtungsEngine::antipanikPunkte(const QList<QPointF> &umriss)
 {
     if (umriss.size() < 3)
         return {};
-    const Grenzen g = grenzen(umriss);
+    const Grenzen g = grenzenVon(umriss);
     QList<QPointF> punkte;
     for (double y = g.minY / einheitenJeMeter + 0.5; y < g.maxY / einheitenJeMeter; y += 1.0)
         for (double x = g.minX / einheitenJeMeter + 0.5; x < g.maxX / einheitenJeMeter; x += 1.0) {
@@ -654,14 +642,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneAntipanik(const Katalog &katalog
     if (paare.isEmpty())
         return {};
     const QList<QPointF> punkte = antipanikPunkte(umriss);
-    QList<double> werte;
-    for (const QPointF &p : std::as_const(punkte)) {
-        double e = 0;
-        for (const auto &paar : paare)
-            e += direkterBeitrag(paar.instanz, paar.leuchte, p.x(), p.y());
-        werte.append(e);
-    }
-    return kennwerte(werte);
+    return kennwerte(direktAnPunkten(paare, punkte));
 }
 
 RadiosityHindernis BeleuchtungsEngine::hindernisAusKoerper(const QPointF &zentrum,

@@ -10,18 +10,25 @@ namespace beleuchtung {
 
 using Katalog = QHash<QString, LeuchteModel>;
 
-struct MethodenOptionen
+// What a caller chooses for any calculation of a room: method, diagnostics and threads.
+struct RechenOptionen
 {
+    // The quick estimate is calculated as radiosity.
     BerechnungsMethode methode = BerechnungsMethode::radiosity;
+    bool debugPatchExport = false;
+    bool debugSchattenwurf = false;
+    // 0: all cores
+    int threads = 0;
+};
+
+// What the room brings on top: openings, outline, reflectances, obstacles and furniture.
+struct MethodenOptionen : RechenOptionen
+{
     QList<WandOeffnung> oeffnungen;
     std::optional<QList<QPointF>> raumPolygonM;
     std::optional<QMap<int, double>> reflexionsgradJeKante;
     QList<RadiosityHindernis> hindernisse;
     QList<RadiosityMoebel> moebelReflektoren;
-    bool debugPatchExport = false;
-    bool debugSchattenwurf = false;
-    // 0: all cores
-    int threads = 0;
 };
 
 // The entry into the indoor lighting calculation: rooms, zones, escape routes and anti-panic
@@ -29,14 +36,12 @@ struct MethodenOptionen
 class BeleuchtungsEngine
 {
 public:
+    // The storey's furniture and sanitary objects become obstacles and reflectors.
     [[nodiscard]] static BerechnungsErgebnis
     berechneRaum(const Katalog &katalog,
                  const RaumEingabe &raum,
-                 std::optional<BerechnungsMethode> berechnungsMethode = std::nullopt,
-                 bool debugPatchExport = false,
-                 bool debugSchattenwurf = false,
-                 const std::optional<EtageEingabe> &etage = std::nullopt,
-                 int threads = 0);
+                 const RechenOptionen &rechnen = {},
+                 const std::optional<EtageEingabe> &etage = std::nullopt);
 
     [[nodiscard]] static BerechnungsErgebnis berechneMethode(const QList<Leuchtenpaar> &paare,
                                                              const RadiosityParameter &parameter,

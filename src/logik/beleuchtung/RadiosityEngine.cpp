@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/RadiosityEngine.h"
 
 #include "kern/Log.h"
+#include "logik/beleuchtung/Messraster.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
@@ -12,35 +13,9 @@ using namespace Qt::StringLiterals;
 namespace beleuchtung {
 namespace {
 
-struct Umfang
-{
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-};
-
-Umfang umfangVon(const QList<QPointF> &umriss)
-{
-    Umfang u {umriss.first().x(), umriss.first().x(), umriss.first().y(), umriss.first().y()};
-    for (const QPointF &p : umriss) {
-        u.minX = std::min(u.minX, p.x());
-        u.maxX = std::max(u.maxX, p.x());
-        u.minY = std::min(u.minY, p.y());
-        u.maxY = std::max(u.maxY, p.y());
-    }
-    return u;
-}
-
-int punktzahl(double k)
-{
-    if (k < 1)
-        return 9;
-    if (k < 2)
-        return 16;
-    if (k < 3)
-        return 25;
-    if (k < 4)
-        return 36;
-    return static_cast<int>(std::min(100.0, std::ceil(k * k)));
-}
+// Radiosity's work-plane points: 9 at a room index below 1, at least 0.25 m and at most 1.5 m
+// apart.
+constexpr Schrittregel radiosityRaster {{9, 16, 25, 36}, 0.25, 1.5};
 
 QString zahl(double wert, int stellen)
 {
@@ -262,22 +237,14 @@ WandbeleuchtungErgebnis RadiosityEngine::wandwerte(const RadiosityAustausch &aus
                                                    double wartungsfaktor)
 {
     const auto &p = austausch.patches();
-    QList<double> werte;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        if (p[k].typ != PatchTyp::wand || !(p[k].rho > 0))
-            continue;
-        const double e = zwoelf.b[k] / p[k].rho * wartungsfaktor * zusatzfaktor;
-        if (e > 0)
-            werte.append(e);
-    }
-    if (werte.isEmpty())
+    std::vector<double> werte;
+    for (std::size_t k = 0; k < p.size(); ++k)
+        if (p[k].typ == PatchTyp::wand && p[k].rho > 0)
+            werte.push_back(zwoelf.b[k] / p[k].rho * wartungsfaktor * zusatzfaktor);
+    const Kennwerte k = kennwerteUeberNull(werte);
+    if (k.anzahl == 0)
         return {};
-    double summe = 0;
-    for (const double v : std::as_const(werte))
-        summe += v;
-    return {summe / static_cast<double>(werte.size()),
-            *std::min_element(werte.begin(), werte.end()),
-            *std::max_element(werte.begin(), werte.end())};
+    return {k.mittel, k.minimum, k.maximum};
 }
 
 RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch &austausch,
@@ -306,27 +273,11 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         *wand =
             wandwerte(austausch, optionen.mitRadiosity ? zwoelf : stand, parameter.wartungsfaktor);
 
-    const Umfang u = umfangVon(umriss);
-    const double w = u.maxX - u.minX;
-    const double d = u.maxY - u.minY;
-    const double rand = randabstand(parameter, w, d);
-    const double wi = w - 2 * rand;
-    const double di = d - 2 * rand;
-    if (!(wi > 0) || !(di > 0))
+    const Grenzen u = grenzenVon(umriss);
+    const auto nutzebene = nutzebenenRaster(u, parameter, radiosityRaster);
+    if (!nutzebene)
         return {};
-    double schritt = 0;
-    if (parameter.rasterM) {
-        schritt = *parameter.rasterM;
-    } else {
-        const double h = parameter.hoeheM - parameter.nutzebeneM;
-        const double k = h > 0 ? wi * di / (h * (wi + di)) : 1.0;
-        schritt = std::clamp(std::sqrt(wi * di / punktzahl(k)), 0.25, 1.5);
-    }
-    const int nx = std::clamp(static_cast<int>(std::ceil(wi / schritt)), 2, 150);
-    const int ny = std::clamp(static_cast<int>(std::ceil(di / schritt)), 2, 150);
-    const double dx = wi / nx;
-    const double dy = di / ny;
-
+    const Messraster &nutzRaster = nutzebene->raster;
     const Sicht &sicht = austausch.sicht();
     const auto punktsumme = [&](const Strahler &s, double x, double y, double z) {
         const Vec3 punkt {x, y, z};
@@ -339,34 +290,26 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     const double faktor = parameter.wartungsfaktor * zusatzfaktor;
 
     const Strahler ueberNutzebene = strahlerUeber(patches, stand.b, parameter.nutzebeneM);
-    std::vector<double> mess(static_cast<std::size_t>(nx) * ny);
-    parallelFuer(static_cast<long long>(mess.size()), 8, threads, [&](long long a, long long b) {
+    std::vector<double> mess(static_cast<std::size_t>(nutzRaster.anzahl()));
+    parallelFuer(nutzRaster.anzahl(), 8, threads, [&](long long a, long long b) {
         for (long long idx = a; idx < b; ++idx) {
-            const double x = u.minX + rand + (idx % nx + 0.5) * dx;
-            const double y = u.minY + rand + (static_cast<double>(idx / nx) + 0.5) * dy;
-            mess[idx] = punktInPolygon({x, y}, umriss)
-                ? punktsumme(ueberNutzebene, x, y, parameter.nutzebeneM).summe * faktor
+            const QPointF p = nutzRaster.mitte(idx);
+            mess[idx] = punktInPolygon(p, umriss)
+                ? punktsumme(ueberNutzebene, p.x(), p.y(), parameter.nutzebeneM).summe * faktor
                 : 0.0;
         }
     });
 
     RadiosityErgebnis r;
-    double summe = 0;
-    int anzahl = 0;
-    double minimum = 0;
-    double maximum = 0;
-    for (const double v : mess)
-        if (v > 0) {
-            minimum = anzahl == 0 ? v : std::min(minimum, v);
-            maximum = std::max(maximum, v);
-            summe += v;
-            ++anzahl;
-        }
+    const Kennwerte kennwerte = kennwerteUeberNull(mess);
+    const int anzahl = kennwerte.anzahl;
+    const double minimum = kennwerte.minimum;
+    const double maximum = kennwerte.maximum;
     if (anzahl > 0) {
-        r.emMittelwert = summe / anzahl;
+        r.emMittelwert = kennwerte.mittel;
         r.emMinimum = minimum;
         r.emMaximum = maximum;
-        r.uniformitaet = r.emMittelwert > 0 ? minimum / r.emMittelwert : 0;
+        r.uniformitaet = kennwerte.uniformitaet();
     }
     if (optionen.debugPatchExport && anzahl > 0) {
         std::vector<double> sortiert;
@@ -381,43 +324,36 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         logbuch::zeile(u"[Radiosity] n="_s + QString::number(anzahl) + u" min="_s + zahl(minimum, 0)
                        + u" p10="_s + zahl(bei(0.1), 0) + u" p25="_s + zahl(bei(0.25), 0)
                        + u" mittel="_s + zahl(r.emMittelwert, 0) + u" max="_s + zahl(maximum, 0)
-                       + u" Uo="_s + zahl(r.uniformitaet, 2) + u" schritt="_s + zahl(schritt, 2)
-                       + u"m grid="_s + QString::number(nx) + u'x' + QString::number(ny)
-                       + u" randzone="_s + zahl(rand, 2) + u'm');
-        for (int l = 0; l < ny; ++l)
-            for (int m = 0; m < nx; ++m) {
-                const double v = mess[static_cast<std::size_t>(l) * nx + m];
-                if (std::abs(v - minimum) < 1)
-                    logbuch::zeile(u"[Radiosity] MIN-Punkt: ("_s
-                                   + zahl(u.minX + rand + (m + 0.5) * dx, 2) + u", "_s
-                                   + zahl(u.minY + rand + (l + 0.5) * dy, 2) + u") = "_s
-                                   + zahl(v, 0) + u" lx"_s);
-            }
+                       + u" Uo="_s + zahl(r.uniformitaet, 2) + u" schritt="_s
+                       + zahl(nutzebene->schrittM, 2) + u"m grid="_s
+                       + QString::number(nutzRaster.nx) + u'x' + QString::number(nutzRaster.ny)
+                       + u" randzone="_s + zahl(nutzebene->randM, 2) + u'm');
+        for (long long idx = 0; idx < nutzRaster.anzahl(); ++idx)
+            if (std::abs(mess[idx] - minimum) < 1)
+                logbuch::zeile(u"[Radiosity] MIN-Punkt: ("_s + zahl(nutzRaster.mitte(idx).x(), 2)
+                               + u", "_s + zahl(nutzRaster.mitte(idx).y(), 2) + u") = "_s
+                               + zahl(mess[idx], 0) + u" lx"_s);
     }
 
-    const int nx2 = std::clamp(static_cast<int>(std::ceil(w / 0.25)), 2, 60);
-    const int ny2 = std::clamp(static_cast<int>(std::ceil(d / 0.25)), 2, 60);
-    const double dx2 = w / nx2;
-    const double dy2 = d / ny2;
+    const Messraster anzeige = anzeigeRaster(u);
     constexpr double bodenHoehe = 0.01;
     const Strahler ueberBoden = strahlerUeber(patches, stand.b, bodenHoehe);
-    std::vector<std::optional<Punktsumme>> boden(static_cast<std::size_t>(nx2) * ny2);
-    parallelFuer(static_cast<long long>(boden.size()), 8, threads, [&](long long a, long long b) {
+    std::vector<std::optional<Punktsumme>> boden(static_cast<std::size_t>(anzeige.anzahl()));
+    parallelFuer(anzeige.anzahl(), 8, threads, [&](long long a, long long b) {
         for (long long idx = a; idx < b; ++idx) {
-            const double x = u.minX + (idx % nx2 + 0.5) * dx2;
-            const double y = u.minY + (static_cast<double>(idx / nx2) + 0.5) * dy2;
-            if (punktInPolygon({x, y}, umriss))
-                boden[idx] = punktsumme(ueberBoden, x, y, bodenHoehe);
+            const QPointF p = anzeige.mitte(idx);
+            if (punktInPolygon(p, umriss))
+                boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
         }
     });
-    r.luxGitter.resize(ny2);
-    for (int l = 0; l < ny2; ++l)
-        for (int m = 0; m < nx2; ++m) {
-            const auto &ps = boden[static_cast<std::size_t>(l) * nx2 + m];
+    r.luxGitter.resize(anzeige.ny);
+    for (int l = 0; l < anzeige.ny; ++l)
+        for (int m = 0; m < anzeige.nx; ++m) {
+            const auto &ps = boden[static_cast<std::size_t>(l) * anzeige.nx + m];
             r.luxGitter[l].append(ps ? ps->summe * faktor : 0.0);
         }
-    r.gitterOrigin = {u.minX + dx2 / 2, u.minY + dy2 / 2};
-    r.gitterSchritt = {dx2, dy2};
+    r.gitterOrigin = {anzeige.mitteX(0), anzeige.mitteY(0)};
+    r.gitterSchritt = {anzeige.dx, anzeige.dy};
 
     if (!optionen.hindernisse.isEmpty()) {
         const auto leuchtend = static_cast<long long>(

@@ -82,17 +82,4 @@ public:
     static constexpr double zusatzfaktor = 0.98;
 };
 
-// The measuring grid of the work plane, shared by both solvers' rules.
-struct Messraster
-{
-    double rand = 0;
-    double schritt = 0;
-    int nx = 0;
-    int ny = 0;
-    double dx = 0;
-    double dy = 0;
-    double minX = 0;
-    double minY = 0;
-};
-
 } // namespace beleuchtung

@@ -3,6 +3,7 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/Messraster.h"
 #include "logik/eulumdat/LdtParser.h"
 
 #include <QHash>
@@ -244,15 +245,23 @@ double reflexion(const Treffer &t,
     return 0;
 }
 
+// Ray tracing's work-plane points: 4 at a room index below 1, at most 0.5 m apart.
+constexpr Schrittregel raytracingRaster {{4, 9, 16, 25}, 0.0, 0.5};
+
 struct Raster
 {
-    int nx = 0;
-    int ny = 0;
-    double cw = 0;
-    double ch = 0;
-    double gx = 0;
-    double gy = 0;
+    Messraster zellen;
     std::vector<double> summe;
+
+    explicit Raster(const Messraster &m)
+        : zellen(m)
+        , summe(static_cast<std::size_t>(m.anzahl()), 0.0)
+    {}
+    // Illuminance of a cell: the power it received over its area.
+    [[nodiscard]] double wert(std::size_t index) const
+    {
+        return summe[index] / (zellen.dx * zellen.dy);
+    }
 };
 
 // A ray segment passing the work plane downwards delivers its whole power to the cell it
@@ -278,11 +287,12 @@ void uebertrageAufGitter(const Vec3 &a,
     const double y = a.y + (b.y - a.y) * t;
     if (!punktInPolygon({x, y}, polygon))
         return;
-    const int j = static_cast<int>(std::floor((x - r.gx) / r.cw));
-    const int i = static_cast<int>(std::floor((y - r.gy) / r.ch));
-    if (j < 0 || j >= r.nx || i < 0 || i >= r.ny)
+    const Messraster &z = r.zellen;
+    const int j = static_cast<int>(std::floor((x - z.x0) / z.dx));
+    const int i = static_cast<int>(std::floor((y - z.y0) / z.dy));
+    if (j < 0 || j >= z.nx || i < 0 || i >= z.ny)
         return;
-    r.summe[static_cast<std::size_t>(i) * r.nx + j] += w * mf;
+    r.summe[static_cast<std::size_t>(i) * z.nx + j] += w * mf;
 }
 
 template <typename Treffen>
@@ -355,51 +365,12 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
     const QList<QPointF> raum = raumPolygonM && raumPolygonM->size() >= 3 ? *raumPolygonM : polygon;
     const auto waende = erzeugeWaende(raum, oeffnungen);
 
-    double minX = polygon.first().x(), maxX = minX, minY = polygon.first().y(), maxY = minY;
-    for (const QPointF &q : polygon) {
-        minX = std::min(minX, q.x());
-        maxX = std::max(maxX, q.x());
-        minY = std::min(minY, q.y());
-        maxY = std::max(maxY, q.y());
-    }
-    const double w = maxX - minX;
-    const double d = maxY - minY;
-    if (!(w > 0) || !(d > 0))
+    const Grenzen grenzen = grenzenVon(polygon);
+    const auto nutzebene = nutzebenenRaster(grenzen, parameter, raytracingRaster);
+    if (!nutzebene)
         return {};
-    const double rand = randabstand(parameter, w, d);
-    const double wi = w - 2 * rand;
-    const double di = d - 2 * rand;
-    if (!(wi > 0) || !(di > 0))
-        return {};
-    double schritt = 0;
-    if (parameter.rasterM) {
-        schritt = *parameter.rasterM;
-    } else {
-        const double hm = parameter.hoeheM - parameter.nutzebeneM;
-        const double k = hm > 0 ? wi * di / (hm * (wi + di)) : 1.0;
-        const int n = k < 1 ? 4
-            : k < 2         ? 9
-            : k < 3         ? 16
-            : k < 4         ? 25
-                            : static_cast<int>(std::min(std::ceil(k * k), 100.0));
-        schritt = std::min(std::sqrt(wi * di / n), 0.5);
-    }
-    Raster eval;
-    eval.nx = std::clamp(static_cast<int>(std::ceil(wi / schritt)), 2, 150);
-    eval.ny = std::clamp(static_cast<int>(std::ceil(di / schritt)), 2, 150);
-    eval.cw = wi / eval.nx;
-    eval.ch = di / eval.ny;
-    eval.gx = minX + rand;
-    eval.gy = minY + rand;
-    eval.summe.assign(static_cast<std::size_t>(eval.nx) * eval.ny, 0.0);
-    Raster anzeige;
-    anzeige.nx = std::clamp(static_cast<int>(std::ceil(w / 0.25)), 2, 60);
-    anzeige.ny = std::clamp(static_cast<int>(std::ceil(d / 0.25)), 2, 60);
-    anzeige.cw = w / anzeige.nx;
-    anzeige.ch = d / anzeige.ny;
-    anzeige.gx = minX;
-    anzeige.gy = minY;
-    anzeige.summe.assign(static_cast<std::size_t>(anzeige.nx) * anzeige.ny, 0.0);
+    Raster eval(nutzebene->raster);
+    Raster anzeige(anzeigeRaster(grenzen));
 
     double gesamt = 0;
     for (const auto &paar : paare)
@@ -418,42 +389,36 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
                  uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, anzeige);
              });
 
-    double summe = 0;
-    double minimum = 0;
-    double maximum = 0;
-    int anzahl = 0;
-    for (int i = 0; i < eval.ny; ++i)
-        for (int j = 0; j < eval.nx; ++j) {
-            const double e =
-                eval.summe[static_cast<std::size_t>(i) * eval.nx + j] / (eval.cw * eval.ch);
-            if (!(e > 0)
-                || !punktInPolygon({eval.gx + (j + 0.5) * eval.cw, eval.gy + (i + 0.5) * eval.ch},
-                                   polygon))
-                continue;
-            minimum = anzahl == 0 ? e : std::min(minimum, e);
-            maximum = std::max(maximum, e);
-            summe += e;
-            ++anzahl;
-        }
-    if (anzahl == 0)
+    // Cells whose centre lies outside the outline take part in no figure.
+    std::vector<double> werte(eval.summe.size(), 0.0);
+    for (std::size_t k = 0; k < werte.size(); ++k) {
+        const QPointF mitte = eval.zellen.mitte(static_cast<long long>(k));
+        if (punktInPolygon(mitte, polygon))
+            werte[k] = eval.wert(k);
+    }
+    const Kennwerte kennwerte = kennwerteUeberNull(werte);
+    if (kennwerte.anzahl == 0)
         return {};
+    const int anzahl = kennwerte.anzahl;
+    const double minimum = kennwerte.minimum;
+    const double maximum = kennwerte.maximum;
     RadiosityErgebnis r;
-    r.emMittelwert = summe / anzahl;
+    r.emMittelwert = kennwerte.mittel;
     r.emMinimum = minimum;
     r.emMaximum = maximum;
-    r.uniformitaet = r.emMittelwert > 0 ? minimum / r.emMittelwert : 0;
+    r.uniformitaet = kennwerte.uniformitaet();
     logbuch::zeile(u"[Raytracing] n="_s + QString::number(anzahl) + u" min="_s
                    + QString::number(minimum, 'f', 0) + u" mittel="_s
                    + QString::number(r.emMittelwert, 'f', 0) + u" max="_s
                    + QString::number(maximum, 'f', 0) + u" Uo="_s
                    + QString::number(r.uniformitaet, 'f', 2) + u" strahlen=50000 bounces=5"_s);
-    r.luxGitter.resize(anzeige.ny);
-    for (int i = 0; i < anzeige.ny; ++i)
-        for (int j = 0; j < anzeige.nx; ++j)
-            r.luxGitter[i].append(anzeige.summe[static_cast<std::size_t>(i) * anzeige.nx + j]
-                                  / (anzeige.cw * anzeige.ch));
-    r.gitterOrigin = {minX + anzeige.cw / 2, minY + anzeige.ch / 2};
-    r.gitterSchritt = {anzeige.cw, anzeige.ch};
+    const Messraster &a = anzeige.zellen;
+    r.luxGitter.resize(a.ny);
+    for (int i = 0; i < a.ny; ++i)
+        for (int j = 0; j < a.nx; ++j)
+            r.luxGitter[i].append(anzeige.wert(static_cast<std::size_t>(i) * a.nx + j));
+    r.gitterOrigin = {a.mitteX(0), a.mitteY(0)};
+    r.gitterSchritt = {a.dx, a.dy};
     return r;
 }
 
@@ -514,20 +479,14 @@ RaytracingEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
                  }
                  proben[best].summe += leistung;
              });
-    QList<double> werte;
-    for (const auto &pr : proben) {
-        const double e = pr.summe / pr.flaeche * parameter.wartungsfaktor;
-        if (e > 0)
-            werte.append(e);
-    }
-    if (werte.isEmpty())
+    std::vector<double> werte;
+    werte.reserve(proben.size());
+    for (const auto &pr : proben)
+        werte.push_back(pr.summe / pr.flaeche * parameter.wartungsfaktor);
+    const Kennwerte k = kennwerteUeberNull(werte);
+    if (k.anzahl == 0)
         return {};
-    double summe = 0;
-    for (const double v : std::as_const(werte))
-        summe += v;
-    return {summe / werte.size(),
-            *std::min_element(werte.begin(), werte.end()),
-            *std::max_element(werte.begin(), werte.end())};
+    return {k.mittel, k.minimum, k.maximum};
 }
 
 } // namespace beleuchtung

@@ -299,7 +299,18 @@ std::partial_ordering vergleiche(const CloudWert &a, const CloudWert &b)
     return std::partial_ordering::unordered;
 }
 
-CloudWert ausJson(const json::Json &wert)
+namespace {
+
+json::Json schlichterSonderwert(const CloudWert &wert)
+{
+    if (const auto zeit = wert.zeit())
+        return json::utf8(zeit->alsDatumZeit().toString(Qt::ISODateWithMs));
+    return nullptr;
+}
+
+} // namespace
+
+CloudWert ausJson(const json::Json &wert, const JsonDialekt &dialekt)
 {
     switch (wert.type()) {
     case json::Json::value_t::null:
@@ -324,30 +335,36 @@ CloudWert ausJson(const json::Json &wert)
         CloudListe liste;
         liste.reserve(qsizetype(wert.size()));
         for (const auto &e : wert)
-            liste.append(ausJson(e));
+            liste.append(ausJson(e, dialekt));
         return CloudWert(liste);
     }
     case json::Json::value_t::object:
-        return CloudWert(mapAusJson(wert));
+        if (dialekt.sonderwertAus)
+            if (auto sonder = dialekt.sonderwertAus(wert))
+                return *sonder;
+        return CloudWert(mapAusJson(wert, dialekt));
     }
     return {};
 }
 
-CloudMap mapAusJson(const json::Json &objekt)
+CloudMap mapAusJson(const json::Json &objekt, const JsonDialekt &dialekt)
 {
     CloudMap map;
     if (!objekt.is_object())
         return map;
-    for (auto it = objekt.begin(); it != objekt.end(); ++it)
-        map.insert(json::text(it.key()), ausJson(it.value()));
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+        const QString schluessel = json::text(it.key());
+        map.insert(dialekt.schluesselAus ? dialekt.schluesselAus(schluessel) : schluessel,
+                   ausJson(it.value(), dialekt));
+    }
     return map;
 }
 
-json::Json zuJson(const CloudWert &wert)
+json::Json zuJson(const CloudWert &wert, const JsonDialekt &dialekt)
 {
+    const auto sonderwert = dialekt.sonderwertZu ? dialekt.sonderwertZu : schlichterSonderwert;
     switch (wert.art()) {
     case CloudWert::Art::null:
-    case CloudWert::Art::transform:
         return nullptr;
     case CloudWert::Art::flag:
         return *wert.flag();
@@ -356,30 +373,33 @@ json::Json zuJson(const CloudWert &wert)
     case CloudWert::Art::real: {
         const double r = *wert.zahl();
         if (!std::isfinite(r))
-            return nullptr;
+            return sonderwert(wert);
         return r;
     }
     case CloudWert::Art::text:
         return json::utf8(wert.textOder());
     case CloudWert::Art::zeit:
-        return json::utf8(wert.zeit()->alsDatumZeit().toString(Qt::ISODateWithMs));
+    case CloudWert::Art::transform:
+        return sonderwert(wert);
     case CloudWert::Art::liste: {
         json::Json liste = json::Json::array();
         for (const auto &e : wert.liste())
-            liste.push_back(zuJson(e));
+            liste.push_back(zuJson(e, dialekt));
         return liste;
     }
     case CloudWert::Art::map:
-        return zuJson(wert.map());
+        return zuJson(wert.map(), dialekt);
     }
     return nullptr;
 }
 
-json::Json zuJson(const CloudMap &map)
+json::Json zuJson(const CloudMap &map, const JsonDialekt &dialekt)
 {
     json::Json objekt = json::Json::object();
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        objekt[json::utf8(it.key())] = zuJson(it.value());
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QString schluessel = dialekt.schluesselZu ? dialekt.schluesselZu(it.key()) : it.key();
+        objekt[json::utf8(schluessel)] = zuJson(it.value(), dialekt);
+    }
     return objekt;
 }
 

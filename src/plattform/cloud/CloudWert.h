@@ -111,13 +111,29 @@ namespace cloud {
 // lists, maps; within a kind the natural order. Used by ordered queries and range filters.
 [[nodiscard]] std::partial_ordering vergleiche(const CloudWert &a, const CloudWert &b);
 
-// A record's JSON form as document data: JSON keeps no timestamps, so none arise here.
-[[nodiscard]] CloudWert ausJson(const json::Json &wert);
-[[nodiscard]] CloudMap mapAusJson(const json::Json &objekt);
+// How document data is spelt in a JSON dialect. Plain JSON (a record's form) has no
+// timestamps, non-finite reals or transforms; a stored form may spell them as objects of their
+// own and escape the keys those objects use. Without hooks, the plain form is read and written.
+struct JsonDialekt
+{
+    // The value an object stands for, or nothing to read it as a map.
+    std::optional<CloudWert> (*sonderwertAus)(const json::Json &objekt) = nullptr;
+    // The JSON form of a timestamp, a non-finite real or a transform.
+    json::Json (*sonderwertZu)(const CloudWert &wert) = nullptr;
+    // Field name → key as written, and back.
+    QString (*schluesselZu)(const QString &feld) = nullptr;
+    QString (*schluesselAus)(const QString &schluessel) = nullptr;
+};
+
+// A record's JSON form as document data: JSON keeps no timestamps, so none arise here. An
+// unsigned number beyond the integer range becomes a real.
+[[nodiscard]] CloudWert ausJson(const json::Json &wert, const JsonDialekt &dialekt = {});
+// Members of an object; anything else gives an empty map.
+[[nodiscard]] CloudMap mapAusJson(const json::Json &objekt, const JsonDialekt &dialekt = {});
 // Document data as JSON for a record reader: timestamps become ISO-8601 text in UTC with
-// milliseconds, transforms become null.
-[[nodiscard]] json::Json zuJson(const CloudWert &wert);
-[[nodiscard]] json::Json zuJson(const CloudMap &map);
+// milliseconds, non-finite reals and transforms become null.
+[[nodiscard]] json::Json zuJson(const CloudWert &wert, const JsonDialekt &dialekt = {});
+[[nodiscard]] json::Json zuJson(const CloudMap &map, const JsonDialekt &dialekt = {});
 
 // The value at a dotted field path ("reaktionen.daumen"); nothing when a step is missing.
 [[nodiscard]] std::optional<CloudWert> feld(const CloudMap &daten, const QString &feldPfad);

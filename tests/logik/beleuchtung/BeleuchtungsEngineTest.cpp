@@ -133,8 +133,9 @@ TEST(BeleuchtungsEngine, RaumFassade)
     const auto wand = RadiosityEngine::berechneWandflaechen(
         paare, {}, p, testtypen::rechteck(6, 5), std::nullopt);
     EXPECT_NEAR(*r.wandEmMittel, wand.mittel, 1e-6 * wand.mittel);
-    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, BerechnungsMethode::ueberschlag)
-                  .emMittelwert,
+    RechenOptionen ueberschlag;
+    ueberschlag.methode = BerechnungsMethode::ueberschlag;
+    EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, ueberschlag).emMittelwert,
               r.emMittelwert);
 
     RaumEingabe notlicht = raum;
@@ -147,8 +148,7 @@ TEST(BeleuchtungsEngine, RaumFassade)
     EtageEingabe etage;
     etage.moebel.append({u"schrank"_s, {3, 2.5}, 1, 0.5, 1.8, 0, 30, u"ral-9010"_s});
     etage.moebel.append({u"draussen"_s, {30, 2.5}, 1, 0.5, 1.8, 0, 0, std::nullopt});
-    const auto mitMoebel =
-        BeleuchtungsEngine::berechneRaum(katalog, raum, std::nullopt, false, false, etage);
+    const auto mitMoebel = BeleuchtungsEngine::berechneRaum(katalog, raum, {}, etage);
     EXPECT_EQ(mitMoebel.emMittelwert, r.emMittelwert);
     EXPECT_EQ(mitMoebel.ugr, r.ugr);
     ASSERT_TRUE(mitMoebel.moebelPatches.has_value());

@@ -3,9 +3,9 @@
 #include "hilfen/TestHilfen.h"
 #include "plattform/TestUhr.h"
 #include "provider/firma/FakeAnmeldung.h"
-#include "provider/firma/FakeDokumente.h"
 #include "provider/firma/FirmaMitgliederStore.h"
 #include "provider/firma/FirmaTestHilfen.h"
+#include "provider/firma/ProtokollDokumente.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Two companies; the user is a member of the second.
-void legeFirmen(FakeDokumente &d, const QString &emailImZweiten = u"max@firma.de"_s)
+void legeFirmen(ProtokollDokumente &d, const QString &emailImZweiten = u"max@firma.de"_s)
 {
     d.lege(u"firmen/F1"_s, {{u"name"_s, u"Erste GmbH"_s}});
     d.lege(u"firmen/F1/mitglieder/a"_s, {{u"email"_s, u"anna@erste.de"_s}});
@@ -29,7 +29,7 @@ void legeFirmen(FakeDokumente &d, const QString &emailImZweiten = u"max@firma.de
 
 TEST(FirmaStore, MitgliedschaftInDerZweitenFirmaGefundenUndFuerDenNaechstenStartGemerkt)
 {
-    FakeDokumente d;
+    ProtokollDokumente d;
     legeFirmen(d);
     FakeAnmeldung anmeldung;
     {
@@ -78,7 +78,7 @@ TEST(FirmaStore, EmailVergleichOhneGrossKleinschreibung)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.gespeichert.toStdString());
-        FakeDokumente d;
+        ProtokollDokumente d;
         legeFirmen(d, fall.gespeichert);
         FakeAnmeldung anmeldung;
         anmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"U1"_s, fall.anmeldeEmail));
@@ -92,7 +92,7 @@ TEST(FirmaStore, EmailVergleichOhneGrossKleinschreibung)
 
 TEST(FirmaStore, GespeicherteMitgliedschaftOhneRolleKeineFirmaUndFehler)
 {
-    FakeDokumente d;
+    ProtokollDokumente d;
     d.lege(u"nutzer_firmen/U1"_s, {{u"firmaId"_s, u"F9"_s}, {u"firmaName"_s, u"Neun"_s}});
     FakeAnmeldung anmeldung;
     anmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"U1"_s, u"max@firma.de"_s));
@@ -122,7 +122,7 @@ TEST(FirmaStore, GespeicherteMitgliedschaftOhneRolleKeineFirmaUndFehler)
 
 TEST(FirmaMitgliederStore, NachHinzufuegezeitOhneZeitNichtGelistet)
 {
-    FakeDokumente d;
+    ProtokollDokumente d;
     d.lege(u"nutzer_firmen/U1"_s, {{u"firmaId"_s, u"F2"_s}});
     d.lege(u"firmen/F2/mitglieder/a"_s,
            {{u"id"_s, u"a"_s}, {u"hinzugefuegtAm"_s, u"2025-06-01T08:00:00.000"_s}});

@@ -4,8 +4,8 @@
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "provider/firma/FakeAnmeldung.h"
-#include "provider/firma/FakeDokumente.h"
 #include "provider/firma/FirmaTestHilfen.h"
+#include "provider/firma/ProtokollDokumente.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +19,7 @@ TEST(FirmenDokumentStore, UeberKundenEmailOderUeberDenEigenenMitgliedsEintrag)
     Einstellungen einstellungen(tmp.filePath(u"e.db"_s));
     TestUhr uhr;
     FakeAnmeldung anmeldung;
-    FakeDokumente d;
+    ProtokollDokumente d;
     d.lege(u"firmenLizenzen/K1"_s,
            {{u"kundeEmail"_s, u"chef@firma.de"_s},
             {u"adminEmail"_s, u"inhaber@firma.de"_s},

@@ -2,9 +2,9 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
-#include "provider/firma/FakeDokumente.h"
 #include "provider/firma/FirmaTestHilfen.h"
 #include "provider/firma/FirmenSlotsStore.h"
+#include "provider/firma/ProtokollDokumente.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void legeMitglied(FakeDokumente &d,
+void legeMitglied(ProtokollDokumente &d,
                   const QString &schluessel,
                   int slotNr,
                   const CloudMap &extra = {})
@@ -40,7 +40,7 @@ QList<int> slotNummern(const FirmenSlotsStore &store)
 TEST(FirmenSlots, NachMitgliedsnummerSortiertEinFalschesFeldVerdirbtNichtDieListe)
 {
     logbuch::Mitschnitt log;
-    FakeDokumente d;
+    ProtokollDokumente d;
     legeMitglied(d, u"K1"_s, 5);
     legeMitglied(d, u"K1"_s, 1, {{u"rechte"_s, u"alle"_s}, {u"rolle"_s, u"verkaeufer"_s}});
     legeMitglied(d, u"K1"_s, 3);
@@ -69,7 +69,7 @@ TEST(FirmenSlots, NachMitgliedsnummerSortiertEinFalschesFeldVerdirbtNichtDieList
 TEST(FirmenSlots, FehlerZustandBisZumNaechstenLaden)
 {
     logbuch::Mitschnitt log;
-    FakeDokumente d;
+    ProtokollDokumente d;
     legeMitglied(d, u"K1"_s, 1);
     d.stoerung = [](const QString &) { return CloudFehler(u"permission-denied"_s); };
     FirmenSlots familie(d);

@@ -7,9 +7,9 @@
 #include "plattform/TestUhr.h"
 #include "provider/firma/EigenerEintragStore.h"
 #include "provider/firma/FakeAnmeldung.h"
-#include "provider/firma/FakeDokumente.h"
 #include "provider/firma/FirmaTestHilfen.h"
 #include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/ProtokollDokumente.h"
 #include "provider/firma/RechteStore.h"
 
 #include <QTemporaryDir>
@@ -127,12 +127,12 @@ TEST(Rechte, AntwortenJeNutzerart)
 
 namespace {
 
-// The rights stores on a fake cloud, with preferences that outlive one "start".
+// The rights stores on a cloud home, with preferences that outlive one "start".
 struct Umgebung
 {
     QTemporaryDir tmp;
     FakeAnmeldung anmeldung;
-    FakeDokumente dokumente;
+    ProtokollDokumente dokumente;
     TestUhr uhr;
     std::unique_ptr<Einstellungen> einstellungen =
         std::make_unique<Einstellungen>(tmp.filePath(u"einstellungen.db"_s));

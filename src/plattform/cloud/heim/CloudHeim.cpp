@@ -2,19 +2,11 @@
 
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
-#include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "plattform/cloud/heim/HeimDateien.h"
 #include "plattform/cloud/heim/HeimDokumente.h"
 #include "plattform/cloud/heim/HeimFunktionen.h"
 
 #include <QDir>
-
-HeimArbeitsplatz &CloudHeim::Halter::arbeitsplatz()
-{
-    if (!platz)
-        platz = std::make_unique<HeimArbeitsplatz>(ordner, iterationen);
-    return *platz;
-}
 
 CloudHeim::CloudHeim(CloudHeimOptionen optionen,
                      Uhr &uhr,
@@ -23,18 +15,12 @@ CloudHeim::CloudHeim(CloudHeimOptionen optionen,
     : QObject(parent)
     , m_optionen(std::move(optionen))
     , m_uhr(uhr)
-    , m_halter(std::make_shared<Halter>())
+    , m_arbeiter(m_optionen.ordner, m_optionen.passwortIterationen, uhr)
 {
-    // One thread that never expires: a database connection belongs to the thread that
-    // opened it.
-    m_pool.setMaxThreadCount(1);
-    m_pool.setExpiryTimeout(-1);
-    m_halter->ordner = m_optionen.ordner;
-    m_halter->iterationen = m_optionen.passwortIterationen;
-    m_anmeldung = std::make_unique<HeimAnmeldung>(*this, sitzungen);
-    m_dokumente = std::make_unique<HeimDokumente>(*this);
-    m_dateien = std::make_unique<HeimDateien>(*this);
-    m_funktionen = std::make_unique<HeimFunktionen>(*this);
+    m_anmeldung = std::make_unique<HeimAnmeldung>(m_arbeiter, sitzungen);
+    m_dokumente = std::make_unique<HeimDokumente>(m_arbeiter, *m_anmeldung);
+    m_dateien = std::make_unique<HeimDateien>(m_arbeiter, *m_anmeldung);
+    m_funktionen = std::make_unique<HeimFunktionen>(m_arbeiter, *m_anmeldung);
 }
 
 CloudHeim::~CloudHeim()
@@ -48,8 +34,7 @@ void CloudHeim::beenden()
         return;
     m_beendet = true;
     m_abgleich.reset();
-    m_pool.start([halter = m_halter] { halter->platz.reset(); });
-    m_pool.waitForDone();
+    m_arbeiter.beenden();
 }
 
 QFuture<void> CloudHeim::starte()
@@ -86,7 +71,7 @@ Funktionen &CloudHeim::funktionen()
 
 Zeitstempel CloudHeim::jetzt() const
 {
-    return Zeitstempel::aus(m_uhr.jetzt());
+    return m_arbeiter.jetzt();
 }
 
 heim::Aufrufer CloudHeim::aufrufer() const

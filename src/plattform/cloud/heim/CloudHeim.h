@@ -1,13 +1,11 @@
 #pragma once
 
-#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
 #include <QObject>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <memory>
 #include <type_traits>
@@ -64,45 +62,13 @@ public:
     template <typename F>
     auto imHeim(F arbeit) -> QFuture<std::invoke_result_t<F, HeimArbeitsplatz &>>
     {
-        using R = std::invoke_result_t<F, HeimArbeitsplatz &>;
-        auto versprechen = std::make_shared<QPromise<R>>();
-        QFuture<R> zukunft = versprechen->future();
-        versprechen->start();
-        if (m_beendet) {
-            // Work asked for while the application shuts down fails at once, so that nothing
-            // is left to wait for.
-            versprechen->setException(std::make_exception_ptr(
-                CloudFehler(QStringLiteral("unavailable"), QStringLiteral("Cloud beendet"))));
-            versprechen->finish();
-            return zukunft;
-        }
-        m_pool.start([halter = m_halter, versprechen, arbeit = std::move(arbeit)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>)
-                    arbeit(halter->arbeitsplatz());
-                else
-                    versprechen->addResult(arbeit(halter->arbeitsplatz()));
-            } catch (...) {
-                versprechen->setException(std::current_exception());
-            }
-            versprechen->finish();
-        });
-        return zukunft;
+        return m_arbeiter.imHeim(std::move(arbeit));
     }
 
 private:
-    struct Halter
-    {
-        QString ordner;
-        int iterationen = 0;
-        std::unique_ptr<HeimArbeitsplatz> platz;
-        HeimArbeitsplatz &arbeitsplatz();
-    };
-
     CloudHeimOptionen m_optionen;
     Uhr &m_uhr;
-    QThreadPool m_pool;
-    std::shared_ptr<Halter> m_halter;
+    HeimArbeiter m_arbeiter;
     std::unique_ptr<HeimAnmeldung> m_anmeldung;
     std::unique_ptr<HeimDokumente> m_dokumente;
     std::unique_ptr<HeimDateien> m_dateien;

@@ -16,102 +16,49 @@ namespace {
     throw CloudFehler(u"invalid-argument"_s, meldung);
 }
 
-json::Json kodiereWert(const CloudWert &wert);
-
-json::Json kodiereMap(const CloudMap &map)
+// Stored form: timestamps as {"$zeit": µs}, non-finite reals as {"$real": "NaN"}; keys that
+// begin with "$" get one more, so a field can never pass for one of those.
+json::Json gespeicherterSonderwert(const CloudWert &wert)
 {
-    json::Json objekt = json::Json::object();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString schluessel = it.key().startsWith(u'$') ? u'$' + it.key() : it.key();
-        objekt[json::utf8(schluessel)] = kodiereWert(it.value());
-    }
-    return objekt;
-}
-
-json::Json kodiereWert(const CloudWert &wert)
-{
-    switch (wert.art()) {
-    case CloudWert::Art::null:
-        return nullptr;
-    case CloudWert::Art::flag:
-        return *wert.flag();
-    case CloudWert::Art::ganz:
-        return std::int64_t(*wert.ganz());
-    case CloudWert::Art::real: {
+    if (const auto zeit = wert.zeit())
+        return json::Json {{"$zeit", std::int64_t(zeit->mikrosekunden)}};
+    if (wert.art() == CloudWert::Art::real) {
         const double r = *wert.zahl();
-        if (std::isfinite(r))
-            return r;
         return json::Json {{"$real", std::isnan(r) ? "NaN" : (r > 0 ? "Infinity" : "-Infinity")}};
-    }
-    case CloudWert::Art::text:
-        return json::utf8(wert.textOder());
-    case CloudWert::Art::zeit:
-        return json::Json {{"$zeit", std::int64_t(wert.zeit()->mikrosekunden)}};
-    case CloudWert::Art::liste: {
-        json::Json liste = json::Json::array();
-        for (const auto &e : wert.liste())
-            liste.push_back(kodiereWert(e));
-        return liste;
-    }
-    case CloudWert::Art::map:
-        return kodiereMap(wert.map());
-    case CloudWert::Art::transform:
-        break;
     }
     ungueltig(u"Feld-Transformation kann nicht gespeichert werden"_s);
 }
 
-CloudMap dekodiereMap(const json::Json &objekt);
-
-CloudWert dekodiereWert(const json::Json &j)
+std::optional<CloudWert> gespeicherterSonderwertAus(const json::Json &j)
 {
-    switch (j.type()) {
-    case json::Json::value_t::boolean:
-        return CloudWert(j.get<bool>());
-    case json::Json::value_t::number_integer:
-    case json::Json::value_t::number_unsigned:
-        return CloudWert(qint64(j.get<std::int64_t>()));
-    case json::Json::value_t::number_float:
-        return CloudWert(j.get<double>());
-    case json::Json::value_t::string:
-        return CloudWert(json::text(j.get<std::string>()));
-    case json::Json::value_t::array: {
-        CloudListe liste;
-        liste.reserve(qsizetype(j.size()));
-        for (const auto &e : j)
-            liste.append(dekodiereWert(e));
-        return CloudWert(liste);
+    if (j.size() != 1)
+        return std::nullopt;
+    if (const auto z = j.find("$zeit"); z != j.end() && z->is_number_integer())
+        return CloudWert(Zeitstempel {z->get<std::int64_t>()});
+    if (const auto r = j.find("$real"); r != j.end() && r->is_string()) {
+        const std::string s = r->get<std::string>();
+        if (s == "NaN")
+            return CloudWert(std::numeric_limits<double>::quiet_NaN());
+        return CloudWert(s == "Infinity" ? std::numeric_limits<double>::infinity()
+                                         : -std::numeric_limits<double>::infinity());
     }
-    case json::Json::value_t::object: {
-        if (j.size() == 1) {
-            if (const auto z = j.find("$zeit"); z != j.end() && z->is_number_integer())
-                return CloudWert(Zeitstempel {z->get<std::int64_t>()});
-            if (const auto r = j.find("$real"); r != j.end() && r->is_string()) {
-                const std::string s = r->get<std::string>();
-                if (s == "NaN")
-                    return CloudWert(std::numeric_limits<double>::quiet_NaN());
-                return CloudWert(s == "Infinity" ? std::numeric_limits<double>::infinity()
-                                                 : -std::numeric_limits<double>::infinity());
-            }
-        }
-        return CloudWert(dekodiereMap(j));
-    }
-    default:
-        return {};
-    }
+    return std::nullopt;
 }
 
-CloudMap dekodiereMap(const json::Json &objekt)
+QString gespeicherterSchluessel(const QString &feld)
 {
-    CloudMap map;
-    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
-        QString schluessel = json::text(it.key());
-        if (schluessel.startsWith(u"$$"_s))
-            schluessel.remove(0, 1);
-        map.insert(schluessel, dekodiereWert(it.value()));
-    }
-    return map;
+    return feld.startsWith(u'$') ? u'$' + feld : feld;
 }
+
+QString feldAusSchluessel(const QString &schluessel)
+{
+    return schluessel.startsWith(u"$$"_s) ? schluessel.mid(1) : schluessel;
+}
+
+constexpr cloud::JsonDialekt gespeicherteForm {gespeicherterSonderwertAus,
+                                               gespeicherterSonderwert,
+                                               gespeicherterSchluessel,
+                                               feldAusSchluessel};
 
 CloudListe ohneDoppelte(const CloudListe &elemente)
 {
@@ -291,13 +238,13 @@ QString idVon(const QString &pfad)
 
 QByteArray kodiere(const CloudMap &daten)
 {
-    return json::schreibe(kodiereMap(daten));
+    return json::schreibe(cloud::zuJson(daten, gespeicherteForm));
 }
 
 CloudMap dekodiere(const QByteArray &text)
 {
     const json::Json j = json::lies(text);
-    return j.is_object() ? dekodiereMap(j) : CloudMap {};
+    return cloud::mapAusJson(j, gespeicherteForm);
 }
 
 std::optional<CloudMap> nachDemSchreiben(const std::optional<CloudMap> &vorher,

@@ -3,7 +3,7 @@
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
-#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 #include <QPromise>
@@ -27,8 +27,8 @@ template <typename T> QFuture<T> fehlgeschlagen(const CloudFehler &fehler)
 
 } // namespace
 
-HeimAnmeldung::HeimAnmeldung(CloudHeim &heim, Geheimnisspeicher *sitzungen)
-    : m_heim(heim)
+HeimAnmeldung::HeimAnmeldung(HeimArbeiter &arbeiter, Geheimnisspeicher *sitzungen)
+    : m_arbeiter(arbeiter)
     , m_sitzungen(sitzungen)
 {}
 
@@ -62,7 +62,7 @@ QFuture<void> HeimAnmeldung::starte()
     auto fertig = std::make_shared<QPromise<void>>();
     fertig->start();
     auto melde = [this, fertig](const QString &token) {
-        m_heim.imHeim([token](HeimArbeitsplatz &p) { return p.konten.sitzung(token); })
+        m_arbeiter.imHeim([token](HeimArbeitsplatz &p) { return p.konten.sitzung(token); })
             .then(this, [this, token, fertig](QFuture<std::optional<CloudNutzer>> f) {
                 std::optional<CloudNutzer> nutzer;
                 try {
@@ -88,13 +88,13 @@ QFuture<void> HeimAnmeldung::starte()
 
 QFuture<CloudNutzer> HeimAnmeldung::anmelden(const QString &email, const QString &passwort)
 {
-    const Zeitstempel jetzt = m_heim.jetzt();
-    return m_heim
+    const Zeitstempel jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
             return p.konten.anmelden(email, passwort, jetzt);
         })
         .then(this, [this](const HeimKonten::Sitzung &s) {
-            m_bestaetigtMs = m_heim.uhr().monotonMs();
+            m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
             uebernimm(s.nutzer, s.token);
             return s.nutzer;
         });
@@ -102,13 +102,13 @@ QFuture<CloudNutzer> HeimAnmeldung::anmelden(const QString &email, const QString
 
 QFuture<CloudNutzer> HeimAnmeldung::registrieren(const QString &email, const QString &passwort)
 {
-    const Zeitstempel jetzt = m_heim.jetzt();
-    return m_heim
+    const Zeitstempel jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
             return p.konten.registrieren(email, passwort, jetzt);
         })
         .then(this, [this](const HeimKonten::Sitzung &s) {
-            m_bestaetigtMs = m_heim.uhr().monotonMs();
+            m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
             uebernimm(s.nutzer, s.token);
             return s.nutzer;
         });
@@ -118,7 +118,7 @@ QFuture<void> HeimAnmeldung::passwortZuruecksetzen(const QString &email)
 {
     // The cloud home has no mail service, so no reset mail can leave. Every well-formed address
     // gets the same answer, whether it has an account or not, so the answer reveals none.
-    return m_heim.imHeim([email](HeimArbeitsplatz &) {
+    return m_arbeiter.imHeim([email](HeimArbeitsplatz &) {
         (void)HeimKonten::normaleEmail(email);
         throw CloudFehler(u"mail-unavailable"_s,
                           u"Dieser Cloud-Speicher versendet keine E-Mails"_s);
@@ -129,7 +129,7 @@ QFuture<void> HeimAnmeldung::abmelden()
 {
     const QString token = m_token;
     uebernimm(std::nullopt, QString());
-    return m_heim.imHeim([token](HeimArbeitsplatz &p) { p.konten.abmelden(token); });
+    return m_arbeiter.imHeim([token](HeimArbeitsplatz &p) { p.konten.abmelden(token); });
 }
 
 QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString &passwort)
@@ -137,24 +137,24 @@ QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString 
     if (!m_nutzer)
         return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
     const QString uid = m_nutzer->uid;
-    const Zeitstempel jetzt = m_heim.jetzt();
-    return m_heim
+    const Zeitstempel jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([uid, email, passwort, jetzt](HeimArbeitsplatz &p) {
             p.konten.bestaetige(uid, email, passwort, jetzt);
         })
-        .then(this, [this] { m_bestaetigtMs = m_heim.uhr().monotonMs(); });
+        .then(this, [this] { m_bestaetigtMs = m_arbeiter.uhr().monotonMs(); });
 }
 
 QFuture<void> HeimAnmeldung::passwortAendern(const QString &neuesPasswort)
 {
     if (!m_nutzer)
         return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
-    if (m_heim.uhr().monotonMs() - m_bestaetigtMs > kuerzlichMs || m_bestaetigtMs == 0)
+    if (m_arbeiter.uhr().monotonMs() - m_bestaetigtMs > kuerzlichMs || m_bestaetigtMs == 0)
         return fehlgeschlagen<void>(
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const QString uid = m_nutzer->uid;
-    const Zeitstempel jetzt = m_heim.jetzt();
-    return m_heim
+    const Zeitstempel jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([uid, neuesPasswort, jetzt](HeimArbeitsplatz &p) {
             p.konten.passwortSetzen(uid, neuesPasswort);
             // This device keeps working with a fresh session.
@@ -169,7 +169,7 @@ QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
     if (!m_nutzer)
         return fehlgeschlagen<CloudNutzer>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
     const QString uid = m_nutzer->uid;
-    return m_heim
+    return m_arbeiter
         .imHeim([uid, email, passwort](HeimArbeitsplatz &p) {
             return p.konten.passwortVerknuepfen(uid, email, passwort);
         })

@@ -3,7 +3,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
-class CloudHeim;
+class HeimArbeiter;
 class Geheimnisspeicher;
 
 // Identity of the cloud home: local accounts; the session token is kept in the credential
@@ -11,7 +11,7 @@ class Geheimnisspeicher;
 class HeimAnmeldung final : public Anmeldung
 {
 public:
-    HeimAnmeldung(CloudHeim &heim, Geheimnisspeicher *sitzungen);
+    HeimAnmeldung(HeimArbeiter &arbeiter, Geheimnisspeicher *sitzungen);
 
     // Restores the last session, then reports the account once.
     [[nodiscard]] QFuture<void> starte();
@@ -31,7 +31,7 @@ public:
 private:
     void uebernimm(const std::optional<CloudNutzer> &nutzer, const QString &token);
 
-    CloudHeim &m_heim;
+    HeimArbeiter &m_arbeiter;
     Geheimnisspeicher *m_sitzungen;
     std::optional<CloudNutzer> m_nutzer;
     QString m_token;

@@ -2,13 +2,14 @@
 
 #include "plattform/cloud/Dateien.h"
 
-class CloudHeim;
+class HeimAnmeldung;
+class HeimArbeiter;
 
 // Files of the cloud home.
 class HeimDateien final : public Dateien
 {
 public:
-    explicit HeimDateien(CloudHeim &heim);
+    HeimDateien(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung);
 
     QFuture<QString>
     hochladen(const QByteArray &bytes, const QString &inhaltstyp, const QString &pfad) override;
@@ -17,5 +18,6 @@ public:
     QFuture<void> loeschen(const QString &pfad) override;
 
 private:
-    CloudHeim &m_heim;
+    HeimArbeiter &m_arbeiter;
+    const HeimAnmeldung &m_anmeldung;
 };

@@ -1,8 +1,9 @@
 #include "plattform/cloud/heim/HeimDokumente.h"
 
 #include "kern/Fehler.h"
-#include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/heim/HeimAnmeldung.h"
+#include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 using namespace Qt::StringLiterals;
@@ -50,8 +51,9 @@ CloudFehler alsCloudFehler(std::exception_ptr fehler)
 
 } // namespace
 
-HeimDokumente::HeimDokumente(CloudHeim &heim)
-    : m_heim(heim)
+HeimDokumente::HeimDokumente(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
+    : m_arbeiter(arbeiter)
+    , m_anmeldung(anmeldung)
     , m_register(std::make_shared<Register>())
 {}
 
@@ -59,35 +61,35 @@ HeimDokumente::~HeimDokumente() = default;
 
 QFuture<Dokument> HeimDokumente::lies(const QString &pfad, Quelle)
 {
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    return m_heim.imHeim(
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter.imHeim(
         [wer, pfad, jetzt](HeimArbeitsplatz &p) { return p.dokumente.lies(wer, pfad, jetzt); });
 }
 
 QFuture<QList<Dokument>> HeimDokumente::abfragen(const Abfrage &abfrage)
 {
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    return m_heim.imHeim([wer, abfrage, jetzt](HeimArbeitsplatz &p) {
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter.imHeim([wer, abfrage, jetzt](HeimArbeitsplatz &p) {
         return p.dokumente.abfragen(wer, abfrage, jetzt);
     });
 }
 
 QFuture<qint64> HeimDokumente::zaehle(const Abfrage &abfrage)
 {
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    return m_heim.imHeim([wer, abfrage, jetzt](HeimArbeitsplatz &p) {
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter.imHeim([wer, abfrage, jetzt](HeimArbeitsplatz &p) {
         return qint64(p.dokumente.abfragen(wer, abfrage, jetzt).size());
     });
 }
 
 QFuture<void> HeimDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge)
 {
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    return m_heim
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([wer, vorgaenge, jetzt](HeimArbeitsplatz &p) {
             p.dokumente.schreibe(wer, vorgaenge, jetzt);
         })
@@ -122,9 +124,9 @@ QFuture<void> HeimDokumente::schreibe(const SchreibStapel &stapel)
 
 QFuture<void> HeimDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    return m_heim
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter
         .imHeim([wer, arbeit = std::move(arbeit), jetzt](HeimArbeitsplatz &p) {
             p.dokumente.transaktion(wer, arbeit, jetzt);
         })
@@ -189,9 +191,9 @@ void HeimDokumente::abgleichen(bool erzwingen)
     for (const auto &[id, h] : m_register->hoerer)
         fragen.append({id, h.pfad, h.abfrage});
     m_laeuft = true;
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
-    m_heim
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    m_arbeiter
         .imHeim([fragen, wer, jetzt, erzwingen](HeimArbeitsplatz &p) {
             Runde runde;
             const qint64 version = p.dokumente.datenVersion();

@@ -9,14 +9,15 @@
 #include <map>
 #include <variant>
 
-class CloudHeim;
+class HeimAnmeldung;
+class HeimArbeiter;
 
 // Documents of the cloud home. Listeners are answered again after every write of this process
 // and whenever another process has written (the database's data version changed).
 class HeimDokumente final : public QObject, public Dokumente
 {
 public:
-    explicit HeimDokumente(CloudHeim &heim);
+    HeimDokumente(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung);
     ~HeimDokumente() override;
 
     QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override;
@@ -80,7 +81,8 @@ private:
     void verteile(const Runde &runde);
     void taktFehler(const CloudFehler &fehler);
 
-    CloudHeim &m_heim;
+    HeimArbeiter &m_arbeiter;
+    const HeimAnmeldung &m_anmeldung;
     std::shared_ptr<Register> m_register;
     bool m_laeuft = false;
     bool m_nochmal = false;

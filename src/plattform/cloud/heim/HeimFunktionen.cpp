@@ -3,7 +3,8 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionsaufruf.h"
-#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/heim/HeimAnmeldung.h"
+#include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 #include <QPromise>
@@ -34,8 +35,9 @@ struct Aufruf
 
 } // namespace
 
-HeimFunktionen::HeimFunktionen(CloudHeim &heim)
-    : m_heim(heim)
+HeimFunktionen::HeimFunktionen(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
+    : m_arbeiter(arbeiter)
+    , m_anmeldung(anmeldung)
 {}
 
 QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Json &argumente)
@@ -43,16 +45,16 @@ QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Js
     auto aufruf = std::make_shared<Aufruf>();
     aufruf->versprechen.start();
     QFuture<json::Json> zukunft = aufruf->versprechen.future();
-    aufruf->zeitlimit = m_heim.uhr().einmal(funktionZeitlimitMs, [aufruf] {
+    aufruf->zeitlimit = m_arbeiter.uhr().einmal(funktionZeitlimitMs, [aufruf] {
         aufruf->fertig(std::make_exception_ptr(CloudFehler(
                            u"unavailable"_s, cloud::nichtErreichbar(u"Zeitüberschreitung"_s))),
                        {});
     });
-    const auto wer = m_heim.aufrufer();
-    const auto jetzt = m_heim.jetzt();
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
     // The request goes through the same JSON form a hosted function receives.
     const QByteArray anfrage = cloud::funktionsAnfrage(argumente);
-    m_heim
+    m_arbeiter
         .imHeim([name, anfrage, wer, jetzt](HeimArbeitsplatz &p) {
             const json::Json daten = json::lies(anfrage).at("data");
             return p.funktionen.rufe(name, daten, wer, jetzt);

@@ -4,17 +4,19 @@
 
 #include <QObject>
 
-class CloudHeim;
+class HeimAnmeldung;
+class HeimArbeiter;
 
 // Callable functions of the cloud home: the answers take the same protocol path as a hosted
 // function's, and a call that takes longer than a minute fails as unreachable.
 class HeimFunktionen final : public QObject, public Funktionen
 {
 public:
-    explicit HeimFunktionen(CloudHeim &heim);
+    HeimFunktionen(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung);
 
     QFuture<json::Json> aufrufen(const QString &name, const json::Json &argumente) override;
 
 private:
-    CloudHeim &m_heim;
+    HeimArbeiter &m_arbeiter;
+    const HeimAnmeldung &m_anmeldung;
 };

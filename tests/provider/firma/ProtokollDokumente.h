@@ -1,25 +1,32 @@
 #pragma once
 
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 
 #include <QList>
-#include <QMap>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
 
-// An in-memory document store for the company layer's tests: documents by path, equality,
-// "in" and range filters, ordering, limits and collection groups. Every call is written to
-// `protokoll()` ("lies nutzer_firmen/U1", "abfrage gruppe:mitglieder email==a@b.de", ...).
+// The company layer's documents in a real cloud home on a temporary folder, seen through a
+// recording front: every call is written to `protokoll()` ("lies nutzer_firmen/U1",
+// "abfrage gruppe:mitglieder email==a@b.de", ...) and answered by the home's document store
+// with the server's rights, since these tests are about the stores, not the access rules.
 // Answers come at once, or, while `anhalten` is set, only when `freigeben()` is called; a call
 // fails when `stoerung` returns an error for its protocol line.
-class FakeDokumente final : public Dokumente
+class ProtokollDokumente final : public Dokumente
 {
 public:
+    ProtokollDokumente();
+    ~ProtokollDokumente() override;
+
+    // Writes and reads the home directly, past the protocol.
     void lege(const QString &pfad, const CloudMap &daten);
-    [[nodiscard]] std::optional<CloudMap> daten(const QString &pfad) const;
+    [[nodiscard]] std::optional<CloudMap> daten(const QString &pfad);
     [[nodiscard]] const QStringList &protokoll() const { return m_protokoll; }
     void protokollLeeren() { m_protokoll.clear(); }
 
@@ -27,8 +34,6 @@ public:
     // Answers every held call, in the order they were made.
     void freigeben();
     std::function<std::optional<CloudFehler>(const QString &zeile)> stoerung;
-    // What a server time transform writes.
-    Zeitstempel serverZeit {1'767'225'600'000'000};
 
     QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override;
     QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) override;
@@ -54,10 +59,11 @@ public:
 
 private:
     template <typename T> QFuture<T> antworte(const QString &zeile, std::function<T()> berechne);
-    [[nodiscard]] QList<Dokument> treffer(const Abfrage &abfrage) const;
-    [[nodiscard]] CloudMap angewendet(CloudMap alt, const CloudMap &felder) const;
+    void schreibeImHeim(const QList<Schreibvorgang> &vorgaenge);
 
-    QMap<QString, CloudMap> m_dokumente;
+    QTemporaryDir m_ordner;
+    TestUhr m_uhr;
+    CloudHeim m_heim;
     QStringList m_protokoll;
     QList<std::function<void()>> m_wartend;
 };
