@@ -1,20 +1,31 @@
 #include "models/elemente/SchaltgruppeModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt)
+namespace {
+
+const EnumTabelle<SteuerungsArt> &tabelle(SteuerungsArt)
 {
-    static const NamensTabelle<SteuerungsArt> t {
-        {SteuerungsArt::daliKanal, u"daliKanal"_s},
-        {SteuerungsArt::daliTwKanal, u"daliTwKanal"_s},
-        {SteuerungsArt::knxSchaltkanal, u"knxSchaltkanal"_s},
-        {SteuerungsArt::knxDimmkanal, u"knxDimmkanal"_s},
-        {SteuerungsArt::knxTwKanal, u"knxTwKanal"_s},
-        {SteuerungsArt::schaltausgang, u"schaltausgang"_s},
+    using T = SteuerungsArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::daliKanal>},
+        {enumWert<T::daliTwKanal>},
+        {enumWert<T::knxSchaltkanal>},
+        {enumWert<T::knxDimmkanal>},
+        {enumWert<T::knxTwKanal>},
+        {enumWert<T::schaltausgang>},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt wert)
+{
+    return tabelle(wert).namen();
 }
 
 QString SchaltgruppeModel::standardBezeichnung(int gruppenNummer)
