@@ -5,19 +5,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<MasskettenSeite> &tabelle(MasskettenSeite)
+const NamensTabelle<MasskettenSeite> &namensTabelle(MasskettenSeite)
 {
     using T = MasskettenSeite;
     static const EnumTabelle<T> t {
         {enumWert<T::links>},
         {enumWert<T::rechts>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<MasspfeilStil> &tabelle(MasspfeilStil)
+const NamensTabelle<MasspfeilStil> &namensTabelle(MasspfeilStil)
 {
     using T = MasspfeilStil;
     static const EnumTabelle<T> t {
@@ -25,10 +23,10 @@ const EnumTabelle<MasspfeilStil> &tabelle(MasspfeilStil)
         {enumWert<T::pfeil>},
         {enumWert<T::punkt>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<BemassungEbene> &tabelle(BemassungEbene)
+const NamensTabelle<BemassungEbene> &namensTabelle(BemassungEbene)
 {
     using T = BemassungEbene;
     static const EnumTabelle<T> t {
@@ -38,24 +36,7 @@ const EnumTabelle<BemassungEbene> &tabelle(BemassungEbene)
         {enumWert<T::ost>},
         {enumWert<T::west>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<MasskettenSeite> &namensTabelle(MasskettenSeite wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<MasspfeilStil> &namensTabelle(MasspfeilStil wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<BemassungEbene> &namensTabelle(BemassungEbene wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 QPointF BemassungInstanz::punkt1M() const

@@ -7,20 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const EnumTabelle<BrandschutzSymbolMontage> &tabelle(BrandschutzSymbolMontage)
-{
-    using T = BrandschutzSymbolMontage;
-    static const EnumTabelle<T> t {
-        {enumWert<T::wandFlach>},
-        {enumWert<T::ausleger>},
-    };
-    return t;
-}
-
-} // namespace
-
-namespace {
-
 using B = BrandschutzSymbol;
 
 struct BrandschutzSymbolDaten
@@ -80,9 +66,14 @@ const NamensTabelle<BrandschutzSymbol> &namensTabelle(BrandschutzSymbol wert)
     return tabelle(wert).namen();
 }
 
-const NamensTabelle<BrandschutzSymbolMontage> &namensTabelle(BrandschutzSymbolMontage wert)
+const NamensTabelle<BrandschutzSymbolMontage> &namensTabelle(BrandschutzSymbolMontage)
 {
-    return tabelle(wert).namen();
+    using T = BrandschutzSymbolMontage;
+    static const EnumTabelle<T> t {
+        {enumWert<T::wandFlach>},
+        {enumWert<T::ausleger>},
+    };
+    return t.namen();
 }
 
 BrandschutzSymbolInstanz BrandschutzSymbolInstanz::neu(QPointF positionM, BrandschutzSymbol symbol)

@@ -18,7 +18,14 @@ const EnumTabelle<BrandwandKlasse> &tabelle(BrandwandKlasse)
     return t;
 }
 
-const EnumTabelle<EuroBrandklasse> &tabelle(EuroBrandklasse)
+} // namespace
+
+const NamensTabelle<BrandwandKlasse> &namensTabelle(BrandwandKlasse wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<EuroBrandklasse> &namensTabelle(EuroBrandklasse)
 {
     using T = EuroBrandklasse;
     static const EnumTabelle<T> t {
@@ -30,19 +37,7 @@ const EnumTabelle<EuroBrandklasse> &tabelle(EuroBrandklasse)
         {enumWert<T::e>},
         {enumWert<T::f>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<BrandwandKlasse> &namensTabelle(BrandwandKlasse wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<EuroBrandklasse> &namensTabelle(EuroBrandklasse wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 double Brandwand::laengeM() const

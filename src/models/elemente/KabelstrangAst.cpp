@@ -22,7 +22,14 @@ const EnumTabelle<KabelVerlegungsart> &tabelle(KabelVerlegungsart)
     return t;
 }
 
-const EnumTabelle<LeerrohrDurchmesser> &tabelle(LeerrohrDurchmesser)
+} // namespace
+
+const NamensTabelle<KabelVerlegungsart> &namensTabelle(KabelVerlegungsart wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<LeerrohrDurchmesser> &namensTabelle(LeerrohrDurchmesser)
 {
     using T = LeerrohrDurchmesser;
     static const EnumTabelle<T> t {
@@ -31,10 +38,10 @@ const EnumTabelle<LeerrohrDurchmesser> &tabelle(LeerrohrDurchmesser)
         {enumWert<T::m32>},
         {enumWert<T::m40>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<KabelkanalGroesse> &tabelle(KabelkanalGroesse)
+const NamensTabelle<KabelkanalGroesse> &namensTabelle(KabelkanalGroesse)
 {
     using T = KabelkanalGroesse;
     static const EnumTabelle<T> t {
@@ -45,10 +52,10 @@ const EnumTabelle<KabelkanalGroesse> &tabelle(KabelkanalGroesse)
         {enumWert<T::k100x60>},
         {enumWert<T::k150x60>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<KabelpritscheBreite> &tabelle(KabelpritscheBreite)
+const NamensTabelle<KabelpritscheBreite> &namensTabelle(KabelpritscheBreite)
 {
     using T = KabelpritscheBreite;
     static const EnumTabelle<T> t {
@@ -60,29 +67,7 @@ const EnumTabelle<KabelpritscheBreite> &tabelle(KabelpritscheBreite)
         {enumWert<T::b400>},
         {enumWert<T::b600>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<KabelVerlegungsart> &namensTabelle(KabelVerlegungsart wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LeerrohrDurchmesser> &namensTabelle(LeerrohrDurchmesser wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<KabelkanalGroesse> &namensTabelle(KabelkanalGroesse wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<KabelpritscheBreite> &namensTabelle(KabelpritscheBreite wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 const json::Schema<KabelstrangAst> &jsonSchema(const KabelstrangAst *)

@@ -5,9 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<SteuerungsArt> &tabelle(SteuerungsArt)
+const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt)
 {
     using T = SteuerungsArt;
     static const EnumTabelle<T> t {
@@ -18,14 +16,7 @@ const EnumTabelle<SteuerungsArt> &tabelle(SteuerungsArt)
         {enumWert<T::knxTwKanal>},
         {enumWert<T::schaltausgang>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 QString SchaltgruppeModel::standardBezeichnung(int gruppenNummer)

@@ -69,16 +69,6 @@ const EnumTabelle<WandauslassFeldTyp, WandauslassDaten> &tabelle(WandauslassFeld
     return t;
 }
 
-const EnumTabelle<TelefonVersorgungsart> &tabelle(TelefonVersorgungsart)
-{
-    using T = TelefonVersorgungsart;
-    static const EnumTabelle<T> t {
-        {enumWert<T::voip>},
-        {enumWert<T::analog>},
-    };
-    return t;
-}
-
 } // namespace
 
 const NamensTabelle<WandauslassFeldTyp> &namensTabelle(WandauslassFeldTyp wert)
@@ -86,9 +76,14 @@ const NamensTabelle<WandauslassFeldTyp> &namensTabelle(WandauslassFeldTyp wert)
     return tabelle(wert).namen();
 }
 
-const NamensTabelle<TelefonVersorgungsart> &namensTabelle(TelefonVersorgungsart wert)
+const NamensTabelle<TelefonVersorgungsart> &namensTabelle(TelefonVersorgungsart)
 {
-    return tabelle(wert).namen();
+    using T = TelefonVersorgungsart;
+    static const EnumTabelle<T> t {
+        {enumWert<T::voip>},
+        {enumWert<T::analog>},
+    };
+    return t.namen();
 }
 
 QString wandauslassBezeichnung(WandauslassFeldTyp typ)

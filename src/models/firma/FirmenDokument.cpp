@@ -4,9 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<FirmenBranche> &tabelle(FirmenBranche)
+const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche)
 {
     using T = FirmenBranche;
     static const EnumTabelle<T> t {
@@ -14,14 +12,7 @@ const EnumTabelle<FirmenBranche> &tabelle(FirmenBranche)
         {enumWert<T::grosshandel>},
         {enumWert<T::planer>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 namespace {

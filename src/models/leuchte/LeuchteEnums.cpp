@@ -6,40 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const EnumTabelle<LeuchteTyp> &tabelle(LeuchteTyp)
-{
-    using T = LeuchteTyp;
-    static const EnumTabelle<T> t {
-        {enumWert<T::normal>},
-        {enumWert<T::notleuchte>},
-        {enumWert<T::rettungszeichenleuchte>},
-    };
-    return t;
-}
-
-const EnumTabelle<LeuchteForm> &tabelle(LeuchteForm)
-{
-    using T = LeuchteForm;
-    static const EnumTabelle<T> t {
-        {enumWert<T::rechteckig>},
-        {enumWert<T::rund>},
-    };
-    return t;
-}
-
-const EnumTabelle<DimmTyp> &tabelle(DimmTyp)
-{
-    using T = DimmTyp;
-    static const EnumTabelle<T> t {
-        {enumWert<T::dali>},
-        {enumWert<T::einsZehnV>},
-        {enumWert<T::phasenanschnitt>},
-        {enumWert<T::phasenabschnitt>},
-        {enumWert<T::nein>},
-    };
-    return t;
-}
-
 const EnumTabelle<MontageArt> &tabelle(MontageArt)
 {
     using T = MontageArt;
@@ -53,7 +19,53 @@ const EnumTabelle<MontageArt> &tabelle(MontageArt)
     return t;
 }
 
-const EnumTabelle<Bauart> &tabelle(Bauart)
+} // namespace
+
+const NamensTabelle<LeuchteTyp> &namensTabelle(LeuchteTyp)
+{
+    using T = LeuchteTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::normal>},
+        {enumWert<T::notleuchte>},
+        {enumWert<T::rettungszeichenleuchte>},
+    };
+    return t.namen();
+}
+
+const NamensTabelle<LeuchteForm> &namensTabelle(LeuchteForm)
+{
+    using T = LeuchteForm;
+    static const EnumTabelle<T> t {
+        {enumWert<T::rechteckig>},
+        {enumWert<T::rund>},
+    };
+    return t.namen();
+}
+
+const NamensTabelle<DimmTyp> &namensTabelle(DimmTyp)
+{
+    using T = DimmTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::dali>},
+        {enumWert<T::einsZehnV>},
+        {enumWert<T::phasenanschnitt>},
+        {enumWert<T::phasenabschnitt>},
+        {enumWert<T::nein>},
+    };
+    return t.namen();
+}
+
+const NamensTabelle<MontageArt> &namensTabelle(MontageArt wert)
+{
+    return tabelle(wert).namen();
+}
+
+QString bezeichnung(MontageArt art)
+{
+    return tabelle(art).bezeichnung(art);
+}
+
+const NamensTabelle<Bauart> &namensTabelle(Bauart)
 {
     using T = Bauart;
     static const EnumTabelle<T> t {
@@ -79,10 +91,10 @@ const EnumTabelle<Bauart> &tabelle(Bauart)
         {enumWert<T::bodenaufbauStrahler>},
         {enumWert<T::unknown>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<LichtKanalTyp> &tabelle(LichtKanalTyp)
+const NamensTabelle<LichtKanalTyp> &namensTabelle(LichtKanalTyp)
 {
     using T = LichtKanalTyp;
     static const EnumTabelle<T> t {
@@ -92,20 +104,20 @@ const EnumTabelle<LichtKanalTyp> &tabelle(LichtKanalTyp)
         {enumWert<T::dipFest>},
         {enumWert<T::tunableWhite>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<LeuchtenBereich> &tabelle(LeuchtenBereich)
+const NamensTabelle<LeuchtenBereich> &namensTabelle(LeuchtenBereich)
 {
     using T = LeuchtenBereich;
     static const EnumTabelle<T> t {
         {enumWert<T::innen>},
         {enumWert<T::aussen>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<Schienensystem> &tabelle(Schienensystem)
+const NamensTabelle<Schienensystem> &namensTabelle(Schienensystem)
 {
     using T = Schienensystem;
     static const EnumTabelle<T> t {
@@ -116,10 +128,10 @@ const EnumTabelle<Schienensystem> &tabelle(Schienensystem)
         {enumWert<T::zumtobelTecton2>},
         {enumWert<T::triluxELineNext>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<LeuchtenWartungsTyp> &tabelle(LeuchtenWartungsTyp)
+const NamensTabelle<LeuchtenWartungsTyp> &namensTabelle(LeuchtenWartungsTyp)
 {
     using T = LeuchtenWartungsTyp;
     static const EnumTabelle<T> t {
@@ -128,10 +140,10 @@ const EnumTabelle<LeuchtenWartungsTyp> &tabelle(LeuchtenWartungsTyp)
         {enumWert<T::dichtIP6x>},
         {enumWert<T::indirekt>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<LeuchtenKontext> &tabelle(LeuchtenKontext)
+const NamensTabelle<LeuchtenKontext> &namensTabelle(LeuchtenKontext)
 {
     using T = LeuchtenKontext;
     static const EnumTabelle<T> t {
@@ -139,10 +151,10 @@ const EnumTabelle<LeuchtenKontext> &tabelle(LeuchtenKontext)
         {enumWert<T::notbeleuchtung>},
         {enumWert<T::rettungszeichen>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<RzlBetriebsdauer> &tabelle(RzlBetriebsdauer)
+const NamensTabelle<RzlBetriebsdauer> &namensTabelle(RzlBetriebsdauer)
 {
     using T = RzlBetriebsdauer;
     static const EnumTabelle<T> t {
@@ -151,10 +163,10 @@ const EnumTabelle<RzlBetriebsdauer> &tabelle(RzlBetriebsdauer)
         {enumWert<T::h8>},
         {enumWert<T::zentralbatterie>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<LichtbandMontageArt> &tabelle(LichtbandMontageArt)
+const NamensTabelle<LichtbandMontageArt> &namensTabelle(LichtbandMontageArt)
 {
     using T = LichtbandMontageArt;
     static const EnumTabelle<T> t {
@@ -162,10 +174,10 @@ const EnumTabelle<LichtbandMontageArt> &tabelle(LichtbandMontageArt)
         {enumWert<T::kettenabhaengung>},
         {enumWert<T::seilabhaengung>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<RettungszeichenPiktogramm> &tabelle(RettungszeichenPiktogramm)
+const NamensTabelle<RettungszeichenPiktogramm> &namensTabelle(RettungszeichenPiktogramm)
 {
     using T = RettungszeichenPiktogramm;
     static const EnumTabelle<T> t {
@@ -190,10 +202,10 @@ const EnumTabelle<RettungszeichenPiktogramm> &tabelle(RettungszeichenPiktogramm)
         {enumWert<T::augenspuelstation>},
         {enumWert<T::notdusche>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<NormSystem> &tabelle(NormSystem)
+const NamensTabelle<NormSystem> &namensTabelle(NormSystem)
 {
     using T = NormSystem;
     static const EnumTabelle<T> t {
@@ -201,10 +213,10 @@ const EnumTabelle<NormSystem> &tabelle(NormSystem)
         {enumWert<T::asr>},
         {enumWert<T::empfehlung>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<RauchKlasse> &tabelle(RauchKlasse)
+const NamensTabelle<RauchKlasse> &namensTabelle(RauchKlasse)
 {
     using T = RauchKlasse;
     static const EnumTabelle<T> t {
@@ -212,10 +224,10 @@ const EnumTabelle<RauchKlasse> &tabelle(RauchKlasse)
         {enumWert<T::s2>},
         {enumWert<T::s3>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<BrennAbtropfKlasse> &tabelle(BrennAbtropfKlasse)
+const NamensTabelle<BrennAbtropfKlasse> &namensTabelle(BrennAbtropfKlasse)
 {
     using T = BrennAbtropfKlasse;
     static const EnumTabelle<T> t {
@@ -223,10 +235,10 @@ const EnumTabelle<BrennAbtropfKlasse> &tabelle(BrennAbtropfKlasse)
         {enumWert<T::d1>},
         {enumWert<T::d2>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<Einsatzort> &tabelle(Einsatzort)
+const NamensTabelle<Einsatzort> &namensTabelle(Einsatzort)
 {
     using T = Einsatzort;
     static const EnumTabelle<T> t {
@@ -235,97 +247,5 @@ const EnumTabelle<Einsatzort> &tabelle(Einsatzort)
         {enumWert<T::decke>},
         {enumWert<T::fassade>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<LeuchteTyp> &namensTabelle(LeuchteTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LeuchteForm> &namensTabelle(LeuchteForm wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<DimmTyp> &namensTabelle(DimmTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<MontageArt> &namensTabelle(MontageArt wert)
-{
-    return tabelle(wert).namen();
-}
-
-QString bezeichnung(MontageArt art)
-{
-    return tabelle(art).bezeichnung(art);
-}
-
-const NamensTabelle<Bauart> &namensTabelle(Bauart wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LichtKanalTyp> &namensTabelle(LichtKanalTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LeuchtenBereich> &namensTabelle(LeuchtenBereich wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<Schienensystem> &namensTabelle(Schienensystem wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LeuchtenWartungsTyp> &namensTabelle(LeuchtenWartungsTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LeuchtenKontext> &namensTabelle(LeuchtenKontext wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<RzlBetriebsdauer> &namensTabelle(RzlBetriebsdauer wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<LichtbandMontageArt> &namensTabelle(LichtbandMontageArt wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<RettungszeichenPiktogramm> &namensTabelle(RettungszeichenPiktogramm wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<NormSystem> &namensTabelle(NormSystem wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<RauchKlasse> &namensTabelle(RauchKlasse wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<BrennAbtropfKlasse> &namensTabelle(BrennAbtropfKlasse wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<Einsatzort> &namensTabelle(Einsatzort wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }

@@ -10,9 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using json::Json;
 
-const EnumTabelle<NutzerRolle> &tabelle(NutzerRolle)
+const NamensTabelle<NutzerRolle> &namensTabelle(NutzerRolle)
 {
     using T = NutzerRolle;
     static const EnumTabelle<T> t {
@@ -25,10 +25,10 @@ const EnumTabelle<NutzerRolle> &tabelle(NutzerRolle)
         {enumWert<T::monteur>},
         {enumWert<T::sonstiges>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<Qualifikation> &tabelle(Qualifikation)
+const NamensTabelle<Qualifikation> &namensTabelle(Qualifikation)
 {
     using T = Qualifikation;
     static const EnumTabelle<T> t {
@@ -39,53 +39,7 @@ const EnumTabelle<Qualifikation> &tabelle(Qualifikation)
         {enumWert<T::helfer>},
         {enumWert<T::sonstige>},
     };
-    return t;
-}
-
-const EnumTabelle<BerechnungsMethode> &tabelle(BerechnungsMethode)
-{
-    using T = BerechnungsMethode;
-    static const EnumTabelle<T> t {
-        {enumWert<T::ueberschlag>},
-        {enumWert<T::radiosity>},
-        {enumWert<T::raytracing>},
-    };
-    return t;
-}
-
-const EnumTabelle<DreiDQualitaet> &tabelle(DreiDQualitaet)
-{
-    using T = DreiDQualitaet;
-    static const EnumTabelle<T> t {
-        {enumWert<T::schnell>},
-        {enumWert<T::normal>},
-        {enumWert<T::hoch>},
-    };
-    return t;
-}
-
-const EnumTabelle<ThemeMode> &tabelle(ThemeMode)
-{
-    using T = ThemeMode;
-    static const EnumTabelle<T> t {
-        {enumWert<T::system>},
-        {enumWert<T::light>},
-        {enumWert<T::dark>},
-    };
-    return t;
-}
-
-} // namespace
-using json::Json;
-
-const NamensTabelle<NutzerRolle> &namensTabelle(NutzerRolle wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<Qualifikation> &namensTabelle(Qualifikation wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }
 
 Qualifikation qualifikationVonString(const QString &text)
@@ -93,19 +47,37 @@ Qualifikation qualifikationVonString(const QString &text)
     return namensTabelle(Qualifikation {}).aus(text, Qualifikation::sonstige);
 }
 
-const NamensTabelle<BerechnungsMethode> &namensTabelle(BerechnungsMethode wert)
+const NamensTabelle<BerechnungsMethode> &namensTabelle(BerechnungsMethode)
 {
-    return tabelle(wert).namen();
+    using T = BerechnungsMethode;
+    static const EnumTabelle<T> t {
+        {enumWert<T::ueberschlag>},
+        {enumWert<T::radiosity>},
+        {enumWert<T::raytracing>},
+    };
+    return t.namen();
 }
 
-const NamensTabelle<DreiDQualitaet> &namensTabelle(DreiDQualitaet wert)
+const NamensTabelle<DreiDQualitaet> &namensTabelle(DreiDQualitaet)
 {
-    return tabelle(wert).namen();
+    using T = DreiDQualitaet;
+    static const EnumTabelle<T> t {
+        {enumWert<T::schnell>},
+        {enumWert<T::normal>},
+        {enumWert<T::hoch>},
+    };
+    return t.namen();
 }
 
-const NamensTabelle<ThemeMode> &namensTabelle(ThemeMode wert)
+const NamensTabelle<ThemeMode> &namensTabelle(ThemeMode)
 {
-    return tabelle(wert).namen();
+    using T = ThemeMode;
+    static const EnumTabelle<T> t {
+        {enumWert<T::system>},
+        {enumWert<T::light>},
+        {enumWert<T::dark>},
+    };
+    return t.namen();
 }
 
 namespace {

@@ -4,9 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const EnumTabelle<DaliTopologie> &tabelle(DaliTopologie)
+const NamensTabelle<DaliTopologie> &namensTabelle(DaliTopologie)
 {
     using T = DaliTopologie;
     static const EnumTabelle<T> t {
@@ -14,10 +12,10 @@ const EnumTabelle<DaliTopologie> &tabelle(DaliTopologie)
         {enumWert<T::unterputzEinzelraum>},
         {enumWert<T::daliMitKnxGateway>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<DaliControllerTyp> &tabelle(DaliControllerTyp)
+const NamensTabelle<DaliControllerTyp> &namensTabelle(DaliControllerTyp)
 {
     using T = DaliControllerTyp;
     static const EnumTabelle<T> t {
@@ -35,20 +33,20 @@ const EnumTabelle<DaliControllerTyp> &tabelle(DaliControllerTyp)
         {enumWert<T::tridonicScenecom>},
         {enumWert<T::generisch>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<DaliVersorgungsart> &tabelle(DaliVersorgungsart)
+const NamensTabelle<DaliVersorgungsart> &namensTabelle(DaliVersorgungsart)
 {
     using T = DaliVersorgungsart;
     static const EnumTabelle<T> t {
         {enumWert<T::einzelraumBroadcast>},
         {enumWert<T::zentral>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<SteuerungsTyp> &tabelle(SteuerungsTyp)
+const NamensTabelle<SteuerungsTyp> &namensTabelle(SteuerungsTyp)
 {
     using T = SteuerungsTyp;
     static const EnumTabelle<T> t {
@@ -60,10 +58,10 @@ const EnumTabelle<SteuerungsTyp> &tabelle(SteuerungsTyp)
         {enumWert<T::daliMitKnxGateway>},
         {enumWert<T::knx>},
     };
-    return t;
+    return t.namen();
 }
 
-const EnumTabelle<Din277Kategorie> &tabelle(Din277Kategorie)
+const NamensTabelle<Din277Kategorie> &namensTabelle(Din277Kategorie)
 {
     using T = Din277Kategorie;
     static const EnumTabelle<T> t {
@@ -72,32 +70,5 @@ const EnumTabelle<Din277Kategorie> &tabelle(Din277Kategorie)
         {enumWert<T::verkehrsflaeche>},
         {enumWert<T::konstruktionsGrundflaeche>},
     };
-    return t;
-}
-
-} // namespace
-
-const NamensTabelle<DaliTopologie> &namensTabelle(DaliTopologie wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<DaliControllerTyp> &namensTabelle(DaliControllerTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<DaliVersorgungsart> &namensTabelle(DaliVersorgungsart wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<SteuerungsTyp> &namensTabelle(SteuerungsTyp wert)
-{
-    return tabelle(wert).namen();
-}
-
-const NamensTabelle<Din277Kategorie> &namensTabelle(Din277Kategorie wert)
-{
-    return tabelle(wert).namen();
+    return t.namen();
 }

@@ -9,18 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const EnumTabelle<WandTyp> &tabelle(WandTyp)
-{
-    using T = WandTyp;
-    static const EnumTabelle<T> t {
-        {enumWert<T::aussen>},
-        {enumWert<T::innen>},
-        {enumWert<T::trennwand>},
-        {enumWert<T::bruestung>},
-    };
-    return t;
-}
-
 struct WandMaterialDaten
 {
     double dickeM = 0.24;
@@ -44,9 +32,16 @@ const EnumTabelle<WandMaterial, WandMaterialDaten> &tabelle(WandMaterial)
 
 } // namespace
 
-const NamensTabelle<WandTyp> &namensTabelle(WandTyp wert)
+const NamensTabelle<WandTyp> &namensTabelle(WandTyp)
 {
-    return tabelle(wert).namen();
+    using T = WandTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::aussen>},
+        {enumWert<T::innen>},
+        {enumWert<T::trennwand>},
+        {enumWert<T::bruestung>},
+    };
+    return t.namen();
 }
 
 const NamensTabelle<WandMaterial> &namensTabelle(WandMaterial wert)
