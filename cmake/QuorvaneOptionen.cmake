@@ -32,3 +32,10 @@ function(quorvane_bereiche)
         add_subdirectory("${ordner}")
     endforeach()
 endfunction()
+
+# mold links the big test binaries several times faster than ld.bfd; without it the default
+# linker is used.
+find_program(QUORVANE_MOLD mold)
+if(QUORVANE_MOLD)
+    target_link_options(quorvane_optionen INTERFACE -fuse-ld=mold)
+endif()

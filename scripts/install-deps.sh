@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pakete=(
-    cmake ninja-build g++ ccache pkg-config
+    cmake ninja-build g++ ccache mold pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev
     libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,9 +66,7 @@ QWidget *ladeSeite()
 // The desktop's own colour scheme, for the profile setting "system".
 bool systemIstDunkel()
 {
-    static const bool dunkel =
-        QApplication::style()->standardPalette().color(QPalette::Window).lightness() < 128;
-    return dunkel;
+    return AppDesign::istDunkel(AppDesign::desktopPalette());
 }
 
 WaechterProfil waechterProfil(const NutzerprofilModel &p)

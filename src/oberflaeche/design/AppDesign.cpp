@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace farbe {
@@ -22,6 +24,13 @@ QString css(QRgb argb, double deckkraft)
 } // namespace farbe
 
 namespace {
+
+// The error text on the dark theme: the error red lightened until it reads on the dark surface.
+constexpr QRgb fehlerAufDunkel = 0xFFEF7A6D;
+// Orange and green texts on the light page: the palette's shades darkened to a contrast of
+// about 4.5 : 1, where the bright ones reach 2 : 1.
+constexpr QRgb warnungAufHell = 0xFFA65E00;
+constexpr QRgb erfolgAufHell = 0xFF1E8449;
 
 struct Werte
 {
@@ -98,6 +107,82 @@ QPalette palette(bool dunkel)
     return p;
 }
 
+struct TonWerte
+{
+    Ton ton;
+    const char16_t *name;
+    QRgb grund;
+};
+
+// The base colour of each tone; neutral is the theme's secondary text colour.
+constexpr TonWerte tonTabelle[] = {
+    {Ton::neutral, u"neutral", 0},
+    {Ton::primaer, u"primaer", farbe::primaer},
+    {Ton::akzent, u"akzent", farbe::akzent},
+    {Ton::warnung, u"warnung", farbe::warnung},
+    {Ton::fehler, u"fehler", farbe::fehler},
+    {Ton::erfolg, u"erfolg", farbe::erfolg},
+};
+
+QRgb tonGrund(const TonWerte &t, const Werte &w)
+{
+    return t.ton == Ton::neutral ? w.textSekundaer : t.grund;
+}
+
+// The rules of the page vocabulary: texts by style, tinted boxes, toned buttons and bars, the
+// error box and list rows. Widgets carry properties; the theme gives the look.
+QString bausteinRegeln(bool dunkel, const Werte &w)
+{
+    using farbe::css;
+    QString s;
+    s += u"QLabel { background: transparent; }"_s;
+    s += u"QLabel[textStil=\"hinweis\"], QLabel[textStil=\"klein\"] { color: %1; }"_s.arg(
+        css(w.textSekundaer));
+    for (const TonWerte &t : tonTabelle) {
+        const QString n = QString::fromUtf16(t.name);
+        const QRgb grund = tonGrund(t, w);
+        const QString schrift = css(AppDesign::tonFarbe(t.ton, dunkel).rgba());
+        s += u"QLabel[ton=\"%1\"] { color: %2; }"_s.arg(n, schrift);
+        s +=
+            u"QFrame[kasten=\"%1\"] { background: %2; border: 1px solid %3; border-radius: 12px; }"_s
+                .arg(n, css(grund, t.ton == Ton::neutral ? 0.08 : 0.12), css(grund, 0.4));
+        s += u"QPushButton[knopfTon=\"%1\"] { background: %2; }"_s.arg(n, css(grund));
+        s +=
+            u"QPushButton[knopfTon=\"%1\"]:disabled { background: %2; }"_s.arg(n, css(grund, 0.45));
+        s +=
+            u"QPushButton[textKnopf=\"true\"][knopfTon=\"%1\"] { background: transparent; color: %2; }"_s
+                .arg(n, schrift);
+        s += u"QFrame[balken=\"%1\"] { background: %2; border: none; border-radius: 2px; }"_s.arg(
+            n, css(grund, t.ton == Ton::neutral ? 0.35 : 1.0));
+        s += u"QProgressBar[balken=\"%1\"]::chunk { background: %2; border-radius: 2px; }"_s.arg(
+            n, css(grund));
+        s +=
+            u"QCheckBox[knopfTon=\"%1\"]::indicator:checked { background: %2; border-radius: 4px; }"_s
+                .arg(n, css(grund));
+    }
+    s += u"QFrame[punkt=\"true\"] { border-radius: 4px; }"_s;
+    s +=
+        u"QTextBrowser[lesetext=\"true\"] { background: transparent; border: none; padding: 8px; }"_s;
+    s += u"QProgressBar { background: %1; border: none; border-radius: 2px; }"_s.arg(
+        css(w.textSekundaer, 0.2));
+    s += u"QPushButton[textKnopf=\"true\"] { font-weight: 400; }"_s;
+    s += u"QPushButton[textKnopf=\"true\"][leise=\"true\"] { color: %1; }"_s.arg(
+        css(w.textSekundaer));
+    s += u"QPushButton[textKnopf=\"true\"]:hover { text-decoration: underline; }"_s;
+    s += u"QLabel[fehlerBox=\"true\"] { background: %1; border: 1px solid %2; border-radius: 8px;"
+         " padding: 8px 12px; color: %3; }"_s.arg(
+             css(farbe::fehler, 0.12),
+             css(farbe::fehler, 0.4),
+             css(dunkel ? fehlerAufDunkel : farbe::fehlerHinweis));
+    s +=
+        u"QFrame[listenZeile=\"true\"] { background: %1; border: 1px solid %2; border-radius: 12px; }"_s
+            .arg(css(w.flaeche), w.kartenRand);
+    s += u"QFrame[listenZeile=\"true\"]:hover, QFrame[listenZeile=\"true\"]:focus {"
+         " background: %1; border: 1px solid %2; }"_s.arg(css(w.flaecheErhoben),
+                                                          css(farbe::primaer));
+    return s;
+}
+
 QString stilBlatt(bool dunkel)
 {
     const Werte w = werte(dunkel);
@@ -132,9 +217,13 @@ QString stilBlatt(bool dunkel)
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);
     s += u"QWidget#appBar QToolButton { border: none; border-radius: 20px; }"_s;
+    s += u"QWidget#appBar QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+         " padding: 8px 16px; }"_s.arg(css(w.appBarText), css(farbe::weiss, 0.45));
+    s += u"QWidget#appBar QPushButton:hover { background: %1; }"_s.arg(css(farbe::weiss, 0.12));
     s += u"QWidget#appBar QToolButton:hover { background: %1; }"_s.arg(css(farbe::weiss, 0.12));
     s += u"QScrollArea { background: transparent; border: none; }"_s;
     s += u"QScrollArea > QWidget > QWidget { background: transparent; }"_s;
+    s += bausteinRegeln(dunkel, w);
     return s;
 }
 
@@ -157,6 +246,7 @@ DesignThema AppDesign::dunkelTheme()
 
 void AppDesign::anwenden(QApplication &anwendung, const DesignThema &thema)
 {
+    (void)desktopPalette();
     anwendung.setPalette(thema.palette);
     anwendung.setStyleSheet(thema.stilBlatt);
 }
@@ -178,40 +268,43 @@ QColor AppDesign::textSekundaer(const QWidget *kontext)
                                                : farbe::textSekundaerAufHell);
 }
 
+namespace {
+
+struct TextForm
+{
+    TextStil stil;
+    const char16_t *name;
+    int pixel;
+    QFont::Weight gewicht;
+    double abstand;
+    bool sekundaer;
+};
+
+constexpr TextForm textTabelle[] = {
+    {TextStil::gross, u"gross", 28, QFont::Bold, -0.5, false},
+    {TextStil::titel, u"titel", 22, QFont::Bold, -0.3, false},
+    {TextStil::untertitel, u"untertitel", 18, QFont::DemiBold, 0, false},
+    {TextStil::abschnitt, u"abschnitt", 16, QFont::DemiBold, 0, false},
+    {TextStil::koerper, u"koerper", 15, QFont::Normal, 0, false},
+    {TextStil::hinweis, u"hinweis", 14, QFont::Normal, 0, true},
+    {TextStil::klein, u"klein", 12, QFont::Normal, 0, true},
+};
+
+const TextForm &form(TextStil stil)
+{
+    for (const TextForm &f : textTabelle)
+        if (f.stil == stil)
+            return f;
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 QFont AppDesign::schrift(TextStil stil, const QFont &basis)
 {
-    struct Form
-    {
-        int punkte;
-        QFont::Weight gewicht;
-        double abstand;
-    };
-    Form f {14, QFont::Normal, 0};
-    switch (stil) {
-    case TextStil::headlineLarge:
-        f = {28, QFont::Bold, -0.5};
-        break;
-    case TextStil::headlineMedium:
-        f = {22, QFont::Bold, -0.3};
-        break;
-    case TextStil::titleLarge:
-        f = {18, QFont::DemiBold, 0};
-        break;
-    case TextStil::titleMedium:
-        f = {16, QFont::DemiBold, 0};
-        break;
-    case TextStil::bodyLarge:
-        f = {16, QFont::Normal, 0};
-        break;
-    case TextStil::bodyMedium:
-        f = {14, QFont::Normal, 0};
-        break;
-    case TextStil::bodySmall:
-        f = {12, QFont::Normal, 0};
-        break;
-    }
+    const TextForm &f = form(stil);
     QFont schrift = basis;
-    schrift.setPixelSize(f.punkte);
+    schrift.setPixelSize(f.pixel);
     schrift.setWeight(f.gewicht);
     schrift.setLetterSpacing(QFont::AbsoluteSpacing, f.abstand);
     return schrift;
@@ -219,8 +312,67 @@ QFont AppDesign::schrift(TextStil stil, const QFont &basis)
 
 QColor AppDesign::textFarbe(TextStil stil, bool dunkel)
 {
-    const bool sekundaer = stil == TextStil::bodyMedium || stil == TextStil::bodySmall;
+    const bool sekundaer = form(stil).sekundaer;
     if (dunkel)
         return QColor::fromRgba(sekundaer ? farbe::textSekundaerAufDunkel : farbe::textAufDunkel);
     return QColor::fromRgba(sekundaer ? farbe::textSekundaerAufHell : farbe::textAufHell);
+}
+
+QString AppDesign::name(TextStil stil)
+{
+    return QString::fromUtf16(form(stil).name);
+}
+
+QString AppDesign::name(Ton ton)
+{
+    for (const TonWerte &t : tonTabelle)
+        if (t.ton == ton)
+            return QString::fromUtf16(t.name);
+    Q_UNREACHABLE();
+}
+
+QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
+{
+    switch (ton) {
+    case Ton::neutral:
+        return QColor::fromRgba(dunkel ? farbe::textSekundaerAufDunkel
+                                       : farbe::textSekundaerAufHell);
+    case Ton::primaer:
+    case Ton::akzent:
+        // The deep teal vanishes on the dark page, the light one on the light page.
+        return QColor::fromRgba(dunkel ? farbe::akzent : farbe::primaer);
+    case Ton::warnung:
+        return QColor::fromRgba(dunkel ? farbe::warnung : warnungAufHell);
+    case Ton::fehler:
+        return QColor::fromRgba(dunkel ? fehlerAufDunkel : farbe::fehlerHinweis);
+    case Ton::erfolg:
+        return QColor::fromRgba(dunkel ? farbe::erfolg : erfolgAufHell);
+    }
+    Q_UNREACHABLE();
+}
+
+bool AppDesign::istDunkel(const QPalette &desktop)
+{
+    return desktop.color(QPalette::Window).lightness()
+        < desktop.color(QPalette::WindowText).lightness();
+}
+
+namespace {
+
+// Qt 6.4 has no colour-scheme query; the platform theme's palette, which the application
+// palette is until a theme of ours replaces it, is the desktop's choice.
+std::optional<QPalette> &gemerkteDesktopPalette()
+{
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
+} // namespace
+
+QPalette AppDesign::desktopPalette()
+{
+    auto &gemerkt = gemerkteDesktopPalette();
+    if (!gemerkt)
+        gemerkt = QApplication::palette();
+    return *gemerkt;
 }

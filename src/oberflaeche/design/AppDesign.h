@@ -33,15 +33,21 @@ inline constexpr QRgb weiss = 0xFFFFFFFF;
 [[nodiscard]] QString css(QRgb argb, double deckkraft);
 } // namespace farbe
 
+// The text styles of pages. Each has one size, weight and colour role (primary or secondary
+// text of the theme in force), so a page names what a text is and never how it looks.
 enum class TextStil {
-    headlineLarge,
-    headlineMedium,
-    titleLarge,
-    titleMedium,
-    bodyLarge,
-    bodyMedium,
-    bodySmall
+    gross, // greetings and welcome headlines
+    titel, // the headline of a page or a form
+    untertitel, // the app bar's title, headlines of a step
+    abschnitt, // headings of sections and cards, titles of list rows
+    koerper, // running text
+    hinweis, // explanations beside the running text, in the secondary colour
+    klein // addresses, footnotes, subtitles of list rows
 };
+
+// The colour families of tinted boxes, buttons, bars and headings: the same name gives the
+// readable shade for the theme in force.
+enum class Ton { neutral, primaer, akzent, warnung, fehler, erfolg };
 
 // One complete theme: palette, style sheet and text styles.
 struct DesignThema
@@ -69,4 +75,14 @@ public:
 
     [[nodiscard]] static QFont schrift(TextStil stil, const QFont &basis = QFont());
     [[nodiscard]] static QColor textFarbe(TextStil stil, bool dunkel);
+    // The names the style sheet selects on (`textStil`, `ton` properties).
+    [[nodiscard]] static QString name(TextStil stil);
+    [[nodiscard]] static QString name(Ton ton);
+    // The shade of a tone for texts and symbols: the deep teal turns light on the dark theme.
+    [[nodiscard]] static QColor tonFarbe(Ton ton, bool dunkel);
+
+    // Whether a desktop palette is a dark one: its window darker than its text.
+    [[nodiscard]] static bool istDunkel(const QPalette &desktop);
+    // The desktop's own palette as it was before the first theme of ours replaced it.
+    [[nodiscard]] static QPalette desktopPalette();
 };

@@ -1,6 +1,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +51,9 @@ FormularTextfeld::FormularTextfeld(Optionen optionen, QWidget *parent)
     }
     spalte->addWidget(m_eingabe);
 
-    m_meldung = new QLabel(this);
+    m_meldung = design::text({}, TextStil::klein, this);
     m_meldung->setObjectName(u"feldMeldung"_s);
-    m_meldung->setStyleSheet(u"color: %1; font-size: 12px;"_s.arg(farbe::css(farbe::fehler)));
+    design::setzeTon(m_meldung, Ton::fehler);
     m_meldung->hide();
     spalte->addWidget(m_meldung);
 

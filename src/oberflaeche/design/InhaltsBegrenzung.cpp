@@ -13,7 +13,11 @@ InhaltsBegrenzung::InhaltsBegrenzung(QWidget *inhalt, int maxBreite, QWidget *pa
 {
     setObjectName(u"inhaltsBegrenzung"_s);
     inhalt->setParent(this);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A scroll area asks the size policy, not the virtual, whether the height depends on the
+    // width; without it wrapped texts get the height of one line and cards are squeezed.
+    QSizePolicy politik(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
 }
 
 QSize InhaltsBegrenzung::sizeHint() const

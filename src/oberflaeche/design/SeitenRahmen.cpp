@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int appBarHoehe = 56;
 constexpr int innenRand = 16;
+constexpr int symbolGroesse = 26;
 } // namespace
 
 SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
@@ -29,6 +30,7 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     m_appBar->setAttribute(Qt::WA_StyledBackground);
     m_appBar->setFixedHeight(appBarHoehe);
     auto *leiste = new QHBoxLayout(m_appBar);
+    m_leiste = leiste;
     leiste->setContentsMargins(8, 0, 16, 0);
     leiste->setSpacing(8);
     if (optionen.zurueck) {
@@ -47,10 +49,7 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     }
     auto *titel = new QLabel(optionen.titel, m_appBar);
     titel->setObjectName(u"seitenTitel"_s);
-    QFont f = titel->font();
-    f.setPixelSize(18);
-    f.setWeight(QFont::Bold);
-    titel->setFont(f);
+    titel->setFont(AppDesign::schrift(TextStil::untertitel, titel->font()));
     leiste->addWidget(titel);
     leiste->addStretch();
     m_appBarAktionen = new QVBoxLayout;
@@ -80,4 +79,12 @@ void SeitenRahmen::fuegeAktionHinzu(QWidget *aktion)
 {
     aktion->setParent(m_appBar);
     m_appBarAktionen->addWidget(aktion);
+}
+
+void SeitenRahmen::setzeSymbol(const QString &name, Ton ton)
+{
+    // The app bar is dark in both themes; the symbol stands before the title.
+    auto *bild = symbol::label(name, AppDesign::tonFarbe(ton, true), symbolGroesse, m_appBar);
+    const int titelStelle = m_leiste->indexOf(m_appBar->findChild<QLabel *>(u"seitenTitel"_s));
+    m_leiste->insertWidget(titelStelle, bild);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "oberflaeche/design/AppDesign.h"
+
 #include <QWidget>
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -29,9 +32,12 @@ public:
     [[nodiscard]] QWidget *inhaltsWidget() const { return m_inhaltsWidget; }
     [[nodiscard]] QWidget *appBar() const { return m_appBar; }
     void fuegeAktionHinzu(QWidget *aktion);
+    // Puts a symbol in the tone's colour before the title.
+    void setzeSymbol(const QString &name, Ton ton);
 
 private:
     QWidget *m_appBar;
+    QHBoxLayout *m_leiste;
     QVBoxLayout *m_appBarAktionen;
     QWidget *m_inhaltsWidget;
     QVBoxLayout *m_inhalt;

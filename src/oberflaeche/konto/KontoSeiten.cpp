@@ -1,6 +1,5 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 
-#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
@@ -12,31 +11,11 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 #include "provider/AppKontext.h"
 
-#include <QLabel>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace konto {
-
-QLabel *fehlerBox(QWidget *eltern)
-{
-    auto *box = new QLabel(eltern);
-    box->setObjectName(u"fehlerBox"_s);
-    box->setWordWrap(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box->setStyleSheet(u"QLabel { background: %1; border: 1px solid %2; border-radius: 8px;"
-                       " padding: 8px 12px; color: #EF7A6D; font-size: 16px; }"_s.arg(
-                           farbe::css(farbe::fehler, 0.12), farbe::css(farbe::fehler, 0.4)));
-    box->hide();
-    return box;
-}
-
-void zeigeFehler(QLabel *box, const QString &text)
-{
-    box->setText(text);
-    box->setVisible(!text.isEmpty());
-}
 
 void zurueckOder(Router *router, const QString &ersatz)
 {

@@ -2,8 +2,6 @@
 
 class AppKontext;
 class QString;
-class QLabel;
-class QWidget;
 class Router;
 class UrlOeffner;
 
@@ -12,10 +10,6 @@ namespace konto {
 // Registers the pages of the application shell with the router: sign-in, set password,
 // onboarding, start pages, legal pages and the debug page.
 void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffner);
-
-// The error box of the account pages: the text in a red-tinted frame, hidden while empty.
-[[nodiscard]] QLabel *fehlerBox(QWidget *eltern);
-void zeigeFehler(QLabel *box, const QString &text);
 
 // Goes back when there is a page below, else to `ersatz`.
 void zurueckOder(Router *router, const QString &ersatz);

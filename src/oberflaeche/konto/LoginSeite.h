@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppKontext;
+class FehlerBox;
 class FormularTextfeld;
 class QLabel;
 class QPushButton;
@@ -16,6 +17,11 @@ public:
     LoginSeite(AppKontext &kontext, Router *router, QWidget *parent = nullptr);
 
 private:
+    QWidget *baueKopf();
+    QWidget *baueErsteAnsicht();
+    QWidget *baueFormular();
+    FormularTextfeld *bauePasswortFeld(QWidget *eltern);
+    void verbinde();
     void zeigeZustand();
     void setzeRegistrierung(bool an);
     void absenden();
@@ -26,11 +32,12 @@ private:
     Router *m_router;
     QStackedWidget *m_ansichten;
     QPushButton *m_mitEmail;
-    QLabel *m_fehlerErsteAnsicht;
+    FehlerBox *m_fehlerErsteAnsicht;
     QLabel *m_ueberschrift;
     FormularTextfeld *m_email;
     FormularTextfeld *m_passwort;
-    QLabel *m_fehlerFormular;
+    FehlerBox *m_fehlerFormular;
+    QPushButton *m_zurueck;
     QPushButton *m_absenden;
     QLabel *m_frage;
     QPushButton *m_umschalten;

@@ -2,8 +2,10 @@
 
 #include "kern/Fehler.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -36,25 +37,24 @@ constexpr int sekundeMs = 1000;
 constexpr AufnahmeKonfiguration stimmKonfiguration {
     AufnahmeKonfiguration::Kodierung::aacLc, 64'000, 44'100, 2, false, false, false};
 
-QLabel *text(const QString &t, const QString &stil, QWidget *eltern)
-{
-    auto *l = new QLabel(t, eltern);
-    l->setWordWrap(true);
-    l->setStyleSheet(u"background: transparent; "_s + stil);
-    return l;
-}
+// The step dots: the current one long, a finished one green.
+constexpr int punktKurz = 8;
+constexpr int punktLang = 20;
+constexpr int punktHoehe = 8;
+constexpr int spaltenBreite = 520;
 
 QFrame *punkt(QWidget *eltern)
 {
     auto *p = new QFrame(eltern);
-    p->setFixedHeight(8);
+    p->setProperty("punkt", true);
+    p->setFixedHeight(punktHoehe);
     return p;
 }
 
-void faerbe(QFrame *p, int breite, QRgb farbe, double deckkraft = 1.0)
+void faerbe(QFrame *p, int breite, Ton ton)
 {
     p->setFixedWidth(breite);
-    p->setStyleSheet(u"background: %1; border-radius: 4px;"_s.arg(farbe::css(farbe, deckkraft)));
+    design::setzeTon(p, ton);
 }
 
 QWidget *vorteil(const QString &icon, const QString &t, QWidget *eltern)
@@ -63,31 +63,26 @@ QWidget *vorteil(const QString &icon, const QString &t, QWidget *eltern)
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, 4, 0, 4);
     l->setSpacing(10);
-    l->addWidget(symbol::label(icon, QColor::fromRgba(farbe::akzent), 18, zeile), 0, Qt::AlignTop);
-    l->addWidget(
-        text(t, u"color: %1; font-size: 14px;"_s.arg(farbe::css(farbe::textAufDunkel)), zeile), 1);
+    l->addWidget(design::symbolBild(icon, Ton::akzent, 18, zeile), 0, Qt::AlignTop);
+    l->addWidget(design::text(t, TextStil::koerper, zeile), 1);
     return zeile;
 }
 
-QFrame *aufnahmeBox(const QString &name, QRgb farbe, QWidget *eltern)
+Karte *aufnahmeBox(const QString &name, Ton ton, QWidget *eltern)
 {
-    auto *box = new QFrame(eltern);
+    auto *box = new Karte({{}, {}, ton, Karte::Grund::getoent}, eltern);
     box->setObjectName(name);
-    box->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, farbe::css(farbe, 0.12), farbe::css(farbe, 0.45)));
+    box->spalte()->setContentsMargins(16, 10, 10, 12);
+    box->spalte()->setSpacing(8);
     return box;
 }
 
-QPushButton *kleinerTextKnopf(const QString &name, const QString &t, QRgb farbe, QWidget *eltern)
+// One short line: wrapping would make the box as tall as the text at its narrowest.
+QLabel *aufnahmeText(const QString &t, QWidget *eltern)
 {
-    auto *b = new QPushButton(t, eltern);
-    b->setObjectName(name);
-    b->setProperty("textKnopf", true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(
-        u"QPushButton { color: %1; font-size: 13px; padding: 4px 8px; }"_s.arg(farbe::css(farbe)));
-    return b;
+    auto *l = design::text(t, TextStil::abschnitt, eltern);
+    l->setWordWrap(false);
+    return l;
 }
 
 } // namespace
@@ -98,45 +93,49 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     , m_router(router)
 {
     setObjectName(u"onboardingSeite"_s);
-    setStyleSheet(
-        u"QWidget#onboardingSeite { background: %1; }"_s.arg(farbe::css(farbe::seiteDunkel)));
     auto *aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(24, 20, 24, 20);
     aussen->setSpacing(16);
+    aussen->addLayout(baueKopf());
+    m_schritte = new QStackedWidget(this);
+    m_schritte->setObjectName(u"onboardingSchritte"_s);
+    m_schritte->addWidget(baueSchritt1());
+    m_schritte->addWidget(baueSchritt2());
+    aussen->addWidget(m_schritte, 1);
+    m_rekorder = m_kontext.neuerAudiorekorder();
+    verbinde();
+    zeigeSchritt(0);
+    zeigeAufnahme();
+}
 
+QLayout *OnboardingSeite::baueKopf()
+{
     auto *kopf = new QHBoxLayout;
-    kopf->addWidget(symbol::label(u"wb_sunny"_s, QColor::fromRgba(farbe::warnung), 26, this));
-    kopf->addWidget(text(
-        u"Quorvane"_s,
-        u"font-size: 20px; font-weight: 700; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        this));
+    kopf->addWidget(design::symbolBild(u"wb_sunny"_s, Ton::warnung, 26, this));
+    auto *name = design::text(u"Quorvane"_s, TextStil::untertitel, this);
+    name->setWordWrap(false);
+    kopf->addWidget(name);
     kopf->addStretch();
     m_punkt1 = punkt(this);
     m_punkt2 = punkt(this);
     kopf->addWidget(m_punkt1);
     kopf->addSpacing(6);
     kopf->addWidget(m_punkt2);
-    aussen->addLayout(kopf);
+    return kopf;
+}
 
-    m_schritte = new QStackedWidget(this);
-    m_schritte->setObjectName(u"onboardingSchritte"_s);
-    aussen->addWidget(m_schritte, 1);
-
-    // Step 1.
+QWidget *OnboardingSeite::baueSchritt1()
+{
     auto *eins = new QWidget;
     eins->setObjectName(u"onboardingSchritt1"_s);
-    auto *form = design::zentrierteSpalte(eins, 520, {});
+    auto *form = design::zentrierteSpalte(eins, spaltenBreite, {});
     auto *f = new QVBoxLayout(form);
     f->setSpacing(14);
-    f->addWidget(text(
-        u"Willkommen bei Quorvane!"_s,
-        u"font-size: 28px; font-weight: 700; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        form));
-    f->addWidget(
-        text(u"Hinterlegen Sie kurz Ihre Daten — sie erscheinen automatisch in allen "
-             u"PDF-Berichten und Projekten."_s,
-             u"font-size: 15px; color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)),
-             form));
+    f->addWidget(design::text(u"Willkommen bei Quorvane!"_s, TextStil::gross, form));
+    f->addWidget(design::text(u"Hinterlegen Sie kurz Ihre Daten — sie erscheinen automatisch in "
+                              u"allen PDF-Berichten und Projekten."_s,
+                              TextStil::hinweis,
+                              form));
     f->addSpacing(8);
     const QColor akzent = QColor::fromRgba(farbe::akzent);
     m_firma = new FormularTextfeld({u"Firmenname"_s,
@@ -170,135 +169,114 @@ OnboardingSeite::OnboardingSeite(AppKontext &kontext, Router *router, QWidget *p
     f->addWidget(m_name);
     f->addWidget(m_titel);
     f->addSpacing(8);
-    m_weiter = new QPushButton(u"Weiter  →"_s, form);
+    m_weiter = design::primaerKnopf(u"Weiter  →"_s, form);
     m_weiter->setObjectName(u"onboardingWeiter"_s);
-    m_weiter->setCursor(Qt::PointingHandCursor);
     f->addWidget(m_weiter);
-    m_schritte->addWidget(eins);
+    return eins;
+}
 
-    // Step 2.
-    auto *zwei = new QWidget;
-    zwei->setObjectName(u"onboardingSchritt2"_s);
-    auto *spalte = design::zentrierteSpalte(zwei, 520, {});
-    auto *s = new QVBoxLayout(spalte);
-    s->setSpacing(14);
-    s->addWidget(symbol::label(u"mic"_s, akzent, 48, spalte), 0, Qt::AlignHCenter);
-    auto *titel2 = text(
-        u"Stimmerkennung einrichten"_s,
-        u"font-size: 24px; font-weight: 700; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        spalte);
-    titel2->setAlignment(Qt::AlignHCenter);
-    s->addWidget(titel2);
-    auto *box = new QFrame(spalte);
+QWidget *OnboardingSeite::baueVorteile(QWidget *eltern)
+{
+    auto *box =
+        new Karte({u"Warum ist das sinnvoll?"_s, {}, Ton::primaer, Karte::Grund::getoent}, eltern);
     box->setObjectName(u"onboardingInfo"_s);
-    box->setStyleSheet(u"QFrame#onboardingInfo { background: %1; border: 1px solid %2; "
-                       "border-radius: 12px; }"_s.arg(farbe::css(farbe::primaer, 0.12),
-                                                      farbe::css(farbe::primaer, 0.4)));
-    auto *b = new QVBoxLayout(box);
-    b->setContentsMargins(16, 14, 16, 14);
-    b->addWidget(text(
-        u"Warum ist das sinnvoll?"_s,
-        u"font-weight: 600; font-size: 15px; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        box));
-    b->addWidget(vorteil(u"record_voice_over"_s,
-                         u"Bei Besprechungsaufnahmen versucht die KI, bevorzugt Ihre Stimme zu "
-                         u"erkennen."_s,
-                         box));
-    b->addWidget(
+    box->fuegeHinzu(vorteil(u"record_voice_over"_s,
+                            u"Bei Besprechungsaufnahmen versucht die KI, bevorzugt Ihre Stimme zu "
+                            u"erkennen."_s,
+                            box));
+    box->fuegeHinzu(
         vorteil(u"filter_alt"_s, u"Stimmen anderer Anwesender werden möglichst gefiltert."_s, box));
-    b->addWidget(vorteil(u"lock_outline"_s,
-                         u"Nur 5 Sekunden reichen aus. Die Aufnahme bleibt lokal auf dem Gerät."_s,
-                         box));
-    s->addWidget(box);
+    box->fuegeHinzu(
+        vorteil(u"lock_outline"_s,
+                u"Nur 5 Sekunden reichen aus. Die Aufnahme bleibt lokal auf dem Gerät."_s,
+                box));
+    return box;
+}
 
-    // The recording area: one of start button, running recording and saved recording.
-    m_aufnehmen = new QPushButton(symbol::icon(u"mic"_s, QColor::fromRgba(farbe::weiss), 20),
-                                  u"Jetzt 5 Sekunden aufnehmen"_s,
-                                  spalte);
-    m_aufnehmen->setObjectName(u"onboardingAufnehmen"_s);
-    m_aufnehmen->setIconSize(QSize(20, 20));
-    m_aufnehmen->setCursor(Qt::PointingHandCursor);
-    m_aufnehmen->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; }"_s.arg(
-        farbe::css(farbe::fehler, 0.8), farbe::css(farbe::fehler)));
-    s->addWidget(m_aufnehmen);
-
-    m_laeuft = aufnahmeBox(u"onboardingAufnahmeLaeuft"_s, farbe::fehler, spalte);
-    auto *laeuft = new QVBoxLayout(m_laeuft);
-    laeuft->setContentsMargins(16, 10, 10, 12);
-    laeuft->setSpacing(8);
-    auto *laeuftZeile = new QHBoxLayout;
-    laeuftZeile->setSpacing(10);
-    laeuftZeile->addWidget(
-        symbol::label(u"graphic_eq"_s, QColor::fromRgba(farbe::fehler), 22, m_laeuft));
-    m_laeuftText = text(
-        {},
-        u"font-size: 14px; font-weight: 600; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        m_laeuft);
+QWidget *OnboardingSeite::baueAufnahmeLaeuft(QWidget *eltern)
+{
+    auto *box = aufnahmeBox(u"onboardingAufnahmeLaeuft"_s, Ton::fehler, eltern);
+    m_laeuft = box;
+    auto *zeile = new QHBoxLayout;
+    zeile->setSpacing(10);
+    zeile->addWidget(design::symbolBild(u"graphic_eq"_s, Ton::fehler, 22, box));
+    m_laeuftText = aufnahmeText({}, box);
     m_laeuftText->setObjectName(u"onboardingAufnahmeText"_s);
-    // One short line: wrapping would make the box as tall as the text at its narrowest.
-    m_laeuftText->setWordWrap(false);
-    laeuftZeile->addWidget(m_laeuftText, 1);
-    auto *stopp =
-        kleinerTextKnopf(u"onboardingStopp"_s, u"Stopp"_s, farbe::textAufDunkel, m_laeuft);
-    laeuftZeile->addWidget(stopp);
-    laeuft->addLayout(laeuftZeile);
-    m_fortschritt = new QProgressBar(m_laeuft);
+    zeile->addWidget(m_laeuftText, 1);
+    m_stopp = design::textKnopf(u"Stopp"_s, box, design::TextKnopfArt::leise);
+    m_stopp->setObjectName(u"onboardingStopp"_s);
+    zeile->addWidget(m_stopp);
+    box->spalte()->addLayout(zeile);
+    m_fortschritt = new QProgressBar(box);
     m_fortschritt->setObjectName(u"onboardingAufnahmeFortschritt"_s);
     m_fortschritt->setRange(0, aufnahmeSekunden);
     m_fortschritt->setTextVisible(false);
     m_fortschritt->setFixedHeight(4);
-    m_fortschritt->setStyleSheet(
-        u"QProgressBar { background: %1; border: none; border-radius: 2px; }"
-        "QProgressBar::chunk { background: %2; border-radius: 2px; }"_s.arg(
-            farbe::css(farbe::weiss, 0.12), farbe::css(farbe::fehler)));
-    laeuft->addWidget(m_fortschritt);
-    s->addWidget(m_laeuft);
+    design::setzeTon(m_fortschritt, Ton::fehler);
+    box->fuegeHinzu(m_fortschritt);
+    return box;
+}
 
-    m_gespeichert = aufnahmeBox(u"onboardingAufnahmeGespeichert"_s, farbe::erfolg, spalte);
-    auto *gespeichert = new QHBoxLayout(m_gespeichert);
-    gespeichert->setContentsMargins(16, 10, 10, 10);
-    gespeichert->setSpacing(10);
-    gespeichert->addWidget(
-        symbol::label(u"check_circle"_s, QColor::fromRgba(farbe::erfolg), 22, m_gespeichert));
-    auto *gespeichertText = text(
-        u"Referenzaufnahme gespeichert (5 s)"_s,
-        u"font-size: 14px; font-weight: 600; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)),
-        m_gespeichert);
-    gespeichertText->setWordWrap(false);
-    gespeichert->addWidget(gespeichertText, 1);
-    auto *erneut =
-        kleinerTextKnopf(u"onboardingErneut"_s, u"Erneut"_s, farbe::fehler, m_gespeichert);
-    gespeichert->addWidget(erneut);
-    s->addWidget(m_gespeichert);
+QWidget *OnboardingSeite::baueAufnahmeGespeichert(QWidget *eltern)
+{
+    auto *box = aufnahmeBox(u"onboardingAufnahmeGespeichert"_s, Ton::erfolg, eltern);
+    m_gespeichert = box;
+    auto *zeile = new QHBoxLayout;
+    zeile->setSpacing(10);
+    zeile->addWidget(design::symbolBild(u"check_circle"_s, Ton::erfolg, 22, box));
+    zeile->addWidget(aufnahmeText(u"Referenzaufnahme gespeichert (5 s)"_s, box), 1);
+    m_erneut = design::textKnopf(u"Erneut"_s, box);
+    m_erneut->setObjectName(u"onboardingErneut"_s);
+    design::setzeTon(m_erneut, Ton::fehler);
+    zeile->addWidget(m_erneut);
+    box->spalte()->addLayout(zeile);
+    return box;
+}
 
+QWidget *OnboardingSeite::baueSchritt2()
+{
+    auto *zwei = new QWidget;
+    zwei->setObjectName(u"onboardingSchritt2"_s);
+    auto *spalte = design::zentrierteSpalte(zwei, spaltenBreite, {});
+    auto *s = new QVBoxLayout(spalte);
+    s->setSpacing(14);
+    s->addWidget(design::symbolBild(u"mic"_s, Ton::akzent, 48, spalte), 0, Qt::AlignHCenter);
+    auto *titel = design::text(u"Stimmerkennung einrichten"_s, TextStil::titel, spalte);
+    titel->setAlignment(Qt::AlignHCenter);
+    s->addWidget(titel);
+    s->addWidget(baueVorteile(spalte));
+    // The recording area: one of start button, running recording and saved recording.
+    m_aufnehmen =
+        design::primaerKnopf(u"Jetzt 5 Sekunden aufnehmen"_s, spalte, u"mic"_s, Ton::fehler);
+    m_aufnehmen->setObjectName(u"onboardingAufnehmen"_s);
+    s->addWidget(m_aufnehmen);
+    s->addWidget(baueAufnahmeLaeuft(spalte));
+    s->addWidget(baueAufnahmeGespeichert(spalte));
     s->addSpacing(6);
-    m_abschliessen = new QPushButton(spalte);
+    m_abschliessen = design::primaerKnopf({}, spalte);
     m_abschliessen->setObjectName(u"onboardingAbschliessen"_s);
-    m_abschliessen->setCursor(Qt::PointingHandCursor);
     s->addWidget(m_abschliessen);
-    m_spaeter =
-        text(u"Sie können die Aufnahme später in den Einstellungen nachholen."_s,
-             u"font-size: 13px; color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)),
-             spalte);
+    m_spaeter = design::text(u"Sie können die Aufnahme später in den Einstellungen nachholen."_s,
+                             TextStil::klein,
+                             spalte);
     m_spaeter->setObjectName(u"onboardingSpaeter"_s);
     m_spaeter->setAlignment(Qt::AlignHCenter);
     s->addWidget(m_spaeter);
-    m_schritte->addWidget(zwei);
+    return zwei;
+}
 
-    m_rekorder = m_kontext.neuerAudiorekorder();
+void OnboardingSeite::verbinde()
+{
     connect(m_rekorder.get(), &Audiorekorder::gestoppt, this, &OnboardingSeite::aufnahmeGestoppt);
-
     connect(m_weiter, &QPushButton::clicked, this, &OnboardingSeite::weiterZuSchritt2);
     connect(m_aufnehmen, &QPushButton::clicked, this, &OnboardingSeite::snippetAufnehmen);
-    connect(stopp, &QPushButton::clicked, this, &OnboardingSeite::snippetStoppen);
-    connect(erneut, &QPushButton::clicked, this, [this] {
+    connect(m_stopp, &QPushButton::clicked, this, &OnboardingSeite::snippetStoppen);
+    connect(m_erneut, &QPushButton::clicked, this, [this] {
         // The file stays; the next recording writes over it.
         m_aufnahmePfad.reset();
         zeigeAufnahme();
     });
     connect(m_abschliessen, &QPushButton::clicked, this, &OnboardingSeite::abschliessen);
-    zeigeSchritt(0);
-    zeigeAufnahme();
 }
 
 OnboardingSeite::~OnboardingSeite()
@@ -318,11 +296,12 @@ int OnboardingSeite::schritt() const
 void OnboardingSeite::zeigeSchritt(int schritt)
 {
     m_schritte->setCurrentIndex(schritt);
-    faerbe(m_punkt1, schritt == 0 ? 20 : 8, schritt == 0 ? farbe::akzent : farbe::erfolg);
+    faerbe(
+        m_punkt1, schritt == 0 ? punktLang : punktKurz, schritt == 0 ? Ton::akzent : Ton::erfolg);
     if (schritt == 1)
-        faerbe(m_punkt2, 20, farbe::akzent);
+        faerbe(m_punkt2, punktLang, Ton::akzent);
     else
-        faerbe(m_punkt2, 8, farbe::weiss, 0.25);
+        faerbe(m_punkt2, punktKurz, Ton::neutral);
 }
 
 void OnboardingSeite::keyPressEvent(QKeyEvent *ereignis)
@@ -373,8 +352,7 @@ void OnboardingSeite::zeigeAufnahme()
     const bool fertig = aufnahmeVorhanden();
     // A single "&" would mark a shortcut letter and vanish from the label.
     m_abschliessen->setText(fertig ? u"Los geht's  ✓"_s : u"Überspringen && starten"_s);
-    m_abschliessen->setStyleSheet(u"QPushButton { background: %1; }"_s.arg(
-        farbe::css(fertig ? farbe::erfolg : farbe::appBarHell)));
+    design::setzeTon(m_abschliessen, fertig ? Ton::erfolg : Ton::primaer);
     m_spaeter->setVisible(!fertig);
 }
 

@@ -10,6 +10,7 @@ class Audiorekorder;
 class FormularTextfeld;
 class QFrame;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -30,6 +31,13 @@ protected:
     void keyPressEvent(class QKeyEvent *ereignis) override;
 
 private:
+    QLayout *baueKopf();
+    QWidget *baueSchritt1();
+    QWidget *baueSchritt2();
+    QWidget *baueVorteile(QWidget *eltern);
+    QWidget *baueAufnahmeLaeuft(QWidget *eltern);
+    QWidget *baueAufnahmeGespeichert(QWidget *eltern);
+    void verbinde();
     void zeigeSchritt(int schritt);
     void weiterZuSchritt2();
     void abschliessen();
@@ -55,6 +63,8 @@ private:
     QLabel *m_laeuftText;
     QProgressBar *m_fortschritt;
     QFrame *m_gespeichert;
+    QPushButton *m_stopp;
+    QPushButton *m_erneut;
     QPushButton *m_abschliessen;
     QLabel *m_spaeter;
 

@@ -2,10 +2,11 @@
 
 #include "kern/Fehler.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
-#include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -14,12 +15,10 @@
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,43 +35,62 @@ QString PasswortFestlegenSeite::fehlerText(const QString &code, const QString &m
     return u"Passwort konnte nicht gesetzt werden: "_s + (meldung.isEmpty() ? code : meldung);
 }
 
+namespace {
+constexpr int passwortSpalteBreite = 420;
+constexpr int passwortSymbolGroesse = 56;
+} // namespace
+
 PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *router, QWidget *parent)
     : QWidget(parent)
     , m_kontext(kontext)
     , m_router(router)
 {
     setObjectName(u"passwortFestlegenSeite"_s);
-    setStyleSheet(u"QWidget#passwortFestlegenSeite { background: %1; }"_s.arg(
-        farbe::css(farbe::seiteDunkel)));
-    auto *formular = design::zentrierteSpalte(this, 420, {24, 24, 24, 24});
-
+    auto *formular = design::zentrierteSpalte(this, passwortSpalteBreite, {24, 24, 24, 24});
     auto *s = new QVBoxLayout(formular);
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(0);
-    s->addWidget(symbol::label(u"lock_reset"_s, QColor::fromRgba(farbe::primaer), 56, formular),
+    baueKopf(s, formular);
+    baueFelder(s, formular);
+    s->addSpacing(16);
+    m_fehler = new FehlerBox(formular);
+    m_fehler->setObjectName(u"passwortFehler"_s);
+    s->addWidget(m_fehler);
+    s->addSpacing(24);
+    m_festlegen = design::primaerKnopf(u"Passwort festlegen"_s, formular, u"check"_s);
+    m_festlegen->setObjectName(u"passwortFestlegen"_s);
+    s->addWidget(m_festlegen);
+    s->addSpacing(8);
+    m_abmelden = design::textKnopf(u"Abmelden"_s, formular);
+    m_abmelden->setObjectName(u"passwortAbmelden"_s);
+    s->addWidget(m_abmelden, 0, Qt::AlignHCenter);
+
+    connect(m_festlegen, &QPushButton::clicked, this, &PasswortFestlegenSeite::speichern);
+    connect(m_abmelden, &QPushButton::clicked, this, &PasswortFestlegenSeite::abmelden);
+}
+
+void PasswortFestlegenSeite::baueKopf(QVBoxLayout *s, QWidget *eltern)
+{
+    s->addWidget(design::symbolBild(u"lock_reset"_s, Ton::primaer, passwortSymbolGroesse, eltern),
                  0,
                  Qt::AlignHCenter);
     s->addSpacing(16);
-    auto *titel = new QLabel(u"Passwort festlegen"_s, formular);
+    auto *titel = design::text(u"Passwort festlegen"_s, TextStil::titel, eltern);
     titel->setAlignment(Qt::AlignHCenter);
-    titel->setStyleSheet(
-        u"font-size: 21px; font-weight: 700; color: %1;"_s.arg(farbe::css(farbe::textAufDunkel)));
     s->addWidget(titel);
     s->addSpacing(8);
-    auto *erklaerung = new QLabel(
+    auto *erklaerung = design::text(
         u"Sie haben sich mit dem Initial-Passwort aus der Einladungs-E-Mail angemeldet. Bitte "
         u"vergeben Sie jetzt ein eigenes Passwort, um fortzufahren."_s,
-        formular);
-    erklaerung->setWordWrap(true);
+        TextStil::hinweis,
+        eltern);
     erklaerung->setAlignment(Qt::AlignHCenter);
-    // The size goes through the font, so that the wrapped height is measured with it.
-    QFont klein = erklaerung->font();
-    klein.setPixelSize(17);
-    erklaerung->setFont(klein);
-    erklaerung->setStyleSheet(u"color: %1;"_s.arg(farbe::css(farbe::textSekundaerAufDunkel)));
     s->addWidget(erklaerung);
     s->addSpacing(24);
+}
 
+void PasswortFestlegenSeite::baueFelder(QVBoxLayout *s, QWidget *eltern)
+{
     const QIcon schloss = symbol::icon(u"lock_outline"_s, QColor::fromRgba(farbe::akzent), 20);
     m_neu = new FormularTextfeld({u"Neues Passwort"_s,
                                   {},
@@ -85,7 +103,7 @@ PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *rout
                                       return std::nullopt;
                                   },
                                   {}},
-                                 formular);
+                                 eltern);
     m_neu->setObjectName(u"passwortNeu"_s);
     m_neu->eingabe()->setEchoMode(QLineEdit::Password);
     s->addWidget(m_neu);
@@ -101,41 +119,21 @@ PasswortFestlegenSeite::PasswortFestlegenSeite(AppKontext &kontext, Router *rout
                                                return std::nullopt;
                                            },
                                            {}},
-                                          formular);
+                                          eltern);
     m_wiederholung->setObjectName(u"passwortWiederholen"_s);
     m_wiederholung->eingabe()->setEchoMode(QLineEdit::Password);
-    auto *auge = m_neu->eingabe()->addAction(
-        symbol::icon(u"visibility"_s, QColor::fromRgba(farbe::textSekundaerAufDunkel), 20),
-        QLineEdit::TrailingPosition);
-    connect(auge, &QAction::triggered, this, [this, auge] {
+    const QColor augenFarbe = AppDesign::tonFarbe(Ton::neutral, AppDesign::istDunkel(eltern));
+    auto *auge = m_neu->eingabe()->addAction(symbol::icon(u"visibility"_s, augenFarbe, 20),
+                                             QLineEdit::TrailingPosition);
+    connect(auge, &QAction::triggered, this, [this, auge, augenFarbe] {
         const bool verborgen = m_neu->eingabe()->echoMode() == QLineEdit::Password;
         const auto modus = verborgen ? QLineEdit::Normal : QLineEdit::Password;
         m_neu->eingabe()->setEchoMode(modus);
         m_wiederholung->eingabe()->setEchoMode(modus);
-        auge->setIcon(symbol::icon(verborgen ? u"visibility_off"_s : u"visibility"_s,
-                                   QColor::fromRgba(farbe::textSekundaerAufDunkel),
-                                   20));
+        auge->setIcon(
+            symbol::icon(verborgen ? u"visibility_off"_s : u"visibility"_s, augenFarbe, 20));
     });
     s->addWidget(m_wiederholung);
-    s->addSpacing(16);
-    m_fehler = konto::fehlerBox(formular);
-    m_fehler->setObjectName(u"passwortFehler"_s);
-    s->addWidget(m_fehler);
-    s->addSpacing(24);
-    m_festlegen =
-        new QPushButton(symbol::icon(u"check"_s, Qt::white, 20), u"Passwort festlegen"_s, formular);
-    m_festlegen->setObjectName(u"passwortFestlegen"_s);
-    m_festlegen->setMinimumHeight(52);
-    m_festlegen->setCursor(Qt::PointingHandCursor);
-    s->addWidget(m_festlegen);
-    s->addSpacing(8);
-    m_abmelden = new QPushButton(u"Abmelden"_s, formular);
-    m_abmelden->setObjectName(u"passwortAbmelden"_s);
-    m_abmelden->setProperty("textKnopf", true);
-    s->addWidget(m_abmelden, 0, Qt::AlignHCenter);
-
-    connect(m_festlegen, &QPushButton::clicked, this, &PasswortFestlegenSeite::speichern);
-    connect(m_abmelden, &QPushButton::clicked, this, &PasswortFestlegenSeite::abmelden);
 }
 
 void PasswortFestlegenSeite::setzeSpeichernd(bool an)
@@ -150,13 +148,13 @@ void PasswortFestlegenSeite::speichern()
     if (!FormularTextfeld::pruefeAlle(this))
         return;
     setzeSpeichernd(true);
-    konto::zeigeFehler(m_fehler, {});
+    m_fehler->zeige({});
     QPointer<PasswortFestlegenSeite> seite(this);
     auto scheitern = [seite](const QString &text) {
         if (!seite)
             return;
         seite->setzeSpeichernd(false);
-        konto::zeigeFehler(seite->m_fehler, text);
+        seite->m_fehler->zeige(text);
     };
     if (!m_kontext.anmeldung().nutzer()) {
         scheitern(fehlerText(u"no-user"_s, {}));

@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class AppKontext;
+class FehlerBox;
 class FormularTextfeld;
-class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class Router;
 
 // The page at "/passwort-festlegen": a member replaces the initial password of his invitation,
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] static QString fehlerText(const QString &code, const QString &meldung);
 
 private:
+    void baueKopf(QVBoxLayout *spalte, QWidget *eltern);
+    void baueFelder(QVBoxLayout *spalte, QWidget *eltern);
     void speichern();
     void abmelden();
     void setzeSpeichernd(bool an);
@@ -27,7 +30,7 @@ private:
     Router *m_router;
     FormularTextfeld *m_neu;
     FormularTextfeld *m_wiederholung;
-    QLabel *m_fehler;
+    FehlerBox *m_fehler;
     QPushButton *m_festlegen;
     QPushButton *m_abmelden;
 };

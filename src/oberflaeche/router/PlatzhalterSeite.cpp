@@ -1,14 +1,20 @@
 #include "oberflaeche/router/PlatzhalterSeite.h"
 
-#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
 
-#include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int platzhalterBreite = 520;
+} // namespace
 
 PlatzhalterSeite::PlatzhalterSeite(const QString &titel,
                                    const QString &text,
@@ -17,37 +23,33 @@ PlatzhalterSeite::PlatzhalterSeite(const QString &titel,
     : QWidget(parent)
 {
     setObjectName(u"platzhalterSeite"_s);
-    auto *karte = new QFrame(this);
-    karte->setProperty("karte", true);
-    karte->setMaximumWidth(560);
-    auto *ueberschrift = new QLabel(titel, karte);
+    auto *spalte = design::zentrierteSpalte(this, platzhalterBreite, {24, 24, 24, 24});
+    auto *karte = new Karte({{}, {}, Ton::primaer, Karte::Grund::flaeche}, spalte);
+    karte->spalte()->setContentsMargins(28, 24, 28, 24);
+    karte->spalte()->setSpacing(12);
+    karte->fuegeHinzu(design::symbolBild(u"construction"_s, Ton::warnung, 40, karte));
+    auto *ueberschrift = design::text(titel, TextStil::titel, karte);
     ueberschrift->setObjectName(u"platzhalterTitel"_s);
-    ueberschrift->setFont(AppDesign::schrift(TextStil::titleLarge, ueberschrift->font()));
-    auto *erklaerung = new QLabel(text, karte);
+    karte->fuegeHinzu(ueberschrift);
+    auto *erklaerung = design::text(text, TextStil::hinweis, karte);
     erklaerung->setObjectName(u"platzhalterText"_s);
-    erklaerung->setWordWrap(true);
-    auto *zurueck = new QPushButton(u"Zur Startseite"_s, karte);
+    karte->fuegeHinzu(erklaerung);
+    auto *zurueck = design::konturKnopf(u"Zur Startseite"_s, karte, u"home"_s);
     zurueck->setObjectName(u"platzhalterZurueck"_s);
-    zurueck->setProperty("kontur", true);
-    auto *r = qobject_cast<Router *>(router);
-    connect(zurueck, &QPushButton::clicked, this, [r = QPointer<Router>(r)] {
-        if (!r)
-            return;
-        if (r->kannZurueck())
-            r->pop();
-        else
-            r->gehe(u"/"_s);
-    });
+    karte->spalte()->addWidget(zurueck, 0, Qt::AlignLeft);
+    auto *inhalt = new QVBoxLayout(spalte);
+    inhalt->setContentsMargins(0, 0, 0, 0);
+    inhalt->addWidget(karte);
 
-    auto *kartenSpalte = new QVBoxLayout(karte);
-    kartenSpalte->setContentsMargins(28, 24, 28, 24);
-    kartenSpalte->setSpacing(12);
-    kartenSpalte->addWidget(ueberschrift);
-    kartenSpalte->addWidget(erklaerung);
-    kartenSpalte->addWidget(zurueck, 0, Qt::AlignLeft);
-
-    auto *spalte = new QVBoxLayout(this);
-    spalte->addStretch();
-    spalte->addWidget(karte, 0, Qt::AlignHCenter);
-    spalte->addStretch(2);
+    connect(zurueck,
+            &QPushButton::clicked,
+            this,
+            [r = QPointer<Router>(qobject_cast<Router *>(router))] {
+                if (!r)
+                    return;
+                if (r->kannZurueck())
+                    r->pop();
+                else
+                    r->gehe(u"/"_s);
+            });
 }

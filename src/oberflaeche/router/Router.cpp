@@ -46,11 +46,10 @@ QWidget *Router::baue(const QString &ort, const QVariant &wert)
                                     this);
     const auto fabrik = m_fabriken.constFind(treffer->seite);
     if (fabrik == m_fabriken.cend())
-        return new PlatzhalterSeite(
-            u"Noch nicht verfügbar"_s,
-            u"Die Seite „%1“ (%2) ist in dieser Version noch nicht verfügbar."_s.arg(treffer->seite,
-                                                                                     ort),
-            this);
+        return new PlatzhalterSeite(u"Noch nicht verfügbar"_s,
+                                    u"Dieser Bereich ist in dieser Version noch nicht verfügbar. "
+                                    u"Er folgt mit einer der nächsten Versionen."_s,
+                                    this);
     return (*fabrik)(SeitenAufruf {*treffer, ort, wert, this});
 }
 

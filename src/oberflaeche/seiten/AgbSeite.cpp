@@ -16,24 +16,43 @@ namespace {
 
 const auto agbAsset = u":/assets/agb.md"_s;
 
-// Heading sizes and weights, paragraph size and line height of the terms text.
+TextStil stilDerEbene(int ebene)
+{
+    switch (ebene) {
+    case 1:
+        return TextStil::titel;
+    case 2:
+        return TextStil::untertitel;
+    case 3:
+        return TextStil::abschnitt;
+    default:
+        return TextStil::koerper;
+    }
+}
+
+// Headings and paragraphs in the page text styles. No colour is set: the text takes the theme's,
+// so it reads on the light page as on the dark one.
 void gestalte(QTextDocument &dokument)
 {
-    const QColor text = QColor::fromRgba(farbe::textAufDunkel);
+    constexpr int zeilenHoeheProzent = 155;
     for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
         QTextCursor cursor(block);
         cursor.select(QTextCursor::BlockUnderCursor);
-        QTextCharFormat zeichen;
         const int ebene = block.blockFormat().headingLevel();
-        const int groesse = ebene == 1 ? 22 : ebene == 2 ? 18 : ebene == 3 ? 15 : 13;
-        zeichen.setFontPointSize(groesse);
-        if (ebene > 0)
-            zeichen.setFontWeight(QFont::Bold);
-        zeichen.setForeground(text);
+        QTextCharFormat zeichen;
+        const QFont stil = AppDesign::schrift(stilDerEbene(ebene), dokument.defaultFont());
+        if (ebene > 0) {
+            zeichen.setFont(stil, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        } else {
+            // Only the size: bold and italic spans of a paragraph keep their weight.
+            QFont groesse;
+            groesse.setPixelSize(stil.pixelSize());
+            zeichen.setFont(groesse, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        }
         cursor.mergeCharFormat(zeichen);
         if (ebene == 0) {
             QTextBlockFormat absatz;
-            absatz.setLineHeight(155, QTextBlockFormat::ProportionalHeight);
+            absatz.setLineHeight(zeilenHoeheProzent, QTextBlockFormat::ProportionalHeight);
             cursor.mergeBlockFormat(absatz);
         }
     }
@@ -65,8 +84,7 @@ AgbSeite::AgbSeite(std::function<void()> zurueck, QWidget *parent, const QString
     anzeige->setOpenLinks(false);
     anzeige->setOpenExternalLinks(false);
     anzeige->setFrameShape(QFrame::NoFrame);
-    anzeige->setStyleSheet(
-        u"QTextBrowser { background: transparent; border: none; padding: 8px; }"_s);
+    anzeige->setProperty("lesetext", true);
     anzeige->document()->setDocumentMargin(24);
     anzeige->setMarkdown(markdown);
     gestalte(*anzeige->document());

@@ -1,15 +1,14 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 
 #include "kern/Betreiber.h"
-#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InfoKarte.h"
-#include "oberflaeche/design/Symbol.h"
 #include "plattform/UrlOeffner.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,29 +18,32 @@ QString DatenschutzSeite::erklaerungsAdresse()
     return QString::fromUtf8(betreiber::webseite) + u"/datenschutz"_s;
 }
 
-DatenschutzSeite::DatenschutzSeite(UrlOeffner &oeffner,
-                                   std::function<void()> zurueck,
-                                   QWidget *parent)
-    : SeitenRahmen({u"Datenschutz"_s, 1100, std::move(zurueck), true}, parent)
-    , m_oeffner(oeffner)
+namespace {
+
+QString datenschutzText(const char *utf8)
 {
-    setObjectName(u"datenschutzSeite"_s);
+    return QString::fromUtf8(utf8);
+}
 
-    auto *verantwortlich =
-        new InfoKarte(u"Verantwortlicher"_s, u"person_outline"_s, farbe::primaer);
-    verantwortlich->fuegeTextHinzu(
+InfoKarte *karteVerantwortlicher()
+{
+    auto *karte = new InfoKarte(u"Verantwortlicher"_s, u"person_outline"_s, Ton::primaer);
+    karte->fuegeTextHinzu(
         u"Verantwortlicher im Sinne der Datenschutz-Grundverordnung (DSGVO):\n\n"_s
-        + QStringList {QString::fromUtf8(betreiber::name),
-                       QString::fromUtf8(betreiber::strasse),
-                       QString::fromUtf8(betreiber::ort),
+        + QStringList {datenschutzText(betreiber::name),
+                       datenschutzText(betreiber::strasse),
+                       datenschutzText(betreiber::ort),
                        u"Deutschland"_s,
-                       u"E-Mail: "_s + QString::fromUtf8(betreiber::datenschutzEmail)}
+                       u"E-Mail: "_s + datenschutzText(betreiber::datenschutzEmail)}
               .join(u'\n'));
-    inhalt()->addWidget(verantwortlich);
+    return karte;
+}
 
-    auto *cloud =
-        new InfoKarte(u"Grundsatz: Cloud-Synchronisierung"_s, u"cloud_done"_s, farbe::erfolg);
-    cloud->fuegeTextHinzu(u"Quorvane ist eine cloudbasierte Anwendung. Sobald du angemeldet bist, "
+InfoKarte *karteCloud()
+{
+    auto *karte =
+        new InfoKarte(u"Grundsatz: Cloud-Synchronisierung"_s, u"cloud_done"_s, Ton::erfolg);
+    karte->fuegeTextHinzu(u"Quorvane ist eine cloudbasierte Anwendung. Sobald du angemeldet bist, "
                           u"werden alle Geschäftsdaten, "
                           "die du in der App anlegst (Projekte, Kunden, Lieferanten, Aufgaben, "
                           "Belege und bei Firmen auch "
@@ -52,57 +54,50 @@ DatenschutzSeite::DatenschutzSeite(UrlOeffner &oeffner,
                           "etwa auf der Baustelle. Ohne Anmeldung werden keine Inhalte "
                           "synchronisiert; übertragen werden dann "
                           "nur anonyme Stabilitäts- und Nutzungsstatistiken."_s);
-    inhalt()->addWidget(cloud);
+    return karte;
+}
 
-    auto *voll = new QFrame;
-    voll->setProperty("karte", true);
-    auto *vollSpalte = new QVBoxLayout(voll);
-    vollSpalte->setContentsMargins(16, 16, 16, 16);
-    vollSpalte->setSpacing(0);
-    auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(8);
-    kopf->addWidget(symbol::label(u"open_in_new"_s, QColor::fromRgba(farbe::warnung), 18, voll));
-    auto *titel = new QLabel(u"Vollständige Datenschutzerklärung"_s, voll);
-    titel->setStyleSheet(u"color: %1; font-size: 13px; font-weight: 600; border: none;"_s.arg(
-        farbe::css(farbe::warnung)));
-    kopf->addWidget(titel, 1);
-    vollSpalte->addLayout(kopf);
-    vollSpalte->addSpacing(10);
-    auto *trenner = new QFrame(voll);
-    trenner->setProperty("trenner", true);
-    vollSpalte->addWidget(trenner);
-    vollSpalte->addSpacing(10);
-    auto *text = new QLabel(
+InfoKarte *karteKontakt()
+{
+    auto *karte =
+        new InfoKarte(u"Kontakt & Datenschutzanfragen"_s, u"mail_outline"_s, Ton::primaer);
+    karte->fuegeTextHinzu(u"Bei Fragen zum Datenschutz oder zur Löschung deiner Daten:\n\n"_s
+                          + datenschutzText(betreiber::datenschutzEmail)
+                          + u"\n\nWir antworten in der Regel innerhalb von 3–5 Werktagen."_s);
+    return karte;
+}
+
+} // namespace
+
+DatenschutzSeite::DatenschutzSeite(UrlOeffner &oeffner,
+                                   std::function<void()> zurueck,
+                                   QWidget *parent)
+    : SeitenRahmen({u"Datenschutz"_s, 1100, std::move(zurueck), true}, parent)
+    , m_oeffner(oeffner)
+{
+    setObjectName(u"datenschutzSeite"_s);
+    inhalt()->addWidget(karteVerantwortlicher());
+    inhalt()->addWidget(karteCloud());
+    inhalt()->addWidget(karteVollstaendig());
+    inhalt()->addWidget(karteKontakt());
+    inhalt()->addSpacing(80);
+}
+
+QWidget *DatenschutzSeite::karteVollstaendig()
+{
+    auto *karte =
+        new InfoKarte(u"Vollständige Datenschutzerklärung"_s, u"open_in_new"_s, Ton::warnung);
+    karte->fuegeTextHinzu(
         u"Die ausführliche Datenschutzerklärung mit allen Details zu Firebase-Diensten, KI-Scan, "
         "HR-/Personaldaten, Berechtigungen und deinen DSGVO-Rechten findest du auf unserer "
         "Website. Dort "
-        "kannst du auch direkt einen DSGVO-Antrag stellen."_s,
-        voll);
-    text->setWordWrap(true);
-    text->setStyleSheet(u"color: %1; font-size: 13px; border: none;"_s.arg(
-        farbe::css(farbe::textSekundaerAufDunkel)));
-    vollSpalte->addWidget(text);
-    vollSpalte->addSpacing(16);
-    auto *knopf = new QPushButton(
-        symbol::icon(u"open_in_new"_s, Qt::white, 18), u"Im Browser öffnen"_s, voll);
+        "kannst du auch direkt einen DSGVO-Antrag stellen."_s);
+    auto *knopf = design::primaerKnopf(u"Im Browser öffnen"_s, karte, u"open_in_new"_s);
     knopf->setObjectName(u"imBrowserOeffnen"_s);
-    knopf->setMinimumHeight(48);
     connect(knopf, &QPushButton::clicked, this, &DatenschutzSeite::oeffneWeb);
-    vollSpalte->addWidget(knopf);
-    vollSpalte->addSpacing(8);
-    auto *adresse = new QLabel(erklaerungsAdresse(), voll);
-    adresse->setStyleSheet(u"color: %1; font-size: 11px; border: none;"_s.arg(
-        farbe::css(farbe::textSekundaerAufDunkel)));
-    vollSpalte->addWidget(adresse);
-    inhalt()->addWidget(voll);
-
-    auto *kontakt =
-        new InfoKarte(u"Kontakt & Datenschutzanfragen"_s, u"mail_outline"_s, farbe::primaer);
-    kontakt->fuegeTextHinzu(u"Bei Fragen zum Datenschutz oder zur Löschung deiner Daten:\n\n"_s
-                            + QString::fromUtf8(betreiber::datenschutzEmail)
-                            + u"\n\nWir antworten in der Regel innerhalb von 3–5 Werktagen."_s);
-    inhalt()->addWidget(kontakt);
-    inhalt()->addSpacing(80);
+    karte->fuegeHinzu(knopf);
+    karte->fuegeHinzu(design::text(erklaerungsAdresse(), TextStil::klein));
+    return karte;
 }
 
 void DatenschutzSeite::oeffneWeb()

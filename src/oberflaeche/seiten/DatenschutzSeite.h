@@ -14,6 +14,7 @@ public:
     [[nodiscard]] static QString erklaerungsAdresse();
 
 private:
+    QWidget *karteVollstaendig();
     void oeffneWeb();
 
     UrlOeffner &m_oeffner;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class DebugFlags;
+struct DebugFlagDef;
 class QPushButton;
 
 // Switches the four developer log flags of this device.
@@ -16,6 +17,7 @@ public:
                             QWidget *parent = nullptr);
 
 private:
+    QWidget *baueSchalterZeile(const DebugFlagDef &def);
     void aktualisiere();
 
     DebugFlags &m_flags;

@@ -1,8 +1,9 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 
 #include "kern/Betreiber.h"
-#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InfoKarte.h"
+#include "oberflaeche/design/Karte.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,30 +20,35 @@ QString t(const char *utf8)
 
 } // namespace
 
-ImpressumSeite::ImpressumSeite(std::function<void()> zurueck, QWidget *parent)
-    : SeitenRahmen({u"Impressum"_s, 1100, std::move(zurueck), true}, parent)
-{
-    setObjectName(u"impressumSeite"_s);
+namespace {
 
-    auto *app = new InfoKarte(u"Über die App"_s, u"info_outline"_s, farbe::primaer);
+InfoKarte *karteUeberApp()
+{
+    auto *app = new InfoKarte(u"Über die App"_s, u"info_outline"_s, Ton::primaer);
     app->fuegeInfoZeileHinzu(u"App"_s, u"Quorvane"_s);
     const QString version = QApplication::applicationVersion();
     app->fuegeInfoZeileHinzu(u"Version"_s, version.isEmpty() ? u"…"_s : version);
     app->fuegeInfoZeileHinzu(u"Zweck"_s, u"Professionelle Lichtplanung & Begehungsdokumentation"_s);
     app->fuegeInfoZeileHinzu(u"Plattform"_s, u"Android · iOS · Windows · macOS"_s);
-    inhalt()->addWidget(app);
+    return app;
+}
 
+InfoKarte *karteAnbieter()
+{
     auto *anbieter =
-        new InfoKarte(u"Anbieter / Verantwortlicher"_s, u"person_outline"_s, farbe::warnung);
+        new InfoKarte(u"Anbieter / Verantwortlicher"_s, u"person_outline"_s, Ton::warnung);
     anbieter->fuegeInfoZeileHinzu(u"Name"_s, t(betreiber::name));
     anbieter->fuegeInfoZeileHinzu(u"Adresse"_s, t(betreiber::strasse));
     anbieter->fuegeInfoZeileHinzu({}, t(betreiber::ort));
     anbieter->fuegeInfoZeileHinzu(u"Telefon"_s, t(betreiber::telefon));
     anbieter->fuegeInfoZeileHinzu(u"E-Mail"_s, t(betreiber::email));
     anbieter->fuegeInfoZeileHinzu(u"USt-IdNr."_s, t(betreiber::ustId));
-    inhalt()->addWidget(anbieter);
+    return anbieter;
+}
 
-    auto *normen = new InfoKarte(u"Normen & Datenquellen"_s, u"rule"_s, farbe::akzent);
+InfoKarte *karteNormen()
+{
+    auto *normen = new InfoKarte(u"Normen & Datenquellen"_s, u"rule"_s, Ton::akzent);
     const QList<std::pair<QString, QString>> normZeilen {
         {u"Beleuchtung"_s, u"DIN EN 12464-1:2021 (Innenräume)"_s},
         {{}, u"DIN EN 12464-2:2014 (Außenräume)"_s},
@@ -61,9 +67,12 @@ ImpressumSeite::ImpressumSeite(std::function<void()> zurueck, QWidget *parent)
     };
     for (const auto &[label, wert] : normZeilen)
         normen->fuegeInfoZeileHinzu(label, wert);
-    inhalt()->addWidget(normen);
+    return normen;
+}
 
-    auto *marken = new InfoKarte(u"Markenrechte & Hersteller"_s, u"copyright"_s, farbe::akzent);
+InfoKarte *karteMarken()
+{
+    auto *marken = new InfoKarte(u"Markenrechte & Hersteller"_s, u"copyright"_s, Ton::akzent);
     marken->fuegeInfoZeileHinzu(u"Hinweis"_s,
                                 u"Genannte Marken-, Produkt- und Artikelbezeichnungen (z. B. Jung "
                                 u"AS 500, Kaiser, Lunatone, Steinel, "
@@ -79,28 +88,44 @@ ImpressumSeite::ImpressumSeite(std::function<void()> zurueck, QWidget *parent)
         u"Artikelnummern stammen aus öffentlich zugänglichen Hersteller-Online-Katalogen und "
         u"können vom Nutzer "
         "jederzeit geändert oder durch eigene App-Stamm-Artikel ersetzt werden."_s);
-    inhalt()->addWidget(marken);
+    return marken;
+}
 
-    auto *kreis = new InfoKarte(u"Nutzungskreis"_s, u"business"_s, farbe::erfolg);
+InfoKarte *karteNutzungskreis()
+{
+    auto *kreis = new InfoKarte(u"Nutzungskreis"_s, u"business"_s, Ton::erfolg);
     kreis->fuegeInfoZeileHinzu(u"Zielgruppe"_s, u"Ausschließlich gewerbliche Nutzer (B2B)"_s);
     kreis->fuegeInfoZeileHinzu(
         u"Hinweis"_s,
         u"Das Angebot von Quorvane richtet sich ausschließlich an Unternehmer im Sinne "
         "von § 14 BGB. Eine Nutzung durch Verbraucher (§ 13 BGB) ist nicht vorgesehen."_s);
-    inhalt()->addWidget(kreis);
+    return kreis;
+}
 
-    auto *hinweis = new QLabel(
+QWidget *haftungsHinweis()
+{
+    auto *kasten = new Karte({{}, {}, Ton::neutral, Karte::Grund::getoent});
+    auto *hinweis = design::text(
         u"Alle Berechnungen dienen der Planungsunterstützung und ersetzen keine normkonforme "
         u"Lichtplanung durch "
-        "einen qualifizierten Fachplaner. Für die Richtigkeit der Messwerte ist der Anwender verantwortlich."_s);
+        "einen qualifizierten Fachplaner. Für die Richtigkeit der Messwerte ist der Anwender verantwortlich."_s,
+        TextStil::klein);
     hinweis->setObjectName(u"impressumHinweis"_s);
-    hinweis->setWordWrap(true);
-    hinweis->setStyleSheet(
-        u"QLabel#impressumHinweis { padding: 12px; background: %1; border: 1px solid %2;"
-        " border-radius: 10px; color: %3; font-size: 12px; }"_s.arg(
-            farbe::css(farbe::textSekundaerAufDunkel, 0.08),
-            farbe::css(farbe::textSekundaerAufDunkel, 0.25),
-            farbe::css(farbe::textSekundaerAufDunkel)));
-    inhalt()->addWidget(hinweis);
+    kasten->fuegeHinzu(hinweis);
+    return kasten;
+}
+
+} // namespace
+
+ImpressumSeite::ImpressumSeite(std::function<void()> zurueck, QWidget *parent)
+    : SeitenRahmen({u"Impressum"_s, 1100, std::move(zurueck), true}, parent)
+{
+    setObjectName(u"impressumSeite"_s);
+    inhalt()->addWidget(karteUeberApp());
+    inhalt()->addWidget(karteAnbieter());
+    inhalt()->addWidget(karteNormen());
+    inhalt()->addWidget(karteMarken());
+    inhalt()->addWidget(karteNutzungskreis());
+    inhalt()->addWidget(haftungsHinweis());
     inhalt()->addSpacing(80);
 }

@@ -24,7 +24,8 @@ struct CloudNutzer
 // Failures arrive as CloudFehler in the futures, with the codes the sign-in pages map:
 // "user-not-found", "wrong-password", "invalid-credential", "email-already-in-use",
 // "weak-password", "invalid-email", "too-many-requests", "network-request-failed",
-// "provider-already-linked", "credential-already-in-use", "requires-recent-login", "no-user".
+// "provider-already-linked", "credential-already-in-use", "requires-recent-login", "no-user",
+// and "mail-unavailable" from a password reset where the service sends no mail.
 class Anmeldung : public QObject
 {
     Q_OBJECT

@@ -40,3 +40,44 @@ TEST(AppDesign, InhaltsBegrenzungZentriertOben)
     QApplication::processEvents();
     EXPECT_EQ(inhalt->width(), 800);
 }
+
+TEST(AppDesign, SystemThemaFolgtDerDesktopPalette)
+{
+    const auto palette = [](QRgb fenster, QRgb text) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor::fromRgba(fenster));
+        p.setColor(QPalette::WindowText, QColor::fromRgba(text));
+        return p;
+    };
+    struct DesktopFall
+    {
+        const char *name;
+        QPalette palette;
+        bool dunkel;
+    };
+    const DesktopFall faelle[] = {
+        {"Breeze hell", palette(0xFFEFF0F1, 0xFF232629), false},
+        {"Breeze dunkel", palette(0xFF31363B, 0xFFEFF0F1), true},
+        {"Adwaita dunkel", palette(0xFF353535, 0xFFFFFFFF), true},
+        {"Kontrast dunkel", palette(0xFF000000, 0xFFFFFF00), true},
+        {"Kontrast hell", palette(0xFFFFFFFF, 0xFF000000), false},
+        {"eigenes dunkles Thema", AppDesign::dunkelTheme().palette, true},
+        {"eigenes helles Thema", AppDesign::hellTheme().palette, false},
+    };
+    for (const DesktopFall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(AppDesign::istDunkel(fall.palette), fall.dunkel);
+    }
+}
+
+TEST(AppDesign, DesktopPaletteBleibtNachEigenemThema)
+{
+    const QPalette alt = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    const QPalette desktop = AppDesign::desktopPalette();
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    EXPECT_EQ(AppDesign::desktopPalette().color(QPalette::Window), desktop.color(QPalette::Window))
+        << "the theme of ours does not count as the desktop's choice";
+    QApplication::setPalette(alt);
+    qApp->setStyleSheet(altesBlatt);
+}

@@ -69,3 +69,29 @@ TEST(AuthNotifier, AktionenMeldenIhrenZustand)
     auth.fehlerZuruecksetzen();
     EXPECT_EQ(auth.zustand(), AuthAktionZustand {});
 }
+
+TEST(AuthNotifier, PasswortZuruecksetzenOhneMailVerraetKeinKonto)
+{
+    QTemporaryDir tmp;
+    auto kontext = gestarteterKontext(tmp.path());
+    AuthNotifier &auth = kontext->auth();
+    ASSERT_TRUE(cloudtest::warte(auth.registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    cloudtest::warte(auth.abmelden());
+
+    // The cloud home sends no mail: no address may read as if a mail had gone out, and the one
+    // with an account gets the same answer as the one without.
+    QStringList antworten;
+    for (const QString &adresse : {u"anna@licht.de"_s, u"niemand@licht.de"_s}) {
+        SCOPED_TRACE(adresse.toStdString());
+        EXPECT_FALSE(cloudtest::warte(auth.passwortZuruecksetzen(adresse)));
+        ASSERT_TRUE(auth.zustand().fehler);
+        antworten << *auth.zustand().fehler;
+    }
+    EXPECT_EQ(antworten[0], antworten[1]);
+    EXPECT_EQ(antworten[0], AuthNotifier::fehlerText(u"mail-unavailable"_s));
+    EXPECT_TRUE(antworten[0].contains(u"Administrator"_s));
+    EXPECT_FALSE(antworten[0].contains(u"gesendet"_s));
+
+    EXPECT_FALSE(cloudtest::warte(auth.passwortZuruecksetzen(u"kein-at-zeichen"_s)));
+    EXPECT_EQ(auth.zustand().fehler, u"Keine gültige E-Mail-Adresse."_s);
+}

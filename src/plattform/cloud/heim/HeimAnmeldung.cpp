@@ -116,8 +116,13 @@ QFuture<CloudNutzer> HeimAnmeldung::registrieren(const QString &email, const QSt
 
 QFuture<void> HeimAnmeldung::passwortZuruecksetzen(const QString &email)
 {
-    // The cloud home sends no mail; the address is checked as the hosted service would.
-    return m_heim.imHeim([email](HeimArbeitsplatz &) { (void)HeimKonten::normaleEmail(email); });
+    // The cloud home has no mail service, so no reset mail can leave. Every well-formed address
+    // gets the same answer, whether it has an account or not, so the answer reveals none.
+    return m_heim.imHeim([email](HeimArbeitsplatz &) {
+        (void)HeimKonten::normaleEmail(email);
+        throw CloudFehler(u"mail-unavailable"_s,
+                          u"Dieser Cloud-Speicher versendet keine E-Mails"_s);
+    });
 }
 
 QFuture<void> HeimAnmeldung::abmelden()

@@ -1,0 +1,98 @@
+#include "oberflaeche/design/Bausteine.h"
+
+#include "oberflaeche/design/Symbol.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Buttons a finger or a hurried mouse hits.
+constexpr int knopfMindestHoehe = 48;
+constexpr int knopfSymbolGroesse = 20;
+
+} // namespace
+
+namespace design {
+
+QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern)
+{
+    auto *l = new QLabel(inhalt, eltern);
+    l->setWordWrap(true);
+    l->setFont(AppDesign::schrift(stil, l->font()));
+    l->setProperty("textStil", AppDesign::name(stil));
+    return l;
+}
+
+void setzeTon(QWidget *teil, Ton ton)
+{
+    const char *eigenschaft = qobject_cast<QLabel *>(teil)           ? "ton"
+        : qobject_cast<QPushButton *>(teil)                          ? "knopfTon"
+        : teil->inherits("QProgressBar") || teil->inherits("QFrame") ? "balken"
+                                                                     : "knopfTon";
+    if (teil->property(eigenschaft).toString() == AppDesign::name(ton))
+        return;
+    teil->setProperty(eigenschaft, AppDesign::name(ton));
+    teil->style()->unpolish(teil);
+    teil->style()->polish(teil);
+    teil->update();
+}
+
+QPushButton *
+primaerKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName, Ton ton)
+{
+    auto *b = new QPushButton(beschriftung, eltern);
+    b->setMinimumHeight(knopfMindestHoehe);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!symbolName.isEmpty()) {
+        b->setIcon(symbol::icon(symbolName, Qt::white, knopfSymbolGroesse));
+        b->setIconSize(QSize(knopfSymbolGroesse, knopfSymbolGroesse));
+    }
+    if (ton != Ton::primaer)
+        b->setProperty("knopfTon", AppDesign::name(ton));
+    return b;
+}
+
+QPushButton *konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName)
+{
+    auto *b = new QPushButton(beschriftung, eltern);
+    b->setProperty("kontur", true);
+    b->setMinimumHeight(knopfMindestHoehe);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!symbolName.isEmpty()) {
+        b->setIcon(symbol::icon(
+            symbolName, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(eltern)), 18));
+        b->setIconSize(QSize(18, 18));
+    }
+    return b;
+}
+
+QPushButton *
+textKnopf(const QString &beschriftung, QWidget *eltern, TextKnopfArt art, TextStil stil)
+{
+    auto *b = new QPushButton(beschriftung, eltern);
+    b->setProperty("textKnopf", true);
+    b->setProperty("leise", art == TextKnopfArt::leise);
+    b->setFont(AppDesign::schrift(stil, b->font()));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel *symbolBild(const QString &name, Ton ton, int groesse, QWidget *eltern)
+{
+    return symbol::label(
+        name, AppDesign::tonFarbe(ton, AppDesign::istDunkel(eltern)), groesse, eltern);
+}
+
+QFrame *trenner(QWidget *eltern)
+{
+    auto *t = new QFrame(eltern);
+    t->setProperty("trenner", true);
+    return t;
+}
+
+} // namespace design

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The small parts every page is built from. Each takes its look from the theme in force through
+// properties the style sheet of AppDesign selects on, so a page holds no sizes or colours.
+namespace design {
+
+// A wrapping text in a style; hints and small texts take the theme's secondary colour.
+[[nodiscard]] QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern = nullptr);
+// Gives a text, box, button or bar the colour of a tone (and re-polishes it when it changes).
+void setzeTon(QWidget *teil, Ton ton);
+
+enum class TextKnopfArt { akzent, leise };
+
+// The main action of a page or form: filled, in the tone's colour, at least 48 high.
+[[nodiscard]] QPushButton *primaerKnopf(const QString &beschriftung,
+                                        QWidget *eltern,
+                                        const QString &symbolName = {},
+                                        Ton ton = Ton::primaer);
+// A secondary action: outlined.
+[[nodiscard]] QPushButton *
+konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName = {});
+// A link-like action: text only, in the accent colour or, for quiet ones, the secondary colour.
+[[nodiscard]] QPushButton *textKnopf(const QString &beschriftung,
+                                     QWidget *eltern,
+                                     TextKnopfArt art = TextKnopfArt::akzent,
+                                     TextStil stil = TextStil::hinweis);
+// A symbol of the Material font in the tone's colour for the theme in force.
+[[nodiscard]] QLabel *symbolBild(const QString &name, Ton ton, int groesse, QWidget *eltern);
+// A thin line between parts of a card.
+[[nodiscard]] QFrame *trenner(QWidget *eltern);
+
+} // namespace design

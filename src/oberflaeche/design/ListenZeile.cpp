@@ -1,0 +1,62 @@
+#include "oberflaeche/design/ListenZeile.h"
+
+#include "oberflaeche/design/Bausteine.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int zeilenSymbolGroesse = 24;
+constexpr int pfeilGroesse = 20;
+} // namespace
+
+ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
+    : QFrame(parent)
+    , m_titel(optionen.titel)
+{
+    setProperty("listenZeile", true);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(optionen.titel);
+    auto *zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(16, 12, 12, 12);
+    zeile->setSpacing(14);
+    if (!optionen.symbolName.isEmpty())
+        zeile->addWidget(
+            design::symbolBild(optionen.symbolName, optionen.ton, zeilenSymbolGroesse, this));
+    auto *texte = new QVBoxLayout;
+    texte->setSpacing(2);
+    auto *titel = design::text(optionen.titel, TextStil::abschnitt, this);
+    titel->setObjectName(u"zeilenTitel"_s);
+    texte->addWidget(titel);
+    if (!optionen.untertitel.isEmpty()) {
+        auto *unter = design::text(optionen.untertitel, TextStil::klein, this);
+        unter->setObjectName(u"zeilenUntertitel"_s);
+        texte->addWidget(unter);
+    }
+    zeile->addLayout(texte, 1);
+    zeile->addWidget(design::symbolBild(u"chevron_right"_s, Ton::neutral, pfeilGroesse, this));
+}
+
+void ListenZeile::mouseReleaseEvent(QMouseEvent *ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+        emit geklickt();
+    QFrame::mouseReleaseEvent(ereignis);
+}
+
+void ListenZeile::keyPressEvent(QKeyEvent *ereignis)
+{
+    const int taste = ereignis->key();
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+        emit geklickt();
+        return;
+    }
+    QFrame::keyPressEvent(ereignis);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QFrame>
+
+// A row of a list that leads somewhere: symbol, title, an optional subtitle and a trailing
+// arrow. Click, Enter or Space activate it.
+class ListenZeile final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    struct Optionen
+    {
+        QString symbolName;
+        QString titel;
+        QString untertitel;
+        Ton ton = Ton::primaer;
+    };
+
+    explicit ListenZeile(const Optionen &optionen, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString titel() const { return m_titel; }
+
+signals:
+    void geklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+
+private:
+    QString m_titel;
+};

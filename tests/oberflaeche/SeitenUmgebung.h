@@ -1,0 +1,83 @@
+#pragma once
+
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/konto/KontoSeiten.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/TestUhr.h"
+#include "plattform/UrlOeffner.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct StillerOeffner final : UrlOeffner
+{
+    bool oeffne(const QUrl &) override { return true; }
+};
+
+// A window with the notice area, a started context on a temporary folder and a router whose
+// guard lets every place through, as for a signed-in user with a profile; every page of the
+// shell registered. The application's theme is put back afterwards.
+struct SeitenUmgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    StillerOeffner oeffner;
+    QMainWindow fenster;
+    QStackedWidget *stapel = new QStackedWidget;
+    std::unique_ptr<Router> router;
+    QPalette altePalette = QApplication::palette();
+    QString altesBlatt = qApp->styleSheet();
+
+    SeitenUmgebung()
+    {
+        using namespace Qt::StringLiterals;
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        cloudtest::warteBis([&] { return !kontext->nutzerprofil().laedt(); });
+        fenster.setCentralWidget(stapel);
+        new Hinweisleiste(&fenster);
+        router = std::make_unique<Router>(stapel, [](const QString &ort) {
+            return WaechterEingaben {
+                ort, true, false, WaechterProfil {u"Anna"_s, u"Licht GmbH"_s, false}};
+        });
+        konto::registriereSeiten(*router, *kontext, oeffner);
+    }
+    ~SeitenUmgebung()
+    {
+        router.reset();
+        QApplication::setPalette(altePalette);
+        qApp->setStyleSheet(altesBlatt);
+    }
+
+    void zeige(QWidget *seite, int breite, int hoehe)
+    {
+        stapel->addWidget(seite);
+        stapel->setCurrentWidget(seite);
+        fenster.resize(breite, hoehe);
+        fenster.show();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    // Saves a picture of the window when the developer asks for pictures.
+    void foto(const QString &name)
+    {
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (ordner.isEmpty())
+            return;
+        QDir().mkpath(ordner);
+        fenster.grab().save(QDir(ordner).filePath(name + QStringLiteral(".png")));
+    }
+};

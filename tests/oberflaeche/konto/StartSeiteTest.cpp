@@ -1,0 +1,94 @@
+#include "oberflaeche/konto/StartSeite.h"
+
+#include "../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "provider/navigation/Routen.h"
+#include "provider/navigation/Waechter.h"
+
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every route as a location, path parameters filled with "1".
+QStringList alleOrte(const QList<Route> &routen, const QString &vorne = {})
+{
+    static const QRegularExpression parameter(u":[A-Za-z]+"_s);
+    QStringList orte;
+    for (const Route &r : routen) {
+        QString ort = r.muster.startsWith(u'/') ? r.muster : vorne + u'/' + r.muster;
+        ort.replace(parameter, u"1"_s);
+        orte << ort;
+        orte += alleOrte(r.kinder, ort);
+    }
+    return orte;
+}
+
+void klicke(QWidget *zeile)
+{
+    const QPointF mitte = QRectF(zeile->rect()).center();
+    QMouseEvent los(QEvent::MouseButtonRelease,
+                    mitte,
+                    zeile->mapToGlobal(mitte),
+                    Qt::LeftButton,
+                    Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(zeile, &los);
+}
+
+} // namespace
+
+TEST(StartSeite, FuehrtZuJederGebautenSeite)
+{
+    SeitenUmgebung u;
+    // Built are the pages the shell registered; the others show the placeholder.
+    QSet<QString> gebaut;
+    for (const QString &ort : alleOrte(navigation::routenTabelle())) {
+        u.router->gehe(ort);
+        const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort());
+        if (treffer && u.router->aktuelleSeite()->objectName() != u"platzhalterSeite"_s)
+            gebaut << treffer->seite;
+    }
+    // The sign-in flow and the start pages are where one arrives, not where one goes.
+    for (const QString &ankunft : {u"LoginSeite"_s,
+                                   u"PasswortFestlegenSeite"_s,
+                                   u"OnboardingSeite"_s,
+                                   u"StartBildschirm"_s,
+                                   u"BaustelleStartSeite"_s})
+        gebaut.remove(ankunft);
+    ASSERT_GE(gebaut.size(), 4) << "the legal pages and the debug page";
+
+    u.router->gehe(u"/"_s);
+    QWidget *start = u.router->aktuelleSeite();
+    ASSERT_EQ(start->objectName(), u"startBildschirm"_s);
+    QSet<QString> erreicht;
+    for (ListenZeile *zeile : start->findChildren<ListenZeile *>()) {
+        SCOPED_TRACE(zeile->titel().toStdString());
+        klicke(zeile);
+        const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort());
+        ASSERT_TRUE(treffer) << u.router->ort().toStdString();
+        erreicht << treffer->seite;
+        EXPECT_TRUE(u.router->kannZurueck()) << "the start page stays below";
+        u.router->pop();
+        EXPECT_EQ(u.router->aktuelleSeite(), start);
+    }
+    for (const QString &seite : std::as_const(gebaut))
+        EXPECT_TRUE(erreicht.contains(seite)) << seite.toStdString();
+}
+
+TEST(StartSeite, BaustelleFuehrtNurDorthinWoMonteureHinduerfen)
+{
+    const WaechterProfil monteur {u"Max"_s, u"Lichtbau"_s, true};
+    auto ziele = StartSeite::bereiche(StartSeite::Art::baustelle);
+    ziele += StartSeite::weitere(StartSeite::Art::baustelle);
+    ASSERT_FALSE(ziele.isEmpty());
+    for (const StartSeite::Ziel &ziel : std::as_const(ziele))
+        EXPECT_EQ(navigation::umleitung({ziel.ort, true, false, monteur}), std::nullopt)
+            << ziel.ort.toStdString();
+}
