@@ -1,21 +1,36 @@
 #include "models/elemente/AbsorberInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<AbsorberTyp> &namensTabelle(AbsorberTyp)
+namespace {
+
+struct AbsorberDaten
+{
+    std::array<double, 6> alphaStandard = {};
+};
+
+const EnumTabelle<AbsorberTyp, AbsorberDaten> &tabelle(AbsorberTyp)
 {
     using T = AbsorberTyp;
-    static const NamensTabelle<T> t {
-        {T::wandPaneel, u"wandPaneel"_s},
-        {T::deckenSegel, u"deckenSegel"_s},
-        {T::deckenBaffel, u"deckenBaffel"_s},
-        {T::vorhang, u"vorhang"_s},
-        {T::moebelPauschal, u"moebelPauschal"_s},
-        {T::personen, u"personen"_s},
+    static const EnumTabelle<T, AbsorberDaten> t {
+        {enumWert<T::wandPaneel>, {}, {{0.2, 0.45, 0.85, 0.95, 0.9, 0.8}}},
+        {enumWert<T::deckenSegel>, {}, {{0.3, 0.65, 0.95, 1.0, 0.95, 0.85}}},
+        {enumWert<T::deckenBaffel>, {}, {{0.4, 0.7, 0.95, 1.0, 0.95, 0.9}}},
+        {enumWert<T::vorhang>, {}, {{0.07, 0.31, 0.49, 0.81, 0.66, 0.54}}},
+        {enumWert<T::moebelPauschal>, {}, {{0.1, 0.15, 0.2, 0.25, 0.3, 0.3}}},
+        {enumWert<T::personen>, {}, {{0.25, 0.35, 0.42, 0.46, 0.5, 0.5}}},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<AbsorberTyp> &namensTabelle(AbsorberTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<AbsorberInstanz> &jsonSchema(const AbsorberInstanz *)
@@ -41,21 +56,7 @@ namespace elemente {
 
 std::array<double, 6> alphaStandard(AbsorberTyp typ)
 {
-    switch (typ) {
-    case AbsorberTyp::wandPaneel:
-        return {0.2, 0.45, 0.85, 0.95, 0.9, 0.8};
-    case AbsorberTyp::deckenSegel:
-        return {0.3, 0.65, 0.95, 1.0, 0.95, 0.85};
-    case AbsorberTyp::deckenBaffel:
-        return {0.4, 0.7, 0.95, 1.0, 0.95, 0.9};
-    case AbsorberTyp::vorhang:
-        return {0.07, 0.31, 0.49, 0.81, 0.66, 0.54};
-    case AbsorberTyp::moebelPauschal:
-        return {0.1, 0.15, 0.2, 0.25, 0.3, 0.3};
-    case AbsorberTyp::personen:
-        return {0.25, 0.35, 0.42, 0.46, 0.5, 0.5};
-    }
-    return {};
+    return tabelle(typ).daten(typ).alphaStandard;
 }
 
 } // namespace elemente

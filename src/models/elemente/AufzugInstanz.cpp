@@ -1,19 +1,30 @@
 #include "models/elemente/AufzugInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<AufzugTyp> &namensTabelle(AufzugTyp)
+namespace {
+
+const EnumTabelle<AufzugTyp> &tabelle(AufzugTyp)
 {
-    static const NamensTabelle<AufzugTyp> t {
-        {AufzugTyp::seilaufzug, u"seilaufzug"_s},
-        {AufzugTyp::hydraulik, u"hydraulik"_s},
-        {AufzugTyp::mrl, u"mrl"_s},
-        {AufzugTyp::plattformlift, u"plattformlift"_s},
-        {AufzugTyp::lasten, u"lasten"_s},
+    using T = AufzugTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::seilaufzug>, u"Seilaufzug"_s},
+        {enumWert<T::hydraulik>, u"Hydraulik"_s},
+        {enumWert<T::mrl>, u"Maschinenraumlos"_s},
+        {enumWert<T::plattformlift>, u"Plattformlift"_s},
+        {enumWert<T::lasten>, u"Lastenaufzug"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<AufzugTyp> &namensTabelle(AufzugTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<AufzugInstanz> &jsonSchema(const AufzugInstanz *)
@@ -41,19 +52,7 @@ namespace elemente {
 
 QString anzeige(AufzugTyp typ)
 {
-    switch (typ) {
-    case AufzugTyp::seilaufzug:
-        return u"Seilaufzug"_s;
-    case AufzugTyp::hydraulik:
-        return u"Hydraulik"_s;
-    case AufzugTyp::mrl:
-        return u"Maschinenraumlos"_s;
-    case AufzugTyp::plattformlift:
-        return u"Plattformlift"_s;
-    case AufzugTyp::lasten:
-        return u"Lastenaufzug"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

@@ -1,38 +1,42 @@
 #include "models/elemente/BemassungInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<MasskettenSeite> &namensTabelle(MasskettenSeite)
 {
-    static const NamensTabelle<MasskettenSeite> t {
-        {MasskettenSeite::links, u"links"_s},
-        {MasskettenSeite::rechts, u"rechts"_s},
+    using T = MasskettenSeite;
+    static const EnumTabelle<T> t {
+        {enumWert<T::links>},
+        {enumWert<T::rechts>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<MasspfeilStil> &namensTabelle(MasspfeilStil)
 {
-    static const NamensTabelle<MasspfeilStil> t {
-        {MasspfeilStil::schraegstrich, u"schraegstrich"_s},
-        {MasspfeilStil::pfeil, u"pfeil"_s},
-        {MasspfeilStil::punkt, u"punkt"_s},
+    using T = MasspfeilStil;
+    static const EnumTabelle<T> t {
+        {enumWert<T::schraegstrich>},
+        {enumWert<T::pfeil>},
+        {enumWert<T::punkt>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<BemassungEbene> &namensTabelle(BemassungEbene)
 {
-    static const NamensTabelle<BemassungEbene> t {
-        {BemassungEbene::draufsicht, u"draufsicht"_s},
-        {BemassungEbene::nord, u"nord"_s},
-        {BemassungEbene::sued, u"sued"_s},
-        {BemassungEbene::ost, u"ost"_s},
-        {BemassungEbene::west, u"west"_s},
+    using T = BemassungEbene;
+    static const EnumTabelle<T> t {
+        {enumWert<T::draufsicht>},
+        {enumWert<T::nord>},
+        {enumWert<T::sued>},
+        {enumWert<T::ost>},
+        {enumWert<T::west>},
     };
-    return t;
+    return t.namen();
 }
 
 QPointF BemassungInstanz::punkt1M() const

@@ -1,5 +1,6 @@
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -8,117 +9,71 @@ namespace {
 
 using B = BrandschutzSymbol;
 
-struct SymbolDaten
+struct BrandschutzSymbolDaten
 {
-    QString anzeige;
-    bool rettungszeichen;
-    double hoeheM;
+    bool rettungszeichen = false;
+    double hoeheM = 2.0;
 };
 
-SymbolDaten daten(B symbol)
+const EnumTabelle<BrandschutzSymbol, BrandschutzSymbolDaten> &tabelle(BrandschutzSymbol)
 {
-    switch (symbol) {
-    case B::notausgangLinks:
-        return {u"Notausgang links (E001)"_s, true, 2.0};
-    case B::notausgangRechts:
-        return {u"Notausgang rechts (E002)"_s, true, 2.0};
-    case B::ersteHilfe:
-        return {u"Erste Hilfe (E003)"_s, true, 1.5};
-    case B::sammelstelle:
-        return {u"Sammelstelle (E007)"_s, true, 2.5};
-    case B::rettungswegPfeilOben:
-        return {u"Rettungsweg ↑ (E013)"_s, true, 2.0};
-    case B::rettungswegPfeilRechts:
-        return {u"Rettungsweg → (E014)"_s, true, 2.0};
-    case B::notruftelefon:
-        return {u"Notruftelefon (E004)"_s, true, 2.0};
-    case B::notdusche:
-        return {u"Notdusche (E012)"_s, true, 2.0};
-    case B::augenspuelung:
-        return {u"Augenspülung (E011)"_s, true, 2.0};
-    case B::defibrillator:
-        return {u"Defibrillator AED (E010)"_s, true, 1.5};
-    case B::feuerloescher:
-        return {u"Feuerlöscher (F001)"_s, false, 2.0};
-    case B::wandhydrant:
-        return {u"Wandhydrant / Schlauchhaspel (F002)"_s, false, 2.0};
-    case B::feuermelder:
-        return {u"Brandmelder (F005)"_s, false, 1.4};
-    case B::brandmeldetelefon:
-        return {u"Brandmeldetelefon (F006)"_s, false, 1.4};
-    case B::brandbekaempfung:
-        return {u"Brandbekämpfung (F004)"_s, false, 2.0};
-    case B::feuerleiter:
-        return {u"Feuerleiter (F003)"_s, false, 2.0};
-    case B::krankentrage:
-        return {u"Krankentrage (E013)"_s, true, 1.5};
-    case B::treffpunktHilfsbeduerftige:
-        return {u"Treffpunkt Hilfsbedürftige (E016)"_s, true, 2.0};
-    case B::notausgangBehindertengerecht:
-        return {u"Notausgang barrierefrei (E017)"_s, true, 2.0};
-    case B::trinkwasser:
-        return {u"Trinkwasserstelle (E022)"_s, true, 2.0};
-    case B::loescheinrichtung:
-        return {u"Ortsfeste Löscheinrichtung (F007)"_s, false, 2.0};
-    case B::warnAllgemein:
-        return {u"Allgemeines Warnzeichen (W001)"_s, false, 2.0};
-    case B::warnElektrizitaet:
-        return {u"Warnung Elektrizität (W012)"_s, false, 2.0};
-    case B::warnBrandgefahr:
-        return {u"Warnung Brandgefahr (W021)"_s, false, 2.0};
-    case B::verbotFeuer:
-        return {u"Feuer / offenes Licht verboten (P003)"_s, false, 2.0};
-    case B::verbotWasserloeschen:
-        return {u"Mit Wasser löschen verboten (P011)"_s, false, 2.0};
-    case B::gebotAllgemein:
-        return {u"Allgemeines Gebot (M001)"_s, false, 2.0};
-    }
-    return {{}, false, 2.0};
+    using T = BrandschutzSymbol;
+    static const EnumTabelle<T, BrandschutzSymbolDaten> t {
+        {enumWert<T::notausgangLinks>, u"Notausgang links (E001)"_s, {true, 2.0}},
+        {enumWert<T::notausgangRechts>, u"Notausgang rechts (E002)"_s, {true, 2.0}},
+        {enumWert<T::ersteHilfe>, u"Erste Hilfe (E003)"_s, {true, 1.5}},
+        {enumWert<T::sammelstelle>, u"Sammelstelle (E007)"_s, {true, 2.5}},
+        {enumWert<T::rettungswegPfeilOben>, u"Rettungsweg ↑ (E013)"_s, {true, 2.0}},
+        {enumWert<T::rettungswegPfeilRechts>, u"Rettungsweg → (E014)"_s, {true, 2.0}},
+        {enumWert<T::notruftelefon>, u"Notruftelefon (E004)"_s, {true, 2.0}},
+        {enumWert<T::notdusche>, u"Notdusche (E012)"_s, {true, 2.0}},
+        {enumWert<T::augenspuelung>, u"Augenspülung (E011)"_s, {true, 2.0}},
+        {enumWert<T::defibrillator>, u"Defibrillator AED (E010)"_s, {true, 1.5}},
+        {enumWert<T::feuerloescher>, u"Feuerlöscher (F001)"_s, {false, 2.0}},
+        {enumWert<T::wandhydrant>, u"Wandhydrant / Schlauchhaspel (F002)"_s, {false, 2.0}},
+        {enumWert<T::feuermelder>, u"Brandmelder (F005)"_s, {false, 1.4}},
+        {enumWert<T::brandmeldetelefon>, u"Brandmeldetelefon (F006)"_s, {false, 1.4}},
+        {enumWert<T::brandbekaempfung>, u"Brandbekämpfung (F004)"_s, {false, 2.0}},
+        {enumWert<T::feuerleiter>, u"Feuerleiter (F003)"_s, {false, 2.0}},
+        {enumWert<T::krankentrage>, u"Krankentrage (E013)"_s, {true, 1.5}},
+        {enumWert<T::treffpunktHilfsbeduerftige>,
+         u"Treffpunkt Hilfsbedürftige (E016)"_s,
+         {true, 2.0}},
+        {enumWert<T::notausgangBehindertengerecht>,
+         u"Notausgang barrierefrei (E017)"_s,
+         {true, 2.0}},
+        {enumWert<T::trinkwasser>, u"Trinkwasserstelle (E022)"_s, {true, 2.0}},
+        {enumWert<T::loescheinrichtung>, u"Ortsfeste Löscheinrichtung (F007)"_s, {false, 2.0}},
+        {enumWert<T::warnAllgemein>, u"Allgemeines Warnzeichen (W001)"_s, {false, 2.0}},
+        {enumWert<T::warnElektrizitaet>, u"Warnung Elektrizität (W012)"_s, {false, 2.0}},
+        {enumWert<T::warnBrandgefahr>, u"Warnung Brandgefahr (W021)"_s, {false, 2.0}},
+        {enumWert<T::verbotFeuer>, u"Feuer / offenes Licht verboten (P003)"_s, {false, 2.0}},
+        {enumWert<T::verbotWasserloeschen>, u"Mit Wasser löschen verboten (P011)"_s, {false, 2.0}},
+        {enumWert<T::gebotAllgemein>, u"Allgemeines Gebot (M001)"_s, {false, 2.0}},
+    };
+    return t;
+}
+
+const BrandschutzSymbolDaten &daten(BrandschutzSymbol typ)
+{
+    return tabelle(typ).daten(typ);
 }
 
 } // namespace
 
-const NamensTabelle<BrandschutzSymbol> &namensTabelle(BrandschutzSymbol)
+const NamensTabelle<BrandschutzSymbol> &namensTabelle(BrandschutzSymbol wert)
 {
-    static const NamensTabelle<B> t {
-        {B::notausgangLinks, u"notausgangLinks"_s},
-        {B::notausgangRechts, u"notausgangRechts"_s},
-        {B::ersteHilfe, u"ersteHilfe"_s},
-        {B::sammelstelle, u"sammelstelle"_s},
-        {B::rettungswegPfeilOben, u"rettungswegPfeilOben"_s},
-        {B::rettungswegPfeilRechts, u"rettungswegPfeilRechts"_s},
-        {B::notruftelefon, u"notruftelefon"_s},
-        {B::notdusche, u"notdusche"_s},
-        {B::augenspuelung, u"augenspuelung"_s},
-        {B::defibrillator, u"defibrillator"_s},
-        {B::feuerloescher, u"feuerloescher"_s},
-        {B::wandhydrant, u"wandhydrant"_s},
-        {B::feuermelder, u"feuermelder"_s},
-        {B::brandmeldetelefon, u"brandmeldetelefon"_s},
-        {B::brandbekaempfung, u"brandbekaempfung"_s},
-        {B::feuerleiter, u"feuerleiter"_s},
-        {B::krankentrage, u"krankentrage"_s},
-        {B::treffpunktHilfsbeduerftige, u"treffpunktHilfsbeduerftige"_s},
-        {B::notausgangBehindertengerecht, u"notausgangBehindertengerecht"_s},
-        {B::trinkwasser, u"trinkwasser"_s},
-        {B::loescheinrichtung, u"loescheinrichtung"_s},
-        {B::warnAllgemein, u"warnAllgemein"_s},
-        {B::warnElektrizitaet, u"warnElektrizitaet"_s},
-        {B::warnBrandgefahr, u"warnBrandgefahr"_s},
-        {B::verbotFeuer, u"verbotFeuer"_s},
-        {B::verbotWasserloeschen, u"verbotWasserloeschen"_s},
-        {B::gebotAllgemein, u"gebotAllgemein"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 const NamensTabelle<BrandschutzSymbolMontage> &namensTabelle(BrandschutzSymbolMontage)
 {
-    static const NamensTabelle<BrandschutzSymbolMontage> t {
-        {BrandschutzSymbolMontage::wandFlach, u"wandFlach"_s},
-        {BrandschutzSymbolMontage::ausleger, u"ausleger"_s},
+    using T = BrandschutzSymbolMontage;
+    static const EnumTabelle<T> t {
+        {enumWert<T::wandFlach>},
+        {enumWert<T::ausleger>},
     };
-    return t;
+    return t.namen();
 }
 
 BrandschutzSymbolInstanz BrandschutzSymbolInstanz::neu(QPointF positionM, BrandschutzSymbol symbol)
@@ -161,7 +116,7 @@ namespace elemente {
 
 QString anzeige(BrandschutzSymbol symbol)
 {
-    return daten(symbol).anzeige;
+    return tabelle(symbol).bezeichnung(symbol);
 }
 
 bool istRettungszeichen(BrandschutzSymbol symbol)

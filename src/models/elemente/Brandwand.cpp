@@ -1,32 +1,43 @@
 #include "models/elemente/Brandwand.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<BrandwandKlasse> &namensTabelle(BrandwandKlasse)
+namespace {
+
+const EnumTabelle<BrandwandKlasse> &tabelle(BrandwandKlasse)
 {
-    static const NamensTabelle<BrandwandKlasse> t {
-        {BrandwandKlasse::rei90, u"rei90"_s},
-        {BrandwandKlasse::reim90, u"reim90"_s},
-        {BrandwandKlasse::rei120, u"rei120"_s},
+    using T = BrandwandKlasse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::rei90>, u"REI 90"_s},
+        {enumWert<T::reim90>, u"REI-M 90"_s},
+        {enumWert<T::rei120>, u"REI 120"_s},
     };
     return t;
 }
 
+} // namespace
+
+const NamensTabelle<BrandwandKlasse> &namensTabelle(BrandwandKlasse wert)
+{
+    return tabelle(wert).namen();
+}
+
 const NamensTabelle<EuroBrandklasse> &namensTabelle(EuroBrandklasse)
 {
-    using E = EuroBrandklasse;
-    static const NamensTabelle<E> t {
-        {E::a1, u"a1"_s},
-        {E::a2, u"a2"_s},
-        {E::b, u"b"_s},
-        {E::c, u"c"_s},
-        {E::d, u"d"_s},
-        {E::e, u"e"_s},
-        {E::f, u"f"_s},
+    using T = EuroBrandklasse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::a1>},
+        {enumWert<T::a2>},
+        {enumWert<T::b>},
+        {enumWert<T::c>},
+        {enumWert<T::d>},
+        {enumWert<T::e>},
+        {enumWert<T::f>},
     };
-    return t;
+    return t.namen();
 }
 
 double Brandwand::laengeM() const
@@ -55,15 +66,7 @@ namespace elemente {
 
 QString anzeige(BrandwandKlasse klasse)
 {
-    switch (klasse) {
-    case BrandwandKlasse::rei90:
-        return u"REI 90"_s;
-    case BrandwandKlasse::reim90:
-        return u"REI-M 90"_s;
-    case BrandwandKlasse::rei120:
-        return u"REI 120"_s;
-    }
-    return {};
+    return tabelle(klasse).bezeichnung(klasse);
 }
 
 } // namespace elemente

@@ -1,19 +1,30 @@
 #include "models/elemente/DachData.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<DachForm> &namensTabelle(DachForm)
+namespace {
+
+const EnumTabelle<DachForm> &tabelle(DachForm)
 {
-    static const NamensTabelle<DachForm> t {
-        {DachForm::flachdach, u"flachdach"_s},
-        {DachForm::pultdach, u"pultdach"_s},
-        {DachForm::satteldach, u"satteldach"_s},
-        {DachForm::walmdach, u"walmdach"_s},
-        {DachForm::zeltdach, u"zeltdach"_s},
+    using T = DachForm;
+    static const EnumTabelle<T> t {
+        {enumWert<T::flachdach>, u"Flachdach"_s},
+        {enumWert<T::pultdach>, u"Pultdach"_s},
+        {enumWert<T::satteldach>, u"Satteldach"_s},
+        {enumWert<T::walmdach>, u"Walmdach"_s},
+        {enumWert<T::zeltdach>, u"Zeltdach"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<DachForm> &namensTabelle(DachForm wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<DachData> &jsonSchema(const DachData *)
@@ -38,19 +49,7 @@ namespace elemente {
 
 QString anzeige(DachForm form)
 {
-    switch (form) {
-    case DachForm::flachdach:
-        return u"Flachdach"_s;
-    case DachForm::pultdach:
-        return u"Pultdach"_s;
-    case DachForm::satteldach:
-        return u"Satteldach"_s;
-    case DachForm::walmdach:
-        return u"Walmdach"_s;
-    case DachForm::zeltdach:
-        return u"Zeltdach"_s;
-    }
-    return {};
+    return tabelle(form).bezeichnung(form);
 }
 
 } // namespace elemente

@@ -1,310 +1,236 @@
 #include "models/elemente/GebaeudeEnums.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<TuerTyp> &namensTabelle(TuerTyp)
+namespace {
+
+const EnumTabelle<TuerTyp> &tabelle(TuerTyp)
 {
-    static const NamensTabelle<TuerTyp> t {
-        {TuerTyp::innentuer, u"innentuer"_s},
-        {TuerTyp::haustuer, u"haustuer"_s},
-        {TuerTyp::wohnungstuer, u"wohnungstuer"_s},
-        {TuerTyp::notausgang, u"notausgang"_s},
-        {TuerTyp::schiebetuer, u"schiebetuer"_s},
-        {TuerTyp::pendelTuer, u"pendelTuer"_s},
-        {TuerTyp::zarge, u"zarge"_s},
+    using T = TuerTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::innentuer>, u"Innentür"_s},
+        {enumWert<T::haustuer>, u"Haustür"_s},
+        {enumWert<T::wohnungstuer>, u"Wohnungstür"_s},
+        {enumWert<T::notausgang>, u"Notausgang"_s},
+        {enumWert<T::schiebetuer>, u"Schiebetür"_s},
+        {enumWert<T::pendelTuer>, u"Pendeltür"_s},
+        {enumWert<T::zarge>, u"Zarge (Durchgang)"_s},
     };
     return t;
+}
+
+const EnumTabelle<FluegelTyp> &tabelle(FluegelTyp)
+{
+    using T = FluegelTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::einfluegelig>, u"Einflügelig"_s},
+        {enumWert<T::zweifluegelig>, u"Zweiflügelig"_s},
+        {enumWert<T::dreh>, u"Dreh"_s},
+        {enumWert<T::drehKipp>, u"Dreh-Kipp"_s},
+        {enumWert<T::kipp>, u"Kipp"_s},
+        {enumWert<T::festVerglasung>, u"Festverglasung"_s},
+        {enumWert<T::schiebe>, u"Schiebe"_s},
+        {enumWert<T::hebeSchiebe>, u"Hebe-Schiebe"_s},
+        {enumWert<T::faltLaden>, u"Faltladen"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<AnschlagSeite> &tabelle(AnschlagSeite)
+{
+    using T = AnschlagSeite;
+    static const EnumTabelle<T> t {
+        {enumWert<T::links>, u"Bänder links"_s},
+        {enumWert<T::rechts>, u"Bänder rechts"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<VerschattungsTyp> &tabelle(VerschattungsTyp)
+{
+    using T = VerschattungsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::keine>, u"— keine —"_s},
+        {enumWert<T::aussenRollo>, u"Außenrollo"_s},
+        {enumWert<T::innenRollo>, u"Innenrollo"_s},
+        {enumWert<T::raffstore>, u"Raffstore"_s},
+        {enumWert<T::vorhang>, u"Vorhang"_s},
+        {enumWert<T::markise>, u"Markise"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<GebaeudeSonderbauTyp> &tabelle(GebaeudeSonderbauTyp)
+{
+    using T = GebaeudeSonderbauTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::pflegeheim>, u"Alten-/Pflegeheim"_s},
+        {enumWert<T::krankenhaus>, u"Krankenhaus / Klinik"_s},
+        {enumWert<T::kita>, u"Kindergarten / Kita / Hort"_s},
+        {enumWert<T::hotel>, u"Hotel / Hostel / Pension"_s},
+        {enumWert<T::internat>, u"Internat / Wohnheim"_s},
+        {enumWert<T::schule>, u"Schule (ohne Internat)"_s},
+        {enumWert<T::museum>, u"Museum / Bibliothek / Archiv"_s},
+        {enumWert<T::versammlungsstaette>, u"Versammlungsstätte"_s},
+        {enumWert<T::sonstigerSonderbau>, u"Sonstiger Sonderbau"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<RaumNutzungsTyp, RaumNutzungsVorgabe> &tabelle(RaumNutzungsTyp)
+{
+    using T = RaumNutzungsTyp;
+    using N = NachhallRegel;
+    static const EnumTabelle<T, RaumNutzungsVorgabe> t {
+        {enumWert<T::wohnzimmer>, u"Wohnzimmer"_s, {2, 14, 365, 20, 25, 1.0, {}, 2, N::wohnen}},
+        {enumWert<T::schlafzimmer>, u"Schlafzimmer"_s, {2, 8, 365, 20, 25, 1.0, {}, 2, N::wohnen}},
+        {enumWert<T::kinderzimmer>, u"Kinderzimmer"_s, {2, 14, 365, 20, 25, 1.0, {}, 2, N::wohnen}},
+        {enumWert<T::arbeitszimmer>,
+         u"Arbeitszimmer (Wohnen)"_s,
+         {2, 14, 365, 20, 25, 1.0, {}, 2, N::wohnen}},
+        {enumWert<T::kueche>, u"Küche"_s, {2, 6, 365, 20, 0, 0, 45, 3, N::nebenraum}},
+        {enumWert<T::badMitFenster>,
+         u"Bad / Dusche (mit Fenster)"_s,
+         {1, 1, 250, 24, 25, 0.7, 40, 3, N::nebenraum}},
+        {enumWert<T::badInnenliegend>,
+         u"Bad / Dusche (innenliegend)"_s,
+         {1, 1, 250, 24, 25, 0.7, 40, 3, N::nebenraum}},
+        {enumWert<T::wcInnenliegend>,
+         u"WC (innenliegend)"_s,
+         {1, 1, 250, 20, 25, 0.7, 25, 2, N::keiner}},
+        {enumWert<T::flur>, u"Flur / Diele"_s, {0, 4, 250, 18, 25, 0.5, {}, 1, N::nebenraum}},
+        {enumWert<T::abstellraum>, u"Abstellraum"_s, {0, 1, 250, 16, 25, 0, {}, 1, N::keiner}},
+        {enumWert<T::hwr>, u"Hauswirtschaftsraum"_s, {0, 2, 250, 15, 25, 1.0, {}, 3, N::keiner}},
+        {enumWert<T::einzelbuero>,
+         u"Büro (Einzelplatz)"_s,
+         {1, 9, 250, 20, 36, 1.4, {}, 2, N::buero}},
+        {enumWert<T::grossraumbuero>, u"Großraumbüro"_s, {8, 9, 250, 20, 36, 1.4, {}, 2, N::buero}},
+        {enumWert<T::besprechung>,
+         u"Besprechungsraum"_s,
+         {8, 4, 250, 20, 36, 1.4, {}, 2, N::buero}},
+        {enumWert<T::klassenzimmer>,
+         u"Klassenzimmer"_s,
+         {25, 6, 200, 20, 25.2, 1.4, {}, 2, N::unterricht}},
+        {enumWert<T::hoersaal>, u"Hörsaal"_s, {100, 6, 180, 20, 25.2, 1.4, {}, 2, N::unterricht}},
+        {enumWert<T::laborMittel>,
+         u"Labor (mittlere Belastung)"_s,
+         {4, 8, 230, 20, 36, 2.5, {}, 2, N::keiner}},
+        {enumWert<T::werkstattMittel>,
+         u"Werkstatt (mittlere Belastung)"_s,
+         {4, 8, 230, 20, 36, 2.5, {}, 2, N::keiner}},
+        {enumWert<T::verkaufsraum>,
+         u"Verkaufsraum"_s,
+         {10, 10, 300, 20, 25.2, 1.4, {}, 2, N::keiner}},
+        {enumWert<T::restaurant>,
+         u"Restaurant / Gastraum"_s,
+         {30, 8, 320, 20, 36, 2.5, {}, 2, N::keiner}},
+        {enumWert<T::hotelzimmer>, u"Hotelzimmer"_s, {2, 12, 365, 22, 25.2, 1.4, {}, 2, N::keiner}},
+        {enumWert<T::krankenzimmer>,
+         u"Krankenzimmer"_s,
+         {2, 24, 365, 22, 36, 1.4, {}, 2, N::keiner}},
+        {enumWert<T::warteraum>, u"Warteraum"_s, {8, 8, 250, 20, 25.2, 1.4, {}, 2, N::keiner}},
+        {enumWert<T::treppenhaus>, u"Treppenhaus"_s, {0, 0, 250, 15, 25, 0.5, {}, 1, N::keiner}},
+        {enumWert<T::archiv>, u"Archiv / Lager"_s, {0, 1, 250, 16, 25, 0.5, {}, 1, N::keiner}},
+        {enumWert<T::serverraum>, u"Serverraum"_s, {0, 24, 365, 22, 25, 5.0, {}, 1, N::keiner}},
+        {enumWert<T::benutzerdefiniert>, u"Benutzerdefiniert"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<WoFlVRaumTyp> &tabelle(WoFlVRaumTyp)
+{
+    using T = WoFlVRaumTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::wohnraum>, u"Wohnraum (100 %)"_s},
+        {enumWert<T::balkonLoggia>, u"Balkon/Loggia (25-50 %)"_s},
+        {enumWert<T::wintergartenKalt>, u"Wintergarten unbeheizt (50 %)"_s},
+        {enumWert<T::wintergartenWarm>, u"Wintergarten beheizt (100 %)"_s},
+        {enumWert<T::schwimmbad>, u"Schwimmbad (0 %)"_s},
+        {enumWert<T::kellerAbseits>, u"Keller/Abstellraum (0 %)"_s},
+        {enumWert<T::garage>, u"Garage (0 %)"_s},
+        {enumWert<T::treppenhaus>, u"Treppenhaus/Flur (0 %)"_s},
+        {enumWert<T::sonstigeNutzflaeche>, u"Sonstige Nutzfläche (0 %)"_s},
+    };
+    return t;
+}
+
+} // namespace
+
+const NamensTabelle<TuerTyp> &namensTabelle(TuerTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(TuerTyp typ)
 {
-    switch (typ) {
-    case TuerTyp::innentuer:
-        return u"Innentür"_s;
-    case TuerTyp::haustuer:
-        return u"Haustür"_s;
-    case TuerTyp::wohnungstuer:
-        return u"Wohnungstür"_s;
-    case TuerTyp::notausgang:
-        return u"Notausgang"_s;
-    case TuerTyp::schiebetuer:
-        return u"Schiebetür"_s;
-    case TuerTyp::pendelTuer:
-        return u"Pendeltür"_s;
-    case TuerTyp::zarge:
-        return u"Zarge (Durchgang)"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
-const NamensTabelle<FluegelTyp> &namensTabelle(FluegelTyp)
+const NamensTabelle<FluegelTyp> &namensTabelle(FluegelTyp wert)
 {
-    static const NamensTabelle<FluegelTyp> t {
-        {FluegelTyp::einfluegelig, u"einfluegelig"_s},
-        {FluegelTyp::zweifluegelig, u"zweifluegelig"_s},
-        {FluegelTyp::dreh, u"dreh"_s},
-        {FluegelTyp::drehKipp, u"drehKipp"_s},
-        {FluegelTyp::kipp, u"kipp"_s},
-        {FluegelTyp::festVerglasung, u"festVerglasung"_s},
-        {FluegelTyp::schiebe, u"schiebe"_s},
-        {FluegelTyp::hebeSchiebe, u"hebeSchiebe"_s},
-        {FluegelTyp::faltLaden, u"faltLaden"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(FluegelTyp typ)
 {
-    switch (typ) {
-    case FluegelTyp::einfluegelig:
-        return u"Einflügelig"_s;
-    case FluegelTyp::zweifluegelig:
-        return u"Zweiflügelig"_s;
-    case FluegelTyp::dreh:
-        return u"Dreh"_s;
-    case FluegelTyp::drehKipp:
-        return u"Dreh-Kipp"_s;
-    case FluegelTyp::kipp:
-        return u"Kipp"_s;
-    case FluegelTyp::festVerglasung:
-        return u"Festverglasung"_s;
-    case FluegelTyp::schiebe:
-        return u"Schiebe"_s;
-    case FluegelTyp::hebeSchiebe:
-        return u"Hebe-Schiebe"_s;
-    case FluegelTyp::faltLaden:
-        return u"Faltladen"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
-const NamensTabelle<AnschlagSeite> &namensTabelle(AnschlagSeite)
+const NamensTabelle<AnschlagSeite> &namensTabelle(AnschlagSeite wert)
 {
-    static const NamensTabelle<AnschlagSeite> t {
-        {AnschlagSeite::links, u"links"_s},
-        {AnschlagSeite::rechts, u"rechts"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(AnschlagSeite seite)
 {
-    switch (seite) {
-    case AnschlagSeite::links:
-        return u"Bänder links"_s;
-    case AnschlagSeite::rechts:
-        return u"Bänder rechts"_s;
-    }
-    return {};
+    return tabelle(seite).bezeichnung(seite);
 }
 
-const NamensTabelle<VerschattungsTyp> &namensTabelle(VerschattungsTyp)
+const NamensTabelle<VerschattungsTyp> &namensTabelle(VerschattungsTyp wert)
 {
-    static const NamensTabelle<VerschattungsTyp> t {
-        {VerschattungsTyp::keine, u"keine"_s},
-        {VerschattungsTyp::aussenRollo, u"aussenRollo"_s},
-        {VerschattungsTyp::innenRollo, u"innenRollo"_s},
-        {VerschattungsTyp::raffstore, u"raffstore"_s},
-        {VerschattungsTyp::vorhang, u"vorhang"_s},
-        {VerschattungsTyp::markise, u"markise"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(VerschattungsTyp typ)
 {
-    switch (typ) {
-    case VerschattungsTyp::keine:
-        return u"— keine —"_s;
-    case VerschattungsTyp::aussenRollo:
-        return u"Außenrollo"_s;
-    case VerschattungsTyp::innenRollo:
-        return u"Innenrollo"_s;
-    case VerschattungsTyp::raffstore:
-        return u"Raffstore"_s;
-    case VerschattungsTyp::vorhang:
-        return u"Vorhang"_s;
-    case VerschattungsTyp::markise:
-        return u"Markise"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
-const NamensTabelle<GebaeudeSonderbauTyp> &namensTabelle(GebaeudeSonderbauTyp)
+const NamensTabelle<GebaeudeSonderbauTyp> &namensTabelle(GebaeudeSonderbauTyp wert)
 {
-    static const NamensTabelle<GebaeudeSonderbauTyp> t {
-        {GebaeudeSonderbauTyp::pflegeheim, u"pflegeheim"_s},
-        {GebaeudeSonderbauTyp::krankenhaus, u"krankenhaus"_s},
-        {GebaeudeSonderbauTyp::kita, u"kita"_s},
-        {GebaeudeSonderbauTyp::hotel, u"hotel"_s},
-        {GebaeudeSonderbauTyp::internat, u"internat"_s},
-        {GebaeudeSonderbauTyp::schule, u"schule"_s},
-        {GebaeudeSonderbauTyp::museum, u"museum"_s},
-        {GebaeudeSonderbauTyp::versammlungsstaette, u"versammlungsstaette"_s},
-        {GebaeudeSonderbauTyp::sonstigerSonderbau, u"sonstigerSonderbau"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(GebaeudeSonderbauTyp typ)
 {
-    switch (typ) {
-    case GebaeudeSonderbauTyp::pflegeheim:
-        return u"Alten-/Pflegeheim"_s;
-    case GebaeudeSonderbauTyp::krankenhaus:
-        return u"Krankenhaus / Klinik"_s;
-    case GebaeudeSonderbauTyp::kita:
-        return u"Kindergarten / Kita / Hort"_s;
-    case GebaeudeSonderbauTyp::hotel:
-        return u"Hotel / Hostel / Pension"_s;
-    case GebaeudeSonderbauTyp::internat:
-        return u"Internat / Wohnheim"_s;
-    case GebaeudeSonderbauTyp::schule:
-        return u"Schule (ohne Internat)"_s;
-    case GebaeudeSonderbauTyp::museum:
-        return u"Museum / Bibliothek / Archiv"_s;
-    case GebaeudeSonderbauTyp::versammlungsstaette:
-        return u"Versammlungsstätte"_s;
-    case GebaeudeSonderbauTyp::sonstigerSonderbau:
-        return u"Sonstiger Sonderbau"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
-const NamensTabelle<RaumNutzungsTyp> &namensTabelle(RaumNutzungsTyp)
+const NamensTabelle<RaumNutzungsTyp> &namensTabelle(RaumNutzungsTyp wert)
 {
-    static const NamensTabelle<RaumNutzungsTyp> t {
-        {RaumNutzungsTyp::wohnzimmer, u"wohnzimmer"_s},
-        {RaumNutzungsTyp::schlafzimmer, u"schlafzimmer"_s},
-        {RaumNutzungsTyp::kinderzimmer, u"kinderzimmer"_s},
-        {RaumNutzungsTyp::arbeitszimmer, u"arbeitszimmer"_s},
-        {RaumNutzungsTyp::kueche, u"kueche"_s},
-        {RaumNutzungsTyp::badMitFenster, u"badMitFenster"_s},
-        {RaumNutzungsTyp::badInnenliegend, u"badInnenliegend"_s},
-        {RaumNutzungsTyp::wcInnenliegend, u"wcInnenliegend"_s},
-        {RaumNutzungsTyp::flur, u"flur"_s},
-        {RaumNutzungsTyp::abstellraum, u"abstellraum"_s},
-        {RaumNutzungsTyp::hwr, u"hwr"_s},
-        {RaumNutzungsTyp::einzelbuero, u"einzelbuero"_s},
-        {RaumNutzungsTyp::grossraumbuero, u"grossraumbuero"_s},
-        {RaumNutzungsTyp::besprechung, u"besprechung"_s},
-        {RaumNutzungsTyp::klassenzimmer, u"klassenzimmer"_s},
-        {RaumNutzungsTyp::hoersaal, u"hoersaal"_s},
-        {RaumNutzungsTyp::laborMittel, u"laborMittel"_s},
-        {RaumNutzungsTyp::werkstattMittel, u"werkstattMittel"_s},
-        {RaumNutzungsTyp::verkaufsraum, u"verkaufsraum"_s},
-        {RaumNutzungsTyp::restaurant, u"restaurant"_s},
-        {RaumNutzungsTyp::hotelzimmer, u"hotelzimmer"_s},
-        {RaumNutzungsTyp::krankenzimmer, u"krankenzimmer"_s},
-        {RaumNutzungsTyp::warteraum, u"warteraum"_s},
-        {RaumNutzungsTyp::treppenhaus, u"treppenhaus"_s},
-        {RaumNutzungsTyp::archiv, u"archiv"_s},
-        {RaumNutzungsTyp::serverraum, u"serverraum"_s},
-        {RaumNutzungsTyp::benutzerdefiniert, u"benutzerdefiniert"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(RaumNutzungsTyp typ)
 {
-    switch (typ) {
-    case RaumNutzungsTyp::wohnzimmer:
-        return u"Wohnzimmer"_s;
-    case RaumNutzungsTyp::schlafzimmer:
-        return u"Schlafzimmer"_s;
-    case RaumNutzungsTyp::kinderzimmer:
-        return u"Kinderzimmer"_s;
-    case RaumNutzungsTyp::arbeitszimmer:
-        return u"Arbeitszimmer (Wohnen)"_s;
-    case RaumNutzungsTyp::kueche:
-        return u"Küche"_s;
-    case RaumNutzungsTyp::badMitFenster:
-        return u"Bad / Dusche (mit Fenster)"_s;
-    case RaumNutzungsTyp::badInnenliegend:
-        return u"Bad / Dusche (innenliegend)"_s;
-    case RaumNutzungsTyp::wcInnenliegend:
-        return u"WC (innenliegend)"_s;
-    case RaumNutzungsTyp::flur:
-        return u"Flur / Diele"_s;
-    case RaumNutzungsTyp::abstellraum:
-        return u"Abstellraum"_s;
-    case RaumNutzungsTyp::hwr:
-        return u"Hauswirtschaftsraum"_s;
-    case RaumNutzungsTyp::einzelbuero:
-        return u"Büro (Einzelplatz)"_s;
-    case RaumNutzungsTyp::grossraumbuero:
-        return u"Großraumbüro"_s;
-    case RaumNutzungsTyp::besprechung:
-        return u"Besprechungsraum"_s;
-    case RaumNutzungsTyp::klassenzimmer:
-        return u"Klassenzimmer"_s;
-    case RaumNutzungsTyp::hoersaal:
-        return u"Hörsaal"_s;
-    case RaumNutzungsTyp::laborMittel:
-        return u"Labor (mittlere Belastung)"_s;
-    case RaumNutzungsTyp::werkstattMittel:
-        return u"Werkstatt (mittlere Belastung)"_s;
-    case RaumNutzungsTyp::verkaufsraum:
-        return u"Verkaufsraum"_s;
-    case RaumNutzungsTyp::restaurant:
-        return u"Restaurant / Gastraum"_s;
-    case RaumNutzungsTyp::hotelzimmer:
-        return u"Hotelzimmer"_s;
-    case RaumNutzungsTyp::krankenzimmer:
-        return u"Krankenzimmer"_s;
-    case RaumNutzungsTyp::warteraum:
-        return u"Warteraum"_s;
-    case RaumNutzungsTyp::treppenhaus:
-        return u"Treppenhaus"_s;
-    case RaumNutzungsTyp::archiv:
-        return u"Archiv / Lager"_s;
-    case RaumNutzungsTyp::serverraum:
-        return u"Serverraum"_s;
-    case RaumNutzungsTyp::benutzerdefiniert:
-        return u"Benutzerdefiniert"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
-const NamensTabelle<WoFlVRaumTyp> &namensTabelle(WoFlVRaumTyp)
+const RaumNutzungsVorgabe &vorgabe(RaumNutzungsTyp typ)
 {
-    static const NamensTabelle<WoFlVRaumTyp> t {
-        {WoFlVRaumTyp::wohnraum, u"wohnraum"_s},
-        {WoFlVRaumTyp::balkonLoggia, u"balkonLoggia"_s},
-        {WoFlVRaumTyp::wintergartenKalt, u"wintergartenKalt"_s},
-        {WoFlVRaumTyp::wintergartenWarm, u"wintergartenWarm"_s},
-        {WoFlVRaumTyp::schwimmbad, u"schwimmbad"_s},
-        {WoFlVRaumTyp::kellerAbseits, u"kellerAbseits"_s},
-        {WoFlVRaumTyp::garage, u"garage"_s},
-        {WoFlVRaumTyp::treppenhaus, u"treppenhaus"_s},
-        {WoFlVRaumTyp::sonstigeNutzflaeche, u"sonstigeNutzflaeche"_s},
-    };
-    return t;
+    return tabelle(typ).daten(typ);
+}
+
+const NamensTabelle<WoFlVRaumTyp> &namensTabelle(WoFlVRaumTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 QString bezeichnung(WoFlVRaumTyp typ)
 {
-    switch (typ) {
-    case WoFlVRaumTyp::wohnraum:
-        return u"Wohnraum (100 %)"_s;
-    case WoFlVRaumTyp::balkonLoggia:
-        return u"Balkon/Loggia (25-50 %)"_s;
-    case WoFlVRaumTyp::wintergartenKalt:
-        return u"Wintergarten unbeheizt (50 %)"_s;
-    case WoFlVRaumTyp::wintergartenWarm:
-        return u"Wintergarten beheizt (100 %)"_s;
-    case WoFlVRaumTyp::schwimmbad:
-        return u"Schwimmbad (0 %)"_s;
-    case WoFlVRaumTyp::kellerAbseits:
-        return u"Keller/Abstellraum (0 %)"_s;
-    case WoFlVRaumTyp::garage:
-        return u"Garage (0 %)"_s;
-    case WoFlVRaumTyp::treppenhaus:
-        return u"Treppenhaus/Flur (0 %)"_s;
-    case WoFlVRaumTyp::sonstigeNutzflaeche:
-        return u"Sonstige Nutzfläche (0 %)"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 VerschattungsTyp verschattungsTypAus(const QString &name)

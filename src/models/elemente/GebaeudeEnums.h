@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Enumerations of the building model: doors and windows, special-use buildings, room use and
 // living-area categories. Each is stored by its value name, compared exactly, case included.
 
@@ -87,6 +89,24 @@ enum class WoFlVRaumTyp {
     sonstigeNutzflaeche,
 };
 
+// Rules of the target reverberation time: 0.32 × lg V plus an offset, within limits.
+enum class NachhallRegel { keiner, wohnen, nebenraum, buero, unterricht };
+
+// What a type of use brings into a new room profile; the defaults are those of a room of no
+// particular use.
+struct RaumNutzungsVorgabe
+{
+    int personen = 0;
+    double stundenProTag = 8;
+    int tageProJahr = 250;
+    double heizungC = 20;
+    double luftProPerson = 25;
+    double luftProQm = 0.7;
+    std::optional<double> wohnbauLueftung;
+    int feuchteklasse = 2;
+    NachhallRegel nachhall = NachhallRegel::keiner;
+};
+
 [[nodiscard]] const NamensTabelle<TuerTyp> &namensTabelle(TuerTyp);
 [[nodiscard]] const NamensTabelle<FluegelTyp> &namensTabelle(FluegelTyp);
 [[nodiscard]] const NamensTabelle<AnschlagSeite> &namensTabelle(AnschlagSeite);
@@ -102,6 +122,7 @@ enum class WoFlVRaumTyp {
 [[nodiscard]] QString bezeichnung(VerschattungsTyp typ);
 [[nodiscard]] QString bezeichnung(GebaeudeSonderbauTyp typ);
 [[nodiscard]] QString bezeichnung(RaumNutzungsTyp typ);
+[[nodiscard]] const RaumNutzungsVorgabe &vorgabe(RaumNutzungsTyp typ);
 [[nodiscard]] QString bezeichnung(WoFlVRaumTyp typ);
 
 // A stored shading name: the two names of earlier versions ("jalousie", "klappLaden") map to

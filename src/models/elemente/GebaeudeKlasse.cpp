@@ -1,6 +1,26 @@
 #include "models/elemente/GebaeudeKlasse.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const EnumTabelle<GebaeudeKlasse> &tabelle(GebaeudeKlasse)
+{
+    using T = GebaeudeKlasse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::gk1>, u"feuerhemmend (F30/REI 30)"_s},
+        {enumWert<T::gk2>, u"feuerhemmend (F30/REI 30)"_s},
+        {enumWert<T::gk3>, u"feuerhemmend + nichtbrennbar (F30-A)"_s},
+        {enumWert<T::gk4>, u"hochfeuerhemmend + nichtbrennbar (F60-A / REI 60)"_s},
+        {enumWert<T::gk5>, u"feuerbeständig + nichtbrennbar (F90-A / REI 90)"_s},
+        {enumWert<T::sonderbau>, u"feuerbeständig + nichtbrennbar (F90-A / REI 90)"_s},
+    };
+    return t;
+}
+
+} // namespace
 
 namespace {
 constexpr int rettungswegRegelfallM = 35;
@@ -8,17 +28,9 @@ constexpr int rettungswegSonderbauM = 25;
 constexpr int brandabschnittM2 = 1600;
 } // namespace
 
-const NamensTabelle<GebaeudeKlasse> &namensTabelle(GebaeudeKlasse)
+const NamensTabelle<GebaeudeKlasse> &namensTabelle(GebaeudeKlasse wert)
 {
-    static const NamensTabelle<GebaeudeKlasse> t {
-        {GebaeudeKlasse::gk1, u"gk1"_s},
-        {GebaeudeKlasse::gk2, u"gk2"_s},
-        {GebaeudeKlasse::gk3, u"gk3"_s},
-        {GebaeudeKlasse::gk4, u"gk4"_s},
-        {GebaeudeKlasse::gk5, u"gk5"_s},
-        {GebaeudeKlasse::sonderbau, u"sonderbau"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 namespace elemente {
@@ -35,19 +47,7 @@ int maxBrandabschnittGroesseM2(GebaeudeKlasse)
 
 QString tragwerkAnforderung(GebaeudeKlasse klasse)
 {
-    switch (klasse) {
-    case GebaeudeKlasse::gk1:
-    case GebaeudeKlasse::gk2:
-        return u"feuerhemmend (F30/REI 30)"_s;
-    case GebaeudeKlasse::gk3:
-        return u"feuerhemmend + nichtbrennbar (F30-A)"_s;
-    case GebaeudeKlasse::gk4:
-        return u"hochfeuerhemmend + nichtbrennbar (F60-A / REI 60)"_s;
-    case GebaeudeKlasse::gk5:
-    case GebaeudeKlasse::sonderbau:
-        return u"feuerbeständig + nichtbrennbar (F90-A / REI 90)"_s;
-    }
-    return {};
+    return tabelle(klasse).bezeichnung(klasse);
 }
 
 } // namespace elemente

@@ -1,19 +1,30 @@
 #include "models/elemente/GelaenderInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<GelaenderTyp> &namensTabelle(GelaenderTyp)
+namespace {
+
+const EnumTabelle<GelaenderTyp> &tabelle(GelaenderTyp)
 {
-    static const NamensTabelle<GelaenderTyp> t {
-        {GelaenderTyp::bruestung, u"bruestung"_s},
-        {GelaenderTyp::stabwerk, u"stabwerk"_s},
-        {GelaenderTyp::glasgelaender, u"glasgelaender"_s},
-        {GelaenderTyp::seilgelaender, u"seilgelaender"_s},
-        {GelaenderTyp::handlauf, u"handlauf"_s},
+    using T = GelaenderTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::bruestung>, u"Brüstung"_s},
+        {enumWert<T::stabwerk>, u"Stabwerk"_s},
+        {enumWert<T::glasgelaender>, u"Glasgeländer"_s},
+        {enumWert<T::seilgelaender>, u"Seilgeländer"_s},
+        {enumWert<T::handlauf>, u"Handlauf"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<GelaenderTyp> &namensTabelle(GelaenderTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<GelaenderInstanz> &jsonSchema(const GelaenderInstanz *)
@@ -38,19 +49,7 @@ namespace elemente {
 
 QString anzeige(GelaenderTyp typ)
 {
-    switch (typ) {
-    case GelaenderTyp::bruestung:
-        return u"Brüstung"_s;
-    case GelaenderTyp::stabwerk:
-        return u"Stabwerk"_s;
-    case GelaenderTyp::glasgelaender:
-        return u"Glasgeländer"_s;
-    case GelaenderTyp::seilgelaender:
-        return u"Seilgeländer"_s;
-    case GelaenderTyp::handlauf:
-        return u"Handlauf"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

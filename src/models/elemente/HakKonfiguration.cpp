@@ -1,37 +1,65 @@
 #include "models/elemente/HakKonfiguration.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<HakNennstrom> &namensTabelle(HakNennstrom)
+namespace {
+
+struct HakNennstromDaten
 {
-    static const NamensTabelle<HakNennstrom> t {
-        {HakNennstrom::a35, u"a35"_s},
-        {HakNennstrom::a50, u"a50"_s},
-        {HakNennstrom::a63, u"a63"_s},
-        {HakNennstrom::a100, u"a100"_s},
+    int nennstromA = 0;
+};
+
+const EnumTabelle<HakNennstrom, HakNennstromDaten> &tabelle(HakNennstrom)
+{
+    using T = HakNennstrom;
+    static const EnumTabelle<T, HakNennstromDaten> t {
+        {enumWert<T::a35>, {}, {35}},
+        {enumWert<T::a50>, {}, {50}},
+        {enumWert<T::a63>, {}, {63}},
+        {enumWert<T::a100>, {}, {100}},
     };
     return t;
 }
 
-const NamensTabelle<ZaehlerTyp> &namensTabelle(ZaehlerTyp)
+const EnumTabelle<ZaehlerTyp> &tabelle(ZaehlerTyp)
 {
-    static const NamensTabelle<ZaehlerTyp> t {
-        {ZaehlerTyp::ehz, u"ehz"_s},
-        {ZaehlerTyp::dreiPunkt, u"dreiPunkt"_s},
+    using T = ZaehlerTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::ehz>, u"eHZ (Einheitliche Haushaltszähler)"_s},
+        {enumWert<T::dreiPunkt>, u"3-Punkt-Befestigung"_s},
     };
     return t;
 }
 
-const NamensTabelle<SpdTyp> &namensTabelle(SpdTyp)
+const EnumTabelle<SpdTyp> &tabelle(SpdTyp)
 {
-    static const NamensTabelle<SpdTyp> t {
-        {SpdTyp::typ1, u"typ1"_s},
-        {SpdTyp::typ2, u"typ2"_s},
-        {SpdTyp::typ1und2, u"typ1und2"_s},
+    using T = SpdTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::typ1>, u"Typ 1"_s},
+        {enumWert<T::typ2>, u"Typ 2"_s},
+        {enumWert<T::typ1und2>, u"Typ 1+2 (kombiniert)"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<HakNennstrom> &namensTabelle(HakNennstrom wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<ZaehlerTyp> &namensTabelle(ZaehlerTyp wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<SpdTyp> &namensTabelle(SpdTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<HakKonfiguration> &jsonSchema(const HakKonfiguration *)
@@ -61,41 +89,17 @@ namespace elemente {
 
 int hakNennstromWert(HakNennstrom nennstrom)
 {
-    switch (nennstrom) {
-    case HakNennstrom::a35:
-        return 35;
-    case HakNennstrom::a50:
-        return 50;
-    case HakNennstrom::a63:
-        return 63;
-    case HakNennstrom::a100:
-        return 100;
-    }
-    return 0;
+    return tabelle(nennstrom).daten(nennstrom).nennstromA;
 }
 
 QString zaehlerTypBezeichnung(ZaehlerTyp typ)
 {
-    switch (typ) {
-    case ZaehlerTyp::ehz:
-        return u"eHZ (Einheitliche Haushaltszähler)"_s;
-    case ZaehlerTyp::dreiPunkt:
-        return u"3-Punkt-Befestigung"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 QString spdTypBezeichnung(SpdTyp typ)
 {
-    switch (typ) {
-    case SpdTyp::typ1:
-        return u"Typ 1"_s;
-    case SpdTyp::typ2:
-        return u"Typ 2"_s;
-    case SpdTyp::typ1und2:
-        return u"Typ 1+2 (kombiniert)"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

@@ -1,18 +1,40 @@
 #include "models/elemente/HydraulischerStrang.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<VentilTyp> &namensTabelle(VentilTyp)
+namespace {
+
+struct VentilDaten
 {
-    static const NamensTabelle<VentilTyp> t {
-        {VentilTyp::danfossRaN, u"danfossRaN"_s},
-        {VentilTyp::heimeierVExaktII, u"heimeierVExaktII"_s},
-        {VentilTyp::danfossRavl, u"danfossRavl"_s},
-        {VentilTyp::generisch, u"generisch"_s},
+    QList<double> kvWerte;
+};
+
+const EnumTabelle<VentilTyp, VentilDaten> &tabelle(VentilTyp)
+{
+    using T = VentilTyp;
+    static const EnumTabelle<T, VentilDaten> t {
+        {enumWert<T::danfossRaN>,
+         u"Danfoss RA-N"_s,
+         {{0.04, 0.07, 0.12, 0.18, 0.26, 0.4, 0.6, 0.9}}},
+        {enumWert<T::heimeierVExaktII>,
+         u"Heimeier V-Exakt II"_s,
+         {{0.05, 0.09, 0.14, 0.22, 0.32, 0.48, 0.68, 0.95}}},
+        {enumWert<T::danfossRavl>,
+         u"Danfoss RAVL"_s,
+         {{0.06, 0.1, 0.16, 0.24, 0.35, 0.52, 0.72, 1.0}}},
+        {enumWert<T::generisch>, u"Generisch"_s, {{0.04, 0.08, 0.13, 0.2, 0.3, 0.45, 0.65, 0.9}}},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<VentilTyp> &namensTabelle(VentilTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<HydraulischerStrang> &jsonSchema(const HydraulischerStrang *)
@@ -37,32 +59,12 @@ namespace elemente {
 
 QString anzeige(VentilTyp typ)
 {
-    switch (typ) {
-    case VentilTyp::danfossRaN:
-        return u"Danfoss RA-N"_s;
-    case VentilTyp::heimeierVExaktII:
-        return u"Heimeier V-Exakt II"_s;
-    case VentilTyp::danfossRavl:
-        return u"Danfoss RAVL"_s;
-    case VentilTyp::generisch:
-        return u"Generisch"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 QList<double> kvWerte(VentilTyp typ)
 {
-    switch (typ) {
-    case VentilTyp::danfossRaN:
-        return {0.04, 0.07, 0.12, 0.18, 0.26, 0.4, 0.6, 0.9};
-    case VentilTyp::heimeierVExaktII:
-        return {0.05, 0.09, 0.14, 0.22, 0.32, 0.48, 0.68, 0.95};
-    case VentilTyp::danfossRavl:
-        return {0.06, 0.1, 0.16, 0.24, 0.35, 0.52, 0.72, 1.0};
-    case VentilTyp::generisch:
-        return {0.04, 0.08, 0.13, 0.2, 0.3, 0.45, 0.65, 0.9};
-    }
-    return {};
+    return tabelle(typ).daten(typ).kvWerte;
 }
 
 } // namespace elemente

@@ -1,63 +1,73 @@
 #include "models/elemente/KabelstrangAst.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<KabelVerlegungsart> &namensTabelle(KabelVerlegungsart)
+namespace {
+
+const EnumTabelle<KabelVerlegungsart> &tabelle(KabelVerlegungsart)
 {
-    using V = KabelVerlegungsart;
-    static const NamensTabelle<V> t {
-        {V::putz, u"putz"_s},
-        {V::decke, u"decke"_s},
-        {V::kabelkanal, u"kabelkanal"_s},
-        {V::bruestungskanal, u"bruestungskanal"_s},
-        {V::bodenkanal, u"bodenkanal"_s},
-        {V::kabelpritschen, u"kabelpritschen"_s},
-        {V::leerrohr, u"leerrohr"_s},
+    using T = KabelVerlegungsart;
+    static const EnumTabelle<T> t {
+        {enumWert<T::putz>, u"Unter Putz"_s},
+        {enumWert<T::decke>, u"In Decke"_s},
+        {enumWert<T::kabelkanal>, u"Kabelkanal"_s},
+        {enumWert<T::bruestungskanal>, u"Brüstungskanal"_s},
+        {enumWert<T::bodenkanal>, u"Bodenkanal"_s},
+        {enumWert<T::kabelpritschen>, u"Kabelpritschen"_s},
+        {enumWert<T::leerrohr>, u"Leerrohr"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<KabelVerlegungsart> &namensTabelle(KabelVerlegungsart wert)
+{
+    return tabelle(wert).namen();
 }
 
 const NamensTabelle<LeerrohrDurchmesser> &namensTabelle(LeerrohrDurchmesser)
 {
-    using L = LeerrohrDurchmesser;
-    static const NamensTabelle<L> t {
-        {L::m20, u"m20"_s},
-        {L::m25, u"m25"_s},
-        {L::m32, u"m32"_s},
-        {L::m40, u"m40"_s},
+    using T = LeerrohrDurchmesser;
+    static const EnumTabelle<T> t {
+        {enumWert<T::m20>},
+        {enumWert<T::m25>},
+        {enumWert<T::m32>},
+        {enumWert<T::m40>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<KabelkanalGroesse> &namensTabelle(KabelkanalGroesse)
 {
-    using K = KabelkanalGroesse;
-    static const NamensTabelle<K> t {
-        {K::k25x25, u"k25x25"_s},
-        {K::k40x25, u"k40x25"_s},
-        {K::k60x40, u"k60x40"_s},
-        {K::k60x60, u"k60x60"_s},
-        {K::k100x60, u"k100x60"_s},
-        {K::k150x60, u"k150x60"_s},
+    using T = KabelkanalGroesse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::k25x25>},
+        {enumWert<T::k40x25>},
+        {enumWert<T::k60x40>},
+        {enumWert<T::k60x60>},
+        {enumWert<T::k100x60>},
+        {enumWert<T::k150x60>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<KabelpritscheBreite> &namensTabelle(KabelpritscheBreite)
 {
-    using B = KabelpritscheBreite;
-    static const NamensTabelle<B> t {
-        {B::b60, u"b60"_s},
-        {B::b100, u"b100"_s},
-        {B::b150, u"b150"_s},
-        {B::b200, u"b200"_s},
-        {B::b300, u"b300"_s},
-        {B::b400, u"b400"_s},
-        {B::b600, u"b600"_s},
+    using T = KabelpritscheBreite;
+    static const EnumTabelle<T> t {
+        {enumWert<T::b60>},
+        {enumWert<T::b100>},
+        {enumWert<T::b150>},
+        {enumWert<T::b200>},
+        {enumWert<T::b300>},
+        {enumWert<T::b400>},
+        {enumWert<T::b600>},
     };
-    return t;
+    return t.namen();
 }
 
 const json::Schema<KabelstrangAst> &jsonSchema(const KabelstrangAst *)
@@ -101,23 +111,7 @@ namespace elemente {
 
 QString anzeige(KabelVerlegungsart art)
 {
-    switch (art) {
-    case KabelVerlegungsart::putz:
-        return u"Unter Putz"_s;
-    case KabelVerlegungsart::decke:
-        return u"In Decke"_s;
-    case KabelVerlegungsart::kabelkanal:
-        return u"Kabelkanal"_s;
-    case KabelVerlegungsart::bruestungskanal:
-        return u"Brüstungskanal"_s;
-    case KabelVerlegungsart::bodenkanal:
-        return u"Bodenkanal"_s;
-    case KabelVerlegungsart::kabelpritschen:
-        return u"Kabelpritschen"_s;
-    case KabelVerlegungsart::leerrohr:
-        return u"Leerrohr"_s;
-    }
-    return {};
+    return tabelle(art).bezeichnung(art);
 }
 
 } // namespace elemente

@@ -1,18 +1,29 @@
 #include "models/elemente/KabelstrangModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<KabelstrangTyp> &namensTabelle(KabelstrangTyp)
+namespace {
+
+const EnumTabelle<KabelstrangTyp> &tabelle(KabelstrangTyp)
 {
-    static const NamensTabelle<KabelstrangTyp> t {
-        {KabelstrangTyp::putz, u"putz"_s},
-        {KabelstrangTyp::kabelkanal, u"kabelkanal"_s},
-        {KabelstrangTyp::kabelpritschen, u"kabelpritschen"_s},
-        {KabelstrangTyp::leerrohr, u"leerrohr"_s},
+    using T = KabelstrangTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::putz>, u"Unter Putz"_s},
+        {enumWert<T::kabelkanal>, u"Kabelkanal"_s},
+        {enumWert<T::kabelpritschen>, u"Kabelpritschen"_s},
+        {enumWert<T::leerrohr>, u"Leerrohr"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<KabelstrangTyp> &namensTabelle(KabelstrangTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<KabelstrangModel> &jsonSchema(const KabelstrangModel *)
@@ -35,17 +46,7 @@ namespace elemente {
 
 QString anzeige(KabelstrangTyp typ)
 {
-    switch (typ) {
-    case KabelstrangTyp::putz:
-        return u"Unter Putz"_s;
-    case KabelstrangTyp::kabelkanal:
-        return u"Kabelkanal"_s;
-    case KabelstrangTyp::kabelpritschen:
-        return u"Kabelpritschen"_s;
-    case KabelstrangTyp::leerrohr:
-        return u"Leerrohr"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

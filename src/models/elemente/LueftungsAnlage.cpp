@@ -1,5 +1,6 @@
 #include "models/elemente/LueftungsAnlage.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 #include <cmath>
@@ -7,22 +8,34 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
 constexpr double wrgZentral = 0.85;
 constexpr double wrgDezentral = 0.7;
-} // namespace
 
-const NamensTabelle<LueftungsAnlagenTyp> &namensTabelle(LueftungsAnlagenTyp)
+struct LueftungsAnlagenDaten
+{
+    double wrgWirkungsgrad = 0;
+};
+
+const EnumTabelle<LueftungsAnlagenTyp, LueftungsAnlagenDaten> &tabelle(LueftungsAnlagenTyp)
 {
     using T = LueftungsAnlagenTyp;
-    static const NamensTabelle<T> t {
-        {T::fensterlueftung, u"fensterlueftung"_s},
-        {T::abluftanlage, u"abluftanlage"_s},
-        {T::schachtlueftung, u"schachtlueftung"_s},
-        {T::kwlZentral, u"kwlZentral"_s},
-        {T::kwlDezentral, u"kwlDezentral"_s},
-        {T::zuluftanlage, u"zuluftanlage"_s},
+    static const EnumTabelle<T, LueftungsAnlagenDaten> t {
+        {enumWert<T::fensterlueftung>, u"Fensterlüftung (frei)"_s, {0}},
+        {enumWert<T::abluftanlage>, u"Reine Abluftanlage"_s, {0}},
+        {enumWert<T::schachtlueftung>, u"Schachtlüftung"_s, {0}},
+        {enumWert<T::kwlZentral>, u"KWL zentral"_s, {wrgZentral}},
+        {enumWert<T::kwlDezentral>, u"KWL dezentral"_s, {wrgDezentral}},
+        {enumWert<T::zuluftanlage>, u"Zuluftanlage"_s, {0}},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<LueftungsAnlagenTyp> &namensTabelle(LueftungsAnlagenTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 LueftungsAnlage LueftungsAnlage::neu(LueftungsAnlagenTyp typ)
@@ -62,21 +75,7 @@ namespace elemente {
 
 QString anzeige(LueftungsAnlagenTyp typ)
 {
-    switch (typ) {
-    case LueftungsAnlagenTyp::fensterlueftung:
-        return u"Fensterlüftung (frei)"_s;
-    case LueftungsAnlagenTyp::abluftanlage:
-        return u"Reine Abluftanlage"_s;
-    case LueftungsAnlagenTyp::schachtlueftung:
-        return u"Schachtlüftung"_s;
-    case LueftungsAnlagenTyp::kwlZentral:
-        return u"KWL zentral"_s;
-    case LueftungsAnlagenTyp::kwlDezentral:
-        return u"KWL dezentral"_s;
-    case LueftungsAnlagenTyp::zuluftanlage:
-        return u"Zuluftanlage"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 bool hatWaermerueckgewinnung(LueftungsAnlagenTyp typ)
@@ -86,14 +85,7 @@ bool hatWaermerueckgewinnung(LueftungsAnlagenTyp typ)
 
 double standardWrgWirkungsgrad(LueftungsAnlagenTyp typ)
 {
-    switch (typ) {
-    case LueftungsAnlagenTyp::kwlZentral:
-        return wrgZentral;
-    case LueftungsAnlagenTyp::kwlDezentral:
-        return wrgDezentral;
-    default:
-        return 0;
-    }
+    return tabelle(typ).daten(typ).wrgWirkungsgrad;
 }
 
 QString wrgBeschreibung(const LueftungsAnlage &anlage)

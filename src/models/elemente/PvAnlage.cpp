@@ -1,25 +1,40 @@
 #include "models/elemente/PvAnlage.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<DachAusrichtung> &namensTabelle(DachAusrichtung)
+namespace {
+
+struct DachAusrichtungDaten
 {
-    using D = DachAusrichtung;
-    static const NamensTabelle<D> t {
-        {D::sued, u"sued"_s},
-        {D::suedost, u"suedost"_s},
-        {D::ost, u"ost"_s},
-        {D::nordost, u"nordost"_s},
-        {D::nord, u"nord"_s},
-        {D::nordwest, u"nordwest"_s},
-        {D::west, u"west"_s},
-        {D::suedwest, u"suedwest"_s},
-        {D::flach, u"flach"_s},
+    double ertrag = 1.0;
+};
+
+const EnumTabelle<DachAusrichtung, DachAusrichtungDaten> &tabelle(DachAusrichtung)
+{
+    using T = DachAusrichtung;
+    static const EnumTabelle<T, DachAusrichtungDaten> t {
+        {enumWert<T::sued>, u"Süd"_s, {1.0}},
+        {enumWert<T::suedost>, u"Südost"_s, {0.96}},
+        {enumWert<T::ost>, u"Ost"_s, {0.88}},
+        {enumWert<T::nordost>, u"Nordost"_s, {0.76}},
+        {enumWert<T::nord>, u"Nord"_s, {0.65}},
+        {enumWert<T::nordwest>, u"Nordwest"_s, {0.76}},
+        {enumWert<T::west>, u"West"_s, {0.88}},
+        {enumWert<T::suedwest>, u"Südwest"_s, {0.96}},
+        {enumWert<T::flach>, u"Flach"_s, {0.91}},
     };
     return t;
 }
+
+const DachAusrichtungDaten &daten(DachAusrichtung typ)
+{
+    return tabelle(typ).daten(typ);
+}
+
+} // namespace
 
 double PvAnlage::kwpGesamt() const
 {
@@ -54,43 +69,9 @@ const json::Schema<PvAnlage> &jsonSchema(const PvAnlage *)
 
 namespace elemente {
 
-namespace {
-struct AusrichtungDaten
-{
-    QString anzeige;
-    double ertrag;
-};
-
-AusrichtungDaten daten(DachAusrichtung ausrichtung)
-{
-    using D = DachAusrichtung;
-    switch (ausrichtung) {
-    case D::sued:
-        return {u"Süd"_s, 1.0};
-    case D::suedost:
-        return {u"Südost"_s, 0.96};
-    case D::ost:
-        return {u"Ost"_s, 0.88};
-    case D::nordost:
-        return {u"Nordost"_s, 0.76};
-    case D::nord:
-        return {u"Nord"_s, 0.65};
-    case D::nordwest:
-        return {u"Nordwest"_s, 0.76};
-    case D::west:
-        return {u"West"_s, 0.88};
-    case D::suedwest:
-        return {u"Südwest"_s, 0.96};
-    case D::flach:
-        return {u"Flach"_s, 0.91};
-    }
-    return {{}, 1.0};
-}
-} // namespace
-
 QString anzeige(DachAusrichtung ausrichtung)
 {
-    return daten(ausrichtung).anzeige;
+    return tabelle(ausrichtung).bezeichnung(ausrichtung);
 }
 
 double ertragsKorrektur(DachAusrichtung ausrichtung)
@@ -99,3 +80,8 @@ double ertragsKorrektur(DachAusrichtung ausrichtung)
 }
 
 } // namespace elemente
+
+const NamensTabelle<DachAusrichtung> &namensTabelle(DachAusrichtung wert)
+{
+    return tabelle(wert).namen();
+}

@@ -1,19 +1,30 @@
 #include "models/elemente/PvModul.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<PvModulTyp> &namensTabelle(PvModulTyp)
+namespace {
+
+const EnumTabelle<PvModulTyp> &tabelle(PvModulTyp)
 {
-    static const NamensTabelle<PvModulTyp> t {
-        {PvModulTyp::monokristallin, u"monokristallin"_s},
-        {PvModulTyp::polykristallin, u"polykristallin"_s},
-        {PvModulTyp::duennschicht, u"duennschicht"_s},
-        {PvModulTyp::halbzellen, u"halbzellen"_s},
-        {PvModulTyp::bifazial, u"bifazial"_s},
+    using T = PvModulTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::monokristallin>, u"Monokristallin"_s},
+        {enumWert<T::polykristallin>, u"Polykristallin"_s},
+        {enumWert<T::duennschicht>, u"Dünnschicht"_s},
+        {enumWert<T::halbzellen>, u"Halbzellen"_s},
+        {enumWert<T::bifazial>, u"Bifazial"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<PvModulTyp> &namensTabelle(PvModulTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 QString PvModul::anzeige() const
@@ -47,19 +58,7 @@ namespace elemente {
 
 QString anzeige(PvModulTyp typ)
 {
-    switch (typ) {
-    case PvModulTyp::monokristallin:
-        return u"Monokristallin"_s;
-    case PvModulTyp::polykristallin:
-        return u"Polykristallin"_s;
-    case PvModulTyp::duennschicht:
-        return u"Dünnschicht"_s;
-    case PvModulTyp::halbzellen:
-        return u"Halbzellen"_s;
-    case PvModulTyp::bifazial:
-        return u"Bifazial"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

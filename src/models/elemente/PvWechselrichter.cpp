@@ -1,18 +1,29 @@
 #include "models/elemente/PvWechselrichter.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<WechselrichterTyp> &namensTabelle(WechselrichterTyp)
+namespace {
+
+const EnumTabelle<WechselrichterTyp> &tabelle(WechselrichterTyp)
 {
-    static const NamensTabelle<WechselrichterTyp> t {
-        {WechselrichterTyp::stringWr, u"stringWr"_s},
-        {WechselrichterTyp::hybridWr, u"hybridWr"_s},
-        {WechselrichterTyp::mikroWr, u"mikroWr"_s},
-        {WechselrichterTyp::leistungsoptimierer, u"leistungsoptimierer"_s},
+    using T = WechselrichterTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::stringWr>, u"String-WR"_s},
+        {enumWert<T::hybridWr>, u"Hybrid-WR (PV+Speicher)"_s},
+        {enumWert<T::mikroWr>, u"Mikro-WR"_s},
+        {enumWert<T::leistungsoptimierer>, u"Leistungsoptimierer"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<WechselrichterTyp> &namensTabelle(WechselrichterTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 QString PvWechselrichter::anzeige() const
@@ -44,17 +55,7 @@ namespace elemente {
 
 QString anzeige(WechselrichterTyp typ)
 {
-    switch (typ) {
-    case WechselrichterTyp::stringWr:
-        return u"String-WR"_s;
-    case WechselrichterTyp::hybridWr:
-        return u"Hybrid-WR (PV+Speicher)"_s;
-    case WechselrichterTyp::mikroWr:
-        return u"Mikro-WR"_s;
-    case WechselrichterTyp::leistungsoptimierer:
-        return u"Leistungsoptimierer"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

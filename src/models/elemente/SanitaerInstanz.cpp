@@ -1,5 +1,6 @@
 #include "models/elemente/SanitaerInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -8,63 +9,42 @@ namespace {
 
 using T = SanitaerTyp;
 
-struct TypDaten
+struct SanitaerDaten
 {
-    QString anzeige;
-    double frischwasserHoeheM;
-    int abflussDnMm;
+    double frischwasserHoeheM = 0;
+    int abflussDnMm = 0;
 };
 
-TypDaten daten(T typ)
+const EnumTabelle<SanitaerTyp, SanitaerDaten> &tabelle(SanitaerTyp)
 {
-    switch (typ) {
-    case T::wc:
-        return {u"WC Stand"_s, 0.18, 100};
-    case T::wcHaengend:
-        return {u"WC wandhängend"_s, 0.18, 100};
-    case T::urinal:
-        return {u"Urinal"_s, 1.1, 50};
-    case T::bidet:
-        return {u"Bidet"_s, 0.3, 40};
-    case T::waschtisch:
-        return {u"Waschtisch"_s, 0.55, 40};
-    case T::doppelWaschtisch:
-        return {u"Doppel-Waschtisch"_s, 0.55, 50};
-    case T::duschtasse:
-        return {u"Duschtasse"_s, 1.1, 50};
-    case T::begehbareDusche:
-        return {u"Begehbare Dusche"_s, 1.1, 50};
-    case T::badewanne:
-        return {u"Badewanne"_s, 0.7, 50};
-    case T::whirlpool:
-        return {u"Whirlpool"_s, 0.7, 50};
-    case T::ausgussbecken:
-        return {u"Ausgussbecken"_s, 1.1, 70};
-    case T::pissoirRinne:
-        return {u"Pissoir-Rinne"_s, 1.1, 70};
-    }
-    return {{}, 0, 0};
+    using T = SanitaerTyp;
+    static const EnumTabelle<T, SanitaerDaten> t {
+        {enumWert<T::wc>, u"WC Stand"_s, {0.18, 100}},
+        {enumWert<T::wcHaengend>, u"WC wandhängend"_s, {0.18, 100}},
+        {enumWert<T::urinal>, u"Urinal"_s, {1.1, 50}},
+        {enumWert<T::bidet>, u"Bidet"_s, {0.3, 40}},
+        {enumWert<T::waschtisch>, u"Waschtisch"_s, {0.55, 40}},
+        {enumWert<T::doppelWaschtisch>, u"Doppel-Waschtisch"_s, {0.55, 50}},
+        {enumWert<T::duschtasse>, u"Duschtasse"_s, {1.1, 50}},
+        {enumWert<T::begehbareDusche>, u"Begehbare Dusche"_s, {1.1, 50}},
+        {enumWert<T::badewanne>, u"Badewanne"_s, {0.7, 50}},
+        {enumWert<T::whirlpool>, u"Whirlpool"_s, {0.7, 50}},
+        {enumWert<T::ausgussbecken>, u"Ausgussbecken"_s, {1.1, 70}},
+        {enumWert<T::pissoirRinne>, u"Pissoir-Rinne"_s, {1.1, 70}},
+    };
+    return t;
+}
+
+const SanitaerDaten &daten(SanitaerTyp typ)
+{
+    return tabelle(typ).daten(typ);
 }
 
 } // namespace
 
-const NamensTabelle<SanitaerTyp> &namensTabelle(SanitaerTyp)
+const NamensTabelle<SanitaerTyp> &namensTabelle(SanitaerTyp wert)
 {
-    static const NamensTabelle<T> t {
-        {T::wc, u"wc"_s},
-        {T::wcHaengend, u"wcHaengend"_s},
-        {T::urinal, u"urinal"_s},
-        {T::bidet, u"bidet"_s},
-        {T::waschtisch, u"waschtisch"_s},
-        {T::doppelWaschtisch, u"doppelWaschtisch"_s},
-        {T::duschtasse, u"duschtasse"_s},
-        {T::begehbareDusche, u"begehbareDusche"_s},
-        {T::badewanne, u"badewanne"_s},
-        {T::whirlpool, u"whirlpool"_s},
-        {T::ausgussbecken, u"ausgussbecken"_s},
-        {T::pissoirRinne, u"pissoirRinne"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 double SanitaerInstanz::frischwasserHoeheM() const
@@ -94,7 +74,7 @@ namespace elemente {
 
 QString anzeige(SanitaerTyp typ)
 {
-    return daten(typ).anzeige;
+    return tabelle(typ).bezeichnung(typ);
 }
 
 double frischwasserHoeheM(SanitaerTyp typ)

@@ -1,20 +1,31 @@
 #include "models/elemente/SchachtInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<SchachtTyp> &namensTabelle(SchachtTyp)
+namespace {
+
+const EnumTabelle<SchachtTyp> &tabelle(SchachtTyp)
 {
-    static const NamensTabelle<SchachtTyp> t {
-        {SchachtTyp::installation, u"installation"_s},
-        {SchachtTyp::lueftung, u"lueftung"_s},
-        {SchachtTyp::aufzug, u"aufzug"_s},
-        {SchachtTyp::muell, u"muell"_s},
-        {SchachtTyp::steigleitung, u"steigleitung"_s},
-        {SchachtTyp::sonstig, u"sonstig"_s},
+    using T = SchachtTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::installation>, u"Installationsschacht"_s},
+        {enumWert<T::lueftung>, u"Lüftungsschacht"_s},
+        {enumWert<T::aufzug>, u"Aufzugsschacht"_s},
+        {enumWert<T::muell>, u"Müllabwurf"_s},
+        {enumWert<T::steigleitung>, u"Steigleitung"_s},
+        {enumWert<T::sonstig>, u"Sonstig"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<SchachtTyp> &namensTabelle(SchachtTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<SchachtInstanz> &jsonSchema(const SchachtInstanz *)
@@ -39,21 +50,7 @@ namespace elemente {
 
 QString anzeige(SchachtTyp typ)
 {
-    switch (typ) {
-    case SchachtTyp::installation:
-        return u"Installationsschacht"_s;
-    case SchachtTyp::lueftung:
-        return u"Lüftungsschacht"_s;
-    case SchachtTyp::aufzug:
-        return u"Aufzugsschacht"_s;
-    case SchachtTyp::muell:
-        return u"Müllabwurf"_s;
-    case SchachtTyp::steigleitung:
-        return u"Steigleitung"_s;
-    case SchachtTyp::sonstig:
-        return u"Sonstig"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 } // namespace elemente

@@ -1,20 +1,22 @@
 #include "models/elemente/SchaltgruppeModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<SteuerungsArt> &namensTabelle(SteuerungsArt)
 {
-    static const NamensTabelle<SteuerungsArt> t {
-        {SteuerungsArt::daliKanal, u"daliKanal"_s},
-        {SteuerungsArt::daliTwKanal, u"daliTwKanal"_s},
-        {SteuerungsArt::knxSchaltkanal, u"knxSchaltkanal"_s},
-        {SteuerungsArt::knxDimmkanal, u"knxDimmkanal"_s},
-        {SteuerungsArt::knxTwKanal, u"knxTwKanal"_s},
-        {SteuerungsArt::schaltausgang, u"schaltausgang"_s},
+    using T = SteuerungsArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::daliKanal>},
+        {enumWert<T::daliTwKanal>},
+        {enumWert<T::knxSchaltkanal>},
+        {enumWert<T::knxDimmkanal>},
+        {enumWert<T::knxTwKanal>},
+        {enumWert<T::schaltausgang>},
     };
-    return t;
+    return t.namen();
 }
 
 QString SchaltgruppeModel::standardBezeichnung(int gruppenNummer)

@@ -1,18 +1,29 @@
 #include "models/elemente/SchornsteinInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<SchornsteinBrennstoff> &namensTabelle(SchornsteinBrennstoff)
+namespace {
+
+const EnumTabelle<SchornsteinBrennstoff> &tabelle(SchornsteinBrennstoff)
 {
-    static const NamensTabelle<SchornsteinBrennstoff> t {
-        {SchornsteinBrennstoff::fest, u"fest"_s},
-        {SchornsteinBrennstoff::gas, u"gas"_s},
-        {SchornsteinBrennstoff::oel, u"oel"_s},
-        {SchornsteinBrennstoff::abluft, u"abluft"_s},
+    using T = SchornsteinBrennstoff;
+    static const EnumTabelle<T> t {
+        {enumWert<T::fest>, u"Festbrennstoff"_s},
+        {enumWert<T::gas>, u"Gas"_s},
+        {enumWert<T::oel>, u"Öl"_s},
+        {enumWert<T::abluft>, u"Abluft"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<SchornsteinBrennstoff> &namensTabelle(SchornsteinBrennstoff wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<SchornsteinInstanz> &jsonSchema(const SchornsteinInstanz *)
@@ -43,17 +54,7 @@ namespace elemente {
 
 QString anzeige(SchornsteinBrennstoff brennstoff)
 {
-    switch (brennstoff) {
-    case SchornsteinBrennstoff::fest:
-        return u"Festbrennstoff"_s;
-    case SchornsteinBrennstoff::gas:
-        return u"Gas"_s;
-    case SchornsteinBrennstoff::oel:
-        return u"Öl"_s;
-    case SchornsteinBrennstoff::abluft:
-        return u"Abluft"_s;
-    }
-    return {};
+    return tabelle(brennstoff).bezeichnung(brennstoff);
 }
 
 } // namespace elemente

@@ -1,49 +1,84 @@
 #include "models/elemente/SensorInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<SensorTyp> &namensTabelle(SensorTyp)
+namespace {
+
+const EnumTabelle<SensorTyp> &tabelle(SensorTyp)
 {
-    static const NamensTabelle<SensorTyp> t {
-        {SensorTyp::bewegungsmelder, u"bewegungsmelder"_s},
-        {SensorTyp::praesenzmelder, u"praesenzmelder"_s},
-        {SensorTyp::multisensor, u"multisensor"_s},
-        {SensorTyp::praesenzmelder, u"tageslichtfuehler"_s},
-        {SensorTyp::praesenzmelder, u"kombisensor"_s},
+    using T = SensorTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::bewegungsmelder>, u"Bewegungsmelder"_s},
+        {enumWert<T::praesenzmelder>,
+         u"Präsenzmelder"_s,
+         {},
+         {u"tageslichtfuehler"_s, u"kombisensor"_s}},
+        {enumWert<T::multisensor>, u"KNX-Multisensor"_s},
     };
     return t;
 }
 
-const NamensTabelle<SensorTechnologie> &namensTabelle(SensorTechnologie)
+const EnumTabelle<SensorTechnologie> &tabelle(SensorTechnologie)
 {
-    static const NamensTabelle<SensorTechnologie> t {
-        {SensorTechnologie::pir, u"pir"_s},
-        {SensorTechnologie::hf, u"hf"_s},
-        {SensorTechnologie::us, u"us"_s},
-        {SensorTechnologie::dual, u"dual"_s},
+    using T = SensorTechnologie;
+    static const EnumTabelle<T> t {
+        {enumWert<T::pir>, u"PIR"_s},
+        {enumWert<T::hf>, u"HF / Radar"_s},
+        {enumWert<T::us>, u"Ultraschall"_s},
+        {enumWert<T::dual>, u"Dual"_s},
     };
     return t;
 }
 
-const NamensTabelle<SensorProtokoll> &namensTabelle(SensorProtokoll)
+struct SensorProtokollDaten
 {
-    static const NamensTabelle<SensorProtokoll> t {
-        {SensorProtokoll::schaltausgang, u"schaltausgang"_s},
-        {SensorProtokoll::dali, u"dali"_s},
-        {SensorProtokoll::knx, u"knx"_s},
+    QString kurzAnzeige;
+};
+
+const EnumTabelle<SensorProtokoll, SensorProtokollDaten> &tabelle(SensorProtokoll)
+{
+    using T = SensorProtokoll;
+    static const EnumTabelle<T, SensorProtokollDaten> t {
+        {enumWert<T::schaltausgang>, u"Schaltausgang (potenzialfrei)"_s, {u"Schaltausgang"_s}},
+        {enumWert<T::dali>, u"DALI 2"_s, {u"DALI"_s}},
+        {enumWert<T::knx>, u"KNX"_s, {u"KNX"_s}},
     };
     return t;
 }
 
-const NamensTabelle<SensorMontageArt> &namensTabelle(SensorMontageArt)
+const EnumTabelle<SensorMontageArt> &tabelle(SensorMontageArt)
 {
-    static const NamensTabelle<SensorMontageArt> t {
-        {SensorMontageArt::einbau, u"einbau"_s},
-        {SensorMontageArt::anbau, u"anbau"_s},
+    using T = SensorMontageArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::einbau>, u"Einbau (Deckeneinbau)"_s},
+        {enumWert<T::anbau>, u"Anbau (Aufputz)"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<SensorTyp> &namensTabelle(SensorTyp wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<SensorTechnologie> &namensTabelle(SensorTechnologie wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<SensorProtokoll> &namensTabelle(SensorProtokoll wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<SensorMontageArt> &namensTabelle(SensorMontageArt wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<SensorInstanz> &jsonSchema(const SensorInstanz *)
@@ -73,67 +108,27 @@ namespace elemente {
 
 QString sensorTypBezeichnung(SensorTyp typ)
 {
-    switch (typ) {
-    case SensorTyp::bewegungsmelder:
-        return u"Bewegungsmelder"_s;
-    case SensorTyp::praesenzmelder:
-        return u"Präsenzmelder"_s;
-    case SensorTyp::multisensor:
-        return u"KNX-Multisensor"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 QString sensorMontageArtBezeichnung(SensorMontageArt art)
 {
-    switch (art) {
-    case SensorMontageArt::einbau:
-        return u"Einbau (Deckeneinbau)"_s;
-    case SensorMontageArt::anbau:
-        return u"Anbau (Aufputz)"_s;
-    }
-    return {};
+    return tabelle(art).bezeichnung(art);
 }
 
 QString anzeige(SensorTechnologie technologie)
 {
-    switch (technologie) {
-    case SensorTechnologie::pir:
-        return u"PIR"_s;
-    case SensorTechnologie::hf:
-        return u"HF / Radar"_s;
-    case SensorTechnologie::us:
-        return u"Ultraschall"_s;
-    case SensorTechnologie::dual:
-        return u"Dual"_s;
-    }
-    return {};
+    return tabelle(technologie).bezeichnung(technologie);
 }
 
 QString anzeige(SensorProtokoll protokoll)
 {
-    switch (protokoll) {
-    case SensorProtokoll::schaltausgang:
-        return u"Schaltausgang (potenzialfrei)"_s;
-    case SensorProtokoll::dali:
-        return u"DALI 2"_s;
-    case SensorProtokoll::knx:
-        return u"KNX"_s;
-    }
-    return {};
+    return tabelle(protokoll).bezeichnung(protokoll);
 }
 
 QString kurzAnzeige(SensorProtokoll protokoll)
 {
-    switch (protokoll) {
-    case SensorProtokoll::schaltausgang:
-        return u"Schaltausgang"_s;
-    case SensorProtokoll::dali:
-        return u"DALI"_s;
-    case SensorProtokoll::knx:
-        return u"KNX"_s;
-    }
-    return {};
+    return tabelle(protokoll).daten(protokoll).kurzAnzeige;
 }
 
 } // namespace elemente

@@ -1,5 +1,6 @@
 #include "models/elemente/SonderverbraucherInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -8,85 +9,65 @@ namespace {
 
 using T = SonderverbraucherTyp;
 
-struct TypDaten
+struct SonderverbraucherDaten
 {
-    QString bezeichnung;
-    int standardA;
-    int minimumA;
-    bool drehstrom;
-    bool rcd;
+    int standardA = 16;
+    int minimumA = 6;
+    bool drehstrom = false;
+    bool rcd = false;
 };
 
-TypDaten daten(T typ)
+const EnumTabelle<SonderverbraucherTyp, SonderverbraucherDaten> &tabelle(SonderverbraucherTyp)
 {
-    switch (typ) {
-    case T::waschmaschine:
-        return {u"Waschmaschine"_s, 16, 16, false, true};
-    case T::trockner:
-        return {u"Trockner"_s, 16, 16, false, true};
-    case T::geschirrspueler:
-        return {u"Geschirrspüler"_s, 16, 16, false, true};
-    case T::kochfeld:
-        return {u"Kochfeld (Drehstrom)"_s, 16, 16, true, true};
-    case T::herdMitBackofen:
-        return {u"Herd mit Backofen (Drehstrom)"_s, 25, 16, true, true};
-    case T::backofen:
-        return {u"Backofen (einzeln)"_s, 16, 6, false, true};
-    case T::durchlauferhitzer:
-        return {u"Durchlauferhitzer"_s, 32, 16, true, true};
-    case T::warmwasserspeicher:
-        return {u"Warmwasserspeicher"_s, 25, 16, false, true};
-    case T::wallbox:
-        return {u"Wallbox / E-Auto"_s, 32, 16, true, true};
-    case T::klimaanlage:
-        return {u"Klimaanlage"_s, 16, 10, false, false};
-    case T::sauna:
-        return {u"Sauna"_s, 16, 16, true, false};
-    case T::waermepumpe:
-        return {u"Wärmepumpe"_s, 16, 16, true, false};
-    case T::benutzerdefiniert:
-        return {u"Eigener Verbraucher"_s, 16, 6, false, false};
-    }
-    return {{}, 16, 6, false, false};
+    static const EnumTabelle<T, SonderverbraucherDaten> t {
+        {enumWert<T::waschmaschine>, u"Waschmaschine"_s, {16, 16, false, true}},
+        {enumWert<T::trockner>, u"Trockner"_s, {16, 16, false, true}},
+        {enumWert<T::geschirrspueler>, u"Geschirrspüler"_s, {16, 16, false, true}},
+        {enumWert<T::kochfeld>, u"Kochfeld (Drehstrom)"_s, {16, 16, true, true}},
+        {enumWert<T::herdMitBackofen>,
+         u"Herd mit Backofen (Drehstrom)"_s,
+         {25, 16, true, true},
+         {u"herd"_s}},
+        {enumWert<T::backofen>, u"Backofen (einzeln)"_s, {16, 6, false, true}},
+        {enumWert<T::durchlauferhitzer>, u"Durchlauferhitzer"_s, {32, 16, true, true}},
+        {enumWert<T::warmwasserspeicher>, u"Warmwasserspeicher"_s, {25, 16, false, true}},
+        {enumWert<T::wallbox>, u"Wallbox / E-Auto"_s, {32, 16, true, true}},
+        {enumWert<T::klimaanlage>, u"Klimaanlage"_s, {16, 10, false, false}},
+        {enumWert<T::sauna>, u"Sauna"_s, {16, 16, true, false}},
+        {enumWert<T::waermepumpe>, u"Wärmepumpe"_s, {16, 16, true, false}},
+        {enumWert<T::benutzerdefiniert>,
+         u"Eigener Verbraucher"_s,
+         {16, 6, false, false},
+         {u"kuehlung"_s,
+          u"backofenSchuko"_s,
+          u"kuehlschrank"_s,
+          u"gefrierschrank"_s,
+          u"dunstabzug"_s,
+          u"mikrowelle"_s}},
+    };
+    return t;
+}
+
+const SonderverbraucherDaten &daten(SonderverbraucherTyp typ)
+{
+    return tabelle(typ).daten(typ);
 }
 
 } // namespace
 
-const NamensTabelle<SonderverbraucherTyp> &namensTabelle(SonderverbraucherTyp)
+const NamensTabelle<SonderverbraucherTyp> &namensTabelle(SonderverbraucherTyp wert)
 {
-    static const NamensTabelle<T> t {
-        {T::waschmaschine, u"waschmaschine"_s},
-        {T::trockner, u"trockner"_s},
-        {T::geschirrspueler, u"geschirrspueler"_s},
-        {T::kochfeld, u"kochfeld"_s},
-        {T::herdMitBackofen, u"herdMitBackofen"_s},
-        {T::backofen, u"backofen"_s},
-        {T::durchlauferhitzer, u"durchlauferhitzer"_s},
-        {T::warmwasserspeicher, u"warmwasserspeicher"_s},
-        {T::wallbox, u"wallbox"_s},
-        {T::klimaanlage, u"klimaanlage"_s},
-        {T::sauna, u"sauna"_s},
-        {T::waermepumpe, u"waermepumpe"_s},
-        {T::benutzerdefiniert, u"benutzerdefiniert"_s},
-        {T::herdMitBackofen, u"herd"_s},
-        {T::benutzerdefiniert, u"kuehlung"_s},
-        {T::benutzerdefiniert, u"backofenSchuko"_s},
-        {T::benutzerdefiniert, u"kuehlschrank"_s},
-        {T::benutzerdefiniert, u"gefrierschrank"_s},
-        {T::benutzerdefiniert, u"dunstabzug"_s},
-        {T::benutzerdefiniert, u"mikrowelle"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 SonderverbraucherInstanz SonderverbraucherInstanz::neu(const QString &raumId,
                                                        SonderverbraucherTyp typ)
 {
-    const TypDaten d = daten(typ);
+    const SonderverbraucherDaten &d = daten(typ);
     SonderverbraucherInstanz v;
     v.raumId = raumId;
     v.typ = typ;
-    v.bezeichnung = d.bezeichnung;
+    v.bezeichnung = tabelle(typ).bezeichnung(typ);
     v.absicherungA = d.standardA;
     v.drehstrom = d.drehstrom;
     v.rcdPflicht = d.rcd;
@@ -103,7 +84,7 @@ const json::Schema<SonderverbraucherInstanz> &jsonSchema(const Sonderverbraucher
         s.feld("typ", &V::typ).unbekannt(T::benutzerdefiniert);
         // A stored value wins over the kind's.
         s.feld("bezeichnung", &V::bezeichnung).standardAus([](const V &v) {
-            return daten(v.typ).bezeichnung;
+            return elemente::anzeige(v.typ);
         });
         s.feld("absicherungA", &V::absicherungA).nurGanzzahl().standardAus([](const V &v) {
             return daten(v.typ).standardA;
@@ -126,7 +107,7 @@ namespace elemente {
 
 QString anzeige(SonderverbraucherTyp typ)
 {
-    return daten(typ).bezeichnung;
+    return tabelle(typ).bezeichnung(typ);
 }
 
 int sonderverbraucherStandardAbsicherung(SonderverbraucherTyp typ)

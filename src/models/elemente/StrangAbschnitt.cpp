@@ -1,5 +1,6 @@
 #include "models/elemente/StrangAbschnitt.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -10,62 +11,43 @@ using R = RohrTyp;
 
 struct RohrDaten
 {
-    QString anzeige;
-    double innendurchmesserM;
-    double rauheitMm;
+    double innendurchmesserM = 0;
+    double rauheitMm = 0;
 };
 
 constexpr double rauheitKupferMm = 0.0015;
 constexpr double rauheitKunststoffMm = 0.007;
 constexpr double rauheitEdelstahlMm = 0.015;
 
-RohrDaten daten(R typ)
+const EnumTabelle<RohrTyp, RohrDaten> &tabelle(RohrTyp)
 {
-    switch (typ) {
-    case R::kupfer15:
-        return {u"Kupfer 15 mm"_s, 0.013, rauheitKupferMm};
-    case R::kupfer18:
-        return {u"Kupfer 18 mm"_s, 0.016, rauheitKupferMm};
-    case R::kupfer22:
-        return {u"Kupfer 22 mm"_s, 0.02, rauheitKupferMm};
-    case R::kupfer28:
-        return {u"Kupfer 28 mm"_s, 0.026, rauheitKupferMm};
-    case R::mehrschicht16:
-        return {u"Mehrschicht 16 mm"_s, 0.012, rauheitKunststoffMm};
-    case R::mehrschicht20:
-        return {u"Mehrschicht 20 mm"_s, 0.016, rauheitKunststoffMm};
-    case R::mehrschicht26:
-        return {u"Mehrschicht 26 mm"_s, 0.022, rauheitKunststoffMm};
-    case R::pex16:
-        return {u"PEX 16 mm"_s, 0.012, rauheitKunststoffMm};
-    case R::pex20:
-        return {u"PEX 20 mm"_s, 0.016, rauheitKunststoffMm};
-    case R::edelstahl22:
-        return {u"Edelstahl 22 mm"_s, 0.02, rauheitEdelstahlMm};
-    case R::edelstahl28:
-        return {u"Edelstahl 28 mm"_s, 0.026, rauheitEdelstahlMm};
-    }
-    return {{}, 0, 0};
+    using T = RohrTyp;
+    static const EnumTabelle<T, RohrDaten> t {
+        {enumWert<T::kupfer15>, u"Kupfer 15 mm"_s, {0.013, rauheitKupferMm}},
+        {enumWert<T::kupfer18>, u"Kupfer 18 mm"_s, {0.016, rauheitKupferMm}},
+        {enumWert<T::kupfer22>, u"Kupfer 22 mm"_s, {0.02, rauheitKupferMm}},
+        {enumWert<T::kupfer28>, u"Kupfer 28 mm"_s, {0.026, rauheitKupferMm}},
+        {enumWert<T::mehrschicht16>, u"Mehrschicht 16 mm"_s, {0.012, rauheitKunststoffMm}},
+        {enumWert<T::mehrschicht20>, u"Mehrschicht 20 mm"_s, {0.016, rauheitKunststoffMm}},
+        {enumWert<T::mehrschicht26>, u"Mehrschicht 26 mm"_s, {0.022, rauheitKunststoffMm}},
+        {enumWert<T::pex16>, u"PEX 16 mm"_s, {0.012, rauheitKunststoffMm}},
+        {enumWert<T::pex20>, u"PEX 20 mm"_s, {0.016, rauheitKunststoffMm}},
+        {enumWert<T::edelstahl22>, u"Edelstahl 22 mm"_s, {0.02, rauheitEdelstahlMm}},
+        {enumWert<T::edelstahl28>, u"Edelstahl 28 mm"_s, {0.026, rauheitEdelstahlMm}},
+    };
+    return t;
+}
+
+const RohrDaten &daten(RohrTyp typ)
+{
+    return tabelle(typ).daten(typ);
 }
 
 } // namespace
 
-const NamensTabelle<RohrTyp> &namensTabelle(RohrTyp)
+const NamensTabelle<RohrTyp> &namensTabelle(RohrTyp wert)
 {
-    static const NamensTabelle<R> t {
-        {R::kupfer15, u"kupfer15"_s},
-        {R::kupfer18, u"kupfer18"_s},
-        {R::kupfer22, u"kupfer22"_s},
-        {R::kupfer28, u"kupfer28"_s},
-        {R::mehrschicht16, u"mehrschicht16"_s},
-        {R::mehrschicht20, u"mehrschicht20"_s},
-        {R::mehrschicht26, u"mehrschicht26"_s},
-        {R::pex16, u"pex16"_s},
-        {R::pex20, u"pex20"_s},
-        {R::edelstahl22, u"edelstahl22"_s},
-        {R::edelstahl28, u"edelstahl28"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 const json::Schema<StrangAbschnitt> &jsonSchema(const StrangAbschnitt *)
@@ -94,7 +76,7 @@ namespace elemente {
 
 QString anzeige(RohrTyp typ)
 {
-    return daten(typ).anzeige;
+    return tabelle(typ).bezeichnung(typ);
 }
 
 double innendurchmesserM(RohrTyp typ)

@@ -1,5 +1,6 @@
 #include "models/elemente/StripeGruppeModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -46,15 +47,13 @@ namespace elemente {
 
 QString anzeige(StripeSchaltbarkeit art)
 {
-    switch (art) {
-    case StripeSchaltbarkeit::einfarbig:
-        return u"Einfarbig"_s;
-    case StripeSchaltbarkeit::tunableWhite:
-        return u"Tunable White"_s;
-    case StripeSchaltbarkeit::rgbw:
-        return u"RGB-W"_s;
-    }
-    return {};
+    using T = StripeSchaltbarkeit;
+    static const EnumTabelle<T> t {
+        {enumWert<T::einfarbig>, u"Einfarbig"_s},
+        {enumWert<T::tunableWhite>, u"Tunable White"_s},
+        {enumWert<T::rgbw>, u"RGB-W"_s},
+    };
+    return t.bezeichnung(art);
 }
 
 } // namespace elemente

@@ -1,21 +1,31 @@
 #include "models/elemente/StuetzeInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<StuetzenQuerschnitt> &namensTabelle(StuetzenQuerschnitt)
+namespace {
+
+const EnumTabelle<StuetzenQuerschnitt> &tabelle(StuetzenQuerschnitt)
 {
-    using Q = StuetzenQuerschnitt;
-    static const NamensTabelle<Q> t {
-        {Q::rechteckig, u"rechteckig"_s},
-        {Q::rund, u"rund"_s},
-        {Q::hProfil, u"hProfil"_s},
-        {Q::iProfil, u"iProfil"_s},
-        {Q::lProfil, u"lProfil"_s},
-        {Q::rohr, u"rohr"_s},
+    using T = StuetzenQuerschnitt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::rechteckig>, u"Rechteckig"_s},
+        {enumWert<T::rund>, u"Rund"_s},
+        {enumWert<T::hProfil>, u"H-Profil"_s},
+        {enumWert<T::iProfil>, u"I-Profil"_s},
+        {enumWert<T::lProfil>, u"L-Profil"_s},
+        {enumWert<T::rohr>, u"Rohr"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<StuetzenQuerschnitt> &namensTabelle(StuetzenQuerschnitt wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<StuetzeInstanz> &jsonSchema(const StuetzeInstanz *)
@@ -46,21 +56,7 @@ namespace elemente {
 
 QString anzeige(StuetzenQuerschnitt querschnitt)
 {
-    switch (querschnitt) {
-    case StuetzenQuerschnitt::rechteckig:
-        return u"Rechteckig"_s;
-    case StuetzenQuerschnitt::rund:
-        return u"Rund"_s;
-    case StuetzenQuerschnitt::hProfil:
-        return u"H-Profil"_s;
-    case StuetzenQuerschnitt::iProfil:
-        return u"I-Profil"_s;
-    case StuetzenQuerschnitt::lProfil:
-        return u"L-Profil"_s;
-    case StuetzenQuerschnitt::rohr:
-        return u"Rohr"_s;
-    }
-    return {};
+    return tabelle(querschnitt).bezeichnung(querschnitt);
 }
 
 } // namespace elemente

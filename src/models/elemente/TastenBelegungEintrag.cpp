@@ -1,35 +1,53 @@
 #include "models/elemente/TastenBelegungEintrag.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<TastenDruckTyp> &namensTabelle(TastenDruckTyp)
+namespace {
+
+const EnumTabelle<TastenDruckTyp> &tabelle(TastenDruckTyp)
 {
-    static const NamensTabelle<TastenDruckTyp> t {
-        {TastenDruckTyp::kurzdruck, u"kurzdruck"_s},
-        {TastenDruckTyp::langdruck, u"langdruck"_s},
-        {TastenDruckTyp::doppeldruck, u"doppeldruck"_s},
+    using T = TastenDruckTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::kurzdruck>, u"Kurz"_s},
+        {enumWert<T::langdruck>, u"Lang"_s},
+        // never offered for choice, so it has no label of its own
+        {enumWert<T::doppeldruck>},
     };
     return t;
 }
 
-const NamensTabelle<TastenAktion> &namensTabelle(TastenAktion)
+const EnumTabelle<TastenAktion> &tabelle(TastenAktion)
 {
-    static const NamensTabelle<TastenAktion> t {
-        {TastenAktion::keine, u"keine"_s},
-        {TastenAktion::schalten, u"schalten"_s},
-        {TastenAktion::dimmenRelativ, u"dimmenRelativ"_s},
-        {TastenAktion::dimmenHoch, u"dimmenHoch"_s},
-        {TastenAktion::dimmenRunter, u"dimmenRunter"_s},
-        {TastenAktion::dimmenAbsolut, u"dimmenAbsolut"_s},
-        {TastenAktion::szeneAbrufen, u"szeneAbrufen"_s},
-        {TastenAktion::jalousieAufAb, u"jalousieAufAb"_s},
-        {TastenAktion::jalousiePosition, u"jalousiePosition"_s},
-        {TastenAktion::wertSenden, u"wertSenden"_s},
-        {TastenAktion::rueckmeldung, u"rueckmeldung"_s},
+    using T = TastenAktion;
+    static const EnumTabelle<T> t {
+        {enumWert<T::keine>, u"Nicht belegt"_s},
+        {enumWert<T::schalten>, u"Ein/Aus"_s},
+        {enumWert<T::dimmenRelativ>, u"Dimmen hoch"_s},
+        {enumWert<T::dimmenHoch>, u"Dimmen hoch"_s},
+        {enumWert<T::dimmenRunter>, u"Dimmen runter"_s},
+        {enumWert<T::dimmenAbsolut>, u"Dimmen absolut"_s},
+        {enumWert<T::szeneAbrufen>, u"Szene abrufen"_s},
+        {enumWert<T::jalousieAufAb>, u"Jalousie Auf/Ab"_s},
+        {enumWert<T::jalousiePosition>, u"Jalousie Position"_s},
+        {enumWert<T::wertSenden>, u"Wert senden"_s},
+        {enumWert<T::rueckmeldung>, u"LED-Rückmeldung"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<TastenDruckTyp> &namensTabelle(TastenDruckTyp wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<TastenAktion> &namensTabelle(TastenAktion wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<TastenBelegungEintrag> &jsonSchema(const TastenBelegungEintrag *)
@@ -57,44 +75,12 @@ namespace elemente {
 
 QString anzeige(TastenDruckTyp druckTyp)
 {
-    switch (druckTyp) {
-    case TastenDruckTyp::kurzdruck:
-        return u"Kurz"_s;
-    case TastenDruckTyp::langdruck:
-        return u"Lang"_s;
-    case TastenDruckTyp::doppeldruck:
-        // never offered for choice, so it has no label of its own
-        return {};
-    }
-    return {};
+    return tabelle(druckTyp).bezeichnung(druckTyp);
 }
 
 QString anzeige(TastenAktion aktion)
 {
-    switch (aktion) {
-    case TastenAktion::keine:
-        return u"Nicht belegt"_s;
-    case TastenAktion::schalten:
-        return u"Ein/Aus"_s;
-    case TastenAktion::dimmenRelativ:
-    case TastenAktion::dimmenHoch:
-        return u"Dimmen hoch"_s;
-    case TastenAktion::dimmenRunter:
-        return u"Dimmen runter"_s;
-    case TastenAktion::dimmenAbsolut:
-        return u"Dimmen absolut"_s;
-    case TastenAktion::szeneAbrufen:
-        return u"Szene abrufen"_s;
-    case TastenAktion::jalousieAufAb:
-        return u"Jalousie Auf/Ab"_s;
-    case TastenAktion::jalousiePosition:
-        return u"Jalousie Position"_s;
-    case TastenAktion::wertSenden:
-        return u"Wert senden"_s;
-    case TastenAktion::rueckmeldung:
-        return u"LED-Rückmeldung"_s;
-    }
-    return {};
+    return tabelle(aktion).bezeichnung(aktion);
 }
 
 } // namespace elemente

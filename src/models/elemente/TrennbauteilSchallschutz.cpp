@@ -1,5 +1,6 @@
 #include "models/elemente/TrennbauteilSchallschutz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 #include <array>
@@ -8,66 +9,80 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using T = TrennbauteilTyp;
-
-struct TypDaten
+struct SchallschutzStufeDaten
 {
-    QString anzeige;
-    QString messgroesse;
-    // per level, in the order of the levels
-    std::array<double, 4> soll;
+    QString beschreibung;
 };
 
-TypDaten daten(T typ)
+const EnumTabelle<SchallschutzStufe, SchallschutzStufeDaten> &tabelle(SchallschutzStufe)
 {
-    const QString luftschall = u"R'_w"_s;
-    switch (typ) {
-    case T::wohnungstrennwandLuftschall:
-        return {u"Wohnungs-Trennwand (Luftsch.)"_s, luftschall, {53, 56, 59, 64}};
-    case T::wohnungstrenndeckeLuftschall:
-        return {u"Wohnungs-Trenndecke (Luftsch.)"_s, luftschall, {54, 56, 59, 64}};
-    case T::wohnungstrenndeckeTrittschall:
-        return {u"Wohnungs-Trenndecke (Trittsch.)"_s, u"L'_n,w"_s, {50, 46, 39, 35}};
-    case T::treppenhauswand:
-        return {u"Treppenhauswand"_s, luftschall, {52, 55, 58, 62}};
-    case T::wohnungseingangstuer:
-        return {u"Wohnungs-Eingangstür"_s, luftschall, {27, 30, 33, 37}};
-    case T::aussenwandLuftschall:
-        return {u"Außenwand (Luftsch.)"_s, luftschall, {30, 35, 40, 45}};
-    case T::innenwandInnerhalbWohnung:
-        return {u"Innenwand i.d. Wohnung"_s, luftschall, {0, 0, 30, 35}};
-    case T::bueroTrennwand:
-        return {u"Büro-Trennwand"_s, luftschall, {37, 42, 45, 48}};
-    }
-    return {{}, {}, {0, 0, 0, 0}};
+    using T = SchallschutzStufe;
+    static const EnumTabelle<T, SchallschutzStufeDaten> t {
+        {enumWert<T::din4109Mindest>, u"DIN 4109 Mindest"_s, {u"Gesetzliche Pflicht"_s}},
+        {enumWert<T::sst1>, u"VDI 4100 SST I"_s, {u"Standard Wohnungsbau"_s}},
+        {enumWert<T::sst2>, u"VDI 4100 SST II"_s, {u"Erhöhter Komfort"_s}},
+        {enumWert<T::sst3>, u"VDI 4100 SST III"_s, {u"Premium-Komfort"_s}},
+    };
+    return t;
 }
 
 } // namespace
 
-const NamensTabelle<SchallschutzStufe> &namensTabelle(SchallschutzStufe)
+namespace {
+
+using T = TrennbauteilTyp;
+
+struct TrennbauteilDaten
 {
-    static const NamensTabelle<SchallschutzStufe> t {
-        {SchallschutzStufe::din4109Mindest, u"din4109Mindest"_s},
-        {SchallschutzStufe::sst1, u"sst1"_s},
-        {SchallschutzStufe::sst2, u"sst2"_s},
-        {SchallschutzStufe::sst3, u"sst3"_s},
+    QString messgroesse;
+    // per level, in the order of the levels
+    std::array<double, 4> soll {};
+};
+
+const EnumTabelle<TrennbauteilTyp, TrennbauteilDaten> &tabelle(TrennbauteilTyp)
+{
+    using T = TrennbauteilTyp;
+    const QString luftschall = u"R'_w"_s;
+    static const EnumTabelle<T, TrennbauteilDaten> t {
+        {enumWert<T::wohnungstrennwandLuftschall>,
+         u"Wohnungs-Trennwand (Luftsch.)"_s,
+         {luftschall, {53, 56, 59, 64}}},
+        {enumWert<T::wohnungstrenndeckeLuftschall>,
+         u"Wohnungs-Trenndecke (Luftsch.)"_s,
+         {luftschall, {54, 56, 59, 64}}},
+        {enumWert<T::wohnungstrenndeckeTrittschall>,
+         u"Wohnungs-Trenndecke (Trittsch.)"_s,
+         {u"L'_n,w"_s, {50, 46, 39, 35}}},
+        {enumWert<T::treppenhauswand>, u"Treppenhauswand"_s, {luftschall, {52, 55, 58, 62}}},
+        {enumWert<T::wohnungseingangstuer>,
+         u"Wohnungs-Eingangstür"_s,
+         {luftschall, {27, 30, 33, 37}}},
+        {enumWert<T::aussenwandLuftschall>,
+         u"Außenwand (Luftsch.)"_s,
+         {luftschall, {30, 35, 40, 45}}},
+        {enumWert<T::innenwandInnerhalbWohnung>,
+         u"Innenwand i.d. Wohnung"_s,
+         {luftschall, {0, 0, 30, 35}}},
+        {enumWert<T::bueroTrennwand>, u"Büro-Trennwand"_s, {luftschall, {37, 42, 45, 48}}},
     };
     return t;
 }
 
-const NamensTabelle<TrennbauteilTyp> &namensTabelle(TrennbauteilTyp)
+const TrennbauteilDaten &daten(TrennbauteilTyp typ)
 {
-    static const NamensTabelle<T> t {
-        {T::wohnungstrennwandLuftschall, u"wohnungstrennwandLuftschall"_s},
-        {T::wohnungstrenndeckeLuftschall, u"wohnungstrenndeckeLuftschall"_s},
-        {T::wohnungstrenndeckeTrittschall, u"wohnungstrenndeckeTrittschall"_s},
-        {T::treppenhauswand, u"treppenhauswand"_s},
-        {T::wohnungseingangstuer, u"wohnungseingangstuer"_s},
-        {T::aussenwandLuftschall, u"aussenwandLuftschall"_s},
-        {T::innenwandInnerhalbWohnung, u"innenwandInnerhalbWohnung"_s},
-        {T::bueroTrennwand, u"bueroTrennwand"_s},
-    };
-    return t;
+    return tabelle(typ).daten(typ);
+}
+
+} // namespace
+
+const NamensTabelle<SchallschutzStufe> &namensTabelle(SchallschutzStufe wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<TrennbauteilTyp> &namensTabelle(TrennbauteilTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 bool TrennbauteilSchallschutz::erfuellt(SchallschutzStufe stufe) const
@@ -106,37 +121,17 @@ namespace elemente {
 
 QString anzeige(SchallschutzStufe stufe)
 {
-    switch (stufe) {
-    case SchallschutzStufe::din4109Mindest:
-        return u"DIN 4109 Mindest"_s;
-    case SchallschutzStufe::sst1:
-        return u"VDI 4100 SST I"_s;
-    case SchallschutzStufe::sst2:
-        return u"VDI 4100 SST II"_s;
-    case SchallschutzStufe::sst3:
-        return u"VDI 4100 SST III"_s;
-    }
-    return {};
+    return tabelle(stufe).bezeichnung(stufe);
 }
 
 QString beschreibung(SchallschutzStufe stufe)
 {
-    switch (stufe) {
-    case SchallschutzStufe::din4109Mindest:
-        return u"Gesetzliche Pflicht"_s;
-    case SchallschutzStufe::sst1:
-        return u"Standard Wohnungsbau"_s;
-    case SchallschutzStufe::sst2:
-        return u"Erhöhter Komfort"_s;
-    case SchallschutzStufe::sst3:
-        return u"Premium-Komfort"_s;
-    }
-    return {};
+    return tabelle(stufe).daten(stufe).beschreibung;
 }
 
 QString anzeige(TrennbauteilTyp typ)
 {
-    return daten(typ).anzeige;
+    return tabelle(typ).bezeichnung(typ);
 }
 
 QString messgroesse(TrennbauteilTyp typ)

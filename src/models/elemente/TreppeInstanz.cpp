@@ -1,30 +1,47 @@
 #include "models/elemente/TreppeInstanz.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<TreppenTyp> &namensTabelle(TreppenTyp)
+namespace {
+
+const EnumTabelle<TreppenTyp> &tabelle(TreppenTyp)
 {
-    static const NamensTabelle<TreppenTyp> t {
-        {TreppenTyp::geradLaeufig, u"geradLaeufig"_s},
-        {TreppenTyp::podest, u"podest"_s},
-        {TreppenTyp::halbgewendelt, u"halbgewendelt"_s},
-        {TreppenTyp::vollgewendelt, u"vollgewendelt"_s},
-        {TreppenTyp::spindel, u"spindel"_s},
-        {TreppenTyp::aussentreppe, u"aussentreppe"_s},
+    using T = TreppenTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::geradLaeufig>, u"Gerade Treppe"_s},
+        {enumWert<T::podest>, u"Podesttreppe"_s},
+        {enumWert<T::halbgewendelt>, u"Halbgewendelt"_s},
+        {enumWert<T::vollgewendelt>, u"Vollgewendelt"_s},
+        {enumWert<T::spindel>, u"Spindeltreppe"_s},
+        {enumWert<T::aussentreppe>, u"Außentreppe"_s},
     };
     return t;
 }
 
-const NamensTabelle<TreppenRichtung> &namensTabelle(TreppenRichtung)
+const EnumTabelle<TreppenRichtung> &tabelle(TreppenRichtung)
 {
-    static const NamensTabelle<TreppenRichtung> t {
-        {TreppenRichtung::aufwaerts, u"aufwaerts"_s},
-        {TreppenRichtung::abwaerts, u"abwaerts"_s},
-        {TreppenRichtung::zweiseitig, u"zweiseitig"_s},
+    using T = TreppenRichtung;
+    static const EnumTabelle<T> t {
+        {enumWert<T::aufwaerts>, u"Aufwärts"_s},
+        {enumWert<T::abwaerts>, u"Abwärts"_s},
+        {enumWert<T::zweiseitig>, u"Zweiseitig"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<TreppenTyp> &namensTabelle(TreppenTyp wert)
+{
+    return tabelle(wert).namen();
+}
+
+const NamensTabelle<TreppenRichtung> &namensTabelle(TreppenRichtung wert)
+{
+    return tabelle(wert).namen();
 }
 
 const json::Schema<TreppeInstanz> &jsonSchema(const TreppeInstanz *)
@@ -56,34 +73,12 @@ namespace elemente {
 
 QString anzeige(TreppenTyp typ)
 {
-    switch (typ) {
-    case TreppenTyp::geradLaeufig:
-        return u"Gerade Treppe"_s;
-    case TreppenTyp::podest:
-        return u"Podesttreppe"_s;
-    case TreppenTyp::halbgewendelt:
-        return u"Halbgewendelt"_s;
-    case TreppenTyp::vollgewendelt:
-        return u"Vollgewendelt"_s;
-    case TreppenTyp::spindel:
-        return u"Spindeltreppe"_s;
-    case TreppenTyp::aussentreppe:
-        return u"Außentreppe"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 QString anzeige(TreppenRichtung richtung)
 {
-    switch (richtung) {
-    case TreppenRichtung::aufwaerts:
-        return u"Aufwärts"_s;
-    case TreppenRichtung::abwaerts:
-        return u"Abwärts"_s;
-    case TreppenRichtung::zweiseitig:
-        return u"Zweiseitig"_s;
-    }
-    return {};
+    return tabelle(richtung).bezeichnung(richtung);
 }
 
 } // namespace elemente

@@ -1,27 +1,33 @@
 #include "models/elemente/UvMontageArt.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<UvMontageArt> &namensTabelle(UvMontageArt)
+namespace {
+
+const EnumTabelle<UvMontageArt> &tabelle(UvMontageArt)
 {
-    static const NamensTabelle<UvMontageArt> t {
-        {UvMontageArt::aufputz, u"aufputz"_s},
-        {UvMontageArt::unterputz, u"unterputz"_s},
+    using T = UvMontageArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::aufputz>, u"Aufputz (AP)"_s},
+        {enumWert<T::unterputz>, u"Unterputz (UP)"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<UvMontageArt> &namensTabelle(UvMontageArt wert)
+{
+    return tabelle(wert).namen();
 }
 
 namespace elemente {
 
 QString uvMontageArtBezeichnung(UvMontageArt art)
 {
-    switch (art) {
-    case UvMontageArt::aufputz:
-        return u"Aufputz (AP)"_s;
-    case UvMontageArt::unterputz:
-        return u"Unterputz (UP)"_s;
-    }
-    return {};
+    return tabelle(art).bezeichnung(art);
 }
 
 } // namespace elemente

@@ -1,5 +1,6 @@
 #include "models/elemente/Waermeerzeuger.h"
 
+#include "kern/EnumTabelle.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -8,54 +9,39 @@ namespace {
 
 using T = WaermeerzeugerTyp;
 
-struct TypDaten
+struct WaermeerzeugerDaten
 {
-    QString anzeige;
-    double vorlaufC;
+    double vorlaufC = 0;
     std::optional<double> cop;
 };
 
-TypDaten daten(T typ)
+const EnumTabelle<WaermeerzeugerTyp, WaermeerzeugerDaten> &tabelle(WaermeerzeugerTyp)
 {
-    switch (typ) {
-    case T::waermepumpeLuftWasser:
-        return {u"Luft-Wasser-WP"_s, 35, 3.5};
-    case T::waermepumpeSoleWasser:
-        return {u"Sole-Wasser-WP"_s, 35, 4.5};
-    case T::waermepumpeWasserWasser:
-        return {u"Wasser-Wasser-WP"_s, 35, 5.0};
-    case T::gasBrennwert:
-        return {u"Gas-Brennwert"_s, 55, std::nullopt};
-    case T::oelBrennwert:
-        return {u"Öl-Brennwert"_s, 55, std::nullopt};
-    case T::pelletKessel:
-        return {u"Pellet-Kessel"_s, 55, std::nullopt};
-    case T::holzkessel:
-        return {u"Holz-Kessel"_s, 55, std::nullopt};
-    case T::fernwaerme:
-        return {u"Fernwärme"_s, 70, std::nullopt};
-    case T::stromDirekt:
-        return {u"Strom-Direkt"_s, 0, std::nullopt};
-    }
-    return {{}, 0, std::nullopt};
+    using T = WaermeerzeugerTyp;
+    static const EnumTabelle<T, WaermeerzeugerDaten> t {
+        {enumWert<T::waermepumpeLuftWasser>, u"Luft-Wasser-WP"_s, {35, 3.5}},
+        {enumWert<T::waermepumpeSoleWasser>, u"Sole-Wasser-WP"_s, {35, 4.5}},
+        {enumWert<T::waermepumpeWasserWasser>, u"Wasser-Wasser-WP"_s, {35, 5.0}},
+        {enumWert<T::gasBrennwert>, u"Gas-Brennwert"_s, {55, std::nullopt}},
+        {enumWert<T::oelBrennwert>, u"Öl-Brennwert"_s, {55, std::nullopt}},
+        {enumWert<T::pelletKessel>, u"Pellet-Kessel"_s, {55, std::nullopt}},
+        {enumWert<T::holzkessel>, u"Holz-Kessel"_s, {55, std::nullopt}},
+        {enumWert<T::fernwaerme>, u"Fernwärme"_s, {70, std::nullopt}},
+        {enumWert<T::stromDirekt>, u"Strom-Direkt"_s, {0, std::nullopt}},
+    };
+    return t;
+}
+
+const WaermeerzeugerDaten &daten(WaermeerzeugerTyp typ)
+{
+    return tabelle(typ).daten(typ);
 }
 
 } // namespace
 
-const NamensTabelle<WaermeerzeugerTyp> &namensTabelle(WaermeerzeugerTyp)
+const NamensTabelle<WaermeerzeugerTyp> &namensTabelle(WaermeerzeugerTyp wert)
 {
-    static const NamensTabelle<T> t {
-        {T::waermepumpeLuftWasser, u"waermepumpeLuftWasser"_s},
-        {T::waermepumpeSoleWasser, u"waermepumpeSoleWasser"_s},
-        {T::waermepumpeWasserWasser, u"waermepumpeWasserWasser"_s},
-        {T::gasBrennwert, u"gasBrennwert"_s},
-        {T::oelBrennwert, u"oelBrennwert"_s},
-        {T::pelletKessel, u"pelletKessel"_s},
-        {T::holzkessel, u"holzkessel"_s},
-        {T::fernwaerme, u"fernwaerme"_s},
-        {T::stromDirekt, u"stromDirekt"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
 }
 
 Waermeerzeuger Waermeerzeuger::neu(WaermeerzeugerTyp typ, double nennleistungKw)
@@ -105,7 +91,7 @@ namespace elemente {
 
 QString anzeige(WaermeerzeugerTyp typ)
 {
-    return daten(typ).anzeige;
+    return tabelle(typ).bezeichnung(typ);
 }
 
 double defaultVorlauftemperaturC(WaermeerzeugerTyp typ)

@@ -1,166 +1,94 @@
 #include "models/elemente/WandauslassFeldTyp.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<WandauslassFeldTyp> &namensTabelle(WandauslassFeldTyp)
+namespace {
+
+// What the rough-in of a socket for a special consumer needs; the rest take the light cable.
+struct WandauslassDaten
 {
-    static const NamensTabelle<WandauslassFeldTyp> t {
-        {WandauslassFeldTyp::wippschalter, u"wippschalter"_s},
-        {WandauslassFeldTyp::serienschalter, u"serienschalter"_s},
-        {WandauslassFeldTyp::wechselschalter, u"wechselschalter"_s},
-        {WandauslassFeldTyp::taster, u"taster"_s},
-        {WandauslassFeldTyp::tasterMitTreppenhausautomat, u"tasterMitTreppenhausautomat"_s},
-        {WandauslassFeldTyp::tastdimmerPhasenanschnitt, u"tastdimmerPhasenanschnitt"_s},
-        {WandauslassFeldTyp::tastdimmerPhasenabschnitt, u"tastdimmerPhasenabschnitt"_s},
-        {WandauslassFeldTyp::drehdimmerPhasenanschnitt, u"drehdimmerPhasenanschnitt"_s},
-        {WandauslassFeldTyp::drehdimmerPhasenabschnitt, u"drehdimmerPhasenabschnitt"_s},
-        {WandauslassFeldTyp::drehdimmerDali, u"drehdimmerDali"_s},
-        {WandauslassFeldTyp::daliTaster, u"daliTaster"_s},
-        {WandauslassFeldTyp::daliTasterMitPille, u"daliTasterMitPille"_s},
-        {WandauslassFeldTyp::daliPille, u"daliPille"_s},
-        {WandauslassFeldTyp::daliTastsensor, u"daliTastsensor"_s},
-        {WandauslassFeldTyp::daliDrehsensor, u"daliDrehsensor"_s},
-        {WandauslassFeldTyp::daliPassivSensor, u"daliPassivSensor"_s},
-        {WandauslassFeldTyp::knxTaster, u"knxTaster"_s},
-        {WandauslassFeldTyp::raumthermostat, u"raumthermostat"_s},
-        {WandauslassFeldTyp::knxRaumthermostat, u"knxRaumthermostat"_s},
-        {WandauslassFeldTyp::bewegungsmelderWand, u"bewegungsmelderWand"_s},
-        {WandauslassFeldTyp::bewegungsmelderDaliWand, u"bewegungsmelderDaliWand"_s},
-        {WandauslassFeldTyp::praesenzmelderWand, u"praesenzmelderWand"_s},
-        {WandauslassFeldTyp::steckdose230V, u"steckdose230V"_s},
-        {WandauslassFeldTyp::steckdoseMitUsb, u"steckdoseMitUsb"_s},
-        {WandauslassFeldTyp::induktiveLadestation, u"induktiveLadestation"_s},
-        {WandauslassFeldTyp::netzwerkdoseRj45, u"netzwerkdoseRj45"_s},
-        {WandauslassFeldTyp::doppelNetzwerkdoseRj45, u"doppelNetzwerkdoseRj45"_s},
-        {WandauslassFeldTyp::telefondoseRj11, u"telefondoseRj11"_s},
-        {WandauslassFeldTyp::koaxAnschluss, u"koaxAnschluss"_s},
-        {WandauslassFeldTyp::hdmiAvDose, u"hdmiAvDose"_s},
-        {WandauslassFeldTyp::jalousieMotor, u"jalousieMotor"_s},
-        {WandauslassFeldTyp::jalousieMotorKnx, u"jalousieMotorKnx"_s},
-        {WandauslassFeldTyp::svKochfeld, u"svKochfeld"_s},
-        {WandauslassFeldTyp::svHerdMitBackofen, u"svHerdMitBackofen"_s},
-        {WandauslassFeldTyp::svBackofen, u"svBackofen"_s},
-        {WandauslassFeldTyp::svGeschirrspueler, u"svGeschirrspueler"_s},
-        {WandauslassFeldTyp::svWaschmaschine, u"svWaschmaschine"_s},
-        {WandauslassFeldTyp::svTrockner, u"svTrockner"_s},
-        {WandauslassFeldTyp::svDurchlauferhitzer, u"svDurchlauferhitzer"_s},
-        {WandauslassFeldTyp::svWarmwasserspeicher, u"svWarmwasserspeicher"_s},
-        {WandauslassFeldTyp::svWallbox, u"svWallbox"_s},
-        {WandauslassFeldTyp::svKlimaanlage, u"svKlimaanlage"_s},
-        {WandauslassFeldTyp::svSauna, u"svSauna"_s},
-        {WandauslassFeldTyp::svWaermepumpe, u"svWaermepumpe"_s},
-        {WandauslassFeldTyp::svBenutzerdefiniert, u"svBenutzerdefiniert"_s},
-        {WandauslassFeldTyp::leer, u"leer"_s},
+    bool drehstrom = false;
+    QString kabelTyp = u"NYM-J 3×1,5"_s;
+};
+
+const EnumTabelle<WandauslassFeldTyp, WandauslassDaten> &tabelle(WandauslassFeldTyp)
+{
+    using T = WandauslassFeldTyp;
+    static const EnumTabelle<T, WandauslassDaten> t {
+        {enumWert<T::wippschalter>, u"Wippschalter"_s},
+        {enumWert<T::serienschalter>, u"Serienschalter"_s},
+        {enumWert<T::wechselschalter>, u"Wechselschalter"_s},
+        {enumWert<T::taster>, u"Taster"_s},
+        {enumWert<T::tasterMitTreppenhausautomat>, u"Taster + Treppenhauszeitschalter"_s},
+        {enumWert<T::tastdimmerPhasenanschnitt>, u"Tastdimmer (Phasenanschnitt)"_s},
+        {enumWert<T::tastdimmerPhasenabschnitt>, u"Tastdimmer (Phasenabschnitt)"_s},
+        {enumWert<T::drehdimmerPhasenanschnitt>, u"Drehdimmer (Phasenanschnitt)"_s},
+        {enumWert<T::drehdimmerPhasenabschnitt>, u"Drehdimmer (Phasenabschnitt)"_s},
+        {enumWert<T::drehdimmerDali>, u"Drehdimmer (DALI)"_s},
+        {enumWert<T::daliTaster>, u"DALI-Taster"_s},
+        {enumWert<T::daliTasterMitPille>, u"DALI-Taster + Pille"_s},
+        {enumWert<T::daliPille>, u"DALI-Pille (eigenversorgt)"_s},
+        {enumWert<T::daliTastsensor>, u"DALI-Tasterschnittstelle"_s},
+        {enumWert<T::daliDrehsensor>, u"DALI-Drehdimmer"_s},
+        {enumWert<T::daliPassivSensor>, u"DALI-Passiv-Sensor"_s},
+        {enumWert<T::knxTaster>, u"KNX-Taster"_s},
+        {enumWert<T::raumthermostat>, u"Raumthermostat (FBH)"_s},
+        {enumWert<T::knxRaumthermostat>, u"KNX-Raumthermostat (FBH)"_s},
+        {enumWert<T::bewegungsmelderWand>, u"Bewegungsmelder Wand (Schaltausgang)"_s},
+        {enumWert<T::bewegungsmelderDaliWand>, u"Bewegungsmelder DALI (Wand)"_s},
+        {enumWert<T::praesenzmelderWand>, u"Präsenzmelder (Wand)"_s},
+        {enumWert<T::steckdose230V>, u"Steckdose 230V"_s},
+        {enumWert<T::steckdoseMitUsb>, u"Steckdose 230V + USB"_s},
+        {enumWert<T::induktiveLadestation>, u"Induktive Ladestation (Qi/MagSafe)"_s},
+        {enumWert<T::netzwerkdoseRj45>, u"Netzwerkdose RJ45"_s},
+        {enumWert<T::doppelNetzwerkdoseRj45>, u"Doppel-Netzwerkdose RJ45"_s},
+        {enumWert<T::telefondoseRj11>, u"Telefondose RJ11"_s},
+        {enumWert<T::koaxAnschluss>, u"TV/SAT (Koax)"_s},
+        {enumWert<T::hdmiAvDose>, u"HDMI/AV-Dose"_s},
+        {enumWert<T::jalousieMotor>, u"Jalousie-Motor"_s},
+        {enumWert<T::jalousieMotorKnx>, u"Jalousie-Motor (KNX)"_s},
+        {enumWert<T::svKochfeld>, u"Kochfeld (Drehstrom)"_s, {true, u"NYM-J 5×2,5"_s}},
+        {enumWert<T::svHerdMitBackofen>,
+         u"Herd mit Backofen (Drehstrom)"_s,
+         {true, u"NYM-J 5×4"_s}},
+        {enumWert<T::svBackofen>, u"Backofen (einzeln)"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svGeschirrspueler>, u"Geschirrspüler"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svWaschmaschine>, u"Waschmaschine"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svTrockner>, u"Trockner"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svDurchlauferhitzer>, u"Durchlauferhitzer"_s, {true, u"NYM-J 5×4"_s}},
+        {enumWert<T::svWarmwasserspeicher>, u"Warmwasserspeicher"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svWallbox>, u"Wallbox / E-Ladestation"_s, {true, u"NYM-J 5×4"_s}},
+        {enumWert<T::svKlimaanlage>, u"Klimaanlage"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::svSauna>, u"Sauna"_s, {true, u"NYM-J 5×2,5"_s}},
+        {enumWert<T::svWaermepumpe>, u"Wärmepumpe"_s, {true, u"NYM-J 5×4"_s}},
+        {enumWert<T::svBenutzerdefiniert>, u"Eigener Verbraucher"_s, {false, u"NYM-J 3×2,5"_s}},
+        {enumWert<T::leer>, u"Leer"_s},
     };
     return t;
+}
+
+} // namespace
+
+const NamensTabelle<WandauslassFeldTyp> &namensTabelle(WandauslassFeldTyp wert)
+{
+    return tabelle(wert).namen();
 }
 
 const NamensTabelle<TelefonVersorgungsart> &namensTabelle(TelefonVersorgungsart)
 {
-    static const NamensTabelle<TelefonVersorgungsart> t {
-        {TelefonVersorgungsart::voip, u"voip"_s},
-        {TelefonVersorgungsart::analog, u"analog"_s},
+    using T = TelefonVersorgungsart;
+    static const EnumTabelle<T> t {
+        {enumWert<T::voip>},
+        {enumWert<T::analog>},
     };
-    return t;
+    return t.namen();
 }
 
 QString wandauslassBezeichnung(WandauslassFeldTyp typ)
 {
-    switch (typ) {
-    case WandauslassFeldTyp::wippschalter:
-        return u"Wippschalter"_s;
-    case WandauslassFeldTyp::serienschalter:
-        return u"Serienschalter"_s;
-    case WandauslassFeldTyp::wechselschalter:
-        return u"Wechselschalter"_s;
-    case WandauslassFeldTyp::taster:
-        return u"Taster"_s;
-    case WandauslassFeldTyp::tasterMitTreppenhausautomat:
-        return u"Taster + Treppenhauszeitschalter"_s;
-    case WandauslassFeldTyp::tastdimmerPhasenanschnitt:
-        return u"Tastdimmer (Phasenanschnitt)"_s;
-    case WandauslassFeldTyp::tastdimmerPhasenabschnitt:
-        return u"Tastdimmer (Phasenabschnitt)"_s;
-    case WandauslassFeldTyp::drehdimmerPhasenanschnitt:
-        return u"Drehdimmer (Phasenanschnitt)"_s;
-    case WandauslassFeldTyp::drehdimmerPhasenabschnitt:
-        return u"Drehdimmer (Phasenabschnitt)"_s;
-    case WandauslassFeldTyp::drehdimmerDali:
-        return u"Drehdimmer (DALI)"_s;
-    case WandauslassFeldTyp::daliTaster:
-        return u"DALI-Taster"_s;
-    case WandauslassFeldTyp::daliTasterMitPille:
-        return u"DALI-Taster + Pille"_s;
-    case WandauslassFeldTyp::daliPille:
-        return u"DALI-Pille (eigenversorgt)"_s;
-    case WandauslassFeldTyp::daliTastsensor:
-        return u"DALI-Tasterschnittstelle"_s;
-    case WandauslassFeldTyp::daliDrehsensor:
-        return u"DALI-Drehdimmer"_s;
-    case WandauslassFeldTyp::daliPassivSensor:
-        return u"DALI-Passiv-Sensor"_s;
-    case WandauslassFeldTyp::knxTaster:
-        return u"KNX-Taster"_s;
-    case WandauslassFeldTyp::raumthermostat:
-        return u"Raumthermostat (FBH)"_s;
-    case WandauslassFeldTyp::knxRaumthermostat:
-        return u"KNX-Raumthermostat (FBH)"_s;
-    case WandauslassFeldTyp::bewegungsmelderWand:
-        return u"Bewegungsmelder Wand (Schaltausgang)"_s;
-    case WandauslassFeldTyp::bewegungsmelderDaliWand:
-        return u"Bewegungsmelder DALI (Wand)"_s;
-    case WandauslassFeldTyp::praesenzmelderWand:
-        return u"Präsenzmelder (Wand)"_s;
-    case WandauslassFeldTyp::steckdose230V:
-        return u"Steckdose 230V"_s;
-    case WandauslassFeldTyp::steckdoseMitUsb:
-        return u"Steckdose 230V + USB"_s;
-    case WandauslassFeldTyp::induktiveLadestation:
-        return u"Induktive Ladestation (Qi/MagSafe)"_s;
-    case WandauslassFeldTyp::netzwerkdoseRj45:
-        return u"Netzwerkdose RJ45"_s;
-    case WandauslassFeldTyp::doppelNetzwerkdoseRj45:
-        return u"Doppel-Netzwerkdose RJ45"_s;
-    case WandauslassFeldTyp::telefondoseRj11:
-        return u"Telefondose RJ11"_s;
-    case WandauslassFeldTyp::koaxAnschluss:
-        return u"TV/SAT (Koax)"_s;
-    case WandauslassFeldTyp::hdmiAvDose:
-        return u"HDMI/AV-Dose"_s;
-    case WandauslassFeldTyp::jalousieMotor:
-        return u"Jalousie-Motor"_s;
-    case WandauslassFeldTyp::jalousieMotorKnx:
-        return u"Jalousie-Motor (KNX)"_s;
-    case WandauslassFeldTyp::svKochfeld:
-        return u"Kochfeld (Drehstrom)"_s;
-    case WandauslassFeldTyp::svHerdMitBackofen:
-        return u"Herd mit Backofen (Drehstrom)"_s;
-    case WandauslassFeldTyp::svBackofen:
-        return u"Backofen (einzeln)"_s;
-    case WandauslassFeldTyp::svGeschirrspueler:
-        return u"Geschirrspüler"_s;
-    case WandauslassFeldTyp::svWaschmaschine:
-        return u"Waschmaschine"_s;
-    case WandauslassFeldTyp::svTrockner:
-        return u"Trockner"_s;
-    case WandauslassFeldTyp::svDurchlauferhitzer:
-        return u"Durchlauferhitzer"_s;
-    case WandauslassFeldTyp::svWarmwasserspeicher:
-        return u"Warmwasserspeicher"_s;
-    case WandauslassFeldTyp::svWallbox:
-        return u"Wallbox / E-Ladestation"_s;
-    case WandauslassFeldTyp::svKlimaanlage:
-        return u"Klimaanlage"_s;
-    case WandauslassFeldTyp::svSauna:
-        return u"Sauna"_s;
-    case WandauslassFeldTyp::svWaermepumpe:
-        return u"Wärmepumpe"_s;
-    case WandauslassFeldTyp::svBenutzerdefiniert:
-        return u"Eigener Verbraucher"_s;
-    case WandauslassFeldTyp::leer:
-        return u"Leer"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 bool istSonderverbraucherFeld(WandauslassFeldTyp typ)
@@ -170,41 +98,12 @@ bool istSonderverbraucherFeld(WandauslassFeldTyp typ)
 
 bool svIstDrehstrom(WandauslassFeldTyp typ)
 {
-    switch (typ) {
-    case WandauslassFeldTyp::svKochfeld:
-    case WandauslassFeldTyp::svHerdMitBackofen:
-    case WandauslassFeldTyp::svDurchlauferhitzer:
-    case WandauslassFeldTyp::svWallbox:
-    case WandauslassFeldTyp::svSauna:
-    case WandauslassFeldTyp::svWaermepumpe:
-        return true;
-    default:
-        return false;
-    }
+    return tabelle(typ).daten(typ).drehstrom;
 }
 
 QString svKabelTyp(WandauslassFeldTyp typ)
 {
-    switch (typ) {
-    case WandauslassFeldTyp::svKochfeld:
-    case WandauslassFeldTyp::svSauna:
-        return u"NYM-J 5×2,5"_s;
-    case WandauslassFeldTyp::svHerdMitBackofen:
-    case WandauslassFeldTyp::svDurchlauferhitzer:
-    case WandauslassFeldTyp::svWallbox:
-    case WandauslassFeldTyp::svWaermepumpe:
-        return u"NYM-J 5×4"_s;
-    case WandauslassFeldTyp::svBackofen:
-    case WandauslassFeldTyp::svGeschirrspueler:
-    case WandauslassFeldTyp::svWaschmaschine:
-    case WandauslassFeldTyp::svTrockner:
-    case WandauslassFeldTyp::svWarmwasserspeicher:
-    case WandauslassFeldTyp::svKlimaanlage:
-    case WandauslassFeldTyp::svBenutzerdefiniert:
-        return u"NYM-J 3×2,5"_s;
-    default:
-        return u"NYM-J 3×1,5"_s;
-    }
+    return tabelle(typ).daten(typ).kabelTyp;
 }
 
 std::optional<WandauslassFeldTyp> wandauslassFeldTypAus(const QString &name)

@@ -1,17 +1,19 @@
 #include "models/firma/FirmenDokument.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/json/Schema.h"
 
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<FirmenBranche> &namensTabelle(FirmenBranche)
 {
-    static const NamensTabelle<FirmenBranche> tabelle {
-        {FirmenBranche::handwerksbetrieb, u"handwerksbetrieb"_s},
-        {FirmenBranche::grosshandel, u"grosshandel"_s},
-        {FirmenBranche::planer, u"planer"_s},
+    using T = FirmenBranche;
+    static const EnumTabelle<T> t {
+        {enumWert<T::handwerksbetrieb>},
+        {enumWert<T::grosshandel>},
+        {enumWert<T::planer>},
     };
-    return tabelle;
+    return t.namen();
 }
 
 namespace {

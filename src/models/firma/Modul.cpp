@@ -1,67 +1,51 @@
 #include "models/firma/Modul.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Label, whether approve exists, whether records can be deleted.
+// Whether approve exists, whether records can be deleted.
 struct ModulDaten
 {
-    Modul modul;
-    QString anzeige;
-    bool freigabe;
-    bool loeschung;
+    bool freigabe = false;
+    bool loeschung = false;
 };
 
-const QList<ModulDaten> &modulTabelle()
+const EnumTabelle<Modul, ModulDaten> &tabelle(Modul)
 {
-    static const QList<ModulDaten> tabelle {
-        {Modul::angebote, u"Angebote"_s, true, false},
-        {Modul::auftraege, u"Aufträge"_s, true, false},
-        {Modul::anfragen, u"Anfragen"_s, true, false},
-        {Modul::bestellungen, u"Bestellungen"_s, true, false},
-        {Modul::lager, u"Lager"_s, false, true},
-        {Modul::lieferanten, u"Lieferanten"_s, false, true},
-        {Modul::artikel, u"Artikel"_s, false, true},
-        {Modul::kunden, u"Kunden"_s, false, false},
-        {Modul::projekte, u"Projekte"_s, false, false},
-        {Modul::rechnungen, u"Rechnungen"_s, true, false},
-        {Modul::wartungsvertraege, u"Wartung"_s, false, false},
-        {Modul::personalZeit, u"Stempeluhr"_s, false, true},
-        {Modul::personalUrlaub, u"Urlaub"_s, true, true},
-        {Modul::personalReise, u"Geschäftsreisen"_s, true, true},
-        {Modul::personalEinsatzplan, u"Einsatzplan"_s, false, true},
+    using T = Modul;
+    static const EnumTabelle<T, ModulDaten> t {
+        {enumWert<T::angebote>, u"Angebote"_s, {true, false}},
+        {enumWert<T::auftraege>, u"Aufträge"_s, {true, false}},
+        {enumWert<T::anfragen>, u"Anfragen"_s, {true, false}},
+        {enumWert<T::bestellungen>, u"Bestellungen"_s, {true, false}},
+        {enumWert<T::lager>, u"Lager"_s, {false, true}},
+        {enumWert<T::lieferanten>, u"Lieferanten"_s, {false, true}},
+        {enumWert<T::artikel>, u"Artikel"_s, {false, true}},
+        {enumWert<T::kunden>, u"Kunden"_s, {false, false}},
+        {enumWert<T::projekte>, u"Projekte"_s, {false, false}},
+        {enumWert<T::rechnungen>, u"Rechnungen"_s, {true, false}},
+        {enumWert<T::wartungsvertraege>, u"Wartung"_s, {false, false}},
+        {enumWert<T::personalZeit>, u"Stempeluhr"_s, {false, true}},
+        {enumWert<T::personalUrlaub>, u"Urlaub"_s, {true, true}},
+        {enumWert<T::personalReise>, u"Geschäftsreisen"_s, {true, true}},
+        {enumWert<T::personalEinsatzplan>, u"Einsatzplan"_s, {false, true}},
     };
-    return tabelle;
+    return t;
 }
 
 const ModulDaten &daten(Modul modul)
 {
-    return modulTabelle()[static_cast<qsizetype>(modul)];
+    return tabelle(modul).daten(modul);
 }
 
 } // namespace
 
-const NamensTabelle<Modul> &namensTabelle(Modul)
+const NamensTabelle<Modul> &namensTabelle(Modul wert)
 {
-    static const NamensTabelle<Modul> tabelle {
-        {Modul::angebote, u"angebote"_s},
-        {Modul::auftraege, u"auftraege"_s},
-        {Modul::anfragen, u"anfragen"_s},
-        {Modul::bestellungen, u"bestellungen"_s},
-        {Modul::lager, u"lager"_s},
-        {Modul::lieferanten, u"lieferanten"_s},
-        {Modul::artikel, u"artikel"_s},
-        {Modul::kunden, u"kunden"_s},
-        {Modul::projekte, u"projekte"_s},
-        {Modul::rechnungen, u"rechnungen"_s},
-        {Modul::wartungsvertraege, u"wartungsvertraege"_s},
-        {Modul::personalZeit, u"personalZeit"_s},
-        {Modul::personalUrlaub, u"personalUrlaub"_s},
-        {Modul::personalReise, u"personalReise"_s},
-        {Modul::personalEinsatzplan, u"personalEinsatzplan"_s},
-    };
-    return tabelle;
+    return tabelle(wert).namen();
 }
 
 namespace firma {
@@ -70,8 +54,8 @@ const QList<Modul> &alleModule()
 {
     static const QList<Modul> module = [] {
         QList<Modul> m;
-        for (const ModulDaten &d : modulTabelle())
-            m.append(d.modul);
+        for (const auto &zeile : tabelle(Modul {}).zeilen())
+            m.append(zeile.wert);
         return m;
     }();
     return module;
@@ -84,7 +68,7 @@ std::optional<Modul> modulVonKey(const QString &key)
 
 QString anzeige(Modul modul)
 {
-    return daten(modul).anzeige;
+    return tabelle(modul).bezeichnung(modul);
 }
 
 bool unterstuetztFreigabe(Modul modul)

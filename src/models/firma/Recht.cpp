@@ -1,43 +1,47 @@
 #include "models/firma/Recht.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<Recht> &namensTabelle(Recht)
+namespace {
+
+const EnumTabelle<Recht> &tabelle(Recht)
 {
-    static const NamensTabelle<Recht> tabelle {
-        {Recht::ansehen, u"ansehen"_s},
-        {Recht::anlegen, u"anlegen"_s},
-        {Recht::bearbeiten, u"bearbeiten"_s},
-        {Recht::loeschen, u"loeschen"_s},
-        {Recht::freigeben, u"freigeben"_s},
+    using T = Recht;
+    static const EnumTabelle<T> t {
+        {enumWert<T::ansehen>, u"Ansehen"_s},
+        {enumWert<T::anlegen>, u"Anlegen"_s},
+        {enumWert<T::bearbeiten>, u"Bearbeiten"_s},
+        {enumWert<T::loeschen>, u"Löschen"_s},
+        {enumWert<T::freigeben>, u"Freigeben"_s},
     };
-    return tabelle;
+    return t;
+}
+
+} // namespace
+
+const NamensTabelle<Recht> &namensTabelle(Recht wert)
+{
+    return tabelle(wert).namen();
 }
 
 namespace firma {
 
 const QList<Recht> &alleRechte()
 {
-    static const QList<Recht> rechte {
-        Recht::ansehen, Recht::anlegen, Recht::bearbeiten, Recht::loeschen, Recht::freigeben};
+    static const QList<Recht> rechte = [] {
+        QList<Recht> r;
+        for (const auto &zeile : tabelle(Recht {}).zeilen())
+            r.append(zeile.wert);
+        return r;
+    }();
     return rechte;
 }
 
 QString anzeige(Recht recht)
 {
-    switch (recht) {
-    case Recht::ansehen:
-        return u"Ansehen"_s;
-    case Recht::anlegen:
-        return u"Anlegen"_s;
-    case Recht::bearbeiten:
-        return u"Bearbeiten"_s;
-    case Recht::loeschen:
-        return u"Löschen"_s;
-    case Recht::freigeben:
-        return u"Freigeben"_s;
-    }
-    return {};
+    return tabelle(recht).bezeichnung(recht);
 }
 
 QString textForm(Recht recht)

@@ -1,24 +1,42 @@
 #include "models/firma/Rolle.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/json/Schema.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<Rolle> &namensTabelle(Rolle)
+namespace {
+
+// The column of the role in the template table below; admin, managing director and own roles
+// have none.
+struct RollenDaten
 {
-    static const NamensTabelle<Rolle> tabelle {
-        {Rolle::admin, u"admin"_s},
-        {Rolle::geschaeftsfuehrer, u"geschaeftsfuehrer"_s},
-        {Rolle::verkaeufer, u"verkaeufer"_s},
-        {Rolle::einkaeufer, u"einkaeufer"_s},
-        {Rolle::buchhalter, u"buchhalter"_s},
-        {Rolle::planer, u"planer"_s},
-        {Rolle::monteur, u"monteur"_s},
-        {Rolle::lagerist, u"lagerist"_s},
-        {Rolle::datenpfleger, u"datenpfleger"_s},
-        {Rolle::eigene, u"eigene"_s},
+    int vorlagenSpalte = -1;
+};
+
+const EnumTabelle<Rolle, RollenDaten> &tabelle(Rolle)
+{
+    using T = Rolle;
+    static const EnumTabelle<T, RollenDaten> t {
+        {enumWert<T::admin>, u"Admin"_s},
+        {enumWert<T::geschaeftsfuehrer>, u"Geschäftsführer"_s},
+        {enumWert<T::verkaeufer>, u"Verkäufer"_s, {0}},
+        {enumWert<T::einkaeufer>, u"Einkäufer"_s, {1}},
+        {enumWert<T::buchhalter>, u"Buchhalter"_s, {2}},
+        {enumWert<T::planer>, u"Planer"_s, {3}},
+        {enumWert<T::monteur>, u"Mitarbeiter (Zeiterfassung)"_s, {4}},
+        {enumWert<T::lagerist>, u"Lagerist"_s, {5}},
+        {enumWert<T::datenpfleger>, u"Datenpfleger"_s, {6}},
+        {enumWert<T::eigene>, u"Eigene Rolle"_s},
     };
-    return tabelle;
+    return t;
+}
+
+} // namespace
+
+const NamensTabelle<Rolle> &namensTabelle(Rolle wert)
+{
+    return tabelle(wert).namen();
 }
 
 namespace {
@@ -59,31 +77,6 @@ const QList<VorlagenZeile> &vorlagen()
     return tabelle;
 }
 
-int spalte(Rolle rolle)
-{
-    switch (rolle) {
-    case Rolle::verkaeufer:
-        return 0;
-    case Rolle::einkaeufer:
-        return 1;
-    case Rolle::buchhalter:
-        return 2;
-    case Rolle::planer:
-        return 3;
-    case Rolle::monteur:
-        return 4;
-    case Rolle::lagerist:
-        return 5;
-    case Rolle::datenpfleger:
-        return 6;
-    case Rolle::admin:
-    case Rolle::geschaeftsfuehrer:
-    case Rolle::eigene:
-        break;
-    }
-    return -1;
-}
-
 } // namespace
 
 namespace firma {
@@ -92,8 +85,8 @@ const QList<Rolle> &alleRollen()
 {
     static const QList<Rolle> rollen = [] {
         QList<Rolle> r;
-        for (const auto &[rolle, key] : namensTabelle(Rolle {}).eintraege())
-            r.append(rolle);
+        for (const auto &zeile : tabelle(Rolle {}).zeilen())
+            r.append(zeile.wert);
         return r;
     }();
     return rollen;
@@ -108,29 +101,7 @@ Rolle rolleVonKey(const std::optional<QString> &key)
 
 QString anzeige(Rolle rolle)
 {
-    switch (rolle) {
-    case Rolle::admin:
-        return u"Admin"_s;
-    case Rolle::geschaeftsfuehrer:
-        return u"Geschäftsführer"_s;
-    case Rolle::verkaeufer:
-        return u"Verkäufer"_s;
-    case Rolle::einkaeufer:
-        return u"Einkäufer"_s;
-    case Rolle::buchhalter:
-        return u"Buchhalter"_s;
-    case Rolle::planer:
-        return u"Planer"_s;
-    case Rolle::monteur:
-        return u"Mitarbeiter (Zeiterfassung)"_s;
-    case Rolle::lagerist:
-        return u"Lagerist"_s;
-    case Rolle::datenpfleger:
-        return u"Datenpfleger"_s;
-    case Rolle::eigene:
-        return u"Eigene Rolle"_s;
-    }
-    return {};
+    return tabelle(rolle).bezeichnung(rolle);
 }
 
 QString textForm(Rolle rolle)
@@ -142,7 +113,7 @@ RechteMatrix defaultMatrix(Rolle rolle)
 {
     if (rolle == Rolle::admin || rolle == Rolle::geschaeftsfuehrer)
         return ueberall(RechteSet::alle());
-    const int s = spalte(rolle);
+    const int s = tabelle(rolle).daten(rolle).vorlagenSpalte;
     RechteMatrix matrix;
     if (s < 0)
         return matrix;

@@ -1,218 +1,251 @@
 #include "models/leuchte/LeuchteEnums.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const EnumTabelle<MontageArt> &tabelle(MontageArt)
+{
+    using T = MontageArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::anbau>, u"Anbau"_s},
+        {enumWert<T::einbau>, u"Einbau"_s},
+        {enumWert<T::pendel>, u"Pendel"_s},
+        {enumWert<T::wand>, u"Wand"_s},
+        {enumWert<T::mastaufsatz>, u"Mastaufsatz"_s},
+    };
+    return t;
+}
+
+} // namespace
 
 const NamensTabelle<LeuchteTyp> &namensTabelle(LeuchteTyp)
 {
-    static const NamensTabelle<LeuchteTyp> t {
-        {LeuchteTyp::normal, u"normal"_s},
-        {LeuchteTyp::notleuchte, u"notleuchte"_s},
-        {LeuchteTyp::rettungszeichenleuchte, u"rettungszeichenleuchte"_s},
+    using T = LeuchteTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::normal>},
+        {enumWert<T::notleuchte>},
+        {enumWert<T::rettungszeichenleuchte>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LeuchteForm> &namensTabelle(LeuchteForm)
 {
-    static const NamensTabelle<LeuchteForm> t {
-        {LeuchteForm::rechteckig, u"rechteckig"_s},
-        {LeuchteForm::rund, u"rund"_s},
+    using T = LeuchteForm;
+    static const EnumTabelle<T> t {
+        {enumWert<T::rechteckig>},
+        {enumWert<T::rund>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<DimmTyp> &namensTabelle(DimmTyp)
 {
-    static const NamensTabelle<DimmTyp> t {
-        {DimmTyp::dali, u"dali"_s},
-        {DimmTyp::einsZehnV, u"einsZehnV"_s},
-        {DimmTyp::phasenanschnitt, u"phasenanschnitt"_s},
-        {DimmTyp::phasenabschnitt, u"phasenabschnitt"_s},
-        {DimmTyp::nein, u"nein"_s},
+    using T = DimmTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::dali>},
+        {enumWert<T::einsZehnV>},
+        {enumWert<T::phasenanschnitt>},
+        {enumWert<T::phasenabschnitt>},
+        {enumWert<T::nein>},
     };
-    return t;
+    return t.namen();
 }
 
-const NamensTabelle<MontageArt> &namensTabelle(MontageArt)
+const NamensTabelle<MontageArt> &namensTabelle(MontageArt wert)
 {
-    static const NamensTabelle<MontageArt> t {
-        {MontageArt::anbau, u"anbau"_s},
-        {MontageArt::einbau, u"einbau"_s},
-        {MontageArt::pendel, u"pendel"_s},
-        {MontageArt::wand, u"wand"_s},
-        {MontageArt::mastaufsatz, u"mastaufsatz"_s},
-    };
-    return t;
+    return tabelle(wert).namen();
+}
+
+QString bezeichnung(MontageArt art)
+{
+    return tabelle(art).bezeichnung(art);
 }
 
 const NamensTabelle<Bauart> &namensTabelle(Bauart)
 {
-    static const NamensTabelle<Bauart> t {
-        {Bauart::lichtbandeinsatz, u"lichtbandeinsatz"_s},
-        {Bauart::lichtband, u"lichtband"_s},
-        {Bauart::ledStripe, u"ledStripe"_s},
-        {Bauart::ledPanel, u"ledPanel"_s},
-        {Bauart::downlight, u"downlight"_s},
-        {Bauart::einbaustrahler, u"einbaustrahler"_s},
-        {Bauart::hallentiefstrahler, u"hallentiefstrahler"_s},
-        {Bauart::lowbay, u"lowbay"_s},
-        {Bauart::ringleuchte, u"ringleuchte"_s},
-        {Bauart::feuchtraumleuchte, u"feuchtraumleuchte"_s},
-        {Bauart::strassenleuchte, u"strassenleuchte"_s},
-        {Bauart::strahler, u"strahler"_s},
-        {Bauart::fluter, u"fluter"_s},
-        {Bauart::pollerleuchte, u"pollerleuchte"_s},
-        {Bauart::bodeneinbauleuchte, u"bodeneinbauleuchte"_s},
-        {Bauart::lichtstele, u"lichtstele"_s},
-        {Bauart::mastaufsatzleuchte, u"mastaufsatzleuchte"_s},
-        {Bauart::stufenleuchte, u"stufenleuchte"_s},
-        {Bauart::unterwasserleuchte, u"unterwasserleuchte"_s},
-        {Bauart::bodenaufbauStrahler, u"bodenaufbauStrahler"_s},
-        {Bauart::unknown, u"unknown"_s},
+    using T = Bauart;
+    static const EnumTabelle<T> t {
+        {enumWert<T::lichtbandeinsatz>},
+        {enumWert<T::lichtband>},
+        {enumWert<T::ledStripe>},
+        {enumWert<T::ledPanel>},
+        {enumWert<T::downlight>},
+        {enumWert<T::einbaustrahler>},
+        {enumWert<T::hallentiefstrahler>},
+        {enumWert<T::lowbay>},
+        {enumWert<T::ringleuchte>},
+        {enumWert<T::feuchtraumleuchte>},
+        {enumWert<T::strassenleuchte>},
+        {enumWert<T::strahler>},
+        {enumWert<T::fluter>},
+        {enumWert<T::pollerleuchte>},
+        {enumWert<T::bodeneinbauleuchte>},
+        {enumWert<T::lichtstele>},
+        {enumWert<T::mastaufsatzleuchte>},
+        {enumWert<T::stufenleuchte>},
+        {enumWert<T::unterwasserleuchte>},
+        {enumWert<T::bodenaufbauStrahler>},
+        {enumWert<T::unknown>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LichtKanalTyp> &namensTabelle(LichtKanalTyp)
 {
-    static const NamensTabelle<LichtKanalTyp> t {
-        {LichtKanalTyp::singleChannel, u"singleChannel"_s},
-        {LichtKanalTyp::twWarmweiss, u"twWarmweiss"_s},
-        {LichtKanalTyp::twKaltweiss, u"twKaltweiss"_s},
-        {LichtKanalTyp::dipFest, u"dipFest"_s},
-        {LichtKanalTyp::tunableWhite, u"tunableWhite"_s},
+    using T = LichtKanalTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::singleChannel>},
+        {enumWert<T::twWarmweiss>},
+        {enumWert<T::twKaltweiss>},
+        {enumWert<T::dipFest>},
+        {enumWert<T::tunableWhite>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LeuchtenBereich> &namensTabelle(LeuchtenBereich)
 {
-    static const NamensTabelle<LeuchtenBereich> t {
-        {LeuchtenBereich::innen, u"innen"_s},
-        {LeuchtenBereich::aussen, u"aussen"_s},
+    using T = LeuchtenBereich;
+    static const EnumTabelle<T> t {
+        {enumWert<T::innen>},
+        {enumWert<T::aussen>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<Schienensystem> &namensTabelle(Schienensystem)
 {
-    static const NamensTabelle<Schienensystem> t {
-        {Schienensystem::ridiLineaEvo, u"ridiLineaEvo"_s},
-        {Schienensystem::regioluxSdt, u"regioluxSdt"_s},
-        {Schienensystem::regioluxSrt, u"regioluxSrt"_s},
-        {Schienensystem::zumtobelTecton, u"zumtobelTecton"_s},
-        {Schienensystem::zumtobelTecton2, u"zumtobelTecton2"_s},
-        {Schienensystem::triluxELineNext, u"triluxELineNext"_s},
+    using T = Schienensystem;
+    static const EnumTabelle<T> t {
+        {enumWert<T::ridiLineaEvo>},
+        {enumWert<T::regioluxSdt>},
+        {enumWert<T::regioluxSrt>},
+        {enumWert<T::zumtobelTecton>},
+        {enumWert<T::zumtobelTecton2>},
+        {enumWert<T::triluxELineNext>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LeuchtenWartungsTyp> &namensTabelle(LeuchtenWartungsTyp)
 {
-    static const NamensTabelle<LeuchtenWartungsTyp> t {
-        {LeuchtenWartungsTyp::direktOffen, u"direktOffen"_s},
-        {LeuchtenWartungsTyp::direktGeschlossen, u"direktGeschlossen"_s},
-        {LeuchtenWartungsTyp::dichtIP6x, u"dichtIP6x"_s},
-        {LeuchtenWartungsTyp::indirekt, u"indirekt"_s},
+    using T = LeuchtenWartungsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::direktOffen>},
+        {enumWert<T::direktGeschlossen>},
+        {enumWert<T::dichtIP6x>},
+        {enumWert<T::indirekt>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LeuchtenKontext> &namensTabelle(LeuchtenKontext)
 {
-    static const NamensTabelle<LeuchtenKontext> t {
-        {LeuchtenKontext::allgemein, u"allgemein"_s},
-        {LeuchtenKontext::notbeleuchtung, u"notbeleuchtung"_s},
-        {LeuchtenKontext::rettungszeichen, u"rettungszeichen"_s},
+    using T = LeuchtenKontext;
+    static const EnumTabelle<T> t {
+        {enumWert<T::allgemein>},
+        {enumWert<T::notbeleuchtung>},
+        {enumWert<T::rettungszeichen>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<RzlBetriebsdauer> &namensTabelle(RzlBetriebsdauer)
 {
-    static const NamensTabelle<RzlBetriebsdauer> t {
-        {RzlBetriebsdauer::h1, u"h1"_s},
-        {RzlBetriebsdauer::h3, u"h3"_s},
-        {RzlBetriebsdauer::h8, u"h8"_s},
-        {RzlBetriebsdauer::zentralbatterie, u"zentralbatterie"_s},
+    using T = RzlBetriebsdauer;
+    static const EnumTabelle<T> t {
+        {enumWert<T::h1>},
+        {enumWert<T::h3>},
+        {enumWert<T::h8>},
+        {enumWert<T::zentralbatterie>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<LichtbandMontageArt> &namensTabelle(LichtbandMontageArt)
 {
-    static const NamensTabelle<LichtbandMontageArt> t {
-        {LichtbandMontageArt::decke, u"decke"_s},
-        {LichtbandMontageArt::kettenabhaengung, u"kettenabhaengung"_s},
-        {LichtbandMontageArt::seilabhaengung, u"seilabhaengung"_s},
+    using T = LichtbandMontageArt;
+    static const EnumTabelle<T> t {
+        {enumWert<T::decke>},
+        {enumWert<T::kettenabhaengung>},
+        {enumWert<T::seilabhaengung>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<RettungszeichenPiktogramm> &namensTabelle(RettungszeichenPiktogramm)
 {
-    static const NamensTabelle<RettungszeichenPiktogramm> t {
-        {RettungszeichenPiktogramm::fluchtLinks, u"fluchtLinks"_s},
-        {RettungszeichenPiktogramm::fluchtRechts, u"fluchtRechts"_s},
-        {RettungszeichenPiktogramm::fluchtGeradeaus, u"fluchtGeradeaus"_s},
-        {RettungszeichenPiktogramm::fluchtLinksTrappe, u"fluchtLinksTrappe"_s},
-        {RettungszeichenPiktogramm::fluchtRechtsTrappe, u"fluchtRechtsTrappe"_s},
-        {RettungszeichenPiktogramm::fluchtRunterLinks, u"fluchtRunterLinks"_s},
-        {RettungszeichenPiktogramm::fluchtRunterRechts, u"fluchtRunterRechts"_s},
-        {RettungszeichenPiktogramm::notausgang, u"notausgang"_s},
-        {RettungszeichenPiktogramm::sammelstelle, u"sammelstelle"_s},
-        {RettungszeichenPiktogramm::rettungsweg, u"rettungsweg"_s},
-        {RettungszeichenPiktogramm::feuerschutz, u"feuerschutz"_s},
-        {RettungszeichenPiktogramm::feuerschutzLoescher, u"feuerschutzLoescher"_s},
-        {RettungszeichenPiktogramm::feuerschutzSchlauch, u"feuerschutzSchlauch"_s},
-        {RettungszeichenPiktogramm::brandmelder, u"brandmelder"_s},
-        {RettungszeichenPiktogramm::brandmelderAutomatisch, u"brandmelderAutomatisch"_s},
-        {RettungszeichenPiktogramm::ersteHilfe, u"ersteHilfe"_s},
-        {RettungszeichenPiktogramm::ersteHilfeAed, u"ersteHilfeAed"_s},
-        {RettungszeichenPiktogramm::notruf, u"notruf"_s},
-        {RettungszeichenPiktogramm::augenspuelstation, u"augenspuelstation"_s},
-        {RettungszeichenPiktogramm::notdusche, u"notdusche"_s},
+    using T = RettungszeichenPiktogramm;
+    static const EnumTabelle<T> t {
+        {enumWert<T::fluchtLinks>},
+        {enumWert<T::fluchtRechts>},
+        {enumWert<T::fluchtGeradeaus>},
+        {enumWert<T::fluchtLinksTrappe>},
+        {enumWert<T::fluchtRechtsTrappe>},
+        {enumWert<T::fluchtRunterLinks>},
+        {enumWert<T::fluchtRunterRechts>},
+        {enumWert<T::notausgang>},
+        {enumWert<T::sammelstelle>},
+        {enumWert<T::rettungsweg>},
+        {enumWert<T::feuerschutz>},
+        {enumWert<T::feuerschutzLoescher>},
+        {enumWert<T::feuerschutzSchlauch>},
+        {enumWert<T::brandmelder>},
+        {enumWert<T::brandmelderAutomatisch>},
+        {enumWert<T::ersteHilfe>},
+        {enumWert<T::ersteHilfeAed>},
+        {enumWert<T::notruf>},
+        {enumWert<T::augenspuelstation>},
+        {enumWert<T::notdusche>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<NormSystem> &namensTabelle(NormSystem)
 {
-    static const NamensTabelle<NormSystem> t {
-        {NormSystem::din, u"din"_s},
-        {NormSystem::asr, u"asr"_s},
-        {NormSystem::empfehlung, u"empfehlung"_s},
+    using T = NormSystem;
+    static const EnumTabelle<T> t {
+        {enumWert<T::din>},
+        {enumWert<T::asr>},
+        {enumWert<T::empfehlung>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<RauchKlasse> &namensTabelle(RauchKlasse)
 {
-    static const NamensTabelle<RauchKlasse> t {
-        {RauchKlasse::s1, u"s1"_s},
-        {RauchKlasse::s2, u"s2"_s},
-        {RauchKlasse::s3, u"s3"_s},
+    using T = RauchKlasse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::s1>},
+        {enumWert<T::s2>},
+        {enumWert<T::s3>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<BrennAbtropfKlasse> &namensTabelle(BrennAbtropfKlasse)
 {
-    static const NamensTabelle<BrennAbtropfKlasse> t {
-        {BrennAbtropfKlasse::d0, u"d0"_s},
-        {BrennAbtropfKlasse::d1, u"d1"_s},
-        {BrennAbtropfKlasse::d2, u"d2"_s},
+    using T = BrennAbtropfKlasse;
+    static const EnumTabelle<T> t {
+        {enumWert<T::d0>},
+        {enumWert<T::d1>},
+        {enumWert<T::d2>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<Einsatzort> &namensTabelle(Einsatzort)
 {
-    static const NamensTabelle<Einsatzort> t {
-        {Einsatzort::boden, u"boden"_s},
-        {Einsatzort::wand, u"wand"_s},
-        {Einsatzort::decke, u"decke"_s},
-        {Einsatzort::fassade, u"fassade"_s},
+    using T = Einsatzort;
+    static const EnumTabelle<T> t {
+        {enumWert<T::boden>},
+        {enumWert<T::wand>},
+        {enumWert<T::decke>},
+        {enumWert<T::fassade>},
     };
-    return t;
+    return t.namen();
 }

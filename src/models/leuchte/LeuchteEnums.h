@@ -80,6 +80,7 @@ const NamensTabelle<LeuchteTyp> &namensTabelle(LeuchteTyp);
 const NamensTabelle<LeuchteForm> &namensTabelle(LeuchteForm);
 const NamensTabelle<DimmTyp> &namensTabelle(DimmTyp);
 const NamensTabelle<MontageArt> &namensTabelle(MontageArt);
+[[nodiscard]] QString bezeichnung(MontageArt art);
 const NamensTabelle<Bauart> &namensTabelle(Bauart);
 const NamensTabelle<LichtKanalTyp> &namensTabelle(LichtKanalTyp);
 const NamensTabelle<LeuchtenBereich> &namensTabelle(LeuchtenBereich);

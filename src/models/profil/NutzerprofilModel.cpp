@@ -1,6 +1,7 @@
 #include "models/profil/NutzerprofilModel.h"
 
 #include "kern/Datum.h"
+#include "kern/EnumTabelle.h"
 #include "kern/json/IsoZeit.h"
 
 #include <QLocale>
@@ -9,34 +10,37 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
 using json::Json;
 
 const NamensTabelle<NutzerRolle> &namensTabelle(NutzerRolle)
 {
-    static const NamensTabelle<NutzerRolle> t {
-        {NutzerRolle::elektriker, u"elektriker"_s},
-        {NutzerRolle::grosshandel, u"grosshandel"_s},
-        {NutzerRolle::lichtplaner, u"lichtplaner"_s},
-        {NutzerRolle::ingenieurbuero, u"ingenieurbuero"_s},
-        {NutzerRolle::architekt, u"architekt"_s},
-        {NutzerRolle::generalunternehmer, u"generalunternehmer"_s},
-        {NutzerRolle::monteur, u"monteur"_s},
-        {NutzerRolle::sonstiges, u"sonstiges"_s},
+    using T = NutzerRolle;
+    static const EnumTabelle<T> t {
+        {enumWert<T::elektriker>},
+        {enumWert<T::grosshandel>},
+        {enumWert<T::lichtplaner>},
+        {enumWert<T::ingenieurbuero>},
+        {enumWert<T::architekt>},
+        {enumWert<T::generalunternehmer>},
+        {enumWert<T::monteur>},
+        {enumWert<T::sonstiges>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<Qualifikation> &namensTabelle(Qualifikation)
 {
-    static const NamensTabelle<Qualifikation> t {
-        {Qualifikation::meister, u"meister"_s},
-        {Qualifikation::techniker, u"techniker"_s},
-        {Qualifikation::geselle, u"geselle"_s},
-        {Qualifikation::lehrling, u"lehrling"_s},
-        {Qualifikation::helfer, u"helfer"_s},
-        {Qualifikation::sonstige, u"sonstige"_s},
+    using T = Qualifikation;
+    static const EnumTabelle<T> t {
+        {enumWert<T::meister>},
+        {enumWert<T::techniker>},
+        {enumWert<T::geselle>},
+        {enumWert<T::lehrling>},
+        {enumWert<T::helfer>},
+        {enumWert<T::sonstige>},
     };
-    return t;
+    return t.namen();
 }
 
 Qualifikation qualifikationVonString(const QString &text)
@@ -46,32 +50,35 @@ Qualifikation qualifikationVonString(const QString &text)
 
 const NamensTabelle<BerechnungsMethode> &namensTabelle(BerechnungsMethode)
 {
-    static const NamensTabelle<BerechnungsMethode> t {
-        {BerechnungsMethode::ueberschlag, u"ueberschlag"_s},
-        {BerechnungsMethode::radiosity, u"radiosity"_s},
-        {BerechnungsMethode::raytracing, u"raytracing"_s},
+    using T = BerechnungsMethode;
+    static const EnumTabelle<T> t {
+        {enumWert<T::ueberschlag>},
+        {enumWert<T::radiosity>},
+        {enumWert<T::raytracing>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<DreiDQualitaet> &namensTabelle(DreiDQualitaet)
 {
-    static const NamensTabelle<DreiDQualitaet> t {
-        {DreiDQualitaet::schnell, u"schnell"_s},
-        {DreiDQualitaet::normal, u"normal"_s},
-        {DreiDQualitaet::hoch, u"hoch"_s},
+    using T = DreiDQualitaet;
+    static const EnumTabelle<T> t {
+        {enumWert<T::schnell>},
+        {enumWert<T::normal>},
+        {enumWert<T::hoch>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<ThemeMode> &namensTabelle(ThemeMode)
 {
-    static const NamensTabelle<ThemeMode> t {
-        {ThemeMode::system, u"system"_s},
-        {ThemeMode::light, u"light"_s},
-        {ThemeMode::dark, u"dark"_s},
+    using T = ThemeMode;
+    static const EnumTabelle<T> t {
+        {enumWert<T::system>},
+        {enumWert<T::light>},
+        {enumWert<T::dark>},
     };
-    return t;
+    return t.namen();
 }
 
 namespace {

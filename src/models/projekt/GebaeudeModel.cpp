@@ -1,40 +1,37 @@
 #include "models/projekt/GebaeudeModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<GebaeudeNutzungstyp> &namensTabelle(GebaeudeNutzungstyp)
+namespace {
+
+const EnumTabelle<GebaeudeNutzungstyp> &tabelle(GebaeudeNutzungstyp)
 {
-    static const NamensTabelle<GebaeudeNutzungstyp> t {
-        {GebaeudeNutzungstyp::efh, u"efh"_s},
-        {GebaeudeNutzungstyp::mfhWohnung, u"mfhWohnung"_s},
-        {GebaeudeNutzungstyp::buero, u"buero"_s},
-        {GebaeudeNutzungstyp::gewerbe, u"gewerbe"_s},
-        {GebaeudeNutzungstyp::industrie, u"industrie"_s},
-        {GebaeudeNutzungstyp::sonderbau, u"sonderbau"_s},
+    using T = GebaeudeNutzungstyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::efh>, u"Einfamilienhaus (EFH)"_s},
+        {enumWert<T::mfhWohnung>, u"Mehrfamilienhaus / Wohnung"_s},
+        {enumWert<T::buero>, u"Büro"_s},
+        {enumWert<T::gewerbe>, u"Gewerbe / Einzelhandel"_s},
+        {enumWert<T::industrie>, u"Industrie / Produktion"_s},
+        {enumWert<T::sonderbau>, u"Sonderbau"_s},
     };
     return t;
 }
 
+} // namespace
+
+const NamensTabelle<GebaeudeNutzungstyp> &namensTabelle(GebaeudeNutzungstyp wert)
+{
+    return tabelle(wert).namen();
+}
+
 QString gebaeudeNutzungstypBezeichnung(GebaeudeNutzungstyp typ)
 {
-    switch (typ) {
-    case GebaeudeNutzungstyp::efh:
-        return u"Einfamilienhaus (EFH)"_s;
-    case GebaeudeNutzungstyp::mfhWohnung:
-        return u"Mehrfamilienhaus / Wohnung"_s;
-    case GebaeudeNutzungstyp::buero:
-        return u"Büro"_s;
-    case GebaeudeNutzungstyp::gewerbe:
-        return u"Gewerbe / Einzelhandel"_s;
-    case GebaeudeNutzungstyp::industrie:
-        return u"Industrie / Produktion"_s;
-    case GebaeudeNutzungstyp::sonderbau:
-        return u"Sonderbau"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 namespace projekt {

@@ -1,67 +1,74 @@
 #include "models/projekt/PlanungsEnums.h"
 
+#include "kern/EnumTabelle.h"
+
 using namespace Qt::StringLiterals;
 
 const NamensTabelle<DaliTopologie> &namensTabelle(DaliTopologie)
 {
-    static const NamensTabelle<DaliTopologie> t {
-        {DaliTopologie::zentral, u"zentral"_s},
-        {DaliTopologie::unterputzEinzelraum, u"unterputzEinzelraum"_s},
-        {DaliTopologie::daliMitKnxGateway, u"daliMitKnxGateway"_s},
+    using T = DaliTopologie;
+    static const EnumTabelle<T> t {
+        {enumWert<T::zentral>},
+        {enumWert<T::unterputzEinzelraum>},
+        {enumWert<T::daliMitKnxGateway>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<DaliControllerTyp> &namensTabelle(DaliControllerTyp)
 {
-    static const NamensTabelle<DaliControllerTyp> t {
-        {DaliControllerTyp::keiner, u"keiner"_s},
-        {DaliControllerTyp::ledvanceDaliPcu, u"ledvanceDaliPcu"_s},
-        {DaliControllerTyp::ledvanceDaliPcuG2Tw, u"ledvanceDaliPcuG2Tw"_s},
-        {DaliControllerTyp::giraDaliPower3000, u"giraDaliPower3000"_s},
-        {DaliControllerTyp::giraDaliDrehdimmer, u"giraDaliDrehdimmer"_s},
-        {DaliControllerTyp::jung1713Dste, u"jung1713Dste"_s},
-        {DaliControllerTyp::lunatone, u"lunatone"_s},
-        {DaliControllerTyp::casambi, u"casambi"_s},
-        {DaliControllerTyp::steinelLivelink, u"steinelLivelink"_s},
-        {DaliControllerTyp::helvar920, u"helvar920"_s},
-        {DaliControllerTyp::osramDaliPro2, u"osramDaliPro2"_s},
-        {DaliControllerTyp::tridonicScenecom, u"tridonicScenecom"_s},
-        {DaliControllerTyp::generisch, u"generisch"_s},
+    using T = DaliControllerTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::keiner>},
+        {enumWert<T::ledvanceDaliPcu>},
+        {enumWert<T::ledvanceDaliPcuG2Tw>},
+        {enumWert<T::giraDaliPower3000>},
+        {enumWert<T::giraDaliDrehdimmer>},
+        {enumWert<T::jung1713Dste>},
+        {enumWert<T::lunatone>},
+        {enumWert<T::casambi>},
+        {enumWert<T::steinelLivelink>},
+        {enumWert<T::helvar920>},
+        {enumWert<T::osramDaliPro2>},
+        {enumWert<T::tridonicScenecom>},
+        {enumWert<T::generisch>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<DaliVersorgungsart> &namensTabelle(DaliVersorgungsart)
 {
-    static const NamensTabelle<DaliVersorgungsart> t {
-        {DaliVersorgungsart::einzelraumBroadcast, u"einzelraumBroadcast"_s},
-        {DaliVersorgungsart::zentral, u"zentral"_s},
+    using T = DaliVersorgungsart;
+    static const EnumTabelle<T> t {
+        {enumWert<T::einzelraumBroadcast>},
+        {enumWert<T::zentral>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<SteuerungsTyp> &namensTabelle(SteuerungsTyp)
 {
-    static const NamensTabelle<SteuerungsTyp> t {
-        {SteuerungsTyp::wippschalter, u"wippschalter"_s},
-        {SteuerungsTyp::serienschalter, u"serienschalter"_s},
-        {SteuerungsTyp::phasendimmer, u"phasendimmer"_s},
-        {SteuerungsTyp::einZehnV, u"einZehnV"_s},
-        {SteuerungsTyp::dali, u"dali"_s},
-        {SteuerungsTyp::daliMitKnxGateway, u"daliMitKnxGateway"_s},
-        {SteuerungsTyp::knx, u"knx"_s},
+    using T = SteuerungsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::wippschalter>},
+        {enumWert<T::serienschalter>},
+        {enumWert<T::phasendimmer>},
+        {enumWert<T::einZehnV>},
+        {enumWert<T::dali>},
+        {enumWert<T::daliMitKnxGateway>},
+        {enumWert<T::knx>},
     };
-    return t;
+    return t.namen();
 }
 
 const NamensTabelle<Din277Kategorie> &namensTabelle(Din277Kategorie)
 {
-    static const NamensTabelle<Din277Kategorie> t {
-        {Din277Kategorie::nutzungsflaeche, u"nutzungsflaeche"_s},
-        {Din277Kategorie::technikflaeche, u"technikflaeche"_s},
-        {Din277Kategorie::verkehrsflaeche, u"verkehrsflaeche"_s},
-        {Din277Kategorie::konstruktionsGrundflaeche, u"konstruktionsGrundflaeche"_s},
+    using T = Din277Kategorie;
+    static const EnumTabelle<T> t {
+        {enumWert<T::nutzungsflaeche>},
+        {enumWert<T::technikflaeche>},
+        {enumWert<T::verkehrsflaeche>},
+        {enumWert<T::konstruktionsGrundflaeche>},
     };
-    return t;
+    return t.namen();
 }

@@ -1,6 +1,7 @@
 #include "models/projekt/ProjektModel.h"
 
 #include "kern/Datum.h"
+#include "kern/EnumTabelle.h"
 #include "kern/Id.h"
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Punkte.h"
@@ -8,59 +9,43 @@
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<ProjektStatus> &namensTabelle(ProjektStatus)
+namespace {
+
+struct ProjektStatusDaten
 {
-    static const NamensTabelle<ProjektStatus> t {
-        {ProjektStatus::inBearbeitung, u"inBearbeitung"_s},
-        {ProjektStatus::angebotErstellt, u"angebotErstellt"_s},
-        {ProjektStatus::beauftragt, u"beauftragt"_s},
-        {ProjektStatus::inAusfuehrung, u"inAusfuehrung"_s},
-        {ProjektStatus::abgerechnet, u"abgerechnet"_s},
-        {ProjektStatus::abgeschlossen, u"abgeschlossen"_s},
-        {ProjektStatus::archiviert, u"archiviert"_s},
+    quint32 farbe = 0xFF95A5B5;
+};
+
+const EnumTabelle<ProjektStatus, ProjektStatusDaten> &tabelle(ProjektStatus)
+{
+    using T = ProjektStatus;
+    static const EnumTabelle<T, ProjektStatusDaten> t {
+        {enumWert<T::inBearbeitung>, u"In Arbeit"_s, {0xFFF39C12}},
+        {enumWert<T::angebotErstellt>, u"Angebot"_s, {0xFF00ACC1}},
+        {enumWert<T::beauftragt>, u"Beauftragt"_s, {0xFF00838F}},
+        {enumWert<T::inAusfuehrung>, u"Ausführung"_s, {0xFFF39C12}},
+        {enumWert<T::abgerechnet>, u"Abgerechnet"_s, {0xFF58D68D}},
+        {enumWert<T::abgeschlossen>, u"Abgeschlossen"_s, {0xFF2ECC71}},
+        {enumWert<T::archiviert>, u"Archiviert"_s, {0xFF95A5B5}},
     };
     return t;
 }
 
+} // namespace
+
+const NamensTabelle<ProjektStatus> &namensTabelle(ProjektStatus wert)
+{
+    return tabelle(wert).namen();
+}
+
 QString statusBezeichnung(ProjektStatus status)
 {
-    switch (status) {
-    case ProjektStatus::inBearbeitung:
-        return u"In Arbeit"_s;
-    case ProjektStatus::angebotErstellt:
-        return u"Angebot"_s;
-    case ProjektStatus::beauftragt:
-        return u"Beauftragt"_s;
-    case ProjektStatus::inAusfuehrung:
-        return u"Ausführung"_s;
-    case ProjektStatus::abgerechnet:
-        return u"Abgerechnet"_s;
-    case ProjektStatus::abgeschlossen:
-        return u"Abgeschlossen"_s;
-    case ProjektStatus::archiviert:
-        return u"Archiviert"_s;
-    }
-    return {};
+    return tabelle(status).bezeichnung(status);
 }
 
 quint32 statusFarbe(ProjektStatus status)
 {
-    switch (status) {
-    case ProjektStatus::inBearbeitung:
-    case ProjektStatus::inAusfuehrung:
-        return 0xFFF39C12;
-    case ProjektStatus::angebotErstellt:
-        return 0xFF00ACC1;
-    case ProjektStatus::beauftragt:
-        return 0xFF00838F;
-    case ProjektStatus::abgerechnet:
-        return 0xFF58D68D;
-    case ProjektStatus::abgeschlossen:
-        return 0xFF2ECC71;
-    case ProjektStatus::archiviert:
-        return 0xFF95A5B5;
-    }
-    return 0xFF95A5B5;
+    return tabelle(status).daten(status).farbe;
 }
 
 namespace {

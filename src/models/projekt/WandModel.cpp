@@ -1,5 +1,6 @@
 #include "models/projekt/WandModel.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
@@ -7,67 +8,56 @@
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<WandTyp> &namensTabelle(WandTyp)
+namespace {
+
+struct WandMaterialDaten
 {
-    static const NamensTabelle<WandTyp> t {
-        {WandTyp::aussen, u"aussen"_s},
-        {WandTyp::innen, u"innen"_s},
-        {WandTyp::trennwand, u"trennwand"_s},
-        {WandTyp::bruestung, u"bruestung"_s},
+    double dickeM = 0.24;
+    double reflexionsgrad = 0.5;
+};
+
+const EnumTabelle<WandMaterial, WandMaterialDaten> &tabelle(WandMaterial)
+{
+    using T = WandMaterial;
+    static const EnumTabelle<T, WandMaterialDaten> t {
+        {enumWert<T::ziegel>, {}, {0.24, 0.5}},
+        {enumWert<T::beton>, {}, {0.2, 0.3}},
+        {enumWert<T::kalksandstein>, {}, {0.175, 0.55}},
+        {enumWert<T::porenbeton>, {}, {0.24, 0.65}},
+        {enumWert<T::holzstaender>, {}, {0.14, 0.55}},
+        {enumWert<T::leichtbau>, {}, {0.1, 0.7}},
+        {enumWert<T::andere>, {}, {0.2, 0.5}},
     };
     return t;
 }
 
-const NamensTabelle<WandMaterial> &namensTabelle(WandMaterial)
+} // namespace
+
+const NamensTabelle<WandTyp> &namensTabelle(WandTyp)
 {
-    static const NamensTabelle<WandMaterial> t {
-        {WandMaterial::ziegel, u"ziegel"_s},
-        {WandMaterial::beton, u"beton"_s},
-        {WandMaterial::kalksandstein, u"kalksandstein"_s},
-        {WandMaterial::porenbeton, u"porenbeton"_s},
-        {WandMaterial::holzstaender, u"holzstaender"_s},
-        {WandMaterial::leichtbau, u"leichtbau"_s},
-        {WandMaterial::andere, u"andere"_s},
+    using T = WandTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::aussen>},
+        {enumWert<T::innen>},
+        {enumWert<T::trennwand>},
+        {enumWert<T::bruestung>},
     };
-    return t;
+    return t.namen();
+}
+
+const NamensTabelle<WandMaterial> &namensTabelle(WandMaterial wert)
+{
+    return tabelle(wert).namen();
 }
 
 double standardDickeM(WandMaterial material)
 {
-    switch (material) {
-    case WandMaterial::ziegel:
-    case WandMaterial::porenbeton:
-        return 0.24;
-    case WandMaterial::beton:
-    case WandMaterial::andere:
-        return 0.2;
-    case WandMaterial::kalksandstein:
-        return 0.175;
-    case WandMaterial::holzstaender:
-        return 0.14;
-    case WandMaterial::leichtbau:
-        return 0.1;
-    }
-    return 0.24;
+    return tabelle(material).daten(material).dickeM;
 }
 
 double standardReflexionsgrad(WandMaterial material)
 {
-    switch (material) {
-    case WandMaterial::ziegel:
-    case WandMaterial::andere:
-        return 0.5;
-    case WandMaterial::beton:
-        return 0.3;
-    case WandMaterial::kalksandstein:
-    case WandMaterial::holzstaender:
-        return 0.55;
-    case WandMaterial::porenbeton:
-        return 0.65;
-    case WandMaterial::leichtbau:
-        return 0.7;
-    }
-    return 0.5;
+    return tabelle(material).daten(material).reflexionsgrad;
 }
 
 namespace {

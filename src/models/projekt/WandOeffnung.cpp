@@ -1,31 +1,34 @@
 #include "models/projekt/WandOeffnung.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/json/Punkte.h"
 #include "models/projekt/JsonArten.h"
 
 using namespace Qt::StringLiterals;
 
-const NamensTabelle<WandOeffnungsTyp> &namensTabelle(WandOeffnungsTyp)
+namespace {
+
+const EnumTabelle<WandOeffnungsTyp> &tabelle(WandOeffnungsTyp)
 {
-    static const NamensTabelle<WandOeffnungsTyp> t {
-        {WandOeffnungsTyp::tuer, u"tuer"_s},
-        {WandOeffnungsTyp::fenster, u"fenster"_s},
-        {WandOeffnungsTyp::durchbruch, u"durchbruch"_s},
+    using T = WandOeffnungsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::tuer>, u"Tür"_s},
+        {enumWert<T::fenster>, u"Fenster"_s},
+        {enumWert<T::durchbruch>, u"Durchbruch"_s},
     };
     return t;
 }
 
+} // namespace
+
+const NamensTabelle<WandOeffnungsTyp> &namensTabelle(WandOeffnungsTyp wert)
+{
+    return tabelle(wert).namen();
+}
+
 QString bezeichnung(WandOeffnungsTyp typ)
 {
-    switch (typ) {
-    case WandOeffnungsTyp::tuer:
-        return u"Tür"_s;
-    case WandOeffnungsTyp::fenster:
-        return u"Fenster"_s;
-    case WandOeffnungsTyp::durchbruch:
-        return u"Durchbruch"_s;
-    }
-    return {};
+    return tabelle(typ).bezeichnung(typ);
 }
 
 namespace {

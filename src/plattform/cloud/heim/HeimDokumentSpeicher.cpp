@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/HeimDokumentSpeicher.h"
 
+#include "kern/EnumTabelle.h"
 #include "kern/Log.h"
 #include "plattform/Datenbank.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -18,17 +19,14 @@ const QString serverVersion = u"serverVersion"_s;
 
 QString operationsName(Schreibvorgang::Art art)
 {
-    switch (art) {
-    case Schreibvorgang::Art::ersetzen:
-        return u"setzen"_s;
-    case Schreibvorgang::Art::zusammenfuehren:
-        return u"zusammenführen"_s;
-    case Schreibvorgang::Art::aktualisieren:
-        return u"aktualisieren"_s;
-    case Schreibvorgang::Art::loeschen:
-        return u"löschen"_s;
-    }
-    return {};
+    using A = Schreibvorgang::Art;
+    static const EnumTabelle<A> t {
+        {enumWert<A::ersetzen>, u"setzen"_s},
+        {enumWert<A::zusammenfuehren>, u"zusammenführen"_s},
+        {enumWert<A::aktualisieren>, u"aktualisieren"_s},
+        {enumWert<A::loeschen>, u"löschen"_s},
+    };
+    return t.bezeichnung(art);
 }
 
 // projekte/{id}: the version the conflict check of a save compares.
