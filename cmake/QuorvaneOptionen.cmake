@@ -8,6 +8,11 @@ target_compile_definitions(quorvane_optionen INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_compile_options(quorvane_optionen INTERFACE -Wall -Wextra -Wpedantic)
+# A unity build includes each .cpp into another file, so GCC takes a test fixture in an anonymous
+# namespace for one declared in a header and warns; in a single .cpp that is the intended form.
+if(CMAKE_UNITY_BUILD)
+    target_compile_options(quorvane_optionen INTERFACE -Wno-subobject-linkage)
+endif()
 
 # Qt and the standard library headers every layer uses, compiled once per library.
 set(QUORVANE_PCH_KERN <QString> <QList> <QHash> <QMap> <QDateTime> <QObject>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "oberflaeche/StillerOeffner.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "plattform/TestUhr.h"
-#include "plattform/UrlOeffner.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
@@ -20,11 +20,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-struct StillerOeffner final : UrlOeffner
-{
-    bool oeffne(const QUrl &) override { return true; }
-};
 
 // A window with the notice area, a started context on a temporary folder and a router whose
 // guard lets every place through, as for a signed-in user with a profile; every page of the

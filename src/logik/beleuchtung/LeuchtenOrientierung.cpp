@@ -1,5 +1,6 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 
+#include "kern/Winkel.h"
 #include "logik/beleuchtung/Eingaben.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 
 namespace beleuchtung {
 namespace {
-constexpr double rad = std::numbers::pi / 180.0;
-constexpr double grad = 180.0 / std::numbers::pi;
+using winkel::grad;
+using winkel::rad;
 } // namespace
 
 LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const LeuchtenInstanz &instanz,

@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/RaytracingEngine.h"
 
 #include "kern/Log.h"
+#include "kern/Winkel.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/Messraster.h"
@@ -19,8 +20,8 @@ using namespace Qt::StringLiterals;
 namespace beleuchtung {
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
-constexpr double grad = 180.0 / std::numbers::pi;
+using winkel::grad;
+using winkel::rad;
 constexpr int hoechstensSegmente = 6;
 
 // Uniform reals in [0, 1) from a generator whose sequence is the same with every library.

@@ -1,5 +1,6 @@
 #include "logik/beleuchtung/UgrDynamicEngine.h"
 
+#include "kern/Winkel.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/eulumdat/LdtParser.h"
@@ -10,8 +11,8 @@
 
 namespace beleuchtung {
 namespace {
-constexpr double rad = std::numbers::pi / 180.0;
-constexpr double grad = 180.0 / std::numbers::pi;
+using winkel::grad;
+using winkel::rad;
 
 double leuchtflaeche(const LeuchteModel &l)
 {

@@ -1,5 +1,6 @@
 #include "logik/eulumdat/LvkFootprint.h"
 
+#include "kern/Winkel.h"
 #include "logik/eulumdat/LdtParser.h"
 #include "models/leuchte/LeuchteModel.h"
 
@@ -10,7 +11,7 @@
 namespace eulumdat {
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
+using winkel::rad;
 constexpr double kleinsterSpitzenwert = 0.001;
 
 } // namespace

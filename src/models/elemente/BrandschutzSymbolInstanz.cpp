@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using B = BrandschutzSymbol;
-
 struct BrandschutzSymbolDaten
 {
     bool rettungszeichen = false;
@@ -91,7 +89,7 @@ const json::Schema<BrandschutzSymbolInstanz> &jsonSchema(const BrandschutzSymbol
         using I = BrandschutzSymbolInstanz;
         json::Schema<I> s;
         s.feld("id", &I::id).standardAus(elemente::neueId<I>);
-        s.feld("symbol", &I::symbol).unbekannt(B::notausgangRechts);
+        s.feld("symbol", &I::symbol).unbekannt(BrandschutzSymbol::notausgangRechts);
         s.feld<QPointF, json::PunktXY>("positionM", &I::positionM).pflicht();
         s.feld("groesseM", &I::groesseM).nurWennAnders();
         s.feld("drehungGrad", &I::drehungGrad).nurWennAnders();

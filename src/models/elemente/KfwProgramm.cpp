@@ -8,9 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using P = KfwProgramm;
-using B = KfwBonusTyp;
-
 struct KfwProgrammDaten
 {
     QString nummer;
@@ -20,13 +17,21 @@ struct KfwProgrammDaten
 
 const EnumTabelle<KfwProgramm, KfwProgrammDaten> &tabelle(KfwProgramm)
 {
-    static const EnumTabelle<P, KfwProgrammDaten> t {
-        {enumWert<P::kfnEh40>, u"KFN Effizienzhaus 40 (Neubau)"_s, {u"KfW 297/298"_s, 5, 100000}},
-        {enumWert<P::begSanEh85>, u"BEG WG Sanierung EH 85"_s, {u"KfW 261"_s, 5, 120000}},
-        {enumWert<P::begSanEh70>, u"BEG WG Sanierung EH 70"_s, {u"KfW 261"_s, 10, 120000}},
-        {enumWert<P::begSanEh55>, u"BEG WG Sanierung EH 55"_s, {u"KfW 261"_s, 15, 120000}},
-        {enumWert<P::begSanEh40>, u"BEG WG Sanierung EH 40"_s, {u"KfW 261"_s, 20, 150000}},
-        {enumWert<P::bafaEmWp>,
+    static const EnumTabelle<KfwProgramm, KfwProgrammDaten> t {
+        {enumWert<KfwProgramm::kfnEh40>,
+         u"KFN Effizienzhaus 40 (Neubau)"_s,
+         {u"KfW 297/298"_s, 5, 100000}},
+        {enumWert<KfwProgramm::begSanEh85>, u"BEG WG Sanierung EH 85"_s, {u"KfW 261"_s, 5, 120000}},
+        {enumWert<KfwProgramm::begSanEh70>,
+         u"BEG WG Sanierung EH 70"_s,
+         {u"KfW 261"_s, 10, 120000}},
+        {enumWert<KfwProgramm::begSanEh55>,
+         u"BEG WG Sanierung EH 55"_s,
+         {u"KfW 261"_s, 15, 120000}},
+        {enumWert<KfwProgramm::begSanEh40>,
+         u"BEG WG Sanierung EH 40"_s,
+         {u"KfW 261"_s, 20, 150000}},
+        {enumWert<KfwProgramm::bafaEmWp>,
          u"BAFA EM Wärmepumpe (Heizungstausch)"_s,
          {u"BAFA EM 458"_s, 30, 30000}},
     };
@@ -41,24 +46,39 @@ const KfwProgrammDaten &daten(KfwProgramm programm)
 struct KfwBonusDaten
 {
     int punkte = 0;
-    QList<P> programme;
+    QList<KfwProgramm> programme;
 };
 
 const EnumTabelle<KfwBonusTyp, KfwBonusDaten> &tabelle(KfwBonusTyp)
 {
-    static const EnumTabelle<B, KfwBonusDaten> t {
-        {enumWert<B::nachhaltigkeit>,
+    static const EnumTabelle<KfwBonusTyp, KfwBonusDaten> t {
+        {enumWert<KfwBonusTyp::nachhaltigkeit>,
          u"Nachhaltigkeit / QNG-Siegel"_s,
-         {5, {P::kfnEh40, P::begSanEh85, P::begSanEh70, P::begSanEh55, P::begSanEh40}}},
-        {enumWert<B::worstPerformingBuilding>,
+         {5,
+          {KfwProgramm::kfnEh40,
+           KfwProgramm::begSanEh85,
+           KfwProgramm::begSanEh70,
+           KfwProgramm::begSanEh55,
+           KfwProgramm::begSanEh40}}},
+        {enumWert<KfwBonusTyp::worstPerformingBuilding>,
          u"Worst-Performing-Building-Bonus"_s,
-         {10, {P::begSanEh85, P::begSanEh70, P::begSanEh55, P::begSanEh40}}},
-        {enumWert<B::serielleSanierung>,
+         {10,
+          {KfwProgramm::begSanEh85,
+           KfwProgramm::begSanEh70,
+           KfwProgramm::begSanEh55,
+           KfwProgramm::begSanEh40}}},
+        {enumWert<KfwBonusTyp::serielleSanierung>,
          u"Serielle Sanierung"_s,
-         {15, {P::begSanEh70, P::begSanEh55, P::begSanEh40}}},
-        {enumWert<B::klimageschwindigkeit>, u"Klimageschwindigkeitsbonus"_s, {20, {P::bafaEmWp}}},
-        {enumWert<B::einkommensBonus>, u"Einkommensbonus"_s, {30, {P::bafaEmWp}}},
-        {enumWert<B::effizienzWp>, u"Effizienz-Wärmepumpe"_s, {5, {P::bafaEmWp}}},
+         {15, {KfwProgramm::begSanEh70, KfwProgramm::begSanEh55, KfwProgramm::begSanEh40}}},
+        {enumWert<KfwBonusTyp::klimageschwindigkeit>,
+         u"Klimageschwindigkeitsbonus"_s,
+         {20, {KfwProgramm::bafaEmWp}}},
+        {enumWert<KfwBonusTyp::einkommensBonus>,
+         u"Einkommensbonus"_s,
+         {30, {KfwProgramm::bafaEmWp}}},
+        {enumWert<KfwBonusTyp::effizienzWp>,
+         u"Effizienz-Wärmepumpe"_s,
+         {5, {KfwProgramm::bafaEmWp}}},
     };
     return t;
 }

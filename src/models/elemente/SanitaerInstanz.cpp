@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using T = SanitaerTyp;
-
 struct SanitaerDaten
 {
     double frischwasserHoeheM = 0;
@@ -17,20 +15,19 @@ struct SanitaerDaten
 
 const EnumTabelle<SanitaerTyp, SanitaerDaten> &tabelle(SanitaerTyp)
 {
-    using T = SanitaerTyp;
-    static const EnumTabelle<T, SanitaerDaten> t {
-        {enumWert<T::wc>, u"WC Stand"_s, {0.18, 100}},
-        {enumWert<T::wcHaengend>, u"WC wandhängend"_s, {0.18, 100}},
-        {enumWert<T::urinal>, u"Urinal"_s, {1.1, 50}},
-        {enumWert<T::bidet>, u"Bidet"_s, {0.3, 40}},
-        {enumWert<T::waschtisch>, u"Waschtisch"_s, {0.55, 40}},
-        {enumWert<T::doppelWaschtisch>, u"Doppel-Waschtisch"_s, {0.55, 50}},
-        {enumWert<T::duschtasse>, u"Duschtasse"_s, {1.1, 50}},
-        {enumWert<T::begehbareDusche>, u"Begehbare Dusche"_s, {1.1, 50}},
-        {enumWert<T::badewanne>, u"Badewanne"_s, {0.7, 50}},
-        {enumWert<T::whirlpool>, u"Whirlpool"_s, {0.7, 50}},
-        {enumWert<T::ausgussbecken>, u"Ausgussbecken"_s, {1.1, 70}},
-        {enumWert<T::pissoirRinne>, u"Pissoir-Rinne"_s, {1.1, 70}},
+    static const EnumTabelle<SanitaerTyp, SanitaerDaten> t {
+        {enumWert<SanitaerTyp::wc>, u"WC Stand"_s, {0.18, 100}},
+        {enumWert<SanitaerTyp::wcHaengend>, u"WC wandhängend"_s, {0.18, 100}},
+        {enumWert<SanitaerTyp::urinal>, u"Urinal"_s, {1.1, 50}},
+        {enumWert<SanitaerTyp::bidet>, u"Bidet"_s, {0.3, 40}},
+        {enumWert<SanitaerTyp::waschtisch>, u"Waschtisch"_s, {0.55, 40}},
+        {enumWert<SanitaerTyp::doppelWaschtisch>, u"Doppel-Waschtisch"_s, {0.55, 50}},
+        {enumWert<SanitaerTyp::duschtasse>, u"Duschtasse"_s, {1.1, 50}},
+        {enumWert<SanitaerTyp::begehbareDusche>, u"Begehbare Dusche"_s, {1.1, 50}},
+        {enumWert<SanitaerTyp::badewanne>, u"Badewanne"_s, {0.7, 50}},
+        {enumWert<SanitaerTyp::whirlpool>, u"Whirlpool"_s, {0.7, 50}},
+        {enumWert<SanitaerTyp::ausgussbecken>, u"Ausgussbecken"_s, {1.1, 70}},
+        {enumWert<SanitaerTyp::pissoirRinne>, u"Pissoir-Rinne"_s, {1.1, 70}},
     };
     return t;
 }
@@ -60,7 +57,7 @@ const json::Schema<SanitaerInstanz> &jsonSchema(const SanitaerInstanz *)
         s.feld("id", &S::id).standardAus(elemente::neueId<S>);
         s.feld("bezeichnung", &S::bezeichnung).nurWennVorhanden();
         s.feld<QPointF, json::PunktXY>("positionM", &S::positionM).pflicht();
-        s.feld("typ", &S::typ).unbekannt(T::wc);
+        s.feld("typ", &S::typ).unbekannt(SanitaerTyp::wc);
         elemente::koerperFelder(s);
         s.feld("herstellerBezeichnung", &S::herstellerBezeichnung).nurWennVorhanden();
         s.feld("frischwasserHoeheMOverride", &S::frischwasserHoeheMOverride).nurWennVorhanden();

@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using T = SonderverbraucherTyp;
-
 struct SonderverbraucherDaten
 {
     int standardA = 16;
@@ -19,23 +17,29 @@ struct SonderverbraucherDaten
 
 const EnumTabelle<SonderverbraucherTyp, SonderverbraucherDaten> &tabelle(SonderverbraucherTyp)
 {
-    static const EnumTabelle<T, SonderverbraucherDaten> t {
-        {enumWert<T::waschmaschine>, u"Waschmaschine"_s, {16, 16, false, true}},
-        {enumWert<T::trockner>, u"Trockner"_s, {16, 16, false, true}},
-        {enumWert<T::geschirrspueler>, u"Geschirrspüler"_s, {16, 16, false, true}},
-        {enumWert<T::kochfeld>, u"Kochfeld (Drehstrom)"_s, {16, 16, true, true}},
-        {enumWert<T::herdMitBackofen>,
+    static const EnumTabelle<SonderverbraucherTyp, SonderverbraucherDaten> t {
+        {enumWert<SonderverbraucherTyp::waschmaschine>, u"Waschmaschine"_s, {16, 16, false, true}},
+        {enumWert<SonderverbraucherTyp::trockner>, u"Trockner"_s, {16, 16, false, true}},
+        {enumWert<SonderverbraucherTyp::geschirrspueler>,
+         u"Geschirrspüler"_s,
+         {16, 16, false, true}},
+        {enumWert<SonderverbraucherTyp::kochfeld>, u"Kochfeld (Drehstrom)"_s, {16, 16, true, true}},
+        {enumWert<SonderverbraucherTyp::herdMitBackofen>,
          u"Herd mit Backofen (Drehstrom)"_s,
          {25, 16, true, true},
          {u"herd"_s}},
-        {enumWert<T::backofen>, u"Backofen (einzeln)"_s, {16, 6, false, true}},
-        {enumWert<T::durchlauferhitzer>, u"Durchlauferhitzer"_s, {32, 16, true, true}},
-        {enumWert<T::warmwasserspeicher>, u"Warmwasserspeicher"_s, {25, 16, false, true}},
-        {enumWert<T::wallbox>, u"Wallbox / E-Auto"_s, {32, 16, true, true}},
-        {enumWert<T::klimaanlage>, u"Klimaanlage"_s, {16, 10, false, false}},
-        {enumWert<T::sauna>, u"Sauna"_s, {16, 16, true, false}},
-        {enumWert<T::waermepumpe>, u"Wärmepumpe"_s, {16, 16, true, false}},
-        {enumWert<T::benutzerdefiniert>,
+        {enumWert<SonderverbraucherTyp::backofen>, u"Backofen (einzeln)"_s, {16, 6, false, true}},
+        {enumWert<SonderverbraucherTyp::durchlauferhitzer>,
+         u"Durchlauferhitzer"_s,
+         {32, 16, true, true}},
+        {enumWert<SonderverbraucherTyp::warmwasserspeicher>,
+         u"Warmwasserspeicher"_s,
+         {25, 16, false, true}},
+        {enumWert<SonderverbraucherTyp::wallbox>, u"Wallbox / E-Auto"_s, {32, 16, true, true}},
+        {enumWert<SonderverbraucherTyp::klimaanlage>, u"Klimaanlage"_s, {16, 10, false, false}},
+        {enumWert<SonderverbraucherTyp::sauna>, u"Sauna"_s, {16, 16, true, false}},
+        {enumWert<SonderverbraucherTyp::waermepumpe>, u"Wärmepumpe"_s, {16, 16, true, false}},
+        {enumWert<SonderverbraucherTyp::benutzerdefiniert>,
          u"Eigener Verbraucher"_s,
          {16, 6, false, false},
          {u"kuehlung"_s,
@@ -81,7 +85,7 @@ const json::Schema<SonderverbraucherInstanz> &jsonSchema(const Sonderverbraucher
         json::Schema<V> s;
         s.feld("id", &V::id).standardAus(elemente::neueId<V>);
         s.feld("raumId", &V::raumId);
-        s.feld("typ", &V::typ).unbekannt(T::benutzerdefiniert);
+        s.feld("typ", &V::typ).unbekannt(SonderverbraucherTyp::benutzerdefiniert);
         // A stored value wins over the kind's.
         s.feld("bezeichnung", &V::bezeichnung).standardAus([](const V &v) {
             return elemente::anzeige(v.typ);

@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using R = RohrTyp;
-
 struct RohrDaten
 {
     double innendurchmesserM = 0;
@@ -57,7 +55,7 @@ const json::Schema<StrangAbschnitt> &jsonSchema(const StrangAbschnitt *)
         json::Schema<A> s;
         s.feld("id", &A::id).standardAus(elemente::neueId<A>);
         s.feld("bezeichnung", &A::bezeichnung).nurWennVorhanden();
-        s.feld("rohrTyp", &A::rohrTyp).unbekannt(R::mehrschicht16);
+        s.feld("rohrTyp", &A::rohrTyp).unbekannt(RohrTyp::mehrschicht16);
         s.feld("laengeM", &A::laengeM).pflicht();
         s.feld("anzahlBoegen90", &A::anzahlBoegen90).nurGanzzahl().nurWennAnders();
         s.feld("anzahlBoegen45", &A::anzahlBoegen45).nurGanzzahl().nurWennAnders();

@@ -16,12 +16,14 @@ struct SchallschutzStufeDaten
 
 const EnumTabelle<SchallschutzStufe, SchallschutzStufeDaten> &tabelle(SchallschutzStufe)
 {
-    using T = SchallschutzStufe;
-    static const EnumTabelle<T, SchallschutzStufeDaten> t {
-        {enumWert<T::din4109Mindest>, u"DIN 4109 Mindest"_s, {u"Gesetzliche Pflicht"_s}},
-        {enumWert<T::sst1>, u"VDI 4100 SST I"_s, {u"Standard Wohnungsbau"_s}},
-        {enumWert<T::sst2>, u"VDI 4100 SST II"_s, {u"Erhöhter Komfort"_s}},
-        {enumWert<T::sst3>, u"VDI 4100 SST III"_s, {u"Premium-Komfort"_s}},
+    using TrennbauteilTyp = SchallschutzStufe;
+    static const EnumTabelle<TrennbauteilTyp, SchallschutzStufeDaten> t {
+        {enumWert<TrennbauteilTyp::din4109Mindest>,
+         u"DIN 4109 Mindest"_s,
+         {u"Gesetzliche Pflicht"_s}},
+        {enumWert<TrennbauteilTyp::sst1>, u"VDI 4100 SST I"_s, {u"Standard Wohnungsbau"_s}},
+        {enumWert<TrennbauteilTyp::sst2>, u"VDI 4100 SST II"_s, {u"Erhöhter Komfort"_s}},
+        {enumWert<TrennbauteilTyp::sst3>, u"VDI 4100 SST III"_s, {u"Premium-Komfort"_s}},
     };
     return t;
 }
@@ -29,8 +31,6 @@ const EnumTabelle<SchallschutzStufe, SchallschutzStufeDaten> &tabelle(Schallschu
 } // namespace
 
 namespace {
-
-using T = TrennbauteilTyp;
 
 struct TrennbauteilDaten
 {
@@ -41,29 +41,32 @@ struct TrennbauteilDaten
 
 const EnumTabelle<TrennbauteilTyp, TrennbauteilDaten> &tabelle(TrennbauteilTyp)
 {
-    using T = TrennbauteilTyp;
     const QString luftschall = u"R'_w"_s;
-    static const EnumTabelle<T, TrennbauteilDaten> t {
-        {enumWert<T::wohnungstrennwandLuftschall>,
+    static const EnumTabelle<TrennbauteilTyp, TrennbauteilDaten> t {
+        {enumWert<TrennbauteilTyp::wohnungstrennwandLuftschall>,
          u"Wohnungs-Trennwand (Luftsch.)"_s,
          {luftschall, {53, 56, 59, 64}}},
-        {enumWert<T::wohnungstrenndeckeLuftschall>,
+        {enumWert<TrennbauteilTyp::wohnungstrenndeckeLuftschall>,
          u"Wohnungs-Trenndecke (Luftsch.)"_s,
          {luftschall, {54, 56, 59, 64}}},
-        {enumWert<T::wohnungstrenndeckeTrittschall>,
+        {enumWert<TrennbauteilTyp::wohnungstrenndeckeTrittschall>,
          u"Wohnungs-Trenndecke (Trittsch.)"_s,
          {u"L'_n,w"_s, {50, 46, 39, 35}}},
-        {enumWert<T::treppenhauswand>, u"Treppenhauswand"_s, {luftschall, {52, 55, 58, 62}}},
-        {enumWert<T::wohnungseingangstuer>,
+        {enumWert<TrennbauteilTyp::treppenhauswand>,
+         u"Treppenhauswand"_s,
+         {luftschall, {52, 55, 58, 62}}},
+        {enumWert<TrennbauteilTyp::wohnungseingangstuer>,
          u"Wohnungs-Eingangstür"_s,
          {luftschall, {27, 30, 33, 37}}},
-        {enumWert<T::aussenwandLuftschall>,
+        {enumWert<TrennbauteilTyp::aussenwandLuftschall>,
          u"Außenwand (Luftsch.)"_s,
          {luftschall, {30, 35, 40, 45}}},
-        {enumWert<T::innenwandInnerhalbWohnung>,
+        {enumWert<TrennbauteilTyp::innenwandInnerhalbWohnung>,
          u"Innenwand i.d. Wohnung"_s,
          {luftschall, {0, 0, 30, 35}}},
-        {enumWert<T::bueroTrennwand>, u"Büro-Trennwand"_s, {luftschall, {37, 42, 45, 48}}},
+        {enumWert<TrennbauteilTyp::bueroTrennwand>,
+         u"Büro-Trennwand"_s,
+         {luftschall, {37, 42, 45, 48}}},
     };
     return t;
 }
@@ -89,7 +92,7 @@ bool TrennbauteilSchallschutz::erfuellt(SchallschutzStufe stufe) const
 {
     const double soll = elemente::sollWertDb(typ, stufe);
     // comparisons with NaN are false: a value that is no number never meets a requirement
-    if (typ == T::wohnungstrenndeckeTrittschall)
+    if (typ == TrennbauteilTyp::wohnungstrenndeckeTrittschall)
         return istWertDb <= soll;
     return istWertDb >= soll;
 }
@@ -97,7 +100,8 @@ bool TrennbauteilSchallschutz::erfuellt(SchallschutzStufe stufe) const
 double TrennbauteilSchallschutz::diffDb(SchallschutzStufe stufe) const
 {
     const double soll = elemente::sollWertDb(typ, stufe);
-    return typ == T::wohnungstrenndeckeTrittschall ? soll - istWertDb : istWertDb - soll;
+    return typ == TrennbauteilTyp::wohnungstrenndeckeTrittschall ? soll - istWertDb
+                                                                 : istWertDb - soll;
 }
 
 const json::Schema<TrennbauteilSchallschutz> &jsonSchema(const TrennbauteilSchallschutz *)
@@ -107,7 +111,7 @@ const json::Schema<TrennbauteilSchallschutz> &jsonSchema(const TrennbauteilSchal
         json::Schema<B> s;
         s.feld("id", &B::id).standardAus(elemente::neueId<B>);
         s.feld("bezeichnung", &B::bezeichnung).nurWennVorhanden();
-        s.feld("typ", &B::typ).unbekannt(T::wohnungstrennwandLuftschall);
+        s.feld("typ", &B::typ).unbekannt(TrennbauteilTyp::wohnungstrennwandLuftschall);
         s.feld("istWertDb", &B::istWertDb).pflicht();
         s.feld("geometrieRefId", &B::geometrieRefId).nurWennVorhanden();
         s.feld("notiz", &B::notiz).nurWennVorhanden();

@@ -7,8 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using T = WaermeerzeugerTyp;
-
 struct WaermeerzeugerDaten
 {
     double vorlaufC = 0;
@@ -17,17 +15,16 @@ struct WaermeerzeugerDaten
 
 const EnumTabelle<WaermeerzeugerTyp, WaermeerzeugerDaten> &tabelle(WaermeerzeugerTyp)
 {
-    using T = WaermeerzeugerTyp;
-    static const EnumTabelle<T, WaermeerzeugerDaten> t {
-        {enumWert<T::waermepumpeLuftWasser>, u"Luft-Wasser-WP"_s, {35, 3.5}},
-        {enumWert<T::waermepumpeSoleWasser>, u"Sole-Wasser-WP"_s, {35, 4.5}},
-        {enumWert<T::waermepumpeWasserWasser>, u"Wasser-Wasser-WP"_s, {35, 5.0}},
-        {enumWert<T::gasBrennwert>, u"Gas-Brennwert"_s, {55, std::nullopt}},
-        {enumWert<T::oelBrennwert>, u"Öl-Brennwert"_s, {55, std::nullopt}},
-        {enumWert<T::pelletKessel>, u"Pellet-Kessel"_s, {55, std::nullopt}},
-        {enumWert<T::holzkessel>, u"Holz-Kessel"_s, {55, std::nullopt}},
-        {enumWert<T::fernwaerme>, u"Fernwärme"_s, {70, std::nullopt}},
-        {enumWert<T::stromDirekt>, u"Strom-Direkt"_s, {0, std::nullopt}},
+    static const EnumTabelle<WaermeerzeugerTyp, WaermeerzeugerDaten> t {
+        {enumWert<WaermeerzeugerTyp::waermepumpeLuftWasser>, u"Luft-Wasser-WP"_s, {35, 3.5}},
+        {enumWert<WaermeerzeugerTyp::waermepumpeSoleWasser>, u"Sole-Wasser-WP"_s, {35, 4.5}},
+        {enumWert<WaermeerzeugerTyp::waermepumpeWasserWasser>, u"Wasser-Wasser-WP"_s, {35, 5.0}},
+        {enumWert<WaermeerzeugerTyp::gasBrennwert>, u"Gas-Brennwert"_s, {55, std::nullopt}},
+        {enumWert<WaermeerzeugerTyp::oelBrennwert>, u"Öl-Brennwert"_s, {55, std::nullopt}},
+        {enumWert<WaermeerzeugerTyp::pelletKessel>, u"Pellet-Kessel"_s, {55, std::nullopt}},
+        {enumWert<WaermeerzeugerTyp::holzkessel>, u"Holz-Kessel"_s, {55, std::nullopt}},
+        {enumWert<WaermeerzeugerTyp::fernwaerme>, u"Fernwärme"_s, {70, std::nullopt}},
+        {enumWert<WaermeerzeugerTyp::stromDirekt>, u"Strom-Direkt"_s, {0, std::nullopt}},
     };
     return t;
 }
@@ -66,7 +63,7 @@ const json::Schema<Waermeerzeuger> &jsonSchema(const Waermeerzeuger *)
         json::Schema<W> s;
         s.feld("id", &W::id).standardAus(elemente::neueId<W>);
         s.feld("bezeichnung", &W::bezeichnung).nurWennVorhanden();
-        s.feld("typ", &W::typ).unbekannt(T::waermepumpeLuftWasser);
+        s.feld("typ", &W::typ).unbekannt(WaermeerzeugerTyp::waermepumpeLuftWasser);
         s.feld("nennleistungKw", &W::nennleistungKw).pflicht();
         s.feld("vorlauftemperaturC", &W::vorlauftemperaturC).standardAus([](const W &w) {
             return daten(w.typ).vorlaufC;
@@ -106,8 +103,9 @@ std::optional<double> defaultCop(WaermeerzeugerTyp typ)
 
 bool istWaermepumpe(WaermeerzeugerTyp typ)
 {
-    return typ == T::waermepumpeLuftWasser || typ == T::waermepumpeSoleWasser
-        || typ == T::waermepumpeWasserWasser;
+    return typ == WaermeerzeugerTyp::waermepumpeLuftWasser
+        || typ == WaermeerzeugerTyp::waermepumpeSoleWasser
+        || typ == WaermeerzeugerTyp::waermepumpeWasserWasser;
 }
 
 } // namespace elemente

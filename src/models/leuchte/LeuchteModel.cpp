@@ -7,18 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Counts of the photometric file and colour data must be stored as integers: 4000.0 fails.
-struct StrengGanz
-{
-    static int lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_number_integer())
-            json::detail::falscheArt(j, u"Ganzzahl"_s, k);
-        return static_cast<int>(j.get<qint64>());
-    }
-    static json::Json schreibe(int w) { return w; }
-};
-
 // The mounting kinds as one text of value names joined by "," without blanks.
 struct MontageText
 {
@@ -44,23 +32,6 @@ struct MontageText
         for (const MontageArt art : arten)
             namen.append(namensTabelle(art).name(art));
         return json::utf8(namen.join(u','));
-    }
-};
-
-// The price date must be text when present, but text that is no date only loses the date.
-struct NachsichtigeZeit
-{
-    static std::optional<QDateTime> lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (j.is_null())
-            return std::nullopt;
-        if (!j.is_string())
-            json::detail::falscheArt(j, u"Datum"_s, k);
-        return datum::ausIso(json::text(j.get<std::string>()));
-    }
-    static json::Json schreibe(const std::optional<QDateTime> &zeit)
-    {
-        return zeit ? json::Json(json::utf8(datum::isoText(*zeit))) : json::Json(nullptr);
     }
 };
 
@@ -104,8 +75,8 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("effizienzLmW", &L::effizienzLmW).pflicht();
         s.feld("dimmTyp", &L::dimmTyp).pflicht();
         s.feld("lichtstromLm", &L::lichtstromLm).pflicht();
-        s.feld<int, StrengGanz>("cctK", &L::cctK).pflicht();
-        s.feld<int, StrengGanz>("cri", &L::cri).pflicht();
+        s.feld("cctK", &L::cctK).pflicht().nurGanzzahl();
+        s.feld("cri", &L::cri).pflicht().nurGanzzahl();
         s.feld("lorl", &L::lorl).pflicht();
         s.feld("wartungsfaktor", &L::wartungsfaktor).pflicht();
         s.feld("form", &L::form).pflicht();
@@ -115,7 +86,7 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("durchmesserM", &L::durchmesserM).pflicht();
         s.feld("lichtaustrittLaengeM", &L::lichtaustrittLaengeM).pflicht();
         s.feld("lichtaustrittBreiteM", &L::lichtaustrittBreiteM).pflicht();
-        s.feld<int, StrengGanz>("isym", &L::isym).pflicht();
+        s.feld("isym", &L::isym).pflicht().nurGanzzahl();
         s.feld("cAngles", &L::cAngles);
         s.feld("gAngles", &L::gAngles);
         s.feld("ugrTabelle", &L::ugrTabelle);
@@ -129,8 +100,8 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("twPartnerLeuchteId", &L::twPartnerLeuchteId).nurWennVorhanden();
         s.feld("ean", &L::ean).nurWennVorhanden();
         s.feld("listenpreisEur", &L::listenpreisEur);
-        s.feld<std::optional<QDateTime>, NachsichtigeZeit>("preisAbfragedatum",
-                                                           &L::preisAbfragedatum)
+        s.feld<std::optional<QDateTime>, json::OptionaleIsoZeit<json::isoUngueltigBeiFehler>>(
+             "preisAbfragedatum", &L::preisAbfragedatum)
             .nurWennVorhanden();
         s.feld("ldtStorageRef", &L::ldtStorageRef).nurWennVorhanden();
         s.feld("modell3dUrl", &L::modell3dUrl).nurWennVorhanden();

@@ -2,22 +2,6 @@
 
 #include "kern/json/Schema.h"
 
-namespace {
-
-// Room sizes in the table are whole multiples; 2.0 is not accepted for 2.
-struct StrengGanz
-{
-    static int lese(const json::Json &j, const json::LeseKontext &k)
-    {
-        if (!j.is_number_integer())
-            json::detail::falscheArt(j, QStringLiteral("Ganzzahl"), k);
-        return static_cast<int>(j.get<qint64>());
-    }
-    static json::Json schreibe(int w) { return w; }
-};
-
-} // namespace
-
 std::optional<double> ugrMax(const UgrTabellenEintrag &eintrag)
 {
     if (eintrag.c0 && eintrag.c90)
@@ -29,8 +13,8 @@ const json::Schema<UgrTabellenEintrag> &jsonSchema(const UgrTabellenEintrag *)
 {
     static const json::Schema<UgrTabellenEintrag> s = [] {
         json::Schema<UgrTabellenEintrag> s;
-        s.feld<int, StrengGanz>("xH", &UgrTabellenEintrag::xH).pflicht();
-        s.feld<int, StrengGanz>("yH", &UgrTabellenEintrag::yH).pflicht();
+        s.feld("xH", &UgrTabellenEintrag::xH).pflicht().nurGanzzahl();
+        s.feld("yH", &UgrTabellenEintrag::yH).pflicht().nurGanzzahl();
         s.feld("c0", &UgrTabellenEintrag::c0).nurWennVorhanden();
         s.feld("c90", &UgrTabellenEintrag::c90).nurWennVorhanden();
         s.extras(&UgrTabellenEintrag::extras);

@@ -4,21 +4,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using B = BenachrichtigungEinstellungen;
-
 struct Schalter
 {
-    bool B::*member;
+    bool BenachrichtigungEinstellungen::*member;
     const char16_t *schluessel;
 };
 const Schalter schalter[] = {
-    {&B::neueChatNachricht, u"notif_chat"},
-    {&B::kontaktAnfrage, u"notif_kontaktAnfrage"},
-    {&B::kontaktAngenommen, u"notif_kontaktOk"},
-    {&B::forumErwaehnung, u"notif_forumMention"},
-    {&B::forumAntwortAufEigene, u"notif_forumAntwort"},
-    {&B::kundenGeburtstag, u"notif_geburtstag"},
-    {&B::todoErinnerung, u"notif_todo"},
+    {&BenachrichtigungEinstellungen::neueChatNachricht, u"notif_chat"},
+    {&BenachrichtigungEinstellungen::kontaktAnfrage, u"notif_kontaktAnfrage"},
+    {&BenachrichtigungEinstellungen::kontaktAngenommen, u"notif_kontaktOk"},
+    {&BenachrichtigungEinstellungen::forumErwaehnung, u"notif_forumMention"},
+    {&BenachrichtigungEinstellungen::forumAntwortAufEigene, u"notif_forumAntwort"},
+    {&BenachrichtigungEinstellungen::kundenGeburtstag, u"notif_geburtstag"},
+    {&BenachrichtigungEinstellungen::todoErinnerung, u"notif_todo"},
 };
 
 } // namespace

@@ -83,8 +83,6 @@ const NamensTabelle<ThemeMode> &namensTabelle(ThemeMode)
 
 namespace {
 
-using P = NutzerprofilModel;
-
 // Readers shared by both forms: what any text other than a known name becomes.
 NutzerRolle rolleAus(const QString &t)
 {
@@ -136,103 +134,106 @@ using Zuschlaege = json::ListeVon<Json, json::Objekt>;
 struct TextFeld
 {
     const char *json;
-    QString P::*member;
+    QString NutzerprofilModel::*member;
     const char16_t *pref;
 };
 const TextFeld textFelder[] = {
-    {"name", &P::name, u"profil_name"},
-    {"firma", &P::firma, u"profil_firma"},
-    {"telefon", &P::telefon, u"profil_telefon"},
-    {"email", &P::email, u"profil_email"},
-    {"titel", &P::titel, u"profil_titel"},
-    {"strasse", &P::strasse, u"profil_strasse"},
-    {"plz", &P::plz, u"profil_plz"},
-    {"ort", &P::ort, u"profil_ort"},
-    {"webseite", &P::webseite, u"profil_webseite"},
-    {"umsatzsteuerId", &P::umsatzsteuerId, u"profil_umsatzsteuer_id"},
-    {"steuernummer", &P::steuernummer, u"profil_steuernummer"},
-    {"iban", &P::iban, u"profil_iban"},
-    {"bic", &P::bic, u"profil_bic"},
-    {"bankName", &P::bankName, u"profil_bank_name"},
-    {"hrbNummer", &P::hrbNummer, u"profil_hrb_nummer"},
-    {"hrbAmtsgericht", &P::hrbAmtsgericht, u"profil_hrb_amtsgericht"},
-    {"geschaeftsfuehrer", &P::geschaeftsfuehrer, u"profil_geschaeftsfuehrer"},
-    {"incotermsStandard", &P::incotermsStandard, u"profil_incoterms_standard"},
-    {"unsereFreistellungsBescheinigungNr", &P::unsereFreistellungsBescheinigungNr, u"profil_fb_nr"},
+    {"name", &NutzerprofilModel::name, u"profil_name"},
+    {"firma", &NutzerprofilModel::firma, u"profil_firma"},
+    {"telefon", &NutzerprofilModel::telefon, u"profil_telefon"},
+    {"email", &NutzerprofilModel::email, u"profil_email"},
+    {"titel", &NutzerprofilModel::titel, u"profil_titel"},
+    {"strasse", &NutzerprofilModel::strasse, u"profil_strasse"},
+    {"plz", &NutzerprofilModel::plz, u"profil_plz"},
+    {"ort", &NutzerprofilModel::ort, u"profil_ort"},
+    {"webseite", &NutzerprofilModel::webseite, u"profil_webseite"},
+    {"umsatzsteuerId", &NutzerprofilModel::umsatzsteuerId, u"profil_umsatzsteuer_id"},
+    {"steuernummer", &NutzerprofilModel::steuernummer, u"profil_steuernummer"},
+    {"iban", &NutzerprofilModel::iban, u"profil_iban"},
+    {"bic", &NutzerprofilModel::bic, u"profil_bic"},
+    {"bankName", &NutzerprofilModel::bankName, u"profil_bank_name"},
+    {"hrbNummer", &NutzerprofilModel::hrbNummer, u"profil_hrb_nummer"},
+    {"hrbAmtsgericht", &NutzerprofilModel::hrbAmtsgericht, u"profil_hrb_amtsgericht"},
+    {"geschaeftsfuehrer", &NutzerprofilModel::geschaeftsfuehrer, u"profil_geschaeftsfuehrer"},
+    {"incotermsStandard", &NutzerprofilModel::incotermsStandard, u"profil_incoterms_standard"},
+    {"unsereFreistellungsBescheinigungNr",
+     &NutzerprofilModel::unsereFreistellungsBescheinigungNr,
+     u"profil_fb_nr"},
     {"resturlaubsVerfallDefault",
-     &P::resturlaubsVerfallDefault,
+     &NutzerprofilModel::resturlaubsVerfallDefault,
      u"profil_resturlaub_verfall_default"},
 };
 
 struct OptTextFeld
 {
-    std::optional<QString> P::*member;
+    std::optional<QString> NutzerprofilModel::*member;
     const char16_t *pref;
 };
 const OptTextFeld optTextFelder[] = {
-    {&P::logoPfad, u"profil_logo"},
-    {&P::logoStorageUrl, u"profil_logo_storage_url"},
-    {&P::stimmSnippetPfad, u"profil_stimm_snippet_pfad"},
-    {&P::stundensatzId, u"profil_stundensatz_id"},
-    {&P::firmenLizenzSchluessel, u"profil_firmen_lizenz_schluessel"},
+    {&NutzerprofilModel::logoPfad, u"profil_logo"},
+    {&NutzerprofilModel::logoStorageUrl, u"profil_logo_storage_url"},
+    {&NutzerprofilModel::stimmSnippetPfad, u"profil_stimm_snippet_pfad"},
+    {&NutzerprofilModel::stundensatzId, u"profil_stundensatz_id"},
+    {&NutzerprofilModel::firmenLizenzSchluessel, u"profil_firmen_lizenz_schluessel"},
 };
 
 struct FlagFeld
 {
-    bool P::*member;
+    bool NutzerprofilModel::*member;
     const char16_t *pref;
 };
 const FlagFeld flagFelder[] = {
-    {&P::angeboteBruttoStandard, u"profil_angebote_brutto"},
-    {&P::kleinunternehmer, u"profil_kleinunternehmer"},
-    {&P::reverseChargeStandard, u"profil_reverse_charge"},
-    {&P::stundenAlsPositionen, u"profil_stunden_als_pos"},
-    {&P::anfahrtHinUndZurueck, u"profil_anfahrt_hin_und_zurueck"},
+    {&NutzerprofilModel::angeboteBruttoStandard, u"profil_angebote_brutto"},
+    {&NutzerprofilModel::kleinunternehmer, u"profil_kleinunternehmer"},
+    {&NutzerprofilModel::reverseChargeStandard, u"profil_reverse_charge"},
+    {&NutzerprofilModel::stundenAlsPositionen, u"profil_stunden_als_pos"},
+    {&NutzerprofilModel::anfahrtHinUndZurueck, u"profil_anfahrt_hin_und_zurueck"},
 };
 
 struct RealFeld
 {
-    double P::*member;
+    double NutzerprofilModel::*member;
     const char16_t *pref;
 };
 const RealFeld realFelder[] = {
-    {&P::aufschlagLeuchten, u"profil_aufschlag_leuchten"},
-    {&P::aufschlagElektro, u"profil_aufschlag_elektro"},
-    {&P::aufschlagKabel, u"profil_aufschlag_kabel"},
-    {&P::aufschlagSteuerung, u"profil_aufschlag_steuerung"},
-    {&P::aufschlagMontage, u"profil_aufschlag_montage"},
-    {&P::stundensatzMontage, u"profil_stundensatz_montage"},
-    {&P::stundensatzProgrammierung, u"profil_stundensatz_programmierung"},
-    {&P::stundensatzPlanung, u"profil_stundensatz_planung"},
-    {&P::kmPauschale, u"profil_km_pauschale"},
-    {&P::versandPauschale, u"profil_versand_pauschale"},
-    {&P::anfahrtMindestpauschale, u"profil_anfahrt_mindestpauschale"},
-    {&P::anfahrtFreikilometer, u"profil_anfahrt_freikilometer"},
-    {&P::skontoProzentStandard, u"profil_skonto_prozent_standard"},
-    {&P::verpflegungsmehraufwandKlein, u"profil_vma_klein"},
-    {&P::verpflegungsmehraufwandGross, u"profil_vma_gross"},
-    {&P::kmPauschaleReise, u"profil_km_pauschale_reise"},
-    {&P::kmPauschaleReiseErhoeht, u"profil_km_pauschale_reise_erhoeht"},
-    {&P::arbeitsstundenProTag, u"profil_arbeitsstunden_pro_tag"},
+    {&NutzerprofilModel::aufschlagLeuchten, u"profil_aufschlag_leuchten"},
+    {&NutzerprofilModel::aufschlagElektro, u"profil_aufschlag_elektro"},
+    {&NutzerprofilModel::aufschlagKabel, u"profil_aufschlag_kabel"},
+    {&NutzerprofilModel::aufschlagSteuerung, u"profil_aufschlag_steuerung"},
+    {&NutzerprofilModel::aufschlagMontage, u"profil_aufschlag_montage"},
+    {&NutzerprofilModel::stundensatzMontage, u"profil_stundensatz_montage"},
+    {&NutzerprofilModel::stundensatzProgrammierung, u"profil_stundensatz_programmierung"},
+    {&NutzerprofilModel::stundensatzPlanung, u"profil_stundensatz_planung"},
+    {&NutzerprofilModel::kmPauschale, u"profil_km_pauschale"},
+    {&NutzerprofilModel::versandPauschale, u"profil_versand_pauschale"},
+    {&NutzerprofilModel::anfahrtMindestpauschale, u"profil_anfahrt_mindestpauschale"},
+    {&NutzerprofilModel::anfahrtFreikilometer, u"profil_anfahrt_freikilometer"},
+    {&NutzerprofilModel::skontoProzentStandard, u"profil_skonto_prozent_standard"},
+    {&NutzerprofilModel::verpflegungsmehraufwandKlein, u"profil_vma_klein"},
+    {&NutzerprofilModel::verpflegungsmehraufwandGross, u"profil_vma_gross"},
+    {&NutzerprofilModel::kmPauschaleReise, u"profil_km_pauschale_reise"},
+    {&NutzerprofilModel::kmPauschaleReiseErhoeht, u"profil_km_pauschale_reise_erhoeht"},
+    {&NutzerprofilModel::arbeitsstundenProTag, u"profil_arbeitsstunden_pro_tag"},
 };
 
 struct GanzFeld
 {
-    qint64 P::*member;
+    qint64 NutzerprofilModel::*member;
     const char16_t *pref;
 };
 const GanzFeld ganzFelder[] = {
-    {&P::datevForderungenKonto, u"profil_datev_forderungen_konto"},
-    {&P::datevErloesKonto19, u"profil_datev_erloes_konto_19"},
-    {&P::datevErloesKontoSteuerfrei, u"profil_datev_erloes_konto_steuerfrei"},
-    {&P::datevErloesKontoReverseCharge, u"profil_datev_erloes_konto_reverse_charge"},
-    {&P::datevMahngebuehrKonto, u"profil_datev_mahngebuehr_konto"},
-    {&P::skontoTageStandard, u"profil_skonto_tage_standard"},
-    {&P::mahnstufe1NachTagen, u"profil_mahnstufe1_nach_tagen"},
-    {&P::mahnstufe2NachTagen, u"profil_mahnstufe2_nach_tagen"},
-    {&P::mahnstufe3NachTagen, u"profil_mahnstufe3_nach_tagen"},
-    {&P::urlaubsanspruchDefault, u"profil_urlaubsanspruch_default"},
-    {&P::resturlaubsVerfallTageDefault, u"profil_resturlaub_verfall_tage_default"},
+    {&NutzerprofilModel::datevForderungenKonto, u"profil_datev_forderungen_konto"},
+    {&NutzerprofilModel::datevErloesKonto19, u"profil_datev_erloes_konto_19"},
+    {&NutzerprofilModel::datevErloesKontoSteuerfrei, u"profil_datev_erloes_konto_steuerfrei"},
+    {&NutzerprofilModel::datevErloesKontoReverseCharge,
+     u"profil_datev_erloes_konto_reverse_charge"},
+    {&NutzerprofilModel::datevMahngebuehrKonto, u"profil_datev_mahngebuehr_konto"},
+    {&NutzerprofilModel::skontoTageStandard, u"profil_skonto_tage_standard"},
+    {&NutzerprofilModel::mahnstufe1NachTagen, u"profil_mahnstufe1_nach_tagen"},
+    {&NutzerprofilModel::mahnstufe2NachTagen, u"profil_mahnstufe2_nach_tagen"},
+    {&NutzerprofilModel::mahnstufe3NachTagen, u"profil_mahnstufe3_nach_tagen"},
+    {&NutzerprofilModel::urlaubsanspruchDefault, u"profil_urlaubsanspruch_default"},
+    {&NutzerprofilModel::resturlaubsVerfallTageDefault, u"profil_resturlaub_verfall_tage_default"},
 };
 
 const auto themeSchluessel = u"profil_theme_mode"_s;
@@ -283,87 +284,93 @@ template <typename E> QString nameVon(E e)
 
 const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
 {
-    static const json::Schema<P> schema = [] {
-        json::Schema<P> s;
-        const auto text = [&s](const char *k, QString P::*m) { s.feld(k, m); };
-        text("name", &P::name);
-        text("firma", &P::firma);
-        text("telefon", &P::telefon);
-        text("email", &P::email);
-        text("titel", &P::titel);
-        text("strasse", &P::strasse);
-        text("plz", &P::plz);
-        text("ort", &P::ort);
-        text("webseite", &P::webseite);
+    static const json::Schema<NutzerprofilModel> schema = [] {
+        json::Schema<NutzerprofilModel> s;
+        const auto text = [&s](const char *k, QString NutzerprofilModel::*m) { s.feld(k, m); };
+        text("name", &NutzerprofilModel::name);
+        text("firma", &NutzerprofilModel::firma);
+        text("telefon", &NutzerprofilModel::telefon);
+        text("email", &NutzerprofilModel::email);
+        text("titel", &NutzerprofilModel::titel);
+        text("strasse", &NutzerprofilModel::strasse);
+        text("plz", &NutzerprofilModel::plz);
+        text("ort", &NutzerprofilModel::ort);
+        text("webseite", &NutzerprofilModel::webseite);
         // The local path travels out for reference only; a device never takes another's path.
-        s.feld("logoPfad", &P::logoPfad).nurWennVorhanden();
-        s.feld("logoStorageUrl", &P::logoStorageUrl).nurWennVorhanden();
+        s.feld("logoPfad", &NutzerprofilModel::logoPfad).nurWennVorhanden();
+        s.feld("logoStorageUrl", &NutzerprofilModel::logoStorageUrl).nurWennVorhanden();
         s.feld<BerechnungsMethode,
                json::FormAus<BerechnungsMethode, &leseMethode, &schreibeMethode>>(
-            "berechnungsMethode", &P::berechnungsMethode);
-        s.feld("rolle", &P::rolle).unbekannt(NutzerRolle::sonstiges);
-        s.feld("angeboteBruttoStandard", &P::angeboteBruttoStandard).standard(true);
-        s.feld("kleinunternehmer", &P::kleinunternehmer);
-        s.feld("reverseChargeStandard", &P::reverseChargeStandard);
-        s.feld("stundenAlsPositionen", &P::stundenAlsPositionen).standard(true);
-        s.feld("aufschlagLeuchten", &P::aufschlagLeuchten);
-        s.feld("aufschlagElektro", &P::aufschlagElektro);
-        s.feld("aufschlagKabel", &P::aufschlagKabel);
-        s.feld("aufschlagSteuerung", &P::aufschlagSteuerung);
-        s.feld("aufschlagMontage", &P::aufschlagMontage);
-        s.feld("stundensatzMontage", &P::stundensatzMontage);
-        s.feld("stundensatzProgrammierung", &P::stundensatzProgrammierung);
-        s.feld("stundensatzPlanung", &P::stundensatzPlanung);
-        s.feld("kmPauschale", &P::kmPauschale);
-        s.feld("versandPauschale", &P::versandPauschale);
-        text("umsatzsteuerId", &P::umsatzsteuerId);
-        text("steuernummer", &P::steuernummer);
-        text("iban", &P::iban);
-        text("bic", &P::bic);
-        text("bankName", &P::bankName);
-        text("hrbNummer", &P::hrbNummer);
-        text("hrbAmtsgericht", &P::hrbAmtsgericht);
-        text("geschaeftsfuehrer", &P::geschaeftsfuehrer);
-        s.feld("qualifikation", &P::qualifikation)
+            "berechnungsMethode", &NutzerprofilModel::berechnungsMethode);
+        s.feld("rolle", &NutzerprofilModel::rolle).unbekannt(NutzerRolle::sonstiges);
+        s.feld("angeboteBruttoStandard", &NutzerprofilModel::angeboteBruttoStandard).standard(true);
+        s.feld("kleinunternehmer", &NutzerprofilModel::kleinunternehmer);
+        s.feld("reverseChargeStandard", &NutzerprofilModel::reverseChargeStandard);
+        s.feld("stundenAlsPositionen", &NutzerprofilModel::stundenAlsPositionen).standard(true);
+        s.feld("aufschlagLeuchten", &NutzerprofilModel::aufschlagLeuchten);
+        s.feld("aufschlagElektro", &NutzerprofilModel::aufschlagElektro);
+        s.feld("aufschlagKabel", &NutzerprofilModel::aufschlagKabel);
+        s.feld("aufschlagSteuerung", &NutzerprofilModel::aufschlagSteuerung);
+        s.feld("aufschlagMontage", &NutzerprofilModel::aufschlagMontage);
+        s.feld("stundensatzMontage", &NutzerprofilModel::stundensatzMontage);
+        s.feld("stundensatzProgrammierung", &NutzerprofilModel::stundensatzProgrammierung);
+        s.feld("stundensatzPlanung", &NutzerprofilModel::stundensatzPlanung);
+        s.feld("kmPauschale", &NutzerprofilModel::kmPauschale);
+        s.feld("versandPauschale", &NutzerprofilModel::versandPauschale);
+        text("umsatzsteuerId", &NutzerprofilModel::umsatzsteuerId);
+        text("steuernummer", &NutzerprofilModel::steuernummer);
+        text("iban", &NutzerprofilModel::iban);
+        text("bic", &NutzerprofilModel::bic);
+        text("bankName", &NutzerprofilModel::bankName);
+        text("hrbNummer", &NutzerprofilModel::hrbNummer);
+        text("hrbAmtsgericht", &NutzerprofilModel::hrbAmtsgericht);
+        text("geschaeftsfuehrer", &NutzerprofilModel::geschaeftsfuehrer);
+        s.feld("qualifikation", &NutzerprofilModel::qualifikation)
             .unbekannt(Qualifikation::sonstige)
             .nurWennVorhanden();
-        s.feld("stundensatzId", &P::stundensatzId).nurWennVorhanden();
-        s.feld("firmenLizenzSchluessel", &P::firmenLizenzSchluessel).nurWennVorhanden();
-        s.feld<QList<Json>, Zuschlaege>("zuschlaege", &P::zuschlaege).nurWennAnders();
-        s.feld("anfahrtMindestpauschale", &P::anfahrtMindestpauschale);
-        s.feld("anfahrtFreikilometer", &P::anfahrtFreikilometer);
-        s.feld("anfahrtHinUndZurueck", &P::anfahrtHinUndZurueck).standard(true);
+        s.feld("stundensatzId", &NutzerprofilModel::stundensatzId).nurWennVorhanden();
+        s.feld("firmenLizenzSchluessel", &NutzerprofilModel::firmenLizenzSchluessel)
+            .nurWennVorhanden();
+        s.feld<QList<Json>, Zuschlaege>("zuschlaege", &NutzerprofilModel::zuschlaege)
+            .nurWennAnders();
+        s.feld("anfahrtMindestpauschale", &NutzerprofilModel::anfahrtMindestpauschale);
+        s.feld("anfahrtFreikilometer", &NutzerprofilModel::anfahrtFreikilometer);
+        s.feld("anfahrtHinUndZurueck", &NutzerprofilModel::anfahrtHinUndZurueck).standard(true);
         s.feld<QMap<QString, QString>,
                json::FormAus<QMap<QString, QString>, &leseZuordnung, &schreibeZuordnung>>(
-             "schaltschrankArtikelMapping", &P::schaltschrankArtikelMapping)
+             "schaltschrankArtikelMapping", &NutzerprofilModel::schaltschrankArtikelMapping)
             .nurWennAnders();
         // account numbers and day counts take whole numbers only: 1400.5 is refused, not cut
-        const auto ganz = [&s](const char *k, qint64 P::*m) { s.feld(k, m).nurGanzzahl(); };
-        ganz("datevForderungenKonto", &P::datevForderungenKonto);
-        ganz("datevErloesKonto19", &P::datevErloesKonto19);
-        ganz("datevErloesKontoSteuerfrei", &P::datevErloesKontoSteuerfrei);
-        ganz("datevErloesKontoReverseCharge", &P::datevErloesKontoReverseCharge);
-        ganz("datevMahngebuehrKonto", &P::datevMahngebuehrKonto);
-        ganz("skontoTageStandard", &P::skontoTageStandard);
-        s.feld("skontoProzentStandard", &P::skontoProzentStandard);
-        ganz("mahnstufe1NachTagen", &P::mahnstufe1NachTagen);
-        ganz("mahnstufe2NachTagen", &P::mahnstufe2NachTagen);
-        ganz("mahnstufe3NachTagen", &P::mahnstufe3NachTagen);
-        ganz("urlaubsanspruchDefault", &P::urlaubsanspruchDefault);
-        s.feld("resturlaubsVerfallDefault", &P::resturlaubsVerfallDefault);
-        ganz("resturlaubsVerfallTageDefault", &P::resturlaubsVerfallTageDefault);
-        s.feld("verpflegungsmehraufwandKlein", &P::verpflegungsmehraufwandKlein);
-        s.feld("verpflegungsmehraufwandGross", &P::verpflegungsmehraufwandGross);
-        s.feld("kmPauschaleReise", &P::kmPauschaleReise);
-        s.feld("kmPauschaleReiseErhoeht", &P::kmPauschaleReiseErhoeht);
-        s.feld("arbeitsstundenProTag", &P::arbeitsstundenProTag);
-        text("incotermsStandard", &P::incotermsStandard);
-        text("unsereFreistellungsBescheinigungNr", &P::unsereFreistellungsBescheinigungNr);
+        const auto ganz = [&s](const char *k, qint64 NutzerprofilModel::*m) {
+            s.feld(k, m).nurGanzzahl();
+        };
+        ganz("datevForderungenKonto", &NutzerprofilModel::datevForderungenKonto);
+        ganz("datevErloesKonto19", &NutzerprofilModel::datevErloesKonto19);
+        ganz("datevErloesKontoSteuerfrei", &NutzerprofilModel::datevErloesKontoSteuerfrei);
+        ganz("datevErloesKontoReverseCharge", &NutzerprofilModel::datevErloesKontoReverseCharge);
+        ganz("datevMahngebuehrKonto", &NutzerprofilModel::datevMahngebuehrKonto);
+        ganz("skontoTageStandard", &NutzerprofilModel::skontoTageStandard);
+        s.feld("skontoProzentStandard", &NutzerprofilModel::skontoProzentStandard);
+        ganz("mahnstufe1NachTagen", &NutzerprofilModel::mahnstufe1NachTagen);
+        ganz("mahnstufe2NachTagen", &NutzerprofilModel::mahnstufe2NachTagen);
+        ganz("mahnstufe3NachTagen", &NutzerprofilModel::mahnstufe3NachTagen);
+        ganz("urlaubsanspruchDefault", &NutzerprofilModel::urlaubsanspruchDefault);
+        s.feld("resturlaubsVerfallDefault", &NutzerprofilModel::resturlaubsVerfallDefault);
+        ganz("resturlaubsVerfallTageDefault", &NutzerprofilModel::resturlaubsVerfallTageDefault);
+        s.feld("verpflegungsmehraufwandKlein", &NutzerprofilModel::verpflegungsmehraufwandKlein);
+        s.feld("verpflegungsmehraufwandGross", &NutzerprofilModel::verpflegungsmehraufwandGross);
+        s.feld("kmPauschaleReise", &NutzerprofilModel::kmPauschaleReise);
+        s.feld("kmPauschaleReiseErhoeht", &NutzerprofilModel::kmPauschaleReiseErhoeht);
+        s.feld("arbeitsstundenProTag", &NutzerprofilModel::arbeitsstundenProTag);
+        text("incotermsStandard", &NutzerprofilModel::incotermsStandard);
+        text("unsereFreistellungsBescheinigungNr",
+             &NutzerprofilModel::unsereFreistellungsBescheinigungNr);
         s.feld<std::optional<QDateTime>, json::OptionaleIsoZeit<json::isoUngueltigBeiFehler>>(
-             "unsereFreistellungsBescheinigungBis", &P::unsereFreistellungsBescheinigungBis)
+             "unsereFreistellungsBescheinigungBis",
+             &NutzerprofilModel::unsereFreistellungsBescheinigungBis)
             .nurWennVorhanden();
         // Device-only settings: the cloud copy never carries them.
-        s.nachLesen([](P &p, const Json &, const json::LeseKontext &) {
+        s.nachLesen([](NutzerprofilModel &p, const Json &, const json::LeseKontext &) {
             p.logoPfad.reset();
             p.stimmSnippetPfad.reset();
             p.themeMode = ThemeMode::dark;
@@ -371,7 +378,7 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
             p.dreiDQualitaet = DreiDQualitaet::normal;
             p.orsApiKey.clear();
         });
-        s.extras(&P::extras);
+        s.extras(&NutzerprofilModel::extras);
         return s;
     }();
     return schema;

@@ -6,15 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using S = GrundstueckModel;
 using OptionaleZahl = json::Optional<double>;
 using OptionalesGitter = json::Optional<projekt::Gitter>;
 
-void gelaendePolygone(json::Schema<S> &s)
+void gelaendePolygone(json::Schema<GrundstueckModel> &s)
 {
     s.eigen(
         {"gelaendePolygone"},
-        [](S &g, const json::Json &o, const json::LeseKontext &k) {
+        [](GrundstueckModel &g, const json::Json &o, const json::LeseKontext &k) {
             const auto it = o.find("gelaendePolygone");
             if (it != o.end()) {
                 g.gelaendePolygone = projekt::RohListe::lese(*it, k.feld("gelaendePolygone"));
@@ -33,7 +32,7 @@ void gelaendePolygone(json::Schema<S> &s)
                 }
             }
         },
-        [](const S &g, json::Json &o) {
+        [](const GrundstueckModel &g, json::Json &o) {
             o["gelaendePolygone"] = projekt::RohListe::schreibe(g.gelaendePolygone);
         });
 }
@@ -42,35 +41,37 @@ void gelaendePolygone(json::Schema<S> &s)
 
 const json::Schema<GrundstueckModel> &jsonSchema(const GrundstueckModel *)
 {
-    static const json::Schema<S> s = [] {
-        json::Schema<S> s;
-        s.feld("id", &S::id).pflicht();
-        s.feld("parentId", &S::parentId).pflicht();
-        s.feld("bezeichnung", &S::bezeichnung).pflicht();
-        s.feld("beschreibung", &S::beschreibung);
-        s.feld("wartungsfaktor", &S::wartungsfaktor).nullIstNaN().pflicht();
-        s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &S::breitengrad);
-        s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &S::laengengrad);
-        s.feld("gebaeude", &S::gebaeude).pflicht();
+    static const json::Schema<GrundstueckModel> s = [] {
+        json::Schema<GrundstueckModel> s;
+        s.feld("id", &GrundstueckModel::id).pflicht();
+        s.feld("parentId", &GrundstueckModel::parentId).pflicht();
+        s.feld("bezeichnung", &GrundstueckModel::bezeichnung).pflicht();
+        s.feld("beschreibung", &GrundstueckModel::beschreibung);
+        s.feld("wartungsfaktor", &GrundstueckModel::wartungsfaktor).nullIstNaN().pflicht();
+        s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &GrundstueckModel::breitengrad);
+        s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &GrundstueckModel::laengengrad);
+        s.feld("gebaeude", &GrundstueckModel::gebaeude).pflicht();
         gelaendePolygone(s);
         s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(
-             "hakKonfiguration", &S::hakKonfiguration)
+             "hakKonfiguration", &GrundstueckModel::hakKonfiguration)
             .nurWennVorhanden();
-        s.feld<json::Json, projekt::RohListe>("stuetzen", &S::stuetzen).nurWennAnders();
-        s.feld<json::Json, projekt::RohListe>("leuchten", &S::leuchten).nurWennAnders();
-        s.feld<std::optional<projekt::Gitter>, OptionalesGitter>("gelaendeLuxGitter",
-                                                                 &S::gelaendeLuxGitter)
+        s.feld<json::Json, projekt::RohListe>("stuetzen", &GrundstueckModel::stuetzen)
+            .nurWennAnders();
+        s.feld<json::Json, projekt::RohListe>("leuchten", &GrundstueckModel::leuchten)
+            .nurWennAnders();
+        s.feld<std::optional<projekt::Gitter>, OptionalesGitter>(
+             "gelaendeLuxGitter", &GrundstueckModel::gelaendeLuxGitter)
             .nurWennVorhanden();
         for (const auto &[schluessel, member] :
-             {std::pair {"gelaendeLuxOriginXM", &S::gelaendeLuxOriginXM},
-              {"gelaendeLuxOriginYM", &S::gelaendeLuxOriginYM},
-              {"gelaendeLuxSchrittXM", &S::gelaendeLuxSchrittXM},
-              {"gelaendeLuxSchrittYM", &S::gelaendeLuxSchrittYM}})
+             {std::pair {"gelaendeLuxOriginXM", &GrundstueckModel::gelaendeLuxOriginXM},
+              {"gelaendeLuxOriginYM", &GrundstueckModel::gelaendeLuxOriginYM},
+              {"gelaendeLuxSchrittXM", &GrundstueckModel::gelaendeLuxSchrittXM},
+              {"gelaendeLuxSchrittYM", &GrundstueckModel::gelaendeLuxSchrittYM}})
             s.feld<std::optional<double>, OptionaleZahl>(schluessel, member).nurWennVorhanden();
-        s.feld<std::optional<projekt::Gitter>, OptionalesGitter>("fassadenPatchLux",
-                                                                 &S::fassadenPatchLux)
+        s.feld<std::optional<projekt::Gitter>, OptionalesGitter>(
+             "fassadenPatchLux", &GrundstueckModel::fassadenPatchLux)
             .nurWennVorhanden();
-        s.extras(&S::extras);
+        s.extras(&GrundstueckModel::extras);
         return s;
     }();
     return s;

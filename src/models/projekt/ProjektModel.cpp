@@ -50,7 +50,6 @@ quint32 statusFarbe(ProjektStatus status)
 
 namespace {
 
-using P = ProjektModel;
 using OptionaleZahl = json::Optional<double>;
 using OptionaleZeit = json::OptionaleIsoZeit<>;
 // The time of the last cloud update; text that is no date leaves it unset.
@@ -74,7 +73,10 @@ struct SchallschutzName
     }
 };
 
-void rohListe(json::Schema<P> &s, const char *schluessel, json::Json P::*member, bool immer)
+void rohListe(json::Schema<ProjektModel> &s,
+              const char *schluessel,
+              json::Json ProjektModel::*member,
+              bool immer)
 {
     auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
     if (!immer)
@@ -82,7 +84,7 @@ void rohListe(json::Schema<P> &s, const char *schluessel, json::Json P::*member,
 }
 
 // The project's own topology goes to every building that has none.
-void topologieWeitergeben(P &p)
+void topologieWeitergeben(ProjektModel &p)
 {
     if (!p.daliTopologie)
         return;
@@ -96,85 +98,90 @@ void topologieWeitergeben(P &p)
 
 const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
 {
-    static const json::Schema<P> s = [] {
-        json::Schema<P> s;
-        s.feld("id", &P::id).pflicht();
-        s.feld("name", &P::name).pflicht();
-        s.feld("status", &P::status).pflicht();
-        s.feld("wartungsfaktor", &P::wartungsfaktor).nullIstNaN().pflicht();
-        s.feld<QDateTime, json::IsoZeit>("erstelltAm", &P::erstelltAm).pflicht();
-        s.feld<QDateTime, json::IsoZeit>("geaendertAm", &P::geaendertAm).pflicht();
-        s.feld("strasse", &P::strasse);
-        s.feld("plz", &P::plz);
-        s.feld("ort", &P::ort);
-        s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &P::breitengrad);
-        s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &P::laengengrad);
+    static const json::Schema<ProjektModel> s = [] {
+        json::Schema<ProjektModel> s;
+        s.feld("id", &ProjektModel::id).pflicht();
+        s.feld("name", &ProjektModel::name).pflicht();
+        s.feld("status", &ProjektModel::status).pflicht();
+        s.feld("wartungsfaktor", &ProjektModel::wartungsfaktor).nullIstNaN().pflicht();
+        s.feld<QDateTime, json::IsoZeit>("erstelltAm", &ProjektModel::erstelltAm).pflicht();
+        s.feld<QDateTime, json::IsoZeit>("geaendertAm", &ProjektModel::geaendertAm).pflicht();
+        s.feld("strasse", &ProjektModel::strasse);
+        s.feld("plz", &ProjektModel::plz);
+        s.feld("ort", &ProjektModel::ort);
+        s.feld<std::optional<double>, OptionaleZahl>("breitengrad", &ProjektModel::breitengrad);
+        s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &ProjektModel::laengengrad);
         for (const auto &[schluessel, member] :
-             {std::pair {"kundennummer", &P::kundennummer},
-              {"kundenname", &P::kundenname},
-              {"kundenAnsprechpartner", &P::kundenAnsprechpartner},
-              {"kundenEmail", &P::kundenEmail},
-              {"kundenTelefon", &P::kundenTelefon},
-              {"bearbeiterName", &P::bearbeiterName},
-              {"bearbeiterFirma", &P::bearbeiterFirma},
-              {"bearbeiterTelefon", &P::bearbeiterTelefon},
-              {"bearbeiterEmail", &P::bearbeiterEmail},
-              {"notizen", &P::notizen}})
+             {std::pair {"kundennummer", &ProjektModel::kundennummer},
+              {"kundenname", &ProjektModel::kundenname},
+              {"kundenAnsprechpartner", &ProjektModel::kundenAnsprechpartner},
+              {"kundenEmail", &ProjektModel::kundenEmail},
+              {"kundenTelefon", &ProjektModel::kundenTelefon},
+              {"bearbeiterName", &ProjektModel::bearbeiterName},
+              {"bearbeiterFirma", &ProjektModel::bearbeiterFirma},
+              {"bearbeiterTelefon", &ProjektModel::bearbeiterTelefon},
+              {"bearbeiterEmail", &ProjektModel::bearbeiterEmail},
+              {"notizen", &ProjektModel::notizen}})
             s.feld(schluessel, member);
-        s.feld("titelbildPfad", &P::titelbildPfad);
-        s.feld("titelbildStorageUrl", &P::titelbildStorageUrl);
-        s.feld("daliTopologie", &P::daliTopologie).nurWennVorhanden();
-        s.feld("daliControllerTyp", &P::daliControllerTyp)
+        s.feld("titelbildPfad", &ProjektModel::titelbildPfad);
+        s.feld("titelbildStorageUrl", &ProjektModel::titelbildStorageUrl);
+        s.feld("daliTopologie", &ProjektModel::daliTopologie).nurWennVorhanden();
+        s.feld("daliControllerTyp", &ProjektModel::daliControllerTyp)
             .unbekannt(DaliControllerTyp::keiner)
             .nurWennVorhanden();
-        s.feld("hatZaeherschrank", &P::hatZaeherschrank);
-        rohListe(s, "zaehlerKastBesteckung", &P::zaehlerKastBesteckung, true);
-        rohListe(s, "besprechungsNotizen", &P::besprechungsNotizen, true);
-        s.feld("grundstuecke", &P::grundstuecke).pflicht();
-        s.feld<std::optional<QDateTime>, OptionaleZeit>("planungsAbschluss", &P::planungsAbschluss)
+        s.feld("hatZaeherschrank", &ProjektModel::hatZaeherschrank);
+        rohListe(s, "zaehlerKastBesteckung", &ProjektModel::zaehlerKastBesteckung, true);
+        rohListe(s, "besprechungsNotizen", &ProjektModel::besprechungsNotizen, true);
+        s.feld("grundstuecke", &ProjektModel::grundstuecke).pflicht();
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("planungsAbschluss",
+                                                        &ProjektModel::planungsAbschluss)
             .nurWennVorhanden();
-        s.feld<std::optional<QDateTime>, OptionaleZeit>("angebotsAbgabe", &P::angebotsAbgabe)
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("angebotsAbgabe",
+                                                        &ProjektModel::angebotsAbgabe)
             .nurWennVorhanden();
-        s.feld<std::optional<QDateTime>, OptionaleZeit>("vergabeDatum", &P::vergabeDatum)
+        s.feld<std::optional<QDateTime>, OptionaleZeit>("vergabeDatum", &ProjektModel::vergabeDatum)
             .nurWennVorhanden();
-        s.feld("eigentuemerId", &P::eigentuemerId);
-        s.feld("freigegebeneUids", &P::freigegebeneUids);
-        s.feld("vollzugriffUids", &P::vollzugriffUids);
-        s.feld("lizenzSchluessel", &P::lizenzSchluessel);
+        s.feld("eigentuemerId", &ProjektModel::eigentuemerId);
+        s.feld("freigegebeneUids", &ProjektModel::freigegebeneUids);
+        s.feld("vollzugriffUids", &ProjektModel::vollzugriffUids);
+        s.feld("lizenzSchluessel", &ProjektModel::lizenzSchluessel);
         // An order stored by an earlier version: held once, never written again.
         s.eigen(
             {"auftragSnapshot"},
-            [](P &p, const json::Json &o, const json::LeseKontext &) {
+            [](ProjektModel &p, const json::Json &o, const json::LeseKontext &) {
                 const auto it = o.find("auftragSnapshot");
                 if (it != o.end() && it->is_object())
                     p.legacyAuftragSnapshotJson = *it;
             },
             nullptr);
-        s.feld("ifcGuid", &P::ifcGuid).nurWennVorhanden();
-        rohListe(s, "bauteile", &P::bauteile, false);
+        s.feld("ifcGuid", &ProjektModel::ifcGuid).nurWennVorhanden();
+        rohListe(s, "bauteile", &ProjektModel::bauteile, false);
         s.feld<std::optional<json::Json>, OptionalesObjekt>("heizlastEinstellungen",
-                                                            &P::heizlastEinstellungen)
+                                                            &ProjektModel::heizlastEinstellungen)
             .nurWennVorhanden();
-        rohListe(s, "planArchiv", &P::planArchiv, false);
-        rohListe(s, "pvAnlagen", &P::pvAnlagen, false);
-        s.feld("gebaeudeKlasse", &P::gebaeudeKlasse)
+        rohListe(s, "planArchiv", &ProjektModel::planArchiv, false);
+        rohListe(s, "pvAnlagen", &ProjektModel::pvAnlagen, false);
+        s.feld("gebaeudeKlasse", &ProjektModel::gebaeudeKlasse)
             .unbekannt(GebaeudeKlasse::gk3)
             .nurWennVorhanden();
-        s.feld("brandabschnitte", &P::brandabschnitte).nurWennAnders();
-        s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe", &P::schallschutzStufe)
+        s.feld("brandabschnitte", &ProjektModel::brandabschnitte).nurWennAnders();
+        s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe",
+                                                         &ProjektModel::schallschutzStufe)
             .nurWennVorhanden();
-        rohListe(s, "trennbauteileSchallschutz", &P::trennbauteileSchallschutz, false);
-        rohListe(s, "waermeerzeuger", &P::waermeerzeuger, false);
-        s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung", &P::kfwFoerderung)
+        rohListe(s, "trennbauteileSchallschutz", &ProjektModel::trennbauteileSchallschutz, false);
+        rohListe(s, "waermeerzeuger", &ProjektModel::waermeerzeuger, false);
+        s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung",
+                                                            &ProjektModel::kfwFoerderung)
             .nurWennVorhanden();
-        rohListe(s, "hydraulischeStaenge", &P::hydraulischeStaenge, false);
-        s.feld("serverVersion", &P::serverVersion).nurGanzzahl().nurWennAnders();
-        s.feld<std::optional<QDateTime>, NachsichtigeZeit>("letzteServerAktualisierung",
-                                                           &P::letzteServerAktualisierung)
+        rohListe(s, "hydraulischeStaenge", &ProjektModel::hydraulischeStaenge, false);
+        s.feld("serverVersion", &ProjektModel::serverVersion).nurGanzzahl().nurWennAnders();
+        s.feld<std::optional<QDateTime>, NachsichtigeZeit>(
+             "letzteServerAktualisierung", &ProjektModel::letzteServerAktualisierung)
             .nurWennVorhanden();
-        s.nachLesen(
-            [](P &p, const json::Json &, const json::LeseKontext &) { topologieWeitergeben(p); });
-        s.extras(&P::extras);
+        s.nachLesen([](ProjektModel &p, const json::Json &, const json::LeseKontext &) {
+            topologieWeitergeben(p);
+        });
+        s.extras(&ProjektModel::extras);
         return s;
     }();
     return s;

@@ -10,26 +10,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using R = RaumModel;
 using OptionaleZahl = json::Optional<double>;
 using OptionalesGitter = json::Optional<projekt::Gitter>;
 using WandGitter = json::MapArt<int, projekt::Gitter>;
 using WandZahlen = json::MapArt<int, double>;
 
-void zahlen(json::Schema<R> &s,
-            std::initializer_list<std::pair<const char *, std::optional<double> R::*>> felder,
-            json::Schreiben regel)
+void zahlen(
+    json::Schema<RaumModel> &s,
+    std::initializer_list<std::pair<const char *, std::optional<double> RaumModel::*>> felder,
+    json::Schreiben regel)
 {
     for (const auto &[schluessel, member] : felder)
         s.feld<std::optional<double>, OptionaleZahl>(schluessel, member).schreiben(regel);
 }
 
-void gitter(json::Schema<R> &s, const char *schluessel, std::optional<projekt::Gitter> R::*member)
+void gitter(json::Schema<RaumModel> &s,
+            const char *schluessel,
+            std::optional<projekt::Gitter> RaumModel::*member)
 {
     s.feld<std::optional<projekt::Gitter>, OptionalesGitter>(schluessel, member).nurWennVorhanden();
 }
 
-void rohListe(json::Schema<R> &s, const char *schluessel, json::Json R::*member, bool immer = true)
+void rohListe(json::Schema<RaumModel> &s,
+              const char *schluessel,
+              json::Json RaumModel::*member,
+              bool immer = true)
 {
     auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
     if (!immer)
@@ -37,8 +42,9 @@ void rohListe(json::Schema<R> &s, const char *schluessel, json::Json R::*member,
 }
 
 void wandKarten(
-    json::Schema<R> &s,
-    std::initializer_list<std::pair<const char *, std::optional<QMap<int, double>> R::*>> felder)
+    json::Schema<RaumModel> &s,
+    std::initializer_list<std::pair<const char *, std::optional<QMap<int, double>> RaumModel::*>>
+        felder)
 {
     for (const auto &[schluessel, member] : felder)
         s.feld<std::optional<QMap<int, double>>, json::Optional<QMap<int, double>, WandZahlen>>(
@@ -46,9 +52,9 @@ void wandKarten(
             .nurWennVorhanden();
 }
 
-void wandGitter(json::Schema<R> &s,
+void wandGitter(json::Schema<RaumModel> &s,
                 const char *schluessel,
-                std::optional<QMap<int, projekt::Gitter>> R::*member)
+                std::optional<QMap<int, projekt::Gitter>> RaumModel::*member)
 {
     s.feld<std::optional<QMap<int, projekt::Gitter>>,
            json::Optional<QMap<int, projekt::Gitter>, WandGitter>>(schluessel, member)
@@ -69,116 +75,119 @@ bool wennWahr(const bool &b)
 
 const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
 {
-    static const json::Schema<R> s = [] {
+    static const json::Schema<RaumModel> s = [] {
         using json::Schreiben;
-        json::Schema<R> s;
-        s.feld("id", &R::id).pflicht();
-        s.feld("parentId", &R::parentId).pflicht();
-        s.feld("bezeichnung", &R::bezeichnung).pflicht();
-        s.feld("normBereich", &R::normBereich);
-        s.feld("laengeM", &R::laengeM).nullIstNaN();
-        s.feld("breiteM", &R::breiteM).nullIstNaN();
-        s.feld("flaeche", &R::flaeche).nullIstNaN();
-        s.feld("deckenhoehe", &R::deckenhoehe).nullIstNaN().pflicht();
-        s.feld("reflexionsgradDecke", &R::reflexionsgradDecke).nullIstNaN().pflicht();
-        s.feld("reflexionsgradWand", &R::reflexionsgradWand).nullIstNaN().pflicht();
-        s.feld("reflexionsgradBoden", &R::reflexionsgradBoden).nullIstNaN().pflicht();
-        s.feld("materialIdDecke", &R::materialIdDecke).nurWennVorhanden();
-        s.feld("materialIdWand", &R::materialIdWand).nurWennVorhanden();
-        s.feld("materialIdBoden", &R::materialIdBoden).nurWennVorhanden();
+        json::Schema<RaumModel> s;
+        s.feld("id", &RaumModel::id).pflicht();
+        s.feld("parentId", &RaumModel::parentId).pflicht();
+        s.feld("bezeichnung", &RaumModel::bezeichnung).pflicht();
+        s.feld("normBereich", &RaumModel::normBereich);
+        s.feld("laengeM", &RaumModel::laengeM).nullIstNaN();
+        s.feld("breiteM", &RaumModel::breiteM).nullIstNaN();
+        s.feld("flaeche", &RaumModel::flaeche).nullIstNaN();
+        s.feld("deckenhoehe", &RaumModel::deckenhoehe).nullIstNaN().pflicht();
+        s.feld("reflexionsgradDecke", &RaumModel::reflexionsgradDecke).nullIstNaN().pflicht();
+        s.feld("reflexionsgradWand", &RaumModel::reflexionsgradWand).nullIstNaN().pflicht();
+        s.feld("reflexionsgradBoden", &RaumModel::reflexionsgradBoden).nullIstNaN().pflicht();
+        s.feld("materialIdDecke", &RaumModel::materialIdDecke).nurWennVorhanden();
+        s.feld("materialIdWand", &RaumModel::materialIdWand).nurWennVorhanden();
+        s.feld("materialIdBoden", &RaumModel::materialIdBoden).nurWennVorhanden();
         s.feld<QMap<int, QString>, json::MapArt<int, QString>>("wandMaterialIds",
-                                                               &R::wandMaterialIds)
+                                                               &RaumModel::wandMaterialIds)
             .nurWennAnders();
-        s.feld<QMap<int, double>, WandZahlen>("wandReflexionsgrade", &R::wandReflexionsgrade)
+        s.feld<QMap<int, double>, WandZahlen>("wandReflexionsgrade",
+                                              &RaumModel::wandReflexionsgrade)
             .nurWennAnders();
-        s.feld("wartungsfaktor", &R::wartungsfaktor).nullIstNaN();
-        s.feld("nutzebeneM", &R::nutzebeneM).nullIstNaN();
-        s.feld("betriebsstundenProJahr", &R::betriebsstundenProJahr).nurWenn(wennPositiv);
-        s.feld("reinigungsintervallMonate", &R::reinigungsintervallMonate).nurWenn(wennPositiv);
+        s.feld("wartungsfaktor", &RaumModel::wartungsfaktor).nullIstNaN();
+        s.feld("nutzebeneM", &RaumModel::nutzebeneM).nullIstNaN();
+        s.feld("betriebsstundenProJahr", &RaumModel::betriebsstundenProJahr).nurWenn(wennPositiv);
+        s.feld("reinigungsintervallMonate", &RaumModel::reinigungsintervallMonate)
+            .nurWenn(wennPositiv);
         zahlen(s,
-               {{"emMittelwert", &R::emMittelwert},
-                {"emMinimum", &R::emMinimum},
-                {"emMaximum", &R::emMaximum},
-                {"uniformitaet", &R::uniformitaet},
-                {"ugr", &R::ugr},
-                {"ugrBerechnet", &R::ugrBerechnet}},
+               {{"emMittelwert", &RaumModel::emMittelwert},
+                {"emMinimum", &RaumModel::emMinimum},
+                {"emMaximum", &RaumModel::emMaximum},
+                {"uniformitaet", &RaumModel::uniformitaet},
+                {"ugr", &RaumModel::ugr},
+                {"ugrBerechnet", &RaumModel::ugrBerechnet}},
                Schreiben::immer);
-        s.feld("raIst", &R::raIst);
+        s.feld("raIst", &RaumModel::raIst);
         zahlen(s,
-               {{"deckenEmMittel", &R::deckenEmMittel},
-                {"deckenEmMin", &R::deckenEmMin},
-                {"zylindrischEm", &R::zylindrischEm},
-                {"zylindrischEmMin", &R::zylindrischEmMin},
-                {"modellingIndex", &R::modellingIndex},
-                {"wandEmMittel", &R::wandEmMittel},
-                {"wandEmMin", &R::wandEmMin},
-                {"wandEmMax", &R::wandEmMax}},
+               {{"deckenEmMittel", &RaumModel::deckenEmMittel},
+                {"deckenEmMin", &RaumModel::deckenEmMin},
+                {"zylindrischEm", &RaumModel::zylindrischEm},
+                {"zylindrischEmMin", &RaumModel::zylindrischEmMin},
+                {"modellingIndex", &RaumModel::modellingIndex},
+                {"wandEmMittel", &RaumModel::wandEmMittel},
+                {"wandEmMin", &RaumModel::wandEmMin},
+                {"wandEmMax", &RaumModel::wandEmMax}},
                Schreiben::immer);
-        rohListe(s, "leuchten", &R::leuchten);
-        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &R::polygon);
-        s.feld("oeffnungen", &R::oeffnungen);
-        s.feld("zusatzZonen", &R::zusatzZonen);
-        s.feld("hatAntipanikBereich", &R::hatAntipanikBereich);
-        s.feld("wandbeleuchtungAktiv", &R::wandbeleuchtungAktiv);
-        s.feld("steuerungsTyp", &R::steuerungsTyp).nurWennVorhanden();
-        rohListe(s, "sensoren", &R::sensoren);
-        s.feld("wandauslaesse", &R::wandauslaesse);
-        rohListe(s, "schaltgruppen", &R::schaltgruppen);
-        rohListe(s, "verteilerdosen", &R::verteilerdosen);
-        rohListe(s, "sonderverbraucher", &R::sonderverbraucher);
-        rohListe(s, "knxZusatz", &R::knxZusatz);
-        s.feld("anzahlHeizkreise", &R::anzahlHeizkreise).nurGanzzahl();
-        s.feld("schnellErfasst", &R::schnellErfasst);
-        rohListe(s, "akzentflaechen", &R::akzentflaechen);
-        rohListe(s, "stripeGruppen", &R::stripeGruppen);
-        s.feld("daliGatewayBenoetigt", &R::daliGatewayBenoetigt);
+        rohListe(s, "leuchten", &RaumModel::leuchten);
+        s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &RaumModel::polygon);
+        s.feld("oeffnungen", &RaumModel::oeffnungen);
+        s.feld("zusatzZonen", &RaumModel::zusatzZonen);
+        s.feld("hatAntipanikBereich", &RaumModel::hatAntipanikBereich);
+        s.feld("wandbeleuchtungAktiv", &RaumModel::wandbeleuchtungAktiv);
+        s.feld("steuerungsTyp", &RaumModel::steuerungsTyp).nurWennVorhanden();
+        rohListe(s, "sensoren", &RaumModel::sensoren);
+        s.feld("wandauslaesse", &RaumModel::wandauslaesse);
+        rohListe(s, "schaltgruppen", &RaumModel::schaltgruppen);
+        rohListe(s, "verteilerdosen", &RaumModel::verteilerdosen);
+        rohListe(s, "sonderverbraucher", &RaumModel::sonderverbraucher);
+        rohListe(s, "knxZusatz", &RaumModel::knxZusatz);
+        s.feld("anzahlHeizkreise", &RaumModel::anzahlHeizkreise).nurGanzzahl();
+        s.feld("schnellErfasst", &RaumModel::schnellErfasst);
+        rohListe(s, "akzentflaechen", &RaumModel::akzentflaechen);
+        rohListe(s, "stripeGruppen", &RaumModel::stripeGruppen);
+        s.feld("daliGatewayBenoetigt", &RaumModel::daliGatewayBenoetigt);
         s.feld<json::Json, projekt::RohListenObjekt>("tastenBelegungProWa",
-                                                     &R::tastenBelegungProWa);
-        s.feld("zustaendigeUvId", &R::zustaendigeUvId).nurWennVorhanden();
-        gitter(s, "luxGitterDaten", &R::luxGitterDaten);
+                                                     &RaumModel::tastenBelegungProWa);
+        s.feld("zustaendigeUvId", &RaumModel::zustaendigeUvId).nurWennVorhanden();
+        gitter(s, "luxGitterDaten", &RaumModel::luxGitterDaten);
         zahlen(s,
-               {{"luxGitterOriginXM", &R::luxGitterOriginXM},
-                {"luxGitterOriginYM", &R::luxGitterOriginYM},
-                {"luxGitterSchrittXM", &R::luxGitterSchrittXM},
-                {"luxGitterSchrittYM", &R::luxGitterSchrittYM}},
+               {{"luxGitterOriginXM", &RaumModel::luxGitterOriginXM},
+                {"luxGitterOriginYM", &RaumModel::luxGitterOriginYM},
+                {"luxGitterSchrittXM", &RaumModel::luxGitterSchrittXM},
+                {"luxGitterSchrittYM", &RaumModel::luxGitterSchrittYM}},
                Schreiben::wennVorhanden);
-        gitter(s, "bodenLuxGitter", &R::bodenLuxGitter);
+        gitter(s, "bodenLuxGitter", &RaumModel::bodenLuxGitter);
         zahlen(s,
-               {{"bodenLuxOriginXM", &R::bodenLuxOriginXM},
-                {"bodenLuxOriginYM", &R::bodenLuxOriginYM},
-                {"bodenLuxSchrittXM", &R::bodenLuxSchrittXM},
-                {"bodenLuxSchrittYM", &R::bodenLuxSchrittYM}},
+               {{"bodenLuxOriginXM", &RaumModel::bodenLuxOriginXM},
+                {"bodenLuxOriginYM", &RaumModel::bodenLuxOriginYM},
+                {"bodenLuxSchrittXM", &RaumModel::bodenLuxSchrittXM},
+                {"bodenLuxSchrittYM", &RaumModel::bodenLuxSchrittYM}},
                Schreiben::wennVorhanden);
-        gitter(s, "deckenLuxGitter", &R::deckenLuxGitter);
+        gitter(s, "deckenLuxGitter", &RaumModel::deckenLuxGitter);
         zahlen(s,
-               {{"deckenLuxOriginXM", &R::deckenLuxOriginXM},
-                {"deckenLuxOriginYM", &R::deckenLuxOriginYM},
-                {"deckenLuxSchrittXM", &R::deckenLuxSchrittXM},
-                {"deckenLuxSchrittYM", &R::deckenLuxSchrittYM}},
+               {{"deckenLuxOriginXM", &RaumModel::deckenLuxOriginXM},
+                {"deckenLuxOriginYM", &RaumModel::deckenLuxOriginYM},
+                {"deckenLuxSchrittXM", &RaumModel::deckenLuxSchrittXM},
+                {"deckenLuxSchrittYM", &RaumModel::deckenLuxSchrittYM}},
                Schreiben::wennVorhanden);
-        wandGitter(s, "wandLuxGitter", &R::wandLuxGitter);
+        wandGitter(s, "wandLuxGitter", &RaumModel::wandLuxGitter);
         wandKarten(s,
-                   {{"wandLuxOriginLaengeM", &R::wandLuxOriginLaengeM},
-                    {"wandLuxOriginHoeheM", &R::wandLuxOriginHoeheM},
-                    {"wandLuxSchrittLaengeM", &R::wandLuxSchrittLaengeM},
-                    {"wandLuxSchrittHoeheM", &R::wandLuxSchrittHoeheM}});
+                   {{"wandLuxOriginLaengeM", &RaumModel::wandLuxOriginLaengeM},
+                    {"wandLuxOriginHoeheM", &RaumModel::wandLuxOriginHoeheM},
+                    {"wandLuxSchrittLaengeM", &RaumModel::wandLuxSchrittLaengeM},
+                    {"wandLuxSchrittHoeheM", &RaumModel::wandLuxSchrittHoeheM}});
         // An empty furniture map is not written and so reads back as unset.
         s.feld<std::optional<json::Json>, json::Optional<json::Json, projekt::RohListenObjekt>>(
-             "moebelLuxGitter", &R::moebelLuxGitter)
+             "moebelLuxGitter", &RaumModel::moebelLuxGitter)
             .nurWenn([](const std::optional<json::Json> &g) { return g && !g->empty(); });
-        gitter(s, "bodenLuxGitterDirekt", &R::bodenLuxGitterDirekt);
-        gitter(s, "deckenLuxGitterDirekt", &R::deckenLuxGitterDirekt);
-        wandGitter(s, "wandLuxGitterDirekt", &R::wandLuxGitterDirekt);
-        s.feld("ifcGuid", &R::ifcGuid).nurWennVorhanden();
-        s.feld("hatDachZurAussenluft", &R::hatDachZurAussenluft).nurWenn(wennWahr);
-        s.feld("hatBodenZurErde", &R::hatBodenZurErde).nurWenn(wennWahr);
-        s.feld("bauteilZuordnungen", &R::bauteilZuordnungen).nurWennAnders();
-        s.feld("nutzungsProfil", &R::nutzungsProfil).nurWennVorhanden();
-        s.feld("wohnflaecheDaten", &R::wohnflaecheDaten).nurWennVorhanden();
-        rohListe(s, "absorber", &R::absorber, false);
-        rohListe(s, "heizflaechen", &R::heizflaechen, false);
-        s.nachLesen([](R &r, const json::Json &, const json::LeseKontext &) { flaecheRegel(r); });
-        s.extras(&R::extras);
+        gitter(s, "bodenLuxGitterDirekt", &RaumModel::bodenLuxGitterDirekt);
+        gitter(s, "deckenLuxGitterDirekt", &RaumModel::deckenLuxGitterDirekt);
+        wandGitter(s, "wandLuxGitterDirekt", &RaumModel::wandLuxGitterDirekt);
+        s.feld("ifcGuid", &RaumModel::ifcGuid).nurWennVorhanden();
+        s.feld("hatDachZurAussenluft", &RaumModel::hatDachZurAussenluft).nurWenn(wennWahr);
+        s.feld("hatBodenZurErde", &RaumModel::hatBodenZurErde).nurWenn(wennWahr);
+        s.feld("bauteilZuordnungen", &RaumModel::bauteilZuordnungen).nurWennAnders();
+        s.feld("nutzungsProfil", &RaumModel::nutzungsProfil).nurWennVorhanden();
+        s.feld("wohnflaecheDaten", &RaumModel::wohnflaecheDaten).nurWennVorhanden();
+        rohListe(s, "absorber", &RaumModel::absorber, false);
+        rohListe(s, "heizflaechen", &RaumModel::heizflaechen, false);
+        s.nachLesen(
+            [](RaumModel &r, const json::Json &, const json::LeseKontext &) { flaecheRegel(r); });
+        s.extras(&RaumModel::extras);
         return s;
     }();
     return s;

@@ -18,7 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr auto tag = u"Audio";
+constexpr auto audioTag = u"Audio";
 // Flushing a few seconds of audio takes far less; after this the file is given up.
 constexpr int stoppZeitlimitMs = 3000;
 } // namespace
@@ -74,7 +74,7 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
         return false;
     const QFileInfo ziel(zielDatei);
     if (!QDir().mkpath(ziel.absolutePath())) {
-        logbuch::eintrag(QString::fromUtf16(tag),
+        logbuch::eintrag(QString::fromUtf16(audioTag),
                          u"Ordner nicht angelegt: "_s + ziel.absolutePath());
         return false;
     }
@@ -84,7 +84,7 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
     format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
     // Without an encoder for it the backend would record nothing and might never stop.
     if (!format.isSupported(QMediaFormat::Encode)) {
-        logbuch::eintrag(QString::fromUtf16(tag), u"Kein AAC-Encoder verfügbar"_s);
+        logbuch::eintrag(QString::fromUtf16(audioTag), u"Kein AAC-Encoder verfügbar"_s);
         return false;
     }
     if (!m_teile) {
@@ -102,7 +102,7 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
                 this,
                 [this](QMediaRecorder::Error, const QString &text) {
                     m_fehler = true;
-                    logbuch::eintrag(QString::fromUtf16(tag),
+                    logbuch::eintrag(QString::fromUtf16(audioTag),
                                      u"Aufnahme fehlgeschlagen: "_s + text);
                 });
     }
@@ -123,7 +123,7 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
     r.record();
     if (m_fehler || r.error() != QMediaRecorder::NoError) {
         if (!m_fehler)
-            logbuch::eintrag(QString::fromUtf16(tag),
+            logbuch::eintrag(QString::fromUtf16(audioTag),
                              u"Aufnahme fehlgeschlagen: "_s + r.errorString());
         return false;
     }
@@ -146,7 +146,7 @@ void QtAudiorekorder::stoppe()
         return;
     }
     m_stoppZeitlimit = m_uhr.einmal(stoppZeitlimitMs, [this] {
-        logbuch::eintrag(QString::fromUtf16(tag), u"Aufnahme endet nicht, verworfen"_s);
+        logbuch::eintrag(QString::fromUtf16(audioTag), u"Aufnahme endet nicht, verworfen"_s);
         m_fehler = true;
         beendet();
         // The next recording gets a fresh pipeline.

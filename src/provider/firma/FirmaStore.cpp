@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString tag = u"Firma"_s;
+const QString firmaTag = u"Firma"_s;
 
 // The company id of a member entry "firmen/<id>/mitglieder/<doc>"; nothing for a document of
 // another collection that happens to be called "mitglieder".
@@ -63,7 +63,7 @@ void FirmaStore::neuLaden()
     const QString uid = m_uid;
     firma::frage(
         this,
-        tag,
+        firmaTag,
         [this, uid] { return m_dokumente.lies(sammlungen::nutzerFirmen + u'/' + uid); },
         [this, lauf, uid](const Dokument &d) {
             if (d.existiert && !d.daten.isEmpty()) {
@@ -99,7 +99,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
         Abfrage::gruppe(sammlungen::mitglieder).wo(u"email"_s, Vergleich::gleich, emails.first());
     firma::frage(
         this,
-        tag,
+        firmaTag,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },
         [this, lauf, uid, emails](const QList<Dokument> &treffer) {
             const Dokument *mitglied = nullptr;
@@ -122,7 +122,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
             const QString id = *firmaId;
             firma::frage(
                 this,
-                tag,
+                firmaTag,
                 [this, id] { return m_dokumente.lies(sammlungen::firmen + u'/' + id); },
                 [this, lauf, uid, id, rolle, mitgliedPfad](const Dokument &firmaDokument) {
                     FirmaMitgliedschaft m;
@@ -161,7 +161,7 @@ void FirmaStore::gescheitert(quint64 lauf, const QString &fehler)
 {
     if (lauf != m_lauf)
         return;
-    logbuch::eintrag(tag, u"Mitgliedschaft nicht ermittelt: "_s + fehler);
+    logbuch::eintrag(firmaTag, u"Mitgliedschaft nicht ermittelt: "_s + fehler);
     m_mitgliedschaft.reset();
     m_laedt = false;
     m_fehler = fehler;

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString tag = u"FirmenDokument"_s;
+const QString firmenDokumentTag = u"FirmenDokument"_s;
 
 } // namespace
 
@@ -23,7 +23,7 @@ FirmenDokumentStore::FirmenDokumentStore(Anmeldung &anmeldung,
 {
     EmailGebundenerWert<FirmenDokument>::Optionen o;
     o.speicherSchluessel = u"firma_firmen_dokument"_s;
-    o.tag = tag;
+    o.tag = firmenDokumentTag;
     o.suche = [this, &dokumente](const QString &email, auto gefunden, auto gescheitert) {
         suche(dokumente, this, email, std::move(gefunden), std::move(gescheitert));
     };
@@ -60,7 +60,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                                  .begrenzt(1);
     firma::frage(
         kontext,
-        tag,
+        firmenDokumentTag,
         [&dokumente, alsKunde] { return dokumente.abfragen(alsKunde); },
         [&dokumente, kontext, email, gefunden, gescheitert](const QList<Dokument> &treffer) {
             if (!treffer.isEmpty()) {
@@ -74,7 +74,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                     .begrenzt(1);
             firma::frage(
                 kontext,
-                tag,
+                firmenDokumentTag,
                 [&dokumente, alsMitglied] { return dokumente.abfragen(alsMitglied); },
                 [&dokumente, kontext, gefunden, gescheitert](const QList<Dokument> &eintraege) {
                     const QString schluessel = eintraege.isEmpty()
@@ -86,7 +86,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                     }
                     firma::frage(
                         kontext,
-                        tag,
+                        firmenDokumentTag,
                         [&dokumente, schluessel] {
                             return dokumente.lies(sammlungen::firmenLizenzen + u'/' + schluessel);
                         },

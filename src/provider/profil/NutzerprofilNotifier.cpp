@@ -21,7 +21,7 @@ namespace {
 const auto logoSchluessel = u"profil_logo"_s;
 const auto logoUrlSchluessel = u"profil_logo_storage_url"_s;
 const auto stimmSchluessel = u"profil_stimm_snippet_pfad"_s;
-const auto tag = u"NutzerprofilSync"_s;
+const auto profilSyncTag = u"NutzerprofilSync"_s;
 
 } // namespace
 
@@ -161,7 +161,8 @@ void NutzerprofilNotifier::cloudSchreiben(const NutzerprofilModel &p, const QStr
     const QString pfad = cloudPfad(nutzer);
     m_d.dokumente.setze(pfad, cloud::mapAusJson(j), Schreibart::zusammenfuehren)
         .onFailed([nutzer](const std::exception &e) {
-            firestoreFehlerLoggen(e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, tag);
+            firestoreFehlerLoggen(
+                e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
         });
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double toleranz = 1e-9;
+constexpr double footprintToleranz = 1e-9;
 
 LeuchteModel gleichmaessig(double wert)
 {
@@ -29,7 +29,7 @@ TEST(LvkFootprint, RotationssymmetrischUndNullmatrix)
     EXPECT_TRUE(rund->rotationssymmetrisch);
     ASSERT_EQ(rund->punkte.size(), 72);
     for (const auto &p : rund->punkte)
-        EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, toleranz);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 1.0, footprintToleranz);
 
     const auto null = eulumdat::berechneLvkFootprint(gleichmaessig(0));
     ASSERT_TRUE(null);
@@ -47,9 +47,9 @@ TEST(LvkFootprint, C90WieInDerBerechnung)
     l.candelaMatrix[1] = {0, 500, 0};
     const auto f = eulumdat::berechneLvkFootprint(l);
     ASSERT_TRUE(f);
-    EXPECT_NEAR(f->punkte[18].x, 0.0, toleranz);
-    EXPECT_NEAR(f->punkte[18].y, 1.0, toleranz);
-    EXPECT_NEAR(f->punkte[0].x, 0.0, toleranz);
+    EXPECT_NEAR(f->punkte[18].x, 0.0, footprintToleranz);
+    EXPECT_NEAR(f->punkte[18].y, 1.0, footprintToleranz);
+    EXPECT_NEAR(f->punkte[0].x, 0.0, footprintToleranz);
 }
 
 TEST(LvkFootprint, SchmalstrahlerSuchtSpitzeZwischen5Und85Grad)
@@ -60,7 +60,7 @@ TEST(LvkFootprint, SchmalstrahlerSuchtSpitzeZwischen5Und85Grad)
     l.candelaMatrix = {{5000, 200, 400, 0}, {5000, 200, 400, 0}};
     const auto f = eulumdat::berechneLvkFootprint(l);
     ASSERT_TRUE(f);
-    EXPECT_NEAR(f->punkte[0].x, 1.0, toleranz);
+    EXPECT_NEAR(f->punkte[0].x, 1.0, footprintToleranz);
 }
 
 TEST(LvkFootprint, SchnittHalbeIntensitaet)
@@ -70,11 +70,11 @@ TEST(LvkFootprint, SchnittHalbeIntensitaet)
     const auto punkte = eulumdat::berechneLvkPolarSchnitt(l, 90, 270);
     ASSERT_EQ(punkte.size(), 6);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(std::hypot(punkte[i].x, punkte[i].y), 0.5, toleranz);
-        EXPECT_LE(punkte[i].x, toleranz);
+        EXPECT_NEAR(std::hypot(punkte[i].x, punkte[i].y), 0.5, footprintToleranz);
+        EXPECT_LE(punkte[i].x, footprintToleranz);
     }
     for (int i = 3; i < 6; ++i)
-        EXPECT_NEAR(std::hypot(punkte[i].x, punkte[i].y), 1.0, toleranz);
-    EXPECT_NEAR(punkte[0].y, 0.5, toleranz);
+        EXPECT_NEAR(std::hypot(punkte[i].x, punkte[i].y), 1.0, footprintToleranz);
+    EXPECT_NEAR(punkte[0].y, 0.5, footprintToleranz);
     EXPECT_TRUE(eulumdat::berechneLvkPolarSchnitt(LeuchteModel {}, 0, 180).isEmpty());
 }

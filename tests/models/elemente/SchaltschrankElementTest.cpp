@@ -5,13 +5,12 @@
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
-using T = SchaltschrankElementTyp;
 
 TEST(SchaltschrankElement, LeeresObjekt)
 {
     const auto e = json::lese<SchaltschrankElement>(parse("{}"));
     EXPECT_FALSE(e.id.isEmpty());
-    EXPECT_EQ(e.typ, T::lssB16);
+    EXPECT_EQ(e.typ, SchaltschrankElementTyp::lssB16);
     EXPECT_EQ(e.reiheIndex, -1);
     EXPECT_EQ(e.slotIndex, -1);
     EXPECT_EQ(e.teGroesse, 1);
@@ -37,36 +36,40 @@ TEST(SchaltschrankElement, BreiteAusDemTypGespeicherteGewinnt)
         3);
     // an unknown type stored without width is a 1-TE breaker
     const auto fremd = json::lese<SchaltschrankElement>(parse(R"({"typ":"lssC16"})"));
-    EXPECT_EQ(fremd.typ, T::lssB16);
+    EXPECT_EQ(fremd.typ, SchaltschrankElementTyp::lssB16);
     EXPECT_EQ(fremd.teGroesse, 1);
 }
 
 TEST(SchaltschrankElement, NeuNimmtDieStandardbreite)
 {
-    const std::pair<T, int> faelle[] = {{T::zweirichtungsZaehler, 6},
-                                        {T::zaehlerPlatz3P, 1},
-                                        {T::afdd16A, 1},
-                                        {T::afddLsB16, 2},
-                                        {T::sls63, 3},
-                                        {T::fi4pol, 4},
-                                        {T::knxJalousieAktor8fach, 8}};
+    const std::pair<SchaltschrankElementTyp, int> faelle[] = {
+        {SchaltschrankElementTyp::zweirichtungsZaehler, 6},
+        {SchaltschrankElementTyp::zaehlerPlatz3P, 1},
+        {SchaltschrankElementTyp::afdd16A, 1},
+        {SchaltschrankElementTyp::afddLsB16, 2},
+        {SchaltschrankElementTyp::sls63, 3},
+        {SchaltschrankElementTyp::fi4pol, 4},
+        {SchaltschrankElementTyp::knxJalousieAktor8fach, 8}};
     for (const auto &[typ, te] : faelle) {
         const auto e = SchaltschrankElement::neu(typ);
         EXPECT_EQ(e.teGroesse, te) << SchaltschrankElement::bezeichnungFuerTyp(typ).toStdString();
         EXPECT_EQ(e.reiheIndex, -1);
     }
-    EXPECT_NE(SchaltschrankElement::neu(T::fi2pol).id, SchaltschrankElement::neu(T::fi2pol).id);
+    EXPECT_NE(SchaltschrankElement::neu(SchaltschrankElementTyp::fi2pol).id,
+              SchaltschrankElement::neu(SchaltschrankElementTyp::fi2pol).id);
 }
 
 TEST(SchaltschrankElement, Bezeichnungen)
 {
-    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(T::lssB16),
+    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(SchaltschrankElementTyp::lssB16),
               u"Leitungsschutzschalter 16A (Sicherungsautomat)"_s);
-    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(T::lssB6),
+    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(SchaltschrankElementTyp::lssB6),
               u"Leitungsschutzschalter 6A (Sicherungsautomat)"_s);
-    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(T::medienverteiler),
+    EXPECT_EQ(SchaltschrankElement::bezeichnungLang(SchaltschrankElementTyp::medienverteiler),
               u"Medienverteiler (Netzwerk, TV, Telefon)"_s);
-    EXPECT_EQ(SchaltschrankElement::bezeichnungFuerTyp(T::zweirichtungsZaehler), u"⇄ eHZ (PV)"_s);
+    EXPECT_EQ(
+        SchaltschrankElement::bezeichnungFuerTyp(SchaltschrankElementTyp::zweirichtungsZaehler),
+        u"⇄ eHZ (PV)"_s);
 }
 
 TEST(SchaltschrankElement, FalscheArten)

@@ -5,12 +5,11 @@
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
-using T = SonderverbraucherTyp;
 
 TEST(SonderverbraucherInstanz, LeeresObjekt)
 {
     const auto v = json::lese<SonderverbraucherInstanz>(parse("{}"));
-    EXPECT_EQ(v.typ, T::benutzerdefiniert);
+    EXPECT_EQ(v.typ, SonderverbraucherTyp::benutzerdefiniert);
     EXPECT_EQ(v.bezeichnung, u"Eigener Verbraucher"_s);
     EXPECT_EQ(v.absicherungA, 16);
     EXPECT_FALSE(v.drehstrom || v.rcdPflicht);
@@ -23,7 +22,7 @@ TEST(SonderverbraucherInstanz, LeeresObjekt)
 TEST(SonderverbraucherInstanz, HerdUndGespeicherteWerte)
 {
     const auto herd = json::lese<SonderverbraucherInstanz>(parse(R"({"typ":"herd"})"));
-    EXPECT_EQ(herd.typ, T::herdMitBackofen);
+    EXPECT_EQ(herd.typ, SonderverbraucherTyp::herdMitBackofen);
     EXPECT_EQ(herd.bezeichnung, u"Herd mit Backofen (Drehstrom)"_s);
     EXPECT_EQ(herd.absicherungA, 25);
     EXPECT_TRUE(herd.drehstrom);
@@ -34,8 +33,10 @@ TEST(SonderverbraucherInstanz, HerdUndGespeicherteWerte)
     EXPECT_EQ(wallbox.absicherungA, 16);
     EXPECT_TRUE(wallbox.drehstrom);
     EXPECT_EQ(json::lese<SonderverbraucherInstanz>(parse(R"({"typ":"mikrowelle"})")).typ,
-              T::benutzerdefiniert);
-    EXPECT_EQ(SonderverbraucherInstanz::neu(u"r"_s, T::durchlauferhitzer).absicherungA, 32);
+              SonderverbraucherTyp::benutzerdefiniert);
+    EXPECT_EQ(
+        SonderverbraucherInstanz::neu(u"r"_s, SonderverbraucherTyp::durchlauferhitzer).absicherungA,
+        32);
 }
 
 TEST(SonderverbraucherInstanz, FalscheArten)
@@ -51,21 +52,21 @@ TEST(SonderverbraucherInstanz, Typtabelle)
 {
     struct Fall
     {
-        T typ;
+        SonderverbraucherTyp typ;
         int standard;
         int minimum;
         bool drehstrom;
         bool rcd;
     };
-    const Fall faelle[] = {{T::backofen, 16, 6, false, true},
-                           {T::warmwasserspeicher, 25, 16, false, true},
-                           {T::klimaanlage, 16, 10, false, false},
-                           {T::sauna, 16, 16, true, false}};
+    const Fall faelle[] = {{SonderverbraucherTyp::backofen, 16, 6, false, true},
+                           {SonderverbraucherTyp::warmwasserspeicher, 25, 16, false, true},
+                           {SonderverbraucherTyp::klimaanlage, 16, 10, false, false},
+                           {SonderverbraucherTyp::sauna, 16, 16, true, false}};
     for (const auto &fall : faelle) {
         EXPECT_EQ(elemente::sonderverbraucherStandardAbsicherung(fall.typ), fall.standard);
         EXPECT_EQ(elemente::sonderverbraucherMinAbsicherung(fall.typ), fall.minimum);
         EXPECT_EQ(elemente::sonderverbraucherIstDrehstrom(fall.typ), fall.drehstrom);
         EXPECT_EQ(elemente::sonderverbraucherRcdPflicht(fall.typ), fall.rcd);
     }
-    EXPECT_EQ(elemente::anzeige(T::wallbox), u"Wallbox / E-Auto"_s);
+    EXPECT_EQ(elemente::anzeige(SonderverbraucherTyp::wallbox), u"Wallbox / E-Auto"_s);
 }

@@ -8,26 +8,32 @@
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
-using S = SchallschutzStufe;
-using T = TrennbauteilTyp;
 
 TEST(TrennbauteilSchallschutz, AnforderungJeStufe)
 {
     struct Fall
     {
-        T typ;
+        TrennbauteilTyp typ;
         double ist;
-        S stufe;
+        SchallschutzStufe stufe;
         bool erfuellt;
         double diff;
     };
     const Fall faelle[] = {
-        {T::wohnungstrennwandLuftschall, 55, S::din4109Mindest, true, 2},
-        {T::wohnungstrennwandLuftschall, 55, S::sst2, false, -4},
-        {T::wohnungstrenndeckeTrittschall, 45, S::din4109Mindest, true, 5},
-        {T::wohnungstrenndeckeTrittschall, 45, S::sst1, true, 1},
-        {T::wohnungstrenndeckeTrittschall, 45, S::sst2, false, -6},
-        {T::innenwandInnerhalbWohnung, 0, S::sst1, true, 0},
+        {TrennbauteilTyp::wohnungstrennwandLuftschall,
+         55,
+         SchallschutzStufe::din4109Mindest,
+         true,
+         2},
+        {TrennbauteilTyp::wohnungstrennwandLuftschall, 55, SchallschutzStufe::sst2, false, -4},
+        {TrennbauteilTyp::wohnungstrenndeckeTrittschall,
+         45,
+         SchallschutzStufe::din4109Mindest,
+         true,
+         5},
+        {TrennbauteilTyp::wohnungstrenndeckeTrittschall, 45, SchallschutzStufe::sst1, true, 1},
+        {TrennbauteilTyp::wohnungstrenndeckeTrittschall, 45, SchallschutzStufe::sst2, false, -6},
+        {TrennbauteilTyp::innenwandInnerhalbWohnung, 0, SchallschutzStufe::sst1, true, 0},
     };
     for (const auto &fall : faelle) {
         TrennbauteilSchallschutz b;
@@ -39,13 +45,13 @@ TEST(TrennbauteilSchallschutz, AnforderungJeStufe)
     }
     TrennbauteilSchallschutz nan;
     nan.istWertDb = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(nan.erfuellt(S::din4109Mindest));
+    EXPECT_FALSE(nan.erfuellt(SchallschutzStufe::din4109Mindest));
 }
 
 TEST(TrennbauteilSchallschutz, LesenUndErgebnis)
 {
     EXPECT_EQ(json::lese<TrennbauteilSchallschutz>(parse(R"({"istWertDb":50})")).typ,
-              T::wohnungstrennwandLuftschall);
+              TrennbauteilTyp::wohnungstrennwandLuftschall);
     EXPECT_EQ(
         elementtest::fehlerPfad<TrennbauteilSchallschutz>(parse(R"({"typ":"treppenhauswand"})")),
         u"$.istWertDb"_s);
@@ -56,7 +62,8 @@ TEST(TrennbauteilSchallschutz, LesenUndErgebnis)
     e.geprueftBauteile = {TrennbauteilSchallschutz {}, TrennbauteilSchallschutz {}};
     e.nichtErfuellteBauteile = {e.geprueftBauteile.first()};
     EXPECT_EQ(e.anzahlErfuellt(), 1);
-    EXPECT_EQ(elemente::anzeige(S::sst3) + u" · "_s + elemente::beschreibung(S::sst3),
+    EXPECT_EQ(elemente::anzeige(SchallschutzStufe::sst3) + u" · "_s
+                  + elemente::beschreibung(SchallschutzStufe::sst3),
               u"VDI 4100 SST III · Premium-Komfort"_s);
-    EXPECT_EQ(elemente::messgroesse(T::wohnungstrenndeckeTrittschall), u"L'_n,w"_s);
+    EXPECT_EQ(elemente::messgroesse(TrennbauteilTyp::wohnungstrenndeckeTrittschall), u"L'_n,w"_s);
 }

@@ -13,7 +13,7 @@ using namespace projekt;
 namespace {
 
 // Coordinates are computed in double precision from exact inputs.
-constexpr double toleranz = 1e-9;
+constexpr double wandToleranz = 1e-9;
 
 // An axis-parallel rectangle whose shoelace sum is negative (clockwise on screen).
 QList<QPointF> rechteck(double x0, double y0, double x1, double y1)
@@ -84,8 +84,8 @@ TEST(WandGenerierung, InnenkantenEinzelnerRaum)
             EXPECT_EQ(w.typ, WandTyp::aussen);
             EXPECT_DOUBLE_EQ(w.dickeM, 0.5);
             for (const QPointF p : {w.start, w.end}) {
-                EXPECT_NEAR(std::abs(p.x() - 2), 2.25, toleranz);
-                EXPECT_NEAR(std::abs(p.y() - 1.5), 1.75, toleranz);
+                EXPECT_NEAR(std::abs(p.x() - 2), 2.25, wandToleranz);
+                EXPECT_NEAR(std::abs(p.y() - 1.5), 1.75, wandToleranz);
             }
         }
     }
@@ -127,10 +127,10 @@ TEST(WandGenerierung, InnenkantenPaare)
         const auto innen = std::find_if(waende.begin(), waende.end(), [](const WandModel &w) {
             return w.typ == WandTyp::innen;
         });
-        EXPECT_NEAR(innen->dickeM, f.dicke, toleranz);
-        EXPECT_NEAR(laengeM(*innen), 3, toleranz);
-        EXPECT_NEAR(innen->start.x(), 4 + f.fuge / 2, toleranz);
-        EXPECT_NEAR(innen->end.x(), 4 + f.fuge / 2, toleranz);
+        EXPECT_NEAR(innen->dickeM, f.dicke, wandToleranz);
+        EXPECT_NEAR(laengeM(*innen), 3, wandToleranz);
+        EXPECT_NEAR(innen->start.x(), 4 + f.fuge / 2, wandToleranz);
+        EXPECT_NEAR(innen->end.x(), 4 + f.fuge / 2, wandToleranz);
         EXPECT_EQ(innen->raumIds, (QStringList {u"a"_s, u"b"_s}));
     }
 }

@@ -1,6 +1,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/StillerOeffner.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/router/Router.h"
@@ -30,15 +31,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct StummerOeffner final : UrlOeffner
-{
-    bool oeffne(const QUrl &) override { return true; }
-};
-
 struct Fenster
 {
     std::unique_ptr<AppKontext> kontext;
-    StummerOeffner oeffner;
+    StillerOeffner oeffner;
     std::unique_ptr<HauptFenster> fenster;
 
     Fenster(const QString &wurzel, const QString &heim)
@@ -223,7 +219,7 @@ TEST(Ablauf, UnerreichbareCloudOeffnetDasFensterNachFuenfSekunden)
     auto optionen = AppKontextOptionen::unter(tmp.path(), std::move(uhr));
     optionen.cloudStarter = std::make_unique<StummerStart>();
     AppKontext kontext(std::move(optionen));
-    StummerOeffner oeffner;
+    StillerOeffner oeffner;
     logbuch::Mitschnitt log;
     std::unique_ptr<HauptFenster> fenster;
     kontext.starteCloud([&] {

@@ -1,5 +1,6 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/StillerOeffner.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
@@ -82,11 +83,6 @@ private:
     std::shared_ptr<RekorderProtokoll> m_p;
 };
 
-struct StummerOeffner final : UrlOeffner
-{
-    bool oeffne(const QUrl &) override { return true; }
-};
-
 // A signed-in user on step 2 of the onboarding page, with a recorder that writes a stand-in
 // file when stopped.
 struct AufnahmeSeite
@@ -95,7 +91,7 @@ struct AufnahmeSeite
     std::shared_ptr<RekorderProtokoll> rekorder = std::make_shared<RekorderProtokoll>();
     TestUhr *uhr = nullptr;
     std::unique_ptr<AppKontext> kontext;
-    StummerOeffner oeffner;
+    StillerOeffner oeffner;
     std::unique_ptr<HauptFenster> fenster;
 
     AufnahmeSeite()

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Aufbau
+struct RouterAufbau
 {
     QStackedWidget stapel;
     WaechterEingaben zustand {{}, true, false, WaechterProfil {u"Anna"_s, u"Licht GmbH"_s, false}};
@@ -22,7 +22,7 @@ struct Aufbau
                    }};
     QList<SeitenAufruf> aufrufe;
 
-    Aufbau()
+    RouterAufbau()
     {
         for (const QString &seite : {u"StartBildschirm"_s,
                                      u"KundenListeSeite"_s,
@@ -44,7 +44,7 @@ struct Aufbau
 
 TEST(Router, WaechterBeimNavigierenUndBeimAktualisieren)
 {
-    Aufbau a;
+    RouterAufbau a;
     a.zustand.angemeldet = false;
     a.router.gehe(u"/kunden"_s);
     EXPECT_EQ(a.router.ort(), u"/login"_s);
@@ -61,7 +61,7 @@ TEST(Router, WaechterBeimNavigierenUndBeimAktualisieren)
 
 TEST(Router, PushMitErgebnisUndPop)
 {
-    Aufbau a;
+    RouterAufbau a;
     a.router.gehe(u"/"_s);
     QVariant zurueck;
     a.router.push(u"/todo/neu"_s,
@@ -79,7 +79,7 @@ TEST(Router, PushMitErgebnisUndPop)
 
 TEST(Router, ParameterUndPlatzhalter)
 {
-    Aufbau a;
+    RouterAufbau a;
     a.router.gehe(u"/personal/mitarbeiter/abc"_s);
     EXPECT_EQ(a.aufrufe.last().treffer.ganzzahl(u"slotNr"_s), 0);
     a.router.gehe(u"/angebote"_s);

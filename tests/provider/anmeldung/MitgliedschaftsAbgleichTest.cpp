@@ -60,13 +60,13 @@ struct FakeQuelle final : MitgliedschaftsQuelle
     }
 };
 
-struct Aufbau
+struct AbgleichAufbau
 {
     QTemporaryDir tmp;
     FakeQuelle *quelle = nullptr;
     std::unique_ptr<AppKontext> kontext;
 
-    Aufbau()
+    AbgleichAufbau()
     {
         auto optionen = AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>());
         optionen.mitgliedschaftsQuelle = [this](Dokumente &) {
@@ -111,7 +111,7 @@ EigenerMitgliedsEintrag monteur()
 
 TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetzen)
 {
-    Aufbau a;
+    AbgleichAufbau a;
     a.quelle->eintraege = {monteur()};
     a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
     a.abgleichen(u"  Max@Lichtbau.DE "_s);
@@ -130,7 +130,7 @@ TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetz
 
 TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
 {
-    Aufbau a;
+    AbgleichAufbau a;
     EigenerMitgliedsEintrag e = monteur();
     e.passwortGeaendert.reset();
     e.status = u"aktiv"_s;
@@ -144,7 +144,7 @@ TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
 
 TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
 {
-    Aufbau a;
+    AbgleichAufbau a;
     a.quelle->inhaber = {u"chef@lichtbau.de"_s};
     a.quelle->eintraege = {monteur()};
     a.abgleichen(u"chef@lichtbau.de"_s);
@@ -157,7 +157,7 @@ TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
 
 TEST(MitgliedschaftsAbgleich, VollstaendigesMonteurProfilWirdNichtGespeichert)
 {
-    Aufbau a;
+    AbgleichAufbau a;
     NutzerprofilModel p;
     p.name = u"M. Muster"_s;
     p.rolle = NutzerRolle::monteur;
@@ -201,7 +201,7 @@ TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        Aufbau a;
+        AbgleichAufbau a;
         NutzerprofilModel p;
         p.rolle = f.vorher;
         a.kontext->konto().nutzerprofil().speichern(p);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Aufbau
+struct AusloeserAufbau
 {
     TestUhr uhr;
     AnmeldeZustand anmeldung;
@@ -33,7 +33,7 @@ struct Aufbau
 
 TEST(SyncAusloeser, AnmeldeSyncNurBeiAndererUid)
 {
-    Aufbau a;
+    AusloeserAufbau a;
     a.ausloeser.starten();
     a.melde(u"U1"_s);
     EXPECT_EQ(a.anmelde, 1);
@@ -49,7 +49,7 @@ TEST(SyncAusloeser, AnmeldeSyncNurBeiAndererUid)
 
 TEST(SyncAusloeser, EinNutzerVomLetztenLaufStartetGenauEinenSync)
 {
-    Aufbau a;
+    AusloeserAufbau a;
     a.anmeldung.uebernimm(CloudNutzer {u"U1"_s, u"a@b.de"_s, {}, {}});
     a.ausloeser.starten();
     EXPECT_EQ(a.anmelde, 0) << "erst nach dem nächsten Bild";
@@ -59,7 +59,7 @@ TEST(SyncAusloeser, EinNutzerVomLetztenLaufStartetGenauEinenSync)
 
 TEST(SyncAusloeser, WiederaufnahmeErstNachMehrAls59Sekunden)
 {
-    Aufbau a;
+    AusloeserAufbau a;
     a.ausloeser.starten();
     a.melde(u"U1"_s);
     a.ausloeser.wiederAufgenommen();
@@ -77,7 +77,7 @@ TEST(SyncAusloeser, WiederaufnahmeErstNachMehrAls59Sekunden)
 
 TEST(SyncAusloeser, TimerAlle900SekundenNurAngemeldet)
 {
-    Aufbau a;
+    AusloeserAufbau a;
     a.ausloeser.starten();
     a.uhr.vorspulen(900'000);
     EXPECT_EQ(a.kurz, 0) << "abgemeldet passiert nichts";
