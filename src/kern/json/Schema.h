@@ -518,6 +518,11 @@ public:
         this->m_bedingung = std::move(bedingung);
         return schreiben(Schreiben::wennBedingung);
     }
+    // Flags written only when set; a missing key reads as false.
+    Feld &nurWennWahr() requires std::is_same_v<M, bool>
+    {
+        return nurWenn([](const bool &wert) { return wert; });
+    }
 
     void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override
     {

@@ -63,11 +63,6 @@ void optionalesObjekt(json::Schema<G> &s, const char *schluessel, std::optional<
         .nurWennVorhanden();
 }
 
-bool wennWahr(const bool &b)
-{
-    return b;
-}
-
 void gebaeudePolygone(json::Schema<G> &s)
 {
     s.eigen(
@@ -115,13 +110,13 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
         s.feld("knxJalousieaktorId", &G::knxJalousieaktorId).nurWennVorhanden();
         s.feld("knxPsuId", &G::knxPsuId).nurWennVorhanden();
         s.feld("knxWetterstationId", &G::knxWetterstationId).nurWennVorhanden();
-        s.feld("knxWetterstation", &G::knxWetterstation).nurWenn(wennWahr);
+        s.feld("knxWetterstation", &G::knxWetterstation).nurWennWahr();
         optionalesObjekt(s, "hakKonfiguration", &G::hakKonfiguration);
         s.feld<json::Json, projekt::RohListe>("zaehlerKastBesteckung", &G::zaehlerKastBesteckung)
             .nurWennAnders();
         optionalesObjekt(s, "dach", &G::dach);
-        s.feld("hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion).nurWenn(wennWahr);
-        s.feld("istBarrierefrei", &G::istBarrierefrei).nurWenn(wennWahr);
+        s.feld("hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion).nurWennWahr();
+        s.feld("istBarrierefrei", &G::istBarrierefrei).nurWennWahr();
         s.feld<std::optional<GebaeudeSonderbauTyp>, json::NameOderNichts<GebaeudeSonderbauTyp>>(
              "sonderbauTyp", &G::sonderbauTyp)
             .nurWennVorhanden();

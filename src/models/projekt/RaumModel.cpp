@@ -66,11 +66,6 @@ bool wennPositiv(const int &n)
     return n > 0;
 }
 
-bool wennWahr(const bool &b)
-{
-    return b;
-}
-
 } // namespace
 
 const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
@@ -178,8 +173,8 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         gitter(s, "deckenLuxGitterDirekt", &RaumModel::deckenLuxGitterDirekt);
         wandGitter(s, "wandLuxGitterDirekt", &RaumModel::wandLuxGitterDirekt);
         s.feld("ifcGuid", &RaumModel::ifcGuid).nurWennVorhanden();
-        s.feld("hatDachZurAussenluft", &RaumModel::hatDachZurAussenluft).nurWenn(wennWahr);
-        s.feld("hatBodenZurErde", &RaumModel::hatBodenZurErde).nurWenn(wennWahr);
+        s.feld("hatDachZurAussenluft", &RaumModel::hatDachZurAussenluft).nurWennWahr();
+        s.feld("hatBodenZurErde", &RaumModel::hatBodenZurErde).nurWennWahr();
         s.feld("bauteilZuordnungen", &RaumModel::bauteilZuordnungen).nurWennAnders();
         s.feld("nutzungsProfil", &RaumModel::nutzungsProfil).nurWennVorhanden();
         s.feld("wohnflaecheDaten", &RaumModel::wohnflaecheDaten).nurWennVorhanden();

@@ -91,7 +91,7 @@ struct AbgleichAufbau
     const NutzerprofilModel &profil() const { return *kontext->konto().nutzerprofil().profil(); }
 };
 
-EigenerMitgliedsEintrag monteur()
+EigenerMitgliedsEintrag monteurEintrag()
 {
     EigenerMitgliedsEintrag e;
     e.id = u"K1_1"_s;
@@ -112,7 +112,7 @@ EigenerMitgliedsEintrag monteur()
 TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetzen)
 {
     AbgleichAufbau a;
-    a.quelle->eintraege = {monteur()};
+    a.quelle->eintraege = {monteurEintrag()};
     a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
     a.abgleichen(u"  Max@Lichtbau.DE "_s);
     EXPECT_EQ(a.quelle->aktiviert, QStringList {u"K1_1"_s});
@@ -131,7 +131,7 @@ TEST(MitgliedschaftsAbgleich, EingeladenerMonteurWirdAktivUndMussDasPasswortSetz
 TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
 {
     AbgleichAufbau a;
-    EigenerMitgliedsEintrag e = monteur();
+    EigenerMitgliedsEintrag e = monteurEintrag();
     e.passwortGeaendert.reset();
     e.status = u"aktiv"_s;
     a.quelle->eintraege = {e};
@@ -146,7 +146,7 @@ TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
 {
     AbgleichAufbau a;
     a.quelle->inhaber = {u"chef@lichtbau.de"_s};
-    a.quelle->eintraege = {monteur()};
+    a.quelle->eintraege = {monteurEintrag()};
     a.abgleichen(u"chef@lichtbau.de"_s);
     EXPECT_EQ(a.quelle->abfragen, 0) << "der Inhaber wird nicht gesucht";
     a.abgleichen(u"max@lichtbau.de"_s);
@@ -169,7 +169,7 @@ TEST(MitgliedschaftsAbgleich, VollstaendigesMonteurProfilWirdNichtGespeichert)
     QObject::connect(&a.kontext->konto().nutzerprofil(), &NutzerprofilNotifier::geaendert, [&] {
         ++aenderungen;
     });
-    a.quelle->eintraege = {monteur()};
+    a.quelle->eintraege = {monteurEintrag()};
     a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};
     a.abgleichen(u"max@lichtbau.de"_s);
     EXPECT_EQ(aenderungen, 0);
@@ -205,7 +205,7 @@ TEST(MitgliedschaftsAbgleich, RolleDesEintragsEntscheidetUeberDasMonteurProfil)
         NutzerprofilModel p;
         p.rolle = f.vorher;
         a.kontext->konto().nutzerprofil().speichern(p);
-        EigenerMitgliedsEintrag e = monteur();
+        EigenerMitgliedsEintrag e = monteurEintrag();
         e.rolle = f.eintragsRolle;
         a.quelle->eintraege = {e};
         a.quelle->branchen = {{u"K1"_s, u"handwerksbetrieb"_s}};

@@ -23,7 +23,7 @@ ProjektModel beispiel(const QString &name, int sekunde = 0)
     return neuesProjekt(name, QDateTime(QDate(2026, 1, 10), QTime(10, 0, sekunde)));
 }
 
-QStringList namen(const QList<ProjektModel> &liste)
+QStringList projektNamen(const QList<ProjektModel> &liste)
 {
     QStringList n;
     for (const ProjektModel &p : liste)
@@ -81,7 +81,8 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
         {"lokal neuer", {{p.id, p.geaendertAm.addSecs(1)}}, {}},
     };
     for (const Fall &f : faelle)
-        EXPECT_EQ(namen(cloudtest::warte(sync.herunterladen(f.lokal, uid))), f.erwartet) << f.name;
+        EXPECT_EQ(projektNamen(cloudtest::warte(sync.herunterladen(f.lokal, uid))), f.erwartet)
+            << f.name;
 }
 
 TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
