@@ -29,7 +29,7 @@ constexpr qreal bestellLabelBreitePt = 110;
 constexpr qreal logoBreitePt = 180;
 constexpr qreal logoHoehePt = 50;
 
-TextStil stil(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
+TextStil kopfStil(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
 {
     TextStil s;
     s.groessePt = groessePt;
@@ -37,16 +37,16 @@ TextStil stil(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
     return s;
 }
 
-TextStil fett(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
+TextStil kopfFett(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
 {
-    TextStil s = stil(groessePt, farbe);
+    TextStil s = kopfStil(groessePt, farbe);
     s.fett = true;
     return s;
 }
 
-TextStil beschriftung(const QColor &farbe, qreal zeichenabstandPt)
+TextStil kopfBeschriftung(const QColor &farbe, qreal zeichenabstandPt)
 {
-    TextStil s = fett(beschriftungPt, farbe);
+    TextStil s = kopfFett(beschriftungPt, farbe);
     s.zeichenabstandPt = zeichenabstandPt;
     return s;
 }
@@ -104,24 +104,24 @@ void mitAbstand(QList<Block> &bloecke, qreal abstandPt, const Block &block)
 
 Block gutschriftZeile()
 {
-    return text(u"erstellt mit Quorvane"_s, fett(beschriftungPt, hausTuerkis));
+    return text(u"erstellt mit Quorvane"_s, kopfFett(beschriftungPt, hausTuerkis));
 }
 
 Block absenderBlock(const Absender &a)
 {
     QList<Block> zeilen {briefkopfLogoBlock(a)};
     if (!a.firma.isEmpty())
-        zeilen.append(text(a.firma, fett(firmaPt, hausTuerkis)));
+        zeilen.append(text(a.firma, kopfFett(firmaPt, hausTuerkis)));
     if (!a.name.isEmpty())
-        zeilen.append(text(a.name, stil(grundPt)));
+        zeilen.append(text(a.name, kopfStil(grundPt)));
     if (!a.strasse.isEmpty())
-        zeilen.append(text(a.strasse, stil(kleinPt, nebenGrau)));
+        zeilen.append(text(a.strasse, kopfStil(kleinPt, nebenGrau)));
     if (!a.plz.isEmpty() || !a.ort.isEmpty())
-        zeilen.append(text((a.plz + u' ' + a.ort).trimmed(), stil(kleinPt, nebenGrau)));
+        zeilen.append(text((a.plz + u' ' + a.ort).trimmed(), kopfStil(kleinPt, nebenGrau)));
     if (!a.telefon.isEmpty())
-        zeilen.append(text(u"Tel: "_s + a.telefon, stil(kleinPt, nebenGrau)));
+        zeilen.append(text(u"Tel: "_s + a.telefon, kopfStil(kleinPt, nebenGrau)));
     if (!a.email.isEmpty())
-        zeilen.append(text(a.email, stil(kleinPt, nebenGrau)));
+        zeilen.append(text(a.email, kopfStil(kleinPt, nebenGrau)));
     return Spalte {zeilen};
 }
 
@@ -139,17 +139,18 @@ Block empfaengerBox(const BelegKopfDaten &kopf)
         adresse = kopf.rechnungsempfaengerAdresse;
         kontakt = kopf.rechnungsempfaengerAnsprechpartner;
     }
-    QList<Block> zeilen {text(beschriftungText, beschriftung(nebenGrau, 0.6)),
+    QList<Block> zeilen {text(beschriftungText, kopfBeschriftung(nebenGrau, 0.6)),
                          abstand(4),
-                         text(name, fett(grundPt))};
+                         text(name, kopfFett(grundPt))};
     if (!adresse.isEmpty())
-        zeilen.append(text(adresse, stil(kleinPt)));
+        zeilen.append(text(adresse, kopfStil(kleinPt)));
     if (!kontakt.isEmpty())
-        mitAbstand(zeilen, 4, text(u"z.Hd. "_s + kontakt, stil(kleinPt)));
+        mitAbstand(zeilen, 4, text(u"z.Hd. "_s + kontakt, kopfStil(kleinPt)));
     if (rechnungsempfaenger && !kopf.kundenname.isEmpty())
-        mitAbstand(zeilen,
-                   6,
-                   text(u"Auftraggeber: "_s + kopf.kundenname, stil(beschriftungPt, nebenGrau)));
+        mitAbstand(
+            zeilen,
+            6,
+            text(u"Auftraggeber: "_s + kopf.kundenname, kopfStil(beschriftungPt, nebenGrau)));
     return Box {zeilen,
                 QMarginsF(8, 8, 8, 8),
                 flaecheHell,
@@ -169,15 +170,15 @@ struct AdressAngaben
 
 Block adressBox(const AdressAngaben &a)
 {
-    QList<Block> zeilen {text(a.beschriftung, beschriftung(a.farbe, 0.6)), abstand(4)};
+    QList<Block> zeilen {text(a.beschriftung, kopfBeschriftung(a.farbe, 0.6)), abstand(4)};
     if (!a.name.isEmpty())
-        zeilen.append(text(a.name, fett(grundPt)));
+        zeilen.append(text(a.name, kopfFett(grundPt)));
     if (!a.adresse.isEmpty())
-        zeilen.append(text(a.adresse, stil(kleinPt)));
+        zeilen.append(text(a.adresse, kopfStil(kleinPt)));
     if (!a.kontakt.isEmpty())
-        mitAbstand(zeilen, 4, text(u"Ansprechpartner: "_s + a.kontakt, stil(kleinPt)));
+        mitAbstand(zeilen, 4, text(u"Ansprechpartner: "_s + a.kontakt, kopfStil(kleinPt)));
     if (!a.hinweis.isEmpty()) {
-        TextStil hinweis = stil(beschriftungPt, nebenGrau);
+        TextStil hinweis = kopfStil(beschriftungPt, nebenGrau);
         hinweis.kursiv = true;
         mitAbstand(zeilen, 4, text(a.hinweis, hinweis));
     }
@@ -188,7 +189,7 @@ Block adressBox(const AdressAngaben &a)
                 adressBoxBreitePt};
 }
 
-QString tag(const std::optional<QDate> &datum)
+QString tagText(const std::optional<QDate> &datum)
 {
     return datum ? datum::anzeige(*datum) : QString();
 }
@@ -245,14 +246,14 @@ Block titelblock(const BelegKopfDaten &kopf)
     const ArtAngaben &art = artAngaben(kopf.typ);
     QList<Zelle> datumZeile {
         {Breite::nachInhalt(),
-         {text(u"Datum: "_s + datum::anzeige(kopf.datum), stil(kleinPt, nebenGrau))}}};
+         {text(u"Datum: "_s + datum::anzeige(kopf.datum), kopfStil(kleinPt, nebenGrau))}}};
     if (kopf.zusatzDatumLabel && kopf.zusatzDatumText) {
         datumZeile.append({Breite::festPt(18), {}});
         datumZeile.append({Breite::nachInhalt(),
                            {text(*kopf.zusatzDatumLabel + u": "_s + *kopf.zusatzDatumText,
-                                 stil(kleinPt, nebenGrau))}});
+                                 kopfStil(kleinPt, nebenGrau))}});
     }
-    return Spalte {{text(art.titel + u' ' + kopf.nummer, fett(titelPt, art.farbe)),
+    return Spalte {{text(art.titel + u' ' + kopf.nummer, kopfFett(titelPt, art.farbe)),
                     abstand(4),
                     Zeile {datumZeile}}};
 }
@@ -268,11 +269,11 @@ Block bestellblock(const BelegKopfDaten &kopf)
 {
     const std::pair<QString, QString> paare[] = {
         {u"Ihre Bestellnummer"_s, kopf.kundenBestellnummer},
-        {u"Bestelldatum"_s, tag(kopf.kundenBestelldatum)},
+        {u"Bestelldatum"_s, tagText(kopf.kundenBestelldatum)},
         {u"Kommission"_s, kopf.kommission},
         {u"Unsere Referenz"_s, kopf.unsereReferenz},
-        {u"Wunschtermin"_s, tag(kopf.wunschtermin)},
-        {u"Liefertermin"_s, tag(kopf.liefertermin)},
+        {u"Wunschtermin"_s, tagText(kopf.wunschtermin)},
+        {u"Liefertermin"_s, tagText(kopf.liefertermin)},
     };
     QList<Block> zeilen;
     for (const auto &[label, wert] : paare) {
@@ -281,8 +282,8 @@ Block bestellblock(const BelegKopfDaten &kopf)
         zeilen.append(abstand(1));
         zeilen.append(
             Zeile {{Zelle {Breite::festPt(bestellLabelBreitePt),
-                           {text(label + u':', stil(kleinPt, nebenGrau))}},
-                    Zelle {Breite::anteilig(), {text(wert, fett(kleinPt, wertDunkel))}}}});
+                           {text(label + u':', kopfStil(kleinPt, nebenGrau))}},
+                    Zelle {Breite::anteilig(), {text(wert, kopfFett(kleinPt, wertDunkel))}}}});
         zeilen.append(abstand(1));
     }
     if (zeilen.isEmpty())
@@ -298,7 +299,8 @@ Block einleitung(const BelegKopfDaten &kopf)
         : u"Sehr geehrte/r "_s + kopf.kundenAnsprechpartner + u',';
     const QString einleitungsText =
         kopf.einleitungsText.isEmpty() ? artAngaben(kopf.typ).einleitung : kopf.einleitungsText;
-    return Spalte {{text(anrede, stil(grundPt)), abstand(6), text(einleitungsText, stil(grundPt))}};
+    return Spalte {
+        {text(anrede, kopfStil(grundPt)), abstand(6), text(einleitungsText, kopfStil(grundPt))}};
 }
 
 bool hatKonditionen(const BelegKopfDaten &kopf)
@@ -322,11 +324,11 @@ Block zahlungsbedingungen(const BelegKopfDaten &kopf)
         zeilen.append(u"Incoterms: "_s + kopf.incoterms);
     if (zeilen.isEmpty())
         return Spalte {};
-    QList<Block> bloecke {text(u"Zahlungs- und Lieferbedingungen"_s, beschriftung(nebenGrau, 0.5)),
-                          abstand(3)};
+    QList<Block> bloecke {
+        text(u"Zahlungs- und Lieferbedingungen"_s, kopfBeschriftung(nebenGrau, 0.5)), abstand(3)};
     for (const QString &zeile : std::as_const(zeilen)) {
         bloecke.append(abstand(0.5));
-        bloecke.append(text(u"• "_s + zeile, stil(kleinPt)));
+        bloecke.append(text(u"• "_s + zeile, kopfStil(kleinPt)));
         bloecke.append(abstand(0.5));
     }
     Rahmen linieLinks;
@@ -338,13 +340,13 @@ Block schlussUndUnterschrift(const BelegKopfDaten &kopf, const Absender &absende
 {
     const QString schluss =
         kopf.schlussText.isEmpty() ? artAngaben(kopf.typ).schluss : kopf.schlussText;
-    QList<Block> bloecke {text(schluss, stil(grundPt)),
+    QList<Block> bloecke {text(schluss, kopfStil(grundPt)),
                           abstand(22),
-                          text(u"Mit freundlichen Grüßen"_s, stil(grundPt)),
+                          text(u"Mit freundlichen Grüßen"_s, kopfStil(grundPt)),
                           abstand(14),
-                          text(absender.name, fett(grundPt))};
+                          text(absender.name, kopfFett(grundPt))};
     if (!absender.titel.isEmpty())
-        bloecke.append(text(absender.titel, stil(kleinPt, nebenGrau)));
+        bloecke.append(text(absender.titel, kopfStil(kleinPt, nebenGrau)));
     return Spalte {bloecke};
 }
 
@@ -372,7 +374,7 @@ Block fusszeile(const SeitenAngabe &seite, const Absender &a)
         bank.append(u"BIC: "_s + a.bic);
 
     const QString trenner = u"  ·  "_s;
-    const TextStil fussStil = stil(beschriftungPt, nebenGrau);
+    const TextStil fussStil = kopfStil(beschriftungPt, nebenGrau);
     QList<Zelle> ersteZeile {
         {Breite::anteilig(),
          rechtliches.isEmpty() ? QList<Block> {}

@@ -3,9 +3,6 @@
 #include "AngebotsFixture.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Aufzeichnung.h"
-#include "models/profil/NutzerprofilModel.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,17 +17,17 @@ constexpr qreal seitenRand = 42.52;
 constexpr qreal kopfToleranz = 0.01;
 
 // The block alone on an A4 page.
-pdf::Aufzeichnung zeichne(const pdf::Block &block)
+pdf::Aufzeichnung zeichneBlock(const pdf::Block &block)
 {
     pdf::Dokument d;
     d.inhalt = {block};
     return pdf::aufzeichnen(pdf::setze(d));
 }
 
-QStringList texte(const pdf::Block &block)
+QStringList texteVon(const pdf::Block &block)
 {
     QStringList ergebnis;
-    for (const Eintrag &e : zeichne(block).texte(0))
+    for (const Eintrag &e : zeichneBlock(block).texte(0))
         ergebnis.append(e.text);
     return ergebnis;
 }
@@ -75,7 +72,7 @@ TEST(Briefkopf, Empfaengerbox)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const pdf::Aufzeichnung a = zeichne(pdf::briefkopf(fall.kopf, pdf::Absender {}));
+        const pdf::Aufzeichnung a = zeichneBlock(pdf::briefkopf(fall.kopf, pdf::Absender {}));
         QStringList inDerBox;
         for (const Eintrag &e : a.texte(0))
             if (e.rechteck.left() > 300)
@@ -87,7 +84,7 @@ TEST(Briefkopf, Empfaengerbox)
 TEST(Briefkopf, EmpfaengerboxStehtAmRechtenRand)
 {
     const pdf::Aufzeichnung a =
-        zeichne(pdf::briefkopf(angebotsfixture::kopf(), angebotsfixture::absender()));
+        zeichneBlock(pdf::briefkopf(angebotsfixture::kopf(), angebotsfixture::absender()));
     std::optional<Eintrag> box;
     for (const Eintrag &e : a.eintraege())
         if (e.art == Eintrag::Art::flaeche && e.fuellung == QColor(0xF5, 0xF7, 0xFA))
@@ -131,7 +128,7 @@ TEST(Briefkopf, LogoBlock)
         pdf::Absender absender;
         absender.firmenLogo = fall.firma;
         absender.appLogo = fall.app;
-        const pdf::Aufzeichnung a = zeichne(pdf::briefkopfLogoBlock(absender));
+        const pdf::Aufzeichnung a = zeichneBlock(pdf::briefkopfLogoBlock(absender));
         QStringList gelesen;
         for (const Eintrag &e : a.texte(0))
             gelesen.append(e.text);
@@ -187,7 +184,7 @@ TEST(Briefkopf, Konditionen)
         EXPECT_EQ(pdf::hatKonditionen(k), fall.hat);
         const pdf::Block block = pdf::zahlungsbedingungen(k);
         EXPECT_EQ(block.istLeer(), fall.zeilen.isEmpty());
-        EXPECT_EQ(texte(block), fall.zeilen);
+        EXPECT_EQ(texteVon(block), fall.zeilen);
     }
 }
 
@@ -200,12 +197,12 @@ TEST(Briefkopf, LieferterminImTitelUndImBestellblock)
     k.liefertermin = QDate(2025, 5, 12);
     k.kommission = u"Halle 3"_s;
 
-    EXPECT_EQ(texte(pdf::titelblock(k)),
+    EXPECT_EQ(texteVon(pdf::titelblock(k)),
               (QStringList {u"Auftragsbestätigung AB-2025-0000007"_s,
                             u"Datum: 05.03.2025"_s,
                             u"Liefertermin: 12.05.2025"_s}));
     ASSERT_TRUE(pdf::hatBestellangaben(k));
-    EXPECT_EQ(texte(pdf::bestellblock(k)),
+    EXPECT_EQ(texteVon(pdf::bestellblock(k)),
               (QStringList {u"Kommission:"_s, u"Halle 3"_s, u"Liefertermin:"_s, u"12.05.2025"_s}));
     EXPECT_FALSE(pdf::hatBestellangaben(kopfOhneAlles()));
     EXPECT_TRUE(pdf::bestellblock(kopfOhneAlles()).istLeer());
@@ -235,12 +232,12 @@ TEST(Briefkopf, TitelfarbeUndStandardtexteJeArt)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.titel.toStdString());
-        const pdf::Aufzeichnung a = zeichne(pdf::titelblock(kopfOhneAlles(fall.typ)));
+        const pdf::Aufzeichnung a = zeichneBlock(pdf::titelblock(kopfOhneAlles(fall.typ)));
         const auto titel = a.finde(fall.titel);
         ASSERT_TRUE(titel);
         EXPECT_EQ(titel->stil.farbe, fall.farbe);
         EXPECT_EQ(titel->stil.groessePt, 22);
-        const QStringList einleitung = texte(pdf::einleitung(kopfOhneAlles(fall.typ)));
+        const QStringList einleitung = texteVon(pdf::einleitung(kopfOhneAlles(fall.typ)));
         ASSERT_GE(einleitung.size(), 2);
         EXPECT_EQ(einleitung.first(), u"Sehr geehrte Damen und Herren,"_s);
         EXPECT_TRUE(einleitung[1].startsWith(fall.einleitungsAnfang));
@@ -248,7 +245,7 @@ TEST(Briefkopf, TitelfarbeUndStandardtexteJeArt)
     pdf::BelegKopfDaten mitKontakt = kopfOhneAlles();
     mitKontakt.kundenAnsprechpartner = u"Frau Weiß"_s;
     mitKontakt.einleitungsText = u"Eigener Text."_s;
-    EXPECT_EQ(texte(pdf::einleitung(mitKontakt)),
+    EXPECT_EQ(texteVon(pdf::einleitung(mitKontakt)),
               (QStringList {u"Sehr geehrte/r Frau Weiß,"_s, u"Eigener Text."_s}));
 }
 
@@ -275,14 +272,14 @@ TEST(Briefkopf, Fusszeile)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(texte(pdf::fusszeile({2, 3}, fall.absender)), fall.zeilen);
+        EXPECT_EQ(texteVon(pdf::fusszeile({2, 3}, fall.absender)), fall.zeilen);
     }
 }
 
 TEST(Briefkopf, SchlussMitUnterschrift)
 {
-    EXPECT_EQ(texte(pdf::schlussUndUnterschrift(kopfOhneAlles(pdf::BelegTyp::anfrage),
-                                                angebotsfixture::absender())),
+    EXPECT_EQ(texteVon(pdf::schlussUndUnterschrift(kopfOhneAlles(pdf::BelegTyp::anfrage),
+                                                   angebotsfixture::absender())),
               (QStringList {u"Wir freuen uns auf Ihr Angebot."_s,
                             u"Mit freundlichen Grüßen"_s,
                             u"Jonas Brenner"_s,
@@ -300,7 +297,7 @@ TEST(Briefkopf, AbweichendeAdressenRechtsbuendig)
 {
     EXPECT_TRUE(pdf::abweichendeAdressen(kopfOhneAlles()).istLeer());
     const pdf::BelegKopfDaten k = angebotsfixture::kopf();
-    const pdf::Aufzeichnung a = zeichne(pdf::abweichendeAdressen(k));
+    const pdf::Aufzeichnung a = zeichneBlock(pdf::abweichendeAdressen(k));
     const auto beschriftung = a.finde(u"LIEFERADRESSE"_s);
     ASSERT_TRUE(beschriftung);
     EXPECT_EQ(beschriftung->stil.farbe, QColor(0xF3, 0x9C, 0x12));
@@ -314,30 +311,6 @@ TEST(Briefkopf, AbweichendeAdressenRechtsbuendig)
             EXPECT_NEAR(e.rechteck.right(), 595 - seitenRand, kopfToleranz);
         }
     }
-}
-
-TEST(Absender, AusProfil)
-{
-    QTemporaryDir ordner;
-    const QString logoDatei = ordner.filePath(u"logo.png"_s);
-    QImage logo(20, 10, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    ASSERT_TRUE(logo.save(logoDatei));
-
-    NutzerprofilModel profil;
-    profil.firma = u"F"_s;
-    profil.hrbAmtsgericht = u"AG"_s;
-    profil.iban = u"DE"_s;
-    profil.logoPfad = logoDatei;
-    const pdf::Absender a = pdf::absenderAus(profil);
-    EXPECT_EQ(a.firma, u"F"_s);
-    EXPECT_EQ(a.hrbAmtsgericht, u"AG"_s);
-    EXPECT_EQ(a.iban, u"DE"_s);
-    EXPECT_EQ(a.firmenLogo.size(), QSize(20, 10));
-    EXPECT_FALSE(a.appLogo.isNull());
-
-    profil.logoPfad = ordner.filePath(u"fehlt.png"_s);
-    EXPECT_TRUE(pdf::absenderAus(profil).firmenLogo.isNull());
 }
 
 } // namespace

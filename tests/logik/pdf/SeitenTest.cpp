@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A small page keeps the cases short: 180 × 280 pt of body.
-constexpr qreal rand = 10;
+constexpr qreal seitenRandPt = 10;
 constexpr qreal seitenBreite = 200;
 constexpr qreal seitenHoehe = 300;
-constexpr qreal koerperUnten = seitenHoehe - rand;
+constexpr qreal koerperUnten = seitenHoehe - seitenRandPt;
 // Layout positions are sums of measured text heights.
 constexpr qreal lageToleranz = 0.01;
 
@@ -26,7 +26,7 @@ pdf::Dokument kleinesDokument(QList<pdf::Block> inhalt)
 {
     pdf::Dokument d;
     d.format.groessePt = QSizeF(seitenBreite, seitenHoehe);
-    d.format.raenderPt = QMarginsF(rand, rand, rand, rand);
+    d.format.raenderPt = QMarginsF(seitenRandPt, seitenRandPt, seitenRandPt, seitenRandPt);
     d.inhalt = std::move(inhalt);
     return d;
 }
@@ -47,7 +47,7 @@ pdf::Tabelle tabelle(const QList<pdf::TabellenZeile> &zeilen)
     return t;
 }
 
-pdf::Aufzeichnung zeichne(const pdf::Dokument &d)
+pdf::Aufzeichnung zeichneSeiten(const pdf::Dokument &d)
 {
     return pdf::aufzeichnen(pdf::setze(d));
 }
@@ -70,7 +70,7 @@ TEST(Seitenumbruch, TabelleWiederholtKopfAufJederSeite)
     QList<pdf::TabellenZeile> zeilen;
     for (int i = 1; i <= 30; ++i)
         zeilen.append(zeile(u"Zeile %1"_s.arg(i), 10));
-    const pdf::Aufzeichnung a = zeichne(kleinesDokument({tabelle(zeilen)}));
+    const pdf::Aufzeichnung a = zeichneSeiten(kleinesDokument({tabelle(zeilen)}));
 
     ASSERT_GE(a.seiten(), 3);
     QStringList alleZeilen;
@@ -97,7 +97,7 @@ TEST(Seitenumbruch, ZeileHoeherAlsRestDerSeiteWandertGanz)
     for (int i = 1; i <= 10; ++i)
         zeilen.append(zeile(u"Zeile %1"_s.arg(i), 20 - zeilenHoehe()));
     zeilen.append(zeile(u"Hoch"_s, 150));
-    const pdf::Aufzeichnung a = zeichne(kleinesDokument({tabelle(zeilen)}));
+    const pdf::Aufzeichnung a = zeichneSeiten(kleinesDokument({tabelle(zeilen)}));
 
     ASSERT_EQ(a.seiten(), 2);
     EXPECT_EQ(texteAuf(a, 0).last(), u"Zeile 10"_s);
@@ -105,7 +105,7 @@ TEST(Seitenumbruch, ZeileHoeherAlsRestDerSeiteWandertGanz)
     // the row's area is drawn whole on the second page, right under the head row
     const auto hoch = a.finde(u"Hoch"_s);
     ASSERT_TRUE(hoch);
-    EXPECT_NEAR(hoch->rechteck.top(), rand + zeilenHoehe(), lageToleranz);
+    EXPECT_NEAR(hoch->rechteck.top(), seitenRandPt + zeilenHoehe(), lageToleranz);
 }
 
 TEST(Seitenumbruch, ZeileHoeherAlsSeiteTeiltZwischenTextzeilen)
@@ -115,7 +115,8 @@ TEST(Seitenumbruch, ZeileHoeherAlsSeiteTeiltZwischenTextzeilen)
         zeilenTexte.append(u"Textzeile %1"_s.arg(i));
     pdf::Tabelle t = tabelle({});
     t.zeilen.append({{{pdf::text(zeilenTexte.join(u'\n'), zehnPunkt())}}, std::nullopt});
-    const pdf::Aufzeichnung a = zeichne(kleinesDokument({pdf::text(u"Davor"_s, zehnPunkt()), t}));
+    const pdf::Aufzeichnung a =
+        zeichneSeiten(kleinesDokument({pdf::text(u"Davor"_s, zehnPunkt()), t}));
 
     ASSERT_GE(a.seiten(), 2);
     QStringList gelesen;
@@ -123,7 +124,7 @@ TEST(Seitenumbruch, ZeileHoeherAlsSeiteTeiltZwischenTextzeilen)
         SCOPED_TRACE(s);
         for (const auto &e : a.texte(s)) {
             // no line is cut by the page end
-            EXPECT_GE(e.rechteck.top(), rand - lageToleranz);
+            EXPECT_GE(e.rechteck.top(), seitenRandPt - lageToleranz);
             EXPECT_LE(e.rechteck.bottom(), koerperUnten + lageToleranz);
             if (e.text.startsWith(u"Textzeile"_s))
                 gelesen.append(e.text);
@@ -145,28 +146,28 @@ TEST(Seitenumbruch, ZusammenhaltenWandertGanzTextTeiltSich)
     const pdf::Block fuenfZeilen = pdf::text(u"A1\nA2\nA3\nA4\nA5"_s, zehnPunkt());
 
     const pdf::Aufzeichnung getrennt =
-        zeichne(kleinesDokument({pdf::text(u"Start"_s, zehnPunkt()), fueller, fuenfZeilen}));
+        zeichneSeiten(kleinesDokument({pdf::text(u"Start"_s, zehnPunkt()), fueller, fuenfZeilen}));
     ASSERT_EQ(getrennt.seiten(), 2);
     EXPECT_EQ(texteAuf(getrennt, 0), (QStringList {u"Start"_s, u"A1"_s, u"A2"_s}));
     EXPECT_EQ(texteAuf(getrennt, 1), (QStringList {u"A3"_s, u"A4"_s, u"A5"_s}));
 
-    const pdf::Aufzeichnung zusammen = zeichne(kleinesDokument(
+    const pdf::Aufzeichnung zusammen = zeichneSeiten(kleinesDokument(
         {pdf::text(u"Start"_s, zehnPunkt()), fueller, pdf::Zusammenhalten {{fuenfZeilen}}}));
     ASSERT_EQ(zusammen.seiten(), 2);
     EXPECT_EQ(texteAuf(zusammen, 0), (QStringList {u"Start"_s}));
     EXPECT_EQ(texteAuf(zusammen, 1), (QStringList {u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s}));
-    EXPECT_NEAR(zusammen.finde(u"A1"_s)->rechteck.top(), rand, lageToleranz);
+    EXPECT_NEAR(zusammen.finde(u"A1"_s)->rechteck.top(), seitenRandPt, lageToleranz);
 }
 
 TEST(Seitenumbruch, ErzwungenerUmbruchOhneAbstandOben)
 {
-    const pdf::Aufzeichnung a = zeichne(kleinesDokument({pdf::text(u"Eins"_s, zehnPunkt()),
-                                                         pdf::Seitenumbruch {},
-                                                         pdf::abstand(30),
-                                                         pdf::text(u"Zwei"_s, zehnPunkt())}));
+    const pdf::Aufzeichnung a = zeichneSeiten(kleinesDokument({pdf::text(u"Eins"_s, zehnPunkt()),
+                                                               pdf::Seitenumbruch {},
+                                                               pdf::abstand(30),
+                                                               pdf::text(u"Zwei"_s, zehnPunkt())}));
     ASSERT_EQ(a.seiten(), 2);
     EXPECT_EQ(texteAuf(a, 1), QStringList {u"Zwei"_s});
-    EXPECT_NEAR(a.finde(u"Zwei"_s)->rechteck.top(), rand, lageToleranz);
+    EXPECT_NEAR(a.finde(u"Zwei"_s)->rechteck.top(), seitenRandPt, lageToleranz);
 }
 
 TEST(Seitenumbruch, FusszeileKenntSeitenzahl)
@@ -177,7 +178,7 @@ TEST(Seitenumbruch, FusszeileKenntSeitenzahl)
     d.fusszeile = [](const pdf::SeitenAngabe &s) {
         return pdf::text(u"Seite %1 / %2"_s.arg(s.nummer).arg(s.anzahl), pdf::TextStil {});
     };
-    const pdf::Aufzeichnung a = zeichne(d);
+    const pdf::Aufzeichnung a = zeichneSeiten(d);
 
     ASSERT_GE(a.seiten(), 3);
     for (int s = 0; s < a.seiten(); ++s) {
