@@ -1,5 +1,6 @@
 #include "logik/beleuchtung/RadiosityAustausch.h"
 
+#include "kern/Log.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace beleuchtung {
 namespace {
@@ -116,7 +119,8 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
                              m_e.reflexionDecke,
                              m_e.reflexionWaende,
                              m_e.reflexionBoden,
-                             m_e.moebelReflektoren);
+                             m_e.moebelReflektoren,
+                             m_e.patchGroesseM);
     m_sicht = Sicht::fuer(m_e.umriss);
     m_sichtPruefen = m_sicht.pruefen || !m_e.hindernisse.isEmpty();
     for (const auto &box : std::as_const(m_e.moebelReflektoren))
@@ -126,7 +130,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     const std::size_t n = p.size();
     m_rho.resize(n);
     m_ed.assign(n, 0.0);
-    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche})
+    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche, &m_diagonale2})
         feld->resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         m_rho[k] = p[k].rho;
@@ -134,6 +138,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
         m_y[k] = p[k].zentrum.y;
         m_z[k] = p[k].zentrum.z;
         m_flaeche[k] = p[k].flaeche;
+        m_diagonale2[k] = diagonale2(p[k]);
     }
     parallelFuer(static_cast<long long>(n), 64, m_threads, [this, &p](long long a, long long b) {
         for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k) {
@@ -204,6 +209,20 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) co
         const double a = ni.x * dx + ni.y * dy + ni.z * dz;
         const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
+    }
+    // Pairs closer than about twice their size take the kernel integrated over both patches.
+    const double grenzeI = m_diagonale2[i];
+    const std::size_t laenge = g.ende - g.anfang;
+    for (std::size_t l = 0; l < laenge; ++l) {
+        if (k[l] == 0)
+            continue;
+        const double dx = x[l] - xi;
+        const double dy = y[l] - yi;
+        const double dz = z[l] - zi;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        if (r2 < 0.5 * nahFaktor2 * (grenzeI + m_diagonale2[g.anfang + l])
+            && istNahesPaar(m_gen.patches[i], m_gen.patches[g.anfang + l], r2))
+            k[l] = nahKern(m_gen.patches[i], m_gen.patches[g.anfang + l]);
     }
 }
 
@@ -458,21 +477,36 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
         return;
     }
     const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_kern ? m_teilGroesse : 0);
+    double deltaVorher = 0;
+    double delta = 0;
     for (int sweepNr = 1; sweepNr <= hoechstensSweeps; ++sweepNr) {
         Stand neu;
         sweep(s.b, neu, spaltenTeile.get());
-        double delta = 0;
+        deltaVorher = delta;
+        delta = 0;
         for (std::size_t k = 0; k < neu.b.size(); ++k)
             if (s.b[k] > 0)
                 delta = std::max(delta, std::abs(neu.b[k] - s.b[k]) / s.b[k]);
         neu.sweeps = sweepNr;
         s = std::move(neu);
-        if (!gestoppt && (delta < konvergenzGrenze || sweepNr == hoechstensSweeps)) {
+        // The changes shrink by a factor q per sweep, so the light still missing is about
+        // δ·q/(1 − q): with high reflectances far more than the last change.
+        const double q = sweepNr > 1 && deltaVorher > 0 ? delta / deltaVorher : 1.0;
+        const bool konvergiert = delta == 0
+            || (delta < konvergenzGrenze && q < 1 && delta * q / (1 - q) < konvergenzGrenze);
+        const bool amEnde = sweepNr == hoechstensSweeps;
+        if (amEnde && !konvergiert)
+            logbuch::zeile(u"[Radiosity] Austausch nach "_s + QString::number(sweepNr)
+                           + u" Durchläufen abgebrochen, letzte Änderung "_s
+                           + QString::number(delta, 'g', 3));
+        if (!gestoppt && (konvergiert || amEnde)) {
             fruehesEnde = s;
             gestoppt = true;
             if (!zwoelf)
                 return;
         }
+        if (gestoppt && ((sweepNr >= mindestensSweepsWand && konvergiert) || amEnde))
+            break;
     }
     if (zwoelf)
         *zwoelf = s;

@@ -22,7 +22,12 @@ mitUgr(const QString &id, double fluss, std::optional<double> c0, std::optional<
 {
     LeuchteModel l = testtypen::isotrop(fluss);
     l.id = id;
-    l.ugrTabelle = UgrTabelle {{{4, 4, c0, c90, {}}}};
+    UgrTabellenEintrag zeile;
+    zeile.xH = 4;
+    zeile.yH = 4;
+    zeile.c0 = c0;
+    zeile.c90 = c90;
+    l.ugrTabelle = UgrTabelle {{zeile}};
     return l;
 }
 

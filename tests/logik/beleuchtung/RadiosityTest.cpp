@@ -228,8 +228,8 @@ TEST(RadiosityAustausch, GeschlossenerRaumMitGleicherReflexion)
 namespace {
 
 // The exchange the plain way: the dense double-precision matrix of the transfer rules, rows
-// divided by their sum above 1, Jacobi sweeps. `frueh` is the state where the sweeps stop,
-// `zwoelf` the state after twelve.
+// divided by their sum above 1, Jacobi sweeps. `frueh` is the state where the sweeps converge,
+// `zwoelf` the converged state after at least twelve.
 struct SchlichterAustausch
 {
     RadiosityAustausch::Stand frueh;
@@ -268,7 +268,8 @@ SchlichterAustausch schlichterAustausch(const RadiosityAustausch &a,
     for (std::size_t k = 0; k < n; ++k)
         stand.b.push_back(p[k].rho * a.direkt()[k]);
     bool gestoppt = false;
-    for (int sweep = 1; sweep <= 12; ++sweep) {
+    double delta = 0;
+    for (int sweep = 1; sweep <= RadiosityAustausch::hoechstensSweeps; ++sweep) {
         RadiosityAustausch::Stand neu;
         for (std::size_t k = 0; k < n; ++k) {
             double e = a.direkt()[k];
@@ -278,16 +279,23 @@ SchlichterAustausch schlichterAustausch(const RadiosityAustausch &a,
             neu.e.push_back(e);
             neu.b.push_back(p[k].rho * e);
         }
-        double delta = 0;
+        const double deltaVorher = delta;
+        delta = 0;
         for (std::size_t k = 0; k < n; ++k)
             if (stand.b[k] > 0)
                 delta = std::max(delta, std::abs(neu.b[k] - stand.b[k]) / stand.b[k]);
         neu.sweeps = sweep;
         stand = neu;
-        if (!gestoppt && (delta < 1e-4 || sweep == 12)) {
+        // converged: the change and the geometric rest of the series both below 1e-4
+        const double q = sweep > 1 && deltaVorher > 0 ? delta / deltaVorher : 1.0;
+        const bool konvergiert =
+            delta == 0 || (delta < 1e-4 && q < 1 && delta * q / (1 - q) < 1e-4);
+        if (!gestoppt && konvergiert) {
             s.frueh = stand;
             gestoppt = true;
         }
+        if (gestoppt && sweep >= 12)
+            break;
     }
     s.zwoelf = stand;
     return s;
