@@ -34,7 +34,7 @@ std::array<Vec3, 4> ecken(const Rechteck &r)
 
 // A piece is small enough when its half diagonal is below this share of its distance: the
 // intensity then varies little across it.
-constexpr double stueckAnteil = 0.25;
+constexpr double stueckAnteil = 0.15;
 constexpr int tiefsteTeilung = 10;
 
 double teilFluss(const Vec3 &quelle,

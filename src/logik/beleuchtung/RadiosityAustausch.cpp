@@ -189,7 +189,7 @@ void RadiosityAustausch::baueGruppen()
     }
 }
 
-void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) const
+void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
 {
     const Vec3 ni = m_gruppen[m_gruppeVon[i]].normale;
     const Vec3 nj = g.normale;
@@ -210,19 +210,27 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) co
         const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
     }
-    // Pairs closer than about twice their size take the kernel integrated over both patches.
+    // Pairs closer than about twice their size take the exact kernel from i's centre; with
+    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule).
     const double grenzeI = m_diagonale2[i];
     const std::size_t laenge = g.ende - g.anfang;
     for (std::size_t l = 0; l < laenge; ++l) {
+        if (rueck)
+            rueck[l] = 0;
         if (k[l] == 0)
             continue;
         const double dx = x[l] - xi;
         const double dy = y[l] - yi;
         const double dz = z[l] - zi;
         const double r2 = dx * dx + dy * dy + dz * dz;
-        if (r2 < 0.5 * nahFaktor2 * (grenzeI + m_diagonale2[g.anfang + l])
-            && istNahesPaar(m_gen.patches[i], m_gen.patches[g.anfang + l], r2))
-            k[l] = nahKern(m_gen.patches[i], m_gen.patches[g.anfang + l]);
+        const Patch &pi = m_gen.patches[i];
+        const Patch &pj = m_gen.patches[g.anfang + l];
+        if (r2 < 0.5 * nahFaktorPaar2 * (grenzeI + m_diagonale2[g.anfang + l])
+            && istNahesPaar(pi, pj, r2)) {
+            k[l] = nahKern(pi, pj);
+            if (rueck)
+                rueck[l] = nahKern(pj, pi);
+        }
     }
 }
 
@@ -281,6 +289,7 @@ void RadiosityAustausch::baueMatrix()
     parallelFuer(
         static_cast<long long>(m_stuecke.size()), 1, m_threads, [&](long long a, long long b) {
             std::vector<double> puffer(m_groessteGruppe);
+            std::vector<double> rueck(m_groessteGruppe);
             for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
                 const Stueck &stueck = m_stuecke[s];
                 const Gruppe &gi = m_gruppen[stueck.gruppe];
@@ -289,22 +298,36 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        geometrie(i, gj, puffer.data());
-                        if (m_sichtPruefen)
-                            for (std::size_t l = 0; l < laenge; ++l) {
-                                if (puffer[l] == 0)
-                                    continue;
-                                const std::size_t j = gj.anfang + l;
-                                const bool hin = sichtbar(i, j);
-                                const bool zurueck = sichtbar(j, i);
-                                if (hin != zurueck)
-                                    ausnahmen[s].push_back(hin ? Ausnahme {i, j, puffer[l]}
-                                                               : Ausnahme {j, i, puffer[l]});
-                                if (!hin || !zurueck)
-                                    puffer[l] = 0;
+                        geometrie(i, gj, puffer.data(), rueck.data());
+                        for (std::size_t l = 0; l < laenge; ++l) {
+                            const double hinWert = puffer[l];
+                            if (hinWert == 0) {
+                                zeile[l] = 0;
+                                continue;
                             }
-                        for (std::size_t l = 0; l < laenge; ++l)
-                            zeile[l] = static_cast<float>(puffer[l]);
+                            // the centre rule gives one value for both directions
+                            const bool nah = rueck[l] != 0;
+                            const double rueckWert = nah ? rueck[l] : hinWert;
+                            const std::size_t j = gj.anfang + l;
+                            const bool hin = !m_sichtPruefen || sichtbar(i, j);
+                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i);
+                            if (hin && zurueck && !nah) {
+                                zeile[l] = static_cast<float>(hinWert);
+                                continue;
+                            }
+                            // The block holds what both directions share; the rest of each
+                            // direction is kept apart.
+                            const float gemeinsam = hin && zurueck
+                                ? static_cast<float>(0.5 * (hinWert + rueckWert))
+                                : 0.0f;
+                            zeile[l] = gemeinsam;
+                            const double hinRest = hin ? hinWert - gemeinsam : 0.0;
+                            const double rueckRest = zurueck ? rueckWert - gemeinsam : 0.0;
+                            if (hinRest != 0)
+                                ausnahmen[s].push_back({i, j, hinRest});
+                            if (rueckRest != 0)
+                                ausnahmen[s].push_back({j, i, rueckRest});
+                        }
                         zeile += laenge;
                     }
                 }

@@ -16,11 +16,11 @@ namespace beleuchtung {
 // The form factor F[i][j] is the kernel K[i][j] = cos θi · cos θj / (π r²) times the area of
 // patch j, divided by the row's normaliser. K is symmetric as long as both directions of a
 // pair pass the sight tests, so only the blocks of a group of patches with one normal against
-// the later groups are kept, in single precision; the few pairs visible in one direction only
-// are kept apart. Patches with equal normals never see each other and take no room. Above the
-// memory budget the rows are recomputed in every sweep instead. The work is split into fixed
-// pieces and every sum runs in a fixed order, so results do not depend on the number of
-// threads.
+// the later groups are kept, in single precision; the few pairs visible in one direction only,
+// and the direction-dependent part of near pairs, are kept apart. Patches with equal normals never
+// see each other and take no room. Above the memory budget the rows are recomputed in every sweep
+// instead. The work is split into fixed pieces and every sum runs in a fixed order, so results do
+// not depend on the number of threads.
 class RadiosityAustausch
 {
 public:
@@ -128,8 +128,9 @@ private:
 
     void baueGruppen();
     void baueMatrix();
-    // K[i][j] of the group's patches j without the sight tests into `k`.
-    void geometrie(std::size_t i, const Gruppe &g, double *k) const;
+    // K[i][j] of the group's patches j without the sight tests into `k`; with `rueck` also
+    // K[j][i] where it differs (near pairs), else 0 there.
+    void geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
     // The whole row i of K (all groups with another normal, in group order) into `zeile`;
     // returns the row's normaliser.
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;

@@ -114,11 +114,7 @@ double patchBeitragAufPunkt(const Patch &patch,
 
 double nahKern(const Patch &i, const Patch &j)
 {
-    // Each centre's exact view of the other rectangle, averaged: symmetric like the kernel
-    // itself, so stored blocks still serve both directions.
-    const double fij = formfaktorPunktRechteck(i.zentrum, i.normale, rechteckVon(j)) / j.flaeche;
-    const double fji = formfaktorPunktRechteck(j.zentrum, j.normale, rechteckVon(i)) / i.flaeche;
-    return 0.5 * (fij + fji);
+    return formfaktorPunktRechteck(i.zentrum, i.normale, rechteckVon(j)) / j.flaeche;
 }
 
 double formfaktorKern(const Patch &i,

@@ -39,6 +39,8 @@ struct Sicht
 // Within about twice its diagonal the centre of a patch no longer stands for the patch: a
 // transfer from closer is integrated over the rectangle.
 constexpr double nahFaktor2 = 4;
+// the same for pairs of patches
+constexpr double nahFaktorPaar2 = 4;
 
 [[nodiscard]] inline bool istNahAmPunkt(const Patch &p, double abstand2)
 {
@@ -47,7 +49,7 @@ constexpr double nahFaktor2 = 4;
 [[nodiscard]] inline bool istNahesPaar(const Patch &i, const Patch &j, double abstand2)
 {
     return hatAusdehnung(i) && hatAusdehnung(j)
-        && abstand2 < 0.5 * nahFaktor2 * (diagonale2(i) + diagonale2(j));
+        && abstand2 < 0.5 * nahFaktorPaar2 * (diagonale2(i) + diagonale2(j));
 }
 
 [[nodiscard]] inline Rechteck rechteckVon(const Patch &p)
@@ -55,7 +57,9 @@ constexpr double nahFaktor2 = 4;
     return {p.zentrum, p.halbU, p.halbV};
 }
 
-// The kernel of two near patches (see formfaktorKern), integrated over both rectangles.
+// The kernel from patch i to a near patch j (see formfaktorKern): the exact form factor from
+// i's centre to the rectangle j, per area of j. Unlike the centre rule it differs between the
+// two directions; from each centre the exact values of a closed room sum to 1.
 [[nodiscard]] double nahKern(const Patch &i, const Patch &j);
 
 // Direct illuminance on a patch. Light leaving above the horizontal reaches the patches
