@@ -1,6 +1,7 @@
 #include "LeuchtenTypen.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
+#include "logik/beleuchtung/RaytracingEngine.h"
 
 #include <QRegularExpression>
 
@@ -256,12 +257,11 @@ TEST(RadiosityAustausch, GeschlossenerRaumMitGleicherReflexion)
 
 TEST(RadiosityAustausch, NurNachObenErreichtDenBodenNichtDirekt)
 {
-    // A table measured only above the horizontal: no direct light on the floor or the work
-    // plane, however the table's look-up clamps.
-    const auto leuchte = testtypen::typ(u"auf"_s, 2000, [](double g) {
-        return g >= 90 ? -1000.0 / std::numbers::pi * std::cos(g * std::numbers::pi / 180) : 0.0;
-    });
-    LeuchteModel nurOben = leuchte;
+    // A table measured only above the horizontal, 1000/(2π) cd/klm in every upward direction:
+    // the look-up for pages repeats its value at 90° below the horizontal, the calculations
+    // send nothing there.
+    LeuchteModel nurOben =
+        testtypen::typ(u"auf"_s, 2000, [](double) { return 1000.0 / (2 * std::numbers::pi); });
     nurOben.gAngles = nurOben.gAngles.mid(180);
     for (auto &zeile : nurOben.candelaMatrix)
         zeile = zeile.mid(180);
@@ -281,9 +281,14 @@ TEST(RadiosityAustausch, NurNachObenErreichtDenBodenNichtDirekt)
     }
     constexpr double patchIntegration = 0.005;
     EXPECT_NEAR(gesamt / 2000, 1.0, patchIntegration);
+    EXPECT_EQ(direktBeitragAufPunkt({1, 1, 0.85}, paar, a.sicht()), 0.0);
+
+    // Black surfaces: nothing comes back down, in either method.
     RadiosityParameter p;
     p.reflexionDecke = p.reflexionWaende = p.reflexionBoden = 0;
     EXPECT_EQ(RadiosityEngine::berechne({paar}, p, testtypen::rechteck(4, 4)).emMittelwert, 0.0);
+    EXPECT_EQ(RaytracingEngine::berechne({paar}, {}, p, testtypen::rechteck(4, 4)).emMittelwert,
+              0.0);
 }
 
 TEST(RadiosityAustausch, IndirektesLichtAnDenWaendenWieFeinePatches)
