@@ -16,12 +16,13 @@ struct UgrTabellenEintrag
     int yH = 0;
     std::optional<double> c0;
     std::optional<double> c90;
-    // Reflectances of ceiling, walls and floor cavity the row is for. Data sheets often give
-    // one set only, without saying: such rows count as the usual 0.7, 0.5, 0.2.
-    std::optional<double> reflexionDecke;
-    std::optional<double> reflexionWand;
-    std::optional<double> reflexionBoden;
     json::Rest extras;
+    // Reflectances of ceiling, walls and floor cavity the row is for. Data sheets often give
+    // one set only, without saying: such rows count as the usual 0.7, 0.5, 0.2. After
+    // `extras` and initialised, so rows written as {xH, yH, c0, c90, {}} stay complete.
+    std::optional<double> reflexionDecke = std::nullopt;
+    std::optional<double> reflexionWand = std::nullopt;
+    std::optional<double> reflexionBoden = std::nullopt;
 
     bool operator==(const UgrTabellenEintrag &) const = default;
 };

@@ -22,12 +22,7 @@ mitUgr(const QString &id, double fluss, std::optional<double> c0, std::optional<
 {
     LeuchteModel l = testtypen::isotrop(fluss);
     l.id = id;
-    UgrTabellenEintrag zeile;
-    zeile.xH = 4;
-    zeile.yH = 4;
-    zeile.c0 = c0;
-    zeile.c90 = c90;
-    l.ugrTabelle = UgrTabelle {{zeile}};
+    l.ugrTabelle = UgrTabelle {{{4, 4, c0, c90, {}}}};
     return l;
 }
 

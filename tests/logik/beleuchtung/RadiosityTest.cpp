@@ -275,8 +275,9 @@ TEST(RadiosityAustausch, NurNachObenErreichtDenBodenNichtDirekt)
     const RadiosityAustausch a(e);
     double gesamt = 0;
     for (std::size_t k = 0; k < a.patches().size(); ++k) {
-        if (a.patches()[k].typ == PatchTyp::boden)
+        if (a.patches()[k].typ == PatchTyp::boden) {
             EXPECT_EQ(a.direkt()[k], 0.0);
+        }
         gesamt += a.direkt()[k] * a.patches()[k].flaeche;
     }
     constexpr double patchIntegration = 0.005;
