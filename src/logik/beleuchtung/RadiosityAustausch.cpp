@@ -128,6 +128,8 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
 
     const auto &p = m_gen.patches;
     const std::size_t n = p.size();
+    // The exchange costs about n² steps per sweep.
+    m_threads = threadsFuer(static_cast<long long>(n) * static_cast<long long>(n), m_threads);
     m_rho.resize(n);
     m_ed.assign(n, 0.0);
     for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche, &m_diagonale2})

@@ -303,14 +303,22 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
 
     const Strahler ueberNutzebene = strahlerUeber(patches, stand.b, parameter.nutzebeneM);
     std::vector<double> mess(static_cast<std::size_t>(nutzRaster.anzahl()));
-    parallelFuer(nutzRaster.anzahl(), 8, threads, [&](long long a, long long b) {
-        for (long long idx = a; idx < b; ++idx) {
-            const QPointF p = nutzRaster.mitte(idx);
-            mess[idx] = punktInPolygon(p, umriss)
-                ? punktsumme(ueberNutzebene, p.x(), p.y(), parameter.nutzebeneM).summe * faktor
-                : 0.0;
-        }
-    });
+    const auto punktThreads = [&](long long punkte, const Strahler &s) {
+        const auto jePunkt = static_cast<long long>(s.x.size() + 10 * paare.size());
+        return threadsFuer(punkte * jePunkt, threads);
+    };
+    parallelFuer(nutzRaster.anzahl(),
+                 8,
+                 punktThreads(nutzRaster.anzahl(), ueberNutzebene),
+                 [&](long long a, long long b) {
+                     for (long long idx = a; idx < b; ++idx) {
+                         const QPointF p = nutzRaster.mitte(idx);
+                         mess[idx] = punktInPolygon(p, umriss)
+                             ? punktsumme(ueberNutzebene, p.x(), p.y(), parameter.nutzebeneM).summe
+                                 * faktor
+                             : 0.0;
+                     }
+                 });
 
     RadiosityErgebnis r;
     const Kennwerte kennwerte = kennwerteUeberNull(mess);
@@ -351,13 +359,16 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     constexpr double bodenHoehe = 0.01;
     const Strahler ueberBoden = strahlerUeber(patches, stand.b, bodenHoehe);
     std::vector<std::optional<Punktsumme>> boden(static_cast<std::size_t>(anzeige.anzahl()));
-    parallelFuer(anzeige.anzahl(), 8, threads, [&](long long a, long long b) {
-        for (long long idx = a; idx < b; ++idx) {
-            const QPointF p = anzeige.mitte(idx);
-            if (punktInPolygon(p, umriss))
-                boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
-        }
-    });
+    parallelFuer(anzeige.anzahl(),
+                 8,
+                 punktThreads(anzeige.anzahl(), ueberBoden),
+                 [&](long long a, long long b) {
+                     for (long long idx = a; idx < b; ++idx) {
+                         const QPointF p = anzeige.mitte(idx);
+                         if (punktInPolygon(p, umriss))
+                             boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
+                     }
+                 });
     r.luxGitter.resize(anzeige.ny);
     for (int l = 0; l < anzeige.ny; ++l)
         for (int m = 0; m < anzeige.nx; ++m) {
