@@ -29,6 +29,11 @@ void PrintTo(const QDateTime &zeit, std::ostream *aus)
 }
 QT_END_NAMESPACE
 
+void PrintTo(const Zeitpunkt &zeit, std::ostream *aus)
+{
+    *aus << (zeit.istGueltig() ? zeit.isoText().toStdString() : std::string("(keine Zeit)"));
+}
+
 QString testDatei(const QString &relativ)
 {
     return QDir(QStringLiteral(QUORVANE_TESTDATEN)).filePath(relativ);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Zeitpunkt.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,6 +16,7 @@ void PrintTo(const QByteArray &bytes, std::ostream *aus);
 void PrintTo(const QStringList &liste, std::ostream *aus);
 void PrintTo(const QDateTime &zeit, std::ostream *aus);
 QT_END_NAMESPACE
+void PrintTo(const Zeitpunkt &zeit, std::ostream *aus);
 
 // Path of a fixture below tests/daten ("eulumdat/klein.ldt").
 [[nodiscard]] QString testDatei(const QString &relativ);

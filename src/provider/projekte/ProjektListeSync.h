@@ -1,22 +1,23 @@
 #pragma once
 
 #include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektListeHalter.h"
 #include "provider/sync/ProjektSyncService.h"
 
-#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Anmeldung;
 class Dateien;
 class Dokumente;
-class ProjektListeHalter;
 
 // The project list's side of the cloud: pushes of single projects, the pull of every project
 // the user may read, the two-way sync and the conflict check. The local change always stays; a
@@ -53,10 +54,26 @@ public:
     // True when the server holds a newer version of the project; false on every failure.
     QFuture<bool> konfliktPruefen(const QString &etageId, const QString &projektId);
 
+    // Applies a cloud version to `liste`: it replaces the local one only when it changed
+    // strictly later, a project the list lacks is appended. When both versions changed since
+    // they were last in step (equal times with other content count as changed), the one the
+    // rule drops stays in the list as a marked copy beside it, and the conflict is reported.
+    // True when the list changed.
+    bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
+    // SHA-1 of the project's compact JSON.
+    [[nodiscard]] static QByteArray inhaltsHash(const ProjektModel &projekt);
+
 private:
+    // Leaves out the projects changed here and in the cloud since they were last in step; their
+    // ids go to `beidseitig`, so that their cloud versions are fetched and compared first.
     QFuture<void> eigeneHochladen(const QString &uid,
                                   const QHash<QString, ProjektModel> &remote,
-                                  const std::optional<QHash<QString, QDateTime>> &dateiZeiten);
+                                  const std::optional<QHash<QString, Zeitpunkt>> &dateiZeiten,
+                                  const std::shared_ptr<QSet<QString>> &beidseitig);
+    // Remembers `projekt` as the version both sides hold now.
+    void imAbgleich(const ProjektModel &projekt);
+    [[nodiscard]] bool seitAbgleichGeaendert(const ProjektModel &projekt,
+                                             const Abgleichstand &stand) const;
     QFuture<void> firmenSchluesselStempeln(const QString &uid);
     [[nodiscard]] bool aktuell(quint64 generation) const;
 

@@ -3,7 +3,6 @@
 #include "models/projekt/ProjektModel.h"
 #include "provider/sync/StorageService.h"
 
-#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -37,12 +36,12 @@ public:
 
     // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
     // does not hold. Never fails; a file that cannot be fetched or read is left out.
-    QFuture<QList<ProjektModel>> herunterladen(const QHash<QString, QDateTime> &lokaleZeiten,
+    QFuture<QList<ProjektModel>> herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten,
                                                const QString &uid);
 
     // Project id → change time of every project file the user may read, by the metadata
     // documents; nothing when they could not be read.
-    QFuture<std::optional<QHash<QString, QDateTime>>> cloudZeiten(const QString &uid);
+    QFuture<std::optional<QHash<QString, Zeitpunkt>>> cloudZeiten(const QString &uid);
 
 private:
     Dokumente &m_dokumente;
