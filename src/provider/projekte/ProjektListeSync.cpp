@@ -93,15 +93,26 @@ QByteArray ProjektListeSync::inhaltsHash(const ProjektModel &projekt)
                                     QCryptographicHash::Sha1);
 }
 
+QByteArray ProjektListeSync::hashVon(const ProjektModel &projekt) const
+{
+    // Unchanged copies share their trees, so the comparison is cheap where it matters.
+    if (const auto it = m_hashes.constFind(projekt.id);
+        it != m_hashes.cend() && it->first == projekt)
+        return it->second;
+    const QByteArray hash = inhaltsHash(projekt);
+    m_hashes.insert(projekt.id, {projekt, hash});
+    return hash;
+}
+
 void ProjektListeSync::imAbgleich(const ProjektModel &projekt)
 {
-    m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, inhaltsHash(projekt)});
+    m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, hashVon(projekt)});
 }
 
 bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const
 {
-    return projekt.geaendertAm != stand.geaendertAm || inhaltsHash(projekt) != stand.hash;
+    return projekt.geaendertAm != stand.geaendertAm || hashVon(projekt) != stand.hash;
 }
 
 bool ProjektListeSync::uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud)
@@ -173,6 +184,42 @@ void ProjektListeSync::vorgemerktPushen(const QString &projektId)
         pushen(liste[i]);
 }
 
+QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
+{
+    const QString pfad = dokument.daten.value(u"storagePfad"_s).textOder();
+    if (!pfad.isEmpty())
+        return m_sync.dateiLesen(pfad);
+    QPromise<ProjektModel> versprechen;
+    versprechen.start();
+    try {
+        versprechen.addResult(json::lese<ProjektModel>(cloud::zuJson(dokument.daten)));
+    } catch (...) {
+        versprechen.setException(std::current_exception());
+    }
+    versprechen.finish();
+    return versprechen.future();
+}
+
+QFuture<QList<ProjektModel>> ProjektListeSync::projekteAus(const QList<Dokument> &dokumente,
+                                                           bool protokoll)
+{
+    auto gelesen = std::make_shared<QList<ProjektModel>>();
+    QList<projekte::Schritt> schritte;
+    for (const Dokument &d : dokumente)
+        schritte.append([this, d, gelesen, protokoll] {
+            return projektAus(d)
+                .then(&m_wache, [gelesen](const ProjektModel &p) { gelesen->append(p); })
+                .onFailed(&m_wache, [id = d.id, protokoll](const std::exception &e) {
+                    if (protokoll)
+                        logbuch::zeile(u"[ProjektSync] Parse-Fehler doc "_s + id + u": "_s
+                                       + fehlerText(e));
+                });
+        });
+    return projekte::nacheinander(&m_wache, std::move(schritte)).then(&m_wache, [gelesen] {
+        return *gelesen;
+    });
+}
+
 QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
 {
     const Abfrage basis = Abfrage::auf(sammlungen::projekte);
@@ -185,23 +232,17 @@ QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
         abfragen.append(m_dokumente.abfragen(
             basis.wo(u"lizenzSchluessel"_s, Vergleich::gleich, m_lizenzSchluessel)));
     return QtFuture::whenAll(abfragen.begin(), abfragen.end())
-        .then(&m_wache, [](const QList<QFuture<QList<Dokument>>> &fertig) {
-            QList<ProjektModel> projekte;
-            for (const QFuture<QList<Dokument>> &f : fertig) {
-                QList<Dokument> dokumente;
-                try {
-                    dokumente = f.result();
-                } catch (...) {
-                    continue;
-                }
-                for (const Dokument &d : std::as_const(dokumente)) {
-                    try {
-                        projekte.append(json::lese<ProjektModel>(cloud::zuJson(d.daten)));
-                    } catch (...) {}
-                }
-            }
-            return projekte;
-        });
+        .then(&m_wache,
+              [this](const QList<QFuture<QList<Dokument>>> &fertig) {
+                  QList<Dokument> alle;
+                  for (const QFuture<QList<Dokument>> &f : fertig) {
+                      try {
+                          alle.append(f.result());
+                      } catch (...) {}
+                  }
+                  return projekteAus(alle, false);
+              })
+        .unwrap();
 }
 
 QFuture<void>
@@ -231,7 +272,11 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
             beidseitig->insert(p.id);
             continue;
         }
+        // Equal times with other content than what was last in step count as a change here.
+        const auto stand = m_halter.abgleich(p.id);
         const bool hochladen = cloudZeit ? p.geaendertAm > *cloudZeit
+                || (p.geaendertAm == *cloudZeit && stand && stand->geaendertAm == *cloudZeit
+                    && seitAbgleichGeaendert(p, *stand))
                                          : dateiZeiten.has_value() && syncIstEigenes(p, uid);
         if (!hochladen)
             continue;
@@ -269,7 +314,7 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
 QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
 {
     // A company member's own projects carry the company key, in the list and in the project's
-    // document that the company reads.
+    // document that the company reads; the document names the file, which holds the project.
     QList<projekte::Schritt> schritte;
     if (m_lizenzSchluessel.isEmpty())
         return projekte::nacheinander(&m_wache, std::move(schritte));
@@ -293,9 +338,11 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
             return m_sync.hochladen(p)
                 .then(&m_wache,
                       [dokumente, p] {
-                          return dokumente->setze(sammlungen::projekte + u'/' + p.id,
-                                                  cloud::mapAusJson(json::schreibe(p)),
-                                                  Schreibart::zusammenfuehren);
+                          return dokumente->setze(
+                              sammlungen::projekte + u'/' + p.id,
+                              ProjektSyncService::projektDokument(
+                                  p, ProjektSyncService::storagePfad(p.eigentuemerId, p.id)),
+                              Schreibart::zusammenfuehren);
                       })
                 .unwrap()
                 .onFailed([](const std::exception &) {});
@@ -321,19 +368,21 @@ QFuture<bool> ProjektListeSync::synchronisieren()
     const FirmenMirrorSyncHelper::Quelle quelle {
         sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
 
-    return FirmenMirrorSyncHelper::ladeRemoteEintraege<ProjektModel>(
-               m_dokumente,
-               uid,
-               quelle,
-               &m_wache,
-               [](const json::Json &j) { return json::lese<ProjektModel>(j); },
-               [](const ProjektModel &p) { return p.geaendertAm; },
-               [](const ProjektModel &p) { return p.id; })
+    return FirmenMirrorSyncHelper::ladeAngebote(m_dokumente, uid, quelle, &m_wache)
         .then(&m_wache,
-              [this, uid, generation, lauf](const QHash<QString, ProjektModel> &remote) {
+              [this](const QList<Dokument> &angebote) { return projekteAus(angebote, true); })
+        .unwrap()
+        .then(&m_wache,
+              [this, uid, generation, lauf](const QList<ProjektModel> &gelesen) {
                   if (!aktuell(generation))
                       syncAbbrechen();
-                  lauf->remote = remote;
+                  // One version per id: a later one replaces an earlier, on equal times the
+                  // first met stays.
+                  for (const ProjektModel &p : gelesen) {
+                      const auto it = lauf->remote.constFind(p.id);
+                      if (it == lauf->remote.cend() || p.geaendertAm > it->geaendertAm)
+                          lauf->remote.insert(p.id, p);
+                  }
                   return m_sync.cloudZeiten(uid)
                       .then(&m_wache,
                             [this, uid, generation, lauf](
@@ -405,14 +454,18 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
     const quint64 generation = m_halter.nutzerGeneration();
     return m_dokumente.lies(sammlungen::projekte + u'/' + projektId)
         .then(&m_wache,
-              [this, generation, projektId](const Dokument &dok) {
+              [this, generation](const Dokument &dok) {
                   if (!aktuell(generation) || !dok.existiert)
-                      return;
-                  const ProjektModel cloud = json::lese<ProjektModel>(cloud::zuJson(dok.daten));
-                  QList<ProjektModel> liste = m_halter.gehalteneListe();
-                  if (uebernehmen(liste, cloud))
-                      m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                      return QtFuture::makeReadyFuture();
+                  return projektAus(dok).then(&m_wache, [this, generation](const ProjektModel &p) {
+                      if (!aktuell(generation))
+                          return;
+                      QList<ProjektModel> liste = m_halter.gehalteneListe();
+                      if (uebernehmen(liste, p))
+                          m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                  });
               })
+        .unwrap()
         .onFailed(&m_wache, [](const std::exception &) {});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/projekt/ProjektModel.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/projekte/ProjektListeHalter.h"
 #include "provider/sync/ProjektSyncService.h"
 
@@ -70,10 +71,18 @@ private:
                                   const QHash<QString, ProjektModel> &remote,
                                   const std::optional<QHash<QString, Zeitpunkt>> &dateiZeiten,
                                   const std::shared_ptr<QSet<QString>> &beidseitig);
+    // The project a document of `projekte` stands for: the file it names, or the document
+    // itself as earlier versions and other writers left it. Fails when neither can be read.
+    QFuture<ProjektModel> projektAus(const Dokument &dokument);
+    // Every document that can be read, in order; with `protokoll`, the others are logged.
+    QFuture<QList<ProjektModel>> projekteAus(const QList<Dokument> &dokumente, bool protokoll);
     // Remembers `projekt` as the version both sides hold now.
     void imAbgleich(const ProjektModel &projekt);
     [[nodiscard]] bool seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const;
+    // The content hash, computed again only when the project changed since it was last asked:
+    // the syncs ask for every project each time.
+    [[nodiscard]] QByteArray hashVon(const ProjektModel &projekt) const;
     QFuture<void> firmenSchluesselStempeln(const QString &uid);
     [[nodiscard]] bool aktuell(quint64 generation) const;
 
@@ -83,6 +92,7 @@ private:
     ProjektSyncService m_sync;
     QString m_lizenzSchluessel;
     QStringList m_vorgemerkt;
+    mutable QHash<QString, std::pair<ProjektModel, QByteArray>> m_hashes;
     // Continuations run on the thread that owns the sync and end with it.
     QObject m_wache;
 };

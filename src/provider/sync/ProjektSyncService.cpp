@@ -179,6 +179,8 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
                                     u"serverVersion"_s,
                                     u"letzteServerAktualisierung"_s})
             felder.remove(feld);
+        // The change is in the document now, not in the owner's file the document may name.
+        felder.insert(u"storagePfad"_s, CloudWert::feldLoeschen());
         lauf = m_dokumente.aktualisiere(sammlungen::projekte + u'/' + projekt.id, felder);
     } else {
         const QString pfad = storagePfad(uid, projekt.id);
@@ -224,6 +226,34 @@ ProjektSyncService::herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten,
                 return zukunft;
             })
         .unwrap();
+}
+
+QFuture<ProjektModel> ProjektSyncService::dateiLesen(const QString &storagePfad)
+{
+    return m_speicher.herunterladenBytes(storagePfad)
+        .then(&m_wache, [storagePfad](const std::optional<QByteArray> &bytes) {
+            if (!bytes)
+                throw Fehler(u"Projektdatei nicht geladen: "_s + storagePfad);
+            const json::Json j = json::lies(*bytes);
+            if (!j.is_object())
+                throw Fehler(u"Kein JSON-Objekt"_s);
+            return json::lese<ProjektModel>(j);
+        });
+}
+
+CloudMap ProjektSyncService::projektDokument(const ProjektModel &projekt,
+                                             const QString &storagePfad)
+{
+    return {
+        {u"id"_s, projekt.id},
+        {u"name"_s, projekt.name},
+        {u"eigentuemerId"_s, projekt.eigentuemerId},
+        {u"lizenzSchluessel"_s, projekt.lizenzSchluessel},
+        {u"freigegebeneUids"_s, projekt.freigegebeneUids},
+        {u"vollzugriffUids"_s, projekt.vollzugriffUids},
+        {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+        {u"storagePfad"_s, storagePfad},
+    };
 }
 
 QFuture<std::optional<QHash<QString, Zeitpunkt>>>

@@ -696,3 +696,126 @@ TEST(ProjektListeNotifier, GleichzeitigeOfflineAenderungenBleibenBeideErhalten)
         EXPECT_EQ(hinweise.size(), 1);
     }
 }
+
+// A recording of a meeting note goes up when the notes are saved; its address is stored with
+// the note, and the other machine downloads the recording it lacks into its audio folder.
+TEST(ProjektListeNotifier, BesprechungsaudioHochUndAufDemAnderenRechnerHerunter)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    const ProjektModel p = eins.projekt(u"Baustelle"_s);
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    const QString aufnahme = eins.tmp.filePath(u"Notiz.M4A"_s);
+    QFile f(aufnahme);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("AUDIO");
+    f.close();
+    json::Json notizen = json::Json::array();
+    notizen.push_back({{"id", "n1"}, {"text", "Kabel fehlt"}, {"audioPfad", json::utf8(aufnahme)}});
+    l1.besprechungsNotizenAktualisieren(p.id, notizen);
+    const auto adresse = [](const ProjektListeNotifier &l) {
+        return json::textOder(l.liste()[0].besprechungsNotizen[0], "audioStorageUrl");
+    };
+    cloudtest::warteBis([&] { return !adresse(l1).isEmpty(); });
+    // Only the address is new; the note keeps its text and local file.
+    EXPECT_EQ(json::textOder(l1.liste()[0].besprechungsNotizen[0], "text"), u"Kabel fehlt"_s);
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+
+    ASSERT_TRUE(QFile::remove(aufnahme));
+    auto &l2 = zwei.liste();
+    cloudtest::warte(l2.firestoreSyncAusfuehren());
+    const QString erwartet =
+        QDir(zwei.kontext->pfade().dokumente).filePath(u"tvpro_audio/"_s + p.id + u"/n1.m4a"_s);
+    cloudtest::warteBis([&] { return QFile::exists(erwartet); });
+    cloudtest::warteBis([&] {
+        return json::textOder(l2.liste()[0].besprechungsNotizen[0], "audioPfad") == erwartet;
+    });
+    QFile geladen(erwartet);
+    ASSERT_TRUE(geladen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geladen.readAll(), QByteArray("AUDIO"));
+    EXPECT_EQ(adresse(l2), adresse(l1));
+}
+
+// An edit of the tree puts its push off; the detail page's close pushes the project as the list
+// holds it then, once.
+TEST(ProjektListeNotifier, VorgemerkterPushErstBeimSchliessen)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    r.registriere(u"a@b.de"_s);
+    const ProjektModel p = r.projekt(u"P"_s);
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const auto metaName = [&] {
+        return cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+            .daten.value(u"name"_s)
+            .textOder();
+    };
+    cloudtest::warteBis([&] { return metaName() == u"P"_s; });
+
+    QList<ProjektModel> neu = liste.liste();
+    neu[0].name = u"P1"_s;
+    aenderungStempeln(neu[0], neu[0].geaendertAm.plusSekunden(1));
+    (void)liste.internalZustandAktualisieren(neu, neu[0]);
+    neu[0].name = u"P2"_s;
+    aenderungStempeln(neu[0], neu[0].geaendertAm.plusSekunden(1));
+    (void)liste.internalZustandAktualisieren(neu, neu[0]);
+    r.uhr().vorspulen(1000);
+    EXPECT_EQ(metaName(), u"P"_s);
+
+    liste.firestoreSyncAusfuehrenFuerProjekt(p.id);
+    cloudtest::warteBis([&] { return metaName() == u"P2"_s; });
+    // Nothing queued any more: a second close pushes nothing.
+    QList<ProjektModel> spaeter = liste.liste();
+    spaeter[0].name = u"P3"_s;
+    (void)liste.internalZustandAktualisieren(spaeter);
+    liste.firestoreSyncAusfuehrenFuerProjekt(p.id);
+    r.uhr().vorspulen(1000);
+    EXPECT_EQ(metaName(), u"P2"_s);
+}
+
+// A company member's full sync stamps the company key on his projects and writes each project's
+// document as metadata that names the file; another machine's first list, shown after its
+// pull, reads the project from that file.
+TEST(ProjektListeNotifier, FirmenSchluesselUndErsteListeAusDerDatei)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    const QString uid = eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    l1.setzeLizenzSchluessel(u"FIRMA-1"_s);
+    ProjektModel p = eins.projekt(u"Gross"_s);
+    // Larger than a document may be.
+    p.notizen = QString(1200 * 1000, u'x');
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+    EXPECT_EQ(l1.liste()[0].lizenzSchluessel, u"FIRMA-1"_s);
+    EXPECT_EQ(projekte::lesen(eins.gespeichert(uid)).projekte[0].lizenzSchluessel, u"FIRMA-1"_s);
+    const auto dok = [&] {
+        return cloudtest::warte(eins.kontext->dokumente().lies(u"projekte/"_s + p.id));
+    };
+    cloudtest::warteBis([&] { return dok().existiert; });
+    const CloudMap daten = dok().daten;
+    EXPECT_EQ(daten.value(u"storagePfad"_s).textOder(), ProjektSyncService::storagePfad(uid, p.id));
+    EXPECT_EQ(daten.value(u"lizenzSchluessel"_s).textOder(), u"FIRMA-1"_s);
+    EXPECT_FALSE(daten.contains(u"notizen"_s));
+    EXPECT_FALSE(daten.contains(u"grundstuecke"_s));
+
+    zwei.store = std::make_unique<ProjektListeNotifier>(zwei.kontext->einstellungen(),
+                                                        zwei.kontext->anmeldung(),
+                                                        zwei.kontext->dokumente(),
+                                                        zwei.kontext->dateien(),
+                                                        zwei.kontext->uhr(),
+                                                        zwei.kontext->pfade().dokumente);
+    zwei.store->setzeLizenzSchluessel(u"FIRMA-1"_s);
+    zwei.warteGeladen();
+    ASSERT_TRUE(zwei.store->zustand().daten);
+    ASSERT_EQ(namen(*zwei.store->zustand().daten), QStringList {u"Gross"_s});
+    EXPECT_EQ(zwei.store->liste()[0].notizen.size(), p.notizen.size());
+    EXPECT_EQ(zwei.store->liste()[0].lizenzSchluessel, u"FIRMA-1"_s);
+}
