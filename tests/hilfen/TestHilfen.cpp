@@ -1,5 +1,7 @@
 #include "hilfen/TestHilfen.h"
 
+#include "kern/Zeitpunkt.h"
+
 #include <QDir>
 
 #include <ostream>

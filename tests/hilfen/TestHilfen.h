@@ -1,13 +1,13 @@
 #pragma once
 
-#include "kern/Zeitpunkt.h"
-
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+
+class Zeitpunkt;
 
 // Failures print text, not bytes.
 QT_BEGIN_NAMESPACE

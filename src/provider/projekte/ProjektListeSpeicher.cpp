@@ -193,11 +193,17 @@ ProjektListeSpeicher::ProjektListeSpeicher(Einstellungen &einstellungen, Uhr &uh
 
 ProjektListeSpeicher::~ProjektListeSpeicher()
 {
+    // The answers of the background are delivered while their receiver still exists: with
+    // Qt 6.4 a continuation dropped with its context would assert in the ones after it.
+    const auto abwartenUndZustellen = [this] {
+        schreibenAbwarten();
+        for (int runde = 0; runde < 3; ++runde)
+            QCoreApplication::sendPostedEvents(&m_wache, QEvent::MetaCall);
+    };
     ausstehendesSchreiben();
-    schreibenAbwarten();
     // A failed save is known only once its answer is delivered; the projects it held are tried
     // once more before the application ends.
-    QCoreApplication::sendPostedEvents(&m_wache, QEvent::MetaCall);
+    abwartenUndZustellen();
     if (!m_stand.unsicher.isEmpty()) {
         QList<ProjektModel> liste;
         for (const QString &id : std::as_const(m_stand.reihenfolge))
@@ -205,7 +211,7 @@ ProjektListeSpeicher::~ProjektListeSpeicher()
                 liste.append(*it);
         m_ausstehend = Ausstehend {liste, m_stand.uid};
         ausstehendesSchreiben();
-        schreibenAbwarten();
+        abwartenUndZustellen();
     }
 }
 
@@ -222,7 +228,7 @@ void ProjektListeSpeicher::schreibenAbwarten()
 void ProjektListeSpeicher::nutzerSetzen(const QString &uid)
 {
     ausstehendesSchreiben();
-    m_stand = Stand {uid, {}, {}, {}, {}};
+    m_stand = Stand {uid, {}, {}, {}, {}, false};
     m_unlesbar.clear();
     m_abgleich.clear();
     ++m_ladeNummer;
@@ -301,7 +307,8 @@ ProjektListeSpeicher::Auftrag ProjektListeSpeicher::auftragFuer(Stand &s,
                 a.entfernen.append(*it);
                 s.alteSchluessel.erase(it);
             }
-        } else if (position >= s.reihenfolge.size() || s.reihenfolge[position] != p.id) {
+        } else if (s.positionenUnsicher || position >= s.reihenfolge.size()
+                   || s.reihenfolge[position] != p.id) {
             a.positionen.append({p.id, position});
         }
     }
@@ -319,13 +326,14 @@ ProjektListeSpeicher::Auftrag ProjektListeSpeicher::auftragFuer(Stand &s,
     s.gespeichert = std::move(neu);
     s.reihenfolge = std::move(reihenfolge);
     s.unsicher.clear();
+    s.positionenUnsicher = false;
     return a;
 }
 
 QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
 {
     // A save for another user than the loaded one knows none of his rows and removes none.
-    Stand fremd {eintrag.uid, {}, {}, {}, {}};
+    Stand fremd {eintrag.uid, {}, {}, {}, {}, false};
     Auftrag a = auftragFuer(eintrag.uid == m_stand.uid ? m_stand : fremd, eintrag.liste);
     if (a.leer())
         return QtFuture::makeReadyFuture();
@@ -344,8 +352,7 @@ QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
             if (uid == m_stand.uid) {
                 for (const QString &id : ids)
                     m_stand.unsicher.insert(id);
-                // Positions are written whole with the next save.
-                m_stand.reihenfolge.clear();
+                m_stand.positionenUnsicher = true;
             }
             throw Fehler(*fehler);
         });

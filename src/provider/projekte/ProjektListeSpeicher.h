@@ -89,6 +89,8 @@ private:
         QSet<QString> unsicher;
         // rows of loaded projects whose key is not their id; removed with the next save
         QHash<QString, QString> alteSchluessel;
+        // a failed save may have left positions behind: the next one writes them all
+        bool positionenUnsicher = false;
     };
 
     [[nodiscard]] QFuture<void> schreiben(const Ausstehend &eintrag);

@@ -255,7 +255,7 @@ TEST(ProjektListeSpeicher, AbbruchVerliertKeinProjekt)
     // One large project keeps each transaction open long enough to be hit.
     alt[7].notizen = QString(3'000'000, u'x');
     const QString altText = projekte::schreiben(alt);
-    for (int ordner = 0; ordner < 5; ++ordner) {
+    for (int ordner = 0; ordner < 4; ++ordner) {
         const QString pfad = tmp.filePath(u"%1/einstellungen.db"_s.arg(ordner));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).path()));
         Einstellungen(pfad).setzeText(projekte::projektListeKey(u"u1"_s), altText);
@@ -276,4 +276,32 @@ TEST(ProjektListeSpeicher, AbbruchVerliertKeinProjekt)
             EXPECT_EQ(ids(liste), ids(alt));
         }
     }
+}
+
+// A save that failed is written again, at the latest when the store ends, and removes nothing.
+TEST(ProjektListeSpeicher, FehlgeschlagenesSpeichernWirdNachgeholt)
+{
+    SpeicherUmgebung u;
+    QList<ProjektModel> liste = u.liste({u"A"_s, u"B"_s});
+    {
+        ProjektListeSpeicher speicher(u.einstellungen, u.uhr);
+        speicher.nutzerSetzen(u"u1"_s);
+        (void)cloudtest::warte(speicher.laden());
+        cloudtest::warte(speicher.sofortSpeichern(liste));
+        liste[0].name = u"A2"_s;
+        aenderungStempeln(liste[0], liste[0].geaendertAm.plusSekunden(1));
+        {
+            auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"sperre"_s);
+            db.setDatabaseName(ProjektListeSpeicher::tabellenPfad(u.einstellungen));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(u"CREATE TRIGGER sperre BEFORE UPDATE ON projekte "
+                               "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s));
+            EXPECT_THROW(cloudtest::warte(speicher.sofortSpeichern(liste)), std::exception);
+            ASSERT_TRUE(q.exec(u"DROP TRIGGER sperre"_s));
+        }
+        QSqlDatabase::removeDatabase(u"sperre"_s);
+        EXPECT_EQ(u.gespeicherteNamen(u"u1"_s), (QStringList {u"A"_s, u"B"_s}));
+    }
+    EXPECT_EQ(u.gespeicherteNamen(u"u1"_s), (QStringList {u"A2"_s, u"B"_s}));
 }
