@@ -104,8 +104,8 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld("name", &ProjektModel::name).pflicht();
         s.feld("status", &ProjektModel::status).pflicht();
         s.feld("wartungsfaktor", &ProjektModel::wartungsfaktor).nullIstNaN().pflicht();
-        s.feld<QDateTime, json::IsoZeit>("erstelltAm", &ProjektModel::erstelltAm).pflicht();
-        s.feld<QDateTime, json::IsoZeit>("geaendertAm", &ProjektModel::geaendertAm).pflicht();
+        s.feld<Zeitpunkt, json::MikroZeit>("erstelltAm", &ProjektModel::erstelltAm).pflicht();
+        s.feld<Zeitpunkt, json::MikroZeit>("geaendertAm", &ProjektModel::geaendertAm).pflicht();
         s.feld("strasse", &ProjektModel::strasse);
         s.feld("plz", &ProjektModel::plz);
         s.feld("ort", &ProjektModel::ort);
@@ -187,7 +187,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
     return s;
 }
 
-ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt)
+ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt)
 {
     ProjektModel p;
     p.id = ids::uuid();
@@ -197,7 +197,7 @@ ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt)
     return p;
 }
 
-void aenderungStempeln(ProjektModel &projekt, const QDateTime &jetzt)
+void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt)
 {
     projekt.geaendertAm = jetzt;
 }

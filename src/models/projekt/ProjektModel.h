@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
+#include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
 #include "models/projekt/Brandabschnitt.h"
@@ -38,9 +39,9 @@ struct ProjektModel
     ProjektStatus status = ProjektStatus::inBearbeitung;
     // set only when the project is made
     double wartungsfaktor = 0.8;
-    QDateTime erstelltAm;
-    // stamped by every change; the sync decides by it which copy wins
-    QDateTime geaendertAm;
+    Zeitpunkt erstelltAm;
+    // stamped by every change; the sync decides by it which copy wins, to the microsecond
+    Zeitpunkt geaendertAm;
     QString strasse;
     QString plz;
     QString ort;
@@ -99,8 +100,8 @@ struct ProjektModel
 const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *);
 
 // A new project: new id, both time stamps `jetzt`.
-[[nodiscard]] ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt);
+[[nodiscard]] ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt);
 // Every change of the project tree ends here: the change time decides sync and save.
-void aenderungStempeln(ProjektModel &projekt, const QDateTime &jetzt);
+void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt);
 // "Straße, PLZ Ort" with the parts that are there.
 [[nodiscard]] QString adresseKurz(const ProjektModel &projekt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "plattform/cloud/Dokumente.h"
 
@@ -44,7 +45,7 @@ public:
     [[nodiscard]] static QHash<QString, T>
     fuehreZusammen(const QList<Dokument> &angebote,
                    const std::function<T(const json::Json &)> &leser,
-                   const std::function<QDateTime(const T &)> &geaendertAm,
+                   const std::function<Zeitpunkt(const T &)> &geaendertAm,
                    const std::function<QString(const T &)> &idVon,
                    const QString &tag)
     {
@@ -72,7 +73,7 @@ public:
                         const Quelle &quelle,
                         QObject *kontext,
                         std::function<T(const json::Json &)> leser,
-                        std::function<QDateTime(const T &)> geaendertAm,
+                        std::function<Zeitpunkt(const T &)> geaendertAm,
                         std::function<QString(const T &)> idVon)
     {
         return ladeAngebote(dokumente, uid, quelle, kontext)

@@ -288,3 +288,31 @@ TEST_F(CloudHeimTest, FunktionenPruefenDenAufrufer)
               u"permission-denied"_s);
     EXPECT_EQ(fehlerCode(a->funktionen().aufrufen(u"gibtEsNicht"_s, {})), u"not-found"_s);
 }
+
+// Hosted stores refuse documents over 1 MiB; the home does too, for a new document and for an
+// update that makes one grow past it, and keeps what was stored.
+TEST_F(CloudHeimTest, DokumenteUeberEinemMiBWerdenAbgelehnt)
+{
+    auto heim = neu();
+    const QString uid = registriere(*heim, u"x@y.de"_s);
+    auto &d = heim->dokumente();
+    const QString fast(1000 * 1000, u'a');
+    const QString zuViel(1024 * 1024, u'a');
+    warte(d.setze(
+        u"projekte/P1"_s, {{u"eigentuemerId"_s, uid}, {u"text"_s, fast}}, Schreibart::ersetzen));
+    try {
+        warte(d.setze(u"projekte/P2"_s,
+                      {{u"eigentuemerId"_s, uid}, {u"text"_s, zuViel}},
+                      Schreibart::ersetzen));
+        ADD_FAILURE() << "angenommen";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"invalid-argument"_s);
+        EXPECT_TRUE(f.text().contains(u"1 MiB"_s)) << f.text().toStdString();
+    }
+    EXPECT_FALSE(warte(d.lies(u"projekte/P2"_s)).existiert);
+    EXPECT_EQ(
+        fehlerCode(d.aktualisiere(u"projekte/P1"_s, {{u"mehr"_s, QString(100 * 1000, u'b')}})),
+        u"invalid-argument"_s);
+    EXPECT_EQ(warte(d.lies(u"projekte/P1"_s)).daten.value(u"text"_s), CloudWert(fast));
+    EXPECT_FALSE(warte(d.lies(u"projekte/P1"_s)).daten.contains(u"mehr"_s));
+}

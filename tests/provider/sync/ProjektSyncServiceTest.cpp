@@ -51,7 +51,7 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
     EXPECT_EQ(meta.daten.value(u"eigentuemerId"_s).textOder(), uid);
     EXPECT_EQ(meta.daten.value(u"storagePfad"_s).textOder(),
               u"projekte/"_s + uid + u'/' + p.id + u".json"_s);
-    EXPECT_EQ(meta.daten.value(u"geaendertAm"_s).textOder(), datum::isoText(p.geaendertAm));
+    EXPECT_EQ(meta.daten.value(u"geaendertAm"_s).textOder(), p.geaendertAm.isoText());
     const QByteArray datei = cloudtest::warte(
         kontext->dateien().herunterladen(ProjektSyncService::storagePfad(uid, p.id)));
     EXPECT_EQ(json::lese<ProjektModel>(json::lies(datei)), p);
@@ -71,14 +71,15 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
     struct Fall
     {
         const char *name;
-        QHash<QString, QDateTime> lokal;
+        QHash<QString, Zeitpunkt> lokal;
         QStringList erwartet;
     };
     const Fall faelle[] = {
         {"fehlt lokal", {}, {p.name}},
         {"gleiche Zeit", {{p.id, p.geaendertAm}}, {}},
-        {"eine Millisekunde älter", {{p.id, p.geaendertAm.addMSecs(-1)}}, {p.name}},
-        {"lokal neuer", {{p.id, p.geaendertAm.addSecs(1)}}, {}},
+        {"eine Millisekunde älter", {{p.id, p.geaendertAm.plusMikrosekunden(-1000)}}, {p.name}},
+        {"eine Mikrosekunde älter", {{p.id, p.geaendertAm.plusMikrosekunden(-1)}}, {p.name}},
+        {"lokal neuer", {{p.id, p.geaendertAm.plusSekunden(1)}}, {}},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(projektNamen(cloudtest::warte(sync.herunterladen(f.lokal, uid))), f.erwartet)
@@ -112,7 +113,7 @@ TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
     EXPECT_TRUE(ProjektSyncService::darfSchreiben(voll, uidB));
     for (ProjektModel p : {lesen, voll}) {
         p.name += u" geändert"_s;
-        aenderungStempeln(p, p.geaendertAm.addSecs(5));
+        aenderungStempeln(p, p.geaendertAm.plusSekunden(5));
         cloudtest::warte(sync.hochladen(p));
     }
     const auto dok = [&](const ProjektModel &p) {

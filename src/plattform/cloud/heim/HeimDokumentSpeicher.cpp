@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int transaktionsVersuche = 5;
+// Hosted document stores refuse larger documents; refusing them here too keeps a design that
+// only works on the embedded home from being built. Whole projects travel as files.
+constexpr qsizetype groessteDokumentBytes = 1024 * 1024;
 const QString serverVersion = u"serverVersion"_s;
 
 QString operationsName(Schreibvorgang::Art art)
@@ -336,6 +339,13 @@ void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,
                 : 0;
             nachher->insert(serverVersion, CloudWert(bisher + 1));
         }
+        const QByteArray kodiert = heim::kodiere(*nachher);
+        if (kodiert.size() > groessteDokumentBytes)
+            throw CloudFehler(u"invalid-argument"_s,
+                              u"Das Dokument %1 ist mit %2 Bytes größer als die erlaubten "
+                              "%3 Bytes (1 MiB)"_s.arg(v.pfad)
+                                  .arg(kodiert.size())
+                                  .arg(groessteDokumentBytes));
         const QString sammlung = heim::sammlungVon(v.pfad);
         m_db.ausfuehren(u"INSERT INTO dokumente (pfad, sammlung, gruppe, daten, version) "
                         "VALUES (?, ?, ?, ?, ?) ON CONFLICT (pfad) DO UPDATE SET "
