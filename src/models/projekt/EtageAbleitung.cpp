@@ -29,6 +29,68 @@ bool gleicheMenge(const QStringList &a, const QStringList &b)
     return true;
 }
 
+// A migrated wall lies where the current layout puts it: shifted off the axis the first layout
+// drew, by up to half its thickness plus the exterior offset.
+constexpr double migrationsVersatzM = 0.5;
+// sin 3°: edges this close to parallel belong to the same wall.
+constexpr double migrationsParallelSinus = 0.0523;
+
+bool migrationGleicheRaeume(const QStringList &a, const QStringList &b)
+{
+    return gleicheMenge(a, b);
+}
+
+// The first-layout wall the regenerated wall stands for: the same rooms, parallel, its middle
+// within reach of the new wall's line and inside its length.
+const WandModel *migrationsVorbild(const WandModel &neu, const QList<WandModel> &achsWaende)
+{
+    const QPointF d = neu.end - neu.start;
+    const double l = std::hypot(d.x(), d.y());
+    if (!(l > 0))
+        return nullptr;
+    const QPointF u = d / l;
+    for (const WandModel &alt : achsWaende) {
+        if (!migrationGleicheRaeume(alt.raumIds, neu.raumIds))
+            continue;
+        const QPointF da = alt.end - alt.start;
+        const double la = std::hypot(da.x(), da.y());
+        if (!(la > 0))
+            continue;
+        const QPointF ua = da / la;
+        if (std::abs(u.x() * ua.y() - u.y() * ua.x()) > migrationsParallelSinus)
+            continue;
+        const QPointF mitte = (alt.start + alt.end) / 2 - neu.start;
+        const double quer = std::abs(mitte.x() * u.y() - mitte.y() * u.x());
+        const double entlang = mitte.x() * u.x() + mitte.y() * u.y();
+        if (quer <= alt.dickeM / 2 + migrationsVersatzM && entlang >= 0 && entlang <= l)
+            return &alt;
+    }
+    return nullptr;
+}
+
+// The walls of a migrated first-layout floor as the current layout generates them, each with
+// the id and settings of the wall it stands for. Generated from the migrated outlines, they
+// match themselves on every later read; taken over by end points, they would not, and every
+// wall would lose its id and settings on the first reopen.
+QList<WandModel> migrierteWaende(const QString &etageId,
+                                 const QList<RaumModel> &raeume,
+                                 const QList<WandModel> &achsWaende,
+                                 double pixelProMeter)
+{
+    QList<WandModel> waende = generiereWaendeAusInnenkantenPolygonen(
+        etageId, raumPolygoneInMetern(raeume, pixelProMeter), {});
+    for (WandModel &w : waende) {
+        const WandModel *alt = migrationsVorbild(w, achsWaende);
+        if (!alt)
+            continue;
+        WandModel vorbild = *alt;
+        vorbild.start = w.start;
+        vorbild.end = w.end;
+        w = uebernehmePropertiesFallsMatch(w, {vorbild});
+    }
+    return waende;
+}
+
 } // namespace
 
 RaumPolygone raumPolygoneInMetern(const QList<RaumModel> &raeume, double pixelProMeter)
@@ -131,15 +193,16 @@ void etageAbleiten(EtageModel &etage, int schemaVersion)
     QList<WandModel> waende = ersteFassung
         ? generiereWaendeAusPolygonen(etage.id, polygone, etage.waende)
         : generiereWaendeAusInnenkantenPolygonen(etage.id, polygone, etage.waende);
-    oeffnungenVerknuepfen(etage.raeume, waende, ppm);
-    if (ersteFassung)
+    if (ersteFassung) {
         migriereRaeumePolygonZuInnenkante(etage.raeume, waende, ppm);
+        waende = migrierteWaende(etage.id, etage.raeume, waende, ppm);
+    }
+    oeffnungenVerknuepfen(etage.raeume, waende, ppm);
     for (WandModel &w : waende)
         if (w.dickeM <= duennsteWandM)
             w.dickeM = w.typ == WandTyp::innen ? ersatzDickeInnenM : ersatzDickeSonstM;
     etage.waende = verschmelzeKollineareAussenwaende(waende);
-    // The first layout merges after linking; an opening on a merged-away wall would name a
-    // wall that no longer exists.
+    // Merging can take away a wall an opening was linked to.
     if (ersteFassung)
         oeffnungenVerknuepfen(etage.raeume, etage.waende, ppm);
     // The area of a drawn room is its outline's; a stored value may predate the last change.

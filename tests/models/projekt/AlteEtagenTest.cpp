@@ -82,16 +82,16 @@ TEST(AlteEtagen, RaumMitAltenSchluesseln)
 
     // Emergency luminaires of the route, then the exit sign, behind the room's own.
     ASSERT_EQ(r.leuchten.size(), 4u);
-    EXPECT_EQ(r.leuchten[0]["id"], "l0");
-    EXPECT_EQ(r.leuchten[1]["kontext"], "notbeleuchtung");
-    EXPECT_EQ(r.leuchten[1]["rettungswegId"], "weg-1");
-    EXPECT_EQ(r.leuchten[1]["rotationZ"], 90.0);
-    EXPECT_EQ(r.leuchten[1]["gruppenId"], "grp");
-    EXPECT_EQ(r.leuchten[2]["id"], "n2");
-    EXPECT_EQ(r.leuchten[3]["kontext"], "rettungszeichen");
-    EXPECT_EQ(r.leuchten[3]["piktogramm"], "fluchtLinks");
-    EXPECT_EQ(r.leuchten[3]["erkennungsweiteM"], 25.0);
-    EXPECT_EQ(r.leuchten[3]["betriebsdauer"], "h1");
+    EXPECT_EQ(json::schreibe(r.leuchten[0])["id"], "l0");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["kontext"], "notbeleuchtung");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["rettungswegId"], "weg-1");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["rotationZ"], 90.0);
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["gruppenId"], "grp");
+    EXPECT_EQ(json::schreibe(r.leuchten[2])["id"], "n2");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["kontext"], "rettungszeichen");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["piktogramm"], "fluchtLinks");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["erkennungsweiteM"], 25.0);
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["betriebsdauer"], "h1");
     EXPECT_EQ(e.raeume[1].leuchten.size(), 0u);
 
     EXPECT_EQ(r.oeffnungen[0].verschattungsTyp, VerschattungsTyp::raffstore);
@@ -159,11 +159,11 @@ TEST(AlteEtagen, LeereWandlisteUndMassstab)
     EXPECT_NEAR(laengeM(doppelt.waende[0]) - 0.5, (laengeM(ohne.waende[0]) - 0.5) / 2, 1e-9);
     EXPECT_DOUBLE_EQ(doppelt.raeume[0].flaeche, 3);
 
-    const json::Json huelle = json::Json::array({json::Json::object({{"id", "h"}})});
+    const QList<CanvasPolygon> huelle = {CanvasPolygon {u"h"_s, {}, {}, {}}};
     EXPECT_EQ(effektiveAussenHuelle(ohne, huelle), huelle);
     EtageModel mitHuelle = ohne;
     mitHuelle.aussenHuelle = huelle;
-    EXPECT_EQ(effektiveAussenHuelle(mitHuelle, json::Json::array()), huelle);
+    EXPECT_EQ(effektiveAussenHuelle(mitHuelle, {}), huelle);
 
     EXPECT_EQ(
         projekttest::fehlerPfad<EtageModel>(

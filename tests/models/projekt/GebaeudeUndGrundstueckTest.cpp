@@ -64,7 +64,7 @@ TEST(GebaeudeModel, UmrisseAusDenEtagen)
         + etage("e2", R"(,"gebaeudePolygone":[{"id":"p2"}])") + "]";
     const json::Json ohne =
         json::Json::parse(R"({"id":"g","parentId":"s","bezeichnung":"G")" + etagen + "}");
-    EXPECT_EQ(json::lese<GebaeudeModel>(ohne).gebaeudePolygone[0]["id"], "p2");
+    EXPECT_EQ(json::lese<GebaeudeModel>(ohne).gebaeudePolygone[0].id, u"p2"_s);
     json::Json leer = ohne;
     leer["gebaeudePolygone"] = json::Json::array();
     EXPECT_TRUE(json::lese<GebaeudeModel>(leer).gebaeudePolygone.empty());
