@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace projekt {
 
@@ -29,66 +30,93 @@ bool gleicheMenge(const QStringList &a, const QStringList &b)
     return true;
 }
 
-// A migrated wall lies where the current layout puts it: shifted off the axis the first layout
-// drew, by up to half its thickness plus the exterior offset.
-constexpr double migrationsVersatzM = 0.5;
+// Where the current layout puts an exterior wall: this far outside the room's inner face.
+constexpr double aussenwandAchseM = 0.25;
+// Positions closer than this are the same place, as for the end points of walls.
+constexpr double wiederfindenToleranzM = 0.05;
 // sin 3°: edges this close to parallel belong to the same wall.
-constexpr double migrationsParallelSinus = 0.0523;
+constexpr double wiederfindenParallelSinus = 0.0523;
 
-bool migrationGleicheRaeume(const QStringList &a, const QStringList &b)
+// The stored wall the generated one stands for when their end points differ: the same rooms,
+// parallel, on the same line or, for a wall of another thickness, on the line its thickness
+// puts it, and its middle within the generated wall's length.
+struct Vorbild
 {
-    return gleicheMenge(a, b);
-}
+    const WandModel *wand = nullptr;
+    bool aufLinie = false;
+};
 
-// The first-layout wall the regenerated wall stands for: the same rooms, parallel, its middle
-// within reach of the new wall's line and inside its length.
-const WandModel *migrationsVorbild(const WandModel &neu, const QList<WandModel> &achsWaende)
+std::optional<Vorbild> gespeichertesVorbild(const WandModel &neu,
+                                            const QList<WandModel> &alteWaende,
+                                            const QSet<QString> &vergeben)
 {
     const QPointF d = neu.end - neu.start;
     const double l = std::hypot(d.x(), d.y());
     if (!(l > 0))
-        return nullptr;
+        return std::nullopt;
     const QPointF u = d / l;
-    for (const WandModel &alt : achsWaende) {
-        if (!migrationGleicheRaeume(alt.raumIds, neu.raumIds))
+    for (const WandModel &alt : alteWaende) {
+        if (vergeben.contains(alt.id) || !gleicheMenge(alt.raumIds, neu.raumIds))
             continue;
         const QPointF da = alt.end - alt.start;
         const double la = std::hypot(da.x(), da.y());
         if (!(la > 0))
             continue;
         const QPointF ua = da / la;
-        if (std::abs(u.x() * ua.y() - u.y() * ua.x()) > migrationsParallelSinus)
+        if (std::abs(u.x() * ua.y() - u.y() * ua.x()) > wiederfindenParallelSinus)
             continue;
         const QPointF mitte = (alt.start + alt.end) / 2 - neu.start;
         const double quer = std::abs(mitte.x() * u.y() - mitte.y() * u.x());
         const double entlang = mitte.x() * u.x() + mitte.y() * u.y();
-        if (quer <= alt.dickeM / 2 + migrationsVersatzM && entlang >= 0 && entlang <= l)
-            return &alt;
+        const bool aufLinie = quer <= wiederfindenToleranzM;
+        const bool andereDicke = alt.typ != WandTyp::innen && neu.typ != WandTyp::innen
+            && std::abs(quer - std::abs(aussenwandAchseM - alt.dickeM / 2))
+                <= wiederfindenToleranzM;
+        if ((aufLinie || andereDicke) && entlang >= 0 && entlang <= l)
+            return {{&alt, aufLinie}};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-// The walls of a migrated first-layout floor as the current layout generates them, each with
-// the id and settings of the wall it stands for. Generated from the migrated outlines, they
-// match themselves on every later read; taken over by end points, they would not, and every
-// wall would lose its id and settings on the first reopen.
-QList<WandModel> migrierteWaende(const QString &etageId,
-                                 const QList<RaumModel> &raeume,
-                                 const QList<WandModel> &achsWaende,
-                                 double pixelProMeter)
+// Walls of the first layout were saved on the axes the rooms were drawn on; the current layout
+// generates them from the inner faces, at other end points. Such a stored wall keeps its place,
+// id and settings, or every wall of a migrated floor would lose them on the first reopen.
+void gespeicherteWaendeWiederfinden(QList<WandModel> &waende, const QList<WandModel> &alteWaende)
 {
-    QList<WandModel> waende = generiereWaendeAusInnenkantenPolygonen(
-        etageId, raumPolygoneInMetern(raeume, pixelProMeter), {});
+    if (alteWaende.isEmpty())
+        return;
+    QSet<QString> vergeben;
+    for (const WandModel &alt : alteWaende)
+        for (const WandModel &w : std::as_const(waende))
+            if (w.id == alt.id)
+                vergeben.insert(alt.id);
     for (WandModel &w : waende) {
-        const WandModel *alt = migrationsVorbild(w, achsWaende);
-        if (!alt)
+        if (vergeben.contains(w.id))
             continue;
-        WandModel vorbild = *alt;
-        vorbild.start = w.start;
-        vorbild.end = w.end;
-        w = uebernehmePropertiesFallsMatch(w, {vorbild});
+        const auto vorbild = gespeichertesVorbild(w, alteWaende, vergeben);
+        if (!vorbild)
+            continue;
+        const WandModel &alt = *vorbild->wand;
+        vergeben.insert(alt.id);
+        WandModel v = alt;
+        if (vorbild->aufLinie) {
+            v.start = w.start;
+            v.end = w.end;
+        } else {
+            // The generated length on the stored wall's line: it follows the room, at the
+            // place its thickness gives it.
+            const QPointF ua = (alt.end - alt.start)
+                / std::hypot(alt.end.x() - alt.start.x(), alt.end.y() - alt.start.y());
+            const auto aufAchse = [&](const QPointF &p) {
+                return alt.start + ua * QPointF::dotProduct(p - alt.start, ua);
+            };
+            w.start = aufAchse(w.start);
+            w.end = aufAchse(w.end);
+            v.start = w.start;
+            v.end = w.end;
+        }
+        w = uebernehmePropertiesFallsMatch(w, {v});
     }
-    return waende;
 }
 
 } // namespace
@@ -193,16 +221,17 @@ void etageAbleiten(EtageModel &etage, int schemaVersion)
     QList<WandModel> waende = ersteFassung
         ? generiereWaendeAusPolygonen(etage.id, polygone, etage.waende)
         : generiereWaendeAusInnenkantenPolygonen(etage.id, polygone, etage.waende);
-    if (ersteFassung) {
-        migriereRaeumePolygonZuInnenkante(etage.raeume, waende, ppm);
-        waende = migrierteWaende(etage.id, etage.raeume, waende, ppm);
-    }
+    if (!ersteFassung)
+        gespeicherteWaendeWiederfinden(waende, etage.waende);
     oeffnungenVerknuepfen(etage.raeume, waende, ppm);
+    if (ersteFassung)
+        migriereRaeumePolygonZuInnenkante(etage.raeume, waende, ppm);
     for (WandModel &w : waende)
         if (w.dickeM <= duennsteWandM)
             w.dickeM = w.typ == WandTyp::innen ? ersatzDickeInnenM : ersatzDickeSonstM;
     etage.waende = verschmelzeKollineareAussenwaende(waende);
-    // Merging can take away a wall an opening was linked to.
+    // The first layout merges after linking; an opening on a merged-away wall would name a
+    // wall that no longer exists.
     if (ersteFassung)
         oeffnungenVerknuepfen(etage.raeume, etage.waende, ppm);
     // The area of a drawn room is its outline's; a stored value may predate the last change.

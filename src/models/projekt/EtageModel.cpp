@@ -24,13 +24,15 @@ int schemaVersion(const json::Json &o, const json::LeseKontext &k)
 
 // Every outline of the floor is divided by its scale; 0 or a non-number would make every wall
 // and area of the floor non-finite.
-void massstabPruefen(E &etage)
+void massstabPruefen(E &etage, const json::Json &o)
 {
-    if (std::isfinite(etage.pixelProMeter) && etage.pixelProMeter > 0)
+    const auto gespeichert = o.find("pixelProMeter");
+    const bool null = gespeichert != o.end() && gespeichert->is_null();
+    if (!null && std::isfinite(etage.pixelProMeter) && etage.pixelProMeter > 0)
         return;
     logbuch::eintrag(u"Etage"_s,
-                     u"pixelProMeter "_s + QString::number(etage.pixelProMeter) + u" bei Etage "_s
-                         + etage.id + u" ungültig, "_s
+                     u"pixelProMeter "_s + (null ? u"null"_s : QString::number(etage.pixelProMeter))
+                         + u" bei Etage "_s + etage.id + u" ungültig, "_s
                          + QString::number(projekt::standardPixelProMeter) + u" verwendet"_s);
     etage.pixelProMeter = projekt::standardPixelProMeter;
 }
@@ -128,7 +130,7 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         s.eigen(
             {"rettungszeichenleuchten", "gelaendePolygone", "gebaeudePolygone"}, nullptr, nullptr);
         s.nachLesen([](E &etage, const json::Json &o, const json::LeseKontext &k) {
-            massstabPruefen(etage);
+            massstabPruefen(etage, o);
             alteLeuchtenUebernehmen(etage, o, k);
             projekt::etageAbleiten(etage, schemaVersion(o, k));
         });
