@@ -157,6 +157,9 @@ EtageModel dupliziereEtage(const EtageModel &quelle,
             uv.bezeichnung = alt.bezeichnung;
             neu.unterverteilungen.append(std::move(uv));
         }
+    // Outlines are copied in the source's drawing units, so the copy keeps its scale to lie
+    // exactly over it.
+    neu.pixelProMeter = quelle.pixelProMeter;
     // The copy lies over its source with its own walls, so the walls of its rooms exist at once.
     waendeNeuBerechnen(neu);
     return neu;
