@@ -130,7 +130,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
             .unbekannt(DaliControllerTyp::keiner)
             .nurWennVorhanden();
         s.feld("hatZaeherschrank", &ProjektModel::hatZaeherschrank);
-        rohListe(s, "zaehlerKastBesteckung", &ProjektModel::zaehlerKastBesteckung, true);
+        s.feld("zaehlerKastBesteckung", &ProjektModel::zaehlerKastBesteckung);
         rohListe(s, "besprechungsNotizen", &ProjektModel::besprechungsNotizen, true);
         s.feld("grundstuecke", &ProjektModel::grundstuecke).pflicht();
         s.feld<std::optional<QDateTime>, OptionaleZeit>("planungsAbschluss",
@@ -160,7 +160,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
                                                             &ProjektModel::heizlastEinstellungen)
             .nurWennVorhanden();
         rohListe(s, "planArchiv", &ProjektModel::planArchiv, false);
-        rohListe(s, "pvAnlagen", &ProjektModel::pvAnlagen, false);
+        s.feld("pvAnlagen", &ProjektModel::pvAnlagen).nurWennAnders();
         s.feld("gebaeudeKlasse", &ProjektModel::gebaeudeKlasse)
             .unbekannt(GebaeudeKlasse::gk3)
             .nurWennVorhanden();
@@ -168,8 +168,9 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe",
                                                          &ProjektModel::schallschutzStufe)
             .nurWennVorhanden();
-        rohListe(s, "trennbauteileSchallschutz", &ProjektModel::trennbauteileSchallschutz, false);
-        rohListe(s, "waermeerzeuger", &ProjektModel::waermeerzeuger, false);
+        s.feld("trennbauteileSchallschutz", &ProjektModel::trennbauteileSchallschutz)
+            .nurWennAnders();
+        s.feld("waermeerzeuger", &ProjektModel::waermeerzeuger).nurWennAnders();
         s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung",
                                                             &ProjektModel::kfwFoerderung)
             .nurWennVorhanden();

@@ -4,6 +4,10 @@
 #include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/PvAnlage.h"
+#include "models/elemente/SchaltschrankElement.h"
+#include "models/elemente/TrennbauteilSchallschutz.h"
+#include "models/elemente/Waermeerzeuger.h"
 #include "models/projekt/Brandabschnitt.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -66,7 +70,7 @@ struct ProjektModel
     std::optional<DaliTopologie> daliTopologie;
     std::optional<DaliControllerTyp> daliControllerTyp;
     bool hatZaeherschrank = false;
-    json::Json zaehlerKastBesteckung = json::Json::array();
+    QList<SchaltschrankElement> zaehlerKastBesteckung;
     json::Json besprechungsNotizen = json::Json::array();
     QList<GrundstueckModel> grundstuecke;
     QString eigentuemerId;
@@ -79,14 +83,14 @@ struct ProjektModel
     json::Json bauteile = json::Json::array();
     std::optional<json::Json> heizlastEinstellungen;
     json::Json planArchiv = json::Json::array();
-    json::Json pvAnlagen = json::Json::array();
+    QList<PvAnlage> pvAnlagen;
     std::optional<GebaeudeKlasse> gebaeudeKlasse;
     QList<Brandabschnitt> brandabschnitte;
     // the stored name of the sound-insulation level; a name that is no level reads as
     // "din4109Mindest"
     std::optional<QString> schallschutzStufe;
-    json::Json trennbauteileSchallschutz = json::Json::array();
-    json::Json waermeerzeuger = json::Json::array();
+    QList<TrennbauteilSchallschutz> trennbauteileSchallschutz;
+    QList<Waermeerzeuger> waermeerzeuger;
     std::optional<json::Json> kfwFoerderung;
     json::Json hydraulischeStaenge = json::Json::array();
     // raised on the cloud side only

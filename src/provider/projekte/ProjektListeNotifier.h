@@ -58,6 +58,9 @@ public:
     [[nodiscard]] const ProjektListeZustand &zustand() const { return m_zustand; }
     // The list held now, also while the first cloud pull runs; empty before any is loaded.
     [[nodiscard]] const QList<ProjektModel> &liste() const { return m_liste; }
+    // False before a list was read and after reading failed: an edit then must not replace the
+    // stored list.
+    [[nodiscard]] bool listeGehalten() const { return m_gehalten; }
     // Stored entries this build cannot read; they stay in the stored list as they are.
     [[nodiscard]] const QList<UnlesbaresProjekt> &unlesbareProjekte() const
     {

@@ -45,7 +45,7 @@ struct SpeicherUmgebung
     }
 };
 
-QStringList ids(const QList<ProjektModel> &liste)
+QStringList projektIds(const QList<ProjektModel> &liste)
 {
     QStringList i;
     for (const ProjektModel &p : liste)
@@ -171,7 +171,7 @@ TEST(ProjektListeSpeicher, NurGeaenderteProjekteWerdenGeschrieben)
     EXPECT_TRUE(protokoll.abholen().isEmpty());
 
     // C moves to the front, A goes; B stays where it was and is not touched.
-    const QStringList geruehrt = ids({liste[0], liste[2]});
+    const QStringList geruehrt = projektIds({liste[0], liste[2]});
     liste.move(2, 0);
     liste.removeAt(1);
     cloudtest::warte(speicher.sofortSpeichern(liste));
@@ -273,7 +273,7 @@ TEST(ProjektListeSpeicher, AbbruchVerliertKeinProjekt)
             speicher.nutzerSetzen(u"u1"_s);
             const QList<ProjektModel> liste = cloudtest::warte(speicher.laden());
             EXPECT_TRUE(speicher.unlesbar().isEmpty());
-            EXPECT_EQ(ids(liste), ids(alt));
+            EXPECT_EQ(projektIds(liste), projektIds(alt));
         }
     }
 }
