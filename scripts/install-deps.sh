@@ -12,6 +12,8 @@ pakete=(
     nlohmann-json3-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
+    # independent PDF readers for the tests of generated PDFs
+    poppler-utils qpdf
     # AAC encoder for the voice reference recording
     gstreamer1.0-libav
 )
