@@ -7,6 +7,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
 
 #include <QPromise>
 
@@ -69,6 +70,8 @@ void metaAbfrage(const std::shared_ptr<MetaLauf> &m, int nr)
             return;
         }
         for (const Dokument &dok : gelesen) {
+            if (!cloud::traegtEigeneId(dok))
+                continue;
             const QString id = dok.daten.value(u"id"_s).textOder(dok.id);
             if (!m->eintraege.contains(id))
                 m->reihenfolge.append(id);
@@ -118,7 +121,7 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
             continue;
         }
         d->speicher.herunterladenBytes(pfad).then(
-            d->wache, [d, nr, pfad](QFuture<std::optional<QByteArray>> f) {
+            d->wache, [d, nr, pfad, id](QFuture<std::optional<QByteArray>> f) {
                 try {
                     const std::optional<QByteArray> bytes = f.result();
                     if (bytes) {
@@ -126,7 +129,9 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
                             const json::Json j = json::lies(*bytes);
                             if (!j.is_object())
                                 throw Fehler(u"Kein JSON-Objekt"_s);
-                            d->ergebnis.append(json::lese<ProjektModel>(j));
+                            ProjektModel projekt = json::lese<ProjektModel>(j);
+                            cloud::pruefeSatzId(id, projekt.id);
+                            d->ergebnis.append(std::move(projekt));
                         } catch (const std::exception &e) {
                             logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s + pfad
                                            + u"): "_s + fehlerText(e));
