@@ -10,6 +10,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
@@ -787,22 +788,25 @@ TEST(ProjektListeNotifier, FirmenSchluesselUndErsteListeAusDerDatei)
     Rechner zwei(heim.path());
     const QString uid = eins.registriere(u"a@b.de"_s);
     zwei.melde(u"a@b.de"_s);
+    // only members of a company may carry its key
+    const QString firma =
+        cloudtest::firmaAnlegen(eins.kontext->funktionen(), "Lichtbau").lizenzSchluessel;
     auto &l1 = eins.liste();
-    l1.setzeLizenzSchluessel(u"FIRMA-1"_s);
+    l1.setzeLizenzSchluessel(firma);
     ProjektModel p = eins.projekt(u"Gross"_s);
     // Larger than a document may be.
     p.notizen = QString(1200 * 1000, u'x');
     cloudtest::warte(l1.projektHinzufuegen(p));
     cloudtest::warte(l1.firestoreSyncAusfuehren());
-    EXPECT_EQ(l1.liste()[0].lizenzSchluessel, u"FIRMA-1"_s);
-    EXPECT_EQ(projekte::lesen(eins.gespeichert(uid)).projekte[0].lizenzSchluessel, u"FIRMA-1"_s);
+    EXPECT_EQ(l1.liste()[0].lizenzSchluessel, firma);
+    EXPECT_EQ(projekte::lesen(eins.gespeichert(uid)).projekte[0].lizenzSchluessel, firma);
     const auto dok = [&] {
         return cloudtest::warte(eins.kontext->dokumente().lies(u"projekte/"_s + p.id));
     };
     cloudtest::warteBis([&] { return dok().existiert; });
     const CloudMap daten = dok().daten;
     EXPECT_EQ(daten.value(u"storagePfad"_s).textOder(), ProjektSyncService::storagePfad(uid, p.id));
-    EXPECT_EQ(daten.value(u"lizenzSchluessel"_s).textOder(), u"FIRMA-1"_s);
+    EXPECT_EQ(daten.value(u"lizenzSchluessel"_s).textOder(), firma);
     EXPECT_FALSE(daten.contains(u"notizen"_s));
     EXPECT_FALSE(daten.contains(u"grundstuecke"_s));
 
@@ -812,10 +816,10 @@ TEST(ProjektListeNotifier, FirmenSchluesselUndErsteListeAusDerDatei)
                                                         zwei.kontext->dateien(),
                                                         zwei.kontext->uhr(),
                                                         zwei.kontext->pfade().dokumente);
-    zwei.store->setzeLizenzSchluessel(u"FIRMA-1"_s);
+    zwei.store->setzeLizenzSchluessel(firma);
     zwei.warteGeladen();
     ASSERT_TRUE(zwei.store->zustand().daten);
     ASSERT_EQ(namen(*zwei.store->zustand().daten), QStringList {u"Gross"_s});
     EXPECT_EQ(zwei.store->liste()[0].notizen.size(), p.notizen.size());
-    EXPECT_EQ(zwei.store->liste()[0].lizenzSchluessel, u"FIRMA-1"_s);
+    EXPECT_EQ(zwei.store->liste()[0].lizenzSchluessel, firma);
 }

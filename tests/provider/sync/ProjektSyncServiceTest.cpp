@@ -164,14 +164,14 @@ TEST(ProjektSyncService, GefaelschteMetadatenLassenDasProjektUnberuehrt)
 
     ProjektModel falsch = p;
     falsch.name = u"gekapert"_s;
-    aenderungStempeln(falsch, p.geaendertAm.addDays(1));
+    aenderungStempeln(falsch, p.geaendertAm.plusSekunden(24 * 3600));
     const QByteArray boese = json::schreibe(json::schreibe(falsch));
     const QString eigeneDatei = ProjektSyncService::storagePfad(uidF, u"X"_s);
     const QString offeneDatei = u"forumBilder/x.json"_s;
     const auto meta = [&](const QString &id, const QString &pfad) {
         return CloudMap {{u"id"_s, id},
                          {u"eigentuemerId"_s, uidF},
-                         {u"geaendertAm"_s, datum::isoText(falsch.geaendertAm)},
+                         {u"geaendertAm"_s, falsch.geaendertAm.isoText()},
                          {u"storagePfad"_s, pfad},
                          {u"freigegebeneUids"_s, CloudListe {uidV}},
                          {u"vollzugriffUids"_s, CloudListe {}}};
@@ -204,7 +204,7 @@ TEST(ProjektSyncService, GefaelschteMetadatenLassenDasProjektUnberuehrt)
     EXPECT_TRUE(log.enthaelt(u"[StorageREST] ✗ Download(path) Status 403"_s));
     const auto zeiten = cloudtest::warte(sync.cloudZeiten(uidV));
     ASSERT_TRUE(zeiten);
-    EXPECT_EQ(zeiten->value(p.id), datum::ausIso(datum::isoText(p.geaendertAm)));
+    EXPECT_EQ(zeiten->value(p.id), Zeitpunkt::ausIso(p.geaendertAm.isoText()));
     EXPECT_EQ(cloudtest::warte(opfer->dateien().herunterladen(datei)), original);
     EXPECT_EQ(cloudtest::warte(opfer->dokumente().lies(u"projekt_meta/"_s + p.id))
                   .daten.value(u"eigentuemerId"_s),
