@@ -58,7 +58,7 @@ inline const QString crmAenderungen = QStringLiteral("crm_aenderungen");
 inline const QString planerDokus = QStringLiteral("planer_dokus");
 inline const QString kontakte = QStringLiteral("kontakte");
 
-// Locks and presence (Parts 2.111, 2.112): {area}_locks/{id}/global_lock/global,
+// Locks and presence: {area}_locks/{id}/global_lock/global,
 // projekte_locks/{projectId}/etagen/{floorId}, projekte_presence/{projectId}/users/{uid}.
 inline const QString projekteLocks = QStringLiteral("projekte_locks");
 inline const QString etagen = QStringLiteral("etagen");
