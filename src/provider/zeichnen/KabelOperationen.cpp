@@ -1,11 +1,15 @@
 #include "provider/zeichnen/KabelOperationen.h"
 
+#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/Log.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/KabelRouting.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +39,39 @@ void punktAnhaengen(ZeichenZustandNotifier &n, const KabelPunkt &d)
 void punktLoeschen(ZeichenZustandNotifier &n, const KabelPunkt &)
 {
     n.kabel().letztenPunktLoeschenIntern();
+}
+
+// A routed segment counts as diagonal when it runs more than 0.1 m both across and down.
+constexpr double schraegGrenzeM = 0.1;
+
+struct KabelRoutingDaten
+{
+    QList<CadPolyline> alt;
+    QMap<QString, QList<KabelAstEnden>> altSnapIds;
+    QList<CadPolyline> neu;
+    QMap<QString, QList<KabelAstEnden>> neuSnapIds;
+    QList<KabelstrangModel> modelle;
+    // the floor's stored strands before, filled when the write runs
+    std::shared_ptr<std::optional<QList<KabelstrangModel>>> gespeichert;
+};
+
+void schraegeSegmenteMelden(const QList<KabelstrangModel> &straenge)
+{
+    for (const KabelstrangModel &s : straenge)
+        for (const KabelstrangAst &ast : s.aeste)
+            for (qsizetype k = 0; k + 1 < ast.punkte.size(); ++k) {
+                const QPointF a = ast.punkte[k];
+                const QPointF b = ast.punkte[k + 1];
+                const double dx = std::abs(b.x() - a.x()) / zeichnen::einheitenProMeter;
+                const double dy = std::abs(b.y() - a.y()) / zeichnen::einheitenProMeter;
+                if (dx > schraegGrenzeM && dy > schraegGrenzeM)
+                    logbuch::zeile(u"[SCHRÄG] \""_s + s.bezeichnung + u"\" Segment "_s
+                                   + QString::number(k) + u": dx="_s + QString::number(dx, 'f', 2)
+                                   + u"m dy="_s + QString::number(dy, 'f', 2) + u"m ("_s
+                                   + QString::number(a.x()) + u","_s + QString::number(a.y())
+                                   + u" → "_s + QString::number(b.x()) + u","_s
+                                   + QString::number(b.y()) + u")"_s);
+            }
 }
 
 } // namespace
@@ -268,4 +305,67 @@ void KabelOperationen::strangEntfernenIntern(const QString &strangId)
 void KabelOperationen::strangWiederherstellenIntern(const CadPolyline &strang)
 {
     m_n.aendere([&](ZeichenZustand &z) { z.kabelstrangPolylines.append(strang); });
+}
+
+void KabelOperationen::kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing)
+{
+    KabelRoutingDaten d;
+    try {
+        d.modelle = routing.autoRouteEtage(etage);
+    } catch (const std::exception &e) {
+        m_n.melde(u"Die automatische Verkabelung ist fehlgeschlagen: "_s + fehlerText(e));
+        return;
+    }
+    schraegeSegmenteMelden(d.modelle);
+    const ZeichenZustand &z = m_n.zustand();
+    d.alt = z.kabelstrangPolylines;
+    d.altSnapIds = z.kabelstrangSnapIds;
+    d.neuSnapIds = z.kabelstrangSnapIds;
+    for (const KabelstrangModel &m : std::as_const(d.modelle)) {
+        CadPolyline p;
+        p.id = m.id;
+        p.bezeichnung = m.bezeichnung;
+        QList<KabelAstEnden> enden;
+        for (int i = 0; i < m.aeste.size(); ++i) {
+            p.aeste.append(m.aeste[i].punkte);
+            if (m.aeste[i].istEintrittsAst)
+                p.eintrittsAstIndizes.insert(i);
+            if (m.aeste[i].istWandDurchbruch)
+                p.wandDurchbruchAstIndizes.insert(i);
+            enden.append({m.aeste[i].startObjektId, m.aeste[i].endObjektId});
+        }
+        d.neu.append(p);
+        d.neuSnapIds.insert(m.id, enden);
+    }
+    d.gespeichert = std::make_shared<std::optional<QList<KabelstrangModel>>>();
+    m_n.commandAusfuehren(paarCommand<KabelRoutingDaten>(
+        u"KabelAutoGenerierenCommand"_s,
+        std::move(d),
+        [](ZeichenZustandNotifier &n, const KabelRoutingDaten &d) {
+            n.kabel().straengeSetzenIntern(d.neu, d.neuSnapIds);
+            n.aendere([](ZeichenZustand &z) {
+                z.aktiveEbene = ZeichenEbene::kabelstrang;
+                z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+            });
+            n.schreibeEtage([modelle = d.modelle, g = d.gespeichert](EtageModel &e) {
+                *g = e.kabelstraenge;
+                e.kabelstraenge = modelle;
+            });
+        },
+        [](ZeichenZustandNotifier &n, const KabelRoutingDaten &d) {
+            n.kabel().straengeSetzenIntern(d.alt, d.altSnapIds);
+            n.schreibeEtage([g = d.gespeichert](EtageModel &e) {
+                if (*g)
+                    e.kabelstraenge = **g;
+            });
+        }));
+}
+
+void KabelOperationen::straengeSetzenIntern(const QList<CadPolyline> &straenge,
+                                            const QMap<QString, QList<KabelAstEnden>> &snapIds)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.kabelstrangPolylines = straenge;
+        z.kabelstrangSnapIds = snapIds;
+    });
 }

@@ -7,7 +7,9 @@
 
 #include <optional>
 
+class KabelRouting;
 class ZeichenZustandNotifier;
+struct EtageModel;
 
 // Cable strands drawn branch by branch: a tap adds a point, a tap near the last point or on a
 // device closes the branch as a strand of its own, the laying method is remembered per branch.
@@ -29,6 +31,9 @@ public:
                                         std::optional<KabelpritscheBreite> pritsche,
                                         std::optional<LeerrohrDurchmesser> leerrohr);
     void kabelstrangLoeschen(const QString &strangId);
+    // Replaces the floor's strands by routed ones, in the drawing and the project, as one undo
+    // step that brings the drawn strands back.
+    void kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing);
 
     void punktAnhaengenIntern(QPointF punkt);
     void letztenPunktLoeschenIntern();
@@ -39,6 +44,8 @@ public:
                                    const std::optional<QString> &startId);
     void strangEntfernenIntern(const QString &strangId);
     void strangWiederherstellenIntern(const CadPolyline &strang);
+    void straengeSetzenIntern(const QList<CadPolyline> &straenge,
+                              const QMap<QString, QList<KabelAstEnden>> &snapIds);
 
 private:
     [[nodiscard]] CadPolyline strangAus(const QList<QPointF> &punkte) const;

@@ -8,6 +8,7 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/KabelRouting.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -387,6 +388,46 @@ TEST(ZeichenKabel, TippZustandsmaschine)
     u.n.undo();
     EXPECT_TRUE(u.z().aktiverKabelstrangAst.isEmpty());
     EXPECT_FALSE(u.z().aktiverAstStartObjektId);
+}
+
+class FesteRouting final : public KabelRouting
+{
+public:
+    QList<KabelstrangModel> ergebnis;
+    QList<KabelstrangModel> autoRouteEtage(const EtageModel &) override { return ergebnis; }
+};
+
+// Routing replaces the drawn strands; undo brings them back, in the drawing and the project.
+TEST(ZeichenKabel, AutoRoutingIstRueckgaengigZuMachen)
+{
+    Umgebung u;
+    KabelstrangModel gezeichnet;
+    gezeichnet.id = u"alt"_s;
+    gezeichnet.aeste = {KabelstrangAst {u"a"_s, {{0, 0}, {10, 0}}}};
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].kabelstraenge = {gezeichnet};
+    u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
+    FesteRouting routing;
+    KabelstrangModel neu;
+    neu.id = u"neu"_s;
+    KabelstrangAst ast;
+    ast.punkte = {{0, 0}, {0, 100}};
+    ast.istEintrittsAst = true;
+    ast.startObjektId = u"uv"_s;
+    neu.aeste = {ast};
+    routing.ergebnis = {neu};
+
+    u.n.kabel().kabelAutoGenerieren(u.etage(), routing);
+    u.abwarten();
+    ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].eintrittsAstIndizes, QSet<int> {0});
+    EXPECT_EQ(u.etage().kabelstraenge, QList<KabelstrangModel> {neu});
+    EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::kabelstrang);
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].id, u"alt"_s);
+    EXPECT_EQ(u.etage().kabelstraenge, QList<KabelstrangModel> {gezeichnet});
 }
 
 // A write the cloud check refuses, or one that fails, leaves no step and shows what is stored.
