@@ -4,6 +4,8 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using zeichnen::aufZehntelMeter;
 using zeichnen::einheitenProMeter;
@@ -15,6 +17,20 @@ struct ZugVerschiebung
     LeuchtenPositionen alt;
     LeuchtenPositionen neu;
 };
+
+struct FeldWerte
+{
+    QString raumId;
+    double LeuchtenInstanz::*feld;
+    QHash<QString, double> alt;
+    QHash<QString, double> neu;
+};
+
+double aufVollkreis(double grad)
+{
+    const double r = std::fmod(grad, 360.0);
+    return r < 0 ? r + 360.0 : r;
+}
 
 struct GruppeImRaum
 {
@@ -251,5 +267,117 @@ void LeuchtenZugOperationen::leuchtenGruppeEntfernen(const QString &gruppenId)
         for (const GruppeImRaum &g : std::as_const(betroffen))
             z.luxGitter.remove(g.raumId);
         zeichnen::leereAuswaehlung(z);
+    });
+}
+
+void LeuchtenZugOperationen::aendereAlle(const Auswahl &auswahl,
+                                         const std::function<void(LeuchtenInstanz &)> &f)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+            for (LeuchtenInstanz &l : liste)
+                if (auswahl(l))
+                    f(l);
+    });
+    m_n.schreibeEtage([auswahl, f](EtageModel &e) {
+        for (RaumModel &r : e.raeume)
+            for (LeuchtenInstanz &l : r.leuchten)
+                if (auswahl(l))
+                    f(l);
+    });
+}
+
+void LeuchtenZugOperationen::gruppeRotieren(const QString &gruppenId, double winkelGrad)
+{
+    aendereAlle(
+        [gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+        [winkelGrad](LeuchtenInstanz &l) { l.rotationZ = aufVollkreis(l.rotationZ + winkelGrad); });
+}
+
+void LeuchtenZugOperationen::gruppeMontagehoeheSetzen(const QString &gruppenId, double hoeheM)
+{
+    aendereAlle([gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+                [hoeheM](LeuchtenInstanz &l) { l.montagehoeheM = hoeheM; });
+}
+
+void LeuchtenZugOperationen::gruppeQuerAusrichtenToggle(const QString &gruppenId)
+{
+    int n = 0;
+    int quer = 0;
+    for (const QList<LeuchtenInstanz> &liste : m_n.zustand().leuchtenProRaum)
+        for (const LeuchtenInstanz &l : liste)
+            if (l.gruppenId == gruppenId) {
+                ++n;
+                quer += l.querAusgerichtet ? 1 : 0;
+            }
+    if (n == 0)
+        return;
+    const bool neu = !(2 * quer > n);
+    aendereAlle([gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+                [neu](LeuchtenInstanz &l) { l.querAusgerichtet = neu; });
+}
+
+void LeuchtenZugOperationen::mehrfachWerte(double LeuchtenInstanz::*feld,
+                                           const QString &name,
+                                           const std::function<double(double)> &neu)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (z.ausgewaehlteLeuchtenIds.isEmpty())
+        return;
+    QList<FeldWerte> raeume;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it) {
+        FeldWerte w {it.key(), feld, {}, {}};
+        for (const LeuchtenInstanz &l : it.value())
+            if (z.ausgewaehlteLeuchtenIds.contains(l.id)) {
+                w.alt.insert(l.id, l.*feld);
+                w.neu.insert(l.id, neu(l.*feld));
+            }
+        if (!w.alt.isEmpty())
+            raeume.append(w);
+    }
+    for (const FeldWerte &w : std::as_const(raeume))
+        m_n.commandAusfuehren(paarCommand<FeldWerte>(
+            name,
+            w,
+            [](ZeichenZustandNotifier &n, const FeldWerte &d) {
+                n.leuchtenZug().werteSetzenIntern(d.raumId, d.feld, d.neu);
+            },
+            [](ZeichenZustandNotifier &n, const FeldWerte &d) {
+                n.leuchtenZug().werteSetzenIntern(d.raumId, d.feld, d.alt);
+            }));
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenDrehen(double winkelGrad)
+{
+    mehrfachWerte(&LeuchtenInstanz::rotationZ,
+                  u"MehrfachLeuchtenDrehenCommand"_s,
+                  [winkelGrad](double alt) { return aufVollkreis(alt + winkelGrad); });
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenHoeheSetzen(double hoeheM)
+{
+    mehrfachWerte(&LeuchtenInstanz::montagehoeheM,
+                  u"MehrfachLeuchtenHoeheSetzenCommand"_s,
+                  [hoeheM](double) { return hoeheM; });
+}
+
+void LeuchtenZugOperationen::werteSetzenIntern(const QString &raumId,
+                                               double LeuchtenInstanz::*feld,
+                                               const QHash<QString, double> &werte)
+{
+    if (werte.isEmpty())
+        return;
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto liste = z.leuchtenProRaum.find(raumId);
+        if (liste == z.leuchtenProRaum.end())
+            return;
+        for (LeuchtenInstanz &l : *liste)
+            if (const auto w = werte.constFind(l.id); w != werte.constEnd())
+                l.*feld = *w;
+    });
+    m_n.schreibeRaum(raumId, [feld, werte](RaumModel &r) {
+        for (LeuchtenInstanz &l : r.leuchten)
+            if (const auto w = werte.constFind(l.id); w != werte.constEnd())
+                l.*feld = *w;
     });
 }

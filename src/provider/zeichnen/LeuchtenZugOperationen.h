@@ -39,6 +39,20 @@ public:
     // One undo step per room that held members of the group.
     void leuchtenGruppeEntfernen(const QString &gruppenId);
 
+    // Group changes from the group panel; no undo steps.
+    void gruppeRotieren(const QString &gruppenId, double winkelGrad);
+    void gruppeMontagehoeheSetzen(const QString &gruppenId, double hoeheM);
+    // Cross-oriented when at most half of the group is, else lengthwise.
+    void gruppeQuerAusrichtenToggle(const QString &gruppenId);
+
+    // The multi-selection turned or raised, one undo step per room.
+    void mehrfachLeuchtenDrehen(double winkelGrad);
+    void mehrfachLeuchtenHoeheSetzen(double hoeheM);
+    // The step of those commands: each placement of the room named gets its value.
+    void werteSetzenIntern(const QString &raumId,
+                           double LeuchtenInstanz::*feld,
+                           const QHash<QString, double> &werte);
+
 private:
     using Auswahl = std::function<bool(const LeuchtenInstanz &)>;
     [[nodiscard]] LeuchtenPositionen positionen(const Auswahl &auswahl) const;
@@ -47,6 +61,10 @@ private:
     // Moves the chosen placements by a whole number of steps; the shift made, or null.
     QPointF verschieben(const Auswahl &auswahl, QPointF anker, QPointF zeigerM);
     void beenden();
+    void aendereAlle(const Auswahl &auswahl, const std::function<void(LeuchtenInstanz &)> &f);
+    void mehrfachWerte(double LeuchtenInstanz::*feld,
+                       const QString &name,
+                       const std::function<double(double)> &neu);
 
     ZeichenZustandNotifier &m_n;
     ZugAufzeichner<LeuchtenPositionen> m_zug;

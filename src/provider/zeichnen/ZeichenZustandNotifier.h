@@ -18,9 +18,11 @@ class EntfernenOperationen;
 class EtageLaden;
 class FangOperationen;
 class KabelOperationen;
+class LeuchtenEigenschaften;
 class LeuchtenOperationen;
 class LeuchtenZugOperationen;
 class NormKatalog;
+class OeffnungsOperationen;
 class PolygonOperationen;
 class PunktOperationen;
 class RettungswegOperationen;
@@ -82,11 +84,13 @@ public:
     WerkzeugOperationen &werkzeuge() { return *m_werkzeuge; }
     EtageLaden &etageLaden() { return *m_etageLaden; }
     PolygonOperationen &polygone() { return *m_polygone; }
+    OeffnungsOperationen &oeffnungen() { return *m_oeffnungen; }
     EntfernenOperationen &entfernen() { return *m_entfernen; }
     PunktOperationen &punkte() { return *m_punkte; }
     FangOperationen &fang() { return *m_fang; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
+    LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
     StripeOperationen &stripes() { return *m_stripes; }
     KabelOperationen &kabel() { return *m_kabel; }
     SicherheitsOperationen &sicherheit() { return *m_sicherheit; }
@@ -114,11 +118,13 @@ private:
     std::unique_ptr<WerkzeugOperationen> m_werkzeuge;
     std::unique_ptr<EtageLaden> m_etageLaden;
     std::unique_ptr<PolygonOperationen> m_polygone;
+    std::unique_ptr<OeffnungsOperationen> m_oeffnungen;
     std::unique_ptr<EntfernenOperationen> m_entfernen;
     std::unique_ptr<PunktOperationen> m_punkte;
     std::unique_ptr<FangOperationen> m_fang;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
+    std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;
     std::unique_ptr<StripeOperationen> m_stripes;
     std::unique_ptr<KabelOperationen> m_kabel;
     std::unique_ptr<SicherheitsOperationen> m_sicherheit;

@@ -9,8 +9,10 @@
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/KabelRouting.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
@@ -572,4 +574,63 @@ TEST(ZeichenWerkzeuge, WerkzeugwechselParktDasPolygon)
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
     u.n.werkzeuge().ebeneToggle(ZeichenEbene::arbeitsplatz);
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
+}
+
+TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
+{
+    Umgebung u;
+    WandOeffnung tuer;
+    tuer.id = u"t"_s;
+    u.n.oeffnungen().oeffnungenAendern({u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).oeffnungen.size(), 1);
+    // Without the neighbour's list before, undo leaves the neighbour as it is.
+    EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
+
+    u.n.oeffnungen().oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
+    u.n.oeffnungen().oeffnungsmasseSetzen({});
+    EXPECT_FALSE(u.z().pendingOeffnungsDurchbruchHoeheM);
+}
+
+TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    RaumModel r2 = zeichenRaum(u"r2"_s, 300);
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l = zeichenLeuchte(u"g"_s + QString::number(i), {double(i), 0}, u"G"_s);
+        l.rotationZ = 300;
+        l.querAusgerichtet = i < 2;
+        (i % 2 ? r2 : r1).leuchten.append(l);
+    }
+    Umgebung u({r1, r2});
+
+    u.n.leuchtenEigenschaften().leuchtenHoeheSetzen(u"g0"_s, 7.5);
+    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+        u"g0"_s, std::nullopt, 15, std::nullopt);
+    u.n.leuchtenZug().gruppeRotieren(u"G"_s, 90);
+    u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
+    u.abwarten();
+    const LeuchtenInstanz &g0 = u.raum(0).leuchten[0];
+    EXPECT_EQ(g0.montagehoeheM, 5.0);
+    EXPECT_EQ(g0.neigungTilt, 15);
+    EXPECT_EQ(g0.rotationZ, 30);
+    for (const RaumModel &r : u.etage().raeume)
+        for (const LeuchtenInstanz &l : r.leuchten)
+            EXPECT_TRUE(l.querAusgerichtet);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0], g0);
+    EXPECT_FALSE(u.n.kannUndo());
+
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteLeuchtenIds = {u"g0"_s, u"g1"_s}; });
+    u.n.leuchtenZug().mehrfachLeuchtenDrehen(-60);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+    EXPECT_EQ(u.raum(1).leuchten[0].rotationZ, 330);
+    u.n.undo();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(1).leuchten[0].rotationZ, 30);
 }
