@@ -25,7 +25,8 @@ struct StripeAbschluss
 struct StripeErzeugung
 {
     StripeGruppeModel gruppe;
-    QList<LeuchtenInstanz> stuetzstellen;
+    // spelled from the global namespace: engine code has its own placement type
+    QList<::LeuchtenInstanz> stuetzstellen;
 };
 
 // Support points about every 0.1 m, centred in equal parts of each segment, turned along it.

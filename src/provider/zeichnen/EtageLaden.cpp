@@ -7,32 +7,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 raumFarbe = 0xFF00838F;
-constexpr quint32 zonenFarbe = 0xFFE74C3C;
-constexpr quint32 arbeitsplatzFarbe = 0xFFF39C12;
-constexpr int standardEmSoll = 500;
-constexpr double standardRaumhoeheM = 3.0;
+constexpr quint32 ladeRaumFarbe = 0xFF00838F;
+constexpr quint32 ladeZonenFarbe = 0xFFE74C3C;
+constexpr quint32 ladeArbeitsplatzFarbe = 0xFFF39C12;
+constexpr int ladeStandardEmSoll = 500;
+constexpr double ladeStandardRaumhoeheM = 3.0;
 // An anti-panic area keeps 0.5 m from the walls.
 constexpr double antipanikAbstandPx = 25;
 
-bool istArbeitsplatz(const ZonenModel &zone)
+bool istArbeitsplatzZone(const ZonenModel &zone)
 {
     return zone.gruppenId
         && (zone.name.endsWith(u"Arbeitsbereich"_s) || zone.name.endsWith(u"Umgebungsbereich"_s)
             || zone.name.endsWith(u"Hintergrundbereich"_s));
 }
 
-CadPolygon
-umriss(const QString &id, const QList<QPointF> &punkte, const QString &bezeichnung, quint32 farbe)
+CadPolygon ladeUmriss(const QString &id,
+                      const QList<QPointF> &punkte,
+                      const QString &bezeichnung,
+                      quint32 farbe)
 {
     return {id, punkte, CadLayer::architektur, bezeichnung, farbe};
 }
 
-QList<CadPolygon> umrisseAus(const QList<CanvasPolygon> &polygone)
+QList<CadPolygon> ladeUmrisseAus(const QList<CanvasPolygon> &polygone)
 {
     QList<CadPolygon> liste;
     for (const CanvasPolygon &p : polygone)
-        liste.append(umriss(p.id, p.punkte, p.bezeichnung, raumFarbe));
+        liste.append(ladeUmriss(p.id, p.punkte, p.bezeichnung, ladeRaumFarbe));
     return liste;
 }
 
@@ -71,8 +73,8 @@ ZonenModel EtageLaden::standardZone(const RaumModel &raum) const
     z.name = raum.bezeichnung;
     z.geometrie = raum.polygon;
     z.normBereich = raum.normBereich;
-    z.emSoll = norm ? norm->emSoll : standardEmSoll;
-    z.parameter.hoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : standardRaumhoeheM;
+    z.emSoll = norm ? norm->emSoll : ladeStandardEmSoll;
+    z.parameter.hoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : ladeStandardRaumhoeheM;
     z.parameter.nutzebeneM = norm ? norm->nutzebeneM : raum.nutzebeneM;
     z.parameter.wartungsfaktor = raum.wartungsfaktor;
     z.parameter.reflexionDecke = raum.reflexionsgradDecke;
@@ -94,8 +96,10 @@ void EtageLaden::uebernehmen(ZeichenZustand &z,
     z.leuchtenProRaum.clear();
     for (const RaumModel &raum : etage.raeume) {
         if (!raum.polygon.isEmpty()) {
-            z.raumPolygone.append(umriss(raum.id, raum.polygon, raum.bezeichnung, raumFarbe));
-            z.zonenPolygone.append(umriss(raum.id, raum.polygon, raum.normBereich, zonenFarbe));
+            z.raumPolygone.append(
+                ladeUmriss(raum.id, raum.polygon, raum.bezeichnung, ladeRaumFarbe));
+            z.zonenPolygone.append(
+                ladeUmriss(raum.id, raum.polygon, raum.normBereich, ladeZonenFarbe));
         }
         QStringList zonen {raum.id};
         z.zonenModelle.insert(raum.id, standardZone(raum));
@@ -104,11 +108,12 @@ void EtageLaden::uebernehmen(ZeichenZustand &z,
         for (ZonenModel zone : raum.zusatzZonen) {
             zonen.append(zone.id);
             if (!zone.geometrie.isEmpty()) {
-                if (istArbeitsplatz(zone))
+                if (istArbeitsplatzZone(zone))
                     z.arbeitsplatzPolygone.append(
-                        umriss(zone.id, zone.geometrie, zone.name, arbeitsplatzFarbe));
+                        ladeUmriss(zone.id, zone.geometrie, zone.name, ladeArbeitsplatzFarbe));
                 else
-                    z.zonenPolygone.append(umriss(zone.id, zone.geometrie, zone.name, zonenFarbe));
+                    z.zonenPolygone.append(
+                        ladeUmriss(zone.id, zone.geometrie, zone.name, ladeZonenFarbe));
             }
             if (zone.gruppenId && !zone.normBereich.isEmpty())
                 if (const NormAufgabe *a = aufgabe(zone.normBereich)) {
@@ -122,8 +127,8 @@ void EtageLaden::uebernehmen(ZeichenZustand &z,
         }
         z.raumZonenZuordnung.insert(raum.id, zonen);
     }
-    z.gelaendePolygone = umrisseAus(grundstueck.gelaendePolygone);
-    z.gebaeudePolygone = umrisseAus(effektiveAussenHuelle(etage, gebaeude.gebaeudePolygone));
+    z.gelaendePolygone = ladeUmrisseAus(grundstueck.gelaendePolygone);
+    z.gebaeudePolygone = ladeUmrisseAus(effektiveAussenHuelle(etage, gebaeude.gebaeudePolygone));
 
     z.rettungswegPolylines.clear();
     for (const RettungswegModel &weg : etage.rettungswege) {

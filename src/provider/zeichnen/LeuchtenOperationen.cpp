@@ -15,7 +15,7 @@ struct LeuchtenImRaum
     QList<LeuchtenInstanz> leuchten;
 };
 
-QSet<QString> idsVon(const QList<LeuchtenInstanz> &leuchten)
+QSet<QString> leuchtenIdsVon(const QList<LeuchtenInstanz> &leuchten)
 {
     QSet<QString> ids;
     for (const LeuchtenInstanz &l : leuchten)
@@ -23,28 +23,30 @@ QSet<QString> idsVon(const QList<LeuchtenInstanz> &leuchten)
     return ids;
 }
 
-void hinzufuegen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
+void leuchtenHinzufuegen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
     n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
 }
 
-void wegnehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
+void leuchtenWegnehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, idsVon(d.leuchten));
+    n.leuchten().leuchtenEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
 }
 
-std::unique_ptr<CanvasCommand> setzenCommand(const QString &name, LeuchtenImRaum daten)
+std::unique_ptr<CanvasCommand> leuchtenSetzenCommand(const QString &name, LeuchtenImRaum daten)
 {
-    return paarCommand<LeuchtenImRaum>(name, std::move(daten), hinzufuegen, wegnehmen);
+    return paarCommand<LeuchtenImRaum>(
+        name, std::move(daten), leuchtenHinzufuegen, leuchtenWegnehmen);
 }
 
-struct Verschiebung
+struct LeuchtenVerschiebung
 {
     LeuchtenPositionen alt;
     LeuchtenPositionen neu;
 };
 
-void setzePositionen(QList<LeuchtenInstanz> &liste, const QHash<QString, QPointF> &positionen)
+void leuchtenPositionenSetzen(QList<LeuchtenInstanz> &liste,
+                              const QHash<QString, QPointF> &positionen)
 {
     for (LeuchtenInstanz &l : liste)
         if (const auto it = positionen.constFind(l.id); it != positionen.constEnd())
@@ -69,7 +71,7 @@ void LeuchtenOperationen::leuchteSetzen(const QString &raumId,
     l.leuchtenId = leuchtenId;
     l.position = punktPx / zeichnen::einheitenProMeter;
     l.montagehoeheM = montagehoeheM;
-    m_n.commandAusfuehren(setzenCommand(u"LeuchteSetzenCommand"_s, {raumId, {l}}));
+    m_n.commandAusfuehren(leuchtenSetzenCommand(u"LeuchteSetzenCommand"_s, {raumId, {l}}));
 }
 
 void LeuchtenOperationen::leuchtenMassenSetzen(const QString &raumId,
@@ -77,7 +79,8 @@ void LeuchtenOperationen::leuchtenMassenSetzen(const QString &raumId,
 {
     if (leuchten.isEmpty())
         return;
-    m_n.commandAusfuehren(setzenCommand(u"LeuchtenMassenSetzenCommand"_s, {raumId, leuchten}));
+    m_n.commandAusfuehren(
+        leuchtenSetzenCommand(u"LeuchtenMassenSetzenCommand"_s, {raumId, leuchten}));
 }
 
 void LeuchtenOperationen::leuchtenKopieren()
@@ -128,7 +131,7 @@ void LeuchtenOperationen::leuchtenEinfuegen(const QString &raumId, QPointF zielM
         k.gruppenId = neueGruppe ? neueGruppe : quelle.gruppenId;
         kopien.append(k);
     }
-    m_n.commandAusfuehren(setzenCommand(u"LeuchtenEinfuegenCommand"_s, {raumId, kopien}));
+    m_n.commandAusfuehren(leuchtenSetzenCommand(u"LeuchtenEinfuegenCommand"_s, {raumId, kopien}));
 }
 
 void LeuchtenOperationen::leuchteEntfernen(const QString &raumId, const QString &leuchteId)
@@ -137,7 +140,7 @@ void LeuchtenOperationen::leuchteEntfernen(const QString &raumId, const QString 
         if (l.id != leuchteId)
             continue;
         m_n.commandAusfuehren(paarCommand<LeuchtenImRaum>(
-            u"LeuchteEntfernenCommand"_s, {raumId, {l}}, wegnehmen, hinzufuegen));
+            u"LeuchteEntfernenCommand"_s, {raumId, {l}}, leuchtenWegnehmen, leuchtenHinzufuegen));
         m_n.aendere([&](ZeichenZustand &z) {
             z.luxGitter.remove(raumId);
             zeichnen::leereAuswaehlung(z);
@@ -168,16 +171,16 @@ void LeuchtenOperationen::leuchteVerschieben(const QString &leuchteId,
 {
     for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId))
         if (l.id == leuchteId) {
-            Verschiebung v;
+            LeuchtenVerschiebung v;
             v.alt[raumId].insert(leuchteId, l.position);
             v.neu[raumId].insert(leuchteId, neuM);
-            m_n.commandAusfuehren(paarCommand<Verschiebung>(
+            m_n.commandAusfuehren(paarCommand<LeuchtenVerschiebung>(
                 u"LeuchteVerschiebenCommand"_s,
                 std::move(v),
-                [](ZeichenZustandNotifier &n, const Verschiebung &d) {
+                [](ZeichenZustandNotifier &n, const LeuchtenVerschiebung &d) {
                     n.leuchten().positionenSetzenIntern(d.neu);
                 },
-                [](ZeichenZustandNotifier &n, const Verschiebung &d) {
+                [](ZeichenZustandNotifier &n, const LeuchtenVerschiebung &d) {
                     n.leuchten().positionenSetzenIntern(d.alt);
                 }));
             return;
@@ -189,7 +192,7 @@ void LeuchtenOperationen::leuchtenEinfuegenIntern(const QString &raumId,
 {
     if (leuchten.isEmpty())
         return;
-    const QSet<QString> ids = idsVon(leuchten);
+    const QSet<QString> ids = leuchtenIdsVon(leuchten);
     const auto einsetzen = [&ids, &leuchten](QList<LeuchtenInstanz> &liste) {
         // A placement comes back once, however often its step is repeated.
         liste.removeIf([&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
@@ -224,7 +227,7 @@ void LeuchtenOperationen::positionenSetzenIntern(const LeuchtenPositionen &posit
             const auto liste = z.leuchtenProRaum.find(it.key());
             if (liste == z.leuchtenProRaum.end())
                 continue;
-            setzePositionen(*liste, it.value());
+            leuchtenPositionenSetzen(*liste, it.value());
             z.veralteteRaumIds.insert(it.key());
         }
     });
@@ -232,6 +235,6 @@ void LeuchtenOperationen::positionenSetzenIntern(const LeuchtenPositionen &posit
     m_n.schreibeEtage([positionen](EtageModel &e) {
         for (RaumModel &r : e.raeume)
             if (const auto it = positionen.constFind(r.id); it != positionen.constEnd())
-                setzePositionen(r.leuchten, it.value());
+                leuchtenPositionenSetzen(r.leuchten, it.value());
     });
 }

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double schliessRadiusPx = 20;
-constexpr qsizetype mindestEcken = 3;
+constexpr double polygonSchliessRadiusPx = 20;
+constexpr qsizetype polygonMindestEcken = 3;
 
-QList<CadPolygon> *listeFuer(ZeichenZustand &z, ZeichenEbene ebene)
+QList<CadPolygon> *polygonListeFuer(ZeichenZustand &z, ZeichenEbene ebene)
 {
     switch (ebene) {
     case ZeichenEbene::gelaende:
@@ -57,9 +57,9 @@ void PolygonOperationen::punktHinzufuegen(QPointF punkt,
     if (z.aktivePunkte.isEmpty())
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereUmrissAuswahlen(neu); });
     const QList<QPointF> &punkte = m_n.zustand().aktivePunkte;
-    if (punkte.size() >= mindestEcken) {
+    if (punkte.size() >= polygonMindestEcken) {
         const QPointF d = punkt - punkte.first();
-        if (std::hypot(d.x(), d.y()) < schliessRadiusPx / skala) {
+        if (std::hypot(d.x(), d.y()) < polygonSchliessRadiusPx / skala) {
             schliessen();
             return;
         }
@@ -103,7 +103,7 @@ void PolygonOperationen::polygonSpeichern(const QString &id,
                                           const std::optional<QList<QPointF>> &punkte)
 {
     const QList<QPointF> ecken = punkte.value_or(m_n.zustand().aktivePunkte);
-    if (ecken.size() < mindestEcken)
+    if (ecken.size() < polygonMindestEcken)
         return;
     m_n.commandAusfuehren(paarCommand<PolygonDaten>(
         u"PolygonSpeichernCommand"_s,
@@ -153,12 +153,12 @@ void PolygonOperationen::polygonSpeichernIntern(const QString &id,
                                                 const std::optional<QString> &bezeichnung,
                                                 const QList<QPointF> &punkte)
 {
-    if (punkte.size() < mindestEcken)
+    if (punkte.size() < polygonMindestEcken)
         return;
     const EbenenStil stil = zeichnen::ebenenStil(ebene);
     const CadPolygon umriss {id, punkte, stil.layer, bezeichnung, stil.farbe};
     m_n.aendere([&](ZeichenZustand &z) {
-        QList<CadPolygon> *liste = listeFuer(z, ebene);
+        QList<CadPolygon> *liste = polygonListeFuer(z, ebene);
         if (!liste)
             return;
         liste->append(umriss);
@@ -173,7 +173,7 @@ void PolygonOperationen::polygonEntfernenIntern(const QString &id, ZeichenEbene 
 {
     m_n.aendere([&](ZeichenZustand &z) {
         const auto mitId = [&](const CadPolygon &p) { return p.id == id; };
-        if (QList<CadPolygon> *liste = listeFuer(z, ebene))
+        if (QList<CadPolygon> *liste = polygonListeFuer(z, ebene))
             liste->removeIf(mitId);
         if (ebene == ZeichenEbene::raum)
             z.zonenPolygone.removeIf(mitId);

@@ -19,7 +19,7 @@ struct UmrissFelder
     bool entfernenBeendetZug;
 };
 
-const UmrissFelder &felder(UmrissArt art)
+const UmrissFelder &umrissFelder(UmrissArt art)
 {
     using Z = ZeichenZustand;
     static const UmrissFelder tabelle[] = {
@@ -59,7 +59,7 @@ struct EckDaten
     EckAenderung zurueck;
 };
 
-std::unique_ptr<CanvasCommand> eckCommand(const char16_t *name, EckDaten daten)
+std::unique_ptr<CanvasCommand> eckCommandAus(const char16_t *name, EckDaten daten)
 {
     return paarCommand<EckDaten>(
         QString::fromUtf16(name),
@@ -72,9 +72,9 @@ std::unique_ptr<CanvasCommand> eckCommand(const char16_t *name, EckDaten daten)
         });
 }
 
-std::optional<QPointF> ecke(const ZeichenZustand &z, UmrissArt art, int index)
+std::optional<QPointF> ausgewaehlteEcke(const ZeichenZustand &z, UmrissArt art, int index)
 {
-    const UmrissFelder &f = felder(art);
+    const UmrissFelder &f = umrissFelder(art);
     const std::optional<QString> &id = z.*f.auswahl;
     if (!id)
         return std::nullopt;
@@ -108,16 +108,16 @@ void PunktOperationen::anwenden(QList<QPointF> &punkte, const EckAenderung &aend
 
 void PunktOperationen::dragStarten(UmrissArt art, int index)
 {
-    if (const std::optional<QPointF> start = ecke(m_n.zustand(), art, index))
+    if (const std::optional<QPointF> start = ausgewaehlteEcke(m_n.zustand(), art, index))
         m_zuege[static_cast<int>(art)].starten(*start);
     else
         m_zuege[static_cast<int>(art)].abbrechen();
-    m_n.aendere([&](ZeichenZustand &z) { z.*felder(art).zugIndex = index; });
+    m_n.aendere([&](ZeichenZustand &z) { z.*umrissFelder(art).zugIndex = index; });
 }
 
 void PunktOperationen::dragBewegen(UmrissArt art, QPointF position)
 {
-    const UmrissFelder &f = felder(art);
+    const UmrissFelder &f = umrissFelder(art);
     const ZeichenZustand &jetzt = m_n.zustand();
     if (!(jetzt.*f.zugIndex) || !(jetzt.*f.auswahl))
         return;
@@ -128,11 +128,12 @@ void PunktOperationen::dragBewegen(UmrissArt art, QPointF position)
 
 void PunktOperationen::dragBeenden(UmrissArt art)
 {
-    const UmrissFelder &f = felder(art);
+    const UmrissFelder &f = umrissFelder(art);
     const ZeichenZustand &jetzt = m_n.zustand();
     const std::optional<int> index = jetzt.*f.zugIndex;
     const std::optional<QString> id = jetzt.*f.auswahl;
-    const std::optional<QPointF> ende = index ? ecke(jetzt, art, *index) : std::optional<QPointF>();
+    const std::optional<QPointF> ende =
+        index ? ausgewaehlteEcke(jetzt, art, *index) : std::optional<QPointF>();
     m_zuege[static_cast<int>(art)].beenden(
         id ? ende : std::nullopt,
         [&](QPointF start) {
@@ -141,11 +142,11 @@ void PunktOperationen::dragBeenden(UmrissArt art)
             });
         },
         [&](QPointF start, QPointF ziel) {
-            m_n.commandAusfuehren(eckCommand(f.verschiebenName,
-                                             {art,
-                                              *id,
-                                              {EckAenderung::Art::setzen, *index, ziel},
-                                              {EckAenderung::Art::setzen, *index, start}}));
+            m_n.commandAusfuehren(eckCommandAus(f.verschiebenName,
+                                                {art,
+                                                 *id,
+                                                 {EckAenderung::Art::setzen, *index, ziel},
+                                                 {EckAenderung::Art::setzen, *index, start}}));
         });
     m_n.aendere([&](ZeichenZustand &z) { (z.*f.zugIndex).reset(); });
 }
@@ -155,11 +156,11 @@ void PunktOperationen::kantePunktEinfuegen(UmrissArt art,
                                            int kantenIndex,
                                            QPointF punkt)
 {
-    m_n.commandAusfuehren(eckCommand(felder(art).einfuegenName,
-                                     {art,
-                                      polygonId,
-                                      {EckAenderung::Art::einfuegen, kantenIndex + 1, punkt},
-                                      {EckAenderung::Art::entfernen, kantenIndex + 1, punkt}}));
+    m_n.commandAusfuehren(eckCommandAus(umrissFelder(art).einfuegenName,
+                                        {art,
+                                         polygonId,
+                                         {EckAenderung::Art::einfuegen, kantenIndex + 1, punkt},
+                                         {EckAenderung::Art::entfernen, kantenIndex + 1, punkt}}));
 }
 
 void PunktOperationen::eckeAendern(UmrissArt art,
@@ -168,7 +169,7 @@ void PunktOperationen::eckeAendern(UmrissArt art,
 {
     m_n.aendere([&](ZeichenZustand &z) {
         eckeImZustand(z, art, polygonId, aenderung);
-        const UmrissFelder &f = felder(art);
+        const UmrissFelder &f = umrissFelder(art);
         if (aenderung.art == EckAenderung::Art::einfuegen)
             z.*f.zugIndex = aenderung.index;
         else if (aenderung.art == EckAenderung::Art::entfernen && f.entfernenBeendetZug)
@@ -183,7 +184,7 @@ void PunktOperationen::eckeImZustand(ZeichenZustand &z,
                                      const EckAenderung &aenderung) const
 {
     std::optional<QList<QPointF>> neu;
-    for (CadPolygon &p : z.*felder(art).liste)
+    for (CadPolygon &p : z.*umrissFelder(art).liste)
         if (p.id == polygonId) {
             anwenden(p.punkte, aenderung);
             neu = p.punkte;

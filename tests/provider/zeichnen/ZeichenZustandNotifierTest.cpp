@@ -89,7 +89,7 @@ LeuchtenInstanz zeichenLeuchte(const QString &id, QPointF m, std::optional<QStri
     return l;
 }
 
-struct Umgebung
+struct ZeichenUmgebung
 {
     ZeichenListe store;
     TestUhr uhr;
@@ -98,8 +98,8 @@ struct Umgebung
     ZeichenZustandNotifier n {u"p"_s, rahmen, &normen};
     QStringList hinweise;
 
-    explicit Umgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
-                                                        zeichenRaum(u"r2"_s, 300)})
+    explicit ZeichenUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
+                                                               zeichenRaum(u"r2"_s, 300)})
     {
         ProjektModel p;
         p.id = u"p"_s;
@@ -145,7 +145,7 @@ QStringList idsIn(const QList<LeuchtenInstanz> &liste)
 // The stack keeps 50 steps; undo takes a strip point first, then an outline point, then a step.
 TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     for (int i = 0; i < 51; ++i)
         u.n.polygone().polygonSpeichern(QString::number(i),
                                         ZeichenEbene::zone,
@@ -198,7 +198,7 @@ TEST(ZeichenEtageLaden, StandardzonenUndNormwerte)
     umgebung.normBereich = u"Bürogebäude – Schreiben, Lesen"_s;
     umgebung.geometrie = {{0, 0}, {10, 0}, {10, 10}};
     ohneNorm.zusatzZonen = {umgebung};
-    Umgebung u({empfang, ohneNorm});
+    ZeichenUmgebung u({empfang, ohneNorm});
 
     const ZonenModel &z1 = u.z().zonenModelle.value(u"r1"_s);
     EXPECT_EQ(z1.emSoll, 300);
@@ -225,21 +225,21 @@ TEST(ZeichenEtageLaden, StandardzonenUndNormwerte)
 // Near the first point of three the tap closes the outline: 20 screen pixels at the view scale.
 TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
 {
-    struct Fall
+    struct ZeichenFall
     {
         QList<QPointF> vorher;
         QPointF tipp;
         double skala;
         bool schliesst;
     };
-    const Fall faelle[] = {
+    const ZeichenFall faelle[] = {
         {{{0, 0}, {100, 0}, {100, 100}}, {3, 4}, 1, true},
         {{{0, 0}, {100, 0}, {100, 100}}, {150, 10}, 0.1, true},
         {{{0, 0}, {100, 0}, {100, 100}}, {20, 0}, 1, false},
         {{{0, 0}, {100, 0}}, {3, 4}, 1, false},
     };
-    for (const Fall &f : faelle) {
-        Umgebung u;
+    for (const ZeichenFall &f : faelle) {
+        ZeichenUmgebung u;
         u.n.aendere([&](ZeichenZustand &z) { z.aktivePunkte = f.vorher; });
         bool geschlossen = false;
         u.n.polygone().punktHinzufuegen(
@@ -251,7 +251,7 @@ TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
 
 TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"r1"_s; });
     const int vorher = u.store.uebernahmen;
     u.n.punkte().dragStarten(UmrissArt::raum, 2);
@@ -278,7 +278,7 @@ TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
 
 TEST(ZeichenLeuchten, EinfuegenZentriertMitNeuerGruppe)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
         z.zwischenablage = {zeichenLeuchte(u"a"_s, {1, 1}, u"alt"_s),
                             zeichenLeuchte(u"b"_s, {3, 1}, u"alt"_s),
@@ -308,7 +308,7 @@ TEST(ZeichenLeuchten, EinfuegenZentriertMitNeuerGruppe)
 // offsets, as one undo step however many placements it holds.
 TEST(ZeichenLeuchten, EinzelzugAbsolutGruppenzugRelativ)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     QList<LeuchtenInstanz> gruppe;
     for (int i = 0; i < 5; ++i)
         gruppe.append(zeichenLeuchte(u"g"_s + QString::number(i), {1.234 + i, 2}, u"G"_s));
@@ -346,7 +346,7 @@ TEST(ZeichenLeuchten, EinzelzugAbsolutGruppenzugRelativ)
 
 TEST(ZeichenKabel, TippZustandsmaschine)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) { z.kabelstrangHauptId = u"haupt"_s; });
     KabelOperationen &k = u.n.kabel();
 
@@ -402,7 +402,7 @@ public:
 // Routing replaces the drawn strands; undo brings them back, in the drawing and the project.
 TEST(ZeichenKabel, AutoRoutingIstRueckgaengigZuMachen)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     KabelstrangModel gezeichnet;
     gezeichnet.id = u"alt"_s;
     gezeichnet.aeste = {KabelstrangAst {u"a"_s, {{0, 0}, {10, 0}}}};
@@ -437,7 +437,7 @@ TEST(ZeichenSchreiben, AbgelehntesSchreibenHinterlaesstKeinenSchritt)
 {
     for (const bool konflikt : {true, false}) {
         SCOPED_TRACE(konflikt);
-        Umgebung u;
+        ZeichenUmgebung u;
         (konflikt ? u.store.konflikt : u.store.scheitert) = true;
         u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
         u.abwarten();
@@ -451,7 +451,7 @@ TEST(ZeichenSchreiben, AbgelehntesSchreibenHinterlaesstKeinenSchritt)
 // Edits in quick succession each change the room as it then is, so none is lost.
 TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
     u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 50}, u"kat"_s, 2.5);
     LeuchteModel variante;
@@ -466,7 +466,7 @@ TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
 
 TEST(ZeichenSchreiben, FabrikUndLeserFehlerWerdenHinweise)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     const ZeichenZustand vorher = u.z();
     u.n.stripes().stripeAbschliessen(u"r1"_s, {}, {{0, 0}}, LeuchteModel {});
     EXPECT_EQ(u.z(), vorher);
@@ -485,7 +485,7 @@ TEST(ZeichenEntfernen, RaumUndoStelltProjektWiederHer)
 {
     RaumModel r1 = zeichenRaum(u"r1"_s, 0);
     r1.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
-    Umgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
     u.n.entfernen().raumEntfernen(u"r1"_s);
     u.abwarten();
     EXPECT_EQ(u.etage().raeume.size(), 1);
@@ -508,7 +508,7 @@ TEST(ZeichenSicherheit, GruppeAusMehrerenRaeumen)
     RaumModel r2 = zeichenRaum(u"r2"_s, 300);
     r1.leuchten = {zeichenLeuchte(u"n1"_s, {1, 1}, u"NG"_s), zeichenLeuchte(u"x"_s, {2, 2})};
     r2.leuchten = {zeichenLeuchte(u"n2"_s, {7, 1}, u"NG"_s)};
-    Umgebung u({r1, r2});
+    ZeichenUmgebung u({r1, r2});
     u.n.aendere([](ZeichenZustand &z) {
         z.notleuchteReihen = {{u"reihe"_s, {}, {}, u"w"_s, u"NG"_s}};
     });
@@ -534,7 +534,7 @@ TEST(ZeichenRettungsweg, EntfernenUndoBringtLeuchtenZurueck)
     nl.kontext = LeuchtenKontext::notbeleuchtung;
     nl.rettungswegId = u"w"_s;
     r1.leuchten = {nl};
-    Umgebung u({r1});
+    ZeichenUmgebung u({r1});
     RettungswegModel weg;
     weg.id = u"w"_s;
     weg.bezeichnung = u"Flur Nord"_s;
@@ -560,7 +560,7 @@ TEST(ZeichenRettungsweg, EntfernenUndoBringtLeuchtenZurueck)
 
 TEST(ZeichenWerkzeuge, WerkzeugwechselParktDasPolygon)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
     u.n.aendere([](ZeichenZustand &z) { z.aktivePunkte = {{0, 0}, {1, 0}, {1, 1}}; });
     u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
@@ -578,7 +578,7 @@ TEST(ZeichenWerkzeuge, WerkzeugwechselParktDasPolygon)
 
 TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
 {
-    Umgebung u;
+    ZeichenUmgebung u;
     WandOeffnung tuer;
     tuer.id = u"t"_s;
     u.n.oeffnungen().oeffnungenAendern({u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
@@ -606,7 +606,7 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
         l.querAusgerichtet = i < 2;
         (i % 2 ? r2 : r1).leuchten.append(l);
     }
-    Umgebung u({r1, r2});
+    ZeichenUmgebung u({r1, r2});
 
     u.n.leuchtenEigenschaften().leuchtenHoeheSetzen(u"g0"_s, 7.5);
     u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
