@@ -1,5 +1,6 @@
 #include "provider/zeichnen/PolygonOperationen.h"
 
+#include "models/projekt/BerechnungsCache.h"
 #include "models/projekt/RaumModel.h"
 #include "provider/projekte/BaumRegeln.h"
 #include "provider/zeichnen/PaarCommand.h"
@@ -177,5 +178,120 @@ void PolygonOperationen::polygonEntfernenIntern(const QString &id, ZeichenEbene 
             liste->removeIf(mitId);
         if (ebene == ZeichenEbene::raum)
             z.zonenPolygone.removeIf(mitId);
+    });
+}
+
+void PolygonOperationen::polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (CadPolygon &p : z.raumPolygone)
+            if (p.id == raumId)
+                p.bezeichnung = bezeichnung;
+    });
+}
+
+void PolygonOperationen::arbeitsplatzPolygonHinzufuegen(const QString &zonenId,
+                                                        const QList<QPointF> &punkte,
+                                                        const QString &bezeichnung)
+{
+    if (punkte.size() < polygonMindestEcken)
+        return;
+    const EbenenStil stil = zeichnen::ebenenStil(ZeichenEbene::arbeitsplatz);
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.arbeitsplatzPolygone.append({zonenId, punkte, stil.layer, bezeichnung, stil.farbe});
+    });
+}
+
+void PolygonOperationen::weitereZoneRegistrieren(const QString &raumId,
+                                                 const QString &zonenId,
+                                                 const ZonenModel &zone)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        QStringList &zonen = z.raumZonenZuordnung[raumId];
+        if (!zonen.contains(zonenId))
+            zonen.append(zonenId);
+        z.zonenModelle.insert(zonenId, zone);
+    });
+}
+
+void PolygonOperationen::zonenModellLoeschen(const QString &raumId, const QString &zonenId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.zonenModelle.remove(zonenId);
+        if (const auto it = z.raumZonenZuordnung.find(raumId); it != z.raumZonenZuordnung.end())
+            it->removeOne(zonenId);
+        const auto mitId = [&](const CadPolygon &p) { return p.id == zonenId; };
+        z.zonenPolygone.removeIf(mitId);
+        z.arbeitsplatzPolygone.removeIf(mitId);
+    });
+}
+
+void PolygonOperationen::zonenModellAktualisieren(const ZonenModel &zone)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.zonenModelle.insert(zone.id, zone); });
+}
+
+void PolygonOperationen::zonenBerechnungSetzen(const QString &zonenId,
+                                               const BerechnungsCache &cache)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        if (const auto it = z.zonenModelle.find(zonenId); it != z.zonenModelle.end())
+            it->letzteBerechnung = cache;
+    });
+}
+
+void PolygonOperationen::raumPolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragPunktIndex.reset();
+        z.ausgewaehltesRaumPolygonId = id;
+    });
+}
+
+void PolygonOperationen::zonenPolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.ausgewaehltesZonenPolygonId = id;
+    });
+}
+
+void PolygonOperationen::gebaeudePolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragPunktIndex.reset();
+        z.ausgewaehltesGebaeudePolygonId = id;
+    });
+}
+
+void PolygonOperationen::gelaendePolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragGelaendePunktIndex.reset();
+        z.ausgewaehltesGelaendePolygonId = id;
+    });
+}
+
+void PolygonOperationen::einzelraumAktivieren(const QString &raumId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.einzelraumModus = true;
+        z.einzelraumId = raumId;
+        z.ausgewaehltesRaumPolygonId = raumId;
+    });
+}
+
+void PolygonOperationen::einzelraumVerlassen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        zeichnen::leereEinzelraum(z);
+        z.ausgewaehltesRaumPolygonId.reset();
     });
 }

@@ -10,7 +10,9 @@
 #include <optional>
 
 class ZeichenZustandNotifier;
+struct BerechnungsCache;
 struct RaumModel;
+struct ZonenModel;
 
 // Outlines drawn point by point and saved on their layer; a room made from a drawn outline.
 class PolygonOperationen
@@ -39,6 +41,26 @@ public:
                      const QString &etageId,
                      const RaumModel &raum,
                      const QList<QPointF> &punkte);
+
+    // Relabels the room outline of the id.
+    void polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung);
+    void arbeitsplatzPolygonHinzufuegen(const QString &zonenId,
+                                        const QList<QPointF> &punkte,
+                                        const QString &bezeichnung);
+    // The zone joins the room's zone list once; its record is stored by its id.
+    void
+    weitereZoneRegistrieren(const QString &raumId, const QString &zonenId, const ZonenModel &zone);
+    void zonenModellLoeschen(const QString &raumId, const QString &zonenId);
+    void zonenModellAktualisieren(const ZonenModel &zone);
+    void zonenBerechnungSetzen(const QString &zonenId, const BerechnungsCache &cache);
+
+    // Selecting an outline of one kind clears the others and the object selection.
+    void raumPolygonAuswaehlen(const std::optional<QString> &id);
+    void zonenPolygonAuswaehlen(const std::optional<QString> &id);
+    void gebaeudePolygonAuswaehlen(const std::optional<QString> &id);
+    void gelaendePolygonAuswaehlen(const std::optional<QString> &id);
+    void einzelraumAktivieren(const QString &raumId);
+    void einzelraumVerlassen();
 
     void polygonSpeichernIntern(const QString &id,
                                 ZeichenEbene ebene,

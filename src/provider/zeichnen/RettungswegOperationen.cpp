@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -54,6 +55,16 @@ void wegZurueck(ZeichenZustandNotifier &n, const WegEntfernenDaten &d)
         });
 }
 
+// An anti-panic area keeps 0.5 m from the walls.
+constexpr double antipanikEinzugPx = 25;
+
+struct AntipanikDaten
+{
+    QString raumId;
+    std::optional<QList<QPointF>> vorher;
+    std::optional<QList<QPointF>> nachher;
+};
+
 } // namespace
 
 void RettungswegOperationen::rettungswegEntfernen(const QString &rettungswegId)
@@ -95,4 +106,60 @@ std::optional<RettungswegAst> RettungswegOperationen::astLesen(const QByteArray 
         m_n.melde(u"Der Rettungsweg-Ast konnte nicht gelesen werden: "_s + fehlerText(e));
         return std::nullopt;
     }
+}
+
+void RettungswegOperationen::antipanikBereichSetzenOderEntfernen(const QString &raumId,
+                                                                 const QList<QPointF> &raumPolygon)
+{
+    AntipanikDaten d {raumId, std::nullopt, std::nullopt};
+    if (m_n.zustand().antipanikBereiche.contains(raumId))
+        d.vorher = m_n.zustand().antipanikBereiche.value(raumId);
+    else if (auto innen = zeichnen::polygonEinruecken(raumPolygon, antipanikEinzugPx);
+             innen && innen->size() >= 3)
+        d.nachher = std::move(innen);
+    if (!d.vorher && !d.nachher)
+        return;
+    m_n.commandAusfuehren(paarCommand<AntipanikDaten>(
+        u"AntipanikBereichSetzenOderEntfernenCommand"_s,
+        std::move(d),
+        [](ZeichenZustandNotifier &n, const AntipanikDaten &d) {
+            n.rettungswege().antipanikBereichSetzenIntern(d.raumId, d.nachher);
+        },
+        [](ZeichenZustandNotifier &n, const AntipanikDaten &d) {
+            n.rettungswege().antipanikBereichSetzenIntern(d.raumId, d.vorher);
+        }));
+}
+
+void RettungswegOperationen::antipanikBereichEntfernen(const QString &raumId)
+{
+    if (m_n.zustand().antipanikBereiche.contains(raumId))
+        m_n.commandAusfuehren(paarCommand<AntipanikDaten>(
+            u"AntipanikBereichEntfernenCommand"_s,
+            {raumId, m_n.zustand().antipanikBereiche.value(raumId), std::nullopt},
+            [](ZeichenZustandNotifier &n, const AntipanikDaten &d) {
+                n.rettungswege().antipanikBereichSetzenIntern(d.raumId, d.nachher);
+            },
+            [](ZeichenZustandNotifier &n, const AntipanikDaten &d) {
+                n.rettungswege().antipanikBereichSetzenIntern(d.raumId, d.vorher);
+            }));
+    m_n.aendere([](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId.reset(); });
+}
+
+void RettungswegOperationen::antipanikBereichAuswaehlen(const std::optional<QString> &raumId)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId = raumId; });
+}
+
+void RettungswegOperationen::antipanikBereichSetzenIntern(
+    const QString &raumId, const std::optional<QList<QPointF>> &bereich)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        if (bereich)
+            z.antipanikBereiche.insert(raumId, *bereich);
+        else
+            z.antipanikBereiche.remove(raumId);
+    });
+    // The project keeps only the flag; loading the floor derives the area again.
+    m_n.schreibeRaum(raumId,
+                     [an = bereich.has_value()](RaumModel &r) { r.hatAntipanikBereich = an; });
 }

@@ -62,3 +62,112 @@ void SicherheitsOperationen::rettungszeichenGruppeEntfernen(const QString &grupp
 {
     gruppeEntfernen(gruppenId, true);
 }
+
+void SicherheitsOperationen::setzen(const QString &name,
+                                    const QString &raumId,
+                                    const QList<LeuchtenInstanz> &liste)
+{
+    if (liste.isEmpty())
+        return;
+    m_n.commandAusfuehren(paarCommand<SicherheitImRaum>(
+        name, {raumId, liste}, sicherheitZurueck, sicherheitWegnehmen));
+}
+
+void SicherheitsOperationen::entfernen(const QString &name,
+                                       const QString &raumId,
+                                       const LeuchtenInstanz &leuchte)
+{
+    m_n.commandAusfuehren(paarCommand<SicherheitImRaum>(
+        name, {raumId, {leuchte}}, sicherheitWegnehmen, sicherheitZurueck));
+}
+
+void SicherheitsOperationen::notleuchteEinzelSetzen(const QString &raumId,
+                                                    const LeuchtenInstanz &leuchte)
+{
+    setzen(u"NotleuchteEinzelSetzenCommand"_s, raumId, {leuchte});
+}
+
+void SicherheitsOperationen::notleuchtenMassenSetzen(const QString &raumId,
+                                                     const QList<LeuchtenInstanz> &leuchten)
+{
+    setzen(u"NotleuchtenMassenSetzenCommand"_s, raumId, leuchten);
+}
+
+void SicherheitsOperationen::notleuchteEntfernen(const QString &raumId, const QString &leuchteId)
+{
+    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId))
+        if (l.id == leuchteId) {
+            entfernen(u"NotleuchteEntfernenCommand"_s, raumId, l);
+            return;
+        }
+}
+
+void SicherheitsOperationen::rettungszeichenEinzelSetzen(const QString &raumId,
+                                                         const LeuchtenInstanz &leuchte)
+{
+    setzen(u"RettungszeichenEinzelSetzenCommand"_s, raumId, {leuchte});
+}
+
+void SicherheitsOperationen::rettungszeichenMassenSetzen(const QString &raumId,
+                                                         const QList<LeuchtenInstanz> &leuchten)
+{
+    setzen(u"RettungszeichenMassenSetzenCommand"_s, raumId, leuchten);
+}
+
+void SicherheitsOperationen::rettungszeichenEntfernen(const QString &leuchteId)
+{
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value())
+            if (l.id == leuchteId) {
+                const QString raumId = it.key();
+                const LeuchtenInstanz leuchte = l;
+                entfernen(u"RettungszeichenEntfernenCommand"_s, raumId, leuchte);
+                m_n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId.reset(); });
+                return;
+            }
+}
+
+namespace {
+
+void reiheAnhaengen(ZeichenZustandNotifier &n, const SicherheitsReihe &r)
+{
+    n.aendere([&](ZeichenZustand &z) { z.notleuchteReihen.append(r); });
+}
+
+void reiheWegnehmen(ZeichenZustandNotifier &n, const SicherheitsReihe &r)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        z.notleuchteReihen.removeIf([&](const SicherheitsReihe &x) { return x.id == r.id; });
+    });
+}
+
+} // namespace
+
+void SicherheitsOperationen::notleuchteReiheHinzufuegen(const SicherheitsReihe &reihe)
+{
+    m_n.commandAusfuehren(paarCommand<SicherheitsReihe>(
+        u"NotleuchteReiheHinzufuegenCommand"_s, reihe, reiheAnhaengen, reiheWegnehmen));
+}
+
+void SicherheitsOperationen::notleuchteReiheEntfernen(const QString &reiheId)
+{
+    for (const SicherheitsReihe &r : m_n.zustand().notleuchteReihen)
+        if (r.id == reiheId) {
+            m_n.commandAusfuehren(paarCommand<SicherheitsReihe>(
+                u"NotleuchteReiheEntfernenCommand"_s, r, reiheWegnehmen, reiheAnhaengen));
+            return;
+        }
+}
+
+void SicherheitsOperationen::rzlReiheHinzufuegen(const SicherheitsReihe &reihe)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.rzlReihen.append(reihe); });
+}
+
+void SicherheitsOperationen::rzlReiheEntfernen(const QString &reiheId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.rzlReihen.removeIf([&](const SicherheitsReihe &r) { return r.id == reiheId; });
+    });
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/elemente/LeuchtenInstanz.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+
+#include <QList>
 #include <QString>
 
 class ZeichenZustandNotifier;
@@ -17,8 +21,25 @@ public:
     void notleuchtenGruppeEntfernen(const QString &gruppenId);
     void rettungszeichenGruppeEntfernen(const QString &gruppenId);
 
+    // Single placements and lists of them, each one undo step.
+    void notleuchteEinzelSetzen(const QString &raumId, const LeuchtenInstanz &leuchte);
+    void notleuchtenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
+    void notleuchteEntfernen(const QString &raumId, const QString &leuchteId);
+    void rettungszeichenEinzelSetzen(const QString &raumId, const LeuchtenInstanz &leuchte);
+    void rettungszeichenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
+    // Found in the first room that holds it.
+    void rettungszeichenEntfernen(const QString &leuchteId);
+
+    // Emergency rows are undo steps, exit-sign rows are not.
+    void notleuchteReiheHinzufuegen(const SicherheitsReihe &reihe);
+    void notleuchteReiheEntfernen(const QString &reiheId);
+    void rzlReiheHinzufuegen(const SicherheitsReihe &reihe);
+    void rzlReiheEntfernen(const QString &reiheId);
+
 private:
     void gruppeEntfernen(const QString &gruppenId, bool rettungszeichen);
+    void setzen(const QString &name, const QString &raumId, const QList<LeuchtenInstanz> &liste);
+    void entfernen(const QString &name, const QString &raumId, const LeuchtenInstanz &leuchte);
 
     ZeichenZustandNotifier &m_n;
 };

@@ -634,3 +634,71 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
     u.abwarten();
     EXPECT_EQ(u.raum(1).leuchten[0].rotationZ, 30);
 }
+
+TEST(ZeichenPolygon, ZonenUndAuswahl)
+{
+    ZeichenUmgebung u;
+    ZonenModel zone;
+    zone.id = u"z"_s;
+    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    zone.name = u"zweite"_s;
+    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), (QStringList {u"r1"_s, u"z"_s}));
+    EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).name, u"zweite"_s);
+    u.n.polygone().zonenModellLoeschen(u"r1"_s, u"z"_s);
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
+    EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
+
+    u.n.polygone().zonenPolygonAuswaehlen(u"r2"_s);
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+    u.n.polygone().raumPolygonAuswaehlen(std::nullopt);
+    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+}
+
+TEST(ZeichenSicherheit, EinzelneUndReihen)
+{
+    ZeichenUmgebung u;
+    LeuchtenInstanz rz = zeichenLeuchte(u"rz"_s, {1, 1});
+    rz.kontext = LeuchtenKontext::rettungszeichen;
+    u.n.sicherheit().rettungszeichenEinzelSetzen(u"r2"_s, rz);
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId = u"rz"_s; });
+    u.n.sicherheit().rettungszeichenEntfernen(u"unbekannt"_s);
+    EXPECT_EQ(u.z().ausgewaehlteRettungszeichenId, u"rz"_s);
+    u.n.sicherheit().rettungszeichenEntfernen(u"rz"_s);
+    u.abwarten();
+    EXPECT_FALSE(u.z().ausgewaehlteRettungszeichenId);
+    EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(idsIn(u.raum(1).leuchten), QStringList {u"rz"_s});
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.n.sicherheit().notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
+    u.n.sicherheit().notleuchteReiheEntfernen(u"fehlt"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    EXPECT_TRUE(u.z().notleuchteReihen.isEmpty());
+}
+
+TEST(ZeichenRettungsweg, AntipanikSchaltetUndSchreibtDasKennzeichen)
+{
+    ZeichenUmgebung u;
+    const QList<QPointF> raum {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r1"_s, raum);
+    u.abwarten();
+    ASSERT_TRUE(u.z().antipanikBereiche.contains(u"r1"_s));
+    EXPECT_EQ(u.z().antipanikBereiche.value(u"r1"_s).first(), QPointF(25, 25));
+    EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
+    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r1"_s, raum);
+    u.abwarten();
+    EXPECT_FALSE(u.z().antipanikBereiche.contains(u"r1"_s));
+    EXPECT_FALSE(u.raum(0).hatAntipanikBereich);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
+    // Too small to keep 0.5 m from the walls: nothing to switch.
+    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r2"_s, {{0, 0}, {10, 0}, {0, 10}});
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+}
