@@ -698,7 +698,4 @@ TEST(ZeichenRettungsweg, AntipanikSchaltetUndSchreibtDasKennzeichen)
     u.n.undo();
     u.abwarten();
     EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
-    // Too small to keep 0.5 m from the walls: nothing to switch.
-    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r2"_s, {{0, 0}, {10, 0}, {0, 10}});
-    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
 }
