@@ -1,6 +1,7 @@
 #include "provider/zeichnen/EtageLaden.h"
 
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -209,6 +210,8 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         z.pfeilLinieVorschauStartM.reset();
         z.pfeilLinieAusgewaehltId.reset();
     });
+    if (etage.hintergrundBild)
+        m_n.hintergrundBild().hintergrundBildBytesLaden(etage.hintergrundBild->bytes);
 }
 
 void EtageLaden::raumZuordnungenVorladen(const QList<RaumModel> &raeume)

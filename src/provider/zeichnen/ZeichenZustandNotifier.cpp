@@ -4,6 +4,7 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -32,6 +33,7 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_entfernen(std::make_unique<EntfernenOperationen>(*this))
     , m_punkte(std::make_unique<PunktOperationen>(*this))
     , m_fang(std::make_unique<FangOperationen>(*this))
+    , m_hintergrundBild(std::make_unique<HintergrundBildOperationen>(*this))
     , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
     , m_leuchtenEigenschaften(std::make_unique<LeuchtenEigenschaften>(*this))

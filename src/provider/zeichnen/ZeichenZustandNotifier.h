@@ -17,6 +17,7 @@
 class EntfernenOperationen;
 class EtageLaden;
 class FangOperationen;
+class HintergrundBildOperationen;
 class KabelOperationen;
 class LeuchtenEigenschaften;
 class LeuchtenOperationen;
@@ -64,6 +65,7 @@ public:
 
     // The floor shown on the canvas, as the project holds it.
     [[nodiscard]] const ProjektModel *projekt() const;
+    ProjektOperationen &rahmen() { return m_rahmen; }
     [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
     // The first floor in stored order that holds the room, with the room's id.
     [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
@@ -88,6 +90,7 @@ public:
     EntfernenOperationen &entfernen() { return *m_entfernen; }
     PunktOperationen &punkte() { return *m_punkte; }
     FangOperationen &fang() { return *m_fang; }
+    HintergrundBildOperationen &hintergrundBild() { return *m_hintergrundBild; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
     LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<EntfernenOperationen> m_entfernen;
     std::unique_ptr<PunktOperationen> m_punkte;
     std::unique_ptr<FangOperationen> m_fang;
+    std::unique_ptr<HintergrundBildOperationen> m_hintergrundBild;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
     std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;

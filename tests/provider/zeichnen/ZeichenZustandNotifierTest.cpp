@@ -7,6 +7,7 @@
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/KabelRouting.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
@@ -20,7 +21,9 @@
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPromise>
 
 #include <gtest/gtest.h>
@@ -405,7 +408,9 @@ TEST(ZeichenKabel, AutoRoutingIstRueckgaengigZuMachen)
     ZeichenUmgebung u;
     KabelstrangModel gezeichnet;
     gezeichnet.id = u"alt"_s;
-    gezeichnet.aeste = {KabelstrangAst {u"a"_s, {{0, 0}, {10, 0}}}};
+    KabelstrangAst gezeichneterAst;
+    gezeichneterAst.punkte = {{0, 0}, {10, 0}};
+    gezeichnet.aeste = {gezeichneterAst};
     u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].kabelstraenge = {gezeichnet};
     u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
     FesteRouting routing;
@@ -539,7 +544,13 @@ TEST(ZeichenRettungsweg, EntfernenUndoBringtLeuchtenZurueck)
     weg.id = u"w"_s;
     weg.bezeichnung = u"Flur Nord"_s;
     weg.breiteM = 2;
-    weg.aeste = {{u"a1"_s, {{0, 0}, {100, 0}}}, {u"a2"_s, {{50, 0}, {50, 80}}}};
+    RettungswegAst haupt;
+    haupt.id = u"a1"_s;
+    haupt.punkte = {{0, 0}, {100, 0}};
+    RettungswegAst abzweig;
+    abzweig.id = u"a2"_s;
+    abzweig.punkte = {{50, 0}, {50, 80}};
+    weg.aeste = {haupt, abzweig};
     u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].rettungswege = {weg};
     u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
 
@@ -698,4 +709,42 @@ TEST(ZeichenRettungsweg, AntipanikSchaltetUndSchreibtDasKennzeichen)
     u.n.undo();
     u.abwarten();
     EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
+}
+
+TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
+{
+    ZeichenUmgebung u;
+    QImage bild(4, 3, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    HintergrundBildModel modell;
+    modell.bytes = png;
+
+    auto gesetzt = u.n.hintergrundBild().hintergrundBildSetzen(modell);
+    u.abwarten();
+    ASSERT_TRUE(gesetzt.isFinished());
+    EXPECT_EQ(gesetzt.result().ausgang, Ausgang::angewendet);
+    ASSERT_TRUE(u.etage().hintergrundBild);
+    ASSERT_TRUE(u.z().hintergrundBildImage);
+    EXPECT_EQ(u.z().hintergrundBildImage->size(), QSize(4, 3));
+
+    u.n.hintergrundBild().hintergrundBildTransformieren(std::nullopt, 0.3);
+    u.abwarten();
+    EXPECT_EQ(u.etage().hintergrundBild->opazitaet, 0.3);
+
+    // A failed write leaves the state as it was.
+    u.store.scheitert = true;
+    auto fehlgeschlagen = u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    u.abwarten();
+    EXPECT_EQ(fehlgeschlagen.result().ausgang, Ausgang::fehlgeschlagen);
+    EXPECT_TRUE(u.z().hintergrundBild);
+    u.store.scheitert = false;
+    u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    u.abwarten();
+    EXPECT_FALSE(u.z().hintergrundBild);
+    EXPECT_FALSE(u.z().hintergrundBildImage);
+    EXPECT_FALSE(u.etage().hintergrundBild);
 }
