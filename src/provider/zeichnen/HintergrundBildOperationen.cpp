@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPointer>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

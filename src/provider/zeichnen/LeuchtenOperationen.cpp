@@ -238,3 +238,26 @@ void LeuchtenOperationen::positionenSetzenIntern(const LeuchtenPositionen &posit
                 leuchtenPositionenSetzen(r.leuchten, it.value());
     });
 }
+
+void LeuchtenOperationen::versetzenIntern(const LeuchtenPositionen &welche, QPointF versatzM)
+{
+    const auto versetzen = [welche, versatzM](const QString &raumId,
+                                              QList<LeuchtenInstanz> &liste) {
+        const auto raum = welche.constFind(raumId);
+        if (raum == welche.constEnd())
+            return false;
+        for (LeuchtenInstanz &l : liste)
+            if (raum->contains(l.id))
+                l.position += versatzM;
+        return true;
+    };
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (auto it = z.leuchtenProRaum.begin(); it != z.leuchtenProRaum.end(); ++it)
+            if (versetzen(it.key(), *it))
+                z.veralteteRaumIds.insert(it.key());
+    });
+    m_n.schreibeEtage([versetzen](EtageModel &e) {
+        for (RaumModel &r : e.raeume)
+            versetzen(r.id, r.leuchten);
+    });
+}

@@ -46,6 +46,8 @@ public:
     void leuchtenEinfuegenIntern(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
     void leuchtenEntfernenIntern(const QString &raumId, const QSet<QString> &ids);
     void positionenSetzenIntern(const LeuchtenPositionen &positionen);
+    // Shifts the placements named per room (their positions are not read) by `versatzM`.
+    void versetzenIntern(const LeuchtenPositionen &welche, QPointF versatzM);
 
 private:
     ZeichenZustandNotifier &m_n;

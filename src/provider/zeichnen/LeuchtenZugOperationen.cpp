@@ -32,6 +32,17 @@ double aufVollkreis(double grad)
     return r < 0 ? r + 360.0 : r;
 }
 
+// A group or selection moves as a whole: the step keeps where each placement was and one
+// shift, not a second position per placement.
+struct ZugVersatz
+{
+    LeuchtenPositionen alt;
+    QPointF versatzM;
+};
+
+// Placements moved together differ in their shift only by rounding.
+constexpr double versatzToleranzM = 1e-9;
+
 struct GruppeImRaum
 {
     QString raumId;
@@ -100,12 +111,35 @@ void LeuchtenZugOperationen::beenden()
         [this](const LeuchtenPositionen &s) { imZustandSetzen(s); },
         [this](const LeuchtenPositionen &s, const LeuchtenPositionen &e) {
             ZugVerschiebung v;
+            std::optional<QPointF> gemeinsam;
+            bool einheitlich = true;
+            int bewegt = 0;
             for (auto raum = e.cbegin(); raum != e.cend(); ++raum)
                 for (auto p = raum.value().cbegin(); p != raum.value().cend(); ++p)
                     if (const QPointF alt = s.value(raum.key()).value(p.key()); alt != *p) {
                         v.alt[raum.key()].insert(p.key(), alt);
                         v.neu[raum.key()].insert(p.key(), *p);
+                        const QPointF d = *p - alt;
+                        ++bewegt;
+                        if (!gemeinsam)
+                            gemeinsam = d;
+                        einheitlich = einheitlich
+                            && std::abs(d.x() - gemeinsam->x()) < versatzToleranzM
+                            && std::abs(d.y() - gemeinsam->y()) < versatzToleranzM;
                     }
+            // A single placement keeps its exact end, which lies on the absolute grid.
+            if (bewegt > 1 && einheitlich) {
+                m_n.commandAusfuehren(paarCommand<ZugVersatz>(
+                    u"LeuchteVerschiebenCommand"_s,
+                    {std::move(v.alt), *gemeinsam},
+                    [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
+                        n.leuchten().versetzenIntern(d.alt, d.versatzM);
+                    },
+                    [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
+                        n.leuchten().positionenSetzenIntern(d.alt);
+                    }));
+                return;
+            }
             m_n.commandAusfuehren(paarCommand<ZugVerschiebung>(
                 u"LeuchteVerschiebenCommand"_s,
                 std::move(v),
