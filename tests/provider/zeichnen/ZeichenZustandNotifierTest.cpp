@@ -748,3 +748,35 @@ TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
     EXPECT_FALSE(u.z().hintergrundBildImage);
     EXPECT_FALSE(u.etage().hintergrundBild);
 }
+
+// Two building outlines, the rooms and a site outline: the site outline goes for good, three
+// steps bring back the rooms and then each building outline.
+TEST(ZeichenEntfernen, GrundstueckInSchritten)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.gebaeudePolygone = {{u"b1"_s, {}, CadLayer::architektur, std::nullopt, 0},
+                              {u"b2"_s, {}, CadLayer::architektur, std::nullopt, 0}};
+        z.gelaendePolygone = {{u"s"_s, {}, CadLayer::referenz, std::nullopt, 0}};
+        z.rettungswegPolylines = {CadPolyline {}};
+    });
+    u.n.entfernen().grundstueckAusCanvasEntfernen({u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
+    EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    EXPECT_TRUE(u.z().raumPolygone.isEmpty());
+    EXPECT_TRUE(u.z().zonenPolygone.isEmpty());
+    EXPECT_TRUE(u.z().rettungswegPolylines.isEmpty());
+    EXPECT_EQ(u.n.commandStack().groesse(), 3u);
+
+    u.n.undo();
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(u.z().zonenPolygone.size(), 2);
+    EXPECT_EQ(u.z().rettungswegPolylines.size(), 1);
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    u.n.undo();
+    ASSERT_EQ(u.z().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.z().gebaeudePolygone[0].id, u"b2"_s);
+    u.n.undo();
+    EXPECT_EQ(u.z().gebaeudePolygone.size(), 2);
+    EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+}
