@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_zeichnen ZeichnenBench.cpp)
+target_link_libraries(bench_zeichnen PRIVATE provider)

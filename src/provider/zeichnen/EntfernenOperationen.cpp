@@ -1,0 +1,235 @@
+#include "provider/zeichnen/EntfernenOperationen.h"
+
+#include "provider/projekte/BaumRegeln.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the removal took from the stored floor, filled when the write runs, so that undo puts
+// back what was really there then.
+struct GespeicherterRaum
+{
+    std::optional<RaumModel> raum;
+    qsizetype index = 0;
+    QList<KabelstrangModel> straengeVorher;
+};
+
+struct RaumEntfernenDaten
+{
+    QString raumId;
+    std::optional<projekte::KnotenPfad> etage;
+    CadPolygon umriss;
+    QList<CadPolygon> zonenUmrisse;
+    QMap<QString, QList<LeuchtenInstanz>> leuchten;
+    QStringList zonen;
+    std::shared_ptr<GespeicherterRaum> gespeichert;
+};
+
+void entfernenHin(ZeichenZustandNotifier &n, const RaumEntfernenDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        const QSet<QString> zonen(d.zonen.cbegin(), d.zonen.cend());
+        z.raumZonenZuordnung.remove(d.raumId);
+        z.leuchtenProRaum.remove(d.raumId);
+        for (const QString &zone : zonen)
+            z.leuchtenProRaum.remove(zone);
+        z.raumPolygone.removeIf([&](const CadPolygon &p) { return p.id == d.raumId; });
+        z.zonenPolygone.removeIf(
+            [&](const CadPolygon &p) { return p.id == d.raumId || zonen.contains(p.id); });
+        zeichnen::leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        z.ausgewaehltesZonenPolygonId.reset();
+    });
+    if (!d.etage)
+        return;
+    n.schreibeEtage(*d.etage, [d](EtageModel &e) {
+        const auto it =
+            std::ranges::find_if(e.raeume, [&](const RaumModel &r) { return r.id == d.raumId; });
+        if (it == e.raeume.end())
+            return;
+        d.gespeichert->raum = *it;
+        d.gespeichert->index = std::distance(e.raeume.begin(), it);
+        d.gespeichert->straengeVorher = e.kabelstraenge;
+        projekte::raumEntfernen(e, d.raumId);
+    });
+}
+
+void entfernenZurueck(ZeichenZustandNotifier &n, const RaumEntfernenDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        for (auto it = d.leuchten.cbegin(); it != d.leuchten.cend(); ++it)
+            z.leuchtenProRaum.insert(it.key(), it.value());
+        if (!d.zonen.isEmpty())
+            z.raumZonenZuordnung.insert(d.raumId, d.zonen);
+        z.raumPolygone.append(d.umriss);
+        z.zonenPolygone.append(d.zonenUmrisse);
+    });
+    if (!d.etage)
+        return;
+    n.schreibeEtage(*d.etage, [g = d.gespeichert](EtageModel &e) {
+        if (!g->raum)
+            return;
+        const bool da =
+            std::ranges::any_of(e.raeume, [&](const RaumModel &r) { return r.id == g->raum->id; });
+        if (!da)
+            e.raeume.insert(std::min(g->index, e.raeume.size()), *g->raum);
+        for (const KabelstrangModel &vorher : g->straengeVorher) {
+            const auto jetzt = std::ranges::find_if(
+                e.kabelstraenge, [&](const KabelstrangModel &s) { return s.id == vorher.id; });
+            if (jetzt == e.kabelstraenge.end())
+                e.kabelstraenge.append(vorher);
+            else
+                *jetzt = vorher;
+        }
+        projekte::waendeNeuBerechnen(e);
+    });
+}
+
+struct EtageEntfernenDaten
+{
+    QStringList raumIds;
+    QList<CadPolygon> raumUmrisse;
+    QList<CadPolygon> zonenUmrisse;
+    QMap<QString, QList<LeuchtenInstanz>> leuchten;
+    QMap<QString, QStringList> zonen;
+    QList<CadPolyline> rettungswege;
+};
+
+void etageHin(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        const QSet<QString> raeume(d.raumIds.cbegin(), d.raumIds.cend());
+        QSet<QString> zonen;
+        for (const QString &r : raeume)
+            for (const QString &zone : z.raumZonenZuordnung.value(r))
+                zonen.insert(zone);
+        for (const QString &r : raeume) {
+            z.raumZonenZuordnung.remove(r);
+            z.leuchtenProRaum.remove(r);
+        }
+        for (const QString &zone : std::as_const(zonen))
+            z.leuchtenProRaum.remove(zone);
+        z.raumPolygone.removeIf([&](const CadPolygon &p) { return raeume.contains(p.id); });
+        z.zonenPolygone.removeIf([&](const CadPolygon &p) { return zonen.contains(p.id); });
+        z.rettungswegPolylines.clear();
+        zeichnen::leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        z.ausgewaehltesZonenPolygonId.reset();
+        z.ausgewaehlterRettungswegId.reset();
+    });
+}
+
+void etageZurueck(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        for (auto it = d.leuchten.cbegin(); it != d.leuchten.cend(); ++it)
+            z.leuchtenProRaum.insert(it.key(), it.value());
+        for (auto it = d.zonen.cbegin(); it != d.zonen.cend(); ++it)
+            z.raumZonenZuordnung.insert(it.key(), it.value());
+        z.raumPolygone.append(d.raumUmrisse);
+        z.zonenPolygone.append(d.zonenUmrisse);
+        z.rettungswegPolylines.append(d.rettungswege);
+    });
+}
+
+} // namespace
+
+void EntfernenOperationen::etageAusCanvasEntfernen(const QStringList &raumIds)
+{
+    if (raumIds.isEmpty())
+        return;
+    const ZeichenZustand &z = m_n.zustand();
+    EtageEntfernenDaten d;
+    d.raumIds = raumIds;
+    d.raumIds.removeDuplicates();
+    QStringList zonenIds;
+    for (const QString &r : std::as_const(d.raumIds))
+        if (const QStringList zonen = z.raumZonenZuordnung.value(r); !zonen.isEmpty()) {
+            d.zonen.insert(r, zonen);
+            zonenIds += zonen;
+        }
+    for (const CadPolygon &p : z.raumPolygone)
+        if (d.raumIds.contains(p.id))
+            d.raumUmrisse.append(p);
+    for (const CadPolygon &p : z.zonenPolygone)
+        if (zonenIds.contains(p.id))
+            d.zonenUmrisse.append(p);
+    for (const QString &id : d.raumIds + zonenIds)
+        if (z.leuchtenProRaum.contains(id))
+            d.leuchten.insert(id, z.leuchtenProRaum.value(id));
+    d.rettungswege = z.rettungswegPolylines;
+    m_n.commandAusfuehren(paarCommand<EtageEntfernenDaten>(
+        u"EtageAusCanvasEntfernenCommand"_s, std::move(d), etageHin, etageZurueck));
+}
+
+void EntfernenOperationen::gebaeudePolygonEntfernen(const QString &umrissId)
+{
+    for (const CadPolygon &p : m_n.zustand().gebaeudePolygone)
+        if (p.id == umrissId) {
+            m_n.commandAusfuehren(paarCommand<CadPolygon>(
+                u"GebaeudePolygonEntfernenCommand"_s,
+                p,
+                [](ZeichenZustandNotifier &n, const CadPolygon &u) {
+                    n.aendere([&](ZeichenZustand &z) {
+                        z.gebaeudePolygone.removeIf(
+                            [&](const CadPolygon &x) { return x.id == u.id; });
+                    });
+                },
+                [](ZeichenZustandNotifier &n, const CadPolygon &u) {
+                    n.aendere([&](ZeichenZustand &z) { z.gebaeudePolygone.append(u); });
+                }));
+            return;
+        }
+}
+
+void EntfernenOperationen::gebaeudeAusCanvasEntfernen(const QString &umrissId,
+                                                      const QStringList &raumIds)
+{
+    gebaeudePolygonEntfernen(umrissId);
+    etageAusCanvasEntfernen(raumIds);
+}
+
+void EntfernenOperationen::grundstueckAusCanvasEntfernen(const QStringList &gebaeudeUmrissIds,
+                                                         const QStringList &raumIds,
+                                                         const QStringList &gelaendeUmrissIds)
+{
+    if (!gelaendeUmrissIds.isEmpty())
+        m_n.aendere([&](ZeichenZustand &z) {
+            z.gelaendePolygone.removeIf(
+                [&](const CadPolygon &p) { return gelaendeUmrissIds.contains(p.id); });
+        });
+    for (const QString &id : gebaeudeUmrissIds)
+        gebaeudePolygonEntfernen(id);
+    etageAusCanvasEntfernen(raumIds);
+}
+
+void EntfernenOperationen::raumEntfernen(const QString &raumId)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const auto umriss =
+        std::ranges::find_if(z.raumPolygone, [&](const CadPolygon &p) { return p.id == raumId; });
+    if (umriss == z.raumPolygone.end())
+        return;
+    RaumEntfernenDaten d;
+    d.raumId = raumId;
+    d.umriss = *umriss;
+    d.zonen = z.raumZonenZuordnung.value(raumId);
+    for (const CadPolygon &p : z.zonenPolygone)
+        if (p.id == raumId || d.zonen.contains(p.id))
+            d.zonenUmrisse.append(p);
+    for (const QString &id : QStringList {raumId} + d.zonen)
+        if (z.leuchtenProRaum.contains(id))
+            d.leuchten.insert(id, z.leuchtenProRaum.value(id));
+    if (std::optional<projekte::KnotenPfad> pfad = m_n.raumPfad(raumId)) {
+        pfad->raumId.reset();
+        d.etage = pfad;
+    }
+    d.gespeichert = std::make_shared<GespeicherterRaum>();
+    m_n.commandAusfuehren(paarCommand<RaumEntfernenDaten>(
+        u"RaumAusCanvasEntfernenCommand"_s, std::move(d), entfernenHin, entfernenZurueck));
+}

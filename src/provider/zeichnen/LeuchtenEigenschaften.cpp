@@ -1,0 +1,79 @@
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double hoechsteMontagehoeheM = 5.0;
+
+} // namespace
+
+void LeuchtenEigenschaften::aendereLeuchte(const std::optional<QString> &raumId,
+                                           const QString &leuchteId,
+                                           const std::function<void(LeuchtenInstanz &)> &aenderung)
+{
+    bool gefunden = false;
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (auto it = z.leuchtenProRaum.begin(); it != z.leuchtenProRaum.end(); ++it) {
+            if (raumId && it.key() != *raumId)
+                continue;
+            for (LeuchtenInstanz &l : *it)
+                if (l.id == leuchteId) {
+                    aenderung(l);
+                    gefunden = true;
+                }
+        }
+    });
+    if (!gefunden)
+        return;
+    m_n.schreibeEtage([raumId, leuchteId, aenderung](EtageModel &e) {
+        for (RaumModel &r : e.raeume) {
+            if (raumId && r.id != *raumId)
+                continue;
+            for (LeuchtenInstanz &l : r.leuchten)
+                if (l.id == leuchteId)
+                    aenderung(l);
+        }
+    });
+}
+
+void LeuchtenEigenschaften::leuchteMontagehoeheSetzen(const QString &raumId,
+                                                      const QString &leuchteId,
+                                                      double hoeheM)
+{
+    aendereLeuchte(raumId, leuchteId, [hoeheM](LeuchtenInstanz &l) { l.montagehoeheM = hoeheM; });
+}
+
+void LeuchtenEigenschaften::leuchtenInstanzDrehungSetzen(const QString &leuchteId,
+                                                         std::optional<double> rotationZ,
+                                                         std::optional<double> neigungTilt,
+                                                         std::optional<double> eigendrehungGrad)
+{
+    aendereLeuchte(std::nullopt, leuchteId, [=](LeuchtenInstanz &l) {
+        l.rotationZ = rotationZ.value_or(l.rotationZ);
+        l.neigungTilt = neigungTilt.value_or(l.neigungTilt);
+        l.eigendrehungGrad = eigendrehungGrad.value_or(l.eigendrehungGrad);
+    });
+}
+
+void LeuchtenEigenschaften::leuchteQuerAusrichtenToggle(const QString &raumId,
+                                                        const QString &leuchteId)
+{
+    aendereLeuchte(
+        raumId, leuchteId, [](LeuchtenInstanz &l) { l.querAusgerichtet = !l.querAusgerichtet; });
+}
+
+void LeuchtenEigenschaften::leuchtenHoeheSetzen(const QString &leuchteId, double hoeheM)
+{
+    const double h = std::clamp(hoeheM, 0.0, hoechsteMontagehoeheM);
+    aendereLeuchte(std::nullopt, leuchteId, [h](LeuchtenInstanz &l) { l.montagehoeheM = h; });
+}
+
+void LeuchtenEigenschaften::montageArtSetzen(const QString &leuchteId,
+                                             std::optional<MontageArt> art)
+{
+    aendereLeuchte(
+        std::nullopt, leuchteId, [art](LeuchtenInstanz &l) { l.montageArtInstanz = art; });
+}

@@ -1,0 +1,417 @@
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using zeichnen::aufZehntelMeter;
+using zeichnen::einheitenProMeter;
+
+namespace {
+
+struct ZugVerschiebung
+{
+    LeuchtenPositionen alt;
+    LeuchtenPositionen neu;
+};
+
+struct FeldWerte
+{
+    QString raumId;
+    double LeuchtenInstanz::*feld;
+    QHash<QString, double> alt;
+    QHash<QString, double> neu;
+};
+
+double aufVollkreis(double grad)
+{
+    const double r = std::fmod(grad, 360.0);
+    return r < 0 ? r + 360.0 : r;
+}
+
+// A group or selection moves as a whole: the step keeps where each placement was and one
+// shift, not a second position per placement.
+struct ZugVersatz
+{
+    LeuchtenPositionen alt;
+    QPointF versatzM;
+};
+
+// Placements moved together differ in their shift only by rounding.
+constexpr double versatzToleranzM = 1e-9;
+
+struct GruppeImRaum
+{
+    QString raumId;
+    QList<LeuchtenInstanz> leuchten;
+};
+
+} // namespace
+
+LeuchtenPositionen LeuchtenZugOperationen::positionen(const Auswahl &auswahl) const
+{
+    LeuchtenPositionen p;
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value())
+            if (auswahl(l))
+                p[it.key()].insert(l.id, l.position);
+    return p;
+}
+
+LeuchtenPositionen LeuchtenZugOperationen::jetzigePositionen(const LeuchtenPositionen &von) const
+{
+    LeuchtenPositionen p;
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto raum = von.cbegin(); raum != von.cend(); ++raum)
+        for (const LeuchtenInstanz &l : proRaum.value(raum.key()))
+            if (raum.value().contains(l.id))
+                p[raum.key()].insert(l.id, l.position);
+    return p;
+}
+
+void LeuchtenZugOperationen::imZustandSetzen(const LeuchtenPositionen &positionen)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (auto raum = positionen.cbegin(); raum != positionen.cend(); ++raum) {
+            const auto liste = z.leuchtenProRaum.find(raum.key());
+            if (liste == z.leuchtenProRaum.end())
+                continue;
+            for (LeuchtenInstanz &l : *liste)
+                if (const auto p = raum.value().constFind(l.id); p != raum.value().constEnd())
+                    l.position = *p;
+        }
+    });
+}
+
+QPointF LeuchtenZugOperationen::verschieben(const Auswahl &auswahl, QPointF anker, QPointF zeigerM)
+{
+    const QPointF d = aufZehntelMeter(zeigerM - anker);
+    if (d.isNull())
+        return {};
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+            for (LeuchtenInstanz &l : liste)
+                if (auswahl(l))
+                    l.position += d;
+    });
+    return d;
+}
+
+void LeuchtenZugOperationen::beenden()
+{
+    const std::optional<LeuchtenPositionen> &start = m_zug.start();
+    const std::optional<LeuchtenPositionen> ende =
+        start ? std::optional(jetzigePositionen(*start)) : std::nullopt;
+    m_zug.beenden(
+        ende,
+        [this](const LeuchtenPositionen &s) { imZustandSetzen(s); },
+        [this](const LeuchtenPositionen &s, const LeuchtenPositionen &e) {
+            ZugVerschiebung v;
+            std::optional<QPointF> gemeinsam;
+            bool einheitlich = true;
+            int bewegt = 0;
+            for (auto raum = e.cbegin(); raum != e.cend(); ++raum)
+                for (auto p = raum.value().cbegin(); p != raum.value().cend(); ++p)
+                    if (const QPointF alt = s.value(raum.key()).value(p.key()); alt != *p) {
+                        v.alt[raum.key()].insert(p.key(), alt);
+                        v.neu[raum.key()].insert(p.key(), *p);
+                        const QPointF d = *p - alt;
+                        ++bewegt;
+                        if (!gemeinsam)
+                            gemeinsam = d;
+                        einheitlich = einheitlich
+                            && std::abs(d.x() - gemeinsam->x()) < versatzToleranzM
+                            && std::abs(d.y() - gemeinsam->y()) < versatzToleranzM;
+                    }
+            // A single placement keeps its exact end, which lies on the absolute grid.
+            if (bewegt > 1 && einheitlich) {
+                m_n.commandAusfuehren(paarCommand<ZugVersatz>(
+                    u"LeuchteVerschiebenCommand"_s,
+                    {std::move(v.alt), *gemeinsam},
+                    [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
+                        n.leuchten().versetzenIntern(d.alt, d.versatzM);
+                    },
+                    [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
+                        n.leuchten().positionenSetzenIntern(d.alt);
+                    }));
+                return;
+            }
+            m_n.commandAusfuehren(paarCommand<ZugVerschiebung>(
+                u"LeuchteVerschiebenCommand"_s,
+                std::move(v),
+                [](ZeichenZustandNotifier &n, const ZugVerschiebung &d) {
+                    n.leuchten().positionenSetzenIntern(d.neu);
+                },
+                [](ZeichenZustandNotifier &n, const ZugVerschiebung &d) {
+                    n.leuchten().positionenSetzenIntern(d.alt);
+                }));
+        });
+}
+
+void LeuchtenZugOperationen::leuchtenDragStarten(const QString &raumId,
+                                                 const QString &leuchteId,
+                                                 QPointF zeiger)
+{
+    const QPointF p = zeiger / einheitenProMeter;
+    std::optional<QPointF> position;
+    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId))
+        if (l.id == leuchteId) {
+            position = l.position;
+            break;
+        }
+    const QPointF griff = position ? aufZehntelMeter(p - *position) : QPointF();
+    LeuchtenPositionen start;
+    if (position)
+        start[raumId].insert(leuchteId, *position);
+    m_zug.starten(start);
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.dragLeuchte = ElementOrt {leuchteId, raumId};
+        z.dragLeuchteLetzte = griff;
+    });
+}
+
+void LeuchtenZugOperationen::leuchtenDragBewegen(QPointF zeiger)
+{
+    const ZeichenZustand &jetzt = m_n.zustand();
+    if (!jetzt.dragLeuchte || !jetzt.dragLeuchteLetzte)
+        return;
+    const ElementOrt ort = *jetzt.dragLeuchte;
+    const QPointF neu = aufZehntelMeter(zeiger / einheitenProMeter - *jetzt.dragLeuchteLetzte);
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto liste = z.leuchtenProRaum.find(ort.raumId);
+        if (liste == z.leuchtenProRaum.end())
+            return;
+        for (LeuchtenInstanz &l : *liste)
+            if (l.id == ort.id)
+                l.position = neu;
+    });
+}
+
+void LeuchtenZugOperationen::leuchtenDragBeenden()
+{
+    if (m_n.zustand().dragLeuchte)
+        beenden();
+    else
+        m_zug.abbrechen();
+    m_n.aendere([](ZeichenZustand &z) {
+        z.dragLeuchte.reset();
+        z.dragLeuchteLetzte.reset();
+    });
+}
+
+void LeuchtenZugOperationen::leuchtenGruppeDragStarten(const QString &gruppenId, QPointF zeiger)
+{
+    m_zug.starten(positionen([&](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; }));
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.dragGruppe = GruppenZug {gruppenId, zeiger / einheitenProMeter};
+    });
+}
+
+void LeuchtenZugOperationen::leuchtenGruppeDragBewegen(QPointF zeiger)
+{
+    const std::optional<GruppenZug> zug = m_n.zustand().dragGruppe;
+    if (!zug)
+        return;
+    const QPointF d =
+        verschieben([&](const LeuchtenInstanz &l) { return l.gruppenId == zug->gruppenId; },
+                    zug->ankerM,
+                    zeiger / einheitenProMeter);
+    if (!d.isNull())
+        m_n.aendere([&](ZeichenZustand &z) { z.dragGruppe->ankerM += d; });
+}
+
+void LeuchtenZugOperationen::leuchtenGruppeDragBeenden()
+{
+    if (m_n.zustand().dragGruppe)
+        beenden();
+    else
+        m_zug.abbrechen();
+    m_n.aendere([](ZeichenZustand &z) { z.dragGruppe.reset(); });
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenDragStarten(QPointF zeiger)
+{
+    const QSet<QString> ids = m_n.zustand().ausgewaehlteLeuchtenIds;
+    m_zug.starten(positionen([&](const LeuchtenInstanz &l) { return ids.contains(l.id); }));
+    m_n.aendere([&](ZeichenZustand &z) { z.dragMehrfachLetztePos = zeiger / einheitenProMeter; });
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenDragBewegen(QPointF zeiger)
+{
+    const ZeichenZustand &jetzt = m_n.zustand();
+    if (!jetzt.dragMehrfachLetztePos)
+        return;
+    const QSet<QString> ids = jetzt.ausgewaehlteLeuchtenIds;
+    const QPointF d = verschieben([&](const LeuchtenInstanz &l) { return ids.contains(l.id); },
+                                  *jetzt.dragMehrfachLetztePos,
+                                  zeiger / einheitenProMeter);
+    if (!d.isNull())
+        m_n.aendere([&](ZeichenZustand &z) { *z.dragMehrfachLetztePos += d; });
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenDragBeenden()
+{
+    if (m_n.zustand().dragMehrfachLetztePos)
+        beenden();
+    else
+        m_zug.abbrechen();
+    m_n.aendere([](ZeichenZustand &z) { z.dragMehrfachLetztePos.reset(); });
+}
+
+void LeuchtenZugOperationen::leuchtenGruppeAuswaehlen(const std::optional<QString> &gruppenId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.ausgewaehlteGruppenId = gruppenId;
+    });
+}
+
+void LeuchtenZugOperationen::leuchtenGruppeEntfernen(const QString &gruppenId)
+{
+    QList<GruppeImRaum> betroffen;
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it) {
+        GruppeImRaum g {it.key(), {}};
+        for (const LeuchtenInstanz &l : it.value())
+            if (l.gruppenId == gruppenId)
+                g.leuchten.append(l);
+        if (!g.leuchten.isEmpty())
+            betroffen.append(g);
+    }
+    for (const GruppeImRaum &g : std::as_const(betroffen))
+        m_n.commandAusfuehren(paarCommand<GruppeImRaum>(
+            u"LeuchtenGruppeEntfernenCommand"_s,
+            g,
+            [](ZeichenZustandNotifier &n, const GruppeImRaum &d) {
+                QSet<QString> ids;
+                for (const LeuchtenInstanz &l : d.leuchten)
+                    ids.insert(l.id);
+                n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+            },
+            [](ZeichenZustandNotifier &n, const GruppeImRaum &d) {
+                n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+            }));
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (const GruppeImRaum &g : std::as_const(betroffen))
+            z.luxGitter.remove(g.raumId);
+        zeichnen::leereAuswaehlung(z);
+    });
+}
+
+void LeuchtenZugOperationen::aendereAlle(const Auswahl &auswahl,
+                                         const std::function<void(LeuchtenInstanz &)> &f)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+            for (LeuchtenInstanz &l : liste)
+                if (auswahl(l))
+                    f(l);
+    });
+    m_n.schreibeEtage([auswahl, f](EtageModel &e) {
+        for (RaumModel &r : e.raeume)
+            for (LeuchtenInstanz &l : r.leuchten)
+                if (auswahl(l))
+                    f(l);
+    });
+}
+
+void LeuchtenZugOperationen::gruppeRotieren(const QString &gruppenId, double winkelGrad)
+{
+    aendereAlle(
+        [gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+        [winkelGrad](LeuchtenInstanz &l) { l.rotationZ = aufVollkreis(l.rotationZ + winkelGrad); });
+}
+
+void LeuchtenZugOperationen::gruppeMontagehoeheSetzen(const QString &gruppenId, double hoeheM)
+{
+    aendereAlle([gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+                [hoeheM](LeuchtenInstanz &l) { l.montagehoeheM = hoeheM; });
+}
+
+void LeuchtenZugOperationen::gruppeQuerAusrichtenToggle(const QString &gruppenId)
+{
+    int n = 0;
+    int quer = 0;
+    for (const QList<LeuchtenInstanz> &liste : m_n.zustand().leuchtenProRaum)
+        for (const LeuchtenInstanz &l : liste)
+            if (l.gruppenId == gruppenId) {
+                ++n;
+                quer += l.querAusgerichtet ? 1 : 0;
+            }
+    if (n == 0)
+        return;
+    const bool neu = !(2 * quer > n);
+    aendereAlle([gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
+                [neu](LeuchtenInstanz &l) { l.querAusgerichtet = neu; });
+}
+
+void LeuchtenZugOperationen::mehrfachWerte(double LeuchtenInstanz::*feld,
+                                           const QString &name,
+                                           const std::function<double(double)> &neu)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (z.ausgewaehlteLeuchtenIds.isEmpty())
+        return;
+    QList<FeldWerte> raeume;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it) {
+        FeldWerte w {it.key(), feld, {}, {}};
+        for (const LeuchtenInstanz &l : it.value())
+            if (z.ausgewaehlteLeuchtenIds.contains(l.id)) {
+                w.alt.insert(l.id, l.*feld);
+                w.neu.insert(l.id, neu(l.*feld));
+            }
+        if (!w.alt.isEmpty())
+            raeume.append(w);
+    }
+    for (const FeldWerte &w : std::as_const(raeume))
+        m_n.commandAusfuehren(paarCommand<FeldWerte>(
+            name,
+            w,
+            [](ZeichenZustandNotifier &n, const FeldWerte &d) {
+                n.leuchtenZug().werteSetzenIntern(d.raumId, d.feld, d.neu);
+            },
+            [](ZeichenZustandNotifier &n, const FeldWerte &d) {
+                n.leuchtenZug().werteSetzenIntern(d.raumId, d.feld, d.alt);
+            }));
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenDrehen(double winkelGrad)
+{
+    mehrfachWerte(&LeuchtenInstanz::rotationZ,
+                  u"MehrfachLeuchtenDrehenCommand"_s,
+                  [winkelGrad](double alt) { return aufVollkreis(alt + winkelGrad); });
+}
+
+void LeuchtenZugOperationen::mehrfachLeuchtenHoeheSetzen(double hoeheM)
+{
+    mehrfachWerte(&LeuchtenInstanz::montagehoeheM,
+                  u"MehrfachLeuchtenHoeheSetzenCommand"_s,
+                  [hoeheM](double) { return hoeheM; });
+}
+
+void LeuchtenZugOperationen::werteSetzenIntern(const QString &raumId,
+                                               double LeuchtenInstanz::*feld,
+                                               const QHash<QString, double> &werte)
+{
+    if (werte.isEmpty())
+        return;
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto liste = z.leuchtenProRaum.find(raumId);
+        if (liste == z.leuchtenProRaum.end())
+            return;
+        for (LeuchtenInstanz &l : *liste)
+            if (const auto w = werte.constFind(l.id); w != werte.constEnd())
+                l.*feld = *w;
+    });
+    m_n.schreibeRaum(raumId, [feld, werte](RaumModel &r) {
+        for (LeuchtenInstanz &l : r.leuchten)
+            if (const auto w = werte.constFind(l.id); w != werte.constEnd())
+                l.*feld = *w;
+    });
+}

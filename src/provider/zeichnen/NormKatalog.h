@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One lighting task of the norms library with its targets.
+struct NormAufgabe
+{
+    // "Bürogebäude"
+    QString bereich;
+    // "Empfangsbereich"
+    QString bezeichnung;
+    int emSoll = 0;
+    int emUmgebung = 0;
+    int emHintergrund = 0;
+    double nutzebeneM = 0.85;
+
+    bool operator==(const NormAufgabe &) const = default;
+};
+
+// What loading a floor needs of the norms library: its tasks in catalogue order.
+class NormKatalog
+{
+public:
+    virtual ~NormKatalog() = default;
+    [[nodiscard]] virtual const QList<NormAufgabe> &alleAufgaben() const = 0;
+};

@@ -1,0 +1,85 @@
+#include "provider/zeichnen/OeffnungsOperationen.h"
+
+#include "provider/projekte/BaumRegeln.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+using namespace Qt::StringLiterals;
+
+void OeffnungsOperationen::oeffnungAuswaehlen(const std::optional<QString> &raumId,
+                                              const std::optional<QString> &oeffnungId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        if (!raumId) {
+            z.ausgewaehlteOeffnung.reset();
+            return;
+        }
+        z.ausgewaehlteOeffnung = ElementOrt {oeffnungId.value_or(QString()), *raumId};
+        z.ausgewaehltesRaumPolygonId.reset();
+        z.ausgewaehltesGebaeudePolygonId.reset();
+        z.ausgewaehltesGelaendePolygonId.reset();
+        zeichnen::leereAuswaehlung(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+    });
+}
+
+void OeffnungsOperationen::oeffnungDragStarten(const QString &raumId, const QString &oeffnungId)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.dragOeffnung = ElementOrt {oeffnungId, raumId}; });
+}
+
+void OeffnungsOperationen::oeffnungDragBeenden()
+{
+    m_n.aendere([](ZeichenZustand &z) { z.dragOeffnung.reset(); });
+}
+
+void OeffnungsOperationen::oeffnungsTypWaehlen(WandOeffnungsTyp typ)
+{
+    m_n.aendere([typ](ZeichenZustand &z) { z.pendingOeffnungsTyp = typ; });
+}
+
+void OeffnungsOperationen::oeffnungsmasseSetzen(const OeffnungsMasse &m)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.pendingOeffnungsAnschlagSeite = m.anschlagSeite;
+        z.pendingOeffnungsDurchbruchHoeheM = m.durchbruchHoeheM;
+        z.pendingOeffnungsHatJalousie = m.hatJalousie;
+        z.pendingOeffnungsJalousieMitKnx = m.jalousieMitKnx;
+        z.pendingOeffnungsVerschattungsTyp = m.verschattung;
+        z.pendingOeffnungsBreiteM = m.breiteM;
+        z.pendingOeffnungsBruestungshoeheM = m.bruestungshoeheM;
+        z.pendingOeffnungsFensterhoeheM = m.fensterhoeheM;
+    });
+}
+
+void OeffnungsOperationen::oeffnungenAendern(const OeffnungsAenderung &aenderung)
+{
+    m_n.commandAusfuehren(paarCommand<OeffnungsAenderung>(
+        u"OeffnungAenderungCommand"_s,
+        aenderung,
+        [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
+            n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.nachher);
+            if (d.nachbarRaumId && d.nachbarNachher)
+                n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarNachher);
+        },
+        [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
+            n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.vorher);
+            if (d.nachbarRaumId && d.nachbarVorher)
+                n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarVorher);
+        }));
+}
+
+void OeffnungsOperationen::oeffnungenAktualisierenIntern(const QString &raumId,
+                                                         const QList<WandOeffnung> &liste)
+{
+    std::optional<projekte::KnotenPfad> etage = m_n.raumPfad(raumId);
+    if (!etage)
+        return;
+    etage->raumId.reset();
+    m_n.schreibeEtage(*etage, [raumId, liste](EtageModel &e) {
+        for (RaumModel &r : e.raeume)
+            if (r.id == raumId)
+                r.oeffnungen = liste;
+        projekte::oeffnungenNeuVerknuepfen(e);
+    });
+}

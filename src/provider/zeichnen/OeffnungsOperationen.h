@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/elemente/GebaeudeEnums.h"
+#include "models/projekt/WandOeffnung.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ZeichenZustandNotifier;
+
+// A change of a room's openings, and of the coupled neighbour behind the wall.
+struct OeffnungsAenderung
+{
+    QString raumId;
+    QList<WandOeffnung> vorher;
+    QList<WandOeffnung> nachher;
+    std::optional<QString> nachbarRaumId;
+    std::optional<QList<WandOeffnung>> nachbarVorher;
+    std::optional<QList<WandOeffnung>> nachbarNachher;
+};
+
+// The values of the next door, window or breakthrough.
+struct OeffnungsMasse
+{
+    AnschlagSeite anschlagSeite = AnschlagSeite::links;
+    std::optional<double> durchbruchHoeheM;
+    bool hatJalousie = false;
+    bool jalousieMitKnx = false;
+    VerschattungsTyp verschattung = VerschattungsTyp::keine;
+    double breiteM = 0.9;
+    double bruestungshoeheM = 0.9;
+    double fensterhoeheM = 1.2;
+};
+
+// Doors, windows and breakthroughs: they live in the project's rooms; the drawing state keeps
+// only the selection, the drag mark and the values of the next one.
+class OeffnungsOperationen
+{
+public:
+    explicit OeffnungsOperationen(ZeichenZustandNotifier &notifier)
+        : m_n(notifier)
+    {}
+
+    void oeffnungAuswaehlen(const std::optional<QString> &raumId,
+                            const std::optional<QString> &oeffnungId);
+    void oeffnungDragStarten(const QString &raumId, const QString &oeffnungId);
+    void oeffnungDragBeenden();
+    void oeffnungsTypWaehlen(WandOeffnungsTyp typ);
+    void oeffnungsmasseSetzen(const OeffnungsMasse &masse);
+    // One undo step; the room's list is written before the neighbour's.
+    void oeffnungenAendern(const OeffnungsAenderung &aenderung);
+
+    void oeffnungenAktualisierenIntern(const QString &raumId, const QList<WandOeffnung> &liste);
+
+private:
+    ZeichenZustandNotifier &m_n;
+};

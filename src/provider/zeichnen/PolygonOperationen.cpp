@@ -1,0 +1,297 @@
+#include "provider/zeichnen/PolygonOperationen.h"
+
+#include "models/projekt/BerechnungsCache.h"
+#include "models/projekt/RaumModel.h"
+#include "provider/projekte/BaumRegeln.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double polygonSchliessRadiusPx = 20;
+constexpr qsizetype polygonMindestEcken = 3;
+
+QList<CadPolygon> *polygonListeFuer(ZeichenZustand &z, ZeichenEbene ebene)
+{
+    switch (ebene) {
+    case ZeichenEbene::gelaende:
+        return &z.gelaendePolygone;
+    case ZeichenEbene::gebaeude:
+        return &z.gebaeudePolygone;
+    case ZeichenEbene::raum:
+        return &z.raumPolygone;
+    case ZeichenEbene::zone:
+        return &z.zonenPolygone;
+    case ZeichenEbene::arbeitsplatz:
+        return &z.arbeitsplatzPolygone;
+    default:
+        return nullptr;
+    }
+}
+
+struct PolygonDaten
+{
+    QString id;
+    ZeichenEbene ebene;
+    std::optional<QString> bezeichnung;
+    QList<QPointF> punkte;
+};
+
+struct RaumAnlegenDaten
+{
+    projekte::KnotenPfad etage;
+    RaumModel raum;
+    QList<QPointF> punkte;
+};
+
+} // namespace
+
+void PolygonOperationen::punktHinzufuegen(QPointF punkt,
+                                          const std::function<void()> &schliessen,
+                                          double skala)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (z.aktivePunkte.isEmpty())
+        m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereUmrissAuswahlen(neu); });
+    const QList<QPointF> &punkte = m_n.zustand().aktivePunkte;
+    if (punkte.size() >= polygonMindestEcken) {
+        const QPointF d = punkt - punkte.first();
+        if (std::hypot(d.x(), d.y()) < polygonSchliessRadiusPx / skala) {
+            schliessen();
+            return;
+        }
+    }
+    const QPointF neuerPunkt = z.snapAktiv && z.snapPosition ? *z.snapPosition : punkt;
+    m_n.aendere([neuerPunkt](ZeichenZustand &neu) { neu.aktivePunkte.append(neuerPunkt); });
+}
+
+void PolygonOperationen::letztenPunktLoeschen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        if (!z.aktivePunkte.isEmpty())
+            z.aktivePunkte.removeLast();
+    });
+}
+
+void PolygonOperationen::aktivesPolygonVerwerfen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        z.aktivePunkte.clear();
+        z.cursorPosition.reset();
+        zeichnen::leereFang(z);
+    });
+}
+
+void PolygonOperationen::aktivesPolygonWiederherstellen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        if (!z.verworfenesPolygon)
+            return;
+        z.aktiveEbene = z.verworfenesPolygon->ebene;
+        z.aktivesWerkzeug = ZeichenWerkzeug::polygonZeichnen;
+        z.aktivePunkte = z.verworfenesPolygon->punkte;
+        z.verworfenesPolygon.reset();
+    });
+}
+
+void PolygonOperationen::polygonSpeichern(const QString &id,
+                                          ZeichenEbene ebene,
+                                          const std::optional<QString> &bezeichnung,
+                                          const std::optional<QList<QPointF>> &punkte)
+{
+    const QList<QPointF> ecken = punkte.value_or(m_n.zustand().aktivePunkte);
+    if (ecken.size() < polygonMindestEcken)
+        return;
+    m_n.commandAusfuehren(paarCommand<PolygonDaten>(
+        u"PolygonSpeichernCommand"_s,
+        {id, ebene, bezeichnung, ecken},
+        [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
+            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+        },
+        [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
+            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+        }));
+    aktivesPolygonVerwerfen();
+}
+
+void PolygonOperationen::raumAnlegen(const QString &grundstueckId,
+                                     const QString &gebaeudeId,
+                                     const QString &etageId,
+                                     const RaumModel &raum,
+                                     const QList<QPointF> &punkte)
+{
+    m_n.commandAusfuehren(paarCommand<RaumAnlegenDaten>(
+        u"RaumAnlegenCommand"_s,
+        {{m_n.projektId(), grundstueckId, gebaeudeId, etageId}, raum, punkte},
+        [](ZeichenZustandNotifier &n, const RaumAnlegenDaten &d) {
+            n.schreibeEtage(d.etage, [d](EtageModel &e) {
+                const bool da = std::ranges::any_of(
+                    e.raeume, [&](const RaumModel &r) { return r.id == d.raum.id; });
+                if (!da) {
+                    RaumModel raum = d.raum;
+                    setzeUmriss(raum, d.punkte, e.pixelProMeter);
+                    e.raeume.append(raum);
+                    projekte::waendeNeuBerechnen(e);
+                }
+            });
+            n.polygone().polygonSpeichernIntern(
+                d.raum.id, ZeichenEbene::raum, d.raum.bezeichnung, d.punkte);
+            n.polygone().aktivesPolygonVerwerfen();
+        },
+        [](ZeichenZustandNotifier &n, const RaumAnlegenDaten &d) {
+            n.polygone().polygonEntfernenIntern(d.raum.id, ZeichenEbene::raum);
+            n.schreibeEtage(d.etage,
+                            [id = d.raum.id](EtageModel &e) { projekte::raumEntfernen(e, id); });
+        }));
+}
+
+void PolygonOperationen::polygonSpeichernIntern(const QString &id,
+                                                ZeichenEbene ebene,
+                                                const std::optional<QString> &bezeichnung,
+                                                const QList<QPointF> &punkte)
+{
+    if (punkte.size() < polygonMindestEcken)
+        return;
+    const EbenenStil stil = zeichnen::ebenenStil(ebene);
+    const CadPolygon umriss {id, punkte, stil.layer, bezeichnung, stil.farbe};
+    m_n.aendere([&](ZeichenZustand &z) {
+        QList<CadPolygon> *liste = polygonListeFuer(z, ebene);
+        if (!liste)
+            return;
+        liste->append(umriss);
+        if (ebene == ZeichenEbene::raum) {
+            z.zonenPolygone.removeIf([&](const CadPolygon &p) { return p.id == id; });
+            z.zonenPolygone.append(umriss);
+        }
+    });
+}
+
+void PolygonOperationen::polygonEntfernenIntern(const QString &id, ZeichenEbene ebene)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto mitId = [&](const CadPolygon &p) { return p.id == id; };
+        if (QList<CadPolygon> *liste = polygonListeFuer(z, ebene))
+            liste->removeIf(mitId);
+        if (ebene == ZeichenEbene::raum)
+            z.zonenPolygone.removeIf(mitId);
+    });
+}
+
+void PolygonOperationen::polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (CadPolygon &p : z.raumPolygone)
+            if (p.id == raumId)
+                p.bezeichnung = bezeichnung;
+    });
+}
+
+void PolygonOperationen::arbeitsplatzPolygonHinzufuegen(const QString &zonenId,
+                                                        const QList<QPointF> &punkte,
+                                                        const QString &bezeichnung)
+{
+    if (punkte.size() < polygonMindestEcken)
+        return;
+    const EbenenStil stil = zeichnen::ebenenStil(ZeichenEbene::arbeitsplatz);
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.arbeitsplatzPolygone.append({zonenId, punkte, stil.layer, bezeichnung, stil.farbe});
+    });
+}
+
+void PolygonOperationen::weitereZoneRegistrieren(const QString &raumId,
+                                                 const QString &zonenId,
+                                                 const ZonenModel &zone)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        QStringList &zonen = z.raumZonenZuordnung[raumId];
+        if (!zonen.contains(zonenId))
+            zonen.append(zonenId);
+        z.zonenModelle.insert(zonenId, zone);
+    });
+}
+
+void PolygonOperationen::zonenModellLoeschen(const QString &raumId, const QString &zonenId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.zonenModelle.remove(zonenId);
+        if (const auto it = z.raumZonenZuordnung.find(raumId); it != z.raumZonenZuordnung.end())
+            it->removeOne(zonenId);
+        const auto mitId = [&](const CadPolygon &p) { return p.id == zonenId; };
+        z.zonenPolygone.removeIf(mitId);
+        z.arbeitsplatzPolygone.removeIf(mitId);
+    });
+}
+
+void PolygonOperationen::zonenModellAktualisieren(const ZonenModel &zone)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.zonenModelle.insert(zone.id, zone); });
+}
+
+void PolygonOperationen::zonenBerechnungSetzen(const QString &zonenId,
+                                               const BerechnungsCache &cache)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        if (const auto it = z.zonenModelle.find(zonenId); it != z.zonenModelle.end())
+            it->letzteBerechnung = cache;
+    });
+}
+
+void PolygonOperationen::raumPolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragPunktIndex.reset();
+        z.ausgewaehltesRaumPolygonId = id;
+    });
+}
+
+void PolygonOperationen::zonenPolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.ausgewaehltesZonenPolygonId = id;
+    });
+}
+
+void PolygonOperationen::gebaeudePolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragPunktIndex.reset();
+        z.ausgewaehltesGebaeudePolygonId = id;
+    });
+}
+
+void PolygonOperationen::gelaendePolygonAuswaehlen(const std::optional<QString> &id)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.dragGelaendePunktIndex.reset();
+        z.ausgewaehltesGelaendePolygonId = id;
+    });
+}
+
+void PolygonOperationen::einzelraumAktivieren(const QString &raumId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.einzelraumModus = true;
+        z.einzelraumId = raumId;
+        z.ausgewaehltesRaumPolygonId = raumId;
+    });
+}
+
+void PolygonOperationen::einzelraumVerlassen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        zeichnen::leereEinzelraum(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+    });
+}

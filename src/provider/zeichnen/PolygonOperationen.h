@@ -1,0 +1,73 @@
+#pragma once
+
+#include "provider/zeichnen/ZeichenEnums.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ZeichenZustandNotifier;
+struct BerechnungsCache;
+struct RaumModel;
+struct ZonenModel;
+
+// Outlines drawn point by point and saved on their layer; a room made from a drawn outline.
+class PolygonOperationen
+{
+public:
+    explicit PolygonOperationen(ZeichenZustandNotifier &notifier)
+        : m_n(notifier)
+    {}
+
+    // Near the first point of an outline of three or more points (20 screen pixels at
+    // `skala`) the tap closes it instead of adding a point; a shown snap point replaces the
+    // tapped one.
+    void punktHinzufuegen(QPointF punkt, const std::function<void()> &schliessen, double skala);
+    void letztenPunktLoeschen();
+    void aktivesPolygonVerwerfen();
+    void aktivesPolygonWiederherstellen();
+    // Saves the outline through an undoable command and ends the drawing; fewer than three
+    // points change nothing.
+    void polygonSpeichern(const QString &id,
+                          ZeichenEbene ebene,
+                          const std::optional<QString> &bezeichnung,
+                          const std::optional<QList<QPointF>> &punkte = std::nullopt);
+    // The room goes to the project and its outline to the canvas as one undo step.
+    void raumAnlegen(const QString &grundstueckId,
+                     const QString &gebaeudeId,
+                     const QString &etageId,
+                     const RaumModel &raum,
+                     const QList<QPointF> &punkte);
+
+    // Relabels the room outline of the id.
+    void polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung);
+    void arbeitsplatzPolygonHinzufuegen(const QString &zonenId,
+                                        const QList<QPointF> &punkte,
+                                        const QString &bezeichnung);
+    // The zone joins the room's zone list once; its record is stored by its id.
+    void
+    weitereZoneRegistrieren(const QString &raumId, const QString &zonenId, const ZonenModel &zone);
+    void zonenModellLoeschen(const QString &raumId, const QString &zonenId);
+    void zonenModellAktualisieren(const ZonenModel &zone);
+    void zonenBerechnungSetzen(const QString &zonenId, const BerechnungsCache &cache);
+
+    // Selecting an outline of one kind clears the others and the object selection.
+    void raumPolygonAuswaehlen(const std::optional<QString> &id);
+    void zonenPolygonAuswaehlen(const std::optional<QString> &id);
+    void gebaeudePolygonAuswaehlen(const std::optional<QString> &id);
+    void gelaendePolygonAuswaehlen(const std::optional<QString> &id);
+    void einzelraumAktivieren(const QString &raumId);
+    void einzelraumVerlassen();
+
+    void polygonSpeichernIntern(const QString &id,
+                                ZeichenEbene ebene,
+                                const std::optional<QString> &bezeichnung,
+                                const QList<QPointF> &punkte);
+    void polygonEntfernenIntern(const QString &id, ZeichenEbene ebene);
+
+private:
+    ZeichenZustandNotifier &m_n;
+};

@@ -1,0 +1,173 @@
+#include "provider/zeichnen/SicherheitsOperationen.h"
+
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/SammelCommand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SicherheitImRaum
+{
+    QString raumId;
+    QList<LeuchtenInstanz> leuchten;
+};
+
+void sicherheitWegnehmen(ZeichenZustandNotifier &n, const SicherheitImRaum &d)
+{
+    QSet<QString> ids;
+    for (const LeuchtenInstanz &l : d.leuchten)
+        ids.insert(l.id);
+    n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+}
+
+void sicherheitZurueck(ZeichenZustandNotifier &n, const SicherheitImRaum &d)
+{
+    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+}
+
+} // namespace
+
+void SicherheitsOperationen::gruppeEntfernen(const QString &gruppenId, bool rettungszeichen)
+{
+    const QString name = rettungszeichen ? u"RettungszeichenGruppeEntfernenCommand"_s
+                                         : u"NotleuchtenGruppeEntfernenCommand"_s;
+    std::vector<std::unique_ptr<CanvasCommand>> teile;
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it) {
+        SicherheitImRaum teil {it.key(), {}};
+        for (const LeuchtenInstanz &l : it.value())
+            if (l.gruppenId == gruppenId)
+                teil.leuchten.append(l);
+        if (!teil.leuchten.isEmpty())
+            teile.push_back(paarCommand<SicherheitImRaum>(
+                name, std::move(teil), sicherheitWegnehmen, sicherheitZurueck));
+    }
+    m_n.aendere([&](ZeichenZustand &z) {
+        auto &reihen = rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
+        reihen.removeIf([&](const SicherheitsReihe &r) { return r.gruppenId == gruppenId; });
+    });
+    if (!teile.empty())
+        m_n.commandAusfuehren(std::make_unique<SammelCommand>(name, std::move(teile)));
+}
+
+void SicherheitsOperationen::notleuchtenGruppeEntfernen(const QString &gruppenId)
+{
+    gruppeEntfernen(gruppenId, false);
+}
+
+void SicherheitsOperationen::rettungszeichenGruppeEntfernen(const QString &gruppenId)
+{
+    gruppeEntfernen(gruppenId, true);
+}
+
+void SicherheitsOperationen::setzen(const QString &name,
+                                    const QString &raumId,
+                                    const QList<LeuchtenInstanz> &liste)
+{
+    if (liste.isEmpty())
+        return;
+    m_n.commandAusfuehren(paarCommand<SicherheitImRaum>(
+        name, {raumId, liste}, sicherheitZurueck, sicherheitWegnehmen));
+}
+
+void SicherheitsOperationen::entfernen(const QString &name,
+                                       const QString &raumId,
+                                       const LeuchtenInstanz &leuchte)
+{
+    m_n.commandAusfuehren(paarCommand<SicherheitImRaum>(
+        name, {raumId, {leuchte}}, sicherheitWegnehmen, sicherheitZurueck));
+}
+
+void SicherheitsOperationen::notleuchteEinzelSetzen(const QString &raumId,
+                                                    const LeuchtenInstanz &leuchte)
+{
+    setzen(u"NotleuchteEinzelSetzenCommand"_s, raumId, {leuchte});
+}
+
+void SicherheitsOperationen::notleuchtenMassenSetzen(const QString &raumId,
+                                                     const QList<LeuchtenInstanz> &leuchten)
+{
+    setzen(u"NotleuchtenMassenSetzenCommand"_s, raumId, leuchten);
+}
+
+void SicherheitsOperationen::notleuchteEntfernen(const QString &raumId, const QString &leuchteId)
+{
+    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId))
+        if (l.id == leuchteId) {
+            entfernen(u"NotleuchteEntfernenCommand"_s, raumId, l);
+            return;
+        }
+}
+
+void SicherheitsOperationen::rettungszeichenEinzelSetzen(const QString &raumId,
+                                                         const LeuchtenInstanz &leuchte)
+{
+    setzen(u"RettungszeichenEinzelSetzenCommand"_s, raumId, {leuchte});
+}
+
+void SicherheitsOperationen::rettungszeichenMassenSetzen(const QString &raumId,
+                                                         const QList<LeuchtenInstanz> &leuchten)
+{
+    setzen(u"RettungszeichenMassenSetzenCommand"_s, raumId, leuchten);
+}
+
+void SicherheitsOperationen::rettungszeichenEntfernen(const QString &leuchteId)
+{
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value())
+            if (l.id == leuchteId) {
+                const QString raumId = it.key();
+                const LeuchtenInstanz leuchte = l;
+                entfernen(u"RettungszeichenEntfernenCommand"_s, raumId, leuchte);
+                m_n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId.reset(); });
+                return;
+            }
+}
+
+namespace {
+
+void reiheAnhaengen(ZeichenZustandNotifier &n, const SicherheitsReihe &r)
+{
+    n.aendere([&](ZeichenZustand &z) { z.notleuchteReihen.append(r); });
+}
+
+void reiheWegnehmen(ZeichenZustandNotifier &n, const SicherheitsReihe &r)
+{
+    n.aendere([&](ZeichenZustand &z) {
+        z.notleuchteReihen.removeIf([&](const SicherheitsReihe &x) { return x.id == r.id; });
+    });
+}
+
+} // namespace
+
+void SicherheitsOperationen::notleuchteReiheHinzufuegen(const SicherheitsReihe &reihe)
+{
+    m_n.commandAusfuehren(paarCommand<SicherheitsReihe>(
+        u"NotleuchteReiheHinzufuegenCommand"_s, reihe, reiheAnhaengen, reiheWegnehmen));
+}
+
+void SicherheitsOperationen::notleuchteReiheEntfernen(const QString &reiheId)
+{
+    for (const SicherheitsReihe &r : m_n.zustand().notleuchteReihen)
+        if (r.id == reiheId) {
+            m_n.commandAusfuehren(paarCommand<SicherheitsReihe>(
+                u"NotleuchteReiheEntfernenCommand"_s, r, reiheWegnehmen, reiheAnhaengen));
+            return;
+        }
+}
+
+void SicherheitsOperationen::rzlReiheHinzufuegen(const SicherheitsReihe &reihe)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.rzlReihen.append(reihe); });
+}
+
+void SicherheitsOperationen::rzlReiheEntfernen(const QString &reiheId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.rzlReihen.removeIf([&](const SicherheitsReihe &r) { return r.id == reiheId; });
+    });
+}

@@ -1,0 +1,132 @@
+#include "provider/zeichnen/WerkzeugOperationen.h"
+
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+using namespace zeichnen;
+
+void WerkzeugOperationen::parken(ZeichenZustand &z)
+{
+    if (z.aktivePunkte.isEmpty())
+        return;
+    z.verworfenesPolygon = VerworfenesPolygon {z.aktiveEbene, z.aktivePunkte};
+    ++z.verworfenesPolygonSequenz;
+}
+
+void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
+{
+    const ZeichenZustand &jetzt = m_n.zustand();
+    if (jetzt.massbandPunkt1 || jetzt.massbandPunkt2 || jetzt.bemassungVorschauP1)
+        m_n.aendere([](ZeichenZustand &z) {
+            z.massbandPunkt1.reset();
+            z.massbandPunkt2.reset();
+            z.bemassungVorschauP1.reset();
+        });
+    m_n.aendere([werkzeug](ZeichenZustand &z) {
+        using W = ZeichenWerkzeug;
+        parken(z);
+        z.aktivesWerkzeug = werkzeug;
+        if (werkzeug == W::auswaehlen)
+            z.aktiveEbene = ZeichenEbene::leuchten;
+        z.aktivePunkte.clear();
+        z.cursorPosition.reset();
+        leereFang(z);
+        leereUmrissAuswahlen(z);
+        z.ausgewaehltesDachGebaeudeId.reset();
+        z.ausgewaehlterWandauslass.reset();
+        z.ausgewaehlterSensor.reset();
+        z.ausgewaehlteUvId.reset();
+        z.ausgewaehlterHkvId.reset();
+        z.ausgewaehlterKabelstrangId.reset();
+        z.ausgewaehlterKabelstrangAstId.reset();
+        z.ausgewaehlteVd.reset();
+        z.linearStartpunkt.reset();
+        z.dragStripeAnker.reset();
+        z.dragStripeBody.reset();
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.ausgewaehlterRettungswegId.reset();
+        z.ausgewaehlterAntipanikRaumId.reset();
+        z.ausgewaehlteTextAnnotationId.reset();
+        z.ausgewaehlteLeuchtenIds.clear();
+        if (werkzeug != W::leuchteSetzen) {
+            z.leuchtenAutomatikModus = false;
+            z.leuchtenLinearModus = false;
+            z.leuchtenLichtbandModus = false;
+        }
+        if (werkzeug != W::rettungszeichenleuchteSetzen)
+            z.rzlLinearModus = false;
+        if (werkzeug != W::notleuchteSetzen)
+            z.notleuchteLinearModus = false;
+        if (werkzeug != W::pfeilLinie) {
+            z.pfeilLinieAusgewaehltId.reset();
+            z.pfeilLinieVorschauStartM.reset();
+        }
+        if (werkzeug != W::ledStripeZeichnen) {
+            z.stripeAktivePunkte.clear();
+            z.stripeErweiternModus.reset();
+        }
+        if (werkzeug != W::auswaehlen)
+            z.ausgewaehlteStripeGruppe.reset();
+    });
+}
+
+void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
+{
+    m_n.aendere([ebene](ZeichenZustand &z) {
+        parken(z);
+        z.aktiveEbene = ebene;
+        z.aktivePunkte.clear();
+        z.cursorPosition.reset();
+        leereFang(z);
+        leereUmrissAuswahlen(z);
+        z.ausgewaehltesDachGebaeudeId.reset();
+        z.ausgewaehlterWandauslass.reset();
+        z.ausgewaehlterSensor.reset();
+        z.ausgewaehlteUvId.reset();
+        z.ausgewaehlterHkvId.reset();
+        z.ausgewaehlterKabelstrangId.reset();
+    });
+}
+
+void WerkzeugOperationen::ebeneToggle(ZeichenEbene ebene)
+{
+    m_n.aendere(
+        [ebene](ZeichenZustand &z) { z.ebeneSichtbar.insert(ebene, !z.ebeneIstSichtbar(ebene)); });
+}
+
+void WerkzeugOperationen::alleAuswahlenLeeren()
+{
+    m_n.aendere([](ZeichenZustand &z) { leereAlleAuswahlen(z); });
+}
+
+void WerkzeugOperationen::transformModeSetzen(TransformMode modus)
+{
+    m_n.aendere([modus](ZeichenZustand &z) { z.aktiverTransformMode = modus; });
+}
+
+void WerkzeugOperationen::snapAktivUmschalten()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        z.snapEingeschaltet = !z.snapEingeschaltet;
+        leereFang(z);
+    });
+}
+
+void WerkzeugOperationen::tageslichtToggle()
+{
+    m_n.aendere([](ZeichenZustand &z) { z.tageslichtAktiv = !z.tageslichtAktiv; });
+}
+
+void WerkzeugOperationen::leuchtenLabelsToggle()
+{
+    m_n.aendere([](ZeichenZustand &z) { z.leuchtenLabels = !z.leuchtenLabels; });
+}
+
+void WerkzeugOperationen::zonenLabelsToggle()
+{
+    m_n.aendere([](ZeichenZustand &z) { z.zonenLabels = !z.zonenLabels; });
+}
+
+void WerkzeugOperationen::bezeichnungenToggle()
+{
+    m_n.aendere([](ZeichenZustand &z) { z.bezeichnungenSichtbar = !z.bezeichnungenSichtbar; });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "provider/zeichnen/ZeichenEnums.h"
+
+class ZeichenZustandNotifier;
+struct ZeichenZustand;
+
+// Tools, layers, view switches and the clearing of selections.
+class WerkzeugOperationen
+{
+public:
+    explicit WerkzeugOperationen(ZeichenZustandNotifier &notifier)
+        : m_n(notifier)
+    {}
+
+    // An outline being drawn is parked so that it can be taken back.
+    void werkzeugWaehlen(ZeichenWerkzeug werkzeug);
+    void ebeneWechseln(ZeichenEbene ebene);
+    // A layer without entry counts as shown, so its first toggle hides it.
+    void ebeneToggle(ZeichenEbene ebene);
+    void alleAuswahlenLeeren();
+    void transformModeSetzen(TransformMode modus);
+    // The snap point goes with the switch.
+    void snapAktivUmschalten();
+    void tageslichtToggle();
+    void leuchtenLabelsToggle();
+    void zonenLabelsToggle();
+    void bezeichnungenToggle();
+
+private:
+    static void parken(ZeichenZustand &z);
+
+    ZeichenZustandNotifier &m_n;
+};

@@ -1,0 +1,154 @@
+#include "provider/zeichnen/ZeichenZustand.h"
+
+#include "logik/zeichnen/ZeichenGeometrie.h"
+
+namespace {
+
+// The sun time when none is chosen: an autumn afternoon, a neutral default for daylight.
+constexpr int herbstMonat = 9;
+constexpr int herbstTag = 21;
+constexpr int nachmittagStunde = 15;
+
+} // namespace
+
+double ZeichenZustand::berechneAktiveFlaeche() const
+{
+    return zeichnen::flaecheQm(aktivePunkte);
+}
+
+QDateTime ZeichenZustand::sonnenZeitpunktEffektiv(const QDate &heute) const
+{
+    if (sonnenZeitpunkt)
+        return *sonnenZeitpunkt;
+    return QDateTime(QDate(heute.year(), herbstMonat, herbstTag), QTime(nachmittagStunde, 0));
+}
+
+bool ZeichenZustand::ebeneIstSichtbar(ZeichenEbene ebene) const
+{
+    return ebeneSichtbar.value(ebene, true);
+}
+
+QMap<ZeichenEbene, bool> ZeichenZustand::standardSichtbarkeit()
+{
+    using E = ZeichenEbene;
+    static const QMap<E, bool> sichtbar {
+        {E::gelaende, true},
+        {E::gebaeude, true},
+        {E::raum, true},
+        {E::zone, false},
+        {E::leuchten, true},
+        {E::rettungsweg, true},
+        {E::notleuchten, true},
+        {E::heatmap, true},
+        {E::lvkDraufsicht, false},
+        {E::kabelstrang, true},
+        {E::wandauslass, false},
+        {E::unterverteilung, false},
+        {E::heizkreisverteiler, false},
+        {E::hintergrundBild, true},
+    };
+    return sichtbar;
+}
+
+namespace zeichnen {
+
+void leereAuswaehlung(ZeichenZustand &z)
+{
+    z.ausgewaehlteLeuchte.reset();
+    z.aktiverTransformMode = TransformMode::move;
+    z.ausgewaehlteGruppenId.reset();
+    z.ausgewaehltesMoebel.reset();
+    z.ausgewaehltesSanitaer.reset();
+    z.ausgewaehlteTreppeId.reset();
+    z.ausgewaehlterAufzugId.reset();
+    z.ausgewaehltesGelaenderId.reset();
+    z.ausgewaehlteStuetzeId.reset();
+    z.ausgewaehlterSchornsteinId.reset();
+    z.ausgewaehlterSchachtId.reset();
+    z.ausgewaehltesBrandschutzSymbol.reset();
+    z.bemassungAusgewaehltId.reset();
+    z.pfeilLinieAusgewaehltId.reset();
+    z.hintergrundBildAusgewaehlt = false;
+}
+
+void leereAlleAuswahlen(ZeichenZustand &z)
+{
+    leereAuswaehlung(z);
+    leereUmrissAuswahlen(z);
+    z.ausgewaehltesDachGebaeudeId.reset();
+    z.ausgewaehlterWandauslass.reset();
+    z.ausgewaehlterSensor.reset();
+    z.ausgewaehlteVd.reset();
+    z.ausgewaehlteUvId.reset();
+    z.ausgewaehlterHkvId.reset();
+    z.ausgewaehlterKabelstrangId.reset();
+    z.ausgewaehlterKabelstrangAstId.reset();
+    z.ausgewaehlteStripeGruppe.reset();
+    z.ausgewaehlteTextAnnotationId.reset();
+    z.ausgewaehlterRettungswegId.reset();
+    z.ausgewaehlteRettungszeichenId.reset();
+    z.ausgewaehlterAntipanikRaumId.reset();
+}
+
+void leereInstallationsModus(ZeichenZustand &z)
+{
+    z.installationsModus = false;
+    z.installationsSchritt = -1;
+    z.installationsRaumIds.clear();
+    z.installationsUnterSchritt = 0;
+    z.installationsWaKonfigIndex = 0;
+    z.erledigteEtageIds.clear();
+    z.hervorgehobenerWaId.reset();
+}
+
+void leereKabelmodus(ZeichenZustand &z)
+{
+    z.kabelmodusAktiv = false;
+    z.kabelSchritt = -1;
+    z.kabelZielraumId.reset();
+    z.kabelstrangHauptId.reset();
+    z.kabelKonfigWaId.reset();
+}
+
+void leereKabelstrangAst(ZeichenZustand &z)
+{
+    z.aktiverKabelstrangAst.clear();
+    z.aktiverAstStartObjektId.reset();
+}
+
+void leereFang(ZeichenZustand &z)
+{
+    z.snapPosition.reset();
+    z.snapAktiv = false;
+}
+
+void leereEinzelraum(ZeichenZustand &z)
+{
+    z.einzelraumModus = false;
+    z.einzelraumId.reset();
+}
+
+void leereDragRettungsweg(ZeichenZustand &z)
+{
+    z.dragRettungswegId.reset();
+    z.dragRettungswegAstIdx.reset();
+    z.dragRettungswegPunktIdx.reset();
+}
+
+void leereObjektFang(ZeichenZustand &z)
+{
+    z.objektSnapId.reset();
+    z.objektSnapLabel.reset();
+}
+
+void leereUmrissAuswahlen(ZeichenZustand &z)
+{
+    leereAuswaehlung(z);
+    z.ausgewaehltesRaumPolygonId.reset();
+    z.ausgewaehltesZonenPolygonId.reset();
+    z.ausgewaehltesGebaeudePolygonId.reset();
+    z.ausgewaehltesGelaendePolygonId.reset();
+    z.ausgewaehlteOeffnung.reset();
+}
+
+} // namespace zeichnen

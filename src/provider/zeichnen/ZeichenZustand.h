@@ -1,0 +1,356 @@
+#pragma once
+
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/GebaeudeEnums.h"
+#include "models/elemente/KabelstrangAst.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelPreset.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SchaltgruppeModel.h"
+#include "models/leuchte/LeuchtenReihe.h"
+#include "models/projekt/HintergrundBildModel.h"
+#include "models/projekt/WandOeffnung.h"
+#include "models/projekt/ZonenModel.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/ZeichenEnums.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// An element addressed by its id and the room (or floor) that holds it.
+struct ElementOrt
+{
+    QString id;
+    QString raumId;
+
+    bool operator==(const ElementOrt &) const = default;
+};
+
+// The wall a wall-mounted device snaps to.
+struct WandSnap
+{
+    int kantenIndex = 0;
+    // along the edge from its start point
+    double abstandM = 0;
+    QString raumPolygonId;
+    QPointF punkt;
+
+    bool operator==(const WandSnap &) const = default;
+};
+
+// The devices at which one cable branch starts and ends.
+struct KabelAstEnden
+{
+    std::optional<QString> startId;
+    std::optional<QString> endId;
+
+    bool operator==(const KabelAstEnden &) const = default;
+};
+
+// How one closed cable branch is laid.
+struct KabelVerlegung
+{
+    KabelVerlegungsart art = KabelVerlegungsart::putz;
+    std::optional<KabelkanalGroesse> kanal;
+    std::optional<LeerrohrDurchmesser> leerrohr;
+    std::optional<KabelpritscheBreite> pritsche;
+
+    bool operator==(const KabelVerlegung &) const = default;
+};
+
+// One LED strip of a room, and a drag of one of its corners.
+struct StripeOrt
+{
+    QString stripeId;
+    QString raumId;
+
+    bool operator==(const StripeOrt &) const = default;
+};
+
+struct StripeAnkerZug
+{
+    int eckIndex = 0;
+    StripeOrt stripe;
+
+    bool operator==(const StripeAnkerZug &) const = default;
+};
+
+struct StripeErweiterung
+{
+    bool amEnde = true;
+    StripeOrt stripe;
+
+    bool operator==(const StripeErweiterung &) const = default;
+};
+
+struct GruppenZug
+{
+    QString gruppenId;
+    // the last pointer anchor, metres
+    QPointF ankerM;
+
+    bool operator==(const GruppenZug &) const = default;
+};
+
+// A row of emergency luminaires or exit signs drawn on the plan; it exists only here.
+struct SicherheitsReihe
+{
+    QString id;
+    QPointF startpunkt;
+    QPointF endpunkt;
+    // emergency rows only
+    QString rettungswegId;
+    QString gruppenId;
+
+    bool operator==(const SicherheitsReihe &) const = default;
+};
+
+struct VerworfenesPolygon
+{
+    ZeichenEbene ebene = ZeichenEbene::gelaende;
+    QList<QPointF> punkte;
+
+    bool operator==(const VerworfenesPolygon &) const = default;
+};
+
+// The working state of the drawing canvas of one project: the open floor's geometry, tool and
+// layer, selections and drags, the values of the next placement. A plain value: the notifier
+// copies it, changes the copy and publishes it when it differs. Outline points, the cursor and
+// the points being drawn are drawing units (50 per metre); element positions are metres.
+struct ZeichenZustand
+{
+    // the open floor and what is being drawn
+    ZeichenEbene aktiveEbene = ZeichenEbene::gelaende;
+    QList<QPointF> aktivePunkte;
+    std::optional<QPointF> cursorPosition;
+    QList<CadPolygon> gelaendePolygone;
+    QList<CadPolygon> gebaeudePolygone;
+    QList<CadPolygon> raumPolygone;
+    QList<CadPolygon> zonenPolygone;
+    QList<CadPolygon> arbeitsplatzPolygone;
+    ZeichenWerkzeug aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+    std::optional<QPointF> snapPosition;
+    bool snapAktiv = false;
+    bool snapEingeschaltet = true;
+    // a layer without entry is shown
+    QMap<ZeichenEbene, bool> ebeneSichtbar = standardSichtbarkeit();
+    // the room's own zone first, then its extra zones
+    QMap<QString, QStringList> raumZonenZuordnung;
+    QList<CadPolyline> rettungswegPolylines;
+    QList<QPointF> aktiverRettungswegAst;
+    // keyed by room or zone id; emergency and exit-sign luminaires too
+    QMap<QString, QList<LeuchtenInstanz>> leuchtenProRaum;
+
+    // the next opening and exit sign
+    WandOeffnungsTyp pendingOeffnungsTyp = WandOeffnungsTyp::tuer;
+    double pendingOeffnungsBreiteM = 0.9;
+    double pendingOeffnungsBruestungshoeheM = 0.9;
+    double pendingOeffnungsFensterhoeheM = 1.2;
+    bool pendingOeffnungsHatJalousie = false;
+    bool pendingOeffnungsJalousieMitKnx = false;
+    AnschlagSeite pendingOeffnungsAnschlagSeite = AnschlagSeite::links;
+    VerschattungsTyp pendingOeffnungsVerschattungsTyp = VerschattungsTyp::keine;
+    std::optional<double> pendingOeffnungsDurchbruchHoeheM;
+    std::optional<QString> pendingAbzweigRettungswegId;
+    std::optional<RettungszeichenPiktogramm> pendingPiktogramm;
+    double pendingErkennungsweiteM = 20.0;
+    RzlBetriebsdauer pendingBetriebsdauer = RzlBetriebsdauer::h1;
+
+    // wall snap and selections
+    std::optional<WandSnap> wandSnap;
+    std::optional<ElementOrt> ausgewaehlteLeuchte;
+    std::optional<QString> ausgewaehlteGruppenId;
+    std::optional<ElementOrt> ausgewaehlteOeffnung;
+    std::optional<QString> ausgewaehlteTextAnnotationId;
+    std::optional<QString> ausgewaehlteRettungszeichenId;
+    std::optional<QString> ausgewaehlterRettungswegId;
+
+    // cable strands
+    QList<CadPolyline> kabelstrangPolylines;
+    QList<QPointF> aktiverKabelstrangAst;
+    std::optional<QString> ausgewaehlterKabelstrangId;
+    std::optional<QString> ausgewaehlterKabelstrangAstId;
+    std::optional<KabelVerlegungsart> letzteVerlegungsart;
+    std::optional<LeerrohrDurchmesser> letzterLeerrohrDurchmesser;
+    std::optional<KabelkanalGroesse> letzteKabelkanalGroesse;
+    std::optional<KabelpritscheBreite> letzteKabelpritscheBreite;
+    bool kabelmodusAktiv = false;
+    // 1 while cables are drawn, -1 outside cable mode
+    int kabelSchritt = -1;
+    std::optional<QString> kabelZielraumId;
+    std::optional<QString> kabelstrangHauptId;
+    std::optional<QString> kabelKonfigWaId;
+    std::optional<QString> objektSnapId;
+    std::optional<QString> objektSnapLabel;
+    std::optional<QString> aktiverAstStartObjektId;
+    QMap<QString, QList<KabelAstEnden>> kabelstrangSnapIds;
+    // "<strand id>:<branch index>", the key the floor's cable branches are written by
+    QMap<QString, KabelVerlegung> kabelAstVerlegungsarten;
+    bool kabelstrangWartetAufVerlegungsart = false;
+    int kabelstrangLetzterAstIndex = -1;
+    // the strand whose branch was closed last
+    std::optional<QString> kabelstrangLetzterStrangId;
+    std::optional<QString> kabelstrangLetzteEndObjektId;
+    std::optional<QPointF> kabelstrangFolgePunkt;
+    std::optional<QString> kabelstrangFolgeSnapId;
+
+    // placement modes, LED strips, labels and clipboard
+    std::optional<QString> ausgewaehlterAntipanikRaumId;
+    std::optional<QString> pendingLeuchtenId;
+    bool leuchtenAutomatikModus = false;
+    bool leuchtenLinearModus = false;
+    bool leuchtenLichtbandModus = false;
+    std::optional<QPointF> linearStartpunkt;
+    bool notleuchteLinearModus = false;
+    std::optional<QString> pendingNlLeuchtenId;
+    std::optional<QString> pendingNlRettungswegId;
+    bool rzlLinearModus = false;
+    std::optional<QString> pendingRzlLeuchtenId;
+    QList<QPointF> stripeAktivePunkte;
+    std::optional<QString> stripeAktiveVarianteId;
+    std::optional<StripeOrt> ausgewaehlteStripeGruppe;
+    std::optional<StripeAnkerZug> dragStripeAnker;
+    std::optional<StripeOrt> dragStripeBody;
+    std::optional<StripeErweiterung> stripeErweiternModus;
+    bool bezeichnungenSichtbar = true;
+    bool zonenLabels = false;
+    bool leuchtenLabels = false;
+    QList<LeuchtenInstanz> zwischenablage;
+
+    // outline selection and vertex drags
+    std::optional<QString> ausgewaehltesRaumPolygonId;
+    std::optional<QString> ausgewaehltesZonenPolygonId;
+    std::optional<int> dragZonenPunktIndex;
+    std::optional<QString> ausgewaehltesGebaeudePolygonId;
+    std::optional<QString> ausgewaehltesDachGebaeudeId;
+    std::optional<int> dragPunktIndex;
+    std::optional<int> dragGebaeudePunktIndex;
+    std::optional<QString> ausgewaehltesGelaendePolygonId;
+    std::optional<int> dragGelaendePunktIndex;
+    std::optional<QString> dragRettungswegId;
+    std::optional<int> dragRettungswegAstIdx;
+    std::optional<int> dragRettungswegPunktIdx;
+
+    // element drags; where they started is kept by the notifier's drag recorders
+    std::optional<ElementOrt> dragLeuchte;
+    std::optional<ElementOrt> dragNotleuchte;
+    std::optional<QString> dragRettungszeichenId;
+    std::optional<ElementOrt> dragOeffnung;
+    std::optional<GruppenZug> dragGruppe;
+    std::optional<QPointF> dragMehrfachLetztePos;
+    // grab offset of a single luminaire drag, on the 0.1 m grid
+    std::optional<QPointF> dragLeuchteLetzte;
+
+    // rows, results, overlays and multi-selection
+    QList<LeuchtenReihe> leuchtenReihen;
+    QList<SicherheitsReihe> notleuchteReihen;
+    QList<SicherheitsReihe> rzlReihen;
+    QMap<QString, QList<QPointF>> antipanikBereiche;
+    QMap<QString, LuxGitterOverlay> luxGitter;
+    QMap<QString, ZonenModel> zonenModelle;
+    QSet<QString> veralteteRaumIds;
+    bool einzelraumModus = false;
+    std::optional<QString> einzelraumId;
+    QMap<QString, QList<SchaltgruppeModel>> schaltgruppenProRaum;
+    std::optional<QPointF> rahmenStart;
+    std::optional<QPointF> rahmenEnde;
+    QSet<QString> ausgewaehlteLeuchtenIds;
+
+    // installation mode and devices
+    bool installationsModus = false;
+    int installationsSchritt = -1;
+    QStringList installationsRaumIds;
+    int installationsUnterSchritt = 0;
+    int installationsWaKonfigIndex = 0;
+    QStringList erledigteEtageIds;
+    std::optional<QString> hervorgehobenerWaId;
+    std::optional<ElementOrt> ausgewaehlterWandauslass;
+    std::optional<ElementOrt> ausgewaehlterSensor;
+    std::optional<ElementOrt> ausgewaehlteVd;
+    std::optional<ElementOrt> dragWandauslass;
+    std::optional<ElementOrt> dragSensor;
+    std::optional<QString> ausgewaehlteUvId;
+    std::optional<QString> dragUvId;
+    std::optional<QString> ausgewaehlterHkvId;
+    std::optional<QString> dragHkvId;
+
+    // furniture, architecture and presets; `raumId` holds the floor id here
+    std::optional<ElementOrt> ausgewaehltesMoebel;
+    std::optional<ElementOrt> ausgewaehltesSanitaer;
+    std::optional<ElementOrt> dragMoebel;
+    std::optional<ElementOrt> dragSanitaer;
+    TransformMode aktiverTransformMode = TransformMode::move;
+    std::optional<QString> ausgewaehlteTreppeId;
+    std::optional<QString> ausgewaehlterAufzugId;
+    std::optional<QString> ausgewaehltesGelaenderId;
+    std::optional<QString> ausgewaehlteStuetzeId;
+    std::optional<QString> ausgewaehlterSchornsteinId;
+    std::optional<QString> ausgewaehlterSchachtId;
+    std::optional<MoebelPreset> aktuellesMoebelPreset;
+    std::optional<BrandschutzSymbol> aktuellesBrandschutzSymbol;
+    std::optional<ElementOrt> ausgewaehltesBrandschutzSymbol;
+    std::optional<ElementOrt> dragBrandschutzSymbol;
+
+    // measuring, annotations and daylight
+    std::optional<QPointF> massbandPunkt1;
+    std::optional<QPointF> massbandPunkt2;
+    std::optional<QPointF> bemassungVorschauP1;
+    QList<BemassungInstanz> bemassungenAktuell;
+    bool tageslichtAktiv = false;
+    std::optional<QDateTime> sonnenZeitpunkt;
+    std::optional<QString> bemassungAusgewaehltId;
+    QList<PfeilLinieInstanz> pfeilLinienAktuell;
+    std::optional<QPointF> pfeilLinieVorschauStartM;
+    std::optional<QString> pfeilLinieAusgewaehltId;
+    bool pfeilLinieVorschauIstPfeil = true;
+
+    // parked outline, undo notice and background image
+    std::optional<VerworfenesPolygon> verworfenesPolygon;
+    int verworfenesPolygonSequenz = 0;
+    int commandStackVerwurfAnzahl = 0;
+    int commandStackVerwurfSequenz = 0;
+    std::optional<HintergrundBildModel> hintergrundBild;
+    std::optional<QImage> hintergrundBildImage;
+    std::optional<size_t> hintergrundBildHash;
+    bool hintergrundBildAusgewaehlt = false;
+
+    // Area in m² of the outline being drawn.
+    [[nodiscard]] double berechneAktiveFlaeche() const;
+    // The chosen sun time, else 21 September of `heute`'s year at 15:00 local time.
+    [[nodiscard]] QDateTime sonnenZeitpunktEffektiv(const QDate &heute) const;
+    [[nodiscard]] bool ebeneIstSichtbar(ZeichenEbene ebene) const;
+
+    [[nodiscard]] static QMap<ZeichenEbene, bool> standardSichtbarkeit();
+
+    bool operator==(const ZeichenZustand &) const = default;
+};
+
+// The groups of fields that are emptied together. A field emptied here that the caller then
+// sets again keeps the caller's value.
+namespace zeichnen {
+
+// The object selections: single, group, furniture, architecture, symbols, dimension and arrow
+// lines, the background image; the transform mode back to moving.
+void leereAuswaehlung(ZeichenZustand &z);
+// Every selection of every kind (outlines, openings, devices, strips, cables, routes, ...).
+void leereAlleAuswahlen(ZeichenZustand &z);
+void leereInstallationsModus(ZeichenZustand &z);
+void leereKabelmodus(ZeichenZustand &z);
+void leereKabelstrangAst(ZeichenZustand &z);
+void leereFang(ZeichenZustand &z);
+void leereEinzelraum(ZeichenZustand &z);
+void leereDragRettungsweg(ZeichenZustand &z);
+void leereObjektFang(ZeichenZustand &z);
+// Before a new outline: object selection and the outline and opening selections.
+void leereUmrissAuswahlen(ZeichenZustand &z);
+
+} // namespace zeichnen

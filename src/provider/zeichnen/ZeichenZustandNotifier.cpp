@@ -1,0 +1,223 @@
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include "kern/Fehler.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/EtageLaden.h"
+#include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+
+using namespace Qt::StringLiterals;
+
+ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
+                                               ProjektOperationen &rahmen,
+                                               const NormKatalog *normen,
+                                               QObject *parent)
+    : QObject(parent)
+    , m_projektId(std::move(projektId))
+    , m_rahmen(rahmen)
+    , m_werkzeuge(std::make_unique<WerkzeugOperationen>(*this))
+    , m_etageLaden(std::make_unique<EtageLaden>(*this, normen))
+    , m_polygone(std::make_unique<PolygonOperationen>(*this))
+    , m_oeffnungen(std::make_unique<OeffnungsOperationen>(*this))
+    , m_entfernen(std::make_unique<EntfernenOperationen>(*this))
+    , m_punkte(std::make_unique<PunktOperationen>(*this))
+    , m_fang(std::make_unique<FangOperationen>(*this))
+    , m_hintergrundBild(std::make_unique<HintergrundBildOperationen>(*this))
+    , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
+    , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
+    , m_leuchtenEigenschaften(std::make_unique<LeuchtenEigenschaften>(*this))
+    , m_stripes(std::make_unique<StripeOperationen>(*this))
+    , m_kabel(std::make_unique<KabelOperationen>(*this))
+    , m_sicherheit(std::make_unique<SicherheitsOperationen>(*this))
+    , m_rettungswege(std::make_unique<RettungswegOperationen>(*this))
+{}
+
+ZeichenZustandNotifier::~ZeichenZustandNotifier() = default;
+
+bool ZeichenZustandNotifier::aendere(const std::function<void(ZeichenZustand &)> &aenderung)
+{
+    ZeichenZustand neu = m_zustand;
+    aenderung(neu);
+    if (neu == m_zustand)
+        return false;
+    m_zustand = std::move(neu);
+    emit geaendert();
+    return true;
+}
+
+void ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> befehl)
+{
+    const std::shared_ptr<CanvasCommand> geteilt = std::move(befehl);
+    std::vector<QFuture<Aenderung>> schreiben;
+    std::vector<QFuture<Aenderung>> *aeusserer = std::exchange(m_sammler, &schreiben);
+    const ZeichenZustand vorher = m_zustand;
+    try {
+        m_stack.ausfuehren(geteilt, *this);
+    } catch (const std::exception &e) {
+        // A factory or reader that throws leaves the state as it was and the step unrecorded.
+        m_sammler = aeusserer;
+        aendere([&](ZeichenZustand &z) { z = vorher; });
+        melde(fehlerText(e));
+        for (auto &s : schreiben)
+            beobachte(std::move(s), {});
+        return;
+    }
+    m_sammler = aeusserer;
+    for (auto &s : schreiben)
+        beobachte(std::move(s), geteilt);
+}
+
+void ZeichenZustandNotifier::undo()
+{
+    if (!m_zustand.stripeAktivePunkte.isEmpty()) {
+        aendere([](ZeichenZustand &z) { z.stripeAktivePunkte.removeLast(); });
+        return;
+    }
+    if (!m_zustand.aktivePunkte.isEmpty()) {
+        aendere([](ZeichenZustand &z) { z.aktivePunkte.removeLast(); });
+        return;
+    }
+    std::vector<QFuture<Aenderung>> schreiben;
+    std::vector<QFuture<Aenderung>> *aeusserer = std::exchange(m_sammler, &schreiben);
+    try {
+        m_stack.undo(*this);
+    } catch (const std::exception &e) {
+        melde(fehlerText(e));
+    }
+    m_sammler = aeusserer;
+    for (auto &s : schreiben)
+        beobachte(std::move(s), {});
+}
+
+void ZeichenZustandNotifier::commandStackLeeren()
+{
+    const std::size_t n = m_stack.leeren();
+    if (n == 0)
+        return;
+    aendere([n](ZeichenZustand &z) {
+        z.commandStackVerwurfAnzahl = static_cast<int>(n);
+        ++z.commandStackVerwurfSequenz;
+    });
+}
+
+const ProjektModel *ZeichenZustandNotifier::projekt() const
+{
+    return projekte::findeProjekt(m_rahmen.projekte(), m_projektId);
+}
+
+std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::raumPfad(const QString &raumId) const
+{
+    const ProjektModel *p = projekt();
+    if (!p)
+        return std::nullopt;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const RaumModel &r : e.raeume)
+                    if (r.id == raumId)
+                        return projekte::KnotenPfad {m_projektId, g.id, b.id, e.id, raumId};
+    return std::nullopt;
+}
+
+void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
+{
+    m_etage = etage;
+    m_etage->raumId.reset();
+    const QList<ProjektModel> &liste = m_rahmen.projekte();
+    const EtageModel *e = projekte::findeEtage(liste, *m_etage);
+    const GrundstueckModel *g = projekte::findeGrundstueck(liste, *m_etage);
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, *m_etage);
+    if (e && g && b)
+        m_etageLaden->canvasAusEtageModellLaden(*e, *g, *b, m_zustand.installationsModus);
+}
+
+void ZeichenZustandNotifier::schreibeRaum(const QString &raumId,
+                                          std::function<void(RaumModel &)> aenderung)
+{
+    const std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+    if (!pfad)
+        return;
+    AenderungsArt art;
+    art.konfliktEtageId = pfad->etageId;
+    QFuture<Aenderung> f = m_rahmen.aendereRaum(*pfad, art, std::move(aenderung));
+    if (m_sammler)
+        m_sammler->push_back(std::move(f));
+    else
+        beobachte(std::move(f), {});
+}
+
+void ZeichenZustandNotifier::schreibeEtage(std::function<void(EtageModel &)> aenderung)
+{
+    if (m_etage)
+        schreibeEtage(*m_etage, std::move(aenderung));
+}
+
+void ZeichenZustandNotifier::schreibeEtage(const projekte::KnotenPfad &etage,
+                                           std::function<void(EtageModel &)> aenderung)
+{
+    AenderungsArt art;
+    art.konfliktEtageId = etage.etageId;
+    QFuture<Aenderung> f = m_rahmen.aendereEtage(etage, art, std::move(aenderung));
+    if (m_sammler)
+        m_sammler->push_back(std::move(f));
+    else
+        beobachte(std::move(f), {});
+}
+
+void ZeichenZustandNotifier::melde(const QString &text)
+{
+    emit hinweis(text);
+}
+
+void ZeichenZustandNotifier::beobachte(QFuture<Aenderung> schreiben,
+                                       std::weak_ptr<CanvasCommand> befehl)
+{
+    if (schreiben.isFinished()) {
+        schreibenBeendet(schreiben.result(), befehl);
+        return;
+    }
+    schreiben.then(this, [this, befehl = std::move(befehl)](const Aenderung &ergebnis) {
+        schreibenBeendet(ergebnis, befehl);
+    });
+}
+
+void ZeichenZustandNotifier::schreibenBeendet(const Aenderung &ergebnis,
+                                              const std::weak_ptr<CanvasCommand> &befehl)
+{
+    if (ergebnis.ausgang != Ausgang::angewendet) {
+        if (const auto b = befehl.lock())
+            m_stack.entfernen(b.get());
+        m_gespeichertesFaellig = true;
+        melde(ergebnis.ausgang == Ausgang::konflikt
+                  ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Die Änderung "
+                    "wurde nicht gespeichert."_s
+                  : u"Die Änderung konnte nicht gespeichert werden: "_s + ergebnis.fehler);
+    }
+    if (m_gespeichertesFaellig && m_rahmen.wartend(m_projektId) == 0)
+        gespeichertesZeigen();
+}
+
+void ZeichenZustandNotifier::gespeichertesZeigen()
+{
+    m_gespeichertesFaellig = false;
+    if (!m_etage)
+        return;
+    const QList<ProjektModel> &liste = m_rahmen.projekte();
+    const EtageModel *e = projekte::findeEtage(liste, *m_etage);
+    const GrundstueckModel *g = projekte::findeGrundstueck(liste, *m_etage);
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, *m_etage);
+    if (!e || !g || !b)
+        return;
+    aendere([&](ZeichenZustand &z) { m_etageLaden->uebernehmen(z, *e, *g, *b); });
+}

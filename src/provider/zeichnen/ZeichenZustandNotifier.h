@@ -1,0 +1,136 @@
+#pragma once
+
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class EntfernenOperationen;
+class EtageLaden;
+class FangOperationen;
+class HintergrundBildOperationen;
+class KabelOperationen;
+class LeuchtenEigenschaften;
+class LeuchtenOperationen;
+class LeuchtenZugOperationen;
+class NormKatalog;
+class OeffnungsOperationen;
+class PolygonOperationen;
+class PunktOperationen;
+class RettungswegOperationen;
+class SicherheitsOperationen;
+class StripeOperationen;
+class WerkzeugOperationen;
+
+// Holds the drawing state of one open project and is the only place that replaces it. Edits of
+// the canvas run here as commands on a stack of 50; an edit that must last is written to the
+// project through the project's update frame as a change of the record as it then is, and a
+// refused or failed write takes its undo step away and shows the stored record again. The
+// operations are grouped by what they edit, one object each, reached through the accessors.
+class ZeichenZustandNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `normen` gives the targets of the lighting tasks; none: no task is known.
+    ZeichenZustandNotifier(QString projektId,
+                           ProjektOperationen &rahmen,
+                           const NormKatalog *normen = nullptr,
+                           QObject *parent = nullptr);
+    ~ZeichenZustandNotifier() override;
+
+    [[nodiscard]] const QString &projektId() const { return m_projektId; }
+    [[nodiscard]] const ZeichenZustand &zustand() const { return m_zustand; }
+
+    // The one change: a copy of the state is changed and published only when it differs.
+    bool aendere(const std::function<void(ZeichenZustand &)> &aenderung);
+
+    void commandAusfuehren(std::unique_ptr<CanvasCommand> befehl);
+    // Takes back the last point of a strip being drawn, else of an outline being drawn, else
+    // the last command.
+    void undo();
+    [[nodiscard]] bool kannUndo() const { return !m_stack.leer(); }
+    // On a floor change: the dropped steps are announced through the state.
+    void commandStackLeeren();
+    [[nodiscard]] const CommandStack &commandStack() const { return m_stack; }
+
+    // The floor shown on the canvas, as the project holds it.
+    [[nodiscard]] const ProjektModel *projekt() const;
+    ProjektOperationen &rahmen() { return m_rahmen; }
+    [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
+    // The first floor in stored order that holds the room, with the room's id.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
+    // Opens the floor: it becomes the target of floor writes and is loaded into the state.
+    void etageOeffnen(const projekte::KnotenPfad &etage);
+
+    // Writes to the project, each as a change of the record as it is when the write runs, so
+    // that edits queued behind each other all arrive. Without such a room or an open floor
+    // nothing is written.
+    void schreibeRaum(const QString &raumId, std::function<void(RaumModel &)> aenderung);
+    void schreibeEtage(std::function<void(EtageModel &)> aenderung);
+    void schreibeEtage(const projekte::KnotenPfad &etage,
+                       std::function<void(EtageModel &)> aenderung);
+
+    // A failure the user must hear of, in German; the state stays as it was.
+    void melde(const QString &text);
+
+    WerkzeugOperationen &werkzeuge() { return *m_werkzeuge; }
+    EtageLaden &etageLaden() { return *m_etageLaden; }
+    PolygonOperationen &polygone() { return *m_polygone; }
+    OeffnungsOperationen &oeffnungen() { return *m_oeffnungen; }
+    EntfernenOperationen &entfernen() { return *m_entfernen; }
+    PunktOperationen &punkte() { return *m_punkte; }
+    FangOperationen &fang() { return *m_fang; }
+    HintergrundBildOperationen &hintergrundBild() { return *m_hintergrundBild; }
+    LeuchtenOperationen &leuchten() { return *m_leuchten; }
+    LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
+    LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
+    StripeOperationen &stripes() { return *m_stripes; }
+    KabelOperationen &kabel() { return *m_kabel; }
+    SicherheitsOperationen &sicherheit() { return *m_sicherheit; }
+    RettungswegOperationen &rettungswege() { return *m_rettungswege; }
+
+signals:
+    void geaendert();
+    void hinweis(const QString &text);
+
+private:
+    void beobachte(QFuture<Aenderung> schreiben, std::weak_ptr<CanvasCommand> befehl);
+    void schreibenBeendet(const Aenderung &ergebnis, const std::weak_ptr<CanvasCommand> &befehl);
+    // Shows the open floor as the project holds it, once no write of the project is waiting.
+    void gespeichertesZeigen();
+
+    QString m_projektId;
+    ProjektOperationen &m_rahmen;
+    ZeichenZustand m_zustand;
+    CommandStack m_stack;
+    std::optional<projekte::KnotenPfad> m_etage;
+    // writes started while a command runs, so that their failure drops that command's step
+    std::vector<QFuture<Aenderung>> *m_sammler = nullptr;
+    bool m_gespeichertesFaellig = false;
+
+    std::unique_ptr<WerkzeugOperationen> m_werkzeuge;
+    std::unique_ptr<EtageLaden> m_etageLaden;
+    std::unique_ptr<PolygonOperationen> m_polygone;
+    std::unique_ptr<OeffnungsOperationen> m_oeffnungen;
+    std::unique_ptr<EntfernenOperationen> m_entfernen;
+    std::unique_ptr<PunktOperationen> m_punkte;
+    std::unique_ptr<FangOperationen> m_fang;
+    std::unique_ptr<HintergrundBildOperationen> m_hintergrundBild;
+    std::unique_ptr<LeuchtenOperationen> m_leuchten;
+    std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
+    std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;
+    std::unique_ptr<StripeOperationen> m_stripes;
+    std::unique_ptr<KabelOperationen> m_kabel;
+    std::unique_ptr<SicherheitsOperationen> m_sicherheit;
+    std::unique_ptr<RettungswegOperationen> m_rettungswege;
+};

@@ -1,0 +1,782 @@
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "plattform/TestUhr.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/EtageLaden.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/KabelRouting.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPromise>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Positions on the 0.1 m grid are sums of tenths; this is far below any step.
+constexpr double zeichenToleranz = 1e-9;
+
+// The project list as the drawing state's writes see it; conflict checks answer at once unless
+// a test holds them back.
+class ZeichenListe final : public ProjektListeZugang
+{
+public:
+    QList<ProjektModel> liste;
+    bool konflikt = false;
+    bool scheitert = false;
+    int uebernahmen = 0;
+
+    const QList<ProjektModel> &projekte() const override { return liste; }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &neu,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        if (scheitert)
+            throw Fehler(u"Datenträger voll"_s);
+        liste = neu;
+        ++uebernahmen;
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(konflikt);
+    }
+};
+
+class TestNormen final : public NormKatalog
+{
+public:
+    QList<NormAufgabe> aufgaben {
+        {u"Bürogebäude"_s, u"Empfangsbereich"_s, 300, 200, 100, 0.85},
+        {u"Bürogebäude"_s, u"Schreiben, Lesen"_s, 500, 300, 100, 0.75},
+    };
+    const QList<NormAufgabe> &alleAufgaben() const override { return aufgaben; }
+};
+
+RaumModel zeichenRaum(const QString &id, double x)
+{
+    RaumModel r;
+    r.id = id;
+    r.bezeichnung = id;
+    r.deckenhoehe = 2.8;
+    r.polygon = {{x, 0}, {x + 200, 0}, {x + 200, 150}, {x, 150}};
+    return r;
+}
+
+LeuchtenInstanz zeichenLeuchte(const QString &id, QPointF m, std::optional<QString> gruppe = {})
+{
+    LeuchtenInstanz l;
+    l.id = id;
+    l.leuchtenId = u"kat"_s;
+    l.position = m;
+    l.gruppenId = std::move(gruppe);
+    return l;
+}
+
+struct ZeichenUmgebung
+{
+    ZeichenListe store;
+    TestUhr uhr;
+    TestNormen normen;
+    ProjektOperationen rahmen {store, uhr};
+    ZeichenZustandNotifier n {u"p"_s, rahmen, &normen};
+    QStringList hinweise;
+
+    explicit ZeichenUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
+                                                               zeichenRaum(u"r2"_s, 300)})
+    {
+        ProjektModel p;
+        p.id = u"p"_s;
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        EtageModel e;
+        e.id = u"e"_s;
+        e.raeume = raeume;
+        b.etagen.append(e);
+        g.gebaeude.append(b);
+        p.grundstuecke.append(g);
+        store.liste = {p};
+        QObject::connect(&n, &ZeichenZustandNotifier::hinweis, &n, [this](const QString &t) {
+            hinweise.append(t);
+        });
+        n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
+    }
+
+    // Lets the queued writes and their answers run.
+    void abwarten()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    const EtageModel &etage() const { return store.liste[0].grundstuecke[0].gebaeude[0].etagen[0]; }
+    const RaumModel &raum(int i) const { return etage().raeume[i]; }
+    const ZeichenZustand &z() const { return n.zustand(); }
+};
+
+QStringList idsIn(const QList<LeuchtenInstanz> &liste)
+{
+    QStringList ids;
+    for (const LeuchtenInstanz &l : liste)
+        ids.append(l.id);
+    return ids;
+}
+
+} // namespace
+
+// The stack keeps 50 steps; undo takes a strip point first, then an outline point, then a step.
+TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
+{
+    ZeichenUmgebung u;
+    for (int i = 0; i < 51; ++i)
+        u.n.polygone().polygonSpeichern(QString::number(i),
+                                        ZeichenEbene::zone,
+                                        std::nullopt,
+                                        QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
+    EXPECT_EQ(u.n.commandStack().groesse(), 50u);
+    EXPECT_EQ(u.z().zonenPolygone.size(), 51 + 2);
+
+    u.n.aendere([](ZeichenZustand &z) {
+        z.stripeAktivePunkte = {{1, 1}};
+        z.aktivePunkte = {{0, 0}, {5, 5}};
+    });
+    u.n.undo();
+    EXPECT_TRUE(u.z().stripeAktivePunkte.isEmpty());
+    EXPECT_EQ(u.z().aktivePunkte.size(), 2);
+    u.n.undo();
+    u.n.undo();
+    EXPECT_TRUE(u.z().aktivePunkte.isEmpty());
+    EXPECT_EQ(u.n.commandStack().groesse(), 50u);
+    for (int i = 0; i < 60; ++i)
+        u.n.undo();
+    EXPECT_FALSE(u.n.kannUndo());
+    // The first outline's step was pushed out, so it stays.
+    ASSERT_EQ(u.z().zonenPolygone.size(), 3);
+    EXPECT_EQ(u.z().zonenPolygone.last().id, u"0"_s);
+
+    u.n.polygone().polygonSpeichern(
+        u"x"_s, ZeichenEbene::zone, std::nullopt, QList<QPointF> {{0, 0}, {1, 0}, {1, 1}});
+    const int sequenz = u.z().commandStackVerwurfSequenz;
+    u.n.commandStackLeeren();
+    EXPECT_EQ(u.z().commandStackVerwurfAnzahl, 1);
+    EXPECT_EQ(u.z().commandStackVerwurfSequenz, sequenz + 1);
+    u.n.commandStackLeeren();
+    EXPECT_EQ(u.z().commandStackVerwurfSequenz, sequenz + 1);
+}
+
+TEST(ZeichenEtageLaden, StandardzonenUndNormwerte)
+{
+    RaumModel empfang = zeichenRaum(u"r1"_s, 0);
+    empfang.normBereich = u"Bürogebäude – Empfangsbereich (Theke)"_s;
+    empfang.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
+    RaumModel ohneNorm = zeichenRaum(u"r2"_s, 300);
+    ohneNorm.normBereich = u"Unbekannt"_s;
+    ohneNorm.deckenhoehe = 0;
+    ohneNorm.nutzebeneM = 0.7;
+    ZonenModel umgebung;
+    umgebung.id = u"z"_s;
+    umgebung.name = u"Platz 1 Umgebungsbereich"_s;
+    umgebung.gruppenId = u"g"_s;
+    umgebung.normBereich = u"Bürogebäude – Schreiben, Lesen"_s;
+    umgebung.geometrie = {{0, 0}, {10, 0}, {10, 10}};
+    ohneNorm.zusatzZonen = {umgebung};
+    ZeichenUmgebung u({empfang, ohneNorm});
+
+    const ZonenModel &z1 = u.z().zonenModelle.value(u"r1"_s);
+    EXPECT_EQ(z1.emSoll, 300);
+    EXPECT_EQ(z1.parameter.nutzebeneM, 0.85);
+    EXPECT_EQ(z1.parameter.hoeheM, 2.8);
+    const ZonenModel &z2 = u.z().zonenModelle.value(u"r2"_s);
+    EXPECT_EQ(z2.emSoll, 500);
+    EXPECT_EQ(z2.parameter.nutzebeneM, 0.7);
+    EXPECT_EQ(z2.parameter.hoeheM, 3.0);
+    EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).emSoll, 300);
+    EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).parameter.nutzebeneM, 0.75);
+
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r2"_s), (QStringList {u"r2"_s, u"z"_s}));
+    ASSERT_EQ(u.z().arbeitsplatzPolygone.size(), 1);
+    EXPECT_EQ(u.z().arbeitsplatzPolygone[0].farbe, 0xFFF39C12);
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(u.z().zonenPolygone.size(), 2);
+    EXPECT_TRUE(u.z().leuchtenProRaum.contains(u"r1"_s));
+    EXPECT_FALSE(u.z().leuchtenProRaum.contains(u"r2"_s));
+    EXPECT_TRUE(u.z().luxGitter.isEmpty());
+    EXPECT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
+}
+
+// Near the first point of three the tap closes the outline: 20 screen pixels at the view scale.
+TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
+{
+    struct ZeichenFall
+    {
+        QList<QPointF> vorher;
+        QPointF tipp;
+        double skala;
+        bool schliesst;
+    };
+    const ZeichenFall faelle[] = {
+        {{{0, 0}, {100, 0}, {100, 100}}, {3, 4}, 1, true},
+        {{{0, 0}, {100, 0}, {100, 100}}, {150, 10}, 0.1, true},
+        {{{0, 0}, {100, 0}, {100, 100}}, {20, 0}, 1, false},
+        {{{0, 0}, {100, 0}}, {3, 4}, 1, false},
+    };
+    for (const ZeichenFall &f : faelle) {
+        ZeichenUmgebung u;
+        u.n.aendere([&](ZeichenZustand &z) { z.aktivePunkte = f.vorher; });
+        bool geschlossen = false;
+        u.n.polygone().punktHinzufuegen(
+            f.tipp, [&] { geschlossen = true; }, f.skala);
+        EXPECT_EQ(geschlossen, f.schliesst);
+        EXPECT_EQ(u.z().aktivePunkte.size(), f.vorher.size() + (f.schliesst ? 0 : 1));
+    }
+}
+
+TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"r1"_s; });
+    const int vorher = u.store.uebernahmen;
+    u.n.punkte().dragStarten(UmrissArt::raum, 2);
+    u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
+    u.n.punkte().dragBewegen(UmrissArt::raum, {200, 150});
+    u.n.punkte().dragBeenden(UmrissArt::raum);
+    u.abwarten();
+    EXPECT_FALSE(u.n.kannUndo());
+    EXPECT_EQ(u.store.uebernahmen, vorher);
+    EXPECT_FALSE(u.z().dragPunktIndex);
+
+    u.n.punkte().dragStarten(UmrissArt::raum, 2);
+    u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
+    u.n.punkte().dragBeenden(UmrissArt::raum);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    EXPECT_EQ(u.raum(0).polygon[2], QPointF(250, 180));
+    EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r1"_s));
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().raumPolygone[0].punkte[2], QPointF(200, 150));
+    EXPECT_EQ(u.raum(0).polygon[2], QPointF(200, 150));
+}
+
+TEST(ZeichenLeuchten, EinfuegenZentriertMitNeuerGruppe)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.zwischenablage = {zeichenLeuchte(u"a"_s, {1, 1}, u"alt"_s),
+                            zeichenLeuchte(u"b"_s, {3, 1}, u"alt"_s),
+                            zeichenLeuchte(u"c"_s, {2, 4})};
+        z.zwischenablage[0].neigungTilt = 15;
+    });
+    u.n.leuchten().leuchtenEinfuegen(u"r2"_s, {10, 10});
+    u.abwarten();
+    const QList<LeuchtenInstanz> kopien = u.z().leuchtenProRaum.value(u"r2"_s);
+    ASSERT_EQ(kopien.size(), 3);
+    EXPECT_EQ(kopien[0].position, QPointF(9, 9));
+    EXPECT_EQ(kopien[2].position, QPointF(10, 12));
+    EXPECT_EQ(kopien[0].neigungTilt, 0);
+    ASSERT_TRUE(kopien[0].gruppenId);
+    EXPECT_NE(*kopien[0].gruppenId, u"alt"_s);
+    EXPECT_EQ(kopien[2].gruppenId, kopien[0].gruppenId);
+    EXPECT_FALSE(idsIn(kopien).contains(u"a"_s));
+    EXPECT_EQ(idsIn(u.raum(1).leuchten), idsIn(kopien));
+
+    // A single copy keeps its group.
+    u.n.aendere([](ZeichenZustand &z) { z.zwischenablage = {z.zwischenablage[0]}; });
+    u.n.leuchten().leuchtenEinfuegen(u"r1"_s, {0, 0});
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).last().gruppenId, u"alt"_s);
+}
+
+// A single placement lands on the absolute 0.1 m grid; a group moves in whole steps keeping its
+// offsets, as one undo step however many placements it holds.
+TEST(ZeichenLeuchten, EinzelzugAbsolutGruppenzugRelativ)
+{
+    ZeichenUmgebung u;
+    QList<LeuchtenInstanz> gruppe;
+    for (int i = 0; i < 5; ++i)
+        gruppe.append(zeichenLeuchte(u"g"_s + QString::number(i), {1.234 + i, 2}, u"G"_s));
+    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, gruppe);
+    u.n.leuchten().leuchtenMassenSetzen(u"r2"_s, {zeichenLeuchte(u"e"_s, {1.234, 1})});
+    u.abwarten();
+    const std::size_t schritte = u.n.commandStack().groesse();
+
+    u.n.leuchtenZug().leuchtenDragStarten(u"r2"_s, u"e"_s, QPointF(1.234, 1) * 50);
+    u.n.leuchtenZug().leuchtenDragBewegen(QPointF(1.254, 1) * 50);
+    u.n.leuchtenZug().leuchtenDragBeenden();
+    u.abwarten();
+    const QPointF einzel = u.z().leuchtenProRaum.value(u"r2"_s)[0].position;
+    EXPECT_NEAR(einzel.x(), 1.3, zeichenToleranz);
+    EXPECT_NEAR(u.raum(1).leuchten[0].position.x(), 1.3, zeichenToleranz);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+
+    u.n.leuchtenZug().leuchtenGruppeDragStarten(u"G"_s, {100, 100});
+    u.n.leuchtenZug().leuchtenGruppeDragBewegen(QPointF(2.02, 2.01) * 50);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].position, QPointF(1.234, 2));
+    u.n.leuchtenZug().leuchtenGruppeDragBewegen(QPointF(2.26, 2) * 50);
+    u.n.leuchtenZug().leuchtenGruppeDragBeenden();
+    u.abwarten();
+    EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].position.x(), 1.534, zeichenToleranz);
+    EXPECT_NEAR(u.raum(0).leuchten[4].position.x(), 5.534, zeichenToleranz);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 2);
+
+    u.n.undo();
+    u.abwarten();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[i].position, gruppe[i].position);
+        EXPECT_EQ(u.raum(0).leuchten[i].position, gruppe[i].position);
+    }
+}
+
+TEST(ZeichenKabel, TippZustandsmaschine)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) { z.kabelstrangHauptId = u"haupt"_s; });
+    KabelOperationen &k = u.n.kabel();
+
+    // A second tap close to the single point: no strand, but the follow point.
+    k.kabelstrangPunktHinzufuegen({0, 0}, u"uv"_s);
+    EXPECT_EQ(u.z().aktiverAstStartObjektId, u"uv"_s);
+    k.kabelstrangPunktHinzufuegen({10, 0}, std::nullopt);
+    EXPECT_TRUE(u.z().kabelstrangPolylines.isEmpty());
+    EXPECT_EQ(u.z().kabelstrangFolgePunkt, QPointF(0, 0));
+    EXPECT_EQ(u.z().aktiverKabelstrangAst.size(), 1);
+
+    // Exactly 20 units away adds a point; a device closes the branch.
+    k.kabelstrangPunktHinzufuegen({20, 0}, std::nullopt);
+    EXPECT_EQ(u.z().aktiverKabelstrangAst.size(), 2);
+    k.kabelstrangPunktHinzufuegen({100, 0}, u"wa"_s);
+    ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
+    const CadPolyline strang = u.z().kabelstrangPolylines[0];
+    EXPECT_EQ(strang.bezeichnung, u"Kabelstrang 1"_s);
+    EXPECT_EQ(strang.aeste[0].size(), 3);
+    EXPECT_EQ(u.z().kabelstrangSnapIds.value(strang.id)[0], (KabelAstEnden {u"uv"_s, u"wa"_s}));
+    EXPECT_TRUE(u.z().kabelstrangWartetAufVerlegungsart);
+    EXPECT_EQ(u.z().kabelstrangFolgeSnapId, u"wa"_s);
+
+    // The laying method is kept under the closed strand's own id, where the write-back reads it.
+    k.kabelstrangVerlegungsartSetzen(
+        KabelVerlegungsart::kabelkanal, KabelkanalGroesse::k40x25, std::nullopt, std::nullopt);
+    EXPECT_TRUE(u.z().kabelAstVerlegungsarten.contains(strang.id + u":0"_s));
+    EXPECT_FALSE(u.z().kabelAstVerlegungsarten.contains(u"haupt:0"_s));
+    EXPECT_FALSE(u.z().kabelstrangWartetAufVerlegungsart);
+
+    k.kabelstrangFolgePunktStarten();
+    EXPECT_EQ(u.z().aktiverKabelstrangAst, (QList<QPointF> {{100, 0}}));
+    EXPECT_EQ(u.z().aktiverAstStartObjektId, u"wa"_s);
+
+    // Undo: the follow branch's state is no command; the finish gives back the first point.
+    k.kabelstrangAstVerwerfen();
+    u.n.undo();
+    EXPECT_TRUE(u.z().kabelstrangPolylines.isEmpty());
+    EXPECT_EQ(u.z().aktiverKabelstrangAst, (QList<QPointF> {{0, 0}}));
+    u.n.undo();
+    u.n.undo();
+    EXPECT_TRUE(u.z().aktiverKabelstrangAst.isEmpty());
+    EXPECT_FALSE(u.z().aktiverAstStartObjektId);
+}
+
+class FesteRouting final : public KabelRouting
+{
+public:
+    QList<KabelstrangModel> ergebnis;
+    QList<KabelstrangModel> autoRouteEtage(const EtageModel &) override { return ergebnis; }
+};
+
+// Routing replaces the drawn strands; undo brings them back, in the drawing and the project.
+TEST(ZeichenKabel, AutoRoutingIstRueckgaengigZuMachen)
+{
+    ZeichenUmgebung u;
+    KabelstrangModel gezeichnet;
+    gezeichnet.id = u"alt"_s;
+    KabelstrangAst gezeichneterAst;
+    gezeichneterAst.punkte = {{0, 0}, {10, 0}};
+    gezeichnet.aeste = {gezeichneterAst};
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].kabelstraenge = {gezeichnet};
+    u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
+    FesteRouting routing;
+    KabelstrangModel neu;
+    neu.id = u"neu"_s;
+    KabelstrangAst ast;
+    ast.punkte = {{0, 0}, {0, 100}};
+    ast.istEintrittsAst = true;
+    ast.startObjektId = u"uv"_s;
+    neu.aeste = {ast};
+    routing.ergebnis = {neu};
+
+    u.n.kabel().kabelAutoGenerieren(u.etage(), routing);
+    u.abwarten();
+    ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].eintrittsAstIndizes, QSet<int> {0});
+    EXPECT_EQ(u.etage().kabelstraenge, QList<KabelstrangModel> {neu});
+    EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::kabelstrang);
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].id, u"alt"_s);
+    EXPECT_EQ(u.etage().kabelstraenge, QList<KabelstrangModel> {gezeichnet});
+}
+
+// A write the cloud check refuses, or one that fails, leaves no step and shows what is stored.
+TEST(ZeichenSchreiben, AbgelehntesSchreibenHinterlaesstKeinenSchritt)
+{
+    for (const bool konflikt : {true, false}) {
+        SCOPED_TRACE(konflikt);
+        ZeichenUmgebung u;
+        (konflikt ? u.store.konflikt : u.store.scheitert) = true;
+        u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
+        u.abwarten();
+        EXPECT_FALSE(u.n.kannUndo());
+        EXPECT_TRUE(u.z().leuchtenProRaum.value(u"r1"_s).isEmpty());
+        EXPECT_TRUE(u.raum(0).leuchten.isEmpty());
+        ASSERT_EQ(u.hinweise.size(), 1);
+    }
+}
+
+// Edits in quick succession each change the room as it then is, so none is lost.
+TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
+{
+    ZeichenUmgebung u;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 50}, u"kat"_s, 2.5);
+    LeuchteModel variante;
+    variante.id = u"stripe"_s;
+    u.n.stripes().stripeAbschliessen(u"r1"_s, {}, {{0, 0}, {50, 0}}, variante);
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).leuchten.size(), 2 + 10);
+    EXPECT_EQ(u.raum(0).stripeGruppen.size(), 1);
+    const QStringList ids = idsIn(u.raum(0).leuchten);
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+TEST(ZeichenSchreiben, FabrikUndLeserFehlerWerdenHinweise)
+{
+    ZeichenUmgebung u;
+    const ZeichenZustand vorher = u.z();
+    u.n.stripes().stripeAbschliessen(u"r1"_s, {}, {{0, 0}}, LeuchteModel {});
+    EXPECT_EQ(u.z(), vorher);
+    EXPECT_FALSE(u.n.kannUndo());
+    ASSERT_EQ(u.hinweise.size(), 1);
+    EXPECT_TRUE(u.hinweise[0].contains(u"mindestens 2 Punkte"_s));
+
+    EXPECT_FALSE(u.n.rettungswege().astLesen(R"({"id": "a", "punkte": [{"dx": 1}]})"));
+    EXPECT_EQ(u.hinweise.size(), 2);
+    const auto ast = u.n.rettungswege().astLesen(R"({"id": "a", "punkte": [{"dx": 1, "dy": 2}]})");
+    ASSERT_TRUE(ast);
+    EXPECT_EQ(ast->punkte, (QList<QPointF> {{1, 2}}));
+}
+
+TEST(ZeichenEntfernen, RaumUndoStelltProjektWiederHer)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    r1.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+    u.n.entfernen().raumEntfernen(u"r1"_s);
+    u.abwarten();
+    EXPECT_EQ(u.etage().raeume.size(), 1);
+    EXPECT_EQ(u.z().raumPolygone.size(), 1);
+    EXPECT_FALSE(u.z().leuchtenProRaum.contains(u"r1"_s));
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.etage().raeume.size(), 2);
+    EXPECT_EQ(u.raum(0).id, u"r1"_s);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"l"_s});
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)), QStringList {u"l"_s});
+}
+
+// Each emergency luminaire of a group leaves its own room and comes back there, once.
+TEST(ZeichenSicherheit, GruppeAusMehrerenRaeumen)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    RaumModel r2 = zeichenRaum(u"r2"_s, 300);
+    r1.leuchten = {zeichenLeuchte(u"n1"_s, {1, 1}, u"NG"_s), zeichenLeuchte(u"x"_s, {2, 2})};
+    r2.leuchten = {zeichenLeuchte(u"n2"_s, {7, 1}, u"NG"_s)};
+    ZeichenUmgebung u({r1, r2});
+    u.n.aendere([](ZeichenZustand &z) {
+        z.notleuchteReihen = {{u"reihe"_s, {}, {}, u"w"_s, u"NG"_s}};
+    });
+    u.n.sicherheit().notleuchtenGruppeEntfernen(u"NG"_s);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"x"_s});
+    EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
+    EXPECT_TRUE(u.z().notleuchteReihen.isEmpty());
+
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)), (QStringList {u"x"_s, u"n1"_s}));
+    EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r2"_s)), QStringList {u"n2"_s});
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), (QStringList {u"x"_s, u"n1"_s}));
+    EXPECT_EQ(idsIn(u.raum(1).leuchten), QStringList {u"n2"_s});
+}
+
+TEST(ZeichenRettungsweg, EntfernenUndoBringtLeuchtenZurueck)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    LeuchtenInstanz nl = zeichenLeuchte(u"nl"_s, {1, 1});
+    nl.kontext = LeuchtenKontext::notbeleuchtung;
+    nl.rettungswegId = u"w"_s;
+    r1.leuchten = {nl};
+    ZeichenUmgebung u({r1});
+    RettungswegModel weg;
+    weg.id = u"w"_s;
+    weg.bezeichnung = u"Flur Nord"_s;
+    weg.breiteM = 2;
+    RettungswegAst haupt;
+    haupt.id = u"a1"_s;
+    haupt.punkte = {{0, 0}, {100, 0}};
+    RettungswegAst abzweig;
+    abzweig.id = u"a2"_s;
+    abzweig.punkte = {{50, 0}, {50, 80}};
+    weg.aeste = {haupt, abzweig};
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].rettungswege = {weg};
+    u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
+
+    u.n.rettungswege().rettungswegEntfernen(u"w"_s);
+    u.abwarten();
+    EXPECT_TRUE(u.etage().rettungswege.isEmpty());
+    EXPECT_TRUE(u.raum(0).leuchten.isEmpty());
+    EXPECT_TRUE(u.z().rettungswegPolylines.isEmpty());
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.etage().rettungswege.size(), 1);
+    EXPECT_EQ(u.etage().rettungswege[0], weg);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"nl"_s});
+    ASSERT_EQ(u.z().rettungswegPolylines.size(), 1);
+    EXPECT_EQ(u.z().rettungswegPolylines[0].aeste.size(), 2);
+}
+
+TEST(ZeichenWerkzeuge, WerkzeugwechselParktDasPolygon)
+{
+    ZeichenUmgebung u;
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    u.n.aendere([](ZeichenZustand &z) { z.aktivePunkte = {{0, 0}, {1, 0}, {1, 1}}; });
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    ASSERT_TRUE(u.z().verworfenesPolygon);
+    EXPECT_EQ(u.z().verworfenesPolygon->ebene, ZeichenEbene::raum);
+    EXPECT_EQ(u.z().verworfenesPolygonSequenz, 1);
+    EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::leuchten);
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    EXPECT_EQ(u.z().verworfenesPolygonSequenz, 1);
+
+    EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
+    u.n.werkzeuge().ebeneToggle(ZeichenEbene::arbeitsplatz);
+    EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
+}
+
+TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
+{
+    ZeichenUmgebung u;
+    WandOeffnung tuer;
+    tuer.id = u"t"_s;
+    u.n.oeffnungen().oeffnungenAendern({u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).oeffnungen.size(), 1);
+    // Without the neighbour's list before, undo leaves the neighbour as it is.
+    EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
+
+    u.n.oeffnungen().oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
+    u.n.oeffnungen().oeffnungsmasseSetzen({});
+    EXPECT_FALSE(u.z().pendingOeffnungsDurchbruchHoeheM);
+}
+
+TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    RaumModel r2 = zeichenRaum(u"r2"_s, 300);
+    for (int i = 0; i < 4; ++i) {
+        LeuchtenInstanz l = zeichenLeuchte(u"g"_s + QString::number(i), {double(i), 0}, u"G"_s);
+        l.rotationZ = 300;
+        l.querAusgerichtet = i < 2;
+        (i % 2 ? r2 : r1).leuchten.append(l);
+    }
+    ZeichenUmgebung u({r1, r2});
+
+    u.n.leuchtenEigenschaften().leuchtenHoeheSetzen(u"g0"_s, 7.5);
+    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+        u"g0"_s, std::nullopt, 15, std::nullopt);
+    u.n.leuchtenZug().gruppeRotieren(u"G"_s, 90);
+    u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
+    u.abwarten();
+    const LeuchtenInstanz &g0 = u.raum(0).leuchten[0];
+    EXPECT_EQ(g0.montagehoeheM, 5.0);
+    EXPECT_EQ(g0.neigungTilt, 15);
+    EXPECT_EQ(g0.rotationZ, 30);
+    for (const RaumModel &r : u.etage().raeume)
+        for (const LeuchtenInstanz &l : r.leuchten)
+            EXPECT_TRUE(l.querAusgerichtet);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0], g0);
+    EXPECT_FALSE(u.n.kannUndo());
+
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteLeuchtenIds = {u"g0"_s, u"g1"_s}; });
+    u.n.leuchtenZug().mehrfachLeuchtenDrehen(-60);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+    EXPECT_EQ(u.raum(1).leuchten[0].rotationZ, 330);
+    u.n.undo();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(1).leuchten[0].rotationZ, 30);
+}
+
+TEST(ZeichenPolygon, ZonenUndAuswahl)
+{
+    ZeichenUmgebung u;
+    ZonenModel zone;
+    zone.id = u"z"_s;
+    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    zone.name = u"zweite"_s;
+    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), (QStringList {u"r1"_s, u"z"_s}));
+    EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).name, u"zweite"_s);
+    u.n.polygone().zonenModellLoeschen(u"r1"_s, u"z"_s);
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
+    EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
+
+    u.n.polygone().zonenPolygonAuswaehlen(u"r2"_s);
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+    u.n.polygone().raumPolygonAuswaehlen(std::nullopt);
+    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+}
+
+TEST(ZeichenSicherheit, EinzelneUndReihen)
+{
+    ZeichenUmgebung u;
+    LeuchtenInstanz rz = zeichenLeuchte(u"rz"_s, {1, 1});
+    rz.kontext = LeuchtenKontext::rettungszeichen;
+    u.n.sicherheit().rettungszeichenEinzelSetzen(u"r2"_s, rz);
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId = u"rz"_s; });
+    u.n.sicherheit().rettungszeichenEntfernen(u"unbekannt"_s);
+    EXPECT_EQ(u.z().ausgewaehlteRettungszeichenId, u"rz"_s);
+    u.n.sicherheit().rettungszeichenEntfernen(u"rz"_s);
+    u.abwarten();
+    EXPECT_FALSE(u.z().ausgewaehlteRettungszeichenId);
+    EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(idsIn(u.raum(1).leuchten), QStringList {u"rz"_s});
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.n.sicherheit().notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
+    u.n.sicherheit().notleuchteReiheEntfernen(u"fehlt"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    EXPECT_TRUE(u.z().notleuchteReihen.isEmpty());
+}
+
+TEST(ZeichenRettungsweg, AntipanikSchaltetUndSchreibtDasKennzeichen)
+{
+    ZeichenUmgebung u;
+    const QList<QPointF> raum {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r1"_s, raum);
+    u.abwarten();
+    ASSERT_TRUE(u.z().antipanikBereiche.contains(u"r1"_s));
+    EXPECT_EQ(u.z().antipanikBereiche.value(u"r1"_s).first(), QPointF(25, 25));
+    EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
+    u.n.rettungswege().antipanikBereichSetzenOderEntfernen(u"r1"_s, raum);
+    u.abwarten();
+    EXPECT_FALSE(u.z().antipanikBereiche.contains(u"r1"_s));
+    EXPECT_FALSE(u.raum(0).hatAntipanikBereich);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
+}
+
+TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
+{
+    ZeichenUmgebung u;
+    QImage bild(4, 3, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    HintergrundBildModel modell;
+    modell.bytes = png;
+
+    auto gesetzt = u.n.hintergrundBild().hintergrundBildSetzen(modell);
+    u.abwarten();
+    ASSERT_TRUE(gesetzt.isFinished());
+    EXPECT_EQ(gesetzt.result().ausgang, Ausgang::angewendet);
+    ASSERT_TRUE(u.etage().hintergrundBild);
+    ASSERT_TRUE(u.z().hintergrundBildImage);
+    EXPECT_EQ(u.z().hintergrundBildImage->size(), QSize(4, 3));
+
+    u.n.hintergrundBild().hintergrundBildTransformieren(std::nullopt, 0.3);
+    u.abwarten();
+    EXPECT_EQ(u.etage().hintergrundBild->opazitaet, 0.3);
+
+    // A failed write leaves the state as it was.
+    u.store.scheitert = true;
+    auto fehlgeschlagen = u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    u.abwarten();
+    EXPECT_EQ(fehlgeschlagen.result().ausgang, Ausgang::fehlgeschlagen);
+    EXPECT_TRUE(u.z().hintergrundBild);
+    u.store.scheitert = false;
+    u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    u.abwarten();
+    EXPECT_FALSE(u.z().hintergrundBild);
+    EXPECT_FALSE(u.z().hintergrundBildImage);
+    EXPECT_FALSE(u.etage().hintergrundBild);
+}
+
+// Two building outlines, the rooms and a site outline: the site outline goes for good, three
+// steps bring back the rooms and then each building outline.
+TEST(ZeichenEntfernen, GrundstueckInSchritten)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.gebaeudePolygone = {{u"b1"_s, {}, CadLayer::architektur, std::nullopt, 0},
+                              {u"b2"_s, {}, CadLayer::architektur, std::nullopt, 0}};
+        z.gelaendePolygone = {{u"s"_s, {}, CadLayer::referenz, std::nullopt, 0}};
+        z.rettungswegPolylines = {CadPolyline {}};
+    });
+    u.n.entfernen().grundstueckAusCanvasEntfernen({u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
+    EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    EXPECT_TRUE(u.z().raumPolygone.isEmpty());
+    EXPECT_TRUE(u.z().zonenPolygone.isEmpty());
+    EXPECT_TRUE(u.z().rettungswegPolylines.isEmpty());
+    EXPECT_EQ(u.n.commandStack().groesse(), 3u);
+
+    u.n.undo();
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(u.z().zonenPolygone.size(), 2);
+    EXPECT_EQ(u.z().rettungswegPolylines.size(), 1);
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    u.n.undo();
+    ASSERT_EQ(u.z().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.z().gebaeudePolygone[0].id, u"b2"_s);
+    u.n.undo();
+    EXPECT_EQ(u.z().gebaeudePolygone.size(), 2);
+    EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+}
