@@ -12,6 +12,8 @@ struct SpeedDialLage
     bool mitEPlanung = false;
     bool mitAngebot = false;
     bool mitWartungsvertrag = false;
+
+    bool operator==(const SpeedDialLage &) const = default;
 };
 
 // What an entry does when it is enabled.

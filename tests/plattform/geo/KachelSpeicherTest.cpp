@@ -99,3 +99,20 @@ TEST(KachelSpeicher, OhneNetzBleibtDerCacheUndMeldetOffline)
     cloudtest::warteBis([&] { return kacheln.offline(); });
     EXPECT_EQ(offline, 1);
 }
+
+TEST(KachelSpeicher, VieleKachelnZugleich)
+{
+    LoopbackHttp server([](const LoopbackHttp::Anfrage &a) {
+        return LoopbackHttp::Antwort {200, kachelBytes(a.pfad), "image/png"};
+    });
+    QTemporaryDir ordner;
+    QNetworkAccessManager netz;
+    TestUhr uhr;
+    KachelSpeicher kacheln(netz, uhr, {server.basis(), u"Quorvane/1.0"_s, ordner.path()});
+    int geladen = 0;
+    QObject::connect(&kacheln, &KachelSpeicher::geladen, [&](const KachelNr &) { ++geladen; });
+    for (int x = 0; x < 20; ++x)
+        kacheln.anfordern({6, x, 3});
+    cloudtest::warteBis([&] { return geladen == 20; });
+    EXPECT_EQ(server.anfragen().size(), 20);
+}
