@@ -16,13 +16,18 @@
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "plattform/Einstellungen.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -279,6 +284,19 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
             TextStil::hinweis,
             gebaeude));
     m_spalte->addWidget(gebaeude);
+    if (m_entfernt) {
+        auto *zurueck =
+            new ListenZeile({u"restore"_s,
+                             u"Installation wiederherstellen"_s,
+                             u"Holt zurück, was „Neu starten“ von der Etage entfernt hat"_s,
+                             Ton::warnung});
+        zurueck->setObjectName(u"installationWiederherstellen"_s);
+        connect(zurueck,
+                &ListenZeile::geklickt,
+                this,
+                &ProjektDetailSeite::installationWiederherstellen);
+        m_spalte->addWidget(zurueck);
+    }
     m_spalte->addStretch();
 
     const Fakten f = faktenVon(p);
@@ -300,8 +318,10 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
     case SpeedDialZiel::schnelldoku:
         schnelldoku();
         return;
-    case SpeedDialZiel::raeumeZeichnen:
     case SpeedDialZiel::ePlanung:
+        ePlanungStarten();
+        return;
+    case SpeedDialZiel::raeumeZeichnen:
     case SpeedDialZiel::angebot:
     case SpeedDialZiel::wartungsvertrag:
         // The drawing, the guided planning, quotes and contracts open with their own areas.
@@ -313,4 +333,167 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
 void ProjektDetailSeite::schnelldoku()
 {
     zeigeSchnelldoku(this, m_dienste, m_id);
+}
+
+namespace {
+
+// The stored room index at which the guided planning was left.
+QString fortschrittSchluessel(const QString &projektId)
+{
+    return u"wizard_fortschritt_"_s + projektId;
+}
+
+} // namespace
+
+void ProjektDetailSeite::hinweisDialog(const QString &titel,
+                                       const QString &text,
+                                       const QList<QPair<QString, int>> &knoepfe,
+                                       std::function<void(int)> antwort)
+{
+    auto *d = new QMessageBox(this);
+    d->setObjectName(u"ePlanungDialog"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(titel);
+    d->setText(titel);
+    d->setInformativeText(text);
+    QHash<QAbstractButton *, int> werte;
+    for (const auto &[beschriftung, wert] : knoepfe)
+        werte.insert(
+            static_cast<QAbstractButton *>(d->addButton(beschriftung, QMessageBox::ActionRole)),
+            int(wert));
+    connect(d, &QMessageBox::finished, this, [d, werte, antwort] {
+        if (werte.contains(d->clickedButton()))
+            antwort(werte.value(d->clickedButton()));
+    });
+    d->open();
+}
+
+void ProjektDetailSeite::ePlanungStarten()
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p)
+        return;
+    // the finished floors are kept by the drawing; none is finished before it exists
+    const EPlanungLage lage = projektseiten::ePlanungLage(*p, {});
+    if (lage.art == EPlanungLage::Art::nichtStartbar) {
+        hinweisDialog(u"E-Planung noch nicht startbar"_s,
+                      u"Die ausführliche E-Planung führt durch alle Räume mit Leuchten. Bisher "
+                      u"sind aber noch keine Leuchten im Projekt platziert.\n\nBitte zuerst im "
+                      u"Canvas Räume zeichnen und mindestens eine Leuchte platzieren — danach "
+                      u"lässt sich die E-Planung starten."_s,
+                      {{u"Verstanden"_s, 0}},
+                      [](int) {});
+        return;
+    }
+    if (lage.art == EPlanungLage::Art::abgeschlossen) {
+        hinweisDialog(u"E-Planung abgeschlossen"_s,
+                      u"Möchten Sie jetzt den Zählerschrank konfigurieren?"_s,
+                      {{u"Nein, zurück"_s, 0}, {u"Zählerschrank konfigurieren"_s, 1}},
+                      [this](int a) {
+                          if (a == 1 && m_router)
+                              m_router->push(u"/projekt/%1/hak"_s.arg(m_id));
+                      });
+        return;
+    }
+    const EPlanungEtage etage = *lage.etage;
+    const EPlanungDialog d = projektseiten::ePlanungDialog(
+        etage, m_dienste.einstellungen.ganz(fortschrittSchluessel(m_id)));
+    hinweisDialog(d.titel, d.text, d.knoepfe, [this, etage](int a) { ePlanungAntwort(etage, a); });
+}
+
+void ProjektDetailSeite::ePlanungAntwort(const EPlanungEtage &etage, int antwort)
+{
+    if (antwort == 2) {
+        hinweisDialog(u"E-Plan wirklich zurücksetzen?"_s,
+                      u"Der gesamte Installations-Fortschritt wird gelöscht. Wandauslässe und "
+                      u"Sensoren bleiben erhalten, müssen aber erneut dem Flow zugeordnet "
+                      u"werden."_s,
+                      {{u"Abbrechen"_s, 0}, {u"Ja, zurücksetzen"_s, 1}},
+                      [this](int a) {
+                          if (a == 1)
+                              m_dienste.einstellungen.entferne(fortschrittSchluessel(m_id));
+                      });
+        return;
+    }
+    if (antwort == 0 && etage.installation) {
+        // Starting anew removes boards, cables, outlets and sensors of the whole floor: it is
+        // asked once more, and what goes is kept so that it can be put back.
+        hinweisDialog(u"Bestehende Installation verwerfen?"_s,
+                      u"Unterverteilungen, Kabelstränge, Wandauslässe und Sensoren dieser Etage "
+                      u"werden entfernt. Sie lassen sich danach über „Installation "
+                      u"wiederherstellen“ zurückholen."_s,
+                      {{u"Abbrechen"_s, 0}, {u"Verwerfen und neu starten"_s, 1}},
+                      [this, etage](int a) {
+                          if (a == 1)
+                              neuStarten(etage);
+                      });
+        return;
+    }
+    Hinweisleiste::zeigeIn(this,
+                           u"Die Zeichnung öffnet sich mit dem Zeichenbereich – kommt bald"_s,
+                           Hinweisleiste::Art::info);
+}
+
+void ProjektDetailSeite::neuStarten(const EPlanungEtage &etage)
+{
+    m_dienste.einstellungen.entferne(fortschrittSchluessel(m_id));
+    auto gesichert = std::make_shared<EtagenInstallation>();
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    QPointer<ProjektDetailSeite> selbst(this);
+    m_dienste.operationen
+        .aendereEtage(
+            {m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
+            art,
+            [gesichert](EtageModel &e) { *gesichert = projektseiten::installationLeeren(e); })
+        .then(this, [selbst, gesichert, etage](const Aenderung &a) {
+            if (!selbst)
+                return;
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(
+                    selbst,
+                    a.fehler.isEmpty() ? u"Die Installation wurde nicht entfernt."_s : a.fehler,
+                    Hinweisleiste::Art::fehler);
+                return;
+            }
+            selbst->m_entfernt = *gesichert;
+            selbst->m_entferntAus = etage;
+            selbst->zeigen();
+            Hinweisleiste::zeigeIn(selbst,
+                                   u"Installation entfernt – über „Installation wiederherstellen“ "
+                                   u"zurückholen."_s,
+                                   Hinweisleiste::Art::erfolg);
+        });
+}
+
+void ProjektDetailSeite::installationWiederherstellen()
+{
+    if (!m_entfernt || !m_entferntAus)
+        return;
+    const EtagenInstallation gesichert = *m_entfernt;
+    const EPlanungEtage etage = *m_entferntAus;
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    QPointer<ProjektDetailSeite> selbst(this);
+    m_dienste.operationen
+        .aendereEtage({m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
+                      art,
+                      [gesichert](EtageModel &e) {
+                          projektseiten::installationWiederherstellen(e, gesichert);
+                      })
+        .then(this, [selbst](const Aenderung &a) {
+            if (!selbst)
+                return;
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(selbst, a.fehler, Hinweisleiste::Art::fehler);
+                return;
+            }
+            selbst->m_entfernt.reset();
+            selbst->m_entferntAus.reset();
+            selbst->zeigen();
+            Hinweisleiste::zeigeIn(
+                selbst, u"Installation wiederhergestellt"_s, Hinweisleiste::Art::erfolg);
+        });
 }

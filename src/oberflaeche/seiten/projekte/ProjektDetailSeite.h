@@ -1,10 +1,14 @@
 #pragma once
 
+#include "logik/projektseiten/EPlanungStart.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class ProjektSpeedDial;
 class QLabel;
@@ -30,12 +34,22 @@ public:
 
     [[nodiscard]] ProjektSpeedDial &speedDial() const { return *m_speedDial; }
     void speedDialGewaehlt(const SpeedDialEintrag &eintrag);
+    // The guided electrical planning: which floor, continue or start anew. Starting anew asks
+    // twice and keeps what it removes, so that the floor can be put back.
+    void ePlanungStarten();
+    void installationWiederherstellen();
 
 private:
     void zeigen();
     void fuelle(const ProjektModel &projekt);
     void zeigeMeldung(const QString &titel, const QString &text);
     void schnelldoku();
+    void ePlanungAntwort(const EPlanungEtage &etage, int antwort);
+    void neuStarten(const EPlanungEtage &etage);
+    void hinweisDialog(const QString &titel,
+                       const QString &text,
+                       const QList<QPair<QString, int>> &knoepfe,
+                       std::function<void(int)> antwort);
 
     ProjektSeitenDienste m_dienste;
     QString m_id;
@@ -46,4 +60,7 @@ private:
     QVBoxLayout *m_spalte;
     QWidget *m_aktionen;
     ProjektSpeedDial *m_speedDial;
+    // what "Neu starten" removed, until it is put back or the page closes
+    std::optional<EtagenInstallation> m_entfernt;
+    std::optional<EPlanungEtage> m_entferntAus;
 };

@@ -8,6 +8,7 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
@@ -326,4 +327,55 @@ TEST(ProjektSeiten, KarteHoltKachelnEinmalDannAusDemCache)
     wieder->karte().repaint();
     ruhig();
     u.inBeidenThemen(u"lageplan"_s, [&] { wieder->karte().repaint(); });
+}
+
+TEST(ProjektSeiten, NeuStartenFragtZweimalUndLaesstSichZurueckholen)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Werk"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.leuchten.append(LeuchtenInstanz {});
+    r.wandauslaesse.append(WandauslassInstanz {});
+    e.raeume.append(r);
+    e.unterverteilungen.append(UnterverteilungInstanz {});
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto klicke = [&](const QString &text) {
+        QApplication::processEvents();
+        for (auto *d : seite->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
+            for (QAbstractButton *k : d->buttons())
+                if (k->text() == text && d->isVisible()) {
+                    k->click();
+                    return true;
+                }
+        return false;
+    };
+    const auto etage = [&] { return u.liste().liste()[0].grundstuecke[0].gebaeude[0].etagen[0]; };
+
+    seite->ePlanungStarten();
+    ASSERT_TRUE(klicke(u"Neu starten"_s));
+    // the first answer removes nothing yet
+    EXPECT_EQ(etage().unterverteilungen.size(), 1);
+    ASSERT_TRUE(klicke(u"Verwerfen und neu starten"_s));
+    cloudtest::warteBis([&] { return etage().unterverteilungen.isEmpty(); });
+    EXPECT_TRUE(etage().raeume[0].wandauslaesse.isEmpty());
+    QApplication::processEvents();
+    auto *zurueck = seite->findChild<ListenZeile *>(u"installationWiederherstellen"_s);
+    ASSERT_TRUE(zurueck);
+    emit zurueck->geklickt();
+    cloudtest::warteBis([&] { return !etage().unterverteilungen.isEmpty(); });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
+    EXPECT_EQ(etage().raeume[0].leuchten.size(), 1);
 }
