@@ -59,6 +59,12 @@ struct ListenUmgebung
         ansicht->resize(1280, 700);
         ansicht->show();
         QApplication::processEvents();
+        // The first frame fills the glyph and symbol caches once per process, as opening the
+        // page does; the frames measured are the ones the user sees while typing and scrolling.
+        modell->setzeSuche(u"x"_s);
+        bild();
+        modell->setzeSuche({});
+        bild();
     }
     ~ListenUmgebung() { kontext->projekte().liste().schreibenAbwarten(); }
 
