@@ -15,7 +15,7 @@ const QStringList &meilensteinLabels()
     return labels;
 }
 
-QString tagText(const QDateTime &zeit)
+QString meilensteinTag(const QDateTime &zeit)
 {
     return zeit.toString(u"dd.MM.yyyy"_s);
 }
@@ -55,13 +55,13 @@ QString meilensteinBeschreibung(const QList<Meilenstein> &liste)
 {
     QStringList zeilen;
     for (const Meilenstein &m : liste)
-        zeilen << m.label + u": "_s + tagText(m.datum);
+        zeilen << m.label + u": "_s + meilensteinTag(m.datum);
     return zeilen.join(u'\n');
 }
 
 QString erinnerungText(const Meilenstein &meilenstein)
 {
-    return u"Erinnerung: "_s + meilenstein.label + u" am "_s + tagText(meilenstein.datum);
+    return u"Erinnerung: "_s + meilenstein.label + u" am "_s + meilensteinTag(meilenstein.datum);
 }
 
 QString meilensteinTitel(const QString &projektName)

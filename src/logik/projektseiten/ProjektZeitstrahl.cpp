@@ -145,7 +145,7 @@ bool hatZahlung(ProjektAktivitaetTyp typ)
     return typ == ProjektAktivitaetTyp::rechnung || typ == ProjektAktivitaetTyp::eingangsrechnung;
 }
 
-bool leer(const std::optional<QString> &text)
+bool textLeer(const std::optional<QString> &text)
 {
     return !text || text->trimmed().isEmpty();
 }
@@ -251,8 +251,8 @@ QList<ZeitstrahlTag> nachTagen(const QList<ProjektZeitstrahlEintrag> &eintraege)
 std::optional<QString> nutzerZeile(const std::optional<QString> &name,
                                    const std::optional<QString> &email)
 {
-    const bool ohneName = leer(name);
-    const bool ohneEmail = leer(email);
+    const bool ohneName = textLeer(name);
+    const bool ohneEmail = textLeer(email);
     if (ohneName && ohneEmail)
         return std::nullopt;
     if (!ohneName && !ohneEmail && *name != *email)
@@ -281,7 +281,7 @@ QList<BelegGruppe> belegGruppen(const QList<ProjektBeleg> &belege)
 QString belegZeilenText(const BelegZeile &zeile)
 {
     QString text = zeile.datum.toLocalTime().toString(u"dd.MM.yyyy"_s);
-    if (!leer(zeile.untertitel))
+    if (!textLeer(zeile.untertitel))
         text += u" · "_s + *zeile.untertitel;
     return text;
 }

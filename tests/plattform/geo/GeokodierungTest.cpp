@@ -27,7 +27,7 @@ struct GeoUmgebung
     Geokodierung geo;
 };
 
-QString fehlerVon(QFuture<GpsAdresseErgebnis> f)
+QString geoFehlerText(QFuture<GpsAdresseErgebnis> f)
 {
     cloudtest::warteBis([&] { return f.isFinished(); });
     try {
@@ -76,15 +76,15 @@ TEST(Geokodierung, RueckwaertsLesenDerAdresse)
 TEST(Geokodierung, FehlerDesDienstes)
 {
     GeoUmgebung status([](const auto &) { return LoopbackHttp::Antwort {503, "x"}; });
-    EXPECT_EQ(fehlerVon(status.geo.adresseVonKoordinaten(1, 2)),
+    EXPECT_EQ(geoFehlerText(status.geo.adresseVonKoordinaten(1, 2)),
               u"Adresse konnte nicht ermittelt werden (HTTP 503)."_s);
     GeoUmgebung unlesbar([](const auto &) { return LoopbackHttp::Antwort {200, "[1,2"}; });
-    EXPECT_EQ(fehlerVon(unlesbar.geo.adresseVonKoordinaten(1, 2)),
+    EXPECT_EQ(geoFehlerText(unlesbar.geo.adresseVonKoordinaten(1, 2)),
               u"Unlesbare Antwort des Adressdienstes."_s);
     GeoUmgebung keinText([](const auto &) {
         return LoopbackHttp::Antwort {200, R"({"address":{"road":7}})"};
     });
-    EXPECT_FALSE(fehlerVon(keinText.geo.adresseVonKoordinaten(1, 2)).isEmpty());
+    EXPECT_FALSE(geoFehlerText(keinText.geo.adresseVonKoordinaten(1, 2)).isEmpty());
 }
 
 TEST(Geokodierung, RueckwaertsHoechstensEinmalJeSekunde)
@@ -137,6 +137,6 @@ TEST(Geokodierung, UngueltigeBasisadresseWirdNichtGefragt)
     QNetworkAccessManager netz;
     TestUhr uhr;
     Geokodierung geo(netz, uhr, {u"file:///etc"_s, {}});
-    EXPECT_EQ(fehlerVon(geo.adresseVonKoordinaten(1, 1)),
+    EXPECT_EQ(geoFehlerText(geo.adresseVonKoordinaten(1, 1)),
               u"Die Adresse des Adressdienstes ist ungültig."_s);
 }

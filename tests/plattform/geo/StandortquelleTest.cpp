@@ -38,7 +38,7 @@ public:
     }
 };
 
-QString ergebnis(QFuture<GeoPosition> f)
+QString standortErgebnis(QFuture<GeoPosition> f)
 {
     cloudtest::warteBis([&] { return f.isFinished(); });
     try {
@@ -104,7 +104,7 @@ TEST(Standortquelle, DienstUndFreigabe)
             quelle.antwort.addResult(GeoPosition {48, 11});
             quelle.antwort.finish();
         }
-        EXPECT_EQ(ergebnis(zukunft), f.ergebnis);
+        EXPECT_EQ(standortErgebnis(zukunft), f.ergebnis);
         EXPECT_EQ(quelle.anfragen, f.anfragen);
     }
 }
@@ -118,7 +118,8 @@ TEST(Standortquelle, PositionHatEineFrist)
     QCoreApplication::processEvents();
     EXPECT_FALSE(zukunft.isFinished());
     uhr.vorspulen(1);
-    EXPECT_EQ(ergebnis(zukunft), u"Der Standort konnte nicht rechtzeitig ermittelt werden."_s);
+    EXPECT_EQ(standortErgebnis(zukunft),
+              u"Der Standort konnte nicht rechtzeitig ermittelt werden."_s);
     // a late answer changes nothing
     quelle.antwort.addResult(GeoPosition {1, 2});
     quelle.antwort.finish();

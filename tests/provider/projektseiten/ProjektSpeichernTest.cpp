@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString fehlerVon(QFuture<SpeicherErgebnis> f)
+QString speicherFehlerText(QFuture<SpeicherErgebnis> f)
 {
     cloudtest::warteBis([&] { return f.isFinished(); });
     QCoreApplication::processEvents();
@@ -24,7 +24,7 @@ QString fehlerVon(QFuture<SpeicherErgebnis> f)
     return {};
 }
 
-struct SpeicherUmgebung : ProjektKontext
+struct ProjektFormUmgebung : ProjektKontext
 {
     FakeAufgaben aufgaben;
     FakeKunden kunden;
@@ -52,7 +52,7 @@ struct SpeicherUmgebung : ProjektKontext
     }
 };
 
-ProjektStammdaten stammdaten(const QString &name)
+ProjektStammdaten formDaten(const QString &name)
 {
     ProjektStammdaten d;
     d.name = name;
@@ -63,9 +63,9 @@ ProjektStammdaten stammdaten(const QString &name)
 
 TEST(ProjektSpeichern, BearbeitenSchreibtNurDieStammdatenAufDasProjektVonJetzt)
 {
-    SpeicherUmgebung u;
+    ProjektFormUmgebung u;
     ProjektSpeichern neu(u.dienste(), std::nullopt);
-    const QString id = cloudtest::warte(neu.speichern(stammdaten(u"  Halle  "_s))).projektId;
+    const QString id = cloudtest::warte(neu.speichern(formDaten(u"  Halle  "_s))).projektId;
     EXPECT_EQ(u.anzahl(u"Halle"_s), 1);
 
     // the page opens on the project as it was ...
@@ -94,12 +94,12 @@ TEST(ProjektSpeichern, BearbeitenSchreibtNurDieStammdatenAufDasProjektVonJetzt)
 
 TEST(ProjektSpeichern, WiederholungNachFehlerLegtKeinZweitesProjektAn)
 {
-    SpeicherUmgebung u;
+    ProjektFormUmgebung u;
     u.aufgaben.scheitertBeim = u"aufgabeHinzufuegen"_s;
-    ProjektStammdaten d = stammdaten(u"Schule"_s);
+    ProjektStammdaten d = formDaten(u"Schule"_s);
     d.vergabeDatum = QDateTime(QDate(2026, 6, 1), QTime(7, 0));
     ProjektSpeichern speichern(u.dienste(), std::nullopt);
-    EXPECT_EQ(fehlerVon(speichern.speichern(d)), u"Aufgaben nicht erreichbar"_s);
+    EXPECT_EQ(speicherFehlerText(speichern.speichern(d)), u"Aufgaben nicht erreichbar"_s);
     EXPECT_EQ(u.anzahl(u"Schule"_s), 1);
 
     const auto ergebnis = cloudtest::warte(speichern.speichern(d));
@@ -112,18 +112,18 @@ TEST(ProjektSpeichern, WiederholungNachFehlerLegtKeinZweitesProjektAn)
 
 TEST(ProjektSpeichern, RechtFehltNichtsGespeichert)
 {
-    SpeicherUmgebung u;
+    ProjektFormUmgebung u;
     u.rechtFehlt = true;
     ProjektSpeichern speichern(u.dienste(), std::nullopt);
-    EXPECT_EQ(fehlerVon(speichern.speichern(stammdaten(u"X"_s))),
+    EXPECT_EQ(speicherFehlerText(speichern.speichern(formDaten(u"X"_s))),
               u"Keine Berechtigung zum Anlegen von Projekten."_s);
     EXPECT_EQ(u.anzahl(u"X"_s), 0);
 }
 
 TEST(ProjektSpeichern, KundeWirdAngelegtOderGefunden)
 {
-    SpeicherUmgebung u;
-    ProjektStammdaten d = stammdaten(u"A"_s);
+    ProjektFormUmgebung u;
+    ProjektStammdaten d = formDaten(u"A"_s);
     d.kundennummer = u"K-1"_s;
     ProjektSpeichern speichern(u.dienste(), std::nullopt);
     cloudtest::warte(speichern.speichern(d));
@@ -139,8 +139,8 @@ TEST(ProjektSpeichern, KundeWirdAngelegtOderGefunden)
 
 TEST(ProjektSpeichern, MeilensteinaufgabeFolgtUmbenennungUndBehaeltHandpunkte)
 {
-    SpeicherUmgebung u;
-    ProjektStammdaten d = stammdaten(u"Alt"_s);
+    ProjektFormUmgebung u;
+    ProjektStammdaten d = formDaten(u"Alt"_s);
     d.planungsAbschluss = QDateTime(QDate(2026, 2, 1), QTime(7, 0));
     d.vergabeDatum = QDateTime(QDate(2026, 3, 1), QTime(7, 0));
     ProjektSpeichern neu(u.dienste(), std::nullopt);
