@@ -279,6 +279,12 @@ void ProjektListeSeite::filterZeigen()
     for (qsizetype i = 0; i < m_chips.size(); ++i) {
         const bool gewaehlt = alle[i] == m_modell->filter();
         m_chips[i]->setProperty("kontur", !gewaehlt);
+        // on the filled chip the symbol turns white like its text
+        m_chips[i]->setIcon(
+            symbol::icon(projektseiten::symbolName(alle[i]),
+                         gewaehlt ? QColor(Qt::white)
+                                  : AppDesign::tonFarbe(Ton::primaer, AppDesign::istDunkel(this)),
+                         18));
         m_chips[i]->setChecked(gewaehlt);
         m_chips[i]->style()->unpolish(m_chips[i]);
         m_chips[i]->style()->polish(m_chips[i]);
