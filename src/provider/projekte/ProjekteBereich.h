@@ -39,8 +39,7 @@ public:
     ~ProjekteBereich() override;
 
     [[nodiscard]] ProjektListeNotifier &liste() const { return *m_liste; }
-    // The one update frame of the list: every page edits through it, so that edits of one
-    // project queue behind each other.
+    // Every edit of a project goes through these, so edits of one project keep their order.
     [[nodiscard]] ProjektOperationen &operationen() const { return *m_operationen; }
 
 private:
