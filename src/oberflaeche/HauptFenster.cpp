@@ -6,6 +6,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -117,6 +118,14 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
     konto::registriereSeiten(*m_router, m_konto, kontoDienste);
     seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
+    auto *projektSeiten = new ProjektSeitenModul({kontext.projekte(),
+                                                  kontext.firma(),
+                                                  m_konto.nutzerprofil(),
+                                                  kontext.einstellungen(),
+                                                  kontext.uhr(),
+                                                  kontext.pfade().cache + u"/kartenkacheln"_s},
+                                                 m_router);
+    projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
 
     connect(&m_konto.anmeldeZustand(),
             &AnmeldeZustand::geaendert,

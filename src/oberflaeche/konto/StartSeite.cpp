@@ -47,6 +47,7 @@ QList<StartSeite::Ziel> StartSeite::bereiche(Art art)
          u"Lichtplanung, Elektroplanung und Dokumentation"_s,
          u"folder_open"_s,
          u"/projekt-liste"_s},
+        {u"Lageplan"_s, u"Alle Projekte auf der Karte"_s, u"map"_s, u"/lageplan"_s},
         {u"Kunden"_s, u"Kundenstamm und Ansprechpartner"_s, u"people"_s, u"/kunden"_s},
         {u"Angebote"_s,
          u"Angebote erstellen und nachverfolgen"_s,

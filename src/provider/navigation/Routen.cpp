@@ -26,7 +26,7 @@ const QList<Route> &routenTabelle()
         {u"/agb"_s, u"AgbSeite"_s, {}, {}},
         {u"/firmen-admin"_s, u"FirmenAdminSeite"_s, {}, {}},
         {u"/datenpflege"_s, u"DatenpflegeSeite"_s, {}, {}},
-        {u"/projekt-anlage"_s, u"ProjektAnlageSeite"_s, {}, {}},
+        {u"/projekt-anlage"_s, u"ProjektAnlageSeite"_s, {u"kundennummer"_s}, {}},
         {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
         {u"/projekt/:id"_s,
          u"ProjektDetailSeite"_s,

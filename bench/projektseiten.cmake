@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_projektseiten ProjektseitenBench.cpp)
+target_link_libraries(bench_projektseiten PRIVATE oberflaeche)

@@ -1,0 +1,117 @@
+#include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
+
+#include "logik/projektseiten/PlanArchiv.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void revisionenZeigen(QWidget *seite, const PlanEintrag &plan)
+{
+    if (plan.revisionen.isEmpty())
+        return;
+    auto *d = new QDialog(seite);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName(u"revisionen"_s);
+    d->setWindowTitle(u"Revisionen — "_s + plan.planNr);
+    auto *l = new QVBoxLayout(d);
+    l->addWidget(design::text(u"Revisionen — "_s + plan.planNr, TextStil::untertitel, d));
+    l->addWidget(design::text(
+        u"Erstausgabe "_s + plan.erstAusgabe.toString(u"dd.MM.yyyy"_s), TextStil::hinweis, d));
+    l->addWidget(design::trenner(d));
+    for (auto it = plan.revisionen.crbegin(); it != plan.revisionen.crend(); ++it)
+        l->addWidget(new ListenZeile({u"history"_s,
+                                      it->index + u" · "_s + it->anlass,
+                                      projektseiten::revisionsZeile(*it),
+                                      Ton::warnung},
+                                     d));
+    d->open();
+}
+
+} // namespace
+
+PlanArchivSeite::PlanArchivSeite(const ProjektSeitenDienste &dienste,
+                                 QString projektId,
+                                 Router *router,
+                                 QWidget *parent)
+    : SeitenRahmen({u"Plan-Archiv"_s,
+                    InhaltsBegrenzung::breit,
+                    [this] {
+                        if (m_router && m_router->kannZurueck())
+                            m_router->pop();
+                        else if (m_router)
+                            m_router->gehe(u"/projekt-liste"_s);
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+    , m_id(std::move(projektId))
+    , m_router(router)
+{
+    setObjectName(u"planArchivSeite"_s);
+    setzeSymbol(u"inventory_2"_s, Ton::warnung);
+    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &PlanArchivSeite::zeigen);
+    zeigen();
+}
+
+void PlanArchivSeite::zeigen()
+{
+    while (QLayoutItem *alt = inhalt()->takeAt(0)) {
+        delete alt->widget();
+        delete alt;
+    }
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p) {
+        auto *t = design::text(u"Projekt nicht gefunden."_s, TextStil::hinweis);
+        t->setAlignment(Qt::AlignCenter);
+        inhalt()->addWidget(t);
+        return;
+    }
+    if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
+        t->setText(u"Plan-Archiv · "_s + p->name);
+    const QList<PlanEintrag> plaene = projektseiten::planArchiv(p->planArchiv);
+    if (plaene.isEmpty()) {
+        auto *leer = new QWidget;
+        auto *l = new QVBoxLayout(leer);
+        l->addWidget(
+            design::symbolBild(u"folder_open"_s, Ton::neutral, 56, leer), 0, Qt::AlignHCenter);
+        auto *a = design::text(u"Noch keine Pläne erstellt."_s, TextStil::untertitel, leer);
+        a->setAlignment(Qt::AlignCenter);
+        auto *b = design::text(u"Generierte PDF-Pläne erscheinen hier mit\nPlan-Nr, Maßstab und "
+                               u"Revisions-Historie."_s,
+                               TextStil::hinweis,
+                               leer);
+        b->setAlignment(Qt::AlignCenter);
+        l->addWidget(a);
+        l->addWidget(b);
+        inhalt()->addWidget(leer);
+        return;
+    }
+    for (const PlanEintrag &plan : plaene) {
+        auto *zeile = new ListenZeile(
+            {u"description"_s,
+             plan.planNr + u"  "_s + plan.titel + u"   Rev. "_s + plan.aktuellerIndex(),
+             QStringList {plan.art,
+                          plan.massstab,
+                          plan.papierformat + u' ' + plan.orientierung,
+                          plan.aktuellesDatum().toString(u"dd.MM.yyyy"_s)}
+                 .join(u"  ·  "_s),
+             plan.revisionen.isEmpty() ? Ton::neutral : Ton::warnung});
+        connect(
+            zeile, &ListenZeile::geklickt, this, [this, plan] { revisionenZeigen(this, plan); });
+        inhalt()->addWidget(zeile);
+    }
+}

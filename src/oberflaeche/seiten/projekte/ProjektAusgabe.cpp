@@ -1,0 +1,258 @@
+#include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
+
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ausgabeBreite = 520;
+
+struct AusgabeZeile
+{
+    QString abschnitt;
+    QString symbol;
+    QString titel;
+    QString untertitel;
+    QString schluessel;
+};
+
+const QList<AusgabeZeile> &ausgabeZeilen()
+{
+    static const QList<AusgabeZeile> zeilen {
+        {u"Projekt exportieren"_s,
+         u"save"_s,
+         u"Projekt exportieren"_s,
+         u"Dateiformat .qvz"_s,
+         u"projektTvpro"_s},
+        {{},
+         u"folder_zip"_s,
+         u"Projektmappe exportieren"_s,
+         u"ZIP mit LDT-Dateien"_s,
+         u"projektmappe"_s},
+        {u"CAD & BIM Export"_s,
+         u"architecture"_s,
+         u"DXF Export"_s,
+         u"AutoCAD, BricsCAD, LibreCAD, Lichtplanungs-Tools"_s,
+         u"dxf"_s},
+        {{},
+         u"account_tree"_s,
+         u"IFC Export (BIM)"_s,
+         u"IFC 2x3 — Revit, ArchiCAD, Solibri, BIMVision"_s,
+         u"ifc"_s},
+        {u"Kundenausgabe"_s,
+         u"picture_as_pdf"_s,
+         u"PDF-Bericht"_s,
+         u"Berechnungen, Stücklisten, Pläne"_s,
+         u"pdf"_s},
+        {u"Einkauf / Bestellung"_s,
+         u"shopping_cart"_s,
+         u"Bestellliste Großhandel"_s,
+         u"Leuchten mit Artikelnr. · Kabel/Schalter neutral"_s,
+         u"grosshandelCsv"_s},
+    };
+    return zeilen;
+}
+
+PdfAuswahlLage lageVon(const ProjektModel &p)
+{
+    PdfAuswahlLage lage;
+    for (const auto &g : p.grundstuecke) {
+        if (g.hakKonfiguration)
+            lage.hatHak = true;
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen) {
+                if (!e.raeume.isEmpty())
+                    lage.hatRaeume = true;
+                if (!e.unterverteilungen.isEmpty())
+                    lage.hatElektroplanung = true;
+                for (const auto &r : e.raeume)
+                    if (!r.schaltgruppen.isEmpty() || !r.wandauslaesse.isEmpty())
+                        lage.hatElektroplanung = true;
+            }
+    }
+    lage.hatBusplanung = lage.hatRaeume;
+    lage.hatBesprechungsNotizen =
+        p.besprechungsNotizen.is_array() && !p.besprechungsNotizen.empty();
+    return lage;
+}
+
+QDialog *dialogMitTitel(QWidget *eltern,
+                        const QString &name,
+                        const QString &titel,
+                        const QString &symbolName)
+{
+    auto *d = new QDialog(eltern);
+    d->setObjectName(name);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(titel);
+    auto *l = new QVBoxLayout(d);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(symbolName, Ton::fehler, 24, d));
+    kopf->addWidget(design::text(titel, TextStil::untertitel, d), 1);
+    l->addLayout(kopf);
+    return d;
+}
+
+void formatDialog(QWidget *seite,
+                  PdfAusgabe ausgabe,
+                  std::function<void(const PdfAusgabe &)> fertig)
+{
+    auto *d = dialogMitTitel(seite, u"pdfFormatDialog"_s, u"PDF-Bericht"_s, u"picture_as_pdf"_s);
+    auto *gruppe = new QButtonGroup(d);
+    auto *hoch = new QRadioButton(u"A4 Hochformat"_s, d);
+    auto *quer = new QRadioButton(u"A4 Querformat"_s, d);
+    hoch->setObjectName(u"format_a4Hoch"_s);
+    quer->setObjectName(u"format_a4Quer"_s);
+    hoch->setChecked(true);
+    gruppe->addButton(hoch);
+    gruppe->addButton(quer);
+    d->layout()->addWidget(hoch);
+    d->layout()->addWidget(quer);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *abbrechen =
+        design::textKnopf(u"Abbrechen"_s, d, design::TextKnopfArt::leise, TextStil::koerper);
+    auto *ok = design::primaerKnopf(u"Exportieren"_s, d, u"picture_as_pdf"_s, Ton::fehler);
+    ok->setObjectName(u"btn_exportieren"_s);
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(ok);
+    static_cast<QVBoxLayout *>(d->layout())->addLayout(knoepfe);
+    QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, d, [d, quer, ausgabe, fertig]() mutable {
+        ausgabe.querformat = quer->isChecked();
+        d->accept();
+        fertig(ausgabe);
+    });
+    d->open();
+}
+
+} // namespace
+
+void zeigePdfDialoge(QWidget *seite,
+                     const PdfAuswahlLage &lage,
+                     std::function<void(const PdfAusgabe &)> fertig)
+{
+    auto *d = dialogMitTitel(
+        seite, u"pdfAuswahlDialog"_s, u"Was soll auf die PDF?"_s, u"picture_as_pdf"_s);
+    auto *flaeche = new QWidget;
+    auto *l = new QVBoxLayout(flaeche);
+    auto *deckblatt = new QCheckBox(u"Deckblatt – Immer enthalten"_s, flaeche);
+    deckblatt->setChecked(true);
+    deckblatt->setEnabled(false);
+    l->addWidget(deckblatt);
+    auto *papier = new QComboBox;
+    papier->setObjectName(u"pdfPapierformat"_s);
+    papier->addItems({u"A0"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s});
+    papier->setCurrentText(u"A3"_s);
+    QList<QPair<QString, QCheckBox *>> boxen;
+    for (const PdfWahl &w : projektseiten::pdfWahlen(lage)) {
+        if (w.trennerDavor)
+            l->addWidget(design::trenner(flaeche));
+        if (w.schluessel == u"plotBeleuchtung"_s) {
+            l->addWidget(design::trenner(flaeche));
+            auto *zeile = new QHBoxLayout;
+            zeile->addWidget(design::symbolBild(u"straighten"_s, Ton::neutral, 18, flaeche));
+            zeile->addWidget(
+                design::text(u"DIN-Plots (Querformat, pro Etage)"_s, TextStil::koerper, flaeche),
+                1);
+            zeile->addWidget(papier);
+            l->addLayout(zeile);
+        }
+        auto *box = new QCheckBox(w.label, flaeche);
+        box->setObjectName(u"pdf_"_s + w.schluessel);
+        box->setChecked(w.gewaehlt);
+        box->setEnabled(w.aktiv);
+        design::setzeTon(box, Ton::fehler);
+        l->addWidget(box);
+        if (!w.hinweis.isEmpty()) {
+            auto *h = design::text(w.hinweis, TextStil::klein, flaeche);
+            design::setzeTon(h, Ton::fehler);
+            l->addWidget(h);
+        }
+        boxen.append({w.schluessel, box});
+    }
+    auto *rollen = new QScrollArea(d);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(flaeche);
+    d->layout()->addWidget(rollen);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *abbrechen =
+        design::textKnopf(u"Abbrechen"_s, d, design::TextKnopfArt::leise, TextStil::koerper);
+    auto *weiter = design::primaerKnopf(u"Weiter"_s, d, {}, Ton::fehler);
+    weiter->setObjectName(u"btn_weiter"_s);
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(weiter);
+    static_cast<QVBoxLayout *>(d->layout())->addLayout(knoepfe);
+    d->resize(ausgabeBreite, 640);
+    QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
+    QPointer<QWidget> s(seite);
+    QObject::connect(weiter, &QPushButton::clicked, d, [d, s, boxen, papier, fertig] {
+        PdfAusgabe ausgabe;
+        for (const auto &[schluessel, box] : boxen)
+            ausgabe.wahl.insert(schluessel, box->isEnabled() && box->isChecked());
+        ausgabe.papierformat = papier->currentText();
+        d->accept();
+        if (s)
+            formatDialog(s, ausgabe, fertig);
+    });
+    d->open();
+}
+
+void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &, const ProjektModel &projekt)
+{
+    auto *d = new QDialog(seite);
+    d->setObjectName(u"ausgabeSheet"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(u"Ausgabe"_s);
+    auto *l = new QVBoxLayout(d);
+    l->addWidget(design::text(u"Ausgabe"_s, TextStil::titel, d));
+    const PdfAuswahlLage lage = lageVon(projekt);
+    QPointer<QWidget> s(seite);
+    for (const AusgabeZeile &z : ausgabeZeilen()) {
+        if (!z.abschnitt.isEmpty()) {
+            auto *kopf = design::text(z.abschnitt.toUpper(), TextStil::klein, d);
+            l->addWidget(kopf);
+        }
+        auto *zeile = new ListenZeile({z.symbol, z.titel, z.untertitel, Ton::primaer}, d);
+        zeile->setObjectName(u"ausgabe_"_s + z.schluessel);
+        QObject::connect(zeile, &ListenZeile::geklickt, d, [d, s, z, lage] {
+            d->close();
+            if (!s)
+                return;
+            if (z.schluessel == u"pdf"_s) {
+                zeigePdfDialoge(s, lage, [s](const PdfAusgabe &) {
+                    if (s)
+                        Hinweisleiste::zeigeIn(s,
+                                               u"PDF-Bericht – kommt mit dem Berichtsdienst"_s,
+                                               Hinweisleiste::Art::info);
+                });
+                return;
+            }
+            // The writers of these files come with the exchange and wholesale areas.
+            Hinweisleiste::zeigeIn(s, z.titel + u" – kommt bald"_s, Hinweisleiste::Art::info);
+        });
+        l->addWidget(zeile);
+    }
+    d->resize(ausgabeBreite, d->sizeHint().height());
+    d->open();
+}

@@ -1,0 +1,499 @@
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+
+#include "logik/projektseiten/ProjektListenLogik.h"
+#include "logik/projektseiten/ProjektSeitenTexte.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
+#include "oberflaeche/seiten/projekte/ProjektCockpit.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RundeTeile.h"
+#include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "plattform/Einstellungen.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QToolButton *
+detailKnopf(const QString &name, const QString &symbolName, const QString &tipp, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(tipp);
+    k->setAutoRaise(true);
+    k->setIcon(symbol::icon(symbolName, QColor::fromRgba(farbe::textAufDunkel), 22));
+    k->setIconSize(QSize(22, 22));
+    k->setFixedSize(40, 40);
+    return k;
+}
+
+// A label and a value in one row of a card; nothing when the value is empty.
+void detailZeile(QGridLayout *raster, const QString &label, const QString &wert, QWidget *eltern)
+{
+    if (wert.trimmed().isEmpty())
+        return;
+    const int zeile = raster->rowCount();
+    raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0, Qt::AlignTop);
+    raster->addWidget(design::text(wert, TextStil::koerper, eltern), zeile, 1);
+}
+
+QString datumText(const std::optional<QDateTime> &d)
+{
+    return d ? d->toString(u"dd.MM.yyyy"_s) : u"—"_s;
+}
+
+struct Fakten
+{
+    bool raeume = false;
+    bool verteilung = false;
+};
+
+Fakten faktenVon(const ProjektModel &p)
+{
+    Fakten f;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen) {
+                if (!e.raeume.isEmpty())
+                    f.raeume = true;
+                if (!e.unterverteilungen.isEmpty())
+                    f.verteilung = true;
+                for (const auto &r : e.raeume)
+                    if (!r.schaltgruppen.isEmpty() || !r.wandauslaesse.isEmpty())
+                        f.verteilung = true;
+            }
+    return f;
+}
+
+} // namespace
+
+ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
+                                       QString projektId,
+                                       Router *router,
+                                       QWidget *parent)
+    : SeitenRahmen({u"Projektdetails"_s,
+                    InhaltsBegrenzung::breit,
+                    [this] {
+                        if (m_router && m_router->kannZurueck())
+                            m_router->pop();
+                        else if (m_router)
+                            m_router->gehe(u"/projekt-liste"_s);
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+    , m_id(std::move(projektId))
+    , m_router(router)
+{
+    setObjectName(u"projektDetailSeite"_s);
+    setzeSymbol(u"apartment"_s, Ton::akzent);
+
+    m_aktionen = new QWidget;
+    auto *al = new QHBoxLayout(m_aktionen);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->setSpacing(4);
+    auto *ausgabe = detailKnopf(u"btn_ausgabe"_s, u"ios_share"_s, u"Ausgabe"_s, m_aktionen);
+    auto *cockpit = detailKnopf(u"btn_cockpit"_s,
+                                u"dashboard"_s,
+                                u"Projekt-Cockpit (Aufgabe · Belege · Verlauf)"_s,
+                                m_aktionen);
+    auto *archiv =
+        detailKnopf(u"btn_plan_archiv"_s, u"inventory_2"_s, u"Plan-Archiv"_s, m_aktionen);
+    auto *bearbeiten =
+        detailKnopf(u"btn_bearbeiten"_s, u"edit"_s, u"Projekt bearbeiten"_s, m_aktionen);
+    for (auto *k : {ausgabe, cockpit, archiv, bearbeiten})
+        al->addWidget(k);
+    fuegeAktionHinzu(m_aktionen);
+    connect(ausgabe, &QToolButton::clicked, this, [this] {
+        if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id))
+            zeigeAusgabe(this, m_dienste, *p);
+    });
+    connect(cockpit, &QToolButton::clicked, this, [this] {
+        if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id))
+            zeigeProjektCockpit(this, m_dienste, *p, m_router);
+    });
+    connect(archiv, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/projekt/%1/plan-archiv"_s.arg(m_id));
+    });
+    connect(bearbeiten, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/projekt-anlage"_s, m_id);
+    });
+    connect(&dienste.rechte, &RechteStore::geaendert, this, [this, bearbeiten] {
+        bearbeiten->setVisible(m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten));
+        zeigen();
+    });
+    bearbeiten->setVisible(m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten));
+
+    m_stapel = new QStackedWidget;
+    m_meldung = design::text({}, TextStil::hinweis, m_stapel);
+    m_meldung->setAlignment(Qt::AlignCenter);
+    m_stapel->addWidget(m_meldung);
+    m_inhalt = new QWidget;
+    m_spalte = new QVBoxLayout(m_inhalt);
+    m_spalte->setContentsMargins(0, 0, 0, 0);
+    m_spalte->setSpacing(16);
+    m_stapel->addWidget(m_inhalt);
+    inhalt()->addWidget(m_stapel);
+
+    m_speedDial = new ProjektSpeedDial(this, QString());
+    connect(m_speedDial, &ProjektSpeedDial::gewaehlt, this, &ProjektDetailSeite::speedDialGewaehlt);
+    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &ProjektDetailSeite::zeigen);
+    zeigen();
+    (void)m_dienste.liste.einzelnesProjektSyncen(m_id);
+}
+
+ProjektDetailSeite::~ProjektDetailSeite()
+{
+    m_dienste.liste.firestoreSyncAusfuehrenFuerProjekt(m_id);
+}
+
+void ProjektDetailSeite::zeigeMeldung(const QString &titel, const QString &text)
+{
+    if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
+        t->setText(titel);
+    m_meldung->setText(text);
+    m_stapel->setCurrentWidget(m_meldung);
+    m_aktionen->hide();
+    m_speedDial->schliessen();
+    findChild<QWidget *>(u"fab_speed_dial"_s)->hide();
+}
+
+void ProjektDetailSeite::zeigen()
+{
+    if (!m_dienste.rechte.modulSichtbar(Modul::projekte)) {
+        zeigeMeldung(u"Projekt"_s, u"Kein Zugriff auf das Projektmodul."_s);
+        return;
+    }
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p) {
+        const ProjektListeZustand &z = m_dienste.liste.zustand();
+        if (!m_dienste.liste.listeGehalten() && z.fehler)
+            zeigeMeldung(u"Fehler"_s, *z.fehler);
+        else if (!m_dienste.liste.listeGehalten())
+            zeigeMeldung(u"Projektdetails"_s, u"Projekt wird geladen …"_s);
+        else
+            zeigeMeldung(u"Nicht gefunden"_s, u"Projekt nicht gefunden."_s);
+        return;
+    }
+    m_aktionen->show();
+    findChild<QWidget *>(u"fab_speed_dial"_s)->show();
+    fuelle(*p);
+    m_stapel->setCurrentWidget(m_inhalt);
+}
+
+void ProjektDetailSeite::fuelle(const ProjektModel &p)
+{
+    if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
+        t->setText(u"Projektdetails · "_s + p.name);
+    while (QLayoutItem *alt = m_spalte->takeAt(0)) {
+        delete alt->widget();
+        delete alt;
+    }
+
+    auto *kopf = new Karte;
+    kopf->setObjectName(u"projektKopf"_s);
+    auto *zeile = new QHBoxLayout;
+    auto *name = design::text(p.name, TextStil::titel, kopf);
+    name->setObjectName(u"projektName"_s);
+    zeile->addWidget(name, 1);
+    auto *status = new projektseiten::FarbigerText(
+        statusBezeichnung(p.status), QColor::fromRgba(statusFarbe(p.status)), kopf);
+    status->setObjectName(u"projektStatus"_s);
+    status->setFont(AppDesign::schrift(TextStil::abschnitt, status->font()));
+    zeile->addWidget(status, 0, Qt::AlignTop);
+    kopf->spalte()->addLayout(zeile);
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(24);
+    raster->setColumnStretch(1, 1);
+    detailZeile(raster, u"Adresse"_s, projektseiten::kartenAdresse(p), kopf);
+    if (p.breitengrad && p.laengengrad)
+        detailZeile(raster,
+                    u"Koordinaten"_s,
+                    projektseiten::koordinatenText(*p.breitengrad, *p.laengengrad, 5),
+                    kopf);
+    QStringList kunde {p.kundenname, p.kundennummer};
+    kunde.removeAll(QString());
+    detailZeile(raster, u"Kunde"_s, kunde.join(u" · "_s), kopf);
+    QStringList kontakt {p.kundenAnsprechpartner, p.kundenEmail, p.kundenTelefon};
+    kontakt.removeAll(QString());
+    detailZeile(raster, u"Ansprechpartner"_s, kontakt.join(u" · "_s), kopf);
+    QStringList bearbeiter {p.bearbeiterName, p.bearbeiterFirma};
+    bearbeiter.removeAll(QString());
+    detailZeile(raster, u"Bearbeiter"_s, bearbeiter.join(u" · "_s), kopf);
+    detailZeile(raster, u"Notizen"_s, p.notizen, kopf);
+    kopf->spalte()->addLayout(raster);
+    m_spalte->addWidget(kopf);
+
+    auto *phasen = new Karte({u"Projektphasen"_s, u"flag"_s, Ton::warnung, Karte::Grund::flaeche});
+    phasen->setObjectName(u"projektPhasen"_s);
+    auto *pr = new QGridLayout;
+    pr->setHorizontalSpacing(24);
+    pr->setColumnStretch(1, 1);
+    const QPair<QString, std::optional<QDateTime>> daten[] = {
+        {u"Planungsabschluss"_s, p.planungsAbschluss},
+        {u"Angebotsabgabe"_s, p.angebotsAbgabe},
+        {u"Vergabedatum"_s, p.vergabeDatum}};
+    for (const auto &[label, datum] : daten)
+        detailZeile(pr, label, datumText(datum), phasen);
+    phasen->spalte()->addLayout(pr);
+    m_spalte->addWidget(phasen);
+
+    auto *gebaeude =
+        new Karte({u"Gebäude und Etagen"_s, u"apartment"_s, Ton::primaer, Karte::Grund::flaeche});
+    gebaeude->setObjectName(u"projektGebaeude"_s);
+    bool etwas = false;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen) {
+                etwas = true;
+                auto *z = new ListenZeile({u"layers"_s,
+                                           b.bezeichnung + u" · "_s + e.bezeichnung,
+                                           u"%1 Räume"_s.arg(e.raeume.size()),
+                                           Ton::primaer},
+                                          gebaeude);
+                gebaeude->fuegeHinzu(z);
+            }
+    if (!etwas)
+        gebaeude->fuegeHinzu(design::text(
+            u"Noch keine Gebäude – über „1 · Räume zeichnen“ im Planungsmenü anlegen."_s,
+            TextStil::hinweis,
+            gebaeude));
+    m_spalte->addWidget(gebaeude);
+    if (m_entfernt) {
+        auto *zurueck =
+            new ListenZeile({u"restore"_s,
+                             u"Installation wiederherstellen"_s,
+                             u"Holt zurück, was „Neu starten“ von der Etage entfernt hat"_s,
+                             Ton::warnung});
+        zurueck->setObjectName(u"installationWiederherstellen"_s);
+        connect(zurueck,
+                &ListenZeile::geklickt,
+                this,
+                &ProjektDetailSeite::installationWiederherstellen);
+        m_spalte->addWidget(zurueck);
+    }
+    m_spalte->addStretch();
+
+    const Fakten f = faktenVon(p);
+    m_speedDial->setzeLage(
+        {f.raeume,
+         f.verteilung,
+         f.raeume,
+         f.raeume,
+         f.raeume && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
+}
+
+void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
+{
+    switch (eintrag.ziel) {
+    case SpeedDialZiel::route:
+        if (m_router)
+            m_router->push(u"/projekt/"_s + m_id + eintrag.pfad);
+        return;
+    case SpeedDialZiel::schnelldoku:
+        schnelldoku();
+        return;
+    case SpeedDialZiel::ePlanung:
+        ePlanungStarten();
+        return;
+    case SpeedDialZiel::raeumeZeichnen:
+    case SpeedDialZiel::angebot:
+    case SpeedDialZiel::wartungsvertrag:
+        // The drawing, the guided planning, quotes and contracts open with their own areas.
+        Hinweisleiste::zeigeIn(this, eintrag.text + u" – kommt bald"_s, Hinweisleiste::Art::info);
+        return;
+    }
+}
+
+void ProjektDetailSeite::schnelldoku()
+{
+    zeigeSchnelldoku(this, m_dienste, m_id);
+}
+
+namespace {
+
+// The stored room index at which the guided planning was left.
+QString fortschrittSchluessel(const QString &projektId)
+{
+    return u"wizard_fortschritt_"_s + projektId;
+}
+
+} // namespace
+
+void ProjektDetailSeite::hinweisDialog(const QString &titel,
+                                       const QString &text,
+                                       const QList<QPair<QString, int>> &knoepfe,
+                                       std::function<void(int)> antwort)
+{
+    auto *d = new QMessageBox(this);
+    d->setObjectName(u"ePlanungDialog"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(titel);
+    d->setText(titel);
+    d->setInformativeText(text);
+    QHash<QAbstractButton *, int> werte;
+    for (const auto &[beschriftung, wert] : knoepfe)
+        werte.insert(
+            static_cast<QAbstractButton *>(d->addButton(beschriftung, QMessageBox::ActionRole)),
+            int(wert));
+    connect(d, &QMessageBox::finished, this, [d, werte, antwort] {
+        if (werte.contains(d->clickedButton()))
+            antwort(werte.value(d->clickedButton()));
+    });
+    d->open();
+}
+
+void ProjektDetailSeite::ePlanungStarten()
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p)
+        return;
+    // the finished floors are kept by the drawing; none is finished before it exists
+    const EPlanungLage lage = projektseiten::ePlanungLage(*p, {});
+    if (lage.art == EPlanungLage::Art::nichtStartbar) {
+        hinweisDialog(u"E-Planung noch nicht startbar"_s,
+                      u"Die ausführliche E-Planung führt durch alle Räume mit Leuchten. Bisher "
+                      u"sind aber noch keine Leuchten im Projekt platziert.\n\nBitte zuerst im "
+                      u"Canvas Räume zeichnen und mindestens eine Leuchte platzieren — danach "
+                      u"lässt sich die E-Planung starten."_s,
+                      {{u"Verstanden"_s, 0}},
+                      [](int) {});
+        return;
+    }
+    if (lage.art == EPlanungLage::Art::abgeschlossen) {
+        hinweisDialog(u"E-Planung abgeschlossen"_s,
+                      u"Möchten Sie jetzt den Zählerschrank konfigurieren?"_s,
+                      {{u"Nein, zurück"_s, 0}, {u"Zählerschrank konfigurieren"_s, 1}},
+                      [this](int a) {
+                          if (a == 1 && m_router)
+                              m_router->push(u"/projekt/%1/hak"_s.arg(m_id));
+                      });
+        return;
+    }
+    const EPlanungEtage etage = *lage.etage;
+    const EPlanungDialog d = projektseiten::ePlanungDialog(
+        etage, m_dienste.einstellungen.ganz(fortschrittSchluessel(m_id)));
+    hinweisDialog(d.titel, d.text, d.knoepfe, [this, etage](int a) { ePlanungAntwort(etage, a); });
+}
+
+void ProjektDetailSeite::ePlanungAntwort(const EPlanungEtage &etage, int antwort)
+{
+    if (antwort == 2) {
+        hinweisDialog(u"E-Plan wirklich zurücksetzen?"_s,
+                      u"Der gesamte Installations-Fortschritt wird gelöscht. Wandauslässe und "
+                      u"Sensoren bleiben erhalten, müssen aber erneut dem Flow zugeordnet "
+                      u"werden."_s,
+                      {{u"Abbrechen"_s, 0}, {u"Ja, zurücksetzen"_s, 1}},
+                      [this](int a) {
+                          if (a == 1)
+                              m_dienste.einstellungen.entferne(fortschrittSchluessel(m_id));
+                      });
+        return;
+    }
+    if (antwort == 0 && etage.installation) {
+        // Starting anew removes boards, cables, outlets and sensors of the whole floor: it is
+        // asked once more, and what goes is kept so that it can be put back.
+        hinweisDialog(u"Bestehende Installation verwerfen?"_s,
+                      u"Unterverteilungen, Kabelstränge, Wandauslässe und Sensoren dieser Etage "
+                      u"werden entfernt. Sie lassen sich danach über „Installation "
+                      u"wiederherstellen“ zurückholen."_s,
+                      {{u"Abbrechen"_s, 0}, {u"Verwerfen und neu starten"_s, 1}},
+                      [this, etage](int a) {
+                          if (a == 1)
+                              neuStarten(etage);
+                      });
+        return;
+    }
+    Hinweisleiste::zeigeIn(this,
+                           u"Die Zeichnung öffnet sich mit dem Zeichenbereich – kommt bald"_s,
+                           Hinweisleiste::Art::info);
+}
+
+void ProjektDetailSeite::neuStarten(const EPlanungEtage &etage)
+{
+    m_dienste.einstellungen.entferne(fortschrittSchluessel(m_id));
+    auto gesichert = std::make_shared<EtagenInstallation>();
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    QPointer<ProjektDetailSeite> selbst(this);
+    m_dienste.operationen
+        .aendereEtage(
+            {m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
+            art,
+            [gesichert](EtageModel &e) { *gesichert = projektseiten::installationLeeren(e); })
+        .then(this, [selbst, gesichert, etage](const Aenderung &a) {
+            if (!selbst)
+                return;
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(
+                    selbst,
+                    a.fehler.isEmpty() ? u"Die Installation wurde nicht entfernt."_s : a.fehler,
+                    Hinweisleiste::Art::fehler);
+                return;
+            }
+            selbst->m_entfernt = *gesichert;
+            selbst->m_entferntAus = etage;
+            selbst->zeigen();
+            Hinweisleiste::zeigeIn(selbst,
+                                   u"Installation entfernt – über „Installation wiederherstellen“ "
+                                   u"zurückholen."_s,
+                                   Hinweisleiste::Art::erfolg);
+        });
+}
+
+void ProjektDetailSeite::installationWiederherstellen()
+{
+    if (!m_entfernt || !m_entferntAus)
+        return;
+    const EtagenInstallation gesichert = *m_entfernt;
+    const EPlanungEtage etage = *m_entferntAus;
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    QPointer<ProjektDetailSeite> selbst(this);
+    m_dienste.operationen
+        .aendereEtage({m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
+                      art,
+                      [gesichert](EtageModel &e) {
+                          projektseiten::installationWiederherstellen(e, gesichert);
+                      })
+        .then(this, [selbst](const Aenderung &a) {
+            if (!selbst)
+                return;
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(selbst, a.fehler, Hinweisleiste::Art::fehler);
+                return;
+            }
+            selbst->m_entfernt.reset();
+            selbst->m_entferntAus.reset();
+            selbst->zeigen();
+            Hinweisleiste::zeigeIn(
+                selbst, u"Installation wiederhergestellt"_s, Hinweisleiste::Art::erfolg);
+        });
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "logik/projektseiten/EPlanungStart.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ProjektSpeedDial;
+class QLabel;
+class QStackedWidget;
+class QVBoxLayout;
+class Router;
+struct ProjektModel;
+struct SpeedDialEintrag;
+
+// The hub of one project: its master data, dates and building overview, the app bar's output,
+// cockpit, plan archive and edit actions, and the speed dial of the planning steps. The project
+// is fetched from the cloud when the page opens and a put-off push goes out when it closes.
+class ProjektDetailSeite final : public SeitenRahmen
+{
+    Q_OBJECT
+
+public:
+    ProjektDetailSeite(const ProjektSeitenDienste &dienste,
+                       QString projektId,
+                       Router *router,
+                       QWidget *parent = nullptr);
+    ~ProjektDetailSeite() override;
+
+    [[nodiscard]] ProjektSpeedDial &speedDial() const { return *m_speedDial; }
+    void speedDialGewaehlt(const SpeedDialEintrag &eintrag);
+    // The guided electrical planning: which floor, continue or start anew. Starting anew asks
+    // twice and keeps what it removes, so that the floor can be put back.
+    void ePlanungStarten();
+    void installationWiederherstellen();
+
+private:
+    void zeigen();
+    void fuelle(const ProjektModel &projekt);
+    void zeigeMeldung(const QString &titel, const QString &text);
+    void schnelldoku();
+    void ePlanungAntwort(const EPlanungEtage &etage, int antwort);
+    void neuStarten(const EPlanungEtage &etage);
+    void hinweisDialog(const QString &titel,
+                       const QString &text,
+                       const QList<QPair<QString, int>> &knoepfe,
+                       std::function<void(int)> antwort);
+
+    ProjektSeitenDienste m_dienste;
+    QString m_id;
+    QPointer<Router> m_router;
+    QStackedWidget *m_stapel;
+    QLabel *m_meldung;
+    QWidget *m_inhalt;
+    QVBoxLayout *m_spalte;
+    QWidget *m_aktionen;
+    ProjektSpeedDial *m_speedDial;
+    // what "Neu starten" removed, until it is put back or the page closes
+    std::optional<EtagenInstallation> m_entfernt;
+    std::optional<EPlanungEtage> m_entferntAus;
+};

@@ -1,0 +1,140 @@
+#include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
+
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/ProjektListenModell.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kachelHoehe = 84;
+constexpr int kachelAbstand = 8;
+constexpr int kachelRadius = 16;
+constexpr int punktDurchmesser = 8;
+constexpr int kachelInnen = 16;
+constexpr int rechteSpalte = 170;
+// the selected tile: accent tint and a stronger border
+constexpr double auswahlTon = 0.15;
+constexpr double randTon = 0.10;
+
+} // namespace
+
+QSize ProjektKachelDelegat::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), kachelHoehe + kachelAbstand};
+}
+
+void ProjektKachelDelegat::paint(QPainter *maler,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const QWidget *w = option.widget;
+    const bool dunkel = AppDesign::istDunkel(w);
+    const bool ausgewaehlt = index.data(ProjektListenModell::ausgewaehltRolle).toBool();
+    const bool schwebend = option.state & QStyle::State_MouseOver;
+    const QColor akzent = QColor::fromRgba(farbe::primaer);
+    const QColor primaer = AppDesign::textPrimaer(w);
+    const QColor sekundaer = AppDesign::textSekundaer(w);
+
+    maler->save();
+    maler->setRenderHint(QPainter::Antialiasing);
+    const QRectF kachel = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kachelAbstand);
+    QPainterPath form;
+    form.addRoundedRect(kachel, kachelRadius, kachelRadius);
+    QColor grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkel : farbe::weiss);
+    if (schwebend && !ausgewaehlt)
+        grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkelErhoben : farbe::seiteHell);
+    maler->fillPath(form, grund);
+    QColor rand = akzent;
+    if (ausgewaehlt) {
+        QColor ton = akzent;
+        ton.setAlphaF(auswahlTon);
+        maler->fillPath(form, ton);
+        maler->setPen(QPen(akzent, 1.5));
+    } else {
+        rand.setAlphaF(dunkel ? randTon : 2 * randTon);
+        maler->setPen(QPen(rand, 1.0));
+    }
+    maler->drawPath(form);
+
+    int x = static_cast<int>(kachel.left()) + kachelInnen;
+    const int mitte = static_cast<int>(kachel.center().y());
+    if (ausgewaehlt) {
+        const int g = 22;
+        maler->drawPixmap(x, mitte - g / 2, symbol::bild(u"check_circle"_s, akzent, g));
+        x += g + 10;
+    }
+    const QColor statusFarbe = index.data(ProjektListenModell::statusFarbeRolle).value<QColor>();
+    maler->setPen(Qt::NoPen);
+    maler->setBrush(statusFarbe);
+    maler->drawEllipse(
+        QPointF(x + punktDurchmesser / 2.0, mitte), punktDurchmesser / 2.0, punktDurchmesser / 2.0);
+    x += punktDurchmesser + 14;
+
+    const int rechts = static_cast<int>(kachel.right()) - kachelInnen;
+    const QRect text(x,
+                     static_cast<int>(kachel.top()) + 12,
+                     rechts - rechteSpalte - x,
+                     static_cast<int>(kachel.height()) - 24);
+    const QFont titelSchrift = AppDesign::schrift(TextStil::abschnitt, option.font);
+    const QFont kleinSchrift = AppDesign::schrift(TextStil::klein, option.font);
+    QStringList zeilen {index.data(ProjektListenModell::kundeRolle).toString(),
+                        index.data(ProjektListenModell::adresseRolle).toString()};
+    zeilen.removeAll(QString());
+    const QFontMetrics titelMass(titelSchrift);
+    const QFontMetrics kleinMass(kleinSchrift);
+    const int hoehe =
+        titelMass.height() + static_cast<int>(zeilen.size()) * (kleinMass.height() + 2);
+    int y = mitte - hoehe / 2;
+    maler->setFont(titelSchrift);
+    maler->setPen(primaer);
+    maler->drawText(QRect(text.left(), y, text.width(), titelMass.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    titelMass.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+    y += titelMass.height() + 2;
+    maler->setFont(kleinSchrift);
+    maler->setPen(sekundaer);
+    for (const QString &z : std::as_const(zeilen)) {
+        maler->drawText(QRect(text.left(), y, text.width(), kleinMass.height()),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        kleinMass.elidedText(z, Qt::ElideRight, text.width()));
+        y += kleinMass.height() + 2;
+    }
+
+    const QRect spalte(rechts - rechteSpalte,
+                       static_cast<int>(kachel.top()),
+                       rechteSpalte,
+                       static_cast<int>(kachel.height()));
+    const QVariant distanz = index.data(ProjektListenModell::distanzRolle);
+    const QString status = index.data(ProjektListenModell::statusTextRolle).toString();
+    const QFont statusSchrift = AppDesign::schrift(TextStil::hinweis, option.font);
+    const QFontMetrics statusMass(statusSchrift);
+    int yr = mitte - (distanz.isValid() ? statusMass.height() : statusMass.height() / 2);
+    if (distanz.isValid()) {
+        const QString d = distanz.toString();
+        const QColor distanzFarbe = AppDesign::tonFarbe(Ton::primaer, dunkel);
+        const int breite = statusMass.horizontalAdvance(d);
+        maler->setFont(statusSchrift);
+        maler->setPen(distanzFarbe);
+        maler->drawText(QRect(spalte.right() - breite, yr, breite, statusMass.height()),
+                        Qt::AlignRight | Qt::AlignVCenter,
+                        d);
+        const int g = 14;
+        maler->drawPixmap(spalte.right() - breite - g - 4,
+                          yr + (statusMass.height() - g) / 2,
+                          symbol::bild(u"place"_s, distanzFarbe, g));
+        yr += statusMass.height() + 2;
+    }
+    QFont fett = statusSchrift;
+    fett.setWeight(QFont::DemiBold);
+    maler->setFont(fett);
+    maler->setPen(statusFarbe);
+    maler->drawText(QRect(spalte.left(), yr, spalte.width(), statusMass.height()),
+                    Qt::AlignRight | Qt::AlignVCenter,
+                    status);
+    maler->restore();
+}

@@ -1,0 +1,469 @@
+#include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
+
+#include "kern/Fehler.h"
+#include "logik/projektseiten/ProjektListenLogik.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
+#include "oberflaeche/seiten/projekte/ProjektListenModell.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/geo/Standortquelle.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projektseiten/ProjektStatusAktionen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Holding a tile this long selects it, as a long press on a touch screen.
+constexpr int langDruckMs = 500;
+
+QToolButton *appBarKnopf(const QString &symbolName, const QString &tipp, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setToolTip(tipp);
+    k->setAutoRaise(true);
+    k->setIcon(symbol::icon(symbolName, QColor::fromRgba(farbe::textAufDunkel), 22));
+    k->setIconSize(QSize(22, 22));
+    k->setFixedSize(40, 40);
+    return k;
+}
+
+} // namespace
+
+ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
+                                     Router *router,
+                                     QWidget *parent)
+    : SeitenRahmen({u"Projektverwaltung"_s,
+                    InhaltsBegrenzung::breit,
+                    [this] {
+                        if (!m_modell->auswahl().isEmpty()) {
+                            m_modell->auswahlAufheben();
+                            return;
+                        }
+                        if (m_router && m_router->kannZurueck())
+                            m_router->pop();
+                        else if (m_router)
+                            m_router->gehe(u"/"_s);
+                    },
+                    false},
+                   parent)
+    , m_dienste(dienste)
+    , m_router(router)
+    , m_modell(new ProjektListenModell(dienste.liste, this))
+    , m_aktionen(new ProjektStatusAktionen(
+          dienste.liste,
+          dienste.operationen,
+          dienste.uhr,
+          [r = &dienste.rechte](Modul m, Recht x) { r->verlange(m, x); },
+          this))
+{
+    setObjectName(u"projektListeSeite"_s);
+    setzeSymbol(u"folder_open"_s, Ton::akzent);
+
+    auto *aktionen = new QWidget;
+    auto *al = new QHBoxLayout(aktionen);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->setSpacing(4);
+    m_aktualisieren = appBarKnopf(u"refresh"_s, u"Liste aktualisieren"_s, aktionen);
+    m_aktualisieren->setObjectName(u"btn_aktualisieren"_s);
+    connect(m_aktualisieren, &QToolButton::clicked, this, &ProjektListeSeite::standortLaden);
+    auto *verwaltung = appBarKnopf(u"settings"_s, u"Verwaltung"_s, aktionen);
+    verwaltung->setObjectName(u"btn_verwaltung"_s);
+    connect(verwaltung, &QToolButton::clicked, this, &ProjektListeSeite::verwaltungZeigen);
+    al->addWidget(m_aktualisieren);
+    al->addWidget(verwaltung);
+    fuegeAktionHinzu(aktionen);
+
+    inhalt()->addWidget(baueSuche());
+    inhalt()->addWidget(baueFilter());
+    m_hinweis = design::text(u"Lang drücken zum Auswählen – dann Status ändern oder exportieren"_s,
+                             TextStil::klein);
+    QFont kursiv = m_hinweis->font();
+    kursiv.setItalic(true);
+    m_hinweis->setFont(kursiv);
+    inhalt()->addWidget(m_hinweis);
+
+    m_stapel = new QStackedWidget;
+    m_status = design::text({}, TextStil::hinweis, m_stapel);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_stapel->addWidget(m_status);
+    m_stapel->addWidget(baueListe());
+    m_stapel->addWidget(baueLeer());
+    inhalt()->addWidget(m_stapel, 1);
+
+    auto *fuss = new QHBoxLayout;
+    fuss->addStretch();
+    m_neu = design::primaerKnopf(u"Neues Projekt"_s, this, u"add"_s);
+    m_neu->setObjectName(u"fab_neues_projekt"_s);
+    connect(m_neu, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/projekt-anlage"_s);
+    });
+    fuss->addWidget(m_neu);
+    inhalt()->addLayout(fuss);
+
+    connect(
+        &dienste.liste, &ProjektListeNotifier::geaendert, this, &ProjektListeSeite::zustandZeigen);
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &ProjektListeSeite::zustandZeigen);
+    connect(
+        m_modell, &ProjektListenModell::auswahlGeaendert, this, &ProjektListeSeite::auswahlZeigen);
+    connect(&dienste.rechte, &RechteStore::geaendert, this, &ProjektListeSeite::auswahlZeigen);
+    filterZeigen();
+    zustandZeigen();
+    auswahlZeigen();
+    standortLaden();
+}
+
+ProjektListeSeite::~ProjektListeSeite() = default;
+
+QWidget *ProjektListeSeite::baueSuche()
+{
+    m_suche = new QLineEdit;
+    m_suche->setObjectName(u"field_suche"_s);
+    m_suche->setPlaceholderText(u"Projektname, Kunde oder Ort suchen…"_s);
+    m_suche->setClearButtonEnabled(true);
+    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this), 20),
+                       QLineEdit::LeadingPosition);
+    connect(m_suche, &QLineEdit::textChanged, m_modell, &ProjektListenModell::setzeSuche);
+    return m_suche;
+}
+
+QWidget *ProjektListeSeite::baueFilter()
+{
+    auto *zeile = new QWidget;
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    for (const StatusFilter f : projektseiten::alleStatusFilter()) {
+        auto *chip =
+            design::konturKnopf(projektseiten::bezeichnung(f), zeile, projektseiten::symbolName(f));
+        chip->setObjectName(u"filter_"_s + namensTabelle(f).name(f));
+        connect(chip, &QPushButton::clicked, this, [this, f] {
+            m_modell->setzeFilter(f);
+            filterZeigen();
+        });
+        m_chips.append(chip);
+        l->addWidget(chip, 1);
+    }
+    return zeile;
+}
+
+QWidget *ProjektListeSeite::baueListe()
+{
+    m_liste = new QListView;
+    m_liste->setObjectName(u"projektListe"_s);
+    m_liste->setModel(m_modell);
+    m_liste->setItemDelegate(new ProjektKachelDelegat(m_liste));
+    m_liste->setUniformItemSizes(true);
+    m_liste->setMouseTracking(true);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->setSelectionMode(QAbstractItemView::NoSelection);
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_liste->setStyleSheet(u"QListView { background: transparent; }"_s);
+    m_liste->viewport()->setAutoFillBackground(false);
+    m_langDruck = new QTimer(this);
+    m_langDruck->setSingleShot(true);
+    m_langDruck->setInterval(langDruckMs);
+    connect(m_liste, &QListView::pressed, this, [this](const QModelIndex &index) {
+        m_langGedrueckt = false;
+        m_langDruck->setProperty("zeile", index.row());
+        m_langDruck->start();
+    });
+    connect(m_langDruck, &QTimer::timeout, this, [this] {
+        const QModelIndex index = m_modell->index(m_langDruck->property("zeile").toInt());
+        if (!index.isValid() || !(QApplication::mouseButtons() & Qt::LeftButton))
+            return;
+        m_langGedrueckt = true;
+        m_modell->umschalten(index.data(ProjektListenModell::projektIdRolle).toString());
+    });
+    connect(m_liste, &QListView::clicked, this, &ProjektListeSeite::geklickt);
+    connect(
+        m_liste, &QListView::customContextMenuRequested, this, &ProjektListeSeite::kontextMenue);
+    return m_liste;
+}
+
+QWidget *ProjektListeSeite::baueLeer()
+{
+    m_leer = new QWidget;
+    m_leer->setObjectName(u"projektListeLeer"_s);
+    auto *l = new QVBoxLayout(m_leer);
+    l->addStretch();
+    m_leerSymbol = design::symbolBild(u"folder_open"_s, Ton::neutral, 56, m_leer);
+    l->addWidget(m_leerSymbol, 0, Qt::AlignHCenter);
+    m_leerTitel = design::text({}, TextStil::untertitel, m_leer);
+    m_leerTitel->setAlignment(Qt::AlignCenter);
+    l->addWidget(m_leerTitel);
+    m_leerText = design::text({}, TextStil::hinweis, m_leer);
+    m_leerText->setAlignment(Qt::AlignCenter);
+    l->addWidget(m_leerText);
+    m_leerKnopf = design::primaerKnopf(u"Neues Projekt"_s, m_leer, u"add"_s);
+    m_leerKnopf->setObjectName(u"leer_neues_projekt"_s);
+    connect(m_leerKnopf, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/projekt-anlage"_s);
+    });
+    l->addWidget(m_leerKnopf, 0, Qt::AlignHCenter);
+    l->addStretch();
+    return m_leer;
+}
+
+void ProjektListeSeite::zustandZeigen()
+{
+    const ProjektListeZustand &z = m_dienste.liste.zustand();
+    if (!m_dienste.rechte.modulSichtbar(Modul::projekte)) {
+        m_status->setText(
+            u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s);
+        m_stapel->setCurrentWidget(m_status);
+        return;
+    }
+    if (!z.daten && z.fehler) {
+        m_status->setText(u"Fehler: "_s + *z.fehler);
+        m_stapel->setCurrentWidget(m_status);
+        return;
+    }
+    if (!z.daten && !m_dienste.liste.listeGehalten()) {
+        m_status->setText(u"Projekte werden geladen …"_s);
+        m_stapel->setCurrentWidget(m_status);
+        return;
+    }
+    if (m_modell->rowCount() > 0) {
+        m_stapel->setCurrentWidget(m_liste);
+        return;
+    }
+    const bool gesucht = !m_modell->suche().isEmpty();
+    m_leerSymbol->setPixmap(symbol::bild(
+        gesucht ? u"search_off"_s : u"folder_open"_s, AppDesign::textSekundaer(this), 56));
+    m_leerTitel->setText(gesucht ? u"Keine Projekte gefunden"_s : u"Noch keine Projekte"_s);
+    m_leerText->setText(gesucht ? u"Versuche einen anderen Suchbegriff."_s
+                                : u"Tippe auf \"+ Neues Projekt\" um zu starten."_s);
+    m_leerKnopf->setVisible(!gesucht);
+    m_stapel->setCurrentWidget(m_leer);
+}
+
+void ProjektListeSeite::auswahlZeigen()
+{
+    const qsizetype n = m_modell->auswahl().size();
+    if (auto *titel = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
+        titel->setText(n > 0 ? QString::number(n) + u" ausgewählt"_s : u"Projektverwaltung"_s);
+    m_aktualisieren->setVisible(n == 0);
+    m_hinweis->setVisible(n == 0);
+    m_neu->setVisible(m_dienste.rechte.darf(Modul::projekte, Recht::anlegen));
+}
+
+void ProjektListeSeite::filterZeigen()
+{
+    const auto &alle = projektseiten::alleStatusFilter();
+    for (qsizetype i = 0; i < m_chips.size(); ++i) {
+        const bool gewaehlt = alle[i] == m_modell->filter();
+        m_chips[i]->setProperty("kontur", !gewaehlt);
+        // on the filled chip the symbol turns white like its text
+        m_chips[i]->setIcon(
+            symbol::icon(projektseiten::symbolName(alle[i]),
+                         gewaehlt ? QColor(Qt::white)
+                                  : AppDesign::tonFarbe(Ton::primaer, AppDesign::istDunkel(this)),
+                         18));
+        m_chips[i]->setChecked(gewaehlt);
+        m_chips[i]->style()->unpolish(m_chips[i]);
+        m_chips[i]->style()->polish(m_chips[i]);
+    }
+}
+
+void ProjektListeSeite::geklickt(const QModelIndex &index)
+{
+    m_langDruck->stop();
+    if (m_langGedrueckt) {
+        m_langGedrueckt = false;
+        return;
+    }
+    const QString id = index.data(ProjektListenModell::projektIdRolle).toString();
+    if (!m_modell->auswahl().isEmpty()
+        || (QApplication::keyboardModifiers() & Qt::ControlModifier)) {
+        m_modell->umschalten(id);
+        return;
+    }
+    if (m_router)
+        m_router->push(u"/projekt/"_s + id);
+}
+
+void ProjektListeSeite::kontextMenue(const QPoint &punkt)
+{
+    const QModelIndex index = m_liste->indexAt(punkt);
+    if (!index.isValid())
+        return;
+    const QString id = index.data(ProjektListenModell::projektIdRolle).toString();
+    auto *menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(symbol::icon(u"open_in_new"_s, AppDesign::textPrimaer(this), 18),
+                     u"Öffnen"_s,
+                     this,
+                     [this, id] {
+                         if (m_router)
+                             m_router->push(u"/projekt/"_s + id);
+                     });
+    menue->addAction(m_modell->auswahl().contains(id) ? u"Abwählen"_s : u"Auswählen"_s,
+                     this,
+                     [this, id] { m_modell->umschalten(id); });
+    if (m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten)) {
+        const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), id);
+        const bool archiviert = p && p->status == ProjektStatus::archiviert;
+        menue->addSeparator();
+        menue->addAction(symbol::icon(archiviert ? u"unarchive"_s : u"archive"_s,
+                                      AppDesign::textPrimaer(this),
+                                      18),
+                         archiviert ? u"Auf Aktiv setzen"_s : u"Archivieren"_s,
+                         this,
+                         [this, id] { archivierenOderReaktivieren(id); });
+    }
+    menue->popup(m_liste->viewport()->mapToGlobal(punkt));
+}
+
+void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), projektId);
+    if (!p)
+        return;
+    const bool reaktivieren = p->status == ProjektStatus::archiviert;
+    const QString name = p->name;
+    auto *frage = new QMessageBox(this);
+    frage->setObjectName(u"archivDialog"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setWindowTitle(reaktivieren ? u"Projekt reaktivieren?"_s : u"Projekt archivieren?"_s);
+    frage->setText(frage->windowTitle());
+    frage->setInformativeText(
+        reaktivieren
+            ? u"Sie wollen das Projekt wieder auf Aktiv setzen?"_s
+            : u"\"%1\" wird archiviert und ist unter \"Erledigt\" und \"Alle\" sichtbar."_s.arg(
+                name));
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    auto *ja = frage->addButton(reaktivieren ? u"Aktivieren"_s : u"Archivieren"_s,
+                                QMessageBox::AcceptRole);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, projektId, reaktivieren, name] {
+        if (frage->clickedButton() != ja)
+            return;
+        QPointer<ProjektListeSeite> selbst(this);
+        auto arbeit =
+            reaktivieren ? m_aktionen->reaktivieren(projektId) : m_aktionen->archivieren(projektId);
+        arbeit
+            .then(this,
+                  [selbst, reaktivieren, name] {
+                      if (selbst)
+                          Hinweisleiste::zeigeIn(selbst,
+                                                 u"\"%1\"%2"_s.arg(name,
+                                                                   reaktivieren ? u" wieder aktiv"_s
+                                                                                : u" archiviert"_s),
+                                                 Hinweisleiste::Art::erfolg);
+                  })
+            .onFailed(this, [selbst](const std::exception &e) {
+                if (selbst)
+                    Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
+            });
+    });
+    frage->open();
+}
+
+void ProjektListeSeite::statusAendern(int status)
+{
+    QPointer<ProjektListeSeite> selbst(this);
+    m_aktionen->statusAendern(m_modell->auswahl(), static_cast<ProjektStatus>(status))
+        .then(this,
+              [selbst] {
+                  if (!selbst)
+                      return;
+                  selbst->m_modell->auswahlAufheben();
+                  Hinweisleiste::zeigeIn(
+                      selbst, u"Status aktualisiert"_s, Hinweisleiste::Art::erfolg);
+              })
+        .onFailed(this, [selbst](const std::exception &e) {
+            if (selbst)
+                Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
+        });
+}
+
+void ProjektListeSeite::verwaltungZeigen()
+{
+    const qsizetype n = m_modell->auswahl().size();
+    auto *menue = new QMenu(this);
+    menue->setObjectName(u"verwaltungsMenue"_s);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    auto *kopf =
+        menue->addAction(n > 0 ? QString::number(n) + u" Projekte ausgewählt"_s : u"Verwaltung"_s);
+    kopf->setEnabled(false);
+    menue->addSeparator();
+    const QColor text = AppDesign::textPrimaer(this);
+    if (n > 0 && m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten)) {
+        menue->addAction(symbol::icon(u"check_circle"_s, QColor::fromRgba(farbe::erfolg), 18),
+                         u"Als \"Abgeschlossen\" markieren"_s,
+                         this,
+                         [this] { statusAendern(static_cast<int>(ProjektStatus::abgeschlossen)); });
+        menue->addAction(symbol::icon(u"work"_s, QColor::fromRgba(farbe::warnung), 18),
+                         u"Als \"In Arbeit\" markieren"_s,
+                         this,
+                         [this] { statusAendern(static_cast<int>(ProjektStatus::inBearbeitung)); });
+        menue->addSeparator();
+    }
+    auto *export_ = menue->addAction(
+        symbol::icon(u"upload"_s, text, 18),
+        n > 1 ? QString::number(n) + u" Projekte exportieren (.qvz)"_s
+              : u"Projekt exportieren (.qvz)"_s,
+        this,
+        [this] {
+            // The project file writer comes with the exchange area.
+            Hinweisleiste::zeigeIn(this, u"Export – kommt bald"_s, Hinweisleiste::Art::info);
+        });
+    export_->setEnabled(n > 0);
+    export_->setToolTip(n > 0 ? u"Speichern als einzelne .qvz-Datei je Projekt"_s
+                              : u"Wähle zuerst ein Projekt aus"_s);
+    if (n == 0)
+        menue->addAction(
+            symbol::icon(u"download"_s, text, 18), u"Projekt importieren (.qvz)"_s, this, [this] {
+                Hinweisleiste::zeigeIn(this, u"Import – kommt bald"_s, Hinweisleiste::Art::info);
+            });
+    menue->popup(QCursor::pos());
+}
+
+void ProjektListeSeite::standortLaden()
+{
+    if (m_ortet)
+        return;
+    m_ortet = true;
+    m_aktualisieren->setEnabled(false);
+    QPointer<ProjektListeSeite> selbst(this);
+    const auto ende = [selbst] {
+        if (!selbst)
+            return;
+        selbst->m_ortet = false;
+        selbst->m_aktualisieren->setEnabled(true);
+    };
+    geo::standortHolen(m_dienste.standort, m_dienste.uhr)
+        .then(this,
+              [selbst, ende](const GeoPosition &p) {
+                  if (selbst)
+                      selbst->m_modell->setzePosition(p);
+                  ende();
+              })
+        // without a position the list stays sorted by name, silently
+        .onFailed(this, [ende] { ende(); });
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/geo/GeoPosition.h"
+
+#include <QPointer>
+
+#include <optional>
+
+class ProjektListenModell;
+class ProjektStatusAktionen;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class Router;
+
+// All projects of the user: search, status chips, distance from here, selection for status
+// changes and export, archive and reactivate from a tile's menu.
+class ProjektListeSeite final : public SeitenRahmen
+{
+    Q_OBJECT
+
+public:
+    ProjektListeSeite(const ProjektSeitenDienste &dienste,
+                      Router *router,
+                      QWidget *parent = nullptr);
+    ~ProjektListeSeite() override;
+
+    [[nodiscard]] ProjektListenModell &modell() const { return *m_modell; }
+    void standortLaden();
+    // The confirmation, then the store; the notice follows the store's answer.
+    void archivierenOderReaktivieren(const QString &projektId);
+    void statusAendern(int status);
+
+private:
+    QWidget *baueSuche();
+    QWidget *baueFilter();
+    QWidget *baueListe();
+    QWidget *baueLeer();
+    void zustandZeigen();
+    void auswahlZeigen();
+    void filterZeigen();
+    void geklickt(const QModelIndex &index);
+    void kontextMenue(const QPoint &punkt);
+    void verwaltungZeigen();
+
+    ProjektSeitenDienste m_dienste;
+    QPointer<Router> m_router;
+    ProjektListenModell *m_modell;
+    ProjektStatusAktionen *m_aktionen;
+    QLineEdit *m_suche = nullptr;
+    QList<QPushButton *> m_chips;
+    QLabel *m_hinweis = nullptr;
+    QStackedWidget *m_stapel = nullptr;
+    QListView *m_liste = nullptr;
+    QLabel *m_status = nullptr;
+    QWidget *m_leer = nullptr;
+    QLabel *m_leerTitel = nullptr;
+    QLabel *m_leerText = nullptr;
+    QLabel *m_leerSymbol = nullptr;
+    QPushButton *m_leerKnopf = nullptr;
+    QPushButton *m_neu = nullptr;
+    QToolButton *m_aktualisieren = nullptr;
+    QTimer *m_langDruck = nullptr;
+    bool m_langGedrueckt = false;
+    bool m_ortet = false;
+};

@@ -1,0 +1,95 @@
+#include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/LageplanSeite.h"
+#include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/geo/Geokodierung.h"
+#include "plattform/geo/KachelSpeicher.h"
+#include "plattform/geo/Standortquelle.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/projektseiten/ProjektUmfeld.h"
+
+#include <QNetworkAccessManager>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Public services the desktop uses unless the preferences name others.
+const QString geoStandard = u"https://nominatim.openstreetmap.org"_s;
+const QString kachelStandard = u"https://tile.openstreetmap.org"_s;
+
+QString einstellung(const Einstellungen &e, const char *schluessel, const QString &standard)
+{
+    const auto wert = e.text(QString::fromLatin1(schluessel));
+    return wert && !wert->trimmed().isEmpty() ? wert->trimmed() : standard;
+}
+
+} // namespace
+
+ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
+    : QObject(parent)
+    , m_netz(std::make_unique<QNetworkAccessManager>())
+{
+    const Einstellungen &e = quellen.einstellungen;
+    m_geo = std::make_unique<Geokodierung>(
+        *m_netz,
+        quellen.uhr,
+        GeoEinstellungen {einstellung(e, geoBasisSchluessel, geoStandard),
+                          einstellung(e, geoKontaktSchluessel, {})});
+    m_kacheln = std::make_unique<KachelSpeicher>(
+        *m_netz,
+        quellen.uhr,
+        KachelEinstellungen {einstellung(e, kachelServerSchluessel, kachelStandard),
+                             einstellung(e, kachelAgentSchluessel, u"Quorvane/1.0"_s),
+                             quellen.kachelOrdner});
+    m_standort = std::make_unique<KeineStandortquelle>();
+    m_belege = std::make_unique<KeineBelege>();
+    m_dienste =
+        std::make_unique<ProjektSeitenDienste>(ProjektSeitenDienste {quellen.projekte.liste(),
+                                                                     quellen.projekte.operationen(),
+                                                                     quellen.firma.rechte(),
+                                                                     quellen.uhr,
+                                                                     quellen.einstellungen,
+                                                                     quellen.profil,
+                                                                     *m_geo,
+                                                                     *m_standort,
+                                                                     *m_kacheln,
+                                                                     *m_belege,
+                                                                     nullptr,
+                                                                     nullptr});
+}
+
+ProjektSeitenModul::~ProjektSeitenModul() = default;
+
+namespace projektseiten {
+
+void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
+{
+    const ProjektSeitenDienste *d = &dienste;
+    router.registriere(u"ProjektListeSeite"_s,
+                       [d](const SeitenAufruf &a) { return new ProjektListeSeite(*d, a.router); });
+    router.registriere(u"ProjektDetailSeite"_s, [d](const SeitenAufruf &a) {
+        return new ProjektDetailSeite(*d, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+    router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {
+        // an edit comes with the project's id as navigation value
+        const QString id = a.wert.toString();
+        return new ProjektAnlageSeite(*d,
+                                      id.isEmpty() ? std::nullopt : std::optional(id),
+                                      a.treffer.abfrageParameter.value(u"kundennummer"_s),
+                                      a.router);
+    });
+    router.registriere(u"LageplanSeite"_s,
+                       [d](const SeitenAufruf &a) { return new LageplanSeite(*d, a.router); });
+    router.registriere(u"PlanArchivSeite"_s, [d](const SeitenAufruf &a) {
+        return new PlanArchivSeite(*d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+    });
+}
+
+} // namespace projektseiten

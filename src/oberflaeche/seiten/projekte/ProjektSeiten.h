@@ -1,0 +1,59 @@
+#pragma once
+
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Einstellungen;
+class FirmaBereich;
+class NutzerprofilNotifier;
+class ProjekteBereich;
+class QNetworkAccessManager;
+class Router;
+class Uhr;
+
+// The services of the project pages that the pages share: geocoding, map tiles, location and
+// the stand-ins for areas not built yet. Lives as long as the router.
+class ProjektSeitenModul final : public QObject
+{
+public:
+    struct Quellen
+    {
+        ProjekteBereich &projekte;
+        FirmaBereich &firma;
+        NutzerprofilNotifier &profil;
+        Einstellungen &einstellungen;
+        Uhr &uhr;
+        // where map tiles are kept
+        QString kachelOrdner;
+    };
+
+    // Preference keys of the outside services the pages use.
+    static constexpr auto geoBasisSchluessel = "geocoding_basis_adresse";
+    static constexpr auto geoKontaktSchluessel = "geocoding_kontakt_email";
+    static constexpr auto kachelServerSchluessel = "karten_kachel_server";
+    static constexpr auto kachelAgentSchluessel = "karten_user_agent";
+
+    ProjektSeitenModul(const Quellen &quellen, QObject *parent = nullptr);
+    ~ProjektSeitenModul() override;
+
+    [[nodiscard]] const ProjektSeitenDienste &dienste() const { return *m_dienste; }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_netz;
+    std::unique_ptr<class Geokodierung> m_geo;
+    std::unique_ptr<class KachelSpeicher> m_kacheln;
+    std::unique_ptr<class Standortquelle> m_standort;
+    std::unique_ptr<class BelegQuelle> m_belege;
+    std::unique_ptr<ProjektSeitenDienste> m_dienste;
+};
+
+namespace projektseiten {
+
+// The project list, detail, form, map and plan archive pages.
+void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste);
+
+} // namespace projektseiten

@@ -1,0 +1,107 @@
+#include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+
+#include "kern/Id.h"
+#include "kern/json/Json.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Uhr.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int dokuBreite = 520;
+
+json::Json notizJson(const QString &projektId,
+                     const QString &autor,
+                     const QString &text,
+                     const QDateTime &jetzt)
+{
+    const std::string autorId = "autor";
+    json::Json n = json::Json::object();
+    n["id"] = json::utf8(ids::uuid());
+    n["projektId"] = json::utf8(projektId);
+    n["datum"] = json::utf8(jetzt.toString(Qt::ISODateWithMs));
+    n["titel"] = json::utf8(autor + u" – "_s + jetzt.toString(u"dd.MM.yyyy HH:mm"_s));
+    n["dauerSekunden"] = 0;
+    n["status"] = "abgeschlossen";
+    n["sprecher"] = json::Json::array({{{"id", autorId}, {"name", json::utf8(autor)}}});
+    n["segmente"] = json::Json::array({{{"id", json::utf8(ids::uuid())},
+                                        {"startMs", 0},
+                                        {"endeMs", 0},
+                                        {"sprecherId", autorId},
+                                        {"text", json::utf8(text)}}});
+    n["istTextNotiz"] = false;
+    n["textInhalt"] = "";
+    return n;
+}
+
+} // namespace
+
+void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const QString &projektId)
+{
+    const auto &profil = dienste.profil.profil();
+    const QString autor = profil && !profil->name.isEmpty() ? profil->name : u"Unbekannt"_s;
+    auto *d = new QDialog(seite);
+    d->setObjectName(u"schnelldoku"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(u"Schnelldokumentation"_s);
+    auto *l = new QVBoxLayout(d);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(u"note_add"_s, Ton::erfolg, 24, d));
+    kopf->addWidget(design::text(u"Schnelldokumentation"_s, TextStil::untertitel, d), 1);
+    l->addLayout(kopf);
+    l->addWidget(
+        design::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
+                     TextStil::klein,
+                     d));
+    auto *notiz = new QPlainTextEdit(d);
+    notiz->setObjectName(u"schnelldokuText"_s);
+    notiz->setPlaceholderText(u"Notiz eingeben …"_s);
+    notiz->setFixedHeight(notiz->fontMetrics().lineSpacing() * 5 + 32);
+    l->addWidget(notiz);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *abbrechen =
+        design::textKnopf(u"Abbrechen"_s, d, design::TextKnopfArt::leise, TextStil::koerper);
+    auto *speichern = design::primaerKnopf(u"Speichern"_s, d, u"save"_s);
+    speichern->setObjectName(u"schnelldokuSpeichern"_s);
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(speichern);
+    l->addLayout(knoepfe);
+    QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
+    const ProjektSeitenDienste *dd = &dienste;
+    QObject::connect(speichern, &QPushButton::clicked, d, [d, dd, notiz, projektId, autor] {
+        const QString text = notiz->toPlainText().trimmed();
+        if (text.isEmpty())
+            return;
+        const ProjektModel *p = projekte::findeProjekt(dd->liste.liste(), projektId);
+        if (!p) {
+            Hinweisleiste::zeigeIn(
+                d,
+                u"Das Projekt ist nicht mehr in der Liste; die Notiz wurde nicht gespeichert."_s,
+                Hinweisleiste::Art::fehler);
+            return;
+        }
+        json::Json notizen =
+            p->besprechungsNotizen.is_array() ? p->besprechungsNotizen : json::Json::array();
+        notizen.push_back(notizJson(projektId, autor, text, dd->uhr.jetzt()));
+        dd->liste.besprechungsNotizenAktualisieren(projektId, notizen);
+        Hinweisleiste::zeigeIn(d, u"Notiz gespeichert"_s, Hinweisleiste::Art::erfolg);
+        d->accept();
+    });
+    d->resize(dokuBreite, d->sizeHint().height());
+    d->open();
+    notiz->setFocus();
+}

@@ -1,0 +1,116 @@
+#include "provider/projektseiten/ProjektSpeichern.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "plattform/Uhr.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projektseiten/MeilensteinAbgleich.h"
+#include "provider/projektseiten/ProjektUmfeld.h"
+
+using namespace Qt::StringLiterals;
+
+ProjektSpeichern::ProjektSpeichern(Dienste dienste,
+                                   std::optional<QString> projektId,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_dienste(std::move(dienste))
+    , m_bearbeitet(projektId.has_value())
+    , m_projektId(std::move(projektId))
+{}
+
+QFuture<void> ProjektSpeichern::projektSchreiben(const ProjektStammdaten &daten)
+{
+    if (!m_projektId) {
+        ProjektModel projekt = neuesProjekt(daten.name, m_dienste.uhr.jetzt());
+        projektseiten::uebertrage(daten, projekt);
+        const QString id = projekt.id;
+        return m_dienste.liste.projektHinzufuegen(projekt).then(this,
+                                                                [this, id] { m_projektId = id; });
+    }
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    return m_dienste.operationen
+        .aendereProjekt(
+            *m_projektId, art, [daten](ProjektModel &p) { projektseiten::uebertrage(daten, p); })
+        .then(this, [](const Aenderung &a) {
+            if (a.ausgang != Ausgang::angewendet)
+                throw Fehler(a.fehler.isEmpty() ? u"Das Projekt wurde nicht gespeichert."_s
+                                                : a.fehler);
+        });
+}
+
+QFuture<std::optional<QString>> ProjektSpeichern::kundeAbgleichen(const ProjektStammdaten &daten)
+{
+    KundenDienst *kunden = m_dienste.kunden;
+    if (!kunden || daten.kundennummer.isEmpty())
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    return kunden->findeNachKundennummer(daten.kundennummer)
+        .then(
+            this,
+            [kunden, daten](const std::optional<KundeKurz> &gefunden) {
+                if (gefunden)
+                    return kunden
+                        ->kundeAktualisierenAusProjekt(*gefunden,
+                                                       daten.kundenEmail,
+                                                       daten.kundenname,
+                                                       daten.kundenTelefon,
+                                                       daten.kundenAnsprechpartner)
+                        .then([id = gefunden->id] { return std::optional(id); });
+                KundeKurz neu;
+                neu.kundennummer = daten.kundennummer;
+                neu.firma = daten.kundenname.isEmpty() ? daten.kundennummer : daten.kundenname;
+                if (!daten.kundenAnsprechpartner.isEmpty())
+                    neu.kontakte.append(
+                        {daten.kundenAnsprechpartner, daten.kundenEmail, daten.kundenTelefon, {}});
+                return kunden->kundeHinzufuegen(neu).then(
+                    [](const KundeKurz &k) { return std::optional(k.id); });
+            })
+        .unwrap();
+}
+
+QFuture<SpeicherErgebnis> ProjektSpeichern::speichern(const ProjektStammdaten &eingabe)
+{
+    const ProjektStammdaten daten = projektseiten::getrimmt(eingabe);
+    try {
+        m_dienste.verlange(Modul::projekte, m_bearbeitet ? Recht::bearbeiten : Recht::anlegen);
+    } catch (...) {
+        QPromise<SpeicherErgebnis> abgelehnt;
+        abgelehnt.start();
+        abgelehnt.setException(std::current_exception());
+        abgelehnt.finish();
+        return abgelehnt.future();
+    }
+    const bool bearbeitet = m_bearbeitet;
+    return projektSchreiben(daten)
+        .then(this, [this, daten] { return kundeAbgleichen(daten); })
+        .unwrap()
+        .then(
+            this,
+            [this, daten, bearbeitet](const std::optional<QString> &kundeId) {
+                const QString id = *m_projektId;
+                if (!m_dienste.aufgaben)
+                    return QtFuture::makeReadyFuture(SpeicherErgebnis {id, {}});
+                const auto liste = projektseiten::meilensteine(
+                    daten.planungsAbschluss, daten.angebotsAbgabe, daten.vergabeDatum);
+                return projektseiten::meilensteineAbgleichen(
+                           this, *m_dienste.aufgaben, m_dienste.uhr, kundeId, id, daten.name, liste)
+                    .then(this,
+                          [id] {
+                              return SpeicherErgebnis {id, {}};
+                          })
+                    .onFailed(this, [id, bearbeitet](const std::exception &e) {
+                        // an edited project counts as saved; a new one is retried whole
+                        if (!bearbeitet)
+                            throw Fehler(fehlerText(e));
+                        logbuch::zeile(u"[ProjektAnlage] ✗ Phasen-Todo-Sync fehlgeschlagen: "_s
+                                       + fehlerText(e));
+                        return SpeicherErgebnis {
+                            id,
+                            u"Hinweis: Aufgabe konnte nicht aktualisiert werden ("_s + fehlerText(e)
+                                + u")"_s};
+                    });
+            })
+        .unwrap();
+}

@@ -1,0 +1,97 @@
+#include "logik/projektseiten/StrassenSuche.h"
+
+#include "hilfen/LoopbackHttp.h"
+#include "hilfen/TestHilfen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The service knows a postcode only for the bare street "Hauptstraße".
+LoopbackHttp::Antwort strassenDienst(const LoopbackHttp::Anfrage &a)
+{
+    const QString q = QUrl::fromPercentEncoding(a.pfad.mid(a.pfad.indexOf("&q=") + 3));
+    if (q == u"Hauptstraße"_s)
+        return {200,
+                R"([{"lat":"48.1","lon":"11.1","address":{"postcode":"89073","city":"Ulm"}}])"};
+    if (q == u"Hauptstraße 5"_s)
+        return {200, R"([{"lat":"48.2","lon":"11.2","address":{}}])"};
+    return {200, "[]"};
+}
+
+struct SucheUmgebung
+{
+    LoopbackHttp server {strassenDienst};
+    QNetworkAccessManager netz;
+    TestUhr uhr;
+    Geokodierung geo {netz, uhr, {server.basis(), {}}};
+    StrassenSuche suche {geo, uhr};
+    QList<AdressTreffer> gefunden;
+
+    SucheUmgebung()
+    {
+        QObject::connect(&suche, &StrassenSuche::gefunden, [this](const AdressTreffer &t) {
+            gefunden.append(t);
+        });
+    }
+
+    QStringList gefragt() const
+    {
+        QStringList q;
+        for (const auto &a : server.anfragen())
+            q << QUrl::fromPercentEncoding(a.pfad.mid(a.pfad.indexOf("&q=") + 3));
+        return q;
+    }
+};
+
+} // namespace
+
+TEST(StrassenSuche, WartetAufDiePauseUndBrauchtFuenfZeichen)
+{
+    SucheUmgebung u;
+    u.suche.strasseGeaendert(u"Haup"_s);
+    u.uhr.vorspulen(5000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(u.server.anfragen().isEmpty());
+
+    u.suche.strasseGeaendert(u"Haupts"_s);
+    u.uhr.vorspulen(699);
+    u.suche.strasseGeaendert(u" Hauptstraße "_s);
+    u.uhr.vorspulen(699);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(u.server.anfragen().isEmpty());
+    u.uhr.vorspulen(1);
+    cloudtest::warteBis([&] { return !u.gefunden.isEmpty(); });
+    // one request for the trimmed text of the last change
+    EXPECT_EQ(u.gefragt(), QStringList {u"Hauptstraße"_s});
+    EXPECT_EQ(u.gefunden[0].plz, u"89073"_s);
+    EXPECT_FALSE(u.suche.laeuft());
+}
+
+TEST(StrassenSuche, OhneHausnummerNochEinmal)
+{
+    SucheUmgebung u;
+    u.suche.strasseGeaendert(u"Hauptstraße 5"_s);
+    u.uhr.vorspulen(StrassenSuche::pauseMs);
+    cloudtest::warteBis([&] { return !u.gefunden.isEmpty(); });
+    EXPECT_EQ(u.gefragt(), (QStringList {u"Hauptstraße 5"_s, u"Hauptstraße"_s}));
+    ASSERT_EQ(u.gefunden.size(), 1);
+    EXPECT_EQ(u.gefunden[0].plz, u"89073"_s);
+    EXPECT_EQ(u.gefunden[0].ort, u"Ulm"_s);
+    // the coordinates of the first answer win
+    EXPECT_EQ(u.gefunden[0].position, (GeoPosition {48.2, 11.2}));
+
+    SucheUmgebung ohne;
+    ohne.suche.strasseGeaendert(u"Gibtsnicht"_s);
+    ohne.uhr.vorspulen(StrassenSuche::pauseMs);
+    cloudtest::warteBis([&] { return !ohne.gefunden.isEmpty(); });
+    EXPECT_EQ(ohne.gefragt(), QStringList {u"Gibtsnicht"_s});
+    EXPECT_TRUE(ohne.gefunden[0].plz.isEmpty());
+}

@@ -1,0 +1,381 @@
+// The project pages in a window with a signed-in user: reachable through the router, the list
+// filtering, the form saving through the operations, the map against a loopback tile server.
+// With QV_BILDSCHIRMFOTOS set, pictures of each page in both themes land in that folder.
+
+#include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/LoopbackHttp.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/projekte/KartenAnsicht.h"
+#include "oberflaeche/seiten/projekte/LageplanSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektListenModell.h"
+#include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "plattform/Einstellungen.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A plain map-like tile: light ground, a street grid.
+QByteArray testKachel()
+{
+    QImage bild(256, 256, QImage::Format_RGB32);
+    bild.fill(QColor(0xF2, 0xEF, 0xE9));
+    QPainter p(&bild);
+    p.setPen(QPen(Qt::white, 6));
+    p.drawLine(0, 80, 256, 100);
+    p.drawLine(120, 0, 140, 256);
+    p.setPen(QPen(QColor(0xAA, 0xD3, 0xDF), 10));
+    p.drawLine(0, 220, 256, 180);
+    p.end();
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return png;
+}
+
+struct ProjektUmgebung : SeitenUmgebung
+{
+    LoopbackHttp kachelServer {[](const LoopbackHttp::Anfrage &) {
+        static const QByteArray kachel = testKachel();
+        return LoopbackHttp::Antwort {200, kachel, "image/png"};
+    }};
+    std::unique_ptr<ProjektSeitenModul> modul;
+
+    ProjektUmgebung()
+    {
+        kontext->einstellungen().setzeText(
+            QString::fromLatin1(ProjektSeitenModul::kachelServerSchluessel), kachelServer.basis());
+        // nothing may leave the machine in a test
+        kontext->einstellungen().setzeText(
+            QString::fromLatin1(ProjektSeitenModul::geoBasisSchluessel), kachelServer.basis());
+        EXPECT_TRUE(cloudtest::warte(
+            kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+        cloudtest::warteBis(
+            [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+        cloudtest::warteBis([&] { return liste().listeGehalten(); });
+        modul = std::make_unique<ProjektSeitenModul>(
+            ProjektSeitenModul::Quellen {kontext->projekte(),
+                                         kontext->firma(),
+                                         kontext->konto().nutzerprofil(),
+                                         kontext->einstellungen(),
+                                         kontext->uhr(),
+                                         tmp.filePath(u"kacheln"_s)});
+        projektseiten::registriereSeiten(*router, modul->dienste());
+    }
+    ~ProjektUmgebung()
+    {
+        // the pages go before the services they were built on
+        router.reset();
+        while (stapel->count() > 0)
+            delete stapel->widget(0);
+        liste().schreibenAbwarten();
+    }
+
+    ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    QString projekt(const QString &name,
+                    ProjektStatus status = ProjektStatus::inBearbeitung,
+                    std::optional<GeoPosition> ort = {})
+    {
+        ProjektModel p = neuesProjekt(name, kontext->uhr().jetzt());
+        p.status = status;
+        p.kundenname = u"Stadtwerke Ulm"_s;
+        p.strasse = u"Karlstraße 1"_s;
+        p.plz = u"89073"_s;
+        p.ort = u"Ulm"_s;
+        if (ort) {
+            p.breitengrad = ort->breitengrad;
+            p.laengengrad = ort->laengengrad;
+        }
+        cloudtest::warte(liste().projektHinzufuegen(p));
+        return p.id;
+    }
+
+    QWidget *gehe(const QString &ort)
+    {
+        router->push(ort);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return router->aktuelleSeite();
+    }
+
+    void zeigeSeite(const QString &ort, int breite = 1280, int hoehe = 800)
+    {
+        fenster.resize(breite, hoehe);
+        fenster.show();
+        gehe(ort);
+    }
+
+    // Runs `pruefen` once in each theme and takes a picture of each.
+    void inBeidenThemen(const QString &name, const std::function<void()> &pruefen)
+    {
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            pruefen();
+            foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+        }
+    }
+};
+
+} // namespace
+
+TEST(ProjektSeiten, VonDerStartseiteErreichbar)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Halle"_s);
+    u.zeigeSeite(u"/"_s);
+    struct Fall
+    {
+        QString ort;
+        QString seite;
+    };
+    const Fall faelle[] = {
+        {u"/projekt-liste"_s, u"projektListeSeite"_s},
+        {u"/projekt/"_s + id, u"projektDetailSeite"_s},
+        {u"/projekt-anlage"_s, u"projektAnlageSeite"_s},
+        {u"/lageplan"_s, u"lageplanSeite"_s},
+        {u"/projekt/"_s + id + u"/plan-archiv"_s, u"planArchivSeite"_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.ort.toStdString());
+        u.router->gehe(u"/"_s);
+        QWidget *seite = u.gehe(f.ort);
+        ASSERT_TRUE(seite);
+        EXPECT_EQ(seite->objectName(), f.seite);
+    }
+}
+
+TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
+{
+    ProjektUmgebung u;
+    u.projekt(u"Logistikzentrum Süd"_s);
+    u.projekt(u"Grundschule am Park"_s);
+    u.projekt(u"Rathaus Altbau"_s, ProjektStatus::archiviert);
+    u.projekt(u"Klinik Nord"_s, ProjektStatus::abgeschlossen);
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ProjektListenModell &m = seite->modell();
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(m.index(0).data().toString(), u"Grundschule am Park"_s);
+    u.inBeidenThemen(u"projekt_liste"_s, [&] {});
+
+    seite->findChild<QPushButton *>(u"filter_abgeschlossen"_s)->click();
+    EXPECT_EQ(m.rowCount(), 1);
+    seite->findChild<QPushButton *>(u"filter_alle"_s)->click();
+    EXPECT_EQ(m.rowCount(), 4);
+    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"nord"_s);
+    EXPECT_EQ(m.rowCount(), 1);
+    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"zzz"_s);
+    EXPECT_EQ(m.rowCount(), 0);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"projektListeLeer"_s)->isVisible());
+    u.inBeidenThemen(u"projekt_liste_leer"_s, [&] {});
+}
+
+TEST(ProjektSeiten, ReaktivierenMeldetErstNachDemSpeichern)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Altbau"_s, ProjektStatus::archiviert);
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    seite->archivierenOderReaktivieren(id);
+    auto *dialog = seite->findChild<QMessageBox *>(u"archivDialog"_s);
+    ASSERT_TRUE(dialog);
+    for (QAbstractButton *k : dialog->buttons())
+        if (k->text() == u"Aktivieren"_s)
+            k->click();
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    cloudtest::warteBis([&] { return !leiste->text().isEmpty(); });
+    EXPECT_EQ(leiste->text(), u"\"Altbau\" wieder aktiv"_s);
+    EXPECT_EQ(u.liste().liste()[0].status, ProjektStatus::inBearbeitung);
+}
+
+TEST(ProjektSeiten, DetailMitSpeedDial)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Logistikzentrum Süd"_s);
+    u.zeigeSeite(u"/projekt/"_s + id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.inBeidenThemen(u"projekt_detail"_s, [&] {});
+    seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s)->click();
+    EXPECT_TRUE(seite->speedDial().offen());
+    auto *hak = seite->findChild<QAbstractButton *>(u"fab_sd_hak"_s);
+    ASSERT_TRUE(hak);
+    EXPECT_EQ(hak->toolTip(), u"Zuerst Räume zeichnen"_s);
+    // a dimmed step does nothing and leaves the menu open
+    hak->click();
+    EXPECT_TRUE(seite->speedDial().offen());
+    u.inBeidenThemen(u"projekt_detail_speed_dial"_s, [&] {});
+    seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s)->click();
+    EXPECT_FALSE(seite->speedDial().offen());
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
+}
+
+TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)
+{
+    ProjektUmgebung u;
+    u.zeigeSeite(u"/projekt-anlage"_s);
+    auto *seite = qobject_cast<ProjektAnlageSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.inBeidenThemen(u"projekt_anlage"_s, [&] {});
+    // an empty name stops at the field
+    seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(u.liste().liste().isEmpty());
+
+    seite->findChild<QLineEdit *>(u"field_projektname"_s)->setText(u"Neubau Kita"_s);
+    seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s)->click();
+    cloudtest::warteBis([&] { return u.router->aktuelleSeite() != seite; });
+    ASSERT_EQ(u.liste().liste().size(), 1);
+    const QString id = u.liste().liste()[0].id;
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
+
+    // edit: a date beyond the picker's range is kept, the tree added meanwhile stays
+    ProjektModel mitDatum = u.liste().liste()[0];
+    mitDatum.vergabeDatum = QDateTime(QDate(2041, 5, 1), QTime(7, 0));
+    cloudtest::warte(u.liste().projektAktualisieren(mitDatum));
+    u.router->push(u"/projekt-anlage"_s, id);
+    QApplication::processEvents();
+    auto *bearbeiten = qobject_cast<ProjektAnlageSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(bearbeiten);
+    EXPECT_EQ(bearbeiten->stammdaten().vergabeDatum, mitDatum.vergabeDatum);
+    cloudtest::warte(u.kontext->projekte().operationen().aendereProjekt(
+        id, {}, [](ProjektModel &p) { p.grundstuecke.append(GrundstueckModel {}); }));
+    bearbeiten->findChild<QLineEdit *>(u"field_kundenname"_s)->setText(u"Stadt Ulm"_s);
+    bearbeiten->speichern();
+    cloudtest::warteBis([&] { return u.router->aktuelleSeite() != bearbeiten; });
+    const ProjektModel &p = u.liste().liste()[0];
+    EXPECT_EQ(p.kundenname, u"Stadt Ulm"_s);
+    EXPECT_EQ(p.vergabeDatum, mitDatum.vergabeDatum);
+    EXPECT_EQ(p.grundstuecke.size(), 1);
+}
+
+TEST(ProjektSeiten, KarteHoltKachelnEinmalDannAusDemCache)
+{
+    ProjektUmgebung u;
+    const QString muenster =
+        u.projekt(u"Münster"_s, ProjektStatus::inBearbeitung, GeoPosition {48.3984, 9.9916});
+    u.projekt(u"Bahnhof"_s, ProjektStatus::inBearbeitung, GeoPosition {48.3994, 9.9830});
+    u.projekt(u"Ohne Ort"_s);
+    u.zeigeSeite(u"/lageplan"_s);
+    auto *seite = qobject_cast<LageplanSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"lageplanZaehler"_s)->text(), u"2 Projekte"_s);
+    EXPECT_EQ(seite->karte().zoom(), 11);
+    // every tile in sight is asked for once and drawn when it arrives
+    const auto ruhig = [&] {
+        qsizetype n = -1;
+        while (n != u.kachelServer.anfragen().size()) {
+            n = u.kachelServer.anfragen().size();
+            QElapsedTimer still;
+            still.start();
+            while (still.elapsed() < 300)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+    };
+    seite->karte().repaint();
+    ruhig();
+    const qsizetype geholt = u.kachelServer.anfragen().size();
+    EXPECT_GE(geholt, 6);
+    EXPECT_EQ(u.kachelServer.anfragen()[0].kopf.value("user-agent"), "Quorvane/1.0");
+    QSet<QByteArray> pfade;
+    for (const auto &a : u.kachelServer.anfragen())
+        pfade.insert(a.pfad);
+    EXPECT_EQ(pfade.size(), geholt) << "no tile is fetched twice";
+
+    // a new map page finds every tile on disk
+    u.router->gehe(u"/"_s);
+    u.gehe(u"/lageplan"_s);
+    auto *wieder = qobject_cast<LageplanSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(wieder);
+    wieder->karte().repaint();
+    ruhig();
+    EXPECT_EQ(u.kachelServer.anfragen().size(), geholt);
+
+    wieder->markerGetippt(muenster);
+    EXPECT_EQ(wieder->karte().zoom(), 15);
+    wieder->karte().repaint();
+    ruhig();
+    u.inBeidenThemen(u"lageplan"_s, [&] { wieder->karte().repaint(); });
+}
+
+TEST(ProjektSeiten, NeuStartenFragtZweimalUndLaesstSichZurueckholen)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Werk"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.leuchten.append(LeuchtenInstanz {});
+    r.wandauslaesse.append(WandauslassInstanz {});
+    e.raeume.append(r);
+    e.unterverteilungen.append(UnterverteilungInstanz {});
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto klicke = [&](const QString &text) {
+        QApplication::processEvents();
+        for (auto *d : seite->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
+            for (QAbstractButton *k : d->buttons())
+                if (k->text() == text && d->isVisible()) {
+                    k->click();
+                    return true;
+                }
+        return false;
+    };
+    const auto etage = [&] { return u.liste().liste()[0].grundstuecke[0].gebaeude[0].etagen[0]; };
+
+    seite->ePlanungStarten();
+    ASSERT_TRUE(klicke(u"Neu starten"_s));
+    // the first answer removes nothing yet
+    EXPECT_EQ(etage().unterverteilungen.size(), 1);
+    ASSERT_TRUE(klicke(u"Verwerfen und neu starten"_s));
+    cloudtest::warteBis([&] { return etage().unterverteilungen.isEmpty(); });
+    EXPECT_TRUE(etage().raeume[0].wandauslaesse.isEmpty());
+    QApplication::processEvents();
+    auto *zurueck = seite->findChild<ListenZeile *>(u"installationWiederherstellen"_s);
+    ASSERT_TRUE(zurueck);
+    emit zurueck->geklickt();
+    cloudtest::warteBis([&] { return !etage().unterverteilungen.isEmpty(); });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
+    EXPECT_EQ(etage().raeume[0].leuchten.size(), 1);
+}
