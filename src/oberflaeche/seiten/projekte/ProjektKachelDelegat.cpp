@@ -32,7 +32,9 @@ void ProjektKachelDelegat::paint(QPainter *maler,
                                  const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
-    const QWidget *w = option.widget;
+    // The list carries a style sheet, which fixes its palette when it is polished; the window
+    // follows a change of theme.
+    const QWidget *w = option.widget ? option.widget->window() : nullptr;
     const bool dunkel = AppDesign::istDunkel(w);
     const bool ausgewaehlt = index.data(ProjektListenModell::ausgewaehltRolle).toBool();
     const bool schwebend = option.state & QStyle::State_MouseOver;
