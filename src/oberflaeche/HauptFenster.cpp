@@ -6,13 +6,17 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <QApplication>
@@ -117,6 +121,14 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         kontext.uhr(), kontext.pfade().dokumente, [k] { return k->neuerAudiorekorder(); }};
     konto::registriereSeiten(*m_router, m_konto, kontoDienste);
     seiten::registriereSeiten(*m_router, kontext.debugFlags(), *urlOeffner);
+    kundenseiten::registriereSeiten(*m_router,
+                                    {kontext.kunden().liste(),
+                                     kontext.firma().rechte(),
+                                     kontext.uhr(),
+                                     *urlOeffner,
+                                     kontext.kunden().adressSuche(),
+                                     &kontext.projekte().liste(),
+                                     kontext.pfade().dokumente});
 
     connect(&m_konto.anmeldeZustand(),
             &AnmeldeZustand::geaendert,
