@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
 #include <QRegularExpression>
@@ -13,7 +14,10 @@ using namespace Qt::StringLiterals;
 
 HttpAdressSuche::HttpAdressSuche(QUrl basis)
     : m_basis(std::move(basis))
+    , m_netz(std::make_unique<QNetworkAccessManager>())
 {}
+
+HttpAdressSuche::~HttpAdressSuche() = default;
 
 QUrl HttpAdressSuche::adresse(const QString &text) const
 {
@@ -50,7 +54,7 @@ QFuture<AdressTreffer> HttpAdressSuche::suche(const QString &text)
     QNetworkRequest anfrage(adresse(text));
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, u"Quorvane/1.0"_s);
     anfrage.setTransferTimeout(zeitlimitMs);
-    QNetworkReply *antwort = m_netz.get(anfrage);
+    QNetworkReply *antwort = m_netz->get(anfrage);
     auto versprechen = std::make_shared<QPromise<AdressTreffer>>();
     versprechen->start();
     QObject::connect(antwort, &QNetworkReply::finished, antwort, [antwort, versprechen] {

@@ -2,8 +2,11 @@
 
 #include "plattform/AdressSuche.h"
 
-#include <QNetworkAccessManager>
 #include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
 
 // The geocoding search over HTTP: GET {basis}/search with the query in a fixed key order, the
 // text percent-encoded, "Quorvane/1.0" as user agent and an 8-second limit.
@@ -13,6 +16,7 @@ public:
     static constexpr int zeitlimitMs = 8000;
 
     explicit HttpAdressSuche(QUrl basis);
+    ~HttpAdressSuche() override;
     QFuture<AdressTreffer> suche(const QString &text) override;
 
     // The request URL for a text; public for its test.
@@ -22,5 +26,5 @@ public:
 
 private:
     QUrl m_basis;
-    QNetworkAccessManager m_netz;
+    std::unique_ptr<QNetworkAccessManager> m_netz;
 };

@@ -12,6 +12,7 @@
 #include "provider/bereich/BereichsStoreBasis.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -51,6 +52,15 @@ public:
         , m_codec(m_art.tabelle.spaltenNamen())
         , m_dienste(std::move(dienste))
     {}
+
+    // A load still running finishes first, and its result is taken while the store exists:
+    // a continuation whose context died first asserts in Qt 6.4's debug builds.
+    ~BereichsStore() override
+    {
+        m_arbeit.waitForFinished();
+        for (int runde = 0; runde < 3 && m_laedt; ++runde)
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste; }
     [[nodiscard]] const BereichsArt<T> &art() const { return m_art; }
@@ -465,6 +475,7 @@ private:
     Dienste m_dienste;
     QList<T> m_liste;
     QHash<QString, std::shared_ptr<T>> m_waehrendLaden;
+    QFuture<BereichsLadung<T>> m_arbeit;
     QFuture<void> m_ladeZukunft;
     bool m_nochmalLaden = false;
 };

@@ -55,7 +55,10 @@ KundeDetailSeite::KundeDetailSeite(const KundenSeitenDienste &dienste,
 
 void KundeDetailSeite::aktualisiere()
 {
-    delete m_koerper;
+    if (m_koerper) {
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
