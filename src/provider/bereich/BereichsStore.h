@@ -379,12 +379,14 @@ private:
         for (const T &satz : abgleich.hochladen)
             if (abgleich.gestempelt.contains(satz.*(m_art.id)))
                 zeilen << m_codec.zeile(satz);
-        datenbank().transaktion([&] {
-            if (!zeilen.isEmpty())
-                datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
-            for (const QString &id : abgleich.lokalLoeschen)
-                bereich::loesche(datenbank(), m_art.tabelle, id);
-        });
+        // stapel() is one transaction of its own.
+        if (!zeilen.isEmpty())
+            datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
+        if (!abgleich.lokalLoeschen.isEmpty())
+            datenbank().transaktion([&] {
+                for (const QString &id : abgleich.lokalLoeschen)
+                    bereich::loesche(datenbank(), m_art.tabelle, id);
+            });
     }
 
     // A pulled record whose unique value another local row holds keeps both rows: the

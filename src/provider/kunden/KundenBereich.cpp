@@ -56,7 +56,7 @@ KundenBereich::KundenBereich(const Dienste &dienste, QObject *parent)
         if (fuer == m_geladenFuer)
             return;
         m_geladenFuer = fuer;
-        (void)m_liste->laden();
+        m_liste->ladeJetzt();
     };
     connect(&konto->anmeldeZustand(), &AnmeldeZustand::geaendert, this, neuLaden);
     connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, neuLaden);

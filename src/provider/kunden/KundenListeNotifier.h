@@ -5,6 +5,7 @@
 #include "models/kunden/AktivitaetModel.h"
 #include "models/kunden/KundeAenderungModel.h"
 #include "models/kunden/KundeModel.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
@@ -15,7 +16,6 @@
 #include <optional>
 
 class Benachrichtiger;
-struct CloudNutzer;
 
 // The customer store: the visible customers as state and every operation that changes a
 // customer, its contacts, delivery addresses and meeting notes, its activities and its

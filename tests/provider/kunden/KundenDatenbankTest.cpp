@@ -1,6 +1,7 @@
 #include "provider/kunden/KundenDatenbank.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
 
 #include <QTemporaryDir>
 
@@ -83,7 +84,7 @@ TEST(KundenDatenbank, DoppelteNummernBleibenErhalten)
                                                        {u"d"_s, QString(), 1},
                                                        {u"e"_s, QString(), 1}})
             alt->ausfuehren(u"INSERT INTO kunden (id, kundennummer, firma, erstelltAm, "
-                            "geaendertAm) VALUES (?, ?, 'F', ?, ?)"_s,
+                            "geaendertAm) VALUES (?, COALESCE(?, ''), 'F', ?, ?)"_s,
                             {id,
                              nr,
                              u"2025-03-0%1T00:00:00.000"_s.arg(tag),
@@ -103,12 +104,14 @@ TEST(KundenDatenbank, Sichtbarkeit)
 {
     QTemporaryDir tmp;
     const auto db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
-    const auto lege =
-        [&](const QString &id, const QString &eigentuemer, const QString &schluessel) {
-            db->ausfuehren(u"INSERT INTO kunden (id, kundennummer, firma, erstelltAm, geaendertAm, "
-                           "eigentuemerId, lizenzSchluessel) VALUES (?, '', ?, 'x', 'x', ?, ?)"_s,
-                           {id, id, eigentuemer, schluessel});
-        };
+    const auto lege = [&](const QString &id,
+                          const QString &eigentuemer,
+                          const QString &schluessel) {
+        db->ausfuehren(
+            u"INSERT INTO kunden (id, kundennummer, firma, erstelltAm, geaendertAm, "
+            "eigentuemerId, lizenzSchluessel) VALUES (?, '', ?, 'x', 'x', COALESCE(?, ''), COALESCE(?, ''))"_s,
+            {id, id, eigentuemer, schluessel});
+    };
     lege(u"U2F1"_s, u"U2"_s, u"F1"_s);
     lege(u"U2leer"_s, u"U2"_s, QString());
     lege(u"leerF2"_s, QString(), u"F2"_s);

@@ -30,8 +30,9 @@ TEST(KundenErinnerungen, GeburtstagUndWiedervorlage)
         a.rolle = u"Einkauf"_s;
         const auto e = kunden::geburtstag(a, QDateTime(heute, f.um));
         EXPECT_EQ(e.has_value(), f.gezeigt);
-        if (e)
+        if (e) {
             EXPECT_EQ(e->text, u"Einkauf hat heute Geburtstag"_s);
+        }
     }
 
     KundeModel k;
