@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace enumtabelle {
 
@@ -93,12 +94,14 @@ public:
     // `ersatz` is what `daten` gives for a value without a row.
     EnumTabelle(std::initializer_list<Zeile> zeilen, Daten ersatz = {})
         : m_zeilen(zeilen)
-        , m_namen(namenAus(m_zeilen), m_zeilen.size())
+        , m_namen(NamensTabellenKern::AlsZahlen {},
+                  namenAus(m_zeilen),
+                  static_cast<qsizetype>(m_zeilen.size()))
         , m_ersatz(std::move(ersatz))
     {}
 
     [[nodiscard]] const NamensTabelle<E> &namen() const { return m_namen; }
-    [[nodiscard]] const QList<Zeile> &zeilen() const { return m_zeilen; }
+    [[nodiscard]] const std::vector<Zeile> &zeilen() const { return m_zeilen; }
 
     [[nodiscard]] QString name(E wert) const { return m_namen.name(wert); }
     [[nodiscard]] QString bezeichnung(E wert) const
@@ -114,23 +117,25 @@ public:
     [[nodiscard]] const Zeile *zeile(E wert) const
     {
         const auto i = m_namen.stelle(wert);
-        return i ? &m_zeilen.at(*i) : nullptr;
+        return i ? &m_zeilen[static_cast<std::size_t>(*i)] : nullptr;
     }
 
 private:
-    static QList<std::pair<E, QString>> namenAus(const QList<Zeile> &zeilen)
+    // Rows are held in a std::vector and the names as integers: a QList or QHash of each
+    // enumeration's own types would be compiled again for every enumeration.
+    static NamensTabellenKern::Eintraege namenAus(const std::vector<Zeile> &zeilen)
     {
-        QList<std::pair<E, QString>> namen;
-        namen.reserve(zeilen.size());
+        NamensTabellenKern::Eintraege namen;
+        namen.reserve(static_cast<qsizetype>(zeilen.size()));
         for (const Zeile &z : zeilen)
-            namen.append({z.wert, z.name});
+            namen.append({static_cast<qint64>(z.wert), z.name});
         for (const Zeile &z : zeilen)
             for (const QString &alt : z.aeltereNamen)
-                namen.append({z.wert, alt});
+                namen.append({static_cast<qint64>(z.wert), alt});
         return namen;
     }
 
-    QList<Zeile> m_zeilen;
+    std::vector<Zeile> m_zeilen;
     NamensTabelle<E> m_namen;
     Daten m_ersatz;
 };

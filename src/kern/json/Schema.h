@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -346,19 +347,45 @@ protected:
     Schreiben m_schreiben = Schreiben::immer;
 };
 
-// The part of a field that depends on its type only: reading and writing a value with its
-// constant default, fallbacks and write condition. Shared by all records, and instantiated
-// once for the common kinds.
-template <typename M, typename A> class FeldWert : public FeldKern
+// The part of a field that depends on its type only: where the member lies in the record,
+// reading and writing it with its default, fallbacks and write condition. Nothing here depends
+// on the record's type, so one instantiation serves every record with a member of this kind,
+// and the common kinds are compiled once.
+template <typename M, typename A> class FeldWert final : public FeldKern
 {
-protected:
-    using FeldKern::FeldKern;
+public:
+    // `versatz` is the member's byte offset in the record, `leer` the member of a
+    // default-constructed record: the value of a missing key without a default of its own.
+    FeldWert(std::string schluessel, std::ptrdiff_t versatz, const M *leer)
+        : FeldKern(std::move(schluessel))
+        , m_versatz(versatz)
+        , m_leer(leer)
+    {}
 
+    void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override;
+    void schreibe(const void *quelle, Json &objekt) const override;
+
+private:
+    template <typename, typename, typename> friend class Feld;
+
+    [[nodiscard]] M &an(void *r) const
+    {
+        return *std::launder(reinterpret_cast<M *>(static_cast<char *>(r) + m_versatz));
+    }
+    [[nodiscard]] const M &an(const void *r) const
+    {
+        return *std::launder(reinterpret_cast<const M *>(static_cast<const char *>(r) + m_versatz));
+    }
+    [[nodiscard]] M standardFuer(const void *bisher) const
+    {
+        if (m_standardAus)
+            return m_standardAus(bisher);
+        if (m_standard)
+            return *m_standard;
+        return *m_leer;
+    }
     // Reads into `ziel`; false when the field's default applies instead.
-    bool leseWert(M &ziel, const Json &objekt, const LeseKontext &k, bool hatStandardAus) const;
-    // Writes `wert` unless the write rule holds it back; `standard` is the field's default,
-    // needed only for Schreiben::wennNichtStandard.
-    void schreibeWert(const M &wert, const M *standard, Json &objekt) const;
+    bool leseWert(M &ziel, const Json &objekt, const LeseKontext &k) const;
 
     static constexpr bool istOptional = requires(M m)
     {
@@ -377,21 +404,22 @@ protected:
         std::is_integral_v<typename Basis<M>::Typ> && !std::is_same_v<typename Basis<M>::Typ, bool>;
     static constexpr bool istReal = std::is_floating_point_v<M>;
 
+    std::ptrdiff_t m_versatz;
+    const M *m_leer;
     std::optional<M> m_standard;
     std::optional<M> m_sonst;
     std::optional<M> m_unbekannt;
+    // a default computed from the record as read so far
+    std::function<M(const void *)> m_standardAus;
     std::function<bool(const M &)> m_bedingung;
 };
 
 template <typename M, typename A>
-bool FeldWert<M, A>::leseWert(M &ziel,
-                              const Json &objekt,
-                              const LeseKontext &k,
-                              bool hatStandardAus) const
+bool FeldWert<M, A>::leseWert(M &ziel, const Json &objekt, const LeseKontext &k) const
 {
     // A required real stored as null was written from NaN or infinity: it reads as NaN.
     const bool nullIstWert = istOptional || (istReal && (m_pflicht || m_nullIstNaN));
-    const Fund fund = finde(objekt, k, nullIstWert, m_standard || hatStandardAus);
+    const Fund fund = finde(objekt, k, nullIstWert, m_standard || m_standardAus);
     if (!fund.wert)
         return false;
     try {
@@ -415,8 +443,17 @@ bool FeldWert<M, A>::leseWert(M &ziel,
 }
 
 template <typename M, typename A>
-void FeldWert<M, A>::schreibeWert(const M &wert, const M *standard, Json &objekt) const
+void FeldWert<M, A>::lese(void *ziel, const Json &objekt, const LeseKontext &k) const
 {
+    M &wert = an(ziel);
+    if (!leseWert(wert, objekt, k))
+        wert = standardFuer(ziel);
+}
+
+template <typename M, typename A>
+void FeldWert<M, A>::schreibe(const void *quelle, Json &objekt) const
+{
+    const M &wert = an(quelle);
     switch (m_schreiben) {
     case Schreiben::nie:
         return;
@@ -427,7 +464,7 @@ void FeldWert<M, A>::schreibeWert(const M &wert, const M *standard, Json &objekt
         }
         break;
     case Schreiben::wennNichtStandard:
-        if (standard && wert == *standard)
+        if (wert == standardFuer(quelle))
             return;
         break;
     case Schreiben::wennBedingung:
@@ -440,60 +477,62 @@ void FeldWert<M, A>::schreibeWert(const M &wert, const M *standard, Json &objekt
     setze(objekt, A::schreibe(wert));
 }
 
-// One field: its key, its member and its rules. Set up fluently, once, when the schema is built.
-template <typename R, typename M, typename A = Art<M>> class Feld final : public FeldWert<M, A>
+// One field as the schema is built: its rules, set up fluently, once. A handle on the field the
+// schema holds; only the setters a record calls are instantiated for it.
+template <typename R, typename M, typename A = Art<M>> class Feld
 {
     using Wert = FeldWert<M, A>;
 
 public:
-    Feld(std::string schluessel, M R::*member)
-        : Wert(std::move(schluessel))
-        , m_member(member)
+    explicit Feld(Wert &wert)
+        : m_wert(&wert)
     {}
 
     // A missing key is an error.
     Feld &pflicht()
     {
-        this->m_pflicht = true;
+        m_wert->m_pflicht = true;
         return *this;
     }
     // The value of a missing key (and of null); otherwise the struct's own default applies.
     Feld &standard(M wert)
     {
-        this->m_standard = std::move(wert);
+        m_wert->m_standard = std::move(wert);
         return *this;
     }
     // A default computed from the fields read before this one.
     Feld &standardAus(std::function<M(const R &)> berechne)
     {
-        m_standardAus = std::move(berechne);
+        m_wert->m_standardAus = [berechne = std::move(berechne)](const void *r) {
+            return berechne(*static_cast<const R *>(r));
+        };
         return *this;
     }
     // An older key read when this one is missing; written never.
     Feld &alias(const QString &alterSchluessel)
     {
-        this->m_aliase.push_back(utf8(alterSchluessel));
+        m_wert->m_aliase.push_back(utf8(alterSchluessel));
         return *this;
     }
     // The value taken when the stored one cannot be read, whatever the reason (an unknown
     // enumeration name, but also a value of another JSON kind).
     Feld &sonst(M wert)
     {
-        this->m_sonst = std::move(wert);
+        m_wert->m_sonst = std::move(wert);
         return *this;
     }
     // The value taken when the stored text names no value of the enumeration; a value of
     // another JSON kind still fails.
     Feld &unbekannt(M wert)
     {
-        this->m_unbekannt = std::move(wert);
+        m_wert->m_unbekannt = std::move(wert);
         return *this;
     }
     // Integers must be stored as JSON integers: 3.0 fails instead of being cut.
     Feld &nurGanzzahl()
     {
         static_assert(Wert::istGanzzahlig, "nurGanzzahl() gilt nur für ganzzahlige Felder");
-        this->m_nurGanzzahl = true;
+        m_wert->m_nurGanzzahl = true;
         return *this;
     }
     // A stored null is the written form of NaN and reads as NaN, not as the default; a missing
@@ -501,12 +540,12 @@ public:
     Feld &nullIstNaN()
     {
         static_assert(Wert::istReal, "nullIstNaN() gilt nur für reelle Felder");
-        this->m_nullIstNaN = true;
+        m_wert->m_nullIstNaN = true;
         return *this;
     }
     Feld &schreiben(Schreiben regel)
     {
-        this->m_schreiben = regel;
+        m_wert->m_schreiben = regel;
         return *this;
     }
     Feld &nurWennAnders() { return schreiben(Schreiben::wennNichtStandard); }
@@ -515,7 +554,7 @@ public:
     // Written only when the value meets the condition ("present and not empty", "above 0").
     Feld &nurWenn(std::function<bool(const M &)> bedingung)
     {
-        this->m_bedingung = std::move(bedingung);
+        m_wert->m_bedingung = std::move(bedingung);
         return schreiben(Schreiben::wennBedingung);
     }
     // Flags written only when set; a missing key reads as false.
@@ -524,37 +563,8 @@ public:
         return nurWenn([](const bool &wert) { return wert; });
     }
 
-    void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override
-    {
-        R &r = *static_cast<R *>(ziel);
-        if (!this->leseWert(r.*m_member, objekt, k, static_cast<bool>(m_standardAus)))
-            r.*m_member = standardFuer(r);
-    }
-
-    void schreibe(const void *quelle, Json &objekt) const override
-    {
-        const R &r = *static_cast<const R *>(quelle);
-        if (this->m_schreiben == Schreiben::wennNichtStandard) {
-            const M standard = standardFuer(r);
-            this->schreibeWert(r.*m_member, &standard, objekt);
-        } else {
-            this->schreibeWert(r.*m_member, nullptr, objekt);
-        }
-    }
-
 private:
-    M standardFuer(const R &bisher) const
-    {
-        if (m_standardAus)
-            return m_standardAus(bisher);
-        if (this->m_standard)
-            return *this->m_standard;
-        static const R leer {};
-        return leer.*m_member;
-    }
-
-    M R::*m_member;
-    std::function<M(const R &)> m_standardAus;
+    Wert *m_wert;
 };
 
 // The record-independent frame of a schema: its parts in key order, the kept unknown keys and
@@ -594,17 +604,23 @@ public:
     Schema(Schema &&) noexcept = default;
     Schema &operator=(Schema &&) noexcept = default;
 
-    template <typename M> Feld<R, M> &feld(const char *schluessel, M R::*member)
+    template <typename M> Feld<R, M> feld(const char *schluessel, M R::*member)
     {
         return feld<M, Art<M>>(schluessel, member);
     }
     // A field whose JSON form differs from its type's usual one (a point written as [x, y]).
-    template <typename M, typename A> Feld<R, M, A> &feld(const char *schluessel, M R::*member)
+    template <typename M, typename A> Feld<R, M, A> feld(const char *schluessel, M R::*member)
     {
-        auto f = std::make_unique<Feld<R, M, A>>(schluessel, member);
+        // Fields reach their member by its offset in the record, so that their code depends on
+        // the member's type only; the offset is taken on a real record, never by a cast.
+        const R &muster = leer();
+        const M *wert = &(muster.*member);
+        const std::ptrdiff_t versatz =
+            reinterpret_cast<const char *>(wert) - reinterpret_cast<const char *>(&muster);
+        auto f = std::make_unique<FeldWert<M, A>>(schluessel, versatz, wert);
         auto &ref = *f;
         fuegeFeldHinzu(std::move(f));
-        return ref;
+        return Feld<R, M, A>(ref);
     }
 
     // Hand-written reading and writing of some keys, at this position in the key order:
@@ -658,6 +674,14 @@ public:
     }
 
 private:
+    // The record as default-constructed: where members lie and what a field without a default
+    // of its own reads when its key is missing.
+    static const R &leer()
+    {
+        static const R r {};
+        return r;
+    }
+
     Rest R::*m_extras = nullptr;
 };
 

@@ -13,7 +13,7 @@ using E = EtageModel;
 
 void rohListe(json::Schema<E> &s, const char *schluessel, json::Json E::*member, bool immer)
 {
-    auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
+    auto f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
     if (!immer)
         f.nurWennAnders();
 }

@@ -78,7 +78,7 @@ void rohListe(json::Schema<ProjektModel> &s,
               json::Json ProjektModel::*member,
               bool immer)
 {
-    auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
+    auto f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
     if (!immer)
         f.nurWennAnders();
 }

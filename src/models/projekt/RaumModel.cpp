@@ -36,7 +36,7 @@ void rohListe(json::Schema<RaumModel> &s,
               json::Json RaumModel::*member,
               bool immer = true)
 {
-    auto &f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
+    auto f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
     if (!immer)
         f.nurWennAnders();
 }
