@@ -109,12 +109,11 @@ const json::Schema<KundeModel> &jsonSchema(const KundeModel *)
     using K = KundeModel;
     static const json::Schema<K> s = [] {
         json::Schema<K> s;
-        const auto text = [&s](const char *name, QString K::*feld) -> auto &
-        {
+        const auto text = [&s](const char *name, QString K::*feld) -> decltype(auto) {
             return s.feld(name, feld);
         };
-        const auto zeit = [&s](const char *name, std::optional<QDateTime> K::*feld) -> auto &
-        {
+        const auto zeit = [&s](const char *name,
+                               std::optional<QDateTime> K::*feld) -> decltype(auto) {
             return s.feld<std::optional<QDateTime>, KundeOptZeit>(name, feld);
         };
         const auto flag = [&s](const char *name, bool K::*feld) {
