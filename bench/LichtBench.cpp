@@ -73,6 +73,11 @@ void BM_Buero6x5x3EinKern(benchmark::State &state)
 {
     raumBerechnen(state, raum(6, 5, 3, 2), 1);
 }
+// 0: all cores, the setting of the application
+void BM_Buero6x5x3StandardThreads(benchmark::State &state)
+{
+    raumBerechnen(state, raum(6, 5, 3, 2), 0);
+}
 void BM_Halle40x20x8VierKerne(benchmark::State &state)
 {
     raumBerechnen(state, raum(40, 20, 8, 5), 4);
@@ -82,6 +87,10 @@ void BM_Halle40x20x8VierKerne(benchmark::State &state)
 
 // Wall time, and CPU time of all threads of the process.
 BENCHMARK(BM_Buero6x5x3EinKern)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_Buero6x5x3StandardThreads)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

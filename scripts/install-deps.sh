@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quorvane needs to build, test and run; only those missing.
+# Installs the Debian 12 packages Quorvane needs to build, check, test and run; only those
+# missing.
 set -euo pipefail
 
 pakete=(
     cmake ninja-build g++ ccache mold pkg-config
+    # the format check of .ci/run
+    clang-format
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev
     libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
+    # independent PDF readers for the tests of generated PDFs
+    poppler-utils qpdf
     # AAC encoder for the voice reference recording
     gstreamer1.0-libav
 )

@@ -4,15 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${QUORVANE_PRESET:-dev}"
 
+# Said before anything is installed or built, so that a run without a screen ends at once.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."
+    echo "Ohne Bildschirm baut und startet Quorvane unter Xvfb so:"
+    echo "    xvfb-run -a -s '-screen 0 1600x1000x24' $0"
+    exit 1
+fi
+
 scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target quorvane
 
-programm="build/$preset/src/app/quorvane"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."
-    echo "Ohne Bildschirm startet Quorvane unter Xvfb so:"
-    echo "    xvfb-run -a -s '-screen 0 1600x1000x24' $programm"
-    exit 1
-fi
-exec "$programm" "$@"
+exec "build/$preset/src/app/quorvane" "$@"

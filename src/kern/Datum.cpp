@@ -1,7 +1,8 @@
 #include "kern/Datum.h"
 
+#include "kern/Zeitpunkt.h"
+
 #include <QRegularExpression>
-#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -24,30 +25,10 @@ QString isoText(const QDate &tag)
 
 std::optional<QDateTime> ausIso(const QString &text)
 {
-    static const QRegularExpression form(
-        u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?)?"
-        u"(Z|[+-]\\d{2}:?\\d{2})?$"_s);
-    const auto m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    const auto zeit = Zeitpunkt::ausIso(text);
+    if (!zeit)
         return std::nullopt;
-    const QDate tag(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!tag.isValid())
-        return std::nullopt;
-    const QString bruch = m.captured(7).left(3).leftJustified(3, u'0');
-    const QTime uhr(m.captured(4).toInt(),
-                    m.captured(5).toInt(),
-                    m.captured(6).toInt(),
-                    m.captured(7).isEmpty() ? 0 : bruch.toInt());
-    if (!uhr.isValid())
-        return std::nullopt;
-    const QString zone = m.captured(8);
-    if (zone.isEmpty())
-        return QDateTime(tag, uhr);
-    if (zone == u"Z"_s)
-        return QDateTime(tag, uhr, QTimeZone::utc());
-    const QString ohne = QString(zone).remove(u':');
-    const int sekunden = (ohne.mid(1, 2).toInt() * 60 + ohne.mid(3, 2).toInt()) * 60;
-    return QDateTime(tag, uhr, QTimeZone(ohne.startsWith(u'-') ? -sekunden : sekunden));
+    return zeit->alsDatumZeit();
 }
 
 std::optional<QDate> tagAusIso(const QString &text)

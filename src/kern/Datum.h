@@ -13,8 +13,8 @@ namespace datum {
 [[nodiscard]] QString isoText(const QDateTime &zeit);
 // "2026-03-05"
 [[nodiscard]] QString isoText(const QDate &tag);
-// Reads every ISO form stored by this and earlier builds: date only, with or without seconds,
-// fractions of up to six digits, "Z" or an offset. Nothing for anything else.
+// Reads every ISO form stored by this and earlier builds (see Zeitpunkt::ausIso), to the
+// millisecond; a time with an offset comes back in UTC. Nothing for anything else.
 [[nodiscard]] std::optional<QDateTime> ausIso(const QString &text);
 [[nodiscard]] std::optional<QDate> tagAusIso(const QString &text);
 

@@ -96,6 +96,11 @@ std::optional<QStringList> Einstellungen::liste(const QString &schluessel) const
     return w ? listeAusText(w->toString()) : std::nullopt;
 }
 
+QString Einstellungen::dateiPfad() const
+{
+    return m_db->pfad();
+}
+
 bool Einstellungen::enthaelt(const QString &schluessel) const
 {
     return m_werte.contains(schluessel);

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::optional<QStringList> liste(const QString &schluessel) const;
 
     [[nodiscard]] bool enthaelt(const QString &schluessel) const;
+    // The SQLite file; stores that keep larger data beside the preferences open their own.
+    [[nodiscard]] QString dateiPfad() const;
     [[nodiscard]] QStringList schluessel(const QString &praefix = {}) const;
 
     // Throw Fehler when the value cannot be written; memory then keeps the old value too.

@@ -1,5 +1,7 @@
 #include "hilfen/TestHilfen.h"
 
+#include "kern/Zeitpunkt.h"
+
 #include <QDir>
 
 #include <ostream>
@@ -28,6 +30,11 @@ void PrintTo(const QDateTime &zeit, std::ostream *aus)
     *aus << zeit.toString(Qt::ISODateWithMs).toStdString();
 }
 QT_END_NAMESPACE
+
+void PrintTo(const Zeitpunkt &zeit, std::ostream *aus)
+{
+    *aus << (zeit.istGueltig() ? zeit.isoText().toStdString() : std::string("(keine Zeit)"));
+}
 
 QString testDatei(const QString &relativ)
 {

@@ -7,6 +7,8 @@
 
 #include <iosfwd>
 
+class Zeitpunkt;
+
 // Failures print text, not bytes.
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString &text, std::ostream *aus);
@@ -14,6 +16,7 @@ void PrintTo(const QByteArray &bytes, std::ostream *aus);
 void PrintTo(const QStringList &liste, std::ostream *aus);
 void PrintTo(const QDateTime &zeit, std::ostream *aus);
 QT_END_NAMESPACE
+void PrintTo(const Zeitpunkt &zeit, std::ostream *aus);
 
 // Path of a fixture below tests/daten ("eulumdat/klein.ldt").
 [[nodiscard]] QString testDatei(const QString &relativ);

@@ -75,8 +75,9 @@ struct Kunde
 } // namespace
 
 // Two contexts on one cloud home, as two processes on one machine: a customer of the owner,
-// shared for reading with a member of the owner's company and mirrored under the company,
-// reaches the member once; the member's write is refused.
+// shared for reading with a member of the owner's company (a salesman, whose role may see
+// customers) and mirrored under the company, reaches the member once; the member's write is
+// refused.
 TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
 {
     QTemporaryDir tmp;
@@ -89,10 +90,10 @@ TEST(AppKontext, ZweiKontexteTeilenEinCloudHeim)
                              .uid;
     const auto [schluessel, firmaId] =
         cloudtest::firmaAnlegen(inhaber->funktionen(), "Lichtbau", "handwerksbetrieb");
-    const QString passwort =
-        cloudtest::monteurEinladen(inhaber->funktionen(), schluessel, "monteur@lichtbau.de");
+    const QString passwort = cloudtest::monteurEinladen(
+        inhaber->funktionen(), schluessel, "verkauf@lichtbau.de", {{"rolle", "verkaeufer"}});
     const QString uidB =
-        cloudtest::warte(mitglied->anmeldung().anmelden(u"monteur@lichtbau.de"_s, passwort)).uid;
+        cloudtest::warte(mitglied->anmeldung().anmelden(u"verkauf@lichtbau.de"_s, passwort)).uid;
 
     const CloudMap kunde = {{u"id"_s, u"K1"_s},
                             {u"eigentuemerId"_s, uidA},

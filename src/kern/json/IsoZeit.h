@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kern/Zeitpunkt.h"
 #include "kern/json/Schema.h"
 
 #include <QDateTime>
 
 #include <optional>
+#include <type_traits>
 
 namespace json {
 
@@ -20,42 +22,60 @@ enum IsoZeitOption : unsigned {
 };
 
 namespace detail {
-[[nodiscard]] std::optional<QDateTime>
+[[nodiscard]] std::optional<Zeitpunkt>
 leseIsoZeit(const Json &j, const LeseKontext &k, unsigned optionen);
-[[nodiscard]] Json schreibeIsoZeit(const QDateTime &w, unsigned optionen);
+[[nodiscard]] Json schreibeIsoZeit(const Zeitpunkt &w, unsigned optionen);
+
+template <typename Zeit> Zeit alsZeit(const std::optional<Zeitpunkt> &z)
+{
+    static_assert(std::is_same_v<Zeit, QDateTime> || std::is_same_v<Zeit, Zeitpunkt>,
+                  "Zeiten sind QDateTime oder Zeitpunkt");
+    if constexpr (std::is_same_v<Zeit, Zeitpunkt>)
+        return z.value_or(Zeitpunkt());
+    else
+        return z ? z->alsDatumZeit() : QDateTime();
+}
 } // namespace detail
 
 // The one form of date-times: ISO text ("2026-03-05T14:30:00.000Z"), read in every form this
 // and earlier builds wrote. Use as `s.feld<QDateTime, json::IsoZeit>("datum", &R::datum)`, or
 // with options as `json::IsoZeitForm<json::isoLokal>`; optional fields take
-// `json::Optional<QDateTime, json::IsoZeit>` (null reads as none).
-template <unsigned Optionen = isoStreng> struct IsoZeitForm
+// `json::Optional<QDateTime, json::IsoZeit>` (null reads as none). Times that must keep their
+// microseconds are held as Zeitpunkt: `json::IsoZeitForm<json::isoStreng, Zeitpunkt>`, or
+// `json::MikroZeit`. A text the reader takes is always written back in a form it takes again:
+// offsets beyond ±14:00 and years outside 1–9999 are refused.
+template <unsigned Optionen = isoStreng, typename Zeit = QDateTime> struct IsoZeitForm
 {
-    static QDateTime lese(const Json &j, const LeseKontext &k)
+    static Zeit lese(const Json &j, const LeseKontext &k)
     {
-        return detail::leseIsoZeit(j, k, Optionen).value_or(QDateTime());
+        return detail::alsZeit<Zeit>(detail::leseIsoZeit(j, k, Optionen));
     }
-    static Json schreibe(const QDateTime &w) { return detail::schreibeIsoZeit(w, Optionen); }
+    static Json schreibe(const Zeit &w) { return detail::schreibeIsoZeit(Zeitpunkt(w), Optionen); }
 };
 
 // An optional date-time; with isoUngueltigBeiFehler, text that is no date reads as none.
-template <unsigned Optionen = isoStreng> struct OptionaleIsoZeit
+template <unsigned Optionen = isoStreng, typename Zeit = QDateTime> struct OptionaleIsoZeit
 {
-    static std::optional<QDateTime> lese(const Json &j, const LeseKontext &k)
+    static std::optional<Zeit> lese(const Json &j, const LeseKontext &k)
     {
         if (j.is_null())
             return std::nullopt;
-        return detail::leseIsoZeit(j, k, Optionen);
+        const auto z = detail::leseIsoZeit(j, k, Optionen);
+        if (!z)
+            return std::nullopt;
+        return detail::alsZeit<Zeit>(z);
     }
-    static Json schreibe(const std::optional<QDateTime> &w)
+    static Json schreibe(const std::optional<Zeit> &w)
     {
-        return w ? detail::schreibeIsoZeit(*w, Optionen) : Json(nullptr);
+        return w ? detail::schreibeIsoZeit(Zeitpunkt(*w), Optionen) : Json(nullptr);
     }
 };
 
 using IsoZeit = IsoZeitForm<>;
+using MikroZeit = IsoZeitForm<isoStreng, Zeitpunkt>;
 
 extern template class FeldWert<QDateTime, IsoZeitForm<>>;
 extern template class FeldWert<std::optional<QDateTime>, OptionaleIsoZeit<>>;
+extern template class FeldWert<Zeitpunkt, MikroZeit>;
 
 } // namespace json

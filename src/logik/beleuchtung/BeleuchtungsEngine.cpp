@@ -18,6 +18,13 @@ using namespace Qt::StringLiterals;
 namespace beleuchtung {
 namespace {
 
+// Glare is rated for the new installation: the background luminance takes the illuminance
+// before the maintenance factor.
+double anfangswert(double wartungswert, const RadiosityParameter &parameter)
+{
+    return parameter.wartungsfaktor > 0 ? wartungswert / parameter.wartungsfaktor : wartungswert;
+}
+
 constexpr double einheitenJeMeter = 50.0;
 constexpr double augenhoeheM = 1.2;
 constexpr double referenzRho = 0.47;
@@ -248,7 +255,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
                                  parameter.reflexionWaende);
         erster.ugrBerechnet = berechneUgrDynamisch(paare,
                                                    umriss,
-                                                   r.emMittelwert,
+                                                   anfangswert(r.emMittelwert, parameter),
                                                    parameter.hoeheM,
                                                    parameter.reflexionBoden,
                                                    parameter.reflexionDecke,
@@ -333,7 +340,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
                         parameter.reflexionWaende);
     e.ugrBerechnet = berechneUgrDynamisch(paare,
                                           umrissM,
-                                          r.emMittelwert,
+                                          anfangswert(r.emMittelwert, parameter),
                                           parameter.hoeheM,
                                           parameter.reflexionBoden,
                                           parameter.reflexionDecke,
@@ -365,8 +372,10 @@ std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> 
         return std::nullopt;
     const double f = raumA * raumB;
     const double w = 2 * (raumA + raumB) * raumhoehe;
-    const double rho = (rhoDecke * f + rhoWand * w + rhoBoden * f) / (2 * f + w);
-    const double korrektur = -8 * std::log10(rho / referenzRho);
+    const auto hintergrund = [f, w](double decke, double wand, double boden) {
+        return (decke * f + wand * w + boden * f) / (2 * f + w);
+    };
+    const double rho = hintergrund(rhoDecke, rhoWand, rhoBoden);
     double gewichte = 0;
     double summe = 0;
     for (const auto &paar : paare) {
@@ -379,20 +388,46 @@ std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> 
         } else {
             if (!paar.leuchte.ugrTabelle || paar.leuchte.ugrTabelle->eintraege.isEmpty())
                 continue;
+            // Rows of the reflectance set nearest the room's; a row without stated
+            // reflectances is for the usual set.
+            const auto abstandRho = [&](const UgrTabellenEintrag &e) {
+                const double d = e.reflexionDecke.value_or(0.7) - rhoDecke;
+                const double wd = e.reflexionWand.value_or(0.5) - rhoWand;
+                const double b = e.reflexionBoden.value_or(0.2) - rhoBoden;
+                return d * d + wd * wd + b * b;
+            };
             const UgrTabellenEintrag *best = nullptr;
+            double bestRho = 0;
             double bestD = 0;
             for (const auto &e : paar.leuchte.ugrTabelle->eintraege) {
+                const double dr = abstandRho(e);
                 const double dd = (e.xH - raumA / h) * (e.xH - raumA / h)
                     + (e.yH - raumB / h) * (e.yH - raumB / h);
-                if (!best || dd < bestD) {
+                if (!best || dr < bestRho - 1e-12
+                    || (std::abs(dr - bestRho) <= 1e-12 && dd < bestD)) {
                     best = &e;
+                    bestRho = dr;
                     bestD = dd;
                 }
             }
             const auto maxWert = ugrMax(*best);
             if (!maxWert)
                 continue;
-            wert = *maxWert + (rho == referenzRho ? 0.0 : korrektur);
+            // The table's background reflectance: the usual set's counts as 0.47.
+            const bool mitReflexion =
+                best->reflexionDecke || best->reflexionWand || best->reflexionBoden;
+            const double rhoTabelle = mitReflexion ? hintergrund(best->reflexionDecke.value_or(0.7),
+                                                                 best->reflexionWand.value_or(0.5),
+                                                                 best->reflexionBoden.value_or(0.2))
+                                                   : referenzRho;
+            const double korrektur = rho == rhoTabelle ? 0.0 : -8 * std::log10(rho / rhoTabelle);
+            // Luminances and background both scale with the flux: a placement with another
+            // flux than the type's shifts the table by 8·log10 of the ratio.
+            const double flussFaktor =
+                lichtstromLm(paar.instanz, paar.leuchte) / paar.leuchte.lichtstromLm;
+            const double flussKorrektur =
+                flussFaktor > 0 && flussFaktor != 1 ? 8 * std::log10(flussFaktor) : 0.0;
+            wert = *maxWert + korrektur + flussKorrektur;
         }
         gewichte += gewicht;
         summe += gewicht * wert;

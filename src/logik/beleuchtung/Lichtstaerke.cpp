@@ -31,7 +31,7 @@ lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, cons
     const auto lvk =
         LeuchtenOrientierung::weltRichtungZuLvk(instanz, richtung.x, richtung.y, richtung.z);
     if (!leuchte.candelaMatrix.isEmpty() && !leuchte.cAngles.isEmpty())
-        return eulumdat::interpoliereCandela(leuchte, lvk.c, lvk.gamma)
+        return eulumdat::interpoliereCandelaGemessen(leuchte, lvk.c, lvk.gamma)
             * candelaJeTabelleneinheit(leuchte, fluss);
     return fluss / std::numbers::pi * std::cos(lvk.gamma * std::numbers::pi / 180.0);
 }

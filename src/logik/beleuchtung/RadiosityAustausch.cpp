@@ -1,5 +1,6 @@
 #include "logik/beleuchtung/RadiosityAustausch.h"
 
+#include "kern/Log.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace beleuchtung {
 namespace {
@@ -116,7 +119,8 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
                              m_e.reflexionDecke,
                              m_e.reflexionWaende,
                              m_e.reflexionBoden,
-                             m_e.moebelReflektoren);
+                             m_e.moebelReflektoren,
+                             m_e.patchGroesseM);
     m_sicht = Sicht::fuer(m_e.umriss);
     m_sichtPruefen = m_sicht.pruefen || !m_e.hindernisse.isEmpty();
     for (const auto &box : std::as_const(m_e.moebelReflektoren))
@@ -124,9 +128,11 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
 
     const auto &p = m_gen.patches;
     const std::size_t n = p.size();
+    // The exchange costs about n² steps per sweep.
+    m_threads = threadsFuer(static_cast<long long>(n) * static_cast<long long>(n), m_threads);
     m_rho.resize(n);
     m_ed.assign(n, 0.0);
-    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche})
+    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche, &m_diagonale2})
         feld->resize(n);
     for (std::size_t k = 0; k < n; ++k) {
         m_rho[k] = p[k].rho;
@@ -134,6 +140,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
         m_y[k] = p[k].zentrum.y;
         m_z[k] = p[k].zentrum.z;
         m_flaeche[k] = p[k].flaeche;
+        m_diagonale2[k] = diagonale2(p[k]);
     }
     parallelFuer(static_cast<long long>(n), 64, m_threads, [this, &p](long long a, long long b) {
         for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k) {
@@ -184,7 +191,7 @@ void RadiosityAustausch::baueGruppen()
     }
 }
 
-void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) const
+void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
 {
     const Vec3 ni = m_gruppen[m_gruppeVon[i]].normale;
     const Vec3 nj = g.normale;
@@ -204,6 +211,28 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k) co
         const double a = ni.x * dx + ni.y * dy + ni.z * dz;
         const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
+    }
+    // Pairs closer than about twice their size take the exact kernel from i's centre; with
+    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule).
+    const double grenzeI = m_diagonale2[i];
+    const std::size_t laenge = g.ende - g.anfang;
+    for (std::size_t l = 0; l < laenge; ++l) {
+        if (rueck)
+            rueck[l] = 0;
+        if (k[l] == 0)
+            continue;
+        const double dx = x[l] - xi;
+        const double dy = y[l] - yi;
+        const double dz = z[l] - zi;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const Patch &pi = m_gen.patches[i];
+        const Patch &pj = m_gen.patches[g.anfang + l];
+        if (r2 < 0.5 * nahFaktorPaar2 * (grenzeI + m_diagonale2[g.anfang + l])
+            && istNahesPaar(pi, pj, r2)) {
+            k[l] = nahKern(pi, pj);
+            if (rueck)
+                rueck[l] = nahKern(pj, pi);
+        }
     }
 }
 
@@ -262,6 +291,7 @@ void RadiosityAustausch::baueMatrix()
     parallelFuer(
         static_cast<long long>(m_stuecke.size()), 1, m_threads, [&](long long a, long long b) {
             std::vector<double> puffer(m_groessteGruppe);
+            std::vector<double> rueck(m_groessteGruppe);
             for (auto s = static_cast<std::size_t>(a); s < static_cast<std::size_t>(b); ++s) {
                 const Stueck &stueck = m_stuecke[s];
                 const Gruppe &gi = m_gruppen[stueck.gruppe];
@@ -270,22 +300,36 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        geometrie(i, gj, puffer.data());
-                        if (m_sichtPruefen)
-                            for (std::size_t l = 0; l < laenge; ++l) {
-                                if (puffer[l] == 0)
-                                    continue;
-                                const std::size_t j = gj.anfang + l;
-                                const bool hin = sichtbar(i, j);
-                                const bool zurueck = sichtbar(j, i);
-                                if (hin != zurueck)
-                                    ausnahmen[s].push_back(hin ? Ausnahme {i, j, puffer[l]}
-                                                               : Ausnahme {j, i, puffer[l]});
-                                if (!hin || !zurueck)
-                                    puffer[l] = 0;
+                        geometrie(i, gj, puffer.data(), rueck.data());
+                        for (std::size_t l = 0; l < laenge; ++l) {
+                            const double hinWert = puffer[l];
+                            if (hinWert == 0) {
+                                zeile[l] = 0;
+                                continue;
                             }
-                        for (std::size_t l = 0; l < laenge; ++l)
-                            zeile[l] = static_cast<float>(puffer[l]);
+                            // the centre rule gives one value for both directions
+                            const bool nah = rueck[l] != 0;
+                            const double rueckWert = nah ? rueck[l] : hinWert;
+                            const std::size_t j = gj.anfang + l;
+                            const bool hin = !m_sichtPruefen || sichtbar(i, j);
+                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i);
+                            if (hin && zurueck && !nah) {
+                                zeile[l] = static_cast<float>(hinWert);
+                                continue;
+                            }
+                            // The block holds what both directions share; the rest of each
+                            // direction is kept apart.
+                            const float gemeinsam = hin && zurueck
+                                ? static_cast<float>(0.5 * (hinWert + rueckWert))
+                                : 0.0f;
+                            zeile[l] = gemeinsam;
+                            const double hinRest = hin ? hinWert - gemeinsam : 0.0;
+                            const double rueckRest = zurueck ? rueckWert - gemeinsam : 0.0;
+                            if (hinRest != 0)
+                                ausnahmen[s].push_back({i, j, hinRest});
+                            if (rueckRest != 0)
+                                ausnahmen[s].push_back({j, i, rueckRest});
+                        }
                         zeile += laenge;
                     }
                 }
@@ -458,21 +502,36 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
         return;
     }
     const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_kern ? m_teilGroesse : 0);
+    double deltaVorher = 0;
+    double delta = 0;
     for (int sweepNr = 1; sweepNr <= hoechstensSweeps; ++sweepNr) {
         Stand neu;
         sweep(s.b, neu, spaltenTeile.get());
-        double delta = 0;
+        deltaVorher = delta;
+        delta = 0;
         for (std::size_t k = 0; k < neu.b.size(); ++k)
             if (s.b[k] > 0)
                 delta = std::max(delta, std::abs(neu.b[k] - s.b[k]) / s.b[k]);
         neu.sweeps = sweepNr;
         s = std::move(neu);
-        if (!gestoppt && (delta < konvergenzGrenze || sweepNr == hoechstensSweeps)) {
+        // The changes shrink by a factor q per sweep, so the light still missing is about
+        // δ·q/(1 − q): with high reflectances far more than the last change.
+        const double q = sweepNr > 1 && deltaVorher > 0 ? delta / deltaVorher : 1.0;
+        const bool konvergiert = delta == 0
+            || (delta < konvergenzGrenze && q < 1 && delta * q / (1 - q) < konvergenzGrenze);
+        const bool amEnde = sweepNr == hoechstensSweeps;
+        if (amEnde && !konvergiert)
+            logbuch::zeile(u"[Radiosity] Austausch nach "_s + QString::number(sweepNr)
+                           + u" Durchläufen abgebrochen, letzte Änderung "_s
+                           + QString::number(delta, 'g', 3));
+        if (!gestoppt && (konvergiert || amEnde)) {
             fruehesEnde = s;
             gestoppt = true;
             if (!zwoelf)
                 return;
         }
+        if (gestoppt && ((sweepNr >= mindestensSweepsWand && konvergiert) || amEnde))
+            break;
     }
     if (zwoelf)
         *zwoelf = s;

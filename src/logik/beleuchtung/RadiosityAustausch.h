@@ -16,11 +16,11 @@ namespace beleuchtung {
 // The form factor F[i][j] is the kernel K[i][j] = cos θi · cos θj / (π r²) times the area of
 // patch j, divided by the row's normaliser. K is symmetric as long as both directions of a
 // pair pass the sight tests, so only the blocks of a group of patches with one normal against
-// the later groups are kept, in single precision; the few pairs visible in one direction only
-// are kept apart. Patches with equal normals never see each other and take no room. Above the
-// memory budget the rows are recomputed in every sweep instead. The work is split into fixed
-// pieces and every sum runs in a fixed order, so results do not depend on the number of
-// threads.
+// the later groups are kept, in single precision; the few pairs visible in one direction only,
+// and the direction-dependent part of near pairs, are kept apart. Patches with equal normals never
+// see each other and take no room. Above the memory budget the rows are recomputed in every sweep
+// instead. The work is split into fixed pieces and every sum runs in a fixed order, so results do
+// not depend on the number of threads.
 class RadiosityAustausch
 {
 public:
@@ -42,12 +42,18 @@ public:
         // 0: all cores
         int threads = 0;
         std::size_t speicherBudgetBytes = standardBudgetBytes;
+        // finer patches serve as a reference for the default ones
+        double patchGroesseM = standardPatchGroesseM;
     };
 
     // Room for about 18,000 patches; a 40 × 20 × 8 m hall (8,960 patches) needs about 130 MB.
     static constexpr std::size_t standardBudgetBytes = std::size_t {512} * 1024 * 1024;
-    static constexpr int hoechstensSweeps = 12;
+    // Reached only by reflectances near 1; ρ = 0.95 converges in about 250 sweeps.
+    static constexpr int hoechstensSweeps = 1000;
+    // relative change of the exitances, and the estimate of what the further sweeps add
     static constexpr double konvergenzGrenze = 1e-4;
+    // the wall values run at least this many sweeps, as they always did
+    static constexpr int mindestensSweepsWand = 12;
 
     // Incident illuminance E and exitance B of every patch after some sweeps.
     struct Stand
@@ -74,8 +80,9 @@ public:
 
     // One reflection only: E = Ed, B = ρ·Ed.
     [[nodiscard]] Stand ohneAustausch() const;
-    // Jacobi sweeps from B = ρ·Ed until the largest relative change of B falls below 1e-4,
-    // at most 12. With `zwoelf` the sweeps go on to exactly 12 for the second result.
+    // Jacobi sweeps from B = ρ·Ed until the largest relative change of B and the estimated
+    // rest of the series fall below 1e-4 (a log line when the cap ends them first). With
+    // `zwoelf` the sweeps go on to at least 12 and convergence for the second result.
     void loese(Stand &fruehesEnde, Stand *zwoelf) const;
 
     // Ordered pairs of distinct patches whose centre-to-centre segment hits an obstacle
@@ -121,8 +128,9 @@ private:
 
     void baueGruppen();
     void baueMatrix();
-    // K[i][j] of the group's patches j without the sight tests into `k`.
-    void geometrie(std::size_t i, const Gruppe &g, double *k) const;
+    // K[i][j] of the group's patches j without the sight tests into `k`; with `rueck` also
+    // K[j][i] where it differs (near pairs), else 0 there.
+    void geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
     // The whole row i of K (all groups with another normal, in group order) into `zeile`;
     // returns the row's normaliser.
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;
@@ -140,7 +148,7 @@ private:
     std::vector<double> m_ed;
     std::vector<double> m_rho;
     // patch centres and areas side by side for the inner loops
-    std::vector<double> m_x, m_y, m_z, m_flaeche;
+    std::vector<double> m_x, m_y, m_z, m_flaeche, m_diagonale2;
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon;
     std::size_t m_groessteGruppe = 0;

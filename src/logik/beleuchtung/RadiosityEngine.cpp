@@ -85,14 +85,17 @@ void logMoebel(const QList<RadiosityMoebelPatchE> &moebel)
 }
 
 // The patches that can light an upward-facing receiver at one height: exitance above 0 and
-// centre above that height (a patch level with or below the receiver has cos θr ≤ 0). They
-// keep patch order, so each point sums the same terms in the same order as over all patches.
+// some part above that height (a patch wholly level with or below the receiver has
+// cos θr ≤ 0). They keep patch order, so each point sums the same terms in the same order as
+// over all patches.
 struct Strahler
 {
     std::vector<std::size_t> index;
     std::vector<double> x, y, z, nx, ny, nz;
     // B · area / π
     std::vector<double> gewicht;
+    // within this squared distance the patch is integrated over its area
+    std::vector<double> nahGrenze2;
 };
 
 Strahler
@@ -101,7 +104,8 @@ strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, d
     Strahler s;
     for (std::size_t k = 0; k < patches.size(); ++k) {
         const Patch &p = patches[k];
-        if (!(b[k] > 0) || !(p.zentrum.z > hoehe))
+        const double oben = p.zentrum.z + std::abs(p.halbU.z) + std::abs(p.halbV.z);
+        if (!(b[k] > 0) || !(oben > hoehe))
             continue;
         s.index.push_back(k);
         s.x.push_back(p.zentrum.x);
@@ -111,6 +115,7 @@ strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, d
         s.ny.push_back(p.normale.y);
         s.nz.push_back(p.normale.z);
         s.gewicht.push_back(b[k] * p.flaeche / std::numbers::pi);
+        s.nahGrenze2.push_back(nahFaktor2 * diagonale2(p));
     }
     return s;
 }
@@ -124,7 +129,7 @@ struct Punktsumme
 };
 
 // The light of the patches at a point: B · cos θp · cos θr / (π r²) · area, written without
-// the square root as gewicht · (n·v)(−v.z) / r⁴.
+// the square root as gewicht · (n·v)(−v.z) / r⁴; near patches by their exact form factor.
 void addierePatchlicht(const Strahler &s,
                        const Vec3 &punkt,
                        const std::vector<Patch> &patches,
@@ -141,6 +146,7 @@ void addierePatchlicht(const Strahler &s,
     const double *ny = s.ny.data();
     const double *nz = s.nz.data();
     const double *gewicht = s.gewicht.data();
+    const double *nahGrenze2 = s.nahGrenze2.data();
     double summe = ps.summe;
     long long beitraege = ps.beitraege;
     for (std::size_t k = 0; k < s.x.size(); ++k) {
@@ -151,13 +157,19 @@ void addierePatchlicht(const Strahler &s,
         const double a = nx[k] * vx + ny[k] * vy + nz[k] * vz;
         if (!(r2 >= 1e-4) || !(a > 0))
             continue;
+        const bool nah = r2 < nahGrenze2[k];
+        if (!nah && !(vz < 0))
+            continue;
         if (pruefen) {
             const Vec3 &zentrum = patches[s.index[k]].zentrum;
             if (!sicht.frei(zentrum, punkt)
                 || (!hindernisse.isEmpty() && segmentTrifftHindernis(zentrum, punkt, hindernisse)))
                 continue;
         }
-        const double beitrag = gewicht[k] * (a * -vz) / (r2 * r2);
+        const Patch &p = patches[s.index[k]];
+        const double beitrag = nah ? gewicht[k] * std::numbers::pi / p.flaeche
+                * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(p))
+                                   : gewicht[k] * (a * -vz) / (r2 * r2);
         summe += beitrag;
         if (beitrag != 0)
             ++beitraege;
@@ -291,14 +303,22 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
 
     const Strahler ueberNutzebene = strahlerUeber(patches, stand.b, parameter.nutzebeneM);
     std::vector<double> mess(static_cast<std::size_t>(nutzRaster.anzahl()));
-    parallelFuer(nutzRaster.anzahl(), 8, threads, [&](long long a, long long b) {
-        for (long long idx = a; idx < b; ++idx) {
-            const QPointF p = nutzRaster.mitte(idx);
-            mess[idx] = punktInPolygon(p, umriss)
-                ? punktsumme(ueberNutzebene, p.x(), p.y(), parameter.nutzebeneM).summe * faktor
-                : 0.0;
-        }
-    });
+    const auto punktThreads = [&](long long punkte, const Strahler &s) {
+        const auto jePunkt = static_cast<long long>(s.x.size() + 10 * paare.size());
+        return threadsFuer(punkte * jePunkt, threads);
+    };
+    parallelFuer(nutzRaster.anzahl(),
+                 8,
+                 punktThreads(nutzRaster.anzahl(), ueberNutzebene),
+                 [&](long long a, long long b) {
+                     for (long long idx = a; idx < b; ++idx) {
+                         const QPointF p = nutzRaster.mitte(idx);
+                         mess[idx] = punktInPolygon(p, umriss)
+                             ? punktsumme(ueberNutzebene, p.x(), p.y(), parameter.nutzebeneM).summe
+                                 * faktor
+                             : 0.0;
+                     }
+                 });
 
     RadiosityErgebnis r;
     const Kennwerte kennwerte = kennwerteUeberNull(mess);
@@ -339,13 +359,16 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     constexpr double bodenHoehe = 0.01;
     const Strahler ueberBoden = strahlerUeber(patches, stand.b, bodenHoehe);
     std::vector<std::optional<Punktsumme>> boden(static_cast<std::size_t>(anzeige.anzahl()));
-    parallelFuer(anzeige.anzahl(), 8, threads, [&](long long a, long long b) {
-        for (long long idx = a; idx < b; ++idx) {
-            const QPointF p = anzeige.mitte(idx);
-            if (punktInPolygon(p, umriss))
-                boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
-        }
-    });
+    parallelFuer(anzeige.anzahl(),
+                 8,
+                 punktThreads(anzeige.anzahl(), ueberBoden),
+                 [&](long long a, long long b) {
+                     for (long long idx = a; idx < b; ++idx) {
+                         const QPointF p = anzeige.mitte(idx);
+                         if (punktInPolygon(p, umriss))
+                             boden[idx] = punktsumme(ueberBoden, p.x(), p.y(), bodenHoehe);
+                     }
+                 });
     r.luxGitter.resize(anzeige.ny);
     for (int l = 0; l < anzeige.ny; ++l)
         for (int m = 0; m < anzeige.nx; ++m) {

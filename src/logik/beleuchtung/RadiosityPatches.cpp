@@ -6,11 +6,12 @@
 namespace beleuchtung {
 namespace {
 
-constexpr double patchGroesseM = 0.5;
-
-int teile(double spanne, int hoechstens)
+// The caps hold for patches of 0.5 m; finer patches get proportionally more.
+int teile(double spanne, int hoechstens, double groesseM)
 {
-    return std::clamp(static_cast<int>(std::ceil(spanne / patchGroesseM)), 1, hoechstens);
+    const int grenze =
+        static_cast<int>(hoechstens * std::max(1.0, standardPatchGroesseM / groesseM));
+    return std::clamp(static_cast<int>(std::ceil(spanne / groesseM)), 1, grenze);
 }
 
 } // namespace
@@ -23,10 +24,11 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
                                double normaleZ,
                                double rho,
                                double z,
-                               std::vector<Patch> &patches)
+                               std::vector<Patch> &patches,
+                               double groesseM)
 {
-    const int nx = teile(spanneX, 80);
-    const int ny = teile(spanneY, 80);
+    const int nx = teile(spanneX, 80, groesseM);
+    const int ny = teile(spanneY, 80, groesseM);
     const double dx = spanneX / nx;
     const double dy = spanneY / ny;
     const double x0 = minX + dx / 2;
@@ -41,6 +43,8 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
             p.zentrum = {x, y, z};
             p.normale = {0, 0, normaleZ};
             p.flaeche = dx * dy;
+            p.halbU = {dx / 2, 0, 0};
+            p.halbV = {0, dy / 2, 0};
             p.rho = rho;
             p.typ = z != 0 ? PatchTyp::decke : PatchTyp::boden;
             p.gitterIndexX = j;
@@ -57,15 +61,16 @@ GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
                                         double hoehe,
                                         double rho,
                                         double windung,
-                                        std::vector<Patch> &patches)
+                                        std::vector<Patch> &patches,
+                                        double groesseM)
 {
     const double ex = p2.x() - p1.x();
     const double ey = p2.y() - p1.y();
     const double l = std::hypot(ex, ey);
     if (l < 0.05)
         return {0, 0, 0.5, 0.5, 0, 0};
-    const int nz = teile(hoehe, 20);
-    const int nl = teile(l, 40);
+    const int nz = teile(hoehe, 20, groesseM);
+    const int nl = teile(l, 40, groesseM);
     const double g = l / nl;
     const double h = hoehe / nz;
     const Vec3 normale {windung * ey / l, -windung * ex / l, 0};
@@ -99,6 +104,8 @@ GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
             p.zentrum = {p1.x() + o / l * ex, p1.y() + o / l * ey, u};
             p.normale = normale;
             p.flaeche = g * h;
+            p.halbU = {ex / l * g / 2, ey / l * g / 2, 0};
+            p.halbV = {0, 0, h / 2};
             p.rho = inOeffnung ? 0 : rho;
             p.typ = PatchTyp::wand;
             p.inOeffnung = inOeffnung;
@@ -124,6 +131,11 @@ void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patc
         p.zentrum = zentrum;
         p.normale = normale;
         p.flaeche = flaeche;
+        const Vec3 halbX {sx / 2, 0, 0};
+        const Vec3 halbY {0, sy / 2, 0};
+        const Vec3 halbZ {0, 0, sz / 2};
+        p.halbU = seite == 1 || seite == 2 ? halbY : halbX;
+        p.halbV = seite == 0 ? halbY : halbZ;
         p.rho = box.rho;
         p.typ = typ;
         p.moebelId = box.id;
@@ -154,7 +166,8 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                   double rhoDecke,
                                   double rhoWand,
                                   double rhoBoden,
-                                  const QList<RadiosityMoebel> &moebelReflektoren)
+                                  const QList<RadiosityMoebel> &moebelReflektoren,
+                                  double groesseM)
 {
     PatchGenerierung g;
     if (umriss.isEmpty())
@@ -167,9 +180,9 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
         maxY = std::max(maxY, p.y());
     }
     g.bodenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches);
+        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches, groesseM);
     g.deckenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, -1, rhoDecke, hoehe, g.patches);
+        umriss, maxY - minY, maxX - minX, minX, minY, -1, rhoDecke, hoehe, g.patches, groesseM);
     double a2 = 0;
     const qsizetype n = umriss.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -184,10 +197,16 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
             if (oe.kanteIndex == i)
                 dieser.append(oe);
         const double rho = kantenRho && kantenRho->contains(i) ? kantenRho->value(i) : rhoWand;
-        g.wandMeta.insert(
-            i,
-            generiereWandPatchesMitKante(
-                umriss.at(i), umriss.at((i + 1) % n), dieser, i, hoehe, rho, windung, g.patches));
+        g.wandMeta.insert(i,
+                          generiereWandPatchesMitKante(umriss.at(i),
+                                                       umriss.at((i + 1) % n),
+                                                       dieser,
+                                                       i,
+                                                       hoehe,
+                                                       rho,
+                                                       windung,
+                                                       g.patches,
+                                                       groesseM));
     }
     for (const auto &box : moebelReflektoren)
         generiereMoebelPatches(box, g.patches);

@@ -8,6 +8,9 @@
 // The patches of a room: floor, ceiling, walls and furniture faces of at most 0.5 m.
 namespace beleuchtung {
 
+// Edge length of the patches wherever the surface allows it.
+constexpr double standardPatchGroesseM = 0.5;
+
 struct PatchGenerierung
 {
     GitterMeta bodenMeta;
@@ -24,7 +27,8 @@ generierePatches(const QList<QPointF> &umriss,
                  double rhoDecke,
                  double rhoWand,
                  double rhoBoden,
-                 const QList<RadiosityMoebel> &moebelReflektoren = {});
+                 const QList<RadiosityMoebel> &moebelReflektoren = {},
+                 double groesseM = standardPatchGroesseM);
 
 [[nodiscard]] GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
                                              double spanneY,
@@ -34,7 +38,8 @@ generierePatches(const QList<QPointF> &umriss,
                                              double normaleZ,
                                              double rho,
                                              double z,
-                                             std::vector<Patch> &patches);
+                                             std::vector<Patch> &patches,
+                                             double groesseM = standardPatchGroesseM);
 
 [[nodiscard]] GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
                                                       const QPointF &p2,
@@ -43,7 +48,8 @@ generierePatches(const QList<QPointF> &umriss,
                                                       double hoehe,
                                                       double rho,
                                                       double windung,
-                                                      std::vector<Patch> &patches);
+                                                      std::vector<Patch> &patches,
+                                                      double groesseM = standardPatchGroesseM);
 
 void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patches);
 

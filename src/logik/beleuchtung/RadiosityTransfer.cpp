@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/RadiosityTransfer.h"
 
 #include "logik/beleuchtung/Lichtstaerke.h"
+#include "logik/beleuchtung/PatchIntegral.h"
 
 #include <algorithm>
 #include <numbers>
@@ -22,6 +23,26 @@ double direktBeitragAufPatch(const Patch &patch,
                              const RadiosityHindernis *ausgenommen)
 {
     const Vec3 l = leuchtenPunkt(paar.instanz);
+    if (hatAusdehnung(patch)) {
+        // The flux through the patch over its area: close to the luminaire the patch sees it
+        // under a large angle, and its centre alone would miss most of that light.
+        if (!(patch.normale.dot(l - patch.zentrum) > 0) || !(patch.flaeche > 0))
+            return 0;
+        const bool pruefen = sicht.pruefen || !hindernisse.isEmpty();
+        const double fluss = lichtstromAufRechteck(
+            l, rechteckVon(patch), [&](const Vec3 &richtung, const Vec3 &mitte) {
+                const double i = lichtstaerkeCd(paar.instanz, paar.leuchte, richtung);
+                if (!(i > 0))
+                    return 0.0;
+                if (pruefen
+                    && (!sicht.frei(l, mitte)
+                        || (!hindernisse.isEmpty()
+                            && segmentTrifftHindernis(l, mitte, hindernisse, ausgenommen))))
+                    return 0.0;
+                return i;
+            });
+        return fluss / patch.flaeche;
+    }
     const Vec3 v = patch.zentrum - l;
     const double r2 = v.dot(v);
     if (r2 < 1e-6)
@@ -78,14 +99,22 @@ double patchBeitragAufPunkt(const Patch &patch,
     const double cosP = patch.normale.dot(v) / r;
     if (!(cosP > 0))
         return 0;
+    const bool nah = istNahAmPunkt(patch, r2);
     const double cosR = -v.z / r;
-    if (!(cosR > 0))
+    if (!nah && !(cosR > 0))
         return 0;
     if (!sicht.frei(patch.zentrum, punkt))
         return 0;
     if (!hindernisse.isEmpty() && segmentTrifftHindernis(patch.zentrum, punkt, hindernisse))
         return 0;
+    if (nah)
+        return b * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(patch));
     return b * cosP * cosR / (std::numbers::pi * r2) * patch.flaeche;
+}
+
+double nahKern(const Patch &i, const Patch &j)
+{
+    return formfaktorPunktRechteck(i.zentrum, i.normale, rechteckVon(j)) / j.flaeche;
 }
 
 double formfaktorKern(const Patch &i,
@@ -110,6 +139,8 @@ double formfaktorKern(const Patch &i,
     if (!hindernisse.isEmpty()
         && segmentTrifftHindernis(i.zentrum, j.zentrum, hindernisse, ausgenommen))
         return 0;
+    if (istNahesPaar(i, j, r2))
+        return nahKern(i, j);
     return cosI * cosJ / (std::numbers::pi * r2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/Eingaben.h"
+#include "logik/beleuchtung/PatchIntegral.h"
 #include "logik/beleuchtung/RadiosityTypen.h"
 
 // The point-to-point rules of the radiosity solver: direct light, patch light, form factors
@@ -23,6 +24,43 @@ struct Sicht
         return !pruefen || umriss == nullptr || sichtlinieFreiXY(a, b, *umriss);
     }
 };
+
+[[nodiscard]] inline bool hatAusdehnung(const Patch &p)
+{
+    return p.halbU.dot(p.halbU) > 0 && p.halbV.dot(p.halbV) > 0;
+}
+
+// Squared diagonal of a patch; 0 for a patch known by its centre only.
+[[nodiscard]] inline double diagonale2(const Patch &p)
+{
+    return hatAusdehnung(p) ? 4 * (p.halbU.dot(p.halbU) + p.halbV.dot(p.halbV)) : 0.0;
+}
+
+// Within about twice its diagonal the centre of a patch no longer stands for the patch: a
+// transfer from closer is integrated over the rectangle.
+constexpr double nahFaktor2 = 4;
+// the same for pairs of patches
+constexpr double nahFaktorPaar2 = 4;
+
+[[nodiscard]] inline bool istNahAmPunkt(const Patch &p, double abstand2)
+{
+    return abstand2 < nahFaktor2 * diagonale2(p);
+}
+[[nodiscard]] inline bool istNahesPaar(const Patch &i, const Patch &j, double abstand2)
+{
+    return hatAusdehnung(i) && hatAusdehnung(j)
+        && abstand2 < 0.5 * nahFaktorPaar2 * (diagonale2(i) + diagonale2(j));
+}
+
+[[nodiscard]] inline Rechteck rechteckVon(const Patch &p)
+{
+    return {p.zentrum, p.halbU, p.halbV};
+}
+
+// The kernel from patch i to a near patch j (see formfaktorKern): the exact form factor from
+// i's centre to the rectangle j, per area of j. Unlike the centre rule it differs between the
+// two directions; from each centre the exact values of a closed room sum to 1.
+[[nodiscard]] double nahKern(const Patch &i, const Patch &j);
 
 // Direct illuminance on a patch. Light leaving above the horizontal reaches the patches
 // above the luminaire (ceiling, upper walls) like any other.

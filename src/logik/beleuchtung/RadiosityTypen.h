@@ -49,6 +49,10 @@ struct Patch
     // unit normal into the room (furniture: out of the box)
     Vec3 normale;
     double flaeche = 0;
+    // half edges of the rectangle: its corners are zentrum ± halbU ± halbV; zero for a patch
+    // known by its centre only, which then counts as a point
+    Vec3 halbU;
+    Vec3 halbV;
     double rho = 0;
     PatchTyp typ = PatchTyp::boden;
     bool inOeffnung = false;

@@ -188,7 +188,7 @@ public:
             const double raum = (std::cos(i * dg * rad) - std::cos((i + 1) * dg * rad)) * dc * rad;
             for (int j = 0; j < cZellen; ++j) {
                 const double wert =
-                    eulumdat::interpoliereCandela(leuchte, (j + 0.5) * dc, (i + 0.5) * dg);
+                    eulumdat::interpoliereCandelaGemessen(leuchte, (j + 0.5) * dc, (i + 0.5) * dg);
                 summe += std::max(0.0, wert) * raum;
                 m_summe.push_back(summe);
             }

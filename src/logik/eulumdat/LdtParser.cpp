@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "kern/Runden.h"
+#include "logik/eulumdat/UgrTabellenBerechnung.h"
 #include "models/leuchte/LeuchteModel.h"
 
 #include <QMap>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +152,11 @@ void rekonstruiereSymmetrie(int isym,
     }
 }
 
+bool ldtHatTabelle(const LeuchteModel &l)
+{
+    return !l.candelaMatrix.isEmpty() && !l.cAngles.isEmpty() && !l.gAngles.isEmpty();
+}
+
 QString ohneNachkomma(double wert)
 {
     return QString::number(runden::aufStellen(wert, 0), 'f', 0);
@@ -243,18 +251,21 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
     else if (lorl == 0)
         lorl = 1;
 
-    // A negative lamp count or flux marks absolute photometry: the table is in candela.
+    // A negative lamp count or flux marks absolute photometry: the table is in candela. The
+    // flux and wattage lines of a set already hold the whole set, so the lamp count only
+    // informs; counts the reader cannot negate come from damaged files.
     bool absolut = false;
     double lampenfluss = 0;
     double leistung = 0;
     for (qint64 i = 0; i < saetze; ++i) {
         const int anzahlRoh = z.ganz(26 + 6 * i);
+        if (anzahlRoh == std::numeric_limits<int>::min())
+            return LdtParseErgebnis::fehler(QString::fromUtf16(ungueltigeLampenzahl));
         const double flussRoh = z.zahl(28 + 6 * i);
         if (anzahlRoh < 0 || flussRoh < 0)
             absolut = true;
-        const int anzahl = std::max(1, std::abs(anzahlRoh));
-        lampenfluss += std::abs(flussRoh) * anzahl;
-        leistung += z.zahl(31 + 6 * i) * anzahl;
+        lampenfluss += std::abs(flussRoh);
+        leistung += z.zahl(31 + 6 * i);
     }
     const double lichtstrom = lampenfluss * lorl;
     int cct = z.ganz(29);
@@ -315,6 +326,10 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
     l.durchmesserM = l.form == LeuchteForm::rund ? l.laengeM : 0;
     l.lichtaustrittLaengeM = z.zahl(15) / 1000.0;
     l.lichtaustrittBreiteM = breiteMm > 0 ? z.zahl(16) / 1000.0 : 0;
+    l.leuchtendeHoeheC0M = z.zahl(17) / 1000.0;
+    l.leuchtendeHoeheC90M = z.zahl(18) / 1000.0;
+    l.leuchtendeHoeheC180M = z.zahl(19) / 1000.0;
+    l.leuchtendeHoeheC270M = z.zahl(20) / 1000.0;
     l.isym = isym;
     l.gAngles = gWinkel;
     rekonstruiereSymmetrie(isym, cWinkel, ebenen, l.cAngles, l.candelaMatrix);
@@ -327,6 +342,7 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
                 wert *= faktor;
     }
     l.importiertAm = jetzt;
+    l.ugrTabelle = berechneUgrTabelle(l);
 
     QStringList warnungen;
     if (l.leistungW > 0 && l.lichtstromLm > 0) {
@@ -336,11 +352,50 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
         else if (e > 250)
             warnungen.append(u"Hohe Effizienz ("_s + ohneNachkomma(e) + u" lm/W)."_s);
     }
+    // Light output ratio × lamp flux is the luminaire flux the file states; a table that
+    // integrates to something else is scaled wrongly or cut off.
+    const double verhaeltnis = sphaerenIntegral(l) / (1000.0 * l.lorl);
+    if (ldtHatTabelle(l) && std::abs(verhaeltnis - 1) > plausibleFlussAbweichung)
+        warnungen.append(u"Die Lichtstärken ergeben "_s + ohneNachkomma(verhaeltnis * 100)
+                         + u" % des angegebenen Leuchtenlichtstroms."_s);
     l.parserWarnungen = warnungen;
     l.needsReview = !warnungen.isEmpty();
 
     schreibeZusammenfassung(l, z.text(9), absolut);
     return LdtParseErgebnis::erfolg(std::move(l), warnungen);
+}
+
+double interpoliereCandelaGemessen(const LeuchteModel &leuchte, double c, double gamma)
+{
+    const auto &g = leuchte.gAngles;
+    if (g.isEmpty() || gamma < g.first() || gamma > g.last())
+        return 0;
+    return interpoliereCandela(leuchte, c, gamma);
+}
+
+double sphaerenIntegral(const LeuchteModel &leuchte)
+{
+    if (!ldtHatTabelle(leuchte))
+        return 0;
+    // Bands of half a degree in gamma and one degree in C: band edges fall on the gamma
+    // angles of every usual table, and the bilinear table between them is summed at the band
+    // midpoints with the exact solid angle of each band.
+    constexpr int gammaBaender = 360;
+    constexpr int cSchritte = 360;
+    constexpr double grad = std::numbers::pi / 180.0;
+    double summe = 0;
+    for (int i = 0; i < gammaBaender; ++i) {
+        const double g0 = 0.5 * i;
+        const double raum =
+            (std::cos(g0 * grad) - std::cos((g0 + 0.5) * grad)) * (360.0 / cSchritte) * grad;
+        double ring = 0;
+        for (int j = 0; j < cSchritte; ++j)
+            ring += std::max(
+                0.0,
+                interpoliereCandelaGemessen(leuchte, (j + 0.5) * 360.0 / cSchritte, g0 + 0.25));
+        summe += ring * raum;
+    }
+    return summe;
 }
 
 double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)

@@ -16,6 +16,11 @@ inline constexpr char16_t zuKurz[] = u"Datei zu kurz. Kein gültiges LDT-Format.
 inline constexpr char16_t datenblockFehlt[] = u"Fehler: Datenblock fehlt in der Datei.";
 inline constexpr char16_t ungueltigeAnzahl[] =
     u"Fehler: Ungültige Anzahl der C-Ebenen oder Gamma-Winkel in der Datei.";
+inline constexpr char16_t ungueltigeLampenzahl[] = u"Fehler: Ungültige Lampenanzahl in der Datei.";
+
+// Beyond this share the table's flux and the stated luminaire flux disagree: the import
+// review shows a warning.
+constexpr double plausibleFlussAbweichung = 0.05;
 
 // A C plane every half degree and a gamma angle every quarter degree are far beyond any
 // measured file; larger counts come from damaged headers and would only allocate memory.
@@ -32,6 +37,16 @@ constexpr int hoechstensGammaWinkel = 721;
 // Intensity in cd per 1000 lm of lamp flux at any C and gamma (degrees), bilinear in the
 // table; 0 for a type without table. Allocates nothing.
 [[nodiscard]] double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma);
+
+// The same for calculations: outside the measured gamma range the luminaire emits nothing, so
+// a table ending at 90° sends no light upwards. The plain look-up repeats the last measured
+// value, which pages show.
+[[nodiscard]] double
+interpoliereCandelaGemessen(const LeuchteModel &leuchte, double c, double gamma);
+
+// Flux of the table over the whole sphere in lm per 1000 lm of lamp flux: 1000 × the light
+// output ratio for a consistent file.
+[[nodiscard]] double sphaerenIntegral(const LeuchteModel &leuchte);
 
 // The tolerant number reading of EULUMDAT fields: decimal comma, units and stray characters
 // are dropped, unreadable text reads 0.

@@ -86,6 +86,10 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("durchmesserM", &L::durchmesserM).pflicht();
         s.feld("lichtaustrittLaengeM", &L::lichtaustrittLaengeM).pflicht();
         s.feld("lichtaustrittBreiteM", &L::lichtaustrittBreiteM).pflicht();
+        s.feld("leuchtendeHoeheC0M", &L::leuchtendeHoeheC0M).standard(0.0).nurWennAnders();
+        s.feld("leuchtendeHoeheC90M", &L::leuchtendeHoeheC90M).standard(0.0).nurWennAnders();
+        s.feld("leuchtendeHoeheC180M", &L::leuchtendeHoeheC180M).standard(0.0).nurWennAnders();
+        s.feld("leuchtendeHoeheC270M", &L::leuchtendeHoeheC270M).standard(0.0).nurWennAnders();
         s.feld("isym", &L::isym).pflicht().nurGanzzahl();
         s.feld("cAngles", &L::cAngles);
         s.feld("gAngles", &L::gAngles);

@@ -43,6 +43,11 @@ struct LeuchteModel
     double durchmesserM = 0;
     double lichtaustrittLaengeM = 0;
     double lichtaustrittBreiteM = 0;
+    // height of the luminous side faces seen in the planes C0, C90, C180, C270
+    double leuchtendeHoeheC0M = 0;
+    double leuchtendeHoeheC90M = 0;
+    double leuchtendeHoeheC180M = 0;
+    double leuchtendeHoeheC270M = 0;
     int isym = 0;
     QList<double> cAngles;
     QList<double> gAngles;

@@ -2,6 +2,8 @@
 
 #include "kern/json/Schema.h"
 
+#include <cmath>
+
 std::optional<double> ugrMax(const UgrTabellenEintrag &eintrag)
 {
     if (eintrag.c0 && eintrag.c90)
@@ -17,16 +19,30 @@ const json::Schema<UgrTabellenEintrag> &jsonSchema(const UgrTabellenEintrag *)
         s.feld("yH", &UgrTabellenEintrag::yH).pflicht().nurGanzzahl();
         s.feld("c0", &UgrTabellenEintrag::c0).nurWennVorhanden();
         s.feld("c90", &UgrTabellenEintrag::c90).nurWennVorhanden();
+        s.feld("rhoDecke", &UgrTabellenEintrag::reflexionDecke).nurWennVorhanden();
+        s.feld("rhoWand", &UgrTabellenEintrag::reflexionWand).nurWennVorhanden();
+        s.feld("rhoBoden", &UgrTabellenEintrag::reflexionBoden).nurWennVorhanden();
         s.extras(&UgrTabellenEintrag::extras);
         return s;
     }();
     return s;
 }
 
+bool istReferenzReflexion(const UgrTabellenEintrag &eintrag)
+{
+    const auto ist = [](const std::optional<double> &wert, double soll) {
+        return !wert || std::abs(*wert - soll) < 1e-9;
+    };
+    return ist(eintrag.reflexionDecke, 0.7) && ist(eintrag.reflexionWand, 0.5)
+        && ist(eintrag.reflexionBoden, 0.2);
+}
+
 std::optional<double> maximum(const UgrTabelle &tabelle)
 {
     std::optional<double> groesster;
     for (const auto &eintrag : tabelle.eintraege) {
+        if (!istReferenzReflexion(eintrag))
+            continue;
         const auto wert = ugrMax(eintrag);
         if (wert && (!groesster || *wert > *groesster))
             groesster = wert;

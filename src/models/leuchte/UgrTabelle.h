@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// One row of a data sheet's UGR table: room size in multiples of the height and the values
-// seen along C0 and C90.
+// One row of a UGR table: room size in multiples of the height H of the luminaires above the
+// eye (xH across the line of sight, yH along it) and the values for a line of sight along the
+// luminaire's C0 and C90 planes.
 struct UgrTabellenEintrag
 {
     int xH = 0;
@@ -16,6 +17,12 @@ struct UgrTabellenEintrag
     std::optional<double> c0;
     std::optional<double> c90;
     json::Rest extras;
+    // Reflectances of ceiling, walls and floor cavity the row is for. Data sheets often give
+    // one set only, without saying: such rows count as the usual 0.7, 0.5, 0.2. After
+    // `extras` and initialised, so rows written as {xH, yH, c0, c90, {}} stay complete.
+    std::optional<double> reflexionDecke = std::nullopt;
+    std::optional<double> reflexionWand = std::nullopt;
+    std::optional<double> reflexionBoden = std::nullopt;
 
     bool operator==(const UgrTabellenEintrag &) const = default;
 };
@@ -33,7 +40,11 @@ struct UgrTabelle
     bool operator==(const UgrTabelle &) const = default;
 };
 
-// The largest row maximum; none for a table without any value.
+// The row is for ceiling 0.7, walls 0.5, floor 0.2, stated or not.
+[[nodiscard]] bool istReferenzReflexion(const UgrTabellenEintrag &eintrag);
+
+// The largest row maximum of the rows for the usual reflectances; none for a table without any
+// such value.
 [[nodiscard]] std::optional<double> maximum(const UgrTabelle &tabelle);
 
 namespace json {

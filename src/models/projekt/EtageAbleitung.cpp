@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace projekt {
 
@@ -27,6 +28,95 @@ bool gleicheMenge(const QStringList &a, const QStringList &b)
         if (!a.contains(e))
             return false;
     return true;
+}
+
+// Where the current layout puts an exterior wall: this far outside the room's inner face.
+constexpr double aussenwandAchseM = 0.25;
+// Positions closer than this are the same place, as for the end points of walls.
+constexpr double wiederfindenToleranzM = 0.05;
+// sin 3°: edges this close to parallel belong to the same wall.
+constexpr double wiederfindenParallelSinus = 0.0523;
+
+// The stored wall the generated one stands for when their end points differ: the same rooms,
+// parallel, on the same line or, for a wall of another thickness, on the line its thickness
+// puts it, and its middle within the generated wall's length.
+struct Vorbild
+{
+    const WandModel *wand = nullptr;
+    bool aufLinie = false;
+};
+
+std::optional<Vorbild> gespeichertesVorbild(const WandModel &neu,
+                                            const QList<WandModel> &alteWaende,
+                                            const QSet<QString> &vergeben)
+{
+    const QPointF d = neu.end - neu.start;
+    const double l = std::hypot(d.x(), d.y());
+    if (!(l > 0))
+        return std::nullopt;
+    const QPointF u = d / l;
+    for (const WandModel &alt : alteWaende) {
+        if (vergeben.contains(alt.id) || !gleicheMenge(alt.raumIds, neu.raumIds))
+            continue;
+        const QPointF da = alt.end - alt.start;
+        const double la = std::hypot(da.x(), da.y());
+        if (!(la > 0))
+            continue;
+        const QPointF ua = da / la;
+        if (std::abs(u.x() * ua.y() - u.y() * ua.x()) > wiederfindenParallelSinus)
+            continue;
+        const QPointF mitte = (alt.start + alt.end) / 2 - neu.start;
+        const double quer = std::abs(mitte.x() * u.y() - mitte.y() * u.x());
+        const double entlang = mitte.x() * u.x() + mitte.y() * u.y();
+        const bool aufLinie = quer <= wiederfindenToleranzM;
+        const bool andereDicke = alt.typ != WandTyp::innen && neu.typ != WandTyp::innen
+            && std::abs(quer - std::abs(aussenwandAchseM - alt.dickeM / 2))
+                <= wiederfindenToleranzM;
+        if ((aufLinie || andereDicke) && entlang >= 0 && entlang <= l)
+            return {{&alt, aufLinie}};
+    }
+    return std::nullopt;
+}
+
+// Walls of the first layout were saved on the axes the rooms were drawn on; the current layout
+// generates them from the inner faces, at other end points. Such a stored wall keeps its place,
+// id and settings, or every wall of a migrated floor would lose them on the first reopen.
+void gespeicherteWaendeWiederfinden(QList<WandModel> &waende, const QList<WandModel> &alteWaende)
+{
+    if (alteWaende.isEmpty())
+        return;
+    QSet<QString> vergeben;
+    for (const WandModel &alt : alteWaende)
+        for (const WandModel &w : std::as_const(waende))
+            if (w.id == alt.id)
+                vergeben.insert(alt.id);
+    for (WandModel &w : waende) {
+        if (vergeben.contains(w.id))
+            continue;
+        const auto vorbild = gespeichertesVorbild(w, alteWaende, vergeben);
+        if (!vorbild)
+            continue;
+        const WandModel &alt = *vorbild->wand;
+        vergeben.insert(alt.id);
+        WandModel v = alt;
+        if (vorbild->aufLinie) {
+            v.start = w.start;
+            v.end = w.end;
+        } else {
+            // The generated length on the stored wall's line: it follows the room, at the
+            // place its thickness gives it.
+            const QPointF ua = (alt.end - alt.start)
+                / std::hypot(alt.end.x() - alt.start.x(), alt.end.y() - alt.start.y());
+            const auto aufAchse = [&](const QPointF &p) {
+                return alt.start + ua * QPointF::dotProduct(p - alt.start, ua);
+            };
+            w.start = aufAchse(w.start);
+            w.end = aufAchse(w.end);
+            v.start = w.start;
+            v.end = w.end;
+        }
+        w = uebernehmePropertiesFallsMatch(w, {v});
+    }
 }
 
 } // namespace
@@ -131,6 +221,8 @@ void etageAbleiten(EtageModel &etage, int schemaVersion)
     QList<WandModel> waende = ersteFassung
         ? generiereWaendeAusPolygonen(etage.id, polygone, etage.waende)
         : generiereWaendeAusInnenkantenPolygonen(etage.id, polygone, etage.waende);
+    if (!ersteFassung)
+        gespeicherteWaendeWiederfinden(waende, etage.waende);
     oeffnungenVerknuepfen(etage.raeume, waende, ppm);
     if (ersteFassung)
         migriereRaeumePolygonZuInnenkante(etage.raeume, waende, ppm);

@@ -1,22 +1,18 @@
 #include "models/projekt/EtageModel.h"
 
+#include "kern/Log.h"
 #include "kern/json/Punkte.h"
 #include "models/projekt/AlteLeuchten.h"
 #include "models/projekt/EtageAbleitung.h"
 #include "models/projekt/JsonArten.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using E = EtageModel;
-
-void rohListe(json::Schema<E> &s, const char *schluessel, json::Json E::*member, bool immer)
-{
-    auto f = s.feld<json::Json, projekt::RohListe>(schluessel, member);
-    if (!immer)
-        f.nurWennAnders();
-}
 
 int schemaVersion(const json::Json &o, const json::LeseKontext &k)
 {
@@ -26,11 +22,26 @@ int schemaVersion(const json::Json &o, const json::LeseKontext &k)
     return json::NurGanzzahl<int>::lese(*it, k.feld("schemaVersion"));
 }
 
+// Every outline of the floor is divided by its scale; 0 or a non-number would make every wall
+// and area of the floor non-finite.
+void massstabPruefen(E &etage, const json::Json &o)
+{
+    const auto gespeichert = o.find("pixelProMeter");
+    const bool null = gespeichert != o.end() && gespeichert->is_null();
+    if (!null && std::isfinite(etage.pixelProMeter) && etage.pixelProMeter > 0)
+        return;
+    logbuch::eintrag(u"Etage"_s,
+                     u"pixelProMeter "_s + (null ? u"null"_s : QString::number(etage.pixelProMeter))
+                         + u" bei Etage "_s + etage.id + u" ungültig, "_s
+                         + QString::number(projekt::standardPixelProMeter) + u" verwendet"_s);
+    etage.pixelProMeter = projekt::standardPixelProMeter;
+}
+
 // Emergency luminaires of the routes, then the floor's exit signs, behind the luminaires of
 // the first room; a floor without rooms has nowhere to put them.
 void alteLeuchtenUebernehmen(E &etage, const json::Json &o, const json::LeseKontext &k)
 {
-    json::Json neu = json::Json::array();
+    QList<LeuchtenInstanz> neu;
     const auto wege = o.find("rettungswege");
     if (wege != o.end() && wege->is_array()) {
         qsizetype i = 0;
@@ -39,11 +50,16 @@ void alteLeuchtenUebernehmen(E &etage, const json::Json &o, const json::LeseKont
             const auto alt = weg.find("notleuchten");
             if (alt == weg.end() || !alt->is_array())
                 continue;
-            const QString wegId = json::text(weg.at("id").get<std::string>());
+            const auto id = weg.find("id");
+            if (id == weg.end() || id->is_null())
+                wk.feld("id").fehler(u"Pflichtfeld fehlt"_s);
+            const QString wegId = json::Art<QString>::lese(*id, wk.feld("id"));
             qsizetype j = 0;
-            for (const json::Json &l : *alt)
-                neu.push_back(projekt::notleuchteAlsPlatzierung(
-                    l, wegId, wk.feld("notleuchten").element(j++)));
+            for (const json::Json &l : *alt) {
+                const json::LeseKontext lk = wk.feld("notleuchten").element(j++);
+                neu.append(json::lese<LeuchtenInstanz>(
+                    projekt::notleuchteAlsPlatzierung(l, wegId, lk), lk));
+            }
         }
     }
     const auto zeichen = o.find("rettungszeichenleuchten");
@@ -52,14 +68,15 @@ void alteLeuchtenUebernehmen(E &etage, const json::Json &o, const json::LeseKont
         if (!zeichen->is_array())
             json::detail::falscheArt(*zeichen, u"Liste"_s, zk);
         qsizetype j = 0;
-        for (const json::Json &l : *zeichen)
-            neu.push_back(projekt::rettungszeichenAlsPlatzierung(l, zk.element(j++)));
+        for (const json::Json &l : *zeichen) {
+            const json::LeseKontext lk = zk.element(j++);
+            neu.append(
+                json::lese<LeuchtenInstanz>(projekt::rettungszeichenAlsPlatzierung(l, lk), lk));
+        }
     }
-    if (neu.empty() || etage.raeume.isEmpty())
+    if (neu.isEmpty() || etage.raeume.isEmpty())
         return;
-    json::Json &leuchten = etage.raeume.first().leuchten;
-    for (json::Json &l : neu)
-        leuchten.push_back(std::move(l));
+    etage.raeume.first().leuchten.append(neu);
 }
 
 } // namespace
@@ -79,29 +96,28 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         });
         s.feld("raeume", &E::raeume).pflicht();
         s.feld("rettungswege", &E::rettungswege);
-        s.feld("pixelProMeter", &E::pixelProMeter).nullIstNaN();
+        s.feld("pixelProMeter", &E::pixelProMeter);
         s.feld("nordwinkelGrad", &E::nordwinkelGrad).nullIstNaN();
-        rohListe(s, "unterverteilungen", &E::unterverteilungen, true);
-        rohListe(s, "heizkreisverteiler", &E::heizkreisverteiler, true);
-        rohListe(s, "kabelstraenge", &E::kabelstraenge, true);
-        rohListe(s, "bemassungen", &E::bemassungen, true);
-        rohListe(s, "aussenHuelle", &E::aussenHuelle, false);
+        s.feld("unterverteilungen", &E::unterverteilungen);
+        s.feld("heizkreisverteiler", &E::heizkreisverteiler);
+        s.feld("kabelstraenge", &E::kabelstraenge);
+        s.feld("bemassungen", &E::bemassungen);
+        s.feld("aussenHuelle", &E::aussenHuelle).nurWennAnders();
         s.feld("waende", &E::waende).nurWennAnders();
         s.feld("hintergrundBild", &E::hintergrundBild).nurWennVorhanden();
-        for (const auto &[schluessel, member] : {std::pair {"treppen", &E::treppen},
-                                                 {"aufzuege", &E::aufzuege},
-                                                 {"gelaender", &E::gelaender},
-                                                 {"stuetzen", &E::stuetzen},
-                                                 {"schornsteine", &E::schornsteine},
-                                                 {"schaechte", &E::schaechte},
-                                                 {"moebel", &E::moebel},
-                                                 {"sanitaer", &E::sanitaer},
-                                                 {"lueftungsAnlagen", &E::lueftungsAnlagen},
-                                                 {"brandwaende", &E::brandwaende},
-                                                 {"brandschutzSymbole", &E::brandschutzSymbole},
-                                                 {"textAnnotationen", &E::textAnnotationen},
-                                                 {"pfeilLinien", &E::pfeilLinien}})
-            rohListe(s, schluessel, member, false);
+        s.feld("treppen", &E::treppen).nurWennAnders();
+        s.feld("aufzuege", &E::aufzuege).nurWennAnders();
+        s.feld("gelaender", &E::gelaender).nurWennAnders();
+        s.feld("stuetzen", &E::stuetzen).nurWennAnders();
+        s.feld("schornsteine", &E::schornsteine).nurWennAnders();
+        s.feld("schaechte", &E::schaechte).nurWennAnders();
+        s.feld("moebel", &E::moebel).nurWennAnders();
+        s.feld("sanitaer", &E::sanitaer).nurWennAnders();
+        s.feld("lueftungsAnlagen", &E::lueftungsAnlagen).nurWennAnders();
+        s.feld("brandwaende", &E::brandwaende).nurWennAnders();
+        s.feld("brandschutzSymbole", &E::brandschutzSymbole).nurWennAnders();
+        s.feld("textAnnotationen", &E::textAnnotationen).nurWennAnders();
+        s.feld("pfeilLinien", &E::pfeilLinien).nurWennAnders();
         s.feld("wandKantenMaterial", &E::wandKantenMaterial).nurWennAnders();
         s.feld("aussenwandBauteilId", &E::aussenwandBauteilId).nurWennVorhanden();
         s.feld("dachBauteilId", &E::dachBauteilId).nurWennVorhanden();
@@ -114,6 +130,7 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         s.eigen(
             {"rettungszeichenleuchten", "gelaendePolygone", "gebaeudePolygone"}, nullptr, nullptr);
         s.nachLesen([](E &etage, const json::Json &o, const json::LeseKontext &k) {
+            massstabPruefen(etage, o);
             alteLeuchtenUebernehmen(etage, o, k);
             projekt::etageAbleiten(etage, schemaVersion(o, k));
         });
@@ -123,8 +140,8 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
     return s;
 }
 
-json::Json effektiveAussenHuelle(const EtageModel &etage, const json::Json &fallback)
+QList<CanvasPolygon> effektiveAussenHuelle(const EtageModel &etage,
+                                           const QList<CanvasPolygon> &fallback)
 {
-    return etage.aussenHuelle.is_array() && !etage.aussenHuelle.empty() ? etage.aussenHuelle
-                                                                        : fallback;
+    return etage.aussenHuelle.isEmpty() ? fallback : etage.aussenHuelle;
 }

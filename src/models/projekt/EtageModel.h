@@ -2,6 +2,24 @@
 
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/Brandwand.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/elemente/KabelstrangModel.h"
+#include "models/elemente/LueftungsAnlage.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
 #include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RettungswegModel.h"
@@ -13,8 +31,13 @@
 
 #include <optional>
 
+namespace projekt {
+// Drawing units per metre of a floor that states none.
+constexpr double standardPixelProMeter = 50;
+} // namespace projekt
+
 // One storey of a building: rooms, walls derived from them, escape routes, a background plan
-// and the elements that belong to no single room (held as their stored JSON lists). Room, hull
+// and the elements that belong to no single room. Room, hull
 // and zone outlines are in drawing units (`pixelProMeter` per metre); walls and elements in
 // metres. Reading a floor regenerates its walls and opening links from the rooms.
 struct EtageModel
@@ -27,28 +50,28 @@ struct EtageModel
     QString beschreibung;
     QList<RaumModel> raeume;
     QList<RettungswegModel> rettungswege;
-    double pixelProMeter = 50;
+    double pixelProMeter = projekt::standardPixelProMeter;
     double nordwinkelGrad = 0;
-    json::Json unterverteilungen = json::Json::array();
-    json::Json heizkreisverteiler = json::Json::array();
-    json::Json kabelstraenge = json::Json::array();
-    json::Json bemassungen = json::Json::array();
-    json::Json aussenHuelle = json::Json::array();
+    QList<UnterverteilungInstanz> unterverteilungen;
+    QList<HeizkreisverteilerInstanz> heizkreisverteiler;
+    QList<KabelstrangModel> kabelstraenge;
+    QList<BemassungInstanz> bemassungen;
+    QList<CanvasPolygon> aussenHuelle;
     QList<WandModel> waende;
     std::optional<HintergrundBildModel> hintergrundBild;
-    json::Json treppen = json::Json::array();
-    json::Json aufzuege = json::Json::array();
-    json::Json gelaender = json::Json::array();
-    json::Json stuetzen = json::Json::array();
-    json::Json schornsteine = json::Json::array();
-    json::Json schaechte = json::Json::array();
-    json::Json moebel = json::Json::array();
-    json::Json sanitaer = json::Json::array();
-    json::Json lueftungsAnlagen = json::Json::array();
-    json::Json brandwaende = json::Json::array();
-    json::Json brandschutzSymbole = json::Json::array();
-    json::Json textAnnotationen = json::Json::array();
-    json::Json pfeilLinien = json::Json::array();
+    QList<TreppeInstanz> treppen;
+    QList<AufzugInstanz> aufzuege;
+    QList<GelaenderInstanz> gelaender;
+    QList<StuetzeInstanz> stuetzen;
+    QList<SchornsteinInstanz> schornsteine;
+    QList<SchachtInstanz> schaechte;
+    QList<MoebelInstanz> moebel;
+    QList<SanitaerInstanz> sanitaer;
+    QList<LueftungsAnlage> lueftungsAnlagen;
+    QList<Brandwand> brandwaende;
+    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
+    QList<TextAnnotationInstanz> textAnnotationen;
+    QList<PfeilLinieInstanz> pfeilLinien;
     // "wandaussen:<hull id>:<edge>" or "wandinnen:<room id>:<edge>" to a material id
     QMap<QString, QString> wandKantenMaterial;
     std::optional<QString> aussenwandBauteilId;
@@ -63,4 +86,5 @@ struct EtageModel
 const json::Schema<EtageModel> &jsonSchema(const EtageModel *);
 
 // The floor's own hull, or the fallback (the building's outline) when it has none.
-[[nodiscard]] json::Json effektiveAussenHuelle(const EtageModel &etage, const json::Json &fallback);
+[[nodiscard]] QList<CanvasPolygon> effektiveAussenHuelle(const EtageModel &etage,
+                                                         const QList<CanvasPolygon> &fallback);

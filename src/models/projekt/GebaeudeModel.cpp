@@ -50,18 +50,16 @@ std::optional<json::Json> polygoneAusEtagen(const json::Json &etagen, const char
     return std::nullopt;
 }
 
+QList<CanvasPolygon> leseAltePolygone(const json::Json &polygone, const json::LeseKontext &k)
+{
+    return json::lese<QList<CanvasPolygon>>(polygone, k);
+}
+
 } // namespace projekt
 
 namespace {
 
 using G = GebaeudeModel;
-
-template <typename T>
-void optionalesObjekt(json::Schema<G> &s, const char *schluessel, std::optional<T> G::*member)
-{
-    s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(schluessel, member)
-        .nurWennVorhanden();
-}
 
 void gebaeudePolygone(json::Schema<G> &s)
 {
@@ -70,17 +68,18 @@ void gebaeudePolygone(json::Schema<G> &s)
         [](G &g, const json::Json &o, const json::LeseKontext &k) {
             const auto it = o.find("gebaeudePolygone");
             if (it != o.end()) {
-                g.gebaeudePolygone = projekt::RohListe::lese(*it, k.feld("gebaeudePolygone"));
+                g.gebaeudePolygone =
+                    json::lese<QList<CanvasPolygon>>(*it, k.feld("gebaeudePolygone"));
                 return;
             }
             const auto etagen = o.find("etagen");
             if (etagen == o.end())
                 return;
             if (auto alt = projekt::polygoneAusEtagen(*etagen, "gebaeudePolygone"))
-                g.gebaeudePolygone = std::move(*alt);
+                g.gebaeudePolygone = projekt::leseAltePolygone(*alt, k.feld("etagen"));
         },
         [](const G &g, json::Json &o) {
-            o["gebaeudePolygone"] = projekt::RohListe::schreibe(g.gebaeudePolygone);
+            o["gebaeudePolygone"] = json::schreibe(g.gebaeudePolygone);
         });
 }
 
@@ -111,17 +110,18 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
         s.feld("knxPsuId", &G::knxPsuId).nurWennVorhanden();
         s.feld("knxWetterstationId", &G::knxWetterstationId).nurWennVorhanden();
         s.feld("knxWetterstation", &G::knxWetterstation).nurWennWahr();
-        optionalesObjekt(s, "hakKonfiguration", &G::hakKonfiguration);
-        s.feld<json::Json, projekt::RohListe>("zaehlerKastBesteckung", &G::zaehlerKastBesteckung)
-            .nurWennAnders();
-        optionalesObjekt(s, "dach", &G::dach);
+        s.feld("hakKonfiguration", &G::hakKonfiguration).nurWennVorhanden();
+        s.feld("zaehlerKastBesteckung", &G::zaehlerKastBesteckung).nurWennAnders();
+        s.feld("dach", &G::dach).nurWennVorhanden();
         s.feld("hatBrennbareKonstruktion", &G::hatBrennbareKonstruktion).nurWennWahr();
         s.feld("istBarrierefrei", &G::istBarrierefrei).nurWennWahr();
         s.feld<std::optional<GebaeudeSonderbauTyp>, json::NameOderNichts<GebaeudeSonderbauTyp>>(
              "sonderbauTyp", &G::sonderbauTyp)
             .nurWennVorhanden();
-        optionalesObjekt(s, "dachfensterGlastyp", &G::dachfensterGlastyp);
-        s.feld<json::Json, projekt::RohListe>("stuetzen", &G::stuetzen).nurWennAnders();
+        s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(
+             "dachfensterGlastyp", &G::dachfensterGlastyp)
+            .nurWennVorhanden();
+        s.feld("stuetzen", &G::stuetzen).nurWennAnders();
         s.extras(&G::extras);
         return s;
     }();

@@ -3,7 +3,12 @@
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/DachData.h"
 #include "models/elemente/GebaeudeEnums.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/SchaltschrankElement.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/PlanungsEnums.h"
 
@@ -12,14 +17,17 @@
 
 #include <optional>
 
+namespace json {
+struct LeseKontext;
+} // namespace json
+
 enum class GebaeudeNutzungstyp { efh, mfhWohnung, buero, gewerbe, industrie, sonderbau };
 
 [[nodiscard]] const NamensTabelle<GebaeudeNutzungstyp> &namensTabelle(GebaeudeNutzungstyp);
 [[nodiscard]] QString gebaeudeNutzungstypBezeichnung(GebaeudeNutzungstyp typ);
 
 // A building on a site: its floors and outline and the settings its planning tools share (use,
-// DALI topology, KNX hardware, house connection, meter cabinet, roof, fire protection). Records
-// of other areas are held as their stored JSON.
+// DALI topology, KNX hardware, house connection, meter cabinet, roof, fire protection).
 struct GebaeudeModel
 {
     QString id;
@@ -30,7 +38,7 @@ struct GebaeudeModel
     QString beschreibung;
     QList<EtageModel> etagen;
     // drawing units
-    json::Json gebaeudePolygone = json::Json::array();
+    QList<CanvasPolygon> gebaeudePolygone;
     double gelaendeversatzM = 0;
     std::optional<DaliTopologie> daliTopologie;
     std::optional<QString> knxDaliGatewayId;
@@ -41,14 +49,14 @@ struct GebaeudeModel
     std::optional<QString> knxPsuId;
     std::optional<QString> knxWetterstationId;
     bool knxWetterstation = false;
-    std::optional<json::Json> hakKonfiguration;
-    json::Json zaehlerKastBesteckung = json::Json::array();
-    std::optional<json::Json> dach;
+    std::optional<HakKonfiguration> hakKonfiguration;
+    QList<SchaltschrankElement> zaehlerKastBesteckung;
+    std::optional<DachData> dach;
     bool hatBrennbareKonstruktion = false;
     bool istBarrierefrei = false;
     std::optional<GebaeudeSonderbauTyp> sonderbauTyp;
     std::optional<json::Json> dachfensterGlastyp;
-    json::Json stuetzen = json::Json::array();
+    QList<StuetzeInstanz> stuetzen;
     json::Rest extras;
 
     bool operator==(const GebaeudeModel &) const = default;
@@ -61,4 +69,8 @@ namespace projekt {
 // under `schluessel` among the given stored floors, or none.
 [[nodiscard]] std::optional<json::Json> polygoneAusEtagen(const json::Json &etagen,
                                                           const char *schluessel);
+// Such outlines read as the current ones, so that what is taken over is written back in a form
+// the reader accepts again.
+[[nodiscard]] QList<CanvasPolygon> leseAltePolygone(const json::Json &polygone,
+                                                    const json::LeseKontext &k);
 } // namespace projekt

@@ -16,7 +16,8 @@ void gelaendePolygone(json::Schema<GrundstueckModel> &s)
         [](GrundstueckModel &g, const json::Json &o, const json::LeseKontext &k) {
             const auto it = o.find("gelaendePolygone");
             if (it != o.end()) {
-                g.gelaendePolygone = projekt::RohListe::lese(*it, k.feld("gelaendePolygone"));
+                g.gelaendePolygone =
+                    json::lese<QList<CanvasPolygon>>(*it, k.feld("gelaendePolygone"));
                 return;
             }
             const auto gebaeude = o.find("gebaeude");
@@ -27,13 +28,13 @@ void gelaendePolygone(json::Schema<GrundstueckModel> &s)
                 if (etagen == b.end())
                     continue;
                 if (auto alt = projekt::polygoneAusEtagen(*etagen, "gelaendePolygone")) {
-                    g.gelaendePolygone = std::move(*alt);
+                    g.gelaendePolygone = projekt::leseAltePolygone(*alt, k.feld("gebaeude"));
                     return;
                 }
             }
         },
         [](const GrundstueckModel &g, json::Json &o) {
-            o["gelaendePolygone"] = projekt::RohListe::schreibe(g.gelaendePolygone);
+            o["gelaendePolygone"] = json::schreibe(g.gelaendePolygone);
         });
 }
 
@@ -52,13 +53,9 @@ const json::Schema<GrundstueckModel> &jsonSchema(const GrundstueckModel *)
         s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &GrundstueckModel::laengengrad);
         s.feld("gebaeude", &GrundstueckModel::gebaeude).pflicht();
         gelaendePolygone(s);
-        s.feld<std::optional<json::Json>, json::Optional<json::Json, json::Objekt>>(
-             "hakKonfiguration", &GrundstueckModel::hakKonfiguration)
-            .nurWennVorhanden();
-        s.feld<json::Json, projekt::RohListe>("stuetzen", &GrundstueckModel::stuetzen)
-            .nurWennAnders();
-        s.feld<json::Json, projekt::RohListe>("leuchten", &GrundstueckModel::leuchten)
-            .nurWennAnders();
+        s.feld("hakKonfiguration", &GrundstueckModel::hakKonfiguration).nurWennVorhanden();
+        s.feld("stuetzen", &GrundstueckModel::stuetzen).nurWennAnders();
+        s.feld("leuchten", &GrundstueckModel::leuchten).nurWennAnders();
         s.feld<std::optional<projekt::Gitter>, OptionalesGitter>(
              "gelaendeLuxGitter", &GrundstueckModel::gelaendeLuxGitter)
             .nurWennVorhanden();

@@ -2,6 +2,10 @@
 
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/JsonArten.h"
 
@@ -23,10 +27,10 @@ struct GrundstueckModel
     std::optional<double> laengengrad;
     QList<GebaeudeModel> gebaeude;
     // drawing units
-    json::Json gelaendePolygone = json::Json::array();
-    std::optional<json::Json> hakKonfiguration;
-    json::Json stuetzen = json::Json::array();
-    json::Json leuchten = json::Json::array();
+    QList<CanvasPolygon> gelaendePolygone;
+    std::optional<HakKonfiguration> hakKonfiguration;
+    QList<StuetzeInstanz> stuetzen;
+    QList<LeuchtenInstanz> leuchten;
     // row i, column j: lux at (originX + j × stepX, originY + i × stepY), metres
     std::optional<projekt::Gitter> gelaendeLuxGitter;
     std::optional<double> gelaendeLuxOriginXM;

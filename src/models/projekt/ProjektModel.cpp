@@ -104,8 +104,8 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld("name", &ProjektModel::name).pflicht();
         s.feld("status", &ProjektModel::status).pflicht();
         s.feld("wartungsfaktor", &ProjektModel::wartungsfaktor).nullIstNaN().pflicht();
-        s.feld<QDateTime, json::IsoZeit>("erstelltAm", &ProjektModel::erstelltAm).pflicht();
-        s.feld<QDateTime, json::IsoZeit>("geaendertAm", &ProjektModel::geaendertAm).pflicht();
+        s.feld<Zeitpunkt, json::MikroZeit>("erstelltAm", &ProjektModel::erstelltAm).pflicht();
+        s.feld<Zeitpunkt, json::MikroZeit>("geaendertAm", &ProjektModel::geaendertAm).pflicht();
         s.feld("strasse", &ProjektModel::strasse);
         s.feld("plz", &ProjektModel::plz);
         s.feld("ort", &ProjektModel::ort);
@@ -130,7 +130,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
             .unbekannt(DaliControllerTyp::keiner)
             .nurWennVorhanden();
         s.feld("hatZaeherschrank", &ProjektModel::hatZaeherschrank);
-        rohListe(s, "zaehlerKastBesteckung", &ProjektModel::zaehlerKastBesteckung, true);
+        s.feld("zaehlerKastBesteckung", &ProjektModel::zaehlerKastBesteckung);
         rohListe(s, "besprechungsNotizen", &ProjektModel::besprechungsNotizen, true);
         s.feld("grundstuecke", &ProjektModel::grundstuecke).pflicht();
         s.feld<std::optional<QDateTime>, OptionaleZeit>("planungsAbschluss",
@@ -160,7 +160,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
                                                             &ProjektModel::heizlastEinstellungen)
             .nurWennVorhanden();
         rohListe(s, "planArchiv", &ProjektModel::planArchiv, false);
-        rohListe(s, "pvAnlagen", &ProjektModel::pvAnlagen, false);
+        s.feld("pvAnlagen", &ProjektModel::pvAnlagen).nurWennAnders();
         s.feld("gebaeudeKlasse", &ProjektModel::gebaeudeKlasse)
             .unbekannt(GebaeudeKlasse::gk3)
             .nurWennVorhanden();
@@ -168,8 +168,9 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld<std::optional<QString>, SchallschutzName>("schallschutzStufe",
                                                          &ProjektModel::schallschutzStufe)
             .nurWennVorhanden();
-        rohListe(s, "trennbauteileSchallschutz", &ProjektModel::trennbauteileSchallschutz, false);
-        rohListe(s, "waermeerzeuger", &ProjektModel::waermeerzeuger, false);
+        s.feld("trennbauteileSchallschutz", &ProjektModel::trennbauteileSchallschutz)
+            .nurWennAnders();
+        s.feld("waermeerzeuger", &ProjektModel::waermeerzeuger).nurWennAnders();
         s.feld<std::optional<json::Json>, OptionalesObjekt>("kfwFoerderung",
                                                             &ProjektModel::kfwFoerderung)
             .nurWennVorhanden();
@@ -187,7 +188,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
     return s;
 }
 
-ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt)
+ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt)
 {
     ProjektModel p;
     p.id = ids::uuid();
@@ -197,7 +198,7 @@ ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt)
     return p;
 }
 
-void aenderungStempeln(ProjektModel &projekt, const QDateTime &jetzt)
+void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt)
 {
     projekt.geaendertAm = jetzt;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "kern/NamensTabelle.h"
+#include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/PvAnlage.h"
+#include "models/elemente/SchaltschrankElement.h"
+#include "models/elemente/TrennbauteilSchallschutz.h"
+#include "models/elemente/Waermeerzeuger.h"
 #include "models/projekt/Brandabschnitt.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -38,9 +43,9 @@ struct ProjektModel
     ProjektStatus status = ProjektStatus::inBearbeitung;
     // set only when the project is made
     double wartungsfaktor = 0.8;
-    QDateTime erstelltAm;
-    // stamped by every change; the sync decides by it which copy wins
-    QDateTime geaendertAm;
+    Zeitpunkt erstelltAm;
+    // stamped by every change; the sync decides by it which copy wins, to the microsecond
+    Zeitpunkt geaendertAm;
     QString strasse;
     QString plz;
     QString ort;
@@ -65,7 +70,7 @@ struct ProjektModel
     std::optional<DaliTopologie> daliTopologie;
     std::optional<DaliControllerTyp> daliControllerTyp;
     bool hatZaeherschrank = false;
-    json::Json zaehlerKastBesteckung = json::Json::array();
+    QList<SchaltschrankElement> zaehlerKastBesteckung;
     json::Json besprechungsNotizen = json::Json::array();
     QList<GrundstueckModel> grundstuecke;
     QString eigentuemerId;
@@ -78,14 +83,14 @@ struct ProjektModel
     json::Json bauteile = json::Json::array();
     std::optional<json::Json> heizlastEinstellungen;
     json::Json planArchiv = json::Json::array();
-    json::Json pvAnlagen = json::Json::array();
+    QList<PvAnlage> pvAnlagen;
     std::optional<GebaeudeKlasse> gebaeudeKlasse;
     QList<Brandabschnitt> brandabschnitte;
     // the stored name of the sound-insulation level; a name that is no level reads as
     // "din4109Mindest"
     std::optional<QString> schallschutzStufe;
-    json::Json trennbauteileSchallschutz = json::Json::array();
-    json::Json waermeerzeuger = json::Json::array();
+    QList<TrennbauteilSchallschutz> trennbauteileSchallschutz;
+    QList<Waermeerzeuger> waermeerzeuger;
     std::optional<json::Json> kfwFoerderung;
     json::Json hydraulischeStaenge = json::Json::array();
     // raised on the cloud side only
@@ -99,8 +104,8 @@ struct ProjektModel
 const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *);
 
 // A new project: new id, both time stamps `jetzt`.
-[[nodiscard]] ProjektModel neuesProjekt(const QString &name, const QDateTime &jetzt);
+[[nodiscard]] ProjektModel neuesProjekt(const QString &name, const Zeitpunkt &jetzt);
 // Every change of the project tree ends here: the change time decides sync and save.
-void aenderungStempeln(ProjektModel &projekt, const QDateTime &jetzt);
+void aenderungStempeln(ProjektModel &projekt, const Zeitpunkt &jetzt);
 // "Straße, PLZ Ort" with the parts that are there.
 [[nodiscard]] QString adresseKurz(const ProjektModel &projekt);

@@ -3,6 +3,7 @@
 #include "kern/json/Punkte.h"
 #include "models/projekt/PolygonGeometrie.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -61,6 +62,19 @@ void wandGitter(json::Schema<RaumModel> &s,
         .nurWennVorhanden();
 }
 
+// 200 km at the usual 50 units per metre: beyond any building, and far enough from the range
+// where the squares in the wall geometry stop being finite.
+constexpr double groessteKoordinate = 1e7;
+
+void umrissPruefen(const RaumModel &r, const json::LeseKontext &k)
+{
+    for (qsizetype i = 0; i < r.polygon.size(); ++i) {
+        const QPointF &p = r.polygon[i];
+        if (std::abs(p.x()) > groessteKoordinate || std::abs(p.y()) > groessteKoordinate)
+            k.feld("polygon").element(i).fehler(u"Koordinate außerhalb jeder Gebäudegröße"_s);
+    }
+}
+
 bool wennPositiv(const int &n)
 {
     return n > 0;
@@ -93,8 +107,9 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         s.feld<QMap<int, double>, WandZahlen>("wandReflexionsgrade",
                                               &RaumModel::wandReflexionsgrade)
             .nurWennAnders();
-        s.feld("wartungsfaktor", &RaumModel::wartungsfaktor).nullIstNaN();
-        s.feld("nutzebeneM", &RaumModel::nutzebeneM).nullIstNaN();
+        // A stored null reads as the default: the calculation needs a number here.
+        s.feld("wartungsfaktor", &RaumModel::wartungsfaktor);
+        s.feld("nutzebeneM", &RaumModel::nutzebeneM);
         s.feld("betriebsstundenProJahr", &RaumModel::betriebsstundenProJahr).nurWenn(wennPositiv);
         s.feld("reinigungsintervallMonate", &RaumModel::reinigungsintervallMonate)
             .nurWenn(wennPositiv);
@@ -117,26 +132,25 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
                 {"wandEmMin", &RaumModel::wandEmMin},
                 {"wandEmMax", &RaumModel::wandEmMax}},
                Schreiben::immer);
-        rohListe(s, "leuchten", &RaumModel::leuchten);
+        s.feld("leuchten", &RaumModel::leuchten);
         s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &RaumModel::polygon);
         s.feld("oeffnungen", &RaumModel::oeffnungen);
         s.feld("zusatzZonen", &RaumModel::zusatzZonen);
         s.feld("hatAntipanikBereich", &RaumModel::hatAntipanikBereich);
         s.feld("wandbeleuchtungAktiv", &RaumModel::wandbeleuchtungAktiv);
         s.feld("steuerungsTyp", &RaumModel::steuerungsTyp).nurWennVorhanden();
-        rohListe(s, "sensoren", &RaumModel::sensoren);
+        s.feld("sensoren", &RaumModel::sensoren);
         s.feld("wandauslaesse", &RaumModel::wandauslaesse);
-        rohListe(s, "schaltgruppen", &RaumModel::schaltgruppen);
-        rohListe(s, "verteilerdosen", &RaumModel::verteilerdosen);
-        rohListe(s, "sonderverbraucher", &RaumModel::sonderverbraucher);
-        rohListe(s, "knxZusatz", &RaumModel::knxZusatz);
+        s.feld("schaltgruppen", &RaumModel::schaltgruppen);
+        s.feld("verteilerdosen", &RaumModel::verteilerdosen);
+        s.feld("sonderverbraucher", &RaumModel::sonderverbraucher);
+        s.feld("knxZusatz", &RaumModel::knxZusatz);
         s.feld("anzahlHeizkreise", &RaumModel::anzahlHeizkreise).nurGanzzahl();
         s.feld("schnellErfasst", &RaumModel::schnellErfasst);
         rohListe(s, "akzentflaechen", &RaumModel::akzentflaechen);
-        rohListe(s, "stripeGruppen", &RaumModel::stripeGruppen);
+        s.feld("stripeGruppen", &RaumModel::stripeGruppen);
         s.feld("daliGatewayBenoetigt", &RaumModel::daliGatewayBenoetigt);
-        s.feld<json::Json, projekt::RohListenObjekt>("tastenBelegungProWa",
-                                                     &RaumModel::tastenBelegungProWa);
+        s.feld("tastenBelegungProWa", &RaumModel::tastenBelegungProWa);
         s.feld("zustaendigeUvId", &RaumModel::zustaendigeUvId).nurWennVorhanden();
         gitter(s, "luxGitterDaten", &RaumModel::luxGitterDaten);
         zahlen(s,
@@ -166,9 +180,8 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
                     {"wandLuxSchrittLaengeM", &RaumModel::wandLuxSchrittLaengeM},
                     {"wandLuxSchrittHoeheM", &RaumModel::wandLuxSchrittHoeheM}});
         // An empty furniture map is not written and so reads back as unset.
-        s.feld<std::optional<json::Json>, json::Optional<json::Json, projekt::RohListenObjekt>>(
-             "moebelLuxGitter", &RaumModel::moebelLuxGitter)
-            .nurWenn([](const std::optional<json::Json> &g) { return g && !g->empty(); });
+        s.feld("moebelLuxGitter", &RaumModel::moebelLuxGitter)
+            .nurWenn([](const std::optional<projekt::MoebelLux> &g) { return g && !g->isEmpty(); });
         gitter(s, "bodenLuxGitterDirekt", &RaumModel::bodenLuxGitterDirekt);
         gitter(s, "deckenLuxGitterDirekt", &RaumModel::deckenLuxGitterDirekt);
         wandGitter(s, "wandLuxGitterDirekt", &RaumModel::wandLuxGitterDirekt);
@@ -178,10 +191,12 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         s.feld("bauteilZuordnungen", &RaumModel::bauteilZuordnungen).nurWennAnders();
         s.feld("nutzungsProfil", &RaumModel::nutzungsProfil).nurWennVorhanden();
         s.feld("wohnflaecheDaten", &RaumModel::wohnflaecheDaten).nurWennVorhanden();
-        rohListe(s, "absorber", &RaumModel::absorber, false);
+        s.feld("absorber", &RaumModel::absorber).nurWennAnders();
         rohListe(s, "heizflaechen", &RaumModel::heizflaechen, false);
-        s.nachLesen(
-            [](RaumModel &r, const json::Json &, const json::LeseKontext &) { flaecheRegel(r); });
+        s.nachLesen([](RaumModel &r, const json::Json &, const json::LeseKontext &k) {
+            umrissPruefen(r, k);
+            flaecheRegel(r);
+        });
         s.extras(&RaumModel::extras);
         return s;
     }();

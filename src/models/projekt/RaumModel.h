@@ -2,6 +2,16 @@
 
 #include "kern/json/Json.h"
 #include "kern/json/Rest.h"
+#include "models/elemente/AbsorberInstanz.h"
+#include "models/elemente/KnxZusatzBedarf.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelFaceLuxEintrag.h"
+#include "models/elemente/SchaltgruppeModel.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/elemente/StripeGruppeModel.h"
+#include "models/elemente/TastenBelegungEintrag.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/projekt/JsonArten.h"
 #include "models/projekt/PlanungsEnums.h"
 #include "models/projekt/RaumNutzungsProfil.h"
@@ -17,9 +27,15 @@
 
 #include <optional>
 
+namespace projekt {
+// Furniture id to the illuminance of its faces.
+using MoebelLux = QMap<QString, QList<MoebelFaceLuxEintrag>>;
+} // namespace projekt
+
 // One room of a floor: outline and surfaces, the elements placed in it, building-services data
-// and the stored results of its last lighting calculation. Element lists of other areas are
-// held as their stored JSON lists. Wall number k is the outline edge from point k to k + 1.
+// and the stored results of its last lighting calculation. Accent areas and heating surfaces
+// have no record yet and are held as their stored JSON lists. Wall number k is the outline edge
+// from point k to k + 1.
 struct RaumModel
 {
     QString id;
@@ -61,7 +77,7 @@ struct RaumModel
     std::optional<double> wandEmMittel;
     std::optional<double> wandEmMin;
     std::optional<double> wandEmMax;
-    json::Json leuchten = json::Json::array();
+    QList<LeuchtenInstanz> leuchten;
     // drawing units of the floor
     QList<QPointF> polygon;
     QList<WandOeffnung> oeffnungen;
@@ -69,19 +85,19 @@ struct RaumModel
     bool hatAntipanikBereich = false;
     bool wandbeleuchtungAktiv = false;
     std::optional<SteuerungsTyp> steuerungsTyp;
-    json::Json sensoren = json::Json::array();
+    QList<SensorInstanz> sensoren;
     QList<WandauslassInstanz> wandauslaesse;
-    json::Json schaltgruppen = json::Json::array();
-    json::Json verteilerdosen = json::Json::array();
-    json::Json sonderverbraucher = json::Json::array();
-    json::Json knxZusatz = json::Json::array();
+    QList<SchaltgruppeModel> schaltgruppen;
+    QList<VerteilerdoseInstanz> verteilerdosen;
+    QList<SonderverbraucherInstanz> sonderverbraucher;
+    QList<KnxZusatzBedarf> knxZusatz;
     int anzahlHeizkreise = 1;
     bool schnellErfasst = false;
     json::Json akzentflaechen = json::Json::array();
-    json::Json stripeGruppen = json::Json::array();
+    QList<StripeGruppeModel> stripeGruppen;
     bool daliGatewayBenoetigt = false;
     // wall-outlet id to its list of push-button assignments
-    json::Json tastenBelegungProWa = json::Json::object();
+    QMap<QString, QList<TastenBelegungEintrag>> tastenBelegungProWa;
     std::optional<QString> zustaendigeUvId;
     std::optional<projekt::Gitter> luxGitterDaten;
     std::optional<double> luxGitterOriginXM;
@@ -106,15 +122,14 @@ struct RaumModel
     std::optional<projekt::Gitter> bodenLuxGitterDirekt;
     std::optional<projekt::Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, projekt::Gitter>> wandLuxGitterDirekt;
-    // furniture id to the illuminance of its faces
-    std::optional<json::Json> moebelLuxGitter;
+    std::optional<projekt::MoebelLux> moebelLuxGitter;
     std::optional<QString> ifcGuid;
     bool hatDachZurAussenluft = false;
     bool hatBodenZurErde = false;
     QMap<QString, QString> bauteilZuordnungen;
     std::optional<RaumNutzungsProfil> nutzungsProfil;
     std::optional<RaumWohnflaecheDaten> wohnflaecheDaten;
-    json::Json absorber = json::Json::array();
+    QList<AbsorberInstanz> absorber;
     json::Json heizflaechen = json::Json::array();
     json::Rest extras;
 

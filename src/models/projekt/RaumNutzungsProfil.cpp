@@ -13,12 +13,12 @@ const json::Schema<RaumNutzungsProfil> &jsonSchema(const RaumNutzungsProfil *)
         s.feld("id", &P::id).standardAus([](const P &) { return ids::uuid(); });
         s.feld("typ", &P::typ).unbekannt(RaumNutzungsTyp::benutzerdefiniert);
         s.feld("personenzahl", &P::personenzahl).nurGanzzahl();
-        s.feld("betriebsstundenProTag", &P::betriebsstundenProTag).nullIstNaN();
+        // A stored null reads as the default, which the calculations can use.
+        s.feld("betriebsstundenProTag", &P::betriebsstundenProTag);
         s.feld("nutzungsTageProJahr", &P::nutzungsTageProJahr).nurGanzzahl();
-        s.feld("innentemperaturHeizungC", &P::innentemperaturHeizungC).nullIstNaN();
-        s.feld("aussenLuftPersonenStromMpHProPerson", &P::aussenLuftPersonenStromMpHProPerson)
-            .nullIstNaN();
-        s.feld("aussenLuftFlaechenStromMpHProQm", &P::aussenLuftFlaechenStromMpHProQm).nullIstNaN();
+        s.feld("innentemperaturHeizungC", &P::innentemperaturHeizungC);
+        s.feld("aussenLuftPersonenStromMpHProPerson", &P::aussenLuftPersonenStromMpHProPerson);
+        s.feld("aussenLuftFlaechenStromMpHProQm", &P::aussenLuftFlaechenStromMpHProQm);
         s.feld<std::optional<double>, OptionaleZahl>("wohnbauNennLueftungMpH",
                                                      &P::wohnbauNennLueftungMpH)
             .nurWennVorhanden();

@@ -2,14 +2,41 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/Stapel.h"
+
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
 CloudFehler::CloudFehler(QString code, std::optional<QString> meldung)
     : m_code(std::move(code))
     , m_meldung(std::move(meldung))
+    , m_stapel(aktuellerStapel(1))
     , m_utf8(text().toStdString())
 {}
+
+QString stapelVon(const std::exception &fehler)
+{
+    if (const auto *cloud = dynamic_cast<const CloudFehler *>(&fehler))
+        return cloud->stapel();
+    if (const auto *eigener = dynamic_cast<const Fehler *>(&fehler))
+        return eigener->stapel();
+    return {};
+}
+
+std::optional<int> speicherStatus(const CloudFehler &fehler)
+{
+    static const QHash<QString, int> status = {
+        {u"invalid-argument"_s, 400},
+        {u"unauthenticated"_s, 401},
+        {u"permission-denied"_s, 403},
+        {u"not-found"_s, 404},
+        {u"already-exists"_s, 409},
+        {u"internal"_s, 500},
+    };
+    const auto it = status.constFind(fehler.code());
+    return it == status.cend() ? std::nullopt : std::optional(it.value());
+}
 
 QString CloudFehler::text() const
 {

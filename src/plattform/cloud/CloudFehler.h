@@ -7,7 +7,7 @@
 #include <string>
 
 // An error of the cloud services, with the service's code ("permission-denied", "unavailable",
-// "not-found", ...) and an optional message.
+// "not-found", ...), an optional message and the stack where it was raised.
 class CloudFehler : public std::exception
 {
 public:
@@ -17,13 +17,23 @@ public:
     [[nodiscard]] const std::optional<QString> &meldung() const { return m_meldung; }
     // "[code] message", the text form used in log lines.
     [[nodiscard]] QString text() const;
+    [[nodiscard]] const QString &stapel() const { return m_stapel; }
     [[nodiscard]] const char *what() const noexcept override { return m_utf8.c_str(); }
 
 private:
     QString m_code;
     std::optional<QString> m_meldung;
+    QString m_stapel;
     std::string m_utf8;
 };
+
+// Where a caught error was raised: the stack of a Fehler or a CloudFehler, empty for others.
+[[nodiscard]] QString stapelVon(const std::exception &fehler);
+
+// The HTTP status with which the storage service's REST interface answers a refusal of this
+// code (403 for "permission-denied", 404 for "not-found", ...); nothing for failures that
+// never reach an answer ("unavailable", ...).
+[[nodiscard]] std::optional<int> speicherStatus(const CloudFehler &fehler);
 
 // Logs a failed cloud write or delete in one line and returns; a failed cloud write never
 // undoes the local change and never reaches the user. `fehler` may be any caught exception.

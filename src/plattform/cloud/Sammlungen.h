@@ -20,7 +20,9 @@ inline const QString nutzerFirmen = QStringLiteral("nutzer_firmen");
 inline const QString emailZuSlot = QStringLiteral("email_zu_slot");
 inline const QString lizenzen = QStringLiteral("lizenzen");
 inline const QString einladungen = QStringLiteral("einladungen");
-inline const QString moderatoren = QStringLiteral("moderatoren");
+inline const QString stundensaetze = QStringLiteral("stundensaetze");
+// lizenzen/{key}/hr_{kind}/{id} and hr_{kind}_tombstones: the company's staff records.
+inline const QString hrPraefix = QStringLiteral("hr_");
 
 // Business records with owner, read list, full-access list and company key; each may be
 // mirrored below firmen/{id}.
@@ -55,5 +57,28 @@ inline const QString aktivitaeten = QStringLiteral("aktivitaeten");
 inline const QString crmAenderungen = QStringLiteral("crm_aenderungen");
 inline const QString planerDokus = QStringLiteral("planer_dokus");
 inline const QString kontakte = QStringLiteral("kontakte");
+
+// Locks and presence: {area}_locks/{id}/global_lock/global,
+// projekte_locks/{projectId}/etagen/{floorId}, projekte_presence/{projectId}/users/{uid}.
+inline const QString projekteLocks = QStringLiteral("projekte_locks");
+inline const QString etagen = QStringLiteral("etagen");
+inline const QString projektePresence = QStringLiteral("projekte_presence");
+
+// Chat, forum and the installation's roles: moderatoren/{email} are appointed by
+// administrators, administratoren/{email} are set by the operator of the cloud.
+inline const QString chats = QStringLiteral("chats");
+inline const QString forum = QStringLiteral("forum");
+inline const QString antworten = QStringLiteral("antworten");
+inline const QString forumThemen = QStringLiteral("forumThemen");
+inline const QString broadcasts = QStringLiteral("broadcasts");
+inline const QString moderatoren = QStringLiteral("moderatoren");
+inline const QString administratoren = QStringLiteral("administratoren");
+
+// Shared catalogues: the global ones are read by everyone, also before sign-in.
+inline const QString globalMoebelKatalog = QStringLiteral("global_moebel_katalog");
+inline const QString globalSanitaerKatalog = QStringLiteral("global_sanitaer_katalog");
+
+// Written by the backend's functions only.
+inline const QString dsgvoAudit = QStringLiteral("dsgvo_audit");
 
 } // namespace sammlungen

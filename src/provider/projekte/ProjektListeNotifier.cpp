@@ -1,6 +1,8 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
+#include "kern/Datum.h"
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "kern/Stapel.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
@@ -11,19 +13,6 @@
 #include <QPromise>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QFuture<void> listeGescheitert(std::exception_ptr fehler)
-{
-    QPromise<void> p;
-    p.start();
-    p.setException(fehler);
-    p.finish();
-    return p.future();
-}
-
-} // namespace
 
 ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
                                            Anmeldung &anmeldung,
@@ -59,6 +48,8 @@ void ProjektListeNotifier::bauen()
     const QString uid = m_cloud.angemeldeteUid();
     const bool nutzerGewechselt = m_letzteUid && *m_letzteUid != uid;
     m_letzteUid = uid;
+    if (m_laedt && !nutzerGewechselt)
+        return;
     if (m_gehalten && !nutzerGewechselt) {
         if (uid.isEmpty())
             return;
@@ -76,24 +67,51 @@ void ProjektListeNotifier::bauen()
     ++m_generation;
     m_liste.clear();
     m_gehalten = false;
+    m_laedt = true;
     m_cloud.vormerkungenVerwerfen();
     zustandSetzen({std::nullopt, true, std::nullopt});
-    try {
-        m_liste = m_speicher.laden();
-    } catch (const std::exception &e) {
-        zustandSetzen({std::nullopt, false, fehlerText(e)});
-        return;
-    }
-    m_gehalten = true;
-    if (uid.isEmpty()) {
-        zustandSetzen({m_liste, false, std::nullopt});
-        return;
-    }
     const quint64 generation = m_generation;
-    m_cloud.projekteLesen(uid).then(this, [this, generation](const QList<ProjektModel> &cloud) {
-        if (generation == m_generation)
-            pullAnwenden(cloud, true);
-    });
+    m_speicher.laden()
+        .then(this,
+              [this, generation, uid](const QList<ProjektModel> &gelesen) {
+                  if (generation != m_generation)
+                      return;
+                  m_laedt = false;
+                  geladenUebernehmen(gelesen);
+                  if (uid.isEmpty()) {
+                      zustandSetzen({m_liste, false, std::nullopt});
+                      return;
+                  }
+                  m_cloud.projekteLesen(uid).then(
+                      this, [this, generation](const QList<ProjektModel> &cloud) {
+                          if (generation == m_generation)
+                              pullAnwenden(cloud, true);
+                      });
+              })
+        .onFailed(this, [this, generation](const std::exception &e) {
+            if (generation != m_generation)
+                return;
+            m_laedt = false;
+            zustandSetzen({std::nullopt, false, fehlerText(e)});
+        });
+}
+
+void ProjektListeNotifier::geladenUebernehmen(const QList<ProjektModel> &gelesen)
+{
+    const bool bearbeitet = m_gehalten;
+    QList<ProjektModel> liste = gelesen;
+    // Projects handed in while the list loaded were put on an empty list: they replace their
+    // stored versions, new ones go first.
+    QList<ProjektModel> neue;
+    for (const ProjektModel &p : std::as_const(m_liste)) {
+        if (!projekte::ersetzeProjekt(liste, p))
+            neue.append(p);
+    }
+    liste = neue + liste;
+    m_liste = liste;
+    m_gehalten = true;
+    if (bearbeitet)
+        m_speicher.spaeterSpeichern(m_liste);
 }
 
 void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool beimBauen)
@@ -101,57 +119,133 @@ void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool b
     QList<ProjektModel> liste = m_liste;
     bool geaendert = false;
     for (const ProjektModel &p : cloud)
-        geaendert = projekte::zusammenfuehren(liste, p) || geaendert;
+        geaendert = m_cloud.uebernehmen(liste, p) || geaendert;
     if (!geaendert) {
         if (beimBauen)
             zustandSetzen({m_liste, false, std::nullopt});
         return;
     }
     projekte::nachAenderungSortieren(liste);
-    try {
-        zustandAktualisieren(liste, Sicherung::sofort);
-    } catch (const std::exception &e) {
-        if (beimBauen)
-            zustandSetzen({std::nullopt, false, fehlerText(e)});
-        else
-            hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
-    }
+    const quint64 generation = m_generation;
+    zustandAktualisieren(liste, Sicherung::sofort)
+        .onFailed(this, [this, beimBauen, generation](const std::exception &e) {
+            if (beimBauen && generation == m_generation)
+                zustandSetzen({std::nullopt, false, fehlerText(e)});
+            else
+                hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
+        });
 }
 
-void ProjektListeNotifier::zustandAktualisieren(const QList<ProjektModel> &liste,
-                                                Sicherung sicherung,
-                                                const std::optional<ProjektModel> &push,
-                                                PushArt pushArt)
+QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektModel> &liste,
+                                                         Sicherung sicherung,
+                                                         const std::optional<ProjektModel> &push,
+                                                         PushArt pushArt)
 {
     const QList<ProjektModel> vorherListe = m_liste;
     const bool vorherGehalten = m_gehalten;
     const ProjektListeZustand vorher = m_zustand;
     m_liste = liste;
     m_gehalten = true;
-    zustandSetzen({m_liste, false, std::nullopt});
-    if (sicherung == Sicherung::sofort) {
-        try {
-            m_speicher.sofortSpeichern(m_liste);
-        } catch (...) {
-            m_liste = vorherListe;
-            m_gehalten = vorherGehalten;
-            zustandSetzen(vorher);
-            throw;
-        }
-    } else {
+    // While the stored list is read, the pages keep showing that it loads.
+    zustandSetzen({m_liste, m_laedt, std::nullopt});
+    const auto pushen = [this, push, pushArt] {
+        if (!push)
+            return;
+        if (pushArt == PushArt::sofort)
+            m_cloud.pushen(*push);
+        else
+            m_cloud.vormerken(push->id);
+    };
+    if (sicherung == Sicherung::spaeter) {
         m_speicher.spaeterSpeichern(m_liste);
+        pushen();
+        return QtFuture::makeReadyFuture();
     }
-    if (!push)
-        return;
-    if (pushArt == PushArt::sofort)
-        m_cloud.pushen(*push);
-    else
-        m_cloud.vormerken(push->id);
+    const quint64 generation = m_generation;
+    return m_speicher.sofortSpeichern(m_liste)
+        .then(this, pushen)
+        .onFailed(this, [this, generation, vorherListe, vorherGehalten, vorher, liste] {
+            if (generation == m_generation)
+                aenderungZuruecknehmen(vorherListe, liste, vorherGehalten, vorher);
+            throw;
+        });
+}
+
+void ProjektListeNotifier::aenderungZuruecknehmen(const QList<ProjektModel> &vorherListe,
+                                                  const QList<ProjektModel> &neu,
+                                                  bool vorherGehalten,
+                                                  const ProjektListeZustand &vorher)
+{
+    if (m_liste == neu) {
+        m_liste = vorherListe;
+        m_gehalten = vorherGehalten;
+        zustandSetzen(vorher);
+    } else {
+        // Edits published while the write was awaited stay; only what the failed call changed
+        // and nobody changed since goes back.
+        QList<ProjektModel> liste = m_liste;
+        for (const ProjektModel &p : neu) {
+            const ProjektModel *alt = projekte::findeProjekt(vorherListe, p.id);
+            if (alt && *alt == p)
+                continue;
+            const qsizetype i = projekte::finde(liste, p.id);
+            if (i < 0 || !(std::as_const(liste)[i] == p))
+                continue;
+            if (alt)
+                liste[i] = *alt;
+            else
+                liste.removeAt(i);
+        }
+        for (qsizetype j = 0; j < vorherListe.size(); ++j) {
+            const ProjektModel &alt = vorherListe[j];
+            if (projekte::finde(neu, alt.id) < 0 && projekte::finde(liste, alt.id) < 0)
+                liste.insert(std::min(j, liste.size()), alt);
+        }
+        m_liste = liste;
+        zustandSetzen({m_liste, m_laedt, std::nullopt});
+    }
+    // The projects of the failed write are written again with the list as it is now.
+    if (m_gehalten)
+        m_speicher.spaeterSpeichern(m_liste);
+}
+
+void ProjektListeNotifier::imHintergrundSpeichern(QFuture<void> speichern)
+{
+    speichern.onFailed(this, [](const std::exception &e) {
+        hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
+    });
 }
 
 void ProjektListeNotifier::listeUebernehmen(const QList<ProjektModel> &liste, Sicherung sicherung)
 {
-    zustandAktualisieren(liste, sicherung);
+    imHintergrundSpeichern(zustandAktualisieren(liste, sicherung));
+}
+
+std::optional<Abgleichstand> ProjektListeNotifier::abgleich(const QString &projektId) const
+{
+    return m_speicher.abgleich(projektId);
+}
+
+void ProjektListeNotifier::abgleichMerken(const QString &projektId, const Abgleichstand &stand)
+{
+    m_speicher.abgleichMerken(projektId, stand);
+}
+
+void ProjektListeNotifier::konfliktMelden(const ProjektKonflikt &konflikt)
+{
+    const QString hier = datum::anzeigeMitUhrzeit(konflikt.lokalGeaendertAm.alsDatumZeit());
+    const QString cloud = datum::anzeigeMitUhrzeit(konflikt.cloudGeaendertAm.alsDatumZeit());
+    logbuch::zeile(u"[ProjektSync] Konflikt bei "_s + konflikt.name + u" ("_s + konflikt.projektId
+                   + u"): hier geändert "_s + hier + u", in der Cloud "_s + cloud + u"; Kopie "_s
+                   + konflikt.kopieId);
+    emit konfliktErkannt(u"„%1“ wurde hier (%2) und auf einem anderen Gerät (%3) geändert. "
+                         "Beide Fassungen sind erhalten: die ältere als Konfliktkopie."_s.arg(
+                             konflikt.name, hier, cloud));
+}
+
+void ProjektListeNotifier::schreibenAbwarten()
+{
+    m_speicher.schreibenAbwarten();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,13 +258,9 @@ QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &proje
     liste.reserve(m_liste.size() + 1);
     liste.append(projekt);
     liste.append(m_liste);
-    try {
-        zustandAktualisieren(liste, Sicherung::sofort, projekt);
-    } catch (...) {
-        return listeGescheitert(std::current_exception());
-    }
-    m_anhaenge.titelbildHochladen(projekt);
-    return QtFuture::makeReadyFuture();
+    return zustandAktualisieren(liste, Sicherung::sofort, projekt).then(this, [this, projekt] {
+        m_anhaenge.titelbildHochladen(projekt);
+    });
 }
 
 QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &projekt)
@@ -181,9 +271,11 @@ QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &pro
     const auto ersetzen = [this, projekt, alt] {
         QList<ProjektModel> liste = m_liste;
         projekte::ersetzeProjekt(liste, projekt);
-        zustandAktualisieren(liste, Sicherung::sofort, projekt);
-        if ((alt ? alt->titelbildPfad : std::nullopt) != projekt.titelbildPfad)
-            m_anhaenge.titelbildHochladen(projekt);
+        return zustandAktualisieren(liste, Sicherung::sofort, projekt)
+            .then(this, [this, projekt, alt] {
+                if ((alt ? alt->titelbildPfad : std::nullopt) != projekt.titelbildPfad)
+                    m_anhaenge.titelbildHochladen(projekt);
+            });
     };
     std::optional<QFuture<void>> aufgaben;
     if (alt && alt->status != projekt.status && m_aufgaben) {
@@ -192,20 +284,18 @@ QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &pro
         else if (projekt.status == ProjektStatus::inBearbeitung)
             aufgaben = m_aufgaben->aufgabenFuerProjektWiederoeffnen(projekt.id);
     }
-    if (!aufgaben) {
-        try {
-            ersetzen();
-        } catch (...) {
-            return listeGescheitert(std::current_exception());
-        }
-        return QtFuture::makeReadyFuture();
-    }
+    if (!aufgaben)
+        return ersetzen();
     const quint64 generation = m_generation;
-    return aufgaben->then(this, [this, generation, ersetzen] {
-        if (generation != m_generation)
-            throw Fehler(u"Die Anmeldung hat gewechselt; das Projekt wurde nicht gespeichert."_s);
-        ersetzen();
-    });
+    return aufgaben
+        ->then(this,
+               [this, generation, ersetzen] {
+                   if (generation != m_generation)
+                       throw Fehler(
+                           u"Die Anmeldung hat gewechselt; das Projekt wurde nicht gespeichert."_s);
+                   return ersetzen();
+               })
+        .unwrap();
 }
 
 QFuture<void> ProjektListeNotifier::projektStatusBeauftragt(const QString &projektId)
@@ -226,12 +316,8 @@ QFuture<void> ProjektListeNotifier::projektArchivieren(const QString &projektId)
             p.status = ProjektStatus::archiviert;
         }))
         return QtFuture::makeReadyFuture();
-    try {
-        zustandAktualisieren(liste, Sicherung::sofort, *projekte::findeProjekt(liste, projektId));
-    } catch (...) {
-        return listeGescheitert(std::current_exception());
-    }
-    return QtFuture::makeReadyFuture();
+    return zustandAktualisieren(
+        liste, Sicherung::sofort, *projekte::findeProjekt(liste, projektId));
 }
 
 void ProjektListeNotifier::besprechungsNotizenAktualisieren(const QString &projektId,
@@ -249,15 +335,15 @@ void ProjektListeNotifier::firestoreSyncAusfuehrenFuerProjekt(const QString &pro
     m_cloud.vorgemerktPushen(projektId);
 }
 
-void ProjektListeNotifier::internalZustandAktualisieren(
+QFuture<void> ProjektListeNotifier::internalZustandAktualisieren(
     const QList<ProjektModel> &liste,
     const std::optional<ProjektModel> &firestoreUpdate,
     bool sofortSpeichern)
 {
-    zustandAktualisieren(liste,
-                         sofortSpeichern ? Sicherung::sofort : Sicherung::spaeter,
-                         firestoreUpdate,
-                         PushArt::vorgemerkt);
+    return zustandAktualisieren(liste,
+                                sofortSpeichern ? Sicherung::sofort : Sicherung::spaeter,
+                                firestoreUpdate,
+                                PushArt::vorgemerkt);
 }
 
 void ProjektListeNotifier::projektAusServerUebernehmen(const ProjektModel &projekt)
@@ -270,7 +356,7 @@ void ProjektListeNotifier::projektAusServerUebernehmen(const ProjektModel &proje
         projekte::ersetzeProjekt(liste, projekt);
     else
         return;
-    zustandAktualisieren(liste, Sicherung::sofort);
+    imHintergrundSpeichern(zustandAktualisieren(liste, Sicherung::sofort));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -33,8 +33,10 @@ struct ProjektListeZustand
 };
 
 // Every project of the signed-in user with its whole tree: the one owner of project data.
-// The list is kept in the preferences, one entry per user, and mirrored to the cloud.
-// Whole-project operations save at once; edits of the tree save 300 ms after the last change.
+// The list is kept one row per project and user, and mirrored to the cloud. It is read in the
+// background: the store starts in the loading state and the pages show the list once it is
+// there. Whole-project operations save at once, edits of the tree 300 ms after the last change;
+// both write in the background.
 // All results of cloud calls are applied to the list held when they arrive, so an edit made
 // while the cloud answered is never lost. Saving, the cloud and the attachments are done by the
 // parts it is composed of; the changes of the tree itself are in ProjektBaum.
@@ -56,6 +58,9 @@ public:
     [[nodiscard]] const ProjektListeZustand &zustand() const { return m_zustand; }
     // The list held now, also while the first cloud pull runs; empty before any is loaded.
     [[nodiscard]] const QList<ProjektModel> &liste() const { return m_liste; }
+    // False before a list was read and after reading failed: an edit then must not replace the
+    // stored list.
+    [[nodiscard]] bool listeGehalten() const { return m_gehalten; }
     // Stored entries this build cannot read; they stay in the stored list as they are.
     [[nodiscard]] const QList<UnlesbaresProjekt> &unlesbareProjekte() const
     {
@@ -71,7 +76,8 @@ public:
     void setzeAufgaben(ProjektAufgaben *aufgaben) { m_aufgaben = aufgaben; }
 
     // Puts the project first, saves and pushes at once, uploads its title image. A failed save
-    // restores the list before and fails the future.
+    // takes the project out again and fails the future; edits made while the save was awaited
+    // stay.
     QFuture<void> projektHinzufuegen(const ProjektModel &projekt);
     // Replaces the project of its id; a change to "abgeschlossen" closes its tasks, back to
     // "inBearbeitung" reopens them, before anything is saved.
@@ -83,10 +89,13 @@ public:
     // Pushes the project now if an edit put its push off.
     void firestoreSyncAusfuehrenFuerProjekt(const QString &projektId);
     // The state update of the tree's editing operations: never pushes at once, queues the
-    // named project's push instead. Throws Fehler when a save at once fails.
-    void internalZustandAktualisieren(const QList<ProjektModel> &liste,
-                                      const std::optional<ProjektModel> &firestoreUpdate = {},
-                                      bool sofortSpeichern = false);
+    // named project's push instead. With `sofortSpeichern` the future ends when the list is
+    // written and fails when that failed; the change is then taken back as far as nobody
+    // changed the same projects since. Otherwise it is ready at once.
+    QFuture<void>
+    internalZustandAktualisieren(const QList<ProjektModel> &liste,
+                                 const std::optional<ProjektModel> &firestoreUpdate = {},
+                                 bool sofortSpeichern = false);
 
     // Two-way sync with the cloud; never fails.
     QFuture<void> firestoreSyncAusfuehren();
@@ -97,8 +106,14 @@ public:
     // A copy the live listener received: taken when its server version is higher.
     void projektAusServerUebernehmen(const ProjektModel &projekt);
 
+    // Blocks until every save handed to the background has been written or has failed.
+    void schreibenAbwarten();
+
 signals:
     void geaendert();
+    // A project was changed here and on another machine since they were last in step; both
+    // versions stay in the list. `hinweis` is the German notice for the page.
+    void konfliktErkannt(const QString &hinweis);
 
 private:
     // When a project handed on with a change goes to the cloud.
@@ -111,15 +126,25 @@ private:
     [[nodiscard]] const QList<ProjektModel> &gehalteneListe() const override { return m_liste; }
     [[nodiscard]] quint64 nutzerGeneration() const override { return m_generation; }
     void listeUebernehmen(const QList<ProjektModel> &liste, Sicherung sicherung) override;
+    [[nodiscard]] std::optional<Abgleichstand> abgleich(const QString &projektId) const override;
+    void abgleichMerken(const QString &projektId, const Abgleichstand &stand) override;
+    void konfliktMelden(const ProjektKonflikt &konflikt) override;
 
     void bauen();
+    void geladenUebernehmen(const QList<ProjektModel> &gelesen);
     void zustandSetzen(ProjektListeZustand zustand);
-    // Publishes `liste` and saves it. A failed save at once restores the state before and
-    // throws; the push then does not happen.
-    void zustandAktualisieren(const QList<ProjektModel> &liste,
-                              Sicherung sicherung,
-                              const std::optional<ProjektModel> &push = std::nullopt,
-                              PushArt pushArt = PushArt::sofort);
+    // Publishes `liste` and saves it. A failed save at once takes the change back and fails the
+    // future; the push then does not happen.
+    QFuture<void> zustandAktualisieren(const QList<ProjektModel> &liste,
+                                       Sicherung sicherung,
+                                       const std::optional<ProjektModel> &push = std::nullopt,
+                                       PushArt pushArt = PushArt::sofort);
+    void aenderungZuruecknehmen(const QList<ProjektModel> &vorherListe,
+                                const QList<ProjektModel> &neu,
+                                bool vorherGehalten,
+                                const ProjektListeZustand &vorher);
+    // For saves nobody waits for: a failure goes to the background error log.
+    void imHintergrundSpeichern(QFuture<void> speichern);
     void pullAnwenden(const QList<ProjektModel> &cloud, bool beimBauen);
 
     Uhr &m_uhr;
@@ -130,6 +155,8 @@ private:
     // Operations work on the list read from disk while the first pull runs, so that nothing
     // saved meanwhile replaces the stored list by a shorter one.
     bool m_gehalten = false;
+    // the stored list is being read
+    bool m_laedt = false;
     std::optional<QString> m_letzteUid;
     // raised with every change of user; a cloud answer for an earlier user is dropped
     quint64 m_generation = 0;

@@ -3,9 +3,17 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
+#include "provider/projekte/ProjektListeTabelle.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -14,74 +22,354 @@ namespace {
 // Long enough to gather the edits of one drag or one typed word into one write.
 constexpr int speicherVerzoegerungMs = 300;
 
+// Rows of stored entries that cannot be read are keyed by their content, so that taking the
+// same older list over twice gives the same rows.
+QString unlesbarSchluessel(const QByteArray &json)
+{
+    return u"unlesbar:"_s
+        + QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha1).toHex());
+}
+
+// The rows of a list text as earlier versions kept it in the preferences: every element as it
+// was, readable projects under their id, everything else kept whole under a key of its own.
+QList<ProjektListeTabelle::Zeile> zeilenAusListenText(const QString &text)
+{
+    QList<ProjektListeTabelle::Zeile> zeilen;
+    json::Json wurzel;
+    bool lesbar = true;
+    try {
+        wurzel = json::lies(text.toUtf8());
+        lesbar = wurzel.is_array();
+    } catch (const std::exception &) {
+        lesbar = false;
+    }
+    if (!lesbar) {
+        const QByteArray roh = json::schreibe(json::Json(json::utf8(text)));
+        zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, 0});
+        return zeilen;
+    }
+    QSet<QString> ids;
+    qint64 position = 0;
+    for (const json::Json &element : wurzel) {
+        const QByteArray roh = json::schreibe(element);
+        std::optional<ProjektModel> projekt;
+        try {
+            if (element.is_object())
+                projekt = json::lese<ProjektModel>(element);
+        } catch (const std::exception &) {}
+        if (projekt && !ids.contains(projekt->id)) {
+            ids.insert(projekt->id);
+            zeilen.append({projekt->id,
+                           roh,
+                           projekt->geaendertAm.istGueltig()
+                               ? std::optional(projekt->geaendertAm.mikrosekunden())
+                               : std::nullopt,
+                           position++});
+        } else {
+            zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, position++});
+        }
+    }
+    return zeilen;
+}
+
+struct LadeErgebnis
+{
+    QList<ProjektModel> projekte;
+    QList<UnlesbaresProjekt> unlesbar;
+    // id → row key, for loaded projects stored under another key
+    QHash<QString, QString> alteSchluessel;
+    QHash<QString, ProjektListeTabelle::Abgleich> abgleiche;
+    bool eigeneUebernommen = false;
+    bool legacyErledigt = false;
+    std::optional<QString> fehler;
+};
+
+LadeErgebnis ladenImHintergrund(const QString &pfad,
+                                const QString &uid,
+                                const std::optional<QString> &eigenerText,
+                                const std::optional<QString> &legacyText)
+{
+    LadeErgebnis ergebnis;
+    try {
+        ProjektListeTabelle tabelle(pfad);
+        if (eigenerText) {
+            tabelle.uebernehmen(uid, zeilenAusListenText(*eigenerText));
+            ergebnis.eigeneUebernommen = true;
+        }
+        if (legacyText) {
+            // The older single list goes to the first user who has no list of his own.
+            if (!eigenerText && !tabelle.hatZeilen(uid))
+                tabelle.uebernehmen(uid, zeilenAusListenText(*legacyText));
+            ergebnis.legacyErledigt = true;
+        }
+        ergebnis.abgleiche = tabelle.abgleiche(uid);
+        const QList<ProjektListeTabelle::Zeile> zeilen = tabelle.zeilen(uid);
+        QSet<QString> ids;
+        for (const ProjektListeTabelle::Zeile &z : zeilen) {
+            json::Json element;
+            try {
+                element = json::lies(z.json);
+                if (!element.is_object())
+                    throw Fehler(u"Kein Projekt: "_s + json::artName(element));
+                ProjektModel p = json::lese<ProjektModel>(element);
+                if (ids.contains(p.id))
+                    throw Fehler(u"Doppelte Projekt-Id: "_s + p.id);
+                ids.insert(p.id);
+                if (z.schluessel != p.id)
+                    ergebnis.alteSchluessel.insert(p.id, z.schluessel);
+                ergebnis.projekte.append(std::move(p));
+            } catch (const std::exception &e) {
+                UnlesbaresProjekt u {std::move(element), {}, {}, fehlerText(e)};
+                if (u.roh.is_null())
+                    u.roh = json::Json(z.json.toStdString());
+                if (u.roh.is_object()) {
+                    u.id = json::textOder(u.roh, "id");
+                    u.name = json::textOder(u.roh, "name");
+                }
+                ergebnis.unlesbar.append(std::move(u));
+            }
+        }
+    } catch (const std::exception &e) {
+        ergebnis.fehler = fehlerText(e);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+// One save as handed to the background: copies of the changed projects (cheap, they share their
+// trees) and what else the rows need.
+struct ProjektListeSpeicher::Auftrag
+{
+    QString uid;
+    QList<std::pair<ProjektModel, qint64>> projekte;
+    QStringList entfernen;
+    QList<std::pair<QString, qint64>> positionen;
+    // every id whose row this save touches
+    QStringList ids;
+
+    [[nodiscard]] bool leer() const
+    {
+        return projekte.isEmpty() && entfernen.isEmpty() && positionen.isEmpty();
+    }
+};
+
+namespace {
+
+std::optional<QString> schreibenImHintergrund(const QString &pfad,
+                                              const QString &uid,
+                                              const QList<std::pair<ProjektModel, qint64>> &neu,
+                                              const QStringList &entfernen,
+                                              const QList<std::pair<QString, qint64>> &positionen)
+{
+    try {
+        ProjektListeTabelle::Aenderung aenderung;
+        aenderung.entfernen = entfernen;
+        aenderung.positionen = positionen;
+        aenderung.schreiben.reserve(neu.size());
+        for (const auto &[p, position] : neu)
+            aenderung.schreiben.append({p.id,
+                                        json::schreibe(json::schreibe(p)),
+                                        p.geaendertAm.istGueltig()
+                                            ? std::optional(p.geaendertAm.mikrosekunden())
+                                            : std::nullopt,
+                                        position});
+        ProjektListeTabelle(pfad).anwenden(uid, aenderung);
+        return std::nullopt;
+    } catch (const std::exception &e) {
+        return fehlerText(e);
+    }
+}
+
 } // namespace
 
 ProjektListeSpeicher::ProjektListeSpeicher(Einstellungen &einstellungen, Uhr &uhr)
     : m_einstellungen(einstellungen)
     , m_uhr(uhr)
-{}
+    , m_pfad(tabellenPfad(einstellungen))
+{
+    m_arbeiter.setMaxThreadCount(1);
+}
 
 ProjektListeSpeicher::~ProjektListeSpeicher()
 {
+    // The answers of the background are delivered while their receiver still exists: with
+    // Qt 6.4 a continuation dropped with its context would assert in the ones after it.
+    const auto abwartenUndZustellen = [this] {
+        schreibenAbwarten();
+        for (int runde = 0; runde < 3; ++runde)
+            QCoreApplication::sendPostedEvents(&m_wache, QEvent::MetaCall);
+    };
     ausstehendesSchreiben();
+    // A failed save is known only once its answer is delivered; the projects it held are tried
+    // once more before the application ends.
+    abwartenUndZustellen();
+    if (!m_stand.unsicher.isEmpty()) {
+        QList<ProjektModel> liste;
+        for (const QString &id : std::as_const(m_stand.reihenfolge))
+            if (const auto it = m_stand.gespeichert.constFind(id); it != m_stand.gespeichert.cend())
+                liste.append(*it);
+        m_ausstehend = Ausstehend {liste, m_stand.uid};
+        ausstehendesSchreiben();
+        abwartenUndZustellen();
+    }
+}
+
+QString ProjektListeSpeicher::tabellenPfad(const Einstellungen &einstellungen)
+{
+    return QFileInfo(einstellungen.dateiPfad()).dir().filePath(u"projekte.db"_s);
+}
+
+void ProjektListeSpeicher::schreibenAbwarten()
+{
+    m_arbeiter.waitForDone();
 }
 
 void ProjektListeSpeicher::nutzerSetzen(const QString &uid)
 {
     ausstehendesSchreiben();
-    m_uid = uid;
+    m_stand = Stand {uid, {}, {}, {}, {}, false};
     m_unlesbar.clear();
+    m_abgleich.clear();
+    ++m_ladeNummer;
 }
 
-QList<ProjektModel> ProjektListeSpeicher::laden()
+QFuture<QList<ProjektModel>> ProjektListeSpeicher::laden()
 {
-    m_unlesbar.clear();
-    if (!m_uid.isEmpty())
-        migriereLegacyDaten(m_uid);
-    projekte::GeleseneListe gelesen =
-        projekte::lesen(m_einstellungen.text(projekte::projektListeKey(m_uid)).value_or(u"[]"_s));
-    m_unlesbar = std::move(gelesen.unlesbar);
-    for (const UnlesbaresProjekt &u : std::as_const(m_unlesbar))
-        logbuch::eintrag(u"ProjektListe"_s,
-                         u"Unlesbares Projekt behalten ("_s + u.id + u"): "_s + u.fehler);
-    return std::move(gelesen.projekte);
+    const QString uid = m_stand.uid;
+    const QString eigenerSchluessel = projekte::projektListeKey(uid);
+    const std::optional<QString> eigenerText = m_einstellungen.text(eigenerSchluessel);
+    const std::optional<QString> legacyText =
+        uid.isEmpty() ? std::nullopt : m_einstellungen.text(projekte::legacyKey());
+    const quint64 nummer = ++m_ladeNummer;
+    return QtConcurrent::run(&m_arbeiter, ladenImHintergrund, m_pfad, uid, eigenerText, legacyText)
+        .then(&m_wache, [this, uid, nummer, eigenerSchluessel](LadeErgebnis ergebnis) {
+            if (ergebnis.fehler)
+                throw Fehler(*ergebnis.fehler);
+            // The rows are committed: the preferences' copies can go. When that fails
+            // they are taken over again next time, which changes nothing.
+            try {
+                if (ergebnis.eigeneUebernommen)
+                    m_einstellungen.entferne(eigenerSchluessel);
+                if (ergebnis.legacyErledigt)
+                    m_einstellungen.entferne(projekte::legacyKey());
+            } catch (const std::exception &e) {
+                logbuch::eintrag(u"ProjektListe"_s,
+                                 u"Alte Projektliste nicht entfernt: "_s + fehlerText(e));
+            }
+            for (const UnlesbaresProjekt &u : std::as_const(ergebnis.unlesbar))
+                logbuch::eintrag(u"ProjektListe"_s,
+                                 u"Unlesbares Projekt behalten ("_s + u.id + u"): "_s + u.fehler);
+            if (nummer != m_ladeNummer || uid != m_stand.uid)
+                throw Fehler(u"Die Anmeldung hat gewechselt."_s);
+            m_unlesbar = std::move(ergebnis.unlesbar);
+            for (auto it = ergebnis.abgleiche.cbegin(); it != ergebnis.abgleiche.cend(); ++it)
+                if (!m_abgleich.contains(it.key()))
+                    m_abgleich.insert(it.key(),
+                                      {Zeitpunkt::ausMikrosekunden(it->geaendertUs), it->hash});
+            // What was written while the list loaded is newer than what was read.
+            for (const ProjektModel &p : std::as_const(ergebnis.projekte))
+                if (!m_stand.gespeichert.contains(p.id))
+                    m_stand.gespeichert.insert(p.id, p);
+            if (m_stand.reihenfolge.isEmpty())
+                for (const ProjektModel &p : std::as_const(ergebnis.projekte))
+                    m_stand.reihenfolge.append(p.id);
+            m_stand.alteSchluessel = std::move(ergebnis.alteSchluessel);
+            return ergebnis.projekte;
+        });
 }
 
-void ProjektListeSpeicher::migriereLegacyDaten(const QString &uid)
+ProjektListeSpeicher::Auftrag ProjektListeSpeicher::auftragFuer(Stand &s,
+                                                                const QList<ProjektModel> &liste)
 {
-    const auto alt = m_einstellungen.text(projekte::legacyKey());
-    if (!alt)
-        return;
-    const QString schluessel = projekte::projektListeKey(uid);
-    if (!m_einstellungen.enthaelt(schluessel))
-        m_einstellungen.setzeText(schluessel, *alt);
-    m_einstellungen.entferne(projekte::legacyKey());
+    Auftrag a;
+    a.uid = s.uid;
+    QHash<QString, ProjektModel> neu;
+    neu.reserve(liste.size());
+    QStringList reihenfolge;
+    reihenfolge.reserve(liste.size());
+    for (const ProjektModel &p : liste) {
+        // The first of two projects with one id is the one every page shows.
+        if (neu.contains(p.id))
+            continue;
+        const qint64 position = reihenfolge.size();
+        neu.insert(p.id, p);
+        reihenfolge.append(p.id);
+        const auto alt = s.gespeichert.constFind(p.id);
+        // The change time decides almost always without looking at the tree; a change that did
+        // not stamp the project is still found by comparing.
+        const bool geaendert = alt == s.gespeichert.cend() || s.unsicher.contains(p.id)
+            || s.alteSchluessel.contains(p.id) || alt->geaendertAm != p.geaendertAm || !(*alt == p);
+        if (geaendert) {
+            a.projekte.append({p, position});
+            a.ids.append(p.id);
+            if (const auto it = s.alteSchluessel.constFind(p.id); it != s.alteSchluessel.cend()) {
+                a.entfernen.append(*it);
+                s.alteSchluessel.erase(it);
+            }
+        } else if (s.positionenUnsicher || position >= s.reihenfolge.size()
+                   || s.reihenfolge[position] != p.id) {
+            a.positionen.append({p.id, position});
+        }
+    }
+    // Only rows this store knows of are removed: while no list is loaded nothing is.
+    for (auto it = s.gespeichert.cbegin(); it != s.gespeichert.cend(); ++it)
+        if (!neu.contains(it.key())) {
+            a.entfernen.append(it.key());
+            a.ids.append(it.key());
+        }
+    for (const QString &id : std::as_const(s.unsicher))
+        if (!neu.contains(id) && !s.gespeichert.contains(id)) {
+            a.entfernen.append(id);
+            a.ids.append(id);
+        }
+    s.gespeichert = std::move(neu);
+    s.reihenfolge = std::move(reihenfolge);
+    s.unsicher.clear();
+    s.positionenUnsicher = false;
+    return a;
 }
 
-void ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
+QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
 {
-    m_einstellungen.setzeText(projekte::projektListeKey(eintrag.uid),
-                              projekte::schreiben(eintrag.liste, eintrag.unlesbar));
+    // A save for another user than the loaded one knows none of his rows and removes none.
+    Stand fremd {eintrag.uid, {}, {}, {}, {}, false};
+    Auftrag a = auftragFuer(eintrag.uid == m_stand.uid ? m_stand : fremd, eintrag.liste);
+    if (a.leer())
+        return QtFuture::makeReadyFuture();
+    const QString uid = a.uid;
+    const QStringList ids = a.ids;
+    return QtConcurrent::run(&m_arbeiter,
+                             schreibenImHintergrund,
+                             m_pfad,
+                             a.uid,
+                             std::move(a.projekte),
+                             std::move(a.entfernen),
+                             std::move(a.positionen))
+        .then(&m_wache, [this, uid, ids](const std::optional<QString> &fehler) {
+            if (!fehler)
+                return;
+            if (uid == m_stand.uid) {
+                for (const QString &id : ids)
+                    m_stand.unsicher.insert(id);
+                m_stand.positionenUnsicher = true;
+            }
+            throw Fehler(*fehler);
+        });
 }
 
 void ProjektListeSpeicher::spaeterSpeichern(const QList<ProjektModel> &liste)
 {
     m_wecker.reset();
-    m_ausstehend = Ausstehend {liste, m_uid, m_unlesbar};
+    m_ausstehend = Ausstehend {liste, m_stand.uid};
     m_wecker = m_uhr.einmal(speicherVerzoegerungMs, [this] { ausstehendesSchreiben(); });
 }
 
-void ProjektListeSpeicher::sofortSpeichern(const QList<ProjektModel> &liste)
+QFuture<void> ProjektListeSpeicher::sofortSpeichern(const QList<ProjektModel> &liste)
 {
     m_wecker.reset();
-    try {
-        schreiben({liste, m_uid, m_unlesbar});
-    } catch (...) {
-        if (m_ausstehend)
-            m_wecker = m_uhr.einmal(speicherVerzoegerungMs, [this] { ausstehendesSchreiben(); });
-        throw;
-    }
     m_ausstehend.reset();
+    return schreiben({liste, m_stand.uid});
 }
 
 void ProjektListeSpeicher::ausstehendesSchreiben()
@@ -92,11 +380,37 @@ void ProjektListeSpeicher::ausstehendesSchreiben()
         return;
     const Ausstehend eintrag = std::move(*m_ausstehend);
     m_ausstehend.reset();
-    try {
-        schreiben(eintrag);
-    } catch (const Fehler &f) {
-        hintergrund::meldeAsyncFehler(f.meldung(), f.stapel());
-    } catch (const std::exception &e) {
-        hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
-    }
+    schreiben(eintrag).onFailed(&m_wache, [](const std::exception &e) {
+        if (const auto *f = dynamic_cast<const Fehler *>(&e))
+            hintergrund::meldeAsyncFehler(f->meldung(), f->stapel());
+        else
+            hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
+    });
+}
+
+std::optional<Abgleichstand> ProjektListeSpeicher::abgleich(const QString &projektId) const
+{
+    const auto it = m_abgleich.constFind(projektId);
+    return it == m_abgleich.cend() ? std::nullopt : std::optional(*it);
+}
+
+void ProjektListeSpeicher::abgleichMerken(const QString &projektId, const Abgleichstand &stand)
+{
+    if (const auto it = m_abgleich.constFind(projektId); it != m_abgleich.cend() && *it == stand)
+        return;
+    m_abgleich.insert(projektId, stand);
+    const ProjektListeTabelle::Abgleich zeile {stand.geaendertAm.mikrosekunden(), stand.hash};
+    QtConcurrent::run(&m_arbeiter, [pfad = m_pfad, uid = m_stand.uid, projektId, zeile] {
+        try {
+            ProjektListeTabelle(pfad).abgleichSetzen(uid, projektId, zeile);
+            return std::optional<QString>();
+        } catch (const std::exception &e) {
+            return std::optional(fehlerText(e));
+        }
+    }).then(&m_wache, [](const std::optional<QString> &fehler) {
+        // Without it the next sync cannot tell which side changed and keeps the rule's
+        // choice alone, as before there were stands.
+        if (fehler)
+            logbuch::eintrag(u"ProjektListe"_s, u"Abgleichstand nicht gespeichert: "_s + *fehler);
+    });
 }

@@ -1,6 +1,8 @@
 #include "provider/projekte/ProjektListeSync.h"
 
+#include "kern/Datum.h"
 #include "kern/Fehler.h"
+#include "kern/Id.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -12,6 +14,7 @@
 #include "provider/projekte/ProjektListeHalter.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
+#include <QCryptographicHash>
 #include <QPromise>
 
 #include <memory>
@@ -30,6 +33,29 @@ ProjektModel syncMitEigentuemer(ProjektModel p, const QString &uid)
     if (p.eigentuemerId.isEmpty())
         p.eigentuemerId = uid;
     return p;
+}
+
+// The version a conflict would drop, kept as the user's own new project with both times in its
+// name.
+ProjektModel
+syncKonfliktKopie(const ProjektModel &verlierer, const Zeitpunkt &lokal, const Zeitpunkt &cloud)
+{
+    ProjektModel kopie = verlierer;
+    kopie.id = ids::uuid();
+    kopie.name = verlierer.name + u" (Konfliktkopie – hier geändert "_s
+        + datum::anzeigeMitUhrzeit(lokal.alsDatumZeit()) + u", in der Cloud "_s
+        + datum::anzeigeMitUhrzeit(cloud.alsDatumZeit()) + u')';
+    kopie.eigentuemerId.clear();
+    kopie.serverVersion = 0;
+    kopie.letzteServerAktualisierung.reset();
+    return kopie;
+}
+
+// A cloud version that the list does not hold as it is.
+bool anders(const QList<ProjektModel> &liste, const ProjektModel &cloud)
+{
+    const qsizetype i = projekte::finde(liste, cloud.id);
+    return i < 0 || !(liste[i] == cloud);
 }
 
 // Ends a sync whose user signed out or changed while it waited.
@@ -61,6 +87,72 @@ bool ProjektListeSync::aktuell(quint64 generation) const
     return generation == m_halter.nutzerGeneration();
 }
 
+QByteArray ProjektListeSync::inhaltsHash(const ProjektModel &projekt)
+{
+    return QCryptographicHash::hash(json::schreibe(json::schreibe(projekt)),
+                                    QCryptographicHash::Sha1);
+}
+
+QByteArray ProjektListeSync::hashVon(const ProjektModel &projekt) const
+{
+    // Unchanged copies share their trees, so the comparison is cheap where it matters.
+    if (const auto it = m_hashes.constFind(projekt.id);
+        it != m_hashes.cend() && it->first == projekt)
+        return it->second;
+    const QByteArray hash = inhaltsHash(projekt);
+    m_hashes.insert(projekt.id, {projekt, hash});
+    return hash;
+}
+
+void ProjektListeSync::imAbgleich(const ProjektModel &projekt)
+{
+    m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, hashVon(projekt)});
+}
+
+bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
+                                             const Abgleichstand &stand) const
+{
+    return projekt.geaendertAm != stand.geaendertAm || hashVon(projekt) != stand.hash;
+}
+
+bool ProjektListeSync::uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud)
+{
+    const qsizetype i = projekte::finde(liste, cloud.id);
+    if (i < 0) {
+        liste.append(cloud);
+        imAbgleich(cloud);
+        return true;
+    }
+    const ProjektModel lokal = liste[i];
+    const std::optional<Abgleichstand> stand = m_halter.abgleich(cloud.id);
+    if (lokal == cloud) {
+        if (!stand || stand->geaendertAm != cloud.geaendertAm)
+            imAbgleich(cloud);
+        return false;
+    }
+    const bool cloudGewinnt = cloud.geaendertAm > lokal.geaendertAm;
+    const bool konflikt =
+        stand && seitAbgleichGeaendert(lokal, *stand) && seitAbgleichGeaendert(cloud, *stand);
+    if (!cloudGewinnt && !konflikt)
+        return false;
+    if (konflikt) {
+        const ProjektModel kopie =
+            syncKonfliktKopie(cloudGewinnt ? lokal : cloud, lokal.geaendertAm, cloud.geaendertAm);
+        liste.insert(i + 1, kopie);
+        m_halter.konfliktMelden(
+            {cloud.id, lokal.name, lokal.geaendertAm, cloud.geaendertAm, kopie.id});
+    }
+    if (cloudGewinnt)
+        liste[i] = cloud;
+    else if (lokal.geaendertAm == cloud.geaendertAm)
+        // Equal times would keep the two machines apart for good: the version shown here becomes
+        // the later one by the smallest step, so that it goes up and the other machine takes it.
+        liste[i].geaendertAm = lokal.geaendertAm.plusMikrosekunden(1);
+    // The cloud's version has been seen: from now on only what changes after it counts.
+    imAbgleich(cloud);
+    return true;
+}
+
 void ProjektListeSync::pushen(const ProjektModel &projekt)
 {
     const QString uid = angemeldeteUid();
@@ -68,7 +160,12 @@ void ProjektListeSync::pushen(const ProjektModel &projekt)
     if (!ProjektSyncService::darfSchreiben(projekt, uid))
         return;
     // The service logs a failure; the local change stays.
-    (void)m_sync.hochladen(syncMitEigentuemer(projekt, uid));
+    const ProjektModel kopie = syncMitEigentuemer(projekt, uid);
+    const quint64 generation = m_halter.nutzerGeneration();
+    m_sync.hochladen(kopie).then(&m_wache, [this, kopie, generation] {
+        if (aktuell(generation))
+            imAbgleich(kopie);
+    });
 }
 
 void ProjektListeSync::vormerken(const QString &projektId)
@@ -87,6 +184,42 @@ void ProjektListeSync::vorgemerktPushen(const QString &projektId)
         pushen(liste[i]);
 }
 
+QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
+{
+    const QString pfad = dokument.daten.value(u"storagePfad"_s).textOder();
+    if (!pfad.isEmpty())
+        return m_sync.dateiLesen(pfad);
+    QPromise<ProjektModel> versprechen;
+    versprechen.start();
+    try {
+        versprechen.addResult(json::lese<ProjektModel>(cloud::zuJson(dokument.daten)));
+    } catch (...) {
+        versprechen.setException(std::current_exception());
+    }
+    versprechen.finish();
+    return versprechen.future();
+}
+
+QFuture<QList<ProjektModel>> ProjektListeSync::projekteAus(const QList<Dokument> &dokumente,
+                                                           bool protokoll)
+{
+    auto gelesen = std::make_shared<QList<ProjektModel>>();
+    QList<projekte::Schritt> schritte;
+    for (const Dokument &d : dokumente)
+        schritte.append([this, d, gelesen, protokoll] {
+            return projektAus(d)
+                .then(&m_wache, [gelesen](const ProjektModel &p) { gelesen->append(p); })
+                .onFailed(&m_wache, [id = d.id, protokoll](const std::exception &e) {
+                    if (protokoll)
+                        logbuch::zeile(u"[ProjektSync] Parse-Fehler doc "_s + id + u": "_s
+                                       + fehlerText(e));
+                });
+        });
+    return projekte::nacheinander(&m_wache, std::move(schritte)).then(&m_wache, [gelesen] {
+        return *gelesen;
+    });
+}
+
 QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
 {
     const Abfrage basis = Abfrage::auf(sammlungen::projekte);
@@ -99,29 +232,24 @@ QFuture<QList<ProjektModel>> ProjektListeSync::projekteLesen(const QString &uid)
         abfragen.append(m_dokumente.abfragen(
             basis.wo(u"lizenzSchluessel"_s, Vergleich::gleich, m_lizenzSchluessel)));
     return QtFuture::whenAll(abfragen.begin(), abfragen.end())
-        .then(&m_wache, [](const QList<QFuture<QList<Dokument>>> &fertig) {
-            QList<ProjektModel> projekte;
-            for (const QFuture<QList<Dokument>> &f : fertig) {
-                QList<Dokument> dokumente;
-                try {
-                    dokumente = f.result();
-                } catch (...) {
-                    continue;
-                }
-                for (const Dokument &d : std::as_const(dokumente)) {
-                    try {
-                        projekte.append(json::lese<ProjektModel>(cloud::zuJson(d.daten)));
-                    } catch (...) {}
-                }
-            }
-            return projekte;
-        });
+        .then(&m_wache,
+              [this](const QList<QFuture<QList<Dokument>>> &fertig) {
+                  QList<Dokument> alle;
+                  for (const QFuture<QList<Dokument>> &f : fertig) {
+                      try {
+                          alle.append(f.result());
+                      } catch (...) {}
+                  }
+                  return projekteAus(alle, false);
+              })
+        .unwrap();
 }
 
 QFuture<void>
 ProjektListeSync::eigeneHochladen(const QString &uid,
                                   const QHash<QString, ProjektModel> &remote,
-                                  const std::optional<QHash<QString, QDateTime>> &dateiZeiten)
+                                  const std::optional<QHash<QString, Zeitpunkt>> &dateiZeiten,
+                                  const std::shared_ptr<QSet<QString>> &beidseitig)
 {
     // Every project this user may write that is newer than each cloud copy: the document the
     // pull brought and the project file. Uploading a project only because the pull did not
@@ -130,20 +258,37 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
     for (const ProjektModel &p : m_halter.gehalteneListe()) {
         if (!ProjektSyncService::darfSchreiben(p, uid))
             continue;
-        std::optional<QDateTime> cloudZeit;
+        std::optional<Zeitpunkt> cloudZeit;
         if (const auto it = remote.constFind(p.id); it != remote.cend())
             cloudZeit = it->geaendertAm;
         if (dateiZeiten) {
             if (const auto it = dateiZeiten->constFind(p.id); it != dateiZeiten->cend())
                 cloudZeit = cloudZeit ? std::max(*cloudZeit, *it) : *it;
         }
+        // Changed here and, by another machine, in the cloud: uploading would put this version
+        // over the other one unseen.
+        if (const auto stand = m_halter.abgleich(p.id); cloudZeit && stand
+            && *cloudZeit != stand->geaendertAm && p.geaendertAm != stand->geaendertAm) {
+            beidseitig->insert(p.id);
+            continue;
+        }
+        // Equal times with other content than what was last in step count as a change here.
+        const auto stand = m_halter.abgleich(p.id);
         const bool hochladen = cloudZeit ? p.geaendertAm > *cloudZeit
+                || (p.geaendertAm == *cloudZeit && stand && stand->geaendertAm == *cloudZeit
+                    && seitAbgleichGeaendert(p, *stand))
                                          : dateiZeiten.has_value() && syncIstEigenes(p, uid);
         if (!hochladen)
             continue;
         schritte.append([this, kopie = syncMitEigentuemer(p, uid)] {
-            return m_sync.hochladen(kopie).onFailed(
-                &m_wache, [name = kopie.name](const std::exception &e) {
+            const quint64 generation = m_halter.nutzerGeneration();
+            return m_sync.hochladen(kopie)
+                .then(&m_wache,
+                      [this, kopie, generation] {
+                          if (aktuell(generation))
+                              imAbgleich(kopie);
+                      })
+                .onFailed(&m_wache, [name = kopie.name](const std::exception &e) {
                     logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
                 });
         });
@@ -169,7 +314,7 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
 QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
 {
     // A company member's own projects carry the company key, in the list and in the project's
-    // document that the company reads.
+    // document that the company reads; the document names the file, which holds the project.
     QList<projekte::Schritt> schritte;
     if (m_lizenzSchluessel.isEmpty())
         return projekte::nacheinander(&m_wache, std::move(schritte));
@@ -193,9 +338,11 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
             return m_sync.hochladen(p)
                 .then(&m_wache,
                       [dokumente, p] {
-                          return dokumente->setze(sammlungen::projekte + u'/' + p.id,
-                                                  cloud::mapAusJson(json::schreibe(p)),
-                                                  Schreibart::zusammenfuehren);
+                          return dokumente->setze(
+                              sammlungen::projekte + u'/' + p.id,
+                              ProjektSyncService::projektDokument(
+                                  p, ProjektSyncService::storagePfad(p.eigentuemerId, p.id)),
+                              Schreibart::zusammenfuehren);
                       })
                 .unwrap()
                 .onFailed([](const std::exception &) {});
@@ -213,32 +360,37 @@ QFuture<bool> ProjektListeSync::synchronisieren()
     {
         QHash<QString, ProjektModel> remote;
         QList<ProjektModel> zusammengefuehrt;
+        // every cloud version that differs from the local one, in the order met
         QList<ProjektModel> angenommen;
+        std::shared_ptr<QSet<QString>> beidseitig = std::make_shared<QSet<QString>>();
     };
     auto lauf = std::make_shared<Lauf>();
     const FirmenMirrorSyncHelper::Quelle quelle {
         sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
 
-    return FirmenMirrorSyncHelper::ladeRemoteEintraege<ProjektModel>(
-               m_dokumente,
-               uid,
-               quelle,
-               &m_wache,
-               [](const json::Json &j) { return json::lese<ProjektModel>(j); },
-               [](const ProjektModel &p) { return p.geaendertAm; },
-               [](const ProjektModel &p) { return p.id; })
+    return FirmenMirrorSyncHelper::ladeAngebote(m_dokumente, uid, quelle, &m_wache)
         .then(&m_wache,
-              [this, uid, generation, lauf](const QHash<QString, ProjektModel> &remote) {
+              [this](const QList<Dokument> &angebote) { return projekteAus(angebote, true); })
+        .unwrap()
+        .then(&m_wache,
+              [this, uid, generation, lauf](const QList<ProjektModel> &gelesen) {
                   if (!aktuell(generation))
                       syncAbbrechen();
-                  lauf->remote = remote;
+                  // One version per id: a later one replaces an earlier, on equal times the
+                  // first met stays.
+                  for (const ProjektModel &p : gelesen) {
+                      const auto it = lauf->remote.constFind(p.id);
+                      if (it == lauf->remote.cend() || p.geaendertAm > it->geaendertAm)
+                          lauf->remote.insert(p.id, p);
+                  }
                   return m_sync.cloudZeiten(uid)
                       .then(&m_wache,
                             [this, uid, generation, lauf](
-                                const std::optional<QHash<QString, QDateTime>> &dateiZeiten) {
+                                const std::optional<QHash<QString, Zeitpunkt>> &dateiZeiten) {
                                 if (!aktuell(generation))
                                     syncAbbrechen();
-                                return eigeneHochladen(uid, lauf->remote, dateiZeiten);
+                                return eigeneHochladen(
+                                    uid, lauf->remote, dateiZeiten, lauf->beidseitig);
                             })
                       .unwrap();
               })
@@ -256,11 +408,16 @@ QFuture<bool> ProjektListeSync::synchronisieren()
                       syncAbbrechen();
                   lauf->zusammengefuehrt = m_halter.gehalteneListe();
                   for (const ProjektModel &p : std::as_const(lauf->remote))
-                      if (projekte::zusammenfuehren(lauf->zusammengefuehrt, p))
+                      if (anders(lauf->zusammengefuehrt, p)) {
+                          projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
                           lauf->angenommen.append(p);
-                  QHash<QString, QDateTime> zeiten;
+                      }
+                  QHash<QString, Zeitpunkt> zeiten;
                   for (const ProjektModel &p : std::as_const(lauf->zusammengefuehrt))
                       zeiten.insert(p.id, p.geaendertAm);
+                  // Changed on both sides: the cloud's file is fetched whatever its time.
+                  for (const QString &id : std::as_const(*lauf->beidseitig))
+                      zeiten.insert(id, Zeitpunkt());
                   return m_sync.herunterladen(zeiten, uid);
               })
         .unwrap()
@@ -269,15 +426,20 @@ QFuture<bool> ProjektListeSync::synchronisieren()
                   if (!aktuell(generation))
                       syncAbbrechen();
                   for (const ProjektModel &p : geladen)
-                      if (projekte::zusammenfuehren(lauf->zusammengefuehrt, p))
+                      if (anders(lauf->zusammengefuehrt, p)) {
+                          projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
                           lauf->angenommen.append(p);
+                      }
                   if (lauf->angenommen.isEmpty())
                       return false;
                   // Applied to the list held now: an edit made while the cloud answered is
                   // newer and stays.
                   QList<ProjektModel> liste = m_halter.gehalteneListe();
+                  bool geaendert = false;
                   for (const ProjektModel &p : std::as_const(lauf->angenommen))
-                      projekte::zusammenfuehren(liste, p);
+                      geaendert = uebernehmen(liste, p) || geaendert;
+                  if (!geaendert)
+                      return false;
                   projekte::nachAenderungSortieren(liste);
                   m_halter.listeUebernehmen(liste, Sicherung::spaeter);
                   return true;
@@ -292,20 +454,18 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
     const quint64 generation = m_halter.nutzerGeneration();
     return m_dokumente.lies(sammlungen::projekte + u'/' + projektId)
         .then(&m_wache,
-              [this, generation, projektId](const Dokument &dok) {
+              [this, generation](const Dokument &dok) {
                   if (!aktuell(generation) || !dok.existiert)
-                      return;
-                  const ProjektModel cloud = json::lese<ProjektModel>(cloud::zuJson(dok.daten));
-                  QList<ProjektModel> liste = m_halter.gehalteneListe();
-                  const qsizetype i = projekte::finde(liste, projektId);
-                  if (i >= 0 && !(cloud.geaendertAm > liste[i].geaendertAm))
-                      return;
-                  if (i >= 0)
-                      liste[i] = cloud;
-                  else
-                      liste.append(cloud);
-                  m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                      return QtFuture::makeReadyFuture();
+                  return projektAus(dok).then(&m_wache, [this, generation](const ProjektModel &p) {
+                      if (!aktuell(generation))
+                          return;
+                      QList<ProjektModel> liste = m_halter.gehalteneListe();
+                      if (uebernehmen(liste, p))
+                          m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                  });
               })
+        .unwrap()
         .onFailed(&m_wache, [](const std::exception &) {});
 }
 

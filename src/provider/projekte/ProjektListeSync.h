@@ -1,22 +1,24 @@
 #pragma once
 
 #include "models/projekt/ProjektModel.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/projekte/ProjektListeHalter.h"
 #include "provider/sync/ProjektSyncService.h"
 
-#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class Anmeldung;
 class Dateien;
 class Dokumente;
-class ProjektListeHalter;
 
 // The project list's side of the cloud: pushes of single projects, the pull of every project
 // the user may read, the two-way sync and the conflict check. The local change always stays; a
@@ -53,10 +55,34 @@ public:
     // True when the server holds a newer version of the project; false on every failure.
     QFuture<bool> konfliktPruefen(const QString &etageId, const QString &projektId);
 
+    // Applies a cloud version to `liste`: it replaces the local one only when it changed
+    // strictly later, a project the list lacks is appended. When both versions changed since
+    // they were last in step (equal times with other content count as changed), the one the
+    // rule drops stays in the list as a marked copy beside it, and the conflict is reported.
+    // True when the list changed.
+    bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
+    // SHA-1 of the project's compact JSON.
+    [[nodiscard]] static QByteArray inhaltsHash(const ProjektModel &projekt);
+
 private:
+    // Leaves out the projects changed here and in the cloud since they were last in step; their
+    // ids go to `beidseitig`, so that their cloud versions are fetched and compared first.
     QFuture<void> eigeneHochladen(const QString &uid,
                                   const QHash<QString, ProjektModel> &remote,
-                                  const std::optional<QHash<QString, QDateTime>> &dateiZeiten);
+                                  const std::optional<QHash<QString, Zeitpunkt>> &dateiZeiten,
+                                  const std::shared_ptr<QSet<QString>> &beidseitig);
+    // The project a document of `projekte` stands for: the file it names, or the document
+    // itself as earlier versions and other writers left it. Fails when neither can be read.
+    QFuture<ProjektModel> projektAus(const Dokument &dokument);
+    // Every document that can be read, in order; with `protokoll`, the others are logged.
+    QFuture<QList<ProjektModel>> projekteAus(const QList<Dokument> &dokumente, bool protokoll);
+    // Remembers `projekt` as the version both sides hold now.
+    void imAbgleich(const ProjektModel &projekt);
+    [[nodiscard]] bool seitAbgleichGeaendert(const ProjektModel &projekt,
+                                             const Abgleichstand &stand) const;
+    // The content hash, computed again only when the project changed since it was last asked:
+    // the syncs ask for every project each time.
+    [[nodiscard]] QByteArray hashVon(const ProjektModel &projekt) const;
     QFuture<void> firmenSchluesselStempeln(const QString &uid);
     [[nodiscard]] bool aktuell(quint64 generation) const;
 
@@ -66,6 +92,7 @@ private:
     ProjektSyncService m_sync;
     QString m_lizenzSchluessel;
     QStringList m_vorgemerkt;
+    mutable QHash<QString, std::pair<ProjektModel, QByteArray>> m_hashes;
     // Continuations run on the thread that owns the sync and end with it.
     QObject m_wache;
 };

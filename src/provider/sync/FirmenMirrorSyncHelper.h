@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/SatzIdentitaet.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -39,12 +41,13 @@ public:
     ladeAngebote(Dokumente &dokumente, const QString &uid, const Quelle &quelle, QObject *kontext);
 
     // One record per id: a later `geaendertAm` replaces an earlier one, on equal times the one
-    // offered first stays. A document the reader cannot read is logged and skipped.
+    // offered first stays. A document the reader cannot read, or whose record names another id
+    // than the document's, is logged and skipped.
     template <typename T>
     [[nodiscard]] static QHash<QString, T>
     fuehreZusammen(const QList<Dokument> &angebote,
                    const std::function<T(const json::Json &)> &leser,
-                   const std::function<QDateTime(const T &)> &geaendertAm,
+                   const std::function<Zeitpunkt(const T &)> &geaendertAm,
                    const std::function<QString(const T &)> &idVon,
                    const QString &tag)
     {
@@ -54,6 +57,7 @@ public:
             try {
                 T satz = leser(cloud::zuJson(d.daten));
                 const QString id = idVon(satz);
+                cloud::pruefeSatzId(d.id, id);
                 const auto it = ergebnis.constFind(id);
                 if (it == ergebnis.cend() || geaendertAm(satz) > geaendertAm(it.value()))
                     ergebnis.insert(id, std::move(satz));
@@ -72,7 +76,7 @@ public:
                         const Quelle &quelle,
                         QObject *kontext,
                         std::function<T(const json::Json &)> leser,
-                        std::function<QDateTime(const T &)> geaendertAm,
+                        std::function<Zeitpunkt(const T &)> geaendertAm,
                         std::function<QString(const T &)> idVon)
     {
         return ladeAngebote(dokumente, uid, quelle, kontext)

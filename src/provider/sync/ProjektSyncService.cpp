@@ -1,6 +1,5 @@
 #include "provider/sync/ProjektSyncService.h"
 
-#include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
@@ -8,6 +7,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
 
 #include <QPromise>
 
@@ -70,6 +70,8 @@ void metaAbfrage(const std::shared_ptr<MetaLauf> &m, int nr)
             return;
         }
         for (const Dokument &dok : gelesen) {
+            if (!cloud::traegtEigeneId(dok))
+                continue;
             const QString id = dok.daten.value(u"id"_s).textOder(dok.id);
             if (!m->eintraege.contains(id))
                 m->reihenfolge.append(id);
@@ -93,7 +95,7 @@ struct Download
 {
     StorageService &speicher;
     QObject *wache;
-    QHash<QString, QDateTime> lokaleZeiten;
+    QHash<QString, Zeitpunkt> lokaleZeiten;
     QList<CloudMap> eintraege;
     QList<ProjektModel> ergebnis;
     QPromise<QList<ProjektModel>> versprechen;
@@ -111,7 +113,7 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
         const CloudMap &meta = d->eintraege[nr];
         const QString id = meta.value(u"id"_s).textOder();
         const QString pfad = meta.value(u"storagePfad"_s).textOder();
-        const auto cloudZeit = datum::ausIso(meta.value(u"geaendertAm"_s).textOder());
+        const auto cloudZeit = Zeitpunkt::ausIso(meta.value(u"geaendertAm"_s).textOder());
         const auto lokal = d->lokaleZeiten.constFind(id);
         const bool aelter = cloudZeit && lokal != d->lokaleZeiten.cend() && *lokal >= *cloudZeit;
         if (id.isEmpty() || pfad.isEmpty() || !cloudZeit || aelter) {
@@ -119,7 +121,7 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
             continue;
         }
         d->speicher.herunterladenBytes(pfad).then(
-            d->wache, [d, nr, pfad](QFuture<std::optional<QByteArray>> f) {
+            d->wache, [d, nr, pfad, id](QFuture<std::optional<QByteArray>> f) {
                 try {
                     const std::optional<QByteArray> bytes = f.result();
                     if (bytes) {
@@ -127,7 +129,9 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
                             const json::Json j = json::lies(*bytes);
                             if (!j.is_object())
                                 throw Fehler(u"Kein JSON-Objekt"_s);
-                            d->ergebnis.append(json::lese<ProjektModel>(j));
+                            ProjektModel projekt = json::lese<ProjektModel>(j);
+                            cloud::pruefeSatzId(id, projekt.id);
+                            d->ergebnis.append(std::move(projekt));
                         } catch (const std::exception &e) {
                             logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s + pfad
                                            + u"): "_s + fehlerText(e));
@@ -180,6 +184,8 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
                                     u"serverVersion"_s,
                                     u"letzteServerAktualisierung"_s})
             felder.remove(feld);
+        // The change is in the document now, not in the owner's file the document may name.
+        felder.insert(u"storagePfad"_s, CloudWert::feldLoeschen());
         lauf = m_dokumente.aktualisiere(sammlungen::projekte + u'/' + projekt.id, felder);
     } else {
         const QString pfad = storagePfad(uid, projekt.id);
@@ -188,7 +194,7 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
             {u"id"_s, projekt.id},
             {u"name"_s, projekt.name},
             {u"eigentuemerId"_s, projekt.eigentuemerId.isEmpty() ? uid : projekt.eigentuemerId},
-            {u"geaendertAm"_s, datum::isoText(projekt.geaendertAm)},
+            {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
             {u"storagePfad"_s, pfad},
             {u"freigegebeneUids"_s, projekt.freigegebeneUids},
             {u"vollzugriffUids"_s, projekt.vollzugriffUids},
@@ -209,7 +215,7 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
 }
 
 QFuture<QList<ProjektModel>>
-ProjektSyncService::herunterladen(const QHash<QString, QDateTime> &lokaleZeiten, const QString &uid)
+ProjektSyncService::herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten, const QString &uid)
 {
     StorageService *speicher = &m_speicher;
     QObject *wache = &m_wache;
@@ -227,17 +233,45 @@ ProjektSyncService::herunterladen(const QHash<QString, QDateTime> &lokaleZeiten,
         .unwrap();
 }
 
-QFuture<std::optional<QHash<QString, QDateTime>>>
+QFuture<ProjektModel> ProjektSyncService::dateiLesen(const QString &storagePfad)
+{
+    return m_speicher.herunterladenBytes(storagePfad)
+        .then(&m_wache, [storagePfad](const std::optional<QByteArray> &bytes) {
+            if (!bytes)
+                throw Fehler(u"Projektdatei nicht geladen: "_s + storagePfad);
+            const json::Json j = json::lies(*bytes);
+            if (!j.is_object())
+                throw Fehler(u"Kein JSON-Objekt"_s);
+            return json::lese<ProjektModel>(j);
+        });
+}
+
+CloudMap ProjektSyncService::projektDokument(const ProjektModel &projekt,
+                                             const QString &storagePfad)
+{
+    return {
+        {u"id"_s, projekt.id},
+        {u"name"_s, projekt.name},
+        {u"eigentuemerId"_s, projekt.eigentuemerId},
+        {u"lizenzSchluessel"_s, projekt.lizenzSchluessel},
+        {u"freigegebeneUids"_s, projekt.freigegebeneUids},
+        {u"vollzugriffUids"_s, projekt.vollzugriffUids},
+        {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+        {u"storagePfad"_s, storagePfad},
+    };
+}
+
+QFuture<std::optional<QHash<QString, Zeitpunkt>>>
 ProjektSyncService::cloudZeiten(const QString &uid)
 {
     return metaLesen(m_dokumente, uid, &m_wache)
         .then([](const std::optional<QList<CloudMap>> &eintraege) {
             if (!eintraege)
-                return std::optional<QHash<QString, QDateTime>>();
-            QHash<QString, QDateTime> zeiten;
+                return std::optional<QHash<QString, Zeitpunkt>>();
+            QHash<QString, Zeitpunkt> zeiten;
             for (const CloudMap &meta : *eintraege) {
                 const QString id = meta.value(u"id"_s).textOder();
-                const auto zeit = datum::ausIso(meta.value(u"geaendertAm"_s).textOder());
+                const auto zeit = Zeitpunkt::ausIso(meta.value(u"geaendertAm"_s).textOder());
                 if (!id.isEmpty() && zeit)
                     zeiten.insert(id, *zeit);
             }

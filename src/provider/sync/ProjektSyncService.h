@@ -1,9 +1,9 @@
 #pragma once
 
 #include "models/projekt/ProjektModel.h"
+#include "plattform/cloud/CloudWert.h"
 #include "provider/sync/StorageService.h"
 
-#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -37,12 +37,21 @@ public:
 
     // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
     // does not hold. Never fails; a file that cannot be fetched or read is left out.
-    QFuture<QList<ProjektModel>> herunterladen(const QHash<QString, QDateTime> &lokaleZeiten,
+    QFuture<QList<ProjektModel>> herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten,
                                                const QString &uid);
+
+    // The project in the file at `storagePfad`. Fails when it cannot be fetched or read.
+    QFuture<ProjektModel> dateiLesen(const QString &storagePfad);
+
+    // What a project's document in `projekte` holds when the project travels as its file: who
+    // may see it, its change time and the file's path. Hosted document stores take no document
+    // over 1 MiB, and a project can be far larger.
+    [[nodiscard]] static CloudMap projektDokument(const ProjektModel &projekt,
+                                                  const QString &storagePfad);
 
     // Project id → change time of every project file the user may read, by the metadata
     // documents; nothing when they could not be read.
-    QFuture<std::optional<QHash<QString, QDateTime>>> cloudZeiten(const QString &uid);
+    QFuture<std::optional<QHash<QString, Zeitpunkt>>> cloudZeiten(const QString &uid);
 
 private:
     Dokumente &m_dokumente;

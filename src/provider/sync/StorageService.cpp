@@ -98,7 +98,8 @@ QFuture<std::optional<QString>> StorageService::hochladen(const QString &lokaler
             return std::optional<QString>(adresse);
         })
         .onFailed([](const std::exception &e) {
-            logbuch::zeile(u"[Storage] ✗ REST-Upload-Fehler: "_s + textVon(e));
+            logbuch::zeile(u"[Storage] ✗ REST-Upload-Fehler: "_s + textVon(e) + u'\n'
+                           + stapelVon(e));
             return std::optional<QString>();
         });
 }

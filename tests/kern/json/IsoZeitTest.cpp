@@ -9,6 +9,24 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+struct Stempel
+{
+    Zeitpunkt zeit;
+    QDateTime datum;
+    bool operator==(const Stempel &) const = default;
+};
+
+const json::Schema<Stempel> &jsonSchema(const Stempel *)
+{
+    static const json::Schema<Stempel> s = [] {
+        json::Schema<Stempel> s;
+        s.feld<Zeitpunkt, json::MikroZeit>("zeit", &Stempel::zeit);
+        s.feld<QDateTime, json::IsoZeit>("datum", &Stempel::datum);
+        return s;
+    }();
+    return s;
+}
+
 struct Termine
 {
     QDateTime streng;
@@ -76,4 +94,57 @@ TEST(JsonIsoZeit, LokaleZeitUndRundreise)
     EXPECT_EQ(t.lokal->timeSpec(), Qt::LocalTime);
     EXPECT_EQ(t.lokal->toUTC(), QDateTime(QDate(2026, 3, 5), QTime(14, 30), QTimeZone::utc()));
     EXPECT_EQ(json::lese<Termine>(json::schreibe(t)), t);
+}
+
+// What the strict reader takes is written in a form it takes again, for both kinds of time; what
+// could not be written so is refused with the reader's error.
+TEST(JsonIsoZeit, RundreiseUeberDieRaender)
+{
+    struct Fall
+    {
+        QString text;
+        bool gelesen;
+    };
+    const Fall faelle[] = {
+        {u"2026-01-01T00:00:00+14:00"_s, true},
+        {u"2026-01-01T00:00:00-14:00"_s, true},
+        {u"2026-01-01T00:00:00+14:01"_s, false},
+        {u"2026-01-01T00:00:00-1401"_s, false},
+        {u"2026-01-01T00:00:00+99:99"_s, false},
+        {u"0001-01-01T00:00:00Z"_s, true},
+        {u"0001-01-01T00:00:00-01:00"_s, true},
+        {u"0001-01-01T00:30:00+01:00"_s, false},
+        {u"0000-12-31T23:59:59Z"_s, false},
+        {u"9999-12-31T23:59:59.999999Z"_s, true},
+        {u"9999-12-31T23:00:00+01:00"_s, true},
+        {u"9999-12-31T23:00:00-02:00"_s, false},
+        {u"9999-12-31T23:59:59.999999"_s, true},
+        {u"0001-01-01"_s, true},
+        {u"2024-02-29T23:59:59.9999999Z"_s, true},
+        {u"2023-02-29"_s, false},
+        {u"2026-03-29T02:30:00"_s, true},
+        {u"2026-10-25T02:30:00"_s, true},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        for (const char *feld : {"zeit", "datum"}) {
+            SCOPED_TRACE(feld);
+            json::Json j = json::Json::object();
+            j["zeit"] = "2026-01-01T00:00:00Z";
+            j["datum"] = "2026-01-01T00:00:00Z";
+            j[feld] = json::utf8(fall.text);
+            try {
+                const Stempel s = json::lese<Stempel>(j);
+                EXPECT_TRUE(fall.gelesen);
+                const json::Json geschrieben = json::schreibe(s);
+                ASSERT_TRUE(geschrieben[feld].is_string());
+                EXPECT_FALSE(geschrieben[feld].get<std::string>().empty());
+                EXPECT_EQ(json::lese<Stempel>(geschrieben), s);
+                EXPECT_EQ(json::schreibe(json::lese<Stempel>(geschrieben)), geschrieben);
+            } catch (const json::LeseFehler &f) {
+                EXPECT_FALSE(fall.gelesen) << f.what();
+                EXPECT_EQ(f.pfad(), u"$."_s + QString::fromLatin1(feld));
+            }
+        }
+    }
 }

@@ -97,6 +97,77 @@ TEST(Ugr, Tabellenverfahren)
               40);
 }
 
+TEST(Ugr, TabelleMitReflexionssaetzenUndLichtstrom)
+{
+    const logbuch::Mitschnitt still;
+    // Rows for two reflectance sets: the room's set is read as it stands.
+    LeuchteModel l = testtypen::isotrop(1000);
+    const auto zeile = [](double decke, double wand, double wert) {
+        UgrTabellenEintrag e;
+        e.xH = 4;
+        e.yH = 4;
+        e.c0 = wert;
+        e.reflexionDecke = decke;
+        e.reflexionWand = wand;
+        e.reflexionBoden = 0.2;
+        return e;
+    };
+    l.ugrTabelle = UgrTabelle {{zeile(0.7, 0.5, 19), zeile(0.3, 0.3, 23)}};
+    const auto paar = testtypen::paar(l, 0, 0, 3);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, 7, 3, 7, 0.2, 0.7, 0.5), 19, 1e-9);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, 7, 3, 7, 0.2, 0.3, 0.3), 23, 1e-9);
+
+    // A placement dimmed to half: luminances and background both halve.
+    auto gedimmt = paar;
+    gedimmt.instanz.dimmlevel = 0.5;
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({gedimmt}, 7, 3, 7, 0.2, 0.7, 0.5),
+                19 + 8 * std::log10(0.5),
+                1e-9);
+}
+
+TEST(Ugr, PunktverfahrenBlickfeldUndLeuchtendeSeiten)
+{
+    // Observer at 1.2 m looking along +x.
+    const Vec3 auge {0, 0, 1.2};
+    const auto bei = [](const LeuchteModel &l, double x, double z) {
+        return QList<Leuchtenpaar> {testtypen::paar(l, x, 0, z)};
+    };
+    const LeuchteModel iso = testtypen::isotrop(5000);
+    // 1.6 m above the eye and 0.5 m ahead: beyond the position index, left out.
+    EXPECT_FALSE(UgrDynamicEngine::berechneUgrAnPunkt(auge, bei(iso, 0.5, 2.8), 0, 300, 0.5));
+    EXPECT_TRUE(UgrDynamicEngine::berechneUgrAnPunkt(auge, bei(iso, 1.0, 2.8), 0, 300, 0.5));
+
+    // Luminous sides of 0.1 m: seen at γ from one side the area grows by 0.06·sin γ, the
+    // luminance falls with it and the glare term with their ratio.
+    LeuchteModel seiten = iso;
+    seiten.leuchtendeHoeheC0M = seiten.leuchtendeHoeheC90M = seiten.leuchtendeHoeheC180M =
+        seiten.leuchtendeHoeheC270M = 0.1;
+    const double gamma = std::atan(3.0);
+    const double ohne = 0.36 * std::cos(gamma);
+    const double mit = ohne + 0.06 * std::sin(gamma);
+    const auto a = UgrDynamicEngine::berechneUgrAnPunkt(auge, bei(iso, 3, 2.2), 0, 300, 0.5);
+    const auto b = UgrDynamicEngine::berechneUgrAnPunkt(auge, bei(seiten, 3, 2.2), 0, 300, 0.5);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(*b - *a, -8 * std::log10(mit / ohne), 1e-9);
+}
+
+TEST(Ugr, HintergrundOhneWartungsfaktor)
+{
+    // Glare is rated for the new installation: the maintenance factor lowers the illuminance
+    // but not the background luminance of the point method.
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}};
+    RaumEingabe neu = buero();
+    neu.wartungsfaktor = 0.8;
+    RaumEingabe alt = neu;
+    alt.wartungsfaktor = 0.4;
+    const auto a = BeleuchtungsEngine::berechneRaum(katalog, neu);
+    const auto b = BeleuchtungsEngine::berechneRaum(katalog, alt);
+    ASSERT_TRUE(a.ugrBerechnet && b.ugrBerechnet);
+    EXPECT_NEAR(b.emMittelwert, a.emMittelwert / 2, 1e-9 * a.emMittelwert);
+    EXPECT_NEAR(*b.ugrBerechnet, *a.ugrBerechnet, 1e-9);
+}
+
 TEST(Ugr, Punktverfahren)
 {
     EXPECT_EQ(UgrDynamicEngine::guthPositionsfaktor(0, 0), 1.0);

@@ -1,10 +1,12 @@
 #include "LeuchtenTypen.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
+#include "logik/beleuchtung/RaytracingEngine.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
@@ -197,39 +199,138 @@ TEST(RadiosityTransfer, LambertscheScheibeAufDerAchse)
     }
 }
 
+TEST(RadiosityAustausch, DirektflussImGeschlossenenRaumBeiJederMontagehoehe)
+{
+    // Every lumen of an isotropic source lands on some surface of the closed room, also when
+    // it hangs a centimetre below the ceiling, where the patches above it see it at grazing
+    // angles from their centres.
+    constexpr double fluss = 10000;
+    constexpr double patchIntegration = 0.005;
+    for (const double hoehe : {1.5, 2.7, 2.95, 2.99})
+        for (const QPointF ort : {QPointF(2, 2), QPointF(1.3, 2.1)}) {
+            SCOPED_TRACE(testing::Message() << hoehe << " m at " << ort.x() << "," << ort.y());
+            RadiosityAustausch::Eingabe e;
+            e.paare = {testtypen::paar(testtypen::isotrop(fluss), ort.x(), ort.y(), hoehe)};
+            e.umriss = testtypen::rechteck(4, 4);
+            e.hoeheM = 3;
+            e.mitFormfaktoren = false;
+            const RadiosityAustausch a(e);
+            double direkt = 0;
+            for (std::size_t k = 0; k < a.patches().size(); ++k)
+                direkt += a.direkt()[k] * a.patches()[k].flaeche;
+            EXPECT_NEAR(direkt / fluss, 1.0, patchIntegration);
+        }
+}
+
 TEST(RadiosityAustausch, GeschlossenerRaumMitGleicherReflexion)
 {
     // Inter-reflected flux on all surfaces: ρΦ / (1 − ρ), so the mean indirect illuminance is
-    // ρΦ / (A(1 − ρ)).
-    constexpr double rho = 0.5;
+    // ρΦ / (A(1 − ρ)). High reflectances need many sweeps to get there.
+    // Patch values taken at the centres of 0.5 m patches.
+    constexpr double patchDiskretisierung = 0.006;
+    for (const double rho : {0.2, 0.5, 0.8, 0.9, 0.95}) {
+        SCOPED_TRACE(rho);
+        RadiosityAustausch::Eingabe e;
+        e.paare = {testtypen::paar(testtypen::isotrop(10000), 2, 2, 1.5)};
+        e.umriss = testtypen::rechteck(4, 4);
+        e.hoeheM = 3;
+        e.reflexionDecke = e.reflexionWaende = e.reflexionBoden = rho;
+        const RadiosityAustausch a(e);
+        RadiosityAustausch::Stand frueh, zwoelf;
+        a.loese(frueh, &zwoelf);
+        double flaeche = 0, direkt = 0, indirekt = 0, indirektZwoelf = 0;
+        for (std::size_t k = 0; k < a.patches().size(); ++k) {
+            const double af = a.patches()[k].flaeche;
+            flaeche += af;
+            direkt += a.direkt()[k] * af;
+            indirekt += (frueh.e[k] - a.direkt()[k]) * af;
+            indirektZwoelf += (zwoelf.e[k] - a.direkt()[k]) * af;
+        }
+        EXPECT_NEAR(flaeche, 2 * 16 + 4 * 4 * 3, 1e-9);
+        constexpr double patchIntegration = 0.005;
+        EXPECT_NEAR(direkt / 10000, 1.0, patchIntegration);
+        const double analytisch = rho * direkt / (flaeche * (1 - rho));
+        EXPECT_NEAR(indirekt / flaeche / analytisch, 1.0, patchDiskretisierung);
+        EXPECT_NEAR(indirektZwoelf / flaeche / analytisch, 1.0, patchDiskretisierung);
+    }
+}
+
+TEST(RadiosityAustausch, NurNachObenErreichtDenBodenNichtDirekt)
+{
+    // A table measured only above the horizontal, 1000/(2π) cd/klm in every upward direction:
+    // the look-up for pages repeats its value at 90° below the horizontal, the calculations
+    // send nothing there.
+    LeuchteModel nurOben =
+        testtypen::typ(u"auf"_s, 2000, [](double) { return 1000.0 / (2 * std::numbers::pi); });
+    nurOben.gAngles = nurOben.gAngles.mid(180);
+    for (auto &zeile : nurOben.candelaMatrix)
+        zeile = zeile.mid(180);
+    ASSERT_EQ(nurOben.gAngles.first(), 90);
+    const auto paar = testtypen::paar(nurOben, 2, 2, 2.5);
     RadiosityAustausch::Eingabe e;
-    e.paare = {testtypen::paar(testtypen::isotrop(10000), 2, 2, 1.5)};
+    e.paare = {paar};
     e.umriss = testtypen::rechteck(4, 4);
     e.hoeheM = 3;
-    e.reflexionDecke = e.reflexionWaende = e.reflexionBoden = rho;
+    e.reflexionDecke = e.reflexionWaende = e.reflexionBoden = 0;
     const RadiosityAustausch a(e);
-    RadiosityAustausch::Stand frueh, zwoelf;
-    a.loese(frueh, &zwoelf);
-    double flaeche = 0, direkt = 0, indirekt = 0;
+    double gesamt = 0;
     for (std::size_t k = 0; k < a.patches().size(); ++k) {
-        const double af = a.patches()[k].flaeche;
-        flaeche += af;
-        direkt += a.direkt()[k] * af;
-        indirekt += (zwoelf.e[k] - a.direkt()[k]) * af;
+        if (a.patches()[k].typ == PatchTyp::boden) {
+            EXPECT_EQ(a.direkt()[k], 0.0);
+        }
+        gesamt += a.direkt()[k] * a.patches()[k].flaeche;
     }
-    EXPECT_NEAR(flaeche, 2 * 16 + 4 * 4 * 3, 1e-9);
-    // Point sampling of the patches loses a few per cent of the direct flux.
-    constexpr double diskretisierung = 0.06;
-    EXPECT_NEAR(direkt / 10000, 1.0, diskretisierung);
-    const double analytisch = rho * direkt / (flaeche * (1 - rho));
-    EXPECT_NEAR(indirekt / flaeche / analytisch, 1.0, diskretisierung);
+    constexpr double patchIntegration = 0.005;
+    EXPECT_NEAR(gesamt / 2000, 1.0, patchIntegration);
+    EXPECT_EQ(direktBeitragAufPunkt({1, 1, 0.85}, paar, a.sicht()), 0.0);
+
+    // Black surfaces: nothing comes back down, in either method.
+    RadiosityParameter p;
+    p.reflexionDecke = p.reflexionWaende = p.reflexionBoden = 0;
+    EXPECT_EQ(RadiosityEngine::berechne({paar}, p, testtypen::rechteck(4, 4)).emMittelwert, 0.0);
+    EXPECT_EQ(RaytracingEngine::berechne({paar}, {}, p, testtypen::rechteck(4, 4)).emMittelwert,
+              0.0);
+}
+
+TEST(RadiosityAustausch, IndirektesLichtAnDenWaendenWieFeinePatches)
+{
+    // The inter-reflected light on the work plane, also 0.1 m from the walls and in the
+    // corners, against a solution of 0.1 m patches.
+    RadiosityAustausch::Eingabe e;
+    e.paare = {testtypen::paar(testtypen::isotrop(3000), 0.8, 1.1, 2.6),
+               testtypen::paar(testtypen::isotrop(3000), 2.0, 1.7, 2.6)};
+    e.umriss = testtypen::rechteck(2.5, 2.5);
+    e.hoeheM = 2.8;
+    const RadiosityAustausch grob(e);
+    e.patchGroesseM = 0.1;
+    const RadiosityAustausch fein(e);
+    RadiosityAustausch::Stand sGrob, sFein;
+    grob.loese(sGrob, nullptr);
+    fein.loese(sFein, nullptr);
+    const auto indirekt =
+        [](const RadiosityAustausch &a, const RadiosityAustausch::Stand &s, const Vec3 &p) {
+            double summe = 0;
+            for (std::size_t k = 0; k < a.patches().size(); ++k)
+                summe += patchBeitragAufPunkt(a.patches()[k], p, s.b[k], a.sicht());
+            return summe;
+        };
+    double schlechtester = 0;
+    for (const double x : {0.1, 0.3, 0.7, 1.25, 1.9, 2.4})
+        for (const double y : {0.1, 0.45, 1.25, 2.2, 2.4}) {
+            const Vec3 p {x, y, 0.85};
+            const double soll = indirekt(fein, sFein, p);
+            const double ist = indirekt(grob, sGrob, p);
+            schlechtester = std::max(schlechtester, std::abs(ist / soll - 1));
+        }
+    constexpr double patchGroesse = 0.03;
+    EXPECT_LT(schlechtester, patchGroesse);
 }
 
 namespace {
 
 // The exchange the plain way: the dense double-precision matrix of the transfer rules, rows
-// divided by their sum above 1, Jacobi sweeps. `frueh` is the state where the sweeps stop,
-// `zwoelf` the state after twelve.
+// divided by their sum above 1, Jacobi sweeps. `frueh` is the state where the sweeps converge,
+// `zwoelf` the converged state after at least twelve.
 struct SchlichterAustausch
 {
     RadiosityAustausch::Stand frueh;
@@ -268,7 +369,8 @@ SchlichterAustausch schlichterAustausch(const RadiosityAustausch &a,
     for (std::size_t k = 0; k < n; ++k)
         stand.b.push_back(p[k].rho * a.direkt()[k]);
     bool gestoppt = false;
-    for (int sweep = 1; sweep <= 12; ++sweep) {
+    double delta = 0;
+    for (int sweep = 1; sweep <= RadiosityAustausch::hoechstensSweeps; ++sweep) {
         RadiosityAustausch::Stand neu;
         for (std::size_t k = 0; k < n; ++k) {
             double e = a.direkt()[k];
@@ -278,16 +380,23 @@ SchlichterAustausch schlichterAustausch(const RadiosityAustausch &a,
             neu.e.push_back(e);
             neu.b.push_back(p[k].rho * e);
         }
-        double delta = 0;
+        const double deltaVorher = delta;
+        delta = 0;
         for (std::size_t k = 0; k < n; ++k)
             if (stand.b[k] > 0)
                 delta = std::max(delta, std::abs(neu.b[k] - stand.b[k]) / stand.b[k]);
         neu.sweeps = sweep;
         stand = neu;
-        if (!gestoppt && (delta < 1e-4 || sweep == 12)) {
+        // converged: the change and the geometric rest of the series both below 1e-4
+        const double q = sweep > 1 && deltaVorher > 0 ? delta / deltaVorher : 1.0;
+        const bool konvergiert =
+            delta == 0 || (delta < 1e-4 && q < 1 && delta * q / (1 - q) < 1e-4);
+        if (!gestoppt && konvergiert) {
             s.frueh = stand;
             gestoppt = true;
         }
+        if (gestoppt && sweep >= 12)
+            break;
     }
     s.zwoelf = stand;
     return s;

@@ -46,6 +46,15 @@ struct Kopf
     {
         return (zeilen + daten).join(umbruch).toLatin1() + umbruch.toLatin1();
     }
+
+    // A table falling linearly from 438 cd/klm at gamma 0 to 0 at 90 holds 1000 lm per 1000 lm
+    // of lamp flux, what the header's light output ratio of 100 % states.
+    [[nodiscard]] static Kopf plausibel()
+    {
+        Kopf k;
+        k.daten = {u"0 0 0 0 0 0 0 0 0 0 0 0 90 438 0"_s};
+        return k;
+    }
 };
 
 } // namespace
@@ -187,8 +196,9 @@ TEST(LdtParser, LampensaetzeUndAbsolutePhotometrie)
     zwei.setze(25, u"2"_s).setze(26, u"2"_s).setze(28, u"1000"_s).setze(29, u"3000"_s);
     zwei.zeilen << u"1"_s << u"LED"_s << u"500"_s << u"6500"_s << u"95"_s << u"5"_s;
     const auto l2 = *lies(zwei.bytes()).leuchte;
-    EXPECT_DOUBLE_EQ(l2.lichtstromLm, 2500);
-    EXPECT_DOUBLE_EQ(l2.leistungW, 25);
+    // The flux and wattage lines hold the whole set: the lamp count does not multiply them.
+    EXPECT_DOUBLE_EQ(l2.lichtstromLm, 1500);
+    EXPECT_DOUBLE_EQ(l2.leistungW, 15);
     EXPECT_EQ(l2.cctK, 3000);
 
     // Relative table: intensities stay in cd/klm.
@@ -215,20 +225,98 @@ TEST(LdtParser, LampensaetzeUndAbsolutePhotometrie)
 
 TEST(LdtParser, Plausibilitaet)
 {
-    const auto gering = *lies(Kopf().setze(28, u"196"_s).bytes()).leuchte;
+    const auto gering = *lies(Kopf::plausibel().setze(28, u"196"_s).bytes()).leuchte;
     EXPECT_EQ(gering.parserWarnungen, QStringList {u"Geringe Effizienz (20 lm/W)."_s});
     EXPECT_TRUE(gering.needsReview);
-    const auto grenze = *lies(Kopf().setze(28, u"2500"_s).bytes()).leuchte;
+    const auto grenze = *lies(Kopf::plausibel().setze(28, u"2500"_s).bytes()).leuchte;
     EXPECT_TRUE(grenze.parserWarnungen.isEmpty());
     EXPECT_FALSE(grenze.needsReview);
-    const auto hoch = lies(Kopf().setze(28, u"2600"_s).bytes());
+    const auto hoch = lies(Kopf::plausibel().setze(28, u"2600"_s).bytes());
     EXPECT_EQ(hoch.warnungen, QStringList {u"Hohe Effizienz (260 lm/W)."_s});
+
+    // Intensities that hold far more or less light than the light output ratio states: the
+    // linear fall from 200 to 100 cd/klm over the lower half holds 857 lm per 1000 lm.
+    struct Fall
+    {
+        QString daten;
+        QString lorl;
+        QStringList warnungen;
+    };
+    const Fall faelle[] = {
+        {u"0 0 0 0 0 0 0 0 0 0 0 0 90 200 100"_s,
+         u"100"_s,
+         {u"Die Lichtstärken ergeben 86 % des angegebenen Leuchtenlichtstroms."_s}},
+        {u"0 0 0 0 0 0 0 0 0 0 0 0 90 200 100"_s, u"86"_s, {}},
+        {u"0 0 0 0 0 0 0 0 0 0 0 0 90 438 0"_s,
+         u"90"_s,
+         {u"Die Lichtstärken ergeben 111 % des angegebenen Leuchtenlichtstroms."_s}},
+        {u"0 0 0 0 0 0 0 0 0 0 0 0 90 438 0"_s, u"96"_s, {}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.daten.toStdString() + " LORL " + fall.lorl.toStdString());
+        Kopf k;
+        k.daten = {fall.daten};
+        const auto ergebnis = lies(k.setze(22, fall.lorl).bytes());
+        ASSERT_TRUE(ergebnis.ok());
+        EXPECT_EQ(ergebnis.warnungen, fall.warnungen);
+        EXPECT_EQ(ergebnis.leuchte->needsReview, !fall.warnungen.isEmpty());
+    }
+}
+
+TEST(LdtParser, ZweiLampensaetzeGebenDenAngegebenenLichtstrom)
+{
+    // Set 0: two lamps, 3000 lm and 28 W for the set; set 1: one lamp, 1000 lm, 10 W; light
+    // output ratio 80 %; a Lambertian table of 800/π · cos γ cd/klm.
+    const auto ergebnis = lies(datei(u"zwei_saetze.ldt"_s));
+    ASSERT_TRUE(ergebnis.ok());
+    const LeuchteModel &l = *ergebnis.leuchte;
+    EXPECT_DOUBLE_EQ(l.lichtstromLm, 0.8 * 4000);
+    EXPECT_DOUBLE_EQ(l.leistungW, 38);
+    EXPECT_TRUE(ergebnis.warnungen.isEmpty());
+    // The sphere integral of the intensities is the light output ratio times the summed set
+    // fluxes; the table of 19 gamma angles, interpolated linearly, holds it within 0.2 %.
+    constexpr double tabellenAufloesung = 0.002;
+    const double summeSaetzeLm = 4000;
+    EXPECT_NEAR(eulumdat::sphaerenIntegral(l) / 1000 * summeSaetzeLm / l.lichtstromLm,
+                1.0,
+                tabellenAufloesung);
+}
+
+TEST(LdtParser, AusserhalbDerGemessenenWinkelKeinLicht)
+{
+    // A table ending at gamma 90 sends nothing upwards in calculations, while the look-up for
+    // pages repeats the last row; an uplight table sends nothing downwards.
+    const auto unten = *lies(Kopf::plausibel().bytes()).leuchte;
+    EXPECT_NEAR(eulumdat::interpoliereCandela(unten, 0, 60), 438.0 / 3, 1e-9);
+    EXPECT_NEAR(eulumdat::interpoliereCandelaGemessen(unten, 0, 60), 438.0 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandelaGemessen(unten, 0, 90), 0);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandelaGemessen(unten, 0, 120), 0);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(*lies(Kopf().bytes()).leuchte, 0, 120), 100);
+
+    const auto oben = lies(datei(u"nur_oben.ldt"_s));
+    ASSERT_TRUE(oben.ok());
+    EXPECT_TRUE(oben.warnungen.isEmpty());
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandelaGemessen(*oben.leuchte, 0, 30), 0);
+    constexpr double tabellenAufloesung = 0.002;
+    EXPECT_NEAR(eulumdat::sphaerenIntegral(*oben.leuchte) / 1000, 1.0, tabellenAufloesung);
+}
+
+TEST(LdtParser, LampenzahlAusserhalbDerGanzenZahlen)
+{
+    // The count's magnitude would not fit an int: the file is damaged.
+    for (const QString &anzahl : {u"-2147483648"_s, u"-99999999999"_s}) {
+        SCOPED_TRACE(anzahl.toStdString());
+        EXPECT_EQ(lies(Kopf().setze(26, anzahl).bytes()).fehlertext,
+                  QString::fromUtf16(eulumdat::ungueltigeLampenzahl));
+    }
+    EXPECT_TRUE(lies(Kopf().setze(26, u"-2147483647"_s).bytes()).ok());
 }
 
 TEST(LdtParser, Zusammenfassung)
 {
     const logbuch::Mitschnitt mitschnitt;
-    const auto ergebnis = eulumdat::parse(Kopf().bytes(), u"x"_s, u"A.ldt"_s, importZeit);
+    const auto ergebnis =
+        eulumdat::parse(Kopf::plausibel().bytes(), u"x"_s, u"A.ldt"_s, importZeit);
     ASSERT_TRUE(ergebnis.ok());
     const QStringList z = mitschnitt.zeilen();
     ASSERT_EQ(z.size(), 13);

@@ -1,8 +1,10 @@
 #include "ProjektTestHilfen.h"
+#include "kern/Log.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QHash>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,16 +84,16 @@ TEST(AlteEtagen, RaumMitAltenSchluesseln)
 
     // Emergency luminaires of the route, then the exit sign, behind the room's own.
     ASSERT_EQ(r.leuchten.size(), 4u);
-    EXPECT_EQ(r.leuchten[0]["id"], "l0");
-    EXPECT_EQ(r.leuchten[1]["kontext"], "notbeleuchtung");
-    EXPECT_EQ(r.leuchten[1]["rettungswegId"], "weg-1");
-    EXPECT_EQ(r.leuchten[1]["rotationZ"], 90.0);
-    EXPECT_EQ(r.leuchten[1]["gruppenId"], "grp");
-    EXPECT_EQ(r.leuchten[2]["id"], "n2");
-    EXPECT_EQ(r.leuchten[3]["kontext"], "rettungszeichen");
-    EXPECT_EQ(r.leuchten[3]["piktogramm"], "fluchtLinks");
-    EXPECT_EQ(r.leuchten[3]["erkennungsweiteM"], 25.0);
-    EXPECT_EQ(r.leuchten[3]["betriebsdauer"], "h1");
+    EXPECT_EQ(json::schreibe(r.leuchten[0])["id"], "l0");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["kontext"], "notbeleuchtung");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["rettungswegId"], "weg-1");
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["rotationZ"], 90.0);
+    EXPECT_EQ(json::schreibe(r.leuchten[1])["gruppenId"], "grp");
+    EXPECT_EQ(json::schreibe(r.leuchten[2])["id"], "n2");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["kontext"], "rettungszeichen");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["piktogramm"], "fluchtLinks");
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["erkennungsweiteM"], 25.0);
+    EXPECT_EQ(json::schreibe(r.leuchten[3])["betriebsdauer"], "h1");
     EXPECT_EQ(e.raeume[1].leuchten.size(), 0u);
 
     EXPECT_EQ(r.oeffnungen[0].verschattungsTyp, VerschattungsTyp::raffstore);
@@ -159,11 +161,11 @@ TEST(AlteEtagen, LeereWandlisteUndMassstab)
     EXPECT_NEAR(laengeM(doppelt.waende[0]) - 0.5, (laengeM(ohne.waende[0]) - 0.5) / 2, 1e-9);
     EXPECT_DOUBLE_EQ(doppelt.raeume[0].flaeche, 3);
 
-    const json::Json huelle = json::Json::array({json::Json::object({{"id", "h"}})});
+    const QList<CanvasPolygon> huelle = {CanvasPolygon {u"h"_s, {}, {}, {}}};
     EXPECT_EQ(effektiveAussenHuelle(ohne, huelle), huelle);
     EtageModel mitHuelle = ohne;
     mitHuelle.aussenHuelle = huelle;
-    EXPECT_EQ(effektiveAussenHuelle(mitHuelle, json::Json::array()), huelle);
+    EXPECT_EQ(effektiveAussenHuelle(mitHuelle, {}), huelle);
 
     EXPECT_EQ(
         projekttest::fehlerPfad<EtageModel>(
@@ -173,4 +175,68 @@ TEST(AlteEtagen, LeereWandlisteUndMassstab)
                   R"({"id":"e","parentId":"g","bezeichnung":"E","deckenhoehe":2,"raeume":[],)"
                   R"("treppen":[3]})"),
               u"$.treppen[0]"_s);
+}
+
+// A floor of the first layout keeps every wall's id and settings through later saves: after the
+// migration its walls sit on the old axes, which the current layout would not generate again.
+TEST(AlteEtagen, WaendeUeberlebenMehrereZyklen)
+{
+    const EtageModel eins = json::lese<EtageModel>(datei(u"alt_schema1_etage.json"_s));
+    const EtageModel zwei = json::lese<EtageModel>(json::schreibe(eins));
+    const EtageModel drei = json::lese<EtageModel>(json::schreibe(zwei));
+    const EtageModel vier = json::lese<EtageModel>(json::schreibe(drei));
+    // id to what the user set on the wall
+    const auto nachId = [](const EtageModel &e) {
+        QHash<QString, QString> w;
+        for (const WandModel &wand : e.waende)
+            w.insert(wand.id,
+                     u"%1 %2 %3 %4"_s
+                         .arg(wand.bezeichnung,
+                              json::text(json::schreibe(wand.material).get<std::string>()))
+                         .arg(wand.dickeM)
+                         .arg(wand.reflexionsgrad));
+        return w;
+    };
+    const QHash<QString, QString> vorher = nachId(eins);
+    ASSERT_EQ(vorher.size(), 9);
+    for (const EtageModel *e : {&zwei, &drei, &vier}) {
+        EXPECT_EQ(nachId(*e), vorher);
+        linksStimmen(*e);
+    }
+    // From the first save on, the walls stay as they are, place included.
+    EXPECT_EQ(drei.waende, zwei.waende);
+    EXPECT_EQ(vier.waende, zwei.waende);
+    const WandModel *sued = wand(drei, u"alt-sued"_s);
+    ASSERT_TRUE(sued);
+    EXPECT_EQ(sued->bezeichnung, u"Südwand C"_s);
+    EXPECT_EQ(sued->material, WandMaterial::kalksandstein);
+    EXPECT_DOUBLE_EQ(sued->dickeM, 0.3);
+}
+
+// Readers refuse or repair what they could not write back.
+TEST(AlteEtagen, MassstabUndFluchtwegOhneId)
+{
+    const auto etage = [](const std::string &zusatz) {
+        return json::Json::parse(
+            R"({"id":"e","parentId":"g","bezeichnung":"E","deckenhoehe":2.5,"raeume":[{"id":"r",)"
+            R"("parentId":"e","bezeichnung":"R","deckenhoehe":2.5,"reflexionsgradDecke":0.7,)"
+            R"("reflexionsgradWand":0.5,"reflexionsgradBoden":0.2,"polygon":[{"dx":0,"dy":0},)"
+            R"({"dx":100,"dy":0},{"dx":100,"dy":100}]}])"
+            + zusatz + "}");
+    };
+    for (const char *massstab : {R"(,"pixelProMeter":0)", R"(,"pixelProMeter":null)"}) {
+        SCOPED_TRACE(massstab);
+        const logbuch::Mitschnitt log;
+        const EtageModel e = json::lese<EtageModel>(etage(massstab));
+        EXPECT_DOUBLE_EQ(e.pixelProMeter, 50);
+        for (const WandModel &w : e.waende)
+            EXPECT_TRUE(std::isfinite(w.start.x()) && std::isfinite(w.end.y()));
+        EXPECT_TRUE(log.enthaelt(u"pixelProMeter"_s));
+    }
+    try {
+        (void)json::lese<EtageModel>(etage(R"(,"rettungswege":[{"notleuchten":[]}])"));
+        FAIL() << "kein Fehler";
+    } catch (const json::LeseFehler &f) {
+        EXPECT_EQ(f.pfad(), u"$.rettungswege[0].id"_s);
+    }
 }

@@ -61,10 +61,10 @@ TEST(GebaeudeModel, UmrisseAusDenEtagen)
             + "}";
     };
     const std::string etagen = R"(,"etagen":[)" + etage("e1", R"(,"gebaeudePolygone":[])") + ","
-        + etage("e2", R"(,"gebaeudePolygone":[{"id":"p2"}])") + "]";
+        + etage("e2", R"(,"gebaeudePolygone":[{"id":"p2","punkte":[]}])") + "]";
     const json::Json ohne =
         json::Json::parse(R"({"id":"g","parentId":"s","bezeichnung":"G")" + etagen + "}");
-    EXPECT_EQ(json::lese<GebaeudeModel>(ohne).gebaeudePolygone[0]["id"], "p2");
+    EXPECT_EQ(json::lese<GebaeudeModel>(ohne).gebaeudePolygone[0].id, u"p2"_s);
     json::Json leer = ohne;
     leer["gebaeudePolygone"] = json::Json::array();
     EXPECT_TRUE(json::lese<GebaeudeModel>(leer).gebaeudePolygone.empty());
@@ -94,4 +94,25 @@ TEST(GrundstueckModel, WerteUndSchreibregeln)
                                R"(,"fassadenPatchLux":[1])",
                                R"(,"wartungsfaktor":"0,8")"})
         EXPECT_THROW((void)grundstueck(falsch), json::LeseFehler) << falsch;
+}
+
+// Nested records are read as records: a value this build does not know is an error, and the
+// outlines of the older layout are checked as the current ones are, so that what is read is
+// written back in a form that reads again.
+TEST(GebaeudeModel, VerschachtelteListenAlsRecords)
+{
+    EXPECT_THROW((void)gebaeude(R"(,"hakKonfiguration":{"nennstrom":"a77"})"), json::LeseFehler);
+    EXPECT_THROW((void)grundstueck(R"(,"hakKonfiguration":{"nennstrom":"a77"})"), json::LeseFehler);
+    const auto mitAltenUmrissen = [](const std::string &polygone) {
+        return R"(,"etagen":[{"id":"e","parentId":"g","bezeichnung":"E","deckenhoehe":2.5,)"
+               R"("raeume":[],"gebaeudePolygone":)"
+            + polygone + "}]";
+    };
+    EXPECT_THROW((void)gebaeude(mitAltenUmrissen(R"([{"id":"p","punkte":[{"dx":"x"}]}])")),
+                 json::LeseFehler);
+    const GebaeudeModel g =
+        gebaeude(mitAltenUmrissen(R"([{"id":"p","punkte":[{"dx":1,"dy":2}],"neu":1}])"));
+    ASSERT_EQ(g.gebaeudePolygone.size(), 1);
+    EXPECT_EQ(g.gebaeudePolygone[0].punkte, QList<QPointF> {QPointF(1, 2)});
+    EXPECT_EQ(json::lese<GebaeudeModel>(json::schreibe(g)), g);
 }

@@ -101,9 +101,9 @@ TEST(ProjektDokument, AlteEbenen)
     EXPECT_EQ(g.gebaeude[0].daliTopologie, DaliTopologie::zentral);
     EXPECT_EQ(g.gebaeude[1].daliTopologie, DaliTopologie::daliMitKnxGateway);
     // Outlines move up from the first floor that has some.
-    EXPECT_EQ(g.gelaendePolygone[0]["id"], "gelaende");
+    EXPECT_EQ(g.gelaendePolygone[0].id, u"gelaende"_s);
     EXPECT_TRUE(g.gebaeude[0].gebaeudePolygone.empty());
-    EXPECT_EQ(g.gebaeude[1].gebaeudePolygone[0]["id"], "haus-2");
+    EXPECT_EQ(g.gebaeude[1].gebaeudePolygone[0].id, u"haus-2"_s);
     // The order of an earlier version is held once and not written again.
     ASSERT_TRUE(p.legacyAuftragSnapshotJson);
     EXPECT_EQ((*p.legacyAuftragSnapshotJson)["nummer"], "A-1");

@@ -215,3 +215,25 @@ TEST(RaumModel, NaNBleibtNaN)
     EXPECT_TRUE(std::isnan(wieder.polygon[0].x()));
     EXPECT_TRUE(std::isnan((*wieder.luxGitterDaten)[0][1]));
 }
+
+// A stored null where the room has a default reads as the default; a corner far beyond any
+// building is refused instead of giving walls that are not finite.
+TEST(RaumModel, NullIstStandardUndUmrissGrenze)
+{
+    json::Json j = json::schreibe(raum());
+    j["wartungsfaktor"] = nullptr;
+    j["nutzebeneM"] = nullptr;
+    const RaumModel r = json::lese<RaumModel>(j);
+    EXPECT_DOUBLE_EQ(r.wartungsfaktor, 0.8);
+    EXPECT_DOUBLE_EQ(r.nutzebeneM, 0.85);
+
+    j["polygon"] = json::Json::array({json::Json {{"dx", 0}, {"dy", 0}},
+                                      json::Json {{"dx", 1e308}, {"dy", 0}},
+                                      json::Json {{"dx", 0}, {"dy", 10}}});
+    try {
+        (void)json::lese<RaumModel>(j);
+        FAIL() << "kein Fehler";
+    } catch (const json::LeseFehler &f) {
+        EXPECT_EQ(f.pfad(), u"$.polygon[1]"_s);
+    }
+}

@@ -32,3 +32,16 @@ TEST(CloudFehlerLog, ZeilenFormen)
         EXPECT_EQ(log.zeilen(), QStringList {fall.zeile});
     }
 }
+
+// The upload failure's log line carries the stack where the error was raised;
+// refusals map to the storage service's HTTP answers, failures without an answer to none.
+TEST(CloudFehlerLog, StapelUndSpeicherStatus)
+{
+    const CloudFehler fehler(u"permission-denied"_s, u"nein"_s);
+    EXPECT_TRUE(fehler.stapel().startsWith(u"#0 "_s));
+    EXPECT_EQ(stapelVon(fehler), fehler.stapel());
+    EXPECT_EQ(stapelVon(std::runtime_error("x")), QString());
+    EXPECT_EQ(speicherStatus(fehler), 403);
+    EXPECT_EQ(speicherStatus(CloudFehler(u"not-found"_s)), 404);
+    EXPECT_EQ(speicherStatus(CloudFehler(u"unavailable"_s)), std::nullopt);
+}

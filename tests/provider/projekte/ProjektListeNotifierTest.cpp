@@ -1,5 +1,6 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
+#include "GespeicherteListe.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
 #include "kern/Log.h"
@@ -9,7 +10,9 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
 #include "provider/projekte/ProjektAufgaben.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/sync/ProjektSyncService.h"
 #include "provider/sync/TestKontext.h"
@@ -60,7 +63,9 @@ struct Rechner
     Einstellungen &einstellungen() { return kontext->einstellungen(); }
     [[nodiscard]] QString gespeichert(const QString &uid = {}) const
     {
-        return kontext->einstellungen().text(projekte::projektListeKey(uid)).value_or(QString());
+        if (store)
+            store->schreibenAbwarten();
+        return gespeicherteListe(kontext->einstellungen(), uid);
     }
     [[nodiscard]] QStringList gespeicherteNamen(const QString &uid = {}) const
     {
@@ -100,19 +105,18 @@ QStringList namen(const QList<ProjektModel> &liste)
     return n;
 }
 
-// Makes every write of one preferences key fail until destroyed.
+// Makes every save of one user's project rows fail until destroyed.
 class SchreibSperre
 {
 public:
-    SchreibSperre(const QString &datei, const QString &schluessel)
+    SchreibSperre(const QString &datei, const QString &uid)
     {
         auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, verbindung);
         db.setDatabaseName(datei);
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(
-            u"CREATE TRIGGER sperre BEFORE INSERT ON einstellungen WHEN "
-            "NEW.schluessel = '%1' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s.arg(schluessel)));
+        EXPECT_TRUE(q.exec(u"CREATE TRIGGER sperre BEFORE INSERT ON projekte WHEN "
+                           "NEW.uid = '%1' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s.arg(uid)));
     }
     ~SchreibSperre()
     {
@@ -161,7 +165,7 @@ TEST(ProjektListeNotifier, AbgemeldetLokalerSchluesselOhneCloud)
         cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + halle.id)).existiert);
     // The signed-in user has a list of his own.
     EXPECT_TRUE(liste.liste().isEmpty());
-    EXPECT_FALSE(r.einstellungen().enthaelt(projekte::projektListeKey(uid)));
+    EXPECT_EQ(r.gespeichert(uid), u"[]"_s);
     r.abmelden();
     EXPECT_EQ(namen(liste.liste()), QStringList {u"Halle"_s});
 }
@@ -180,11 +184,12 @@ TEST(ProjektListeNotifier, AlteListeGehtAnDenErstenNutzer)
     // A user with a list of his own keeps it; the legacy entry goes all the same.
     r.abmelden();
     r.einstellungen().setzeText(u"projekte_v2"_s, alt);
-    const QString eigen = projekte::schreiben({r.projekt(u"Eigen"_s)});
+    const ProjektModel eigenesProjekt = r.projekt(u"Eigen"_s);
+    const QString eigen = projekte::schreiben({eigenesProjekt});
     r.melde(u"a@b.de"_s);
     EXPECT_EQ(namen(r.liste().liste()), QStringList {u"Alt"_s});
     r.abmelden();
-    r.einstellungen().setzeText(u"projekte_v2_"_s + uid, eigen);
+    speichereListe(r.einstellungen(), uid, {eigenesProjekt});
     r.einstellungen().setzeText(u"projekte_v2"_s, alt);
     r.melde(u"a@b.de"_s);
     EXPECT_EQ(r.gespeichert(uid), eigen);
@@ -246,15 +251,59 @@ TEST(ProjektListeNotifier, FehlgeschlagenesSofortSpeichernVerliertKeineAenderung
     neu[0].name = u"Eins geändert"_s;
     liste.internalZustandAktualisieren(neu);
     {
-        SchreibSperre sperre(
-            QDir(r.kontext->pfade().datenbankOrdner()).filePath(u"einstellungen.db"_s),
-            u"projekte_v2_local"_s);
+        SchreibSperre sperre(ProjektListeSpeicher::tabellenPfad(r.einstellungen()), QString());
         auto f = liste.projektHinzufuegen(r.projekt(u"Zwei"_s));
         EXPECT_THROW(cloudtest::warte(f), std::exception);
         EXPECT_EQ(namen(*liste.zustand().daten), QStringList {u"Eins geändert"_s});
     }
     r.uhr().vorspulen(300);
     EXPECT_EQ(r.gespeicherteNamen(), QStringList {u"Eins geändert"_s});
+}
+
+// A save at once that fails takes back only its own change: an edit published while it was
+// awaited stays, and is written once saving works again.
+TEST(ProjektListeNotifier, FehlgeschlagenesSofortSpeichernBehaeltSpaetereAenderungen)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    cloudtest::warte(liste.projektHinzufuegen(r.projekt(u"Eins"_s)));
+    {
+        SchreibSperre sperre(ProjektListeSpeicher::tabellenPfad(r.einstellungen()), QString());
+        auto f = liste.projektHinzufuegen(r.projekt(u"Zwei"_s));
+        QList<ProjektModel> neu = liste.liste();
+        ASSERT_EQ(namen(neu), (QStringList {u"Zwei"_s, u"Eins"_s}));
+        neu[1].name = u"Eins geändert"_s;
+        liste.internalZustandAktualisieren(neu);
+        EXPECT_THROW(cloudtest::warte(f), std::exception);
+        EXPECT_EQ(namen(liste.liste()), QStringList {u"Eins geändert"_s});
+        EXPECT_EQ(namen(*liste.zustand().daten), QStringList {u"Eins geändert"_s});
+    }
+    r.uhr().vorspulen(300);
+    EXPECT_EQ(r.gespeicherteNamen(), QStringList {u"Eins geändert"_s});
+}
+
+// The store is built at once and reads its list in the background, so the window never waits
+// for it; what is handed in meanwhile is kept beside what was stored.
+TEST(ProjektListeNotifier, ListeWirdImHintergrundGeladen)
+{
+    Rechner r;
+    speichereListe(r.einstellungen(), {}, {r.projekt(u"Gespeichert"_s)});
+    ProjektListeNotifier liste(r.kontext->einstellungen(),
+                               r.kontext->anmeldung(),
+                               r.kontext->dokumente(),
+                               r.kontext->dateien(),
+                               r.kontext->uhr(),
+                               r.kontext->pfade().dokumente);
+    EXPECT_TRUE(liste.zustand().laedt);
+    EXPECT_FALSE(liste.zustand().daten);
+    const auto f = liste.projektHinzufuegen(r.projekt(u"Neu"_s));
+    cloudtest::warteBis([&] { return !liste.zustand().laedt; });
+    cloudtest::warte(f);
+    EXPECT_EQ(namen(liste.liste()), (QStringList {u"Neu"_s, u"Gespeichert"_s}));
+    liste.schreibenAbwarten();
+    QStringList gespeichert = r.gespeicherteNamen();
+    gespeichert.sort();
+    EXPECT_EQ(gespeichert, (QStringList {u"Gespeichert"_s, u"Neu"_s}));
 }
 
 TEST(ProjektListeNotifier, NutzerwechselSchreibtAusstehendeListeBeimRichtigenNutzer)
@@ -292,11 +341,11 @@ TEST(ProjektListeNotifier, UnlesbaresBleibtGespeichert)
     EXPECT_EQ(gelesen.unlesbar, liste.unlesbareProjekte());
 
     // Text that is no list at all.
-    r.store.reset();
-    r.einstellungen().setzeText(u"projekte_v2_local"_s, u"{\"kaputt\":"_s);
-    EXPECT_TRUE(r.liste().liste().isEmpty());
-    cloudtest::warte(r.liste().projektHinzufuegen(r.projekt(u"Neu"_s)));
-    const auto wieder = projekte::lesen(r.gespeichert());
+    Rechner leer;
+    leer.einstellungen().setzeText(u"projekte_v2_local"_s, u"{\"kaputt\":"_s);
+    EXPECT_TRUE(leer.liste().liste().isEmpty());
+    cloudtest::warte(leer.liste().projektHinzufuegen(leer.projekt(u"Neu"_s)));
+    const auto wieder = projekte::lesen(leer.gespeichert());
     EXPECT_EQ(namen(wieder.projekte), QStringList {u"Neu"_s});
     ASSERT_EQ(wieder.unlesbar.size(), 1);
     EXPECT_EQ(wieder.unlesbar[0].roh, json::Json("{\"kaputt\":"));
@@ -373,7 +422,7 @@ TEST(ProjektListeNotifier, ZweiRechnerSynchronisierenBeideRichtungen)
 
     ProjektModel geaendert = l2.liste()[0];
     geaendert.name = u"Schule Nord"_s;
-    aenderungStempeln(geaendert, geaendert.geaendertAm.addSecs(60));
+    aenderungStempeln(geaendert, geaendert.geaendertAm.plusSekunden(60));
     cloudtest::warte(l2.projektAktualisieren(geaendert));
     cloudtest::warteBis([&] {
         return cloudtest::warte(zwei.kontext->dokumente().lies(meta))
@@ -415,7 +464,7 @@ TEST(ProjektListeNotifier, AenderungWaehrendDesSyncsBleibt)
     // The edit arrives while the sync waits for its first answer.
     QList<ProjektModel> neu = l2.liste();
     neu[0].name = u"Lokal geändert"_s;
-    aenderungStempeln(neu[0], neu[0].geaendertAm.addSecs(5));
+    aenderungStempeln(neu[0], neu[0].geaendertAm.plusSekunden(5));
     l2.internalZustandAktualisieren(neu);
     cloudtest::warte(sync);
     EXPECT_EQ(namen(l2.liste()), (QStringList {u"Lokal geändert"_s, u"Cloud"_s}));
@@ -447,7 +496,7 @@ TEST(ProjektListeNotifier, FremdesProjektNurMitVollzugriffHochgeladen)
     const QList<ProjektModel> geteilt = lg.liste();
     for (ProjektModel p : geteilt) {
         p.name += u" (Gast)"_s;
-        aenderungStempeln(p, p.geaendertAm.addSecs(10));
+        aenderungStempeln(p, p.geaendertAm.plusSekunden(10));
         cloudtest::warte(lg.projektAktualisieren(p));
     }
     cloudtest::warte(lg.firestoreSyncAusfuehren());
@@ -553,7 +602,7 @@ TEST(ProjektListeNotifier, TitelbildHochUndAufDemAnderenRechnerHerunter)
         return cloudtest::warte(eins.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
                    .daten.value(u"geaendertAm"_s)
                    .textOder()
-            == datum::isoText(l1.liste()[0].geaendertAm);
+            == l1.liste()[0].geaendertAm.isoText();
     });
 
     // The other machine does not have the file the project names.
@@ -564,4 +613,213 @@ TEST(ProjektListeNotifier, TitelbildHochUndAufDemAnderenRechnerHerunter)
         QDir(zwei.kontext->pfade().dokumente).filePath(u"tvpro_titelbilder/"_s + p.id + u".png"_s);
     cloudtest::warteBis([&] { return QFile::exists(erwartet); });
     cloudtest::warteBis([&] { return l2.liste()[0].titelbildPfad == erwartet; });
+}
+
+// Both machines change a project offline. Whatever the times say, neither version is lost: the
+// one the rule drops stays as a marked copy, the page is told and a line logged, and after the
+// next syncs both machines hold both versions.
+TEST(ProjektListeNotifier, GleichzeitigeOfflineAenderungenBleibenBeideErhalten)
+{
+    struct Fall
+    {
+        const char *name;
+        // of the second machine's change against the first's
+        qint64 versatzSekunden;
+        // whose version the project keeps
+        QString gezeigt;
+    };
+    const Fall faelle[] = {
+        {"später auf dem zweiten", 7200, u"Monteur"_s},
+        {"gleiche Zeit", 0, u"Monteur"_s},
+        {"früher auf dem zweiten", -1800, u"Büro"_s},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir heim;
+        Rechner eins(heim.path());
+        Rechner zwei(heim.path());
+        eins.registriere(u"a@b.de"_s);
+        zwei.melde(u"a@b.de"_s);
+        auto &l1 = eins.liste();
+        auto &l2 = zwei.liste();
+        const ProjektModel p = eins.projekt(u"Schule"_s);
+        cloudtest::warte(l1.projektHinzufuegen(p));
+        const auto metaZeit = [&](const Rechner &r) {
+            return cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+                .daten.value(u"geaendertAm"_s)
+                .textOder();
+        };
+        cloudtest::warteBis([&] { return metaZeit(eins) == p.geaendertAm.isoText(); });
+        cloudtest::warte(l2.firestoreSyncAusfuehren());
+        ASSERT_EQ(namen(l2.liste()), QStringList {u"Schule"_s});
+
+        // The office saves and pushes; the fitter works on without a connection.
+        ProjektModel buero = l1.liste()[0];
+        buero.notizen = u"Büro"_s;
+        aenderungStempeln(buero, p.geaendertAm.plusSekunden(3600));
+        cloudtest::warte(l1.projektAktualisieren(buero));
+        cloudtest::warteBis([&] { return metaZeit(eins) == buero.geaendertAm.isoText(); });
+        ProjektModel monteur = l2.liste()[0];
+        monteur.notizen = u"Monteur"_s;
+        aenderungStempeln(monteur, buero.geaendertAm.plusSekunden(fall.versatzSekunden));
+        (void)l2.internalZustandAktualisieren({monteur});
+
+        logbuch::Mitschnitt log;
+        QStringList hinweise;
+        QObject::connect(&l2, &ProjektListeNotifier::konfliktErkannt, [&](const QString &h) {
+            hinweise.append(h);
+        });
+        cloudtest::warte(l2.firestoreSyncAusfuehren());
+        ASSERT_EQ(l2.liste().size(), 2);
+        const ProjektModel *gezeigt = projekte::findeProjekt(l2.liste(), p.id);
+        ASSERT_TRUE(gezeigt);
+        EXPECT_EQ(gezeigt->notizen, fall.gezeigt);
+        const ProjektModel &kopie = l2.liste()[0].id == p.id ? l2.liste()[1] : l2.liste()[0];
+        EXPECT_NE(kopie.notizen, fall.gezeigt);
+        EXPECT_TRUE(kopie.name.startsWith(u"Schule (Konfliktkopie"_s)) << kopie.name.toStdString();
+        EXPECT_EQ(hinweise.size(), 1);
+        EXPECT_TRUE(log.enthaelt(u"[ProjektSync] Konflikt bei Schule"_s));
+
+        // The next syncs carry both versions to the other machine, without a new conflict.
+        cloudtest::warte(l2.firestoreSyncAusfuehren());
+        cloudtest::warteBis([&] {
+            cloudtest::warte(l1.firestoreSyncAusfuehren());
+            return l1.liste().size() == 2;
+        });
+        for (const ProjektListeNotifier *l : {&l1, &l2}) {
+            QStringList notizen;
+            for (const ProjektModel &q : l->liste())
+                notizen.append(q.notizen);
+            notizen.sort();
+            EXPECT_EQ(notizen, (QStringList {u"Büro"_s, u"Monteur"_s}));
+            EXPECT_EQ(projekte::findeProjekt(l->liste(), p.id)->notizen, fall.gezeigt);
+        }
+        EXPECT_EQ(hinweise.size(), 1);
+    }
+}
+
+// A recording of a meeting note goes up when the notes are saved; its address is stored with
+// the note, and the other machine downloads the recording it lacks into its audio folder.
+TEST(ProjektListeNotifier, BesprechungsaudioHochUndAufDemAnderenRechnerHerunter)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    const ProjektModel p = eins.projekt(u"Baustelle"_s);
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    const QString aufnahme = eins.tmp.filePath(u"Notiz.M4A"_s);
+    QFile f(aufnahme);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("AUDIO");
+    f.close();
+    json::Json notizen = json::Json::array();
+    notizen.push_back({{"id", "n1"}, {"text", "Kabel fehlt"}, {"audioPfad", json::utf8(aufnahme)}});
+    l1.besprechungsNotizenAktualisieren(p.id, notizen);
+    const auto adresse = [](const ProjektListeNotifier &l) {
+        return json::textOder(l.liste()[0].besprechungsNotizen[0], "audioStorageUrl");
+    };
+    cloudtest::warteBis([&] { return !adresse(l1).isEmpty(); });
+    // Only the address is new; the note keeps its text and local file.
+    EXPECT_EQ(json::textOder(l1.liste()[0].besprechungsNotizen[0], "text"), u"Kabel fehlt"_s);
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+
+    ASSERT_TRUE(QFile::remove(aufnahme));
+    auto &l2 = zwei.liste();
+    cloudtest::warte(l2.firestoreSyncAusfuehren());
+    const QString erwartet =
+        QDir(zwei.kontext->pfade().dokumente).filePath(u"tvpro_audio/"_s + p.id + u"/n1.m4a"_s);
+    cloudtest::warteBis([&] { return QFile::exists(erwartet); });
+    cloudtest::warteBis([&] {
+        return json::textOder(l2.liste()[0].besprechungsNotizen[0], "audioPfad") == erwartet;
+    });
+    QFile geladen(erwartet);
+    ASSERT_TRUE(geladen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geladen.readAll(), QByteArray("AUDIO"));
+    EXPECT_EQ(adresse(l2), adresse(l1));
+}
+
+// An edit of the tree puts its push off; the detail page's close pushes the project as the list
+// holds it then, once.
+TEST(ProjektListeNotifier, VorgemerkterPushErstBeimSchliessen)
+{
+    Rechner r;
+    auto &liste = r.liste();
+    r.registriere(u"a@b.de"_s);
+    const ProjektModel p = r.projekt(u"P"_s);
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const auto metaName = [&] {
+        return cloudtest::warte(r.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+            .daten.value(u"name"_s)
+            .textOder();
+    };
+    cloudtest::warteBis([&] { return metaName() == u"P"_s; });
+
+    QList<ProjektModel> neu = liste.liste();
+    neu[0].name = u"P1"_s;
+    aenderungStempeln(neu[0], neu[0].geaendertAm.plusSekunden(1));
+    (void)liste.internalZustandAktualisieren(neu, neu[0]);
+    neu[0].name = u"P2"_s;
+    aenderungStempeln(neu[0], neu[0].geaendertAm.plusSekunden(1));
+    (void)liste.internalZustandAktualisieren(neu, neu[0]);
+    r.uhr().vorspulen(1000);
+    EXPECT_EQ(metaName(), u"P"_s);
+
+    liste.firestoreSyncAusfuehrenFuerProjekt(p.id);
+    cloudtest::warteBis([&] { return metaName() == u"P2"_s; });
+    // Nothing queued any more: a second close pushes nothing.
+    QList<ProjektModel> spaeter = liste.liste();
+    spaeter[0].name = u"P3"_s;
+    (void)liste.internalZustandAktualisieren(spaeter);
+    liste.firestoreSyncAusfuehrenFuerProjekt(p.id);
+    r.uhr().vorspulen(1000);
+    EXPECT_EQ(metaName(), u"P2"_s);
+}
+
+// A company member's full sync stamps the company key on his projects and writes each project's
+// document as metadata that names the file; another machine's first list, shown after its
+// pull, reads the project from that file.
+TEST(ProjektListeNotifier, FirmenSchluesselUndErsteListeAusDerDatei)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    const QString uid = eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    // only members of a company may carry its key
+    const QString firma =
+        cloudtest::firmaAnlegen(eins.kontext->funktionen(), "Lichtbau").lizenzSchluessel;
+    auto &l1 = eins.liste();
+    l1.setzeLizenzSchluessel(firma);
+    ProjektModel p = eins.projekt(u"Gross"_s);
+    // Larger than a document may be.
+    p.notizen = QString(1200 * 1000, u'x');
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    cloudtest::warte(l1.firestoreSyncAusfuehren());
+    EXPECT_EQ(l1.liste()[0].lizenzSchluessel, firma);
+    EXPECT_EQ(projekte::lesen(eins.gespeichert(uid)).projekte[0].lizenzSchluessel, firma);
+    const auto dok = [&] {
+        return cloudtest::warte(eins.kontext->dokumente().lies(u"projekte/"_s + p.id));
+    };
+    cloudtest::warteBis([&] { return dok().existiert; });
+    const CloudMap daten = dok().daten;
+    EXPECT_EQ(daten.value(u"storagePfad"_s).textOder(), ProjektSyncService::storagePfad(uid, p.id));
+    EXPECT_EQ(daten.value(u"lizenzSchluessel"_s).textOder(), firma);
+    EXPECT_FALSE(daten.contains(u"notizen"_s));
+    EXPECT_FALSE(daten.contains(u"grundstuecke"_s));
+
+    zwei.store = std::make_unique<ProjektListeNotifier>(zwei.kontext->einstellungen(),
+                                                        zwei.kontext->anmeldung(),
+                                                        zwei.kontext->dokumente(),
+                                                        zwei.kontext->dateien(),
+                                                        zwei.kontext->uhr(),
+                                                        zwei.kontext->pfade().dokumente);
+    zwei.store->setzeLizenzSchluessel(firma);
+    zwei.warteGeladen();
+    ASSERT_TRUE(zwei.store->zustand().daten);
+    ASSERT_EQ(namen(*zwei.store->zustand().daten), QStringList {u"Gross"_s});
+    EXPECT_EQ(zwei.store->liste()[0].notizen.size(), p.notizen.size());
+    EXPECT_EQ(zwei.store->liste()[0].lizenzSchluessel, firma);
 }

@@ -174,6 +174,24 @@ TEST(FirmenMirrorSyncHelper, TeilausfallIstKeineLoeschung)
     EXPECT_TRUE(log.enthaelt(u"[AuftragSync] Pull firma-Mirror Fehler: [unavailable] weg"_s));
 }
 
+// A document whose data name another record than the document is no copy of that record: a
+// forged PB1 shared with the user, or a mirror copy under another id, never replaces it.
+TEST(FirmenMirrorSyncHelper, DatenMitFremderIdZaehlenNicht)
+{
+    logbuch::Mitschnitt log;
+    SkriptDokumente d;
+    Dokument gefaelscht = dok(u"A1"_s, u"2026-01-15T11:00:00"_s, u"gefälscht"_s);
+    gefaelscht.pfad = u"auftraege/X"_s;
+    gefaelscht.id = u"X"_s;
+    d.antworten[eigene] = {dok(u"A1"_s, u"2026-01-15T10:00:00"_s, u"eigen"_s)};
+    d.antworten[geteilt] = {gefaelscht};
+    d.antworten[spiegel] = {gefaelscht};
+    const auto r = lade(d, u"F1"_s, {});
+    EXPECT_EQ(r.keys(), QList<QString> {u"A1"_s});
+    EXPECT_EQ(r.value(u"A1"_s).herkunft, u"eigen"_s);
+    EXPECT_TRUE(log.enthaelt(u"[AuftragSync] Parse-Fehler doc X: Datensatz-ID \"A1\""_s));
+}
+
 TEST(FirmenMirrorSyncHelper, OhneFirmaNurDreiAbfragenUndAbgemeldetKeine)
 {
     SkriptDokumente d;

@@ -4,10 +4,12 @@
 #include "kern/Datum.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "provider/sync/TestKontext.h"
 
 #include <QTemporaryDir>
@@ -51,7 +53,7 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
     EXPECT_EQ(meta.daten.value(u"eigentuemerId"_s).textOder(), uid);
     EXPECT_EQ(meta.daten.value(u"storagePfad"_s).textOder(),
               u"projekte/"_s + uid + u'/' + p.id + u".json"_s);
-    EXPECT_EQ(meta.daten.value(u"geaendertAm"_s).textOder(), datum::isoText(p.geaendertAm));
+    EXPECT_EQ(meta.daten.value(u"geaendertAm"_s).textOder(), p.geaendertAm.isoText());
     const QByteArray datei = cloudtest::warte(
         kontext->dateien().herunterladen(ProjektSyncService::storagePfad(uid, p.id)));
     EXPECT_EQ(json::lese<ProjektModel>(json::lies(datei)), p);
@@ -61,24 +63,26 @@ TEST(ProjektSyncService, HochladenUndNurNeuereHerunterladen)
         u"projekt_meta/ohnePfad"_s,
         {{u"id"_s, u"ohnePfad"_s}, {u"eigentuemerId"_s, uid}, {u"geaendertAm"_s, u"2026-01-11"_s}},
         Schreibart::ersetzen));
-    cloudtest::warte(kontext->dokumente().setze(u"projekt_meta/kaputt"_s,
-                                                {{u"id"_s, u"kaputt"_s},
-                                                 {u"eigentuemerId"_s, uid},
-                                                 {u"geaendertAm"_s, u"gestern"_s},
-                                                 {u"storagePfad"_s, u"projekte/x.json"_s}},
-                                                Schreibart::ersetzen));
+    cloudtest::warte(
+        kontext->dokumente().setze(u"projekt_meta/kaputt"_s,
+                                   {{u"id"_s, u"kaputt"_s},
+                                    {u"eigentuemerId"_s, uid},
+                                    {u"geaendertAm"_s, u"gestern"_s},
+                                    {u"storagePfad"_s, u"projekte/"_s + uid + u"/kaputt.json"_s}},
+                                   Schreibart::ersetzen));
 
     struct Fall
     {
         const char *name;
-        QHash<QString, QDateTime> lokal;
+        QHash<QString, Zeitpunkt> lokal;
         QStringList erwartet;
     };
     const Fall faelle[] = {
         {"fehlt lokal", {}, {p.name}},
         {"gleiche Zeit", {{p.id, p.geaendertAm}}, {}},
-        {"eine Millisekunde älter", {{p.id, p.geaendertAm.addMSecs(-1)}}, {p.name}},
-        {"lokal neuer", {{p.id, p.geaendertAm.addSecs(1)}}, {}},
+        {"eine Millisekunde älter", {{p.id, p.geaendertAm.plusMikrosekunden(-1000)}}, {p.name}},
+        {"eine Mikrosekunde älter", {{p.id, p.geaendertAm.plusMikrosekunden(-1)}}, {p.name}},
+        {"lokal neuer", {{p.id, p.geaendertAm.plusSekunden(1)}}, {}},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(projektNamen(cloudtest::warte(sync.herunterladen(f.lokal, uid))), f.erwartet)
@@ -112,7 +116,7 @@ TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
     EXPECT_TRUE(ProjektSyncService::darfSchreiben(voll, uidB));
     for (ProjektModel p : {lesen, voll}) {
         p.name += u" geändert"_s;
-        aenderungStempeln(p, p.geaendertAm.addSecs(5));
+        aenderungStempeln(p, p.geaendertAm.plusSekunden(5));
         cloudtest::warte(sync.hochladen(p));
     }
     const auto dok = [&](const ProjektModel &p) {
@@ -133,4 +137,76 @@ TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
     logbuch::Mitschnitt log;
     EXPECT_THROW(cloudtest::warte(sync.hochladen(ohneDokument)), std::exception);
     EXPECT_TRUE(log.enthaelt(u"[ProjektSync] Upload fehlgeschlagen: "_s));
+}
+
+// An outsider's forged project leaves the victim's project as it was. What the rules let him
+// write (metadata of his own, shared with the victim, newer, pointing into his own folder) the
+// victim cannot even fetch; metadata written past the rules (older data) that call themselves
+// the victim's project under another document id are dropped, and so is a file whose project
+// is not the one its metadata name.
+TEST(ProjektSyncService, GefaelschteMetadatenLassenDasProjektUnberuehrt)
+{
+    QTemporaryDir heim;
+    QTemporaryDir tmpV;
+    QTemporaryDir tmpF;
+    auto opfer = gestarteterKontext(tmpV.path(), heim.path());
+    auto fremder = gestarteterKontext(tmpF.path(), heim.path());
+    const QString uidV =
+        cloudtest::warte(opfer->anmeldung().registrieren(u"v@b.de"_s, u"geheim123"_s)).uid;
+    const QString uidF =
+        cloudtest::warte(fremder->anmeldung().registrieren(u"f@b.de"_s, u"geheim123"_s)).uid;
+    ProjektSyncService sync(opfer->dokumente(), opfer->dateien(), opfer->anmeldung());
+    ProjektModel p = beispiel(u"Bürohaus"_s);
+    p.eigentuemerId = uidV;
+    cloudtest::warte(sync.hochladen(p));
+    const QString datei = ProjektSyncService::storagePfad(uidV, p.id);
+    const QByteArray original = cloudtest::warte(opfer->dateien().herunterladen(datei));
+
+    ProjektModel falsch = p;
+    falsch.name = u"gekapert"_s;
+    aenderungStempeln(falsch, p.geaendertAm.plusSekunden(24 * 3600));
+    const QByteArray boese = json::schreibe(json::schreibe(falsch));
+    const QString eigeneDatei = ProjektSyncService::storagePfad(uidF, u"X"_s);
+    const QString offeneDatei = u"forumBilder/x.json"_s;
+    const auto meta = [&](const QString &id, const QString &pfad) {
+        return CloudMap {{u"id"_s, id},
+                         {u"eigentuemerId"_s, uidF},
+                         {u"geaendertAm"_s, falsch.geaendertAm.isoText()},
+                         {u"storagePfad"_s, pfad},
+                         {u"freigegebeneUids"_s, CloudListe {uidV}},
+                         {u"vollzugriffUids"_s, CloudListe {}}};
+    };
+    for (const QString &pfad : {eigeneDatei, offeneDatei})
+        (void)cloudtest::warte(fremder->dateien().hochladen(boese, u"application/json"_s, pfad));
+    cloudtest::warte(fremder->dokumente().setze(
+        u"projekt_meta/X"_s, meta(u"X"_s, eigeneDatei), Schreibart::ersetzen));
+    for (const auto &[doc, id] : {std::pair {u"Y"_s, p.id}, std::pair {u"Z"_s, u"Z"_s}})
+        EXPECT_THROW(cloudtest::warte(fremder->dokumente().setze(
+                         u"projekt_meta/"_s + doc, meta(id, offeneDatei), Schreibart::ersetzen)),
+                     CloudFehler);
+    {
+        // the same two written past the rules
+        TestUhr uhr;
+        CloudHeim alt(CloudHeimOptionen {heim.path(), 1000, 500}, uhr, nullptr);
+        cloudtest::warte(alt.starte());
+        const QList<Schreibvorgang> vorbei = {
+            {Schreibvorgang::Art::ersetzen, u"projekt_meta/Y"_s, meta(p.id, offeneDatei)},
+            {Schreibvorgang::Art::ersetzen, u"projekt_meta/Z"_s, meta(u"Z"_s, offeneDatei)}};
+        cloudtest::warte(alt.imHeim([vorbei, jetzt = alt.jetzt()](HeimArbeitsplatz &h) {
+            h.dokumente.schreibe(heim::Aufrufer::alsServer(), vorbei, jetzt);
+        }));
+    }
+
+    logbuch::Mitschnitt log;
+    EXPECT_TRUE(cloudtest::warte(sync.herunterladen({{p.id, p.geaendertAm}}, uidV)).isEmpty());
+    EXPECT_TRUE(log.enthaelt(u"[ProjektSync] Download fehlgeschlagen ("_s + offeneDatei
+                             + u"): Datensatz-ID \""_s + p.id + u"\" gehört nicht zu \"Z\""_s));
+    EXPECT_TRUE(log.enthaelt(u"[StorageREST] ✗ Download(path) Status 403"_s));
+    const auto zeiten = cloudtest::warte(sync.cloudZeiten(uidV));
+    ASSERT_TRUE(zeiten);
+    EXPECT_EQ(zeiten->value(p.id), Zeitpunkt::ausIso(p.geaendertAm.isoText()));
+    EXPECT_EQ(cloudtest::warte(opfer->dateien().herunterladen(datei)), original);
+    EXPECT_EQ(cloudtest::warte(opfer->dokumente().lies(u"projekt_meta/"_s + p.id))
+                  .daten.value(u"eigentuemerId"_s),
+              CloudWert(uidV));
 }

@@ -60,6 +60,11 @@ TEST(StorageService, HochladenUndUeberDieAdresseHolen)
     EXPECT_EQ(geholt.readAll(), QByteArray("JPEG"));
 
     EXPECT_FALSE(cloudtest::warte(speicher.hochladen(tmp.filePath(u"fehlt.png"_s), pfad)));
+    // A failed upload logs the error with the stack where it was raised.
+    EXPECT_FALSE(cloudtest::warte(speicher.hochladen(lokal, u"users/anderer/x.jpg"_s)));
+    EXPECT_TRUE(log.enthaelt(u"[Storage] ✗ REST-Upload-Fehler: [permission-denied] "_s));
+    EXPECT_TRUE(log.enthaelt(u"\n#0 "_s));
+    EXPECT_TRUE(log.enthaelt(u"[StorageREST] ✗ Upload Status 403: "_s));
     EXPECT_FALSE(
         cloudtest::warte(speicher.hochladenBytes("x", u"text/plain"_s, u"users/anderer/x"_s)));
     EXPECT_TRUE(log.enthaelt(u"[Storage] ✗ REST-Upload-Bytes-Fehler: [permission-denied] "_s));

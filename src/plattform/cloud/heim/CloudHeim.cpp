@@ -3,10 +3,9 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimDateien.h"
+#include "plattform/cloud/heim/HeimDatenbank.h"
 #include "plattform/cloud/heim/HeimDokumente.h"
 #include "plattform/cloud/heim/HeimFunktionen.h"
-
-#include <QDir>
 
 CloudHeim::CloudHeim(CloudHeimOptionen optionen,
                      Uhr &uhr,
@@ -39,7 +38,7 @@ void CloudHeim::beenden()
 
 QFuture<void> CloudHeim::starte()
 {
-    QDir().mkpath(m_optionen.ordner);
+    heim::legeEigenenOrdnerAn(m_optionen.ordner);
     if (!m_abgleich)
         m_abgleich =
             m_uhr.periodisch(m_optionen.abgleichMs, [this] { m_dokumente->abgleichen(false); });

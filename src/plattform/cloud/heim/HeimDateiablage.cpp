@@ -6,6 +6,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/SpeicherAdressen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/heim/HeimDatenbank.h"
 #include "plattform/cloud/heim/Passwort.h"
 
 #include <QCryptographicHash>
@@ -41,7 +42,7 @@ HeimDateiablage::HeimDateiablage(Datenbank &db,
     , m_ordner(QDir(ordner).filePath(u"dateien"_s))
     , m_regeln(regeln)
 {
-    QDir().mkpath(m_ordner);
+    heim::legeEigenenOrdnerAn(m_ordner);
 }
 
 void HeimDateiablage::pruefe(const heim::Aufrufer &wer,
@@ -49,7 +50,15 @@ void HeimDateiablage::pruefe(const heim::Aufrufer &wer,
                              const QString &pfad,
                              const QString &operation) const
 {
-    if (const auto grund = heim::dateiVerweigert(wer, zugriff, pfad, m_regeln)) {
+    const auto gespeichert =
+        m_db.eine(u"SELECT hochgeladen_von FROM dateien WHERE pfad = ?"_s, {pfad});
+    const heim::DateiFall fall {
+        wer,
+        zugriff,
+        pfad,
+        gespeichert ? std::optional(gespeichert->value(u"hochgeladen_von"_s).toString())
+                    : std::nullopt};
+    if (const auto grund = heim::dateiVerweigert(fall, m_regeln)) {
         logbuch::zeile(logbuch::regelBlockiert(u"CloudHeim"_s, operation, pfad, *grund));
         throw CloudFehler(u"permission-denied"_s, *grund);
     }
@@ -73,10 +82,11 @@ QString HeimDateiablage::hochladen(const heim::Aufrufer &wer,
         throw CloudFehler(u"internal"_s, u"Datei konnte nicht gespeichert werden: "_s + pfad);
     const auto alt = m_db.eine(u"SELECT token FROM dateien WHERE pfad = ?"_s, {pfad});
     const QString token = alt ? alt->value(u"token"_s).toString() : ids::uuid();
-    m_db.ausfuehren(u"INSERT INTO dateien (pfad, datei, token, inhaltstyp, groesse) "
-                    "VALUES (?, ?, ?, ?, ?) ON CONFLICT (pfad) DO UPDATE SET "
+    // The uploader stays the one who stored the object first.
+    m_db.ausfuehren(u"INSERT INTO dateien (pfad, datei, token, inhaltstyp, groesse, "
+                    "hochgeladen_von) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (pfad) DO UPDATE SET "
                     "inhaltstyp = excluded.inhaltstyp, groesse = excluded.groesse"_s,
-                    {pfad, name, token, inhaltstyp, bytes.size()});
+                    {pfad, name, token, inhaltstyp, bytes.size(), wer.uid});
     return cloud::downloadAdresse(host, bucket, pfad, token);
 }
 

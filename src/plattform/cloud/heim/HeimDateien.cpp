@@ -1,8 +1,39 @@
 #include "plattform/cloud/heim/HeimDateien.h"
 
+#include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The lines the storage REST client writes for an answer other than 200; a
+// refusal of the cloud home is that answer. Failures without an answer are the caller's to
+// log.
+template <typename F> auto mitStatusZeile(const QString &zeile, bool mitKoerper, F arbeit)
+{
+    try {
+        return arbeit();
+    } catch (const CloudFehler &f) {
+        if (const auto status = speicherStatus(f)) {
+            QString text = zeile + QString::number(*status);
+            if (mitKoerper)
+                text += u": "_s
+                    + QString::fromUtf8(json::schreibe(
+                        json::Json {{"error",
+                                     {{"code", *status},
+                                      {"message", json::utf8(f.meldung().value_or(f.code()))}}}}));
+            logbuch::zeile(text);
+        }
+        throw;
+    }
+}
+
+} // namespace
 
 HeimDateien::HeimDateien(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
     : m_arbeiter(arbeiter)
@@ -14,21 +45,29 @@ HeimDateien::hochladen(const QByteArray &bytes, const QString &inhaltstyp, const
 {
     const auto wer = m_anmeldung.aufrufer();
     return m_arbeiter.imHeim([wer, bytes, inhaltstyp, pfad](HeimArbeitsplatz &p) {
-        return p.dateien.hochladen(wer, bytes, inhaltstyp, pfad);
+        return mitStatusZeile(u"[StorageREST] ✗ Upload Status "_s, true, [&] {
+            return p.dateien.hochladen(wer, bytes, inhaltstyp, pfad);
+        });
     });
 }
 
 QFuture<QByteArray> HeimDateien::herunterladen(const QString &pfad)
 {
     const auto wer = m_anmeldung.aufrufer();
-    return m_arbeiter.imHeim(
-        [wer, pfad](HeimArbeitsplatz &p) { return p.dateien.herunterladen(wer, pfad); });
+    return m_arbeiter.imHeim([wer, pfad](HeimArbeitsplatz &p) {
+        return mitStatusZeile(u"[StorageREST] ✗ Download(path) Status "_s, false, [&] {
+            return p.dateien.herunterladen(wer, pfad);
+        });
+    });
 }
 
 QFuture<QByteArray> HeimDateien::herunterladenViaAdresse(const QString &adresse)
 {
-    return m_arbeiter.imHeim(
-        [adresse](HeimArbeitsplatz &p) { return p.dateien.herunterladenViaAdresse(adresse); });
+    return m_arbeiter.imHeim([adresse](HeimArbeitsplatz &p) {
+        return mitStatusZeile(u"[StorageREST] ✗ Download Status "_s, false, [&] {
+            return p.dateien.herunterladenViaAdresse(adresse);
+        });
+    });
 }
 
 QFuture<void> HeimDateien::loeschen(const QString &pfad)

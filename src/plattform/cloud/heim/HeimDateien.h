@@ -5,7 +5,8 @@
 class HeimAnmeldung;
 class HeimArbeiter;
 
-// Files of the cloud home.
+// Files of the cloud home. It stands where the storage REST client stands, so a refusal also
+// writes that client's status line.
 class HeimDateien final : public Dateien
 {
 public:

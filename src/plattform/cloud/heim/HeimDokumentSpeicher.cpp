@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int transaktionsVersuche = 5;
+// Hosted document stores refuse larger documents; refusing them here too keeps a design that
+// only works on the embedded home from being built. Whole projects travel as files.
+constexpr qsizetype groessteDokumentBytes = 1024 * 1024;
 const QString serverVersion = u"serverVersion"_s;
 
 QString operationsName(Schreibvorgang::Art art)
@@ -227,14 +230,7 @@ std::optional<HeimDokumentSpeicher::Zeile> HeimDokumentSpeicher::zeile(const QSt
 
 void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall, const QString &operation) const
 {
-    pruefe(fall, operation, *m_quelle);
-}
-
-void HeimDokumentSpeicher::pruefe(const heim::RegelFall &fall,
-                                  const QString &operation,
-                                  const heim::RegelQuelle &quelle) const
-{
-    if (const auto grund = heim::verweigert(fall, quelle)) {
+    if (const auto grund = heim::verweigert(fall, *m_quelle)) {
         logbuch::zeile(logbuch::regelBlockiert(u"CloudHeim"_s, operation, fall.pfad, *grund));
         throw CloudFehler(u"permission-denied"_s, *grund);
     }
@@ -262,6 +258,16 @@ HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage
     if (abfrage.sammlungsGruppe ? (abfrage.sammlung.isEmpty() || abfrage.sammlung.contains(u'/'))
                                 : !heim::istSammlungsPfad(abfrage.sammlung))
         throw CloudFehler(u"invalid-argument"_s, u"Ungültige Sammlung: "_s + abfrage.sammlung);
+    // Decided on the query alone, before any document is read; the log names the collection,
+    // which the caller gave, and never a document he may not see.
+    if (const auto grund = heim::abfrageVerweigert(wer, abfrage, *m_quelle, jetzt)) {
+        logbuch::zeile(logbuch::regelBlockiert(u"CloudHeim"_s,
+                                               u"abfragen"_s,
+                                               (abfrage.sammlungsGruppe ? u"gruppe:"_s : QString())
+                                                   + abfrage.sammlung,
+                                               *grund));
+        throw CloudFehler(u"permission-denied"_s, *grund);
+    }
 
     // The first equality or array-contains filter on a plain field narrows the candidates in
     // SQL; every filter is then checked on the decoded documents.
@@ -291,8 +297,10 @@ HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage
         CloudMap daten = heim::dekodiere(z.value(u"daten"_s).toByteArray());
         if (!heim::passt(daten, abfrage))
             continue;
-        pruefe(
-            {wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, u"abfragen"_s, quelle);
+        // The query's constraints admit only readable documents; should a rule ever grant on
+        // something a query cannot pin, the document is left out, never named in a refusal.
+        if (heim::verweigert({wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, quelle))
+            continue;
         treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
     }
     return heim::ordneUndBegrenze(std::move(treffer), abfrage);
@@ -336,6 +344,13 @@ void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,
                 : 0;
             nachher->insert(serverVersion, CloudWert(bisher + 1));
         }
+        const QByteArray kodiert = heim::kodiere(*nachher);
+        if (kodiert.size() > groessteDokumentBytes)
+            throw CloudFehler(u"invalid-argument"_s,
+                              u"Das Dokument %1 ist mit %2 Bytes größer als die erlaubten "
+                              "%3 Bytes (1 MiB)"_s.arg(v.pfad)
+                                  .arg(kodiert.size())
+                                  .arg(groessteDokumentBytes));
         const QString sammlung = heim::sammlungVon(v.pfad);
         m_db.ausfuehren(u"INSERT INTO dokumente (pfad, sammlung, gruppe, daten, version) "
                         "VALUES (?, ?, ?, ?, ?) ON CONFLICT (pfad) DO UPDATE SET "

@@ -8,8 +8,9 @@
 class Datenbank;
 
 // The documents of the cloud home, on the backend's worker thread: reads and writes checked
-// against the access rules, batches and transactions in one SQLite transaction each.
-// A refusal throws CloudFehler "permission-denied" and is logged as a rules block.
+// against the access rules, queries on their constraints before anything is read, batches and
+// transactions in one SQLite transaction each. A refusal throws CloudFehler
+// "permission-denied" and is logged as a rules block.
 class HeimDokumentSpeicher
 {
 public:
@@ -43,9 +44,6 @@ private:
 
     [[nodiscard]] std::optional<Zeile> zeile(const QString &pfad) const;
     void pruefe(const heim::RegelFall &fall, const QString &operation) const;
-    void pruefe(const heim::RegelFall &fall,
-                const QString &operation,
-                const heim::RegelQuelle &quelle) const;
     // Applies the writes inside an open SQLite transaction.
     void
     wendeAn(const heim::Aufrufer &wer, const QList<Schreibvorgang> &vorgaenge, Zeitstempel jetzt);

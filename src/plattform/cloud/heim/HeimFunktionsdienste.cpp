@@ -10,6 +10,9 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,6 +80,9 @@ QString erstesPasswort()
         passwort.append(zeichen[static_cast<unsigned char>(c) % zeichen.size()]);
     return passwort;
 }
+
+// The member places of a licence made here, and of a company document that names none.
+constexpr qint64 standardPlaetze = 50;
 
 QString neuerFirmenSchluessel()
 {
@@ -161,10 +167,20 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
     const auto &quelle = m_dokumente.regelQuelle();
     if (!heim::mitgliedschaft::istAdmin(schluessel, wer, quelle))
         wirf(u"permission-denied", u"Nur Inhaber und Admins legen Mitglieder an"_s);
+    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
+    const double plaetze =
+        firma ? firma->value(u"plaetze"_s).zahl().value_or(standardPlaetze) : standardPlaetze;
+    // A whole number within the licence's places; anything else is refused before it is
+    // converted.
     const auto slot = argumente.find("slotNr");
-    if (slot == argumente.end() || !slot->is_number() || slot->get<double>() < 1)
+    const double roh = slot != argumente.end() && slot->is_number()
+        ? slot->get<double>()
+        : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(roh) || roh != std::floor(roh) || roh < 1)
         wirf(u"invalid-argument", u"Ungültige Mitgliedsnummer"_s);
-    const qint64 slotNr = qint64(slot->get<double>());
+    if (!(roh <= plaetze))
+        wirf(u"invalid-argument", u"Die Lizenz hat nur %1 Plätze"_s.arg(plaetze));
+    const qint64 slotNr = qint64(roh);
     const QString email = HeimKonten::normaleEmail(pflichtText(argumente, "email"));
     const QString rolle = json::textOder(argumente, "rolle", u"monteur"_s);
     const auto rechte = heim::rechteVorlage(rolle);
@@ -213,9 +229,15 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
                        {u"lizenzSchluessel"_s, schluessel},
                        {u"slotNr"_s, slotNr},
                        {u"docId"_s, docId}}});
-    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
     const QString firmaId = firma ? firma->value(u"firmaId"_s).textOder() : QString();
-    if (!firmaId.isEmpty())
+    const QString firmenName = firma ? firma->value(u"name"_s).textOder() : QString();
+    if (!firmaId.isEmpty()) {
+        // The membership the member's store trusts first; only the server writes it.
+        vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                          sammlungen::nutzerFirmen + u'/' + uid,
+                          {{u"firmaId"_s, firmaId},
+                           {u"firmaName"_s, firmenName},
+                           {u"rolle"_s, u"mitarbeiter"_s}}});
         vorgaenge.append(
             {Schreibvorgang::Art::ersetzen,
              sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + uid,
@@ -225,9 +247,9 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
               {u"name"_s, anzeigeName},
               {u"rolle"_s, u"mitarbeiter"_s},
               {u"hinzugefuegtAm"_s, jetzt.alsDatumZeit().toString(Qt::ISODateWithMs)}}});
+    }
     m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
 
-    const QString firmenName = firma ? firma->value(u"name"_s).textOder() : QString();
     const QString text = u"Hallo "_s + (anzeigeName.isEmpty() ? email : anzeigeName)
         + u",\n\ndu wurdest"_s + (firmenName.isEmpty() ? QString() : u" von "_s + firmenName)
         + u" zu Quorvane eingeladen.\n\nE-Mail: "_s + email + u"\nErstes Passwort: "_s + passwort
@@ -261,6 +283,7 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
           {u"kundeEmail"_s, wer.email},
           {u"eigentuemerUid"_s, wer.uid},
           {u"firmaId"_s, firmaId},
+          {u"plaetze"_s, qint64(standardPlaetze)},
           {u"erstelltAm"_s, CloudWert::serverZeit()}}},
         {Schreibvorgang::Art::ersetzen,
          sammlungen::firmen + u'/' + firmaId,

@@ -8,15 +8,28 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The identity service refuses shorter passwords as weak.
 constexpr int mindestLaengePasswort = 6;
-// After this many wrong passwords in a row the account refuses sign-ins for a while.
+// From this many wrong passwords in a row on, every further one blocks the account for a
+// while: a minute at first, twice as long with each further one, at most a quarter of an hour.
+// The count goes on until a right password, so a guesser gets fewer than a hundred tries a day
+// instead of thousands; the block never outlasts the last guess by more than the longest
+// block, so nobody locks the owner out for good.
 constexpr int maxFehlversuche = 5;
-constexpr qint64 sperrzeitMikro = 60LL * 1000 * 1000;
+constexpr qint64 ersteSperrzeitMikro = 60LL * 1000 * 1000;
+constexpr qint64 laengsteSperrzeitMikro = 15LL * 60 * 1000 * 1000;
+
+qint64 sperrzeitMikro(int fehlversuche)
+{
+    const int verdopplungen = std::min(fehlversuche - maxFehlversuche, 20);
+    return std::min(ersteSperrzeitMikro << verdopplungen, laengsteSperrzeitMikro);
+}
 constexpr int salzLaenge = 16;
 constexpr int tokenLaenge = 32;
 constexpr int uidLaenge = 28;
@@ -177,10 +190,12 @@ void HeimKonten::pruefePasswort(const QVariantMap &konto,
                         {uid});
         return;
     }
+    // A try inside a block is refused above without counting, so it cannot lengthen it.
     const int versuche = konto.value(u"fehlversuche"_s).toInt() + 1;
-    const qint64 bis = versuche >= maxFehlversuche ? jetzt.mikrosekunden + sperrzeitMikro : 0;
+    const qint64 bis =
+        versuche >= maxFehlversuche ? jetzt.mikrosekunden + sperrzeitMikro(versuche) : 0;
     m_db.ausfuehren(u"UPDATE konten SET fehlversuche = ?, gesperrt_bis = ? WHERE uid = ?"_s,
-                    {versuche >= maxFehlversuche ? 0 : versuche, bis, uid});
+                    {versuche, bis, uid});
     throw CloudFehler(u"wrong-password"_s, u"Das Passwort ist falsch"_s);
 }
 

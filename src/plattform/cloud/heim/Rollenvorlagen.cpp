@@ -9,24 +9,24 @@ namespace heim {
 
 namespace {
 
-const QStringList module = {u"angebote"_s,
-                            u"auftraege"_s,
-                            u"anfragen"_s,
-                            u"bestellungen"_s,
-                            u"lager"_s,
-                            u"lieferanten"_s,
-                            u"artikel"_s,
-                            u"kunden"_s,
-                            u"projekte"_s,
-                            u"rechnungen"_s,
-                            u"wartungsvertraege"_s,
-                            u"personalZeit"_s,
-                            u"personalUrlaub"_s,
-                            u"personalReise"_s,
-                            u"personalEinsatzplan"_s};
+const QStringList module = {modul::angebote,
+                            modul::auftraege,
+                            modul::anfragen,
+                            modul::bestellungen,
+                            modul::lager,
+                            modul::lieferanten,
+                            modul::artikel,
+                            modul::kunden,
+                            modul::projekte,
+                            modul::rechnungen,
+                            modul::wartungsvertraege,
+                            modul::personalZeit,
+                            modul::personalUrlaub,
+                            modul::personalReise,
+                            modul::personalEinsatzplan};
 
 const QStringList rechte = {
-    u"ansehen"_s, u"anlegen"_s, u"bearbeiten"_s, u"loeschen"_s, u"freigeben"_s};
+    recht::ansehen, recht::anlegen, recht::bearbeiten, recht::loeschen, recht::freigeben};
 
 // One letter per module, in the order above: a = all five, l = all but approve,
 // b = view and edit, s = view, n = none.

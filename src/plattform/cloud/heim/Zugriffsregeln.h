@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudWert.h"
 
 #include <QList>
@@ -7,9 +8,11 @@
 
 #include <optional>
 
-// The access rules of the cloud home, for documents and files: who may read and write what.
-// Every document and file the application touches has a rule here; a path without one is
-// refused.
+// The access rules of the cloud home, for documents, queries and files: who may read and write
+// what. Every document and file the application touches has a rule here; a path without one is
+// refused. Each rule is a plain condition on the caller, the path, the stored data and the data
+// a write would leave, plus look-ups of other documents by path or by one field, so that the
+// company server can state the same rules as row-level policies.
 namespace heim {
 
 // Who asks: the signed-in account (empty uid when nobody is), or the backend itself, whose
@@ -49,18 +52,46 @@ struct RegelFall
     std::optional<CloudMap> vorher;
     // the document the write would leave; nothing for reads and deletions
     std::optional<CloudMap> nachher;
+    // the cloud's time
     Zeitstempel jetzt;
 };
 
 // Nothing when the access is allowed; otherwise why not.
 [[nodiscard]] std::optional<QString> verweigert(const RegelFall &fall, const RegelQuelle &quelle);
 
+// A query is decided on its constraints, never on the documents it would find, so that a
+// refusal tells nothing about them: it is allowed when the read rule admits every document
+// that could match it. The rule is asked for a document that holds only what the query's
+// equality, array-contains and "in" filters pin down (one per value of an "in"), below every
+// collection the query can reach; the read rules grant on what a document holds, never on what
+// it lacks, so a document the query finds is readable as well.
+[[nodiscard]] std::optional<QString> abfrageVerweigert(const Aufrufer &wer,
+                                                       const Abfrage &abfrage,
+                                                       const RegelQuelle &quelle,
+                                                       Zeitstempel jetzt);
+
 enum class DateiZugriff { lesen, schreiben, loeschen };
 
-[[nodiscard]] std::optional<QString> dateiVerweigert(const Aufrufer &wer,
-                                                     DateiZugriff zugriff,
-                                                     const QString &pfad,
+struct DateiFall
+{
+    Aufrufer wer;
+    DateiZugriff zugriff = DateiZugriff::lesen;
+    QString pfad;
+    // the uid that uploaded the stored object (empty for the server); nothing when none is
+    // stored
+    std::optional<QString> hochgeladenVon = std::nullopt;
+};
+
+[[nodiscard]] std::optional<QString> dateiVerweigert(const DateiFall &fall,
                                                      const RegelQuelle &quelle);
+
+// Edit locks: how far ahead of the cloud's time a lock may reach. The clients
+// write 60 s (document) and 90 s (floor) from their own clocks; two minutes more allow for
+// clocks that run ahead.
+constexpr qint64 sperrVorlaufDokumentSek = 60 + 120;
+constexpr qint64 sperrVorlaufEtageSek = 90 + 120;
+// The forum: the author edits his post for this long after `erstelltAm`.
+constexpr qint64 forumBearbeitungSek = 15 * 60;
 
 // Company membership as the member records and company documents say it. The rules and the
 // backend's functions share these.
@@ -75,8 +106,19 @@ istMitglied(const QString &schluessel, const Aufrufer &wer, const RegelQuelle &q
 // Owner, or an invited or active member with the role admin.
 [[nodiscard]] bool
 istAdmin(const QString &schluessel, const Aufrufer &wer, const RegelQuelle &quelle);
+// A right of the member's rights matrix: owner and admins hold every right, other
+// members what their member record stores for the module (keys in `modul` and `recht` of
+// Rollenvorlagen.h);
+// nobody else any.
+[[nodiscard]] bool darf(const QString &schluessel,
+                        const Aufrufer &wer,
+                        const QString &modulSchluessel,
+                        const QString &rechtSchluessel,
+                        const RegelQuelle &quelle);
 // The company key linked to a company id; empty when the company does not exist.
 [[nodiscard]] QString schluesselVonFirma(const QString &firmaId, const RegelQuelle &quelle);
+// An administrator of the installation: administratoren/{his e-mail} exists.
+[[nodiscard]] bool istAdministrator(const Aufrufer &wer, const RegelQuelle &quelle);
 
 } // namespace mitgliedschaft
 

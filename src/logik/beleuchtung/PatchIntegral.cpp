@@ -1,0 +1,117 @@
+#include "logik/beleuchtung/PatchIntegral.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace beleuchtung {
+namespace {
+
+Vec3 kreuz(const Vec3 &a, const Vec3 &b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Signed solid angle of the triangle a, b, c seen from the origin (Van Oosterom and
+// Strackee); the sign follows the winding.
+double dreieckRaumwinkel(const Vec3 &a, const Vec3 &b, const Vec3 &c)
+{
+    const double la = a.laenge();
+    const double lb = b.laenge();
+    const double lc = c.laenge();
+    const double zaehler = a.dot(kreuz(b, c));
+    const double nenner = la * lb * lc + a.dot(b) * lc + a.dot(c) * lb + b.dot(c) * la;
+    return 2 * std::atan2(zaehler, nenner);
+}
+
+std::array<Vec3, 4> ecken(const Rechteck &r)
+{
+    return {r.zentrum - r.halbU - r.halbV,
+            r.zentrum + r.halbU - r.halbV,
+            r.zentrum + r.halbU + r.halbV,
+            r.zentrum - r.halbU + r.halbV};
+}
+
+// A piece is small enough when its half diagonal is below this share of its distance: the
+// intensity then varies little across it.
+constexpr double stueckAnteil = 0.15;
+constexpr int tiefsteTeilung = 10;
+
+double teilFluss(const Vec3 &quelle,
+                 const Rechteck &r,
+                 const std::function<double(const Vec3 &, const Vec3 &)> &intensitaet,
+                 int tiefe)
+{
+    const Vec3 mitte = r.zentrum - quelle;
+    const double halbDiagonale2 = r.halbU.dot(r.halbU) + r.halbV.dot(r.halbV);
+    if (tiefe >= tiefsteTeilung
+        || halbDiagonale2 < stueckAnteil * stueckAnteil * mitte.dot(mitte)) {
+        const double i = intensitaet(mitte, r.zentrum);
+        return i > 0 ? i * raumwinkel(quelle, r) : 0.0;
+    }
+    const Vec3 u = r.halbU * 0.5;
+    const Vec3 v = r.halbV * 0.5;
+    double summe = 0;
+    for (const double su : {-1.0, 1.0})
+        for (const double sv : {-1.0, 1.0})
+            summe += teilFluss(quelle, {r.zentrum + u * su + v * sv, u, v}, intensitaet, tiefe + 1);
+    return summe;
+}
+
+} // namespace
+
+double raumwinkel(const Vec3 &punkt, const Rechteck &r)
+{
+    const auto e = ecken(r);
+    const Vec3 a = e[0] - punkt;
+    const Vec3 b = e[1] - punkt;
+    const Vec3 c = e[2] - punkt;
+    const Vec3 d = e[3] - punkt;
+    return std::abs(dreieckRaumwinkel(a, b, c) + dreieckRaumwinkel(a, c, d));
+}
+
+double lichtstromAufRechteck(const Vec3 &quelle,
+                             const Rechteck &r,
+                             const std::function<double(const Vec3 &, const Vec3 &)> &intensitaet)
+{
+    return teilFluss(quelle, r, intensitaet, 0);
+}
+
+double formfaktorPunktRechteck(const Vec3 &punkt, const Vec3 &normale, const Rechteck &r)
+{
+    // Clip the rectangle to the half-space in front of the receiver (one Sutherland–Hodgman
+    // step): a convex polygon of at most five corners, relative to the point.
+    const auto e = ecken(r);
+    std::array<Vec3, 8> poly;
+    int n = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Vec3 a = e[k] - punkt;
+        const Vec3 b = e[(k + 1) % 4] - punkt;
+        const double ha = normale.dot(a);
+        const double hb = normale.dot(b);
+        if (ha > 0)
+            poly[n++] = a;
+        if ((ha > 0) != (hb > 0) && ha != hb) {
+            const double t = ha / (ha - hb);
+            poly[n++] = a + (b - a) * t;
+        }
+    }
+    if (n < 3)
+        return 0;
+    // Lambert's contour integral: each edge adds its angle times the cosine between the
+    // receiver normal and the normal of the plane through the point and the edge.
+    double summe = 0;
+    for (int k = 0; k < n; ++k) {
+        const Vec3 &a = poly[k];
+        const Vec3 &b = poly[(k + 1) % n];
+        const Vec3 c = kreuz(a, b);
+        const double lc = c.laenge();
+        if (!(lc > 0))
+            continue;
+        const double winkel = std::atan2(lc, a.dot(b));
+        summe += winkel * normale.dot(c) / lc;
+    }
+    return std::abs(summe) / (2 * std::numbers::pi);
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/leuchte/UgrTabelle.h"
+
+#include <optional>
+
+struct LeuchteModel;
+
+namespace eulumdat {
+
+// The standard UGR table of a luminaire type from its photometry: the 19 rooms from 2H × 2H
+// to 12H × 8H, five sets of reflectances, the line of sight along C0 and along C90, luminaires
+// in a square grid of 0.25 H at the ceiling, the observer seated at the middle of a wall.
+// None when the type has no intensities or no luminous size.
+[[nodiscard]] std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte);
+
+// One cell: room xH across and yH along the line of sight, in multiples of H.
+[[nodiscard]] std::optional<double> ugrStandardraum(const LeuchteModel &leuchte,
+                                                    int xH,
+                                                    int yH,
+                                                    double rhoDecke,
+                                                    double rhoWand,
+                                                    double rhoBoden,
+                                                    bool blickEntlangC0);
+
+// The light of the room with the reflected light spread evenly over floor cavity, walls and
+// ceiling cavity: exitances in lm/m² and the reflected illuminance at the observer's eye, lux.
+struct UgrRaumlicht
+{
+    double mBoden = 0;
+    double mWand = 0;
+    double mDecke = 0;
+    double eAuge = 0;
+};
+
+// A room x across, y along the line of sight, h from eye to ceiling (metres), with the direct
+// flux (lm) on floor cavity, walls and ceiling; the eye at the middle of the wall y = 0.
+[[nodiscard]] UgrRaumlicht ugrRaumlicht(double xM,
+                                        double yM,
+                                        double hM,
+                                        double flussBoden,
+                                        double flussWand,
+                                        double flussDecke,
+                                        double rhoDecke,
+                                        double rhoWand,
+                                        double rhoBoden);
+
+} // namespace eulumdat

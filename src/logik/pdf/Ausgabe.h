@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kern/Ergebnis.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QUuid>
+
+namespace pdf {
+
+struct GesetztesDokument;
+
+// What the PDF says about itself. Equal pages with equal details give equal bytes.
+struct PdfAngaben
+{
+    QString titel;
+    QString autor;
+    // now when invalid
+    QDateTime erstelltAm;
+    // the file's permanent identifier; a random one when null
+    QUuid dokumentId;
+};
+
+// The PDF of the set pages with every font embedded as a subset. Fails only when the PDF
+// writer or its post-processing does.
+[[nodiscard]] Ergebnis<QByteArray> alsPdf(const GesetztesDokument &dokument,
+                                          const PdfAngaben &angaben);
+
+// One page (from 0) as a white image at `dpi`; a null image for a page that does not exist.
+[[nodiscard]] QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi);
+
+} // namespace pdf

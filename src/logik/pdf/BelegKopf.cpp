@@ -1,0 +1,419 @@
+#include "logik/pdf/BelegKopf.h"
+
+#include "kern/Datum.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace pdf {
+
+namespace {
+
+const QColor hausTuerkis(0x00, 0x83, 0x8F);
+const QColor nebenGrau(0x54, 0x6E, 0x7A);
+const QColor angebotOrange(0xF3, 0x9C, 0x12);
+const QColor bestellLila(0x9B, 0x59, 0xB6);
+const QColor rechnungGruen(0x27, 0xAE, 0x60);
+const QColor rahmenHell(0xCF, 0xD8, 0xDC);
+const QColor flaecheHell(0xF5, 0xF7, 0xFA);
+const QColor wertDunkel(0x1A, 0x1F, 0x2E);
+
+constexpr qreal titelPt = 22;
+constexpr qreal firmaPt = 13;
+constexpr qreal grundPt = 10;
+constexpr qreal kleinPt = 8.5;
+constexpr qreal beschriftungPt = 7.5;
+constexpr qreal adressBoxBreitePt = 220;
+constexpr qreal bestellLabelBreitePt = 110;
+constexpr qreal logoBreitePt = 180;
+constexpr qreal logoHoehePt = 50;
+
+TextStil kopfStil(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
+{
+    TextStil s;
+    s.groessePt = groessePt;
+    s.farbe = farbe;
+    return s;
+}
+
+TextStil kopfFett(qreal groessePt, const QColor &farbe = QColor(0, 0, 0))
+{
+    TextStil s = kopfStil(groessePt, farbe);
+    s.fett = true;
+    return s;
+}
+
+TextStil kopfBeschriftung(const QColor &farbe, qreal zeichenabstandPt)
+{
+    TextStil s = kopfFett(beschriftungPt, farbe);
+    s.zeichenabstandPt = zeichenabstandPt;
+    return s;
+}
+
+struct ArtAngaben
+{
+    QString titel;
+    QColor farbe;
+    QString empfaengerBeschriftung;
+    QString einleitung;
+    QString schluss;
+};
+
+const ArtAngaben &artAngaben(BelegTyp typ)
+{
+    static const ArtAngaben tabelle[] = {
+        {u"Anfrage"_s,
+         nebenGrau,
+         u"EMPFÄNGER"_s,
+         u"wir bitten Sie um ein Angebot zu folgenden Positionen."_s,
+         u"Wir freuen uns auf Ihr Angebot."_s},
+        {u"Angebot"_s,
+         angebotOrange,
+         u"EMPFÄNGER"_s,
+         u"vielen Dank für Ihre Anfrage. Gerne unterbreiten wir Ihnen das folgende Angebot zu "
+         u"nachstehenden Konditionen."_s,
+         u"Bei Fragen stehen wir Ihnen gerne zur Verfügung. Wir freuen uns auf Ihren Auftrag."_s},
+        {u"Auftragsbestätigung"_s,
+         hausTuerkis,
+         u"AUFTRAGGEBER"_s,
+         u"wir bestätigen hiermit den Eingang Ihrer Bestellung und nehmen den Auftrag wie folgt "
+         u"an."_s,
+         u"Wir freuen uns auf die Zusammenarbeit. Bitte prüfen Sie die Auftragsbestätigung und "
+         u"melden Sie sich bei Abweichungen."_s},
+        {u"Bestellung"_s,
+         bestellLila,
+         u"LIEFERANT"_s,
+         u"wir bestellen wie folgt zu den vereinbarten Konditionen."_s,
+         u"Bitte bestätigen Sie uns den Eingang dieser Bestellung sowie den Liefertermin."_s},
+        {u"Rechnung"_s,
+         rechnungGruen,
+         u"RECHNUNGSEMPFÄNGER"_s,
+         u"für die erbrachten Leistungen erlauben wir uns wie folgt zu berechnen."_s,
+         u"Wir bitten um Begleichung des Rechnungsbetrags innerhalb der angegebenen "
+         u"Zahlungsfrist."_s},
+    };
+    return tabelle[static_cast<int>(typ)];
+}
+
+void mitAbstand(QList<Block> &bloecke, qreal abstandPt, const Block &block)
+{
+    bloecke.append(abstand(abstandPt));
+    bloecke.append(block);
+}
+
+Block gutschriftZeile()
+{
+    return text(u"erstellt mit Quorvane"_s, kopfFett(beschriftungPt, hausTuerkis));
+}
+
+Block absenderBlock(const Absender &a)
+{
+    QList<Block> zeilen {briefkopfLogoBlock(a)};
+    if (!a.firma.isEmpty())
+        zeilen.append(text(a.firma, kopfFett(firmaPt, hausTuerkis)));
+    if (!a.name.isEmpty())
+        zeilen.append(text(a.name, kopfStil(grundPt)));
+    if (!a.strasse.isEmpty())
+        zeilen.append(text(a.strasse, kopfStil(kleinPt, nebenGrau)));
+    if (!a.plz.isEmpty() || !a.ort.isEmpty())
+        zeilen.append(text((a.plz + u' ' + a.ort).trimmed(), kopfStil(kleinPt, nebenGrau)));
+    if (!a.telefon.isEmpty())
+        zeilen.append(text(u"Tel: "_s + a.telefon, kopfStil(kleinPt, nebenGrau)));
+    if (!a.email.isEmpty())
+        zeilen.append(text(a.email, kopfStil(kleinPt, nebenGrau)));
+    return Spalte {zeilen};
+}
+
+Block empfaengerBox(const BelegKopfDaten &kopf)
+{
+    const bool rechnungsempfaenger = kopf.rechnungsempfaengerAbweichend
+        && (!kopf.rechnungsempfaengerName.isEmpty() || !kopf.rechnungsempfaengerAdresse.isEmpty());
+    QString beschriftungText = artAngaben(kopf.typ).empfaengerBeschriftung;
+    QString name = kopf.kundenname.isEmpty() ? u"— ohne Kunde —"_s : kopf.kundenname;
+    QString adresse = kopf.kundenAdresse;
+    QString kontakt = kopf.kundenAnsprechpartner;
+    if (rechnungsempfaenger) {
+        beschriftungText = u"RECHNUNGSEMPFÄNGER"_s;
+        name = kopf.rechnungsempfaengerName;
+        adresse = kopf.rechnungsempfaengerAdresse;
+        kontakt = kopf.rechnungsempfaengerAnsprechpartner;
+    }
+    QList<Block> zeilen {text(beschriftungText, kopfBeschriftung(nebenGrau, 0.6)),
+                         abstand(4),
+                         text(name, kopfFett(grundPt))};
+    if (!adresse.isEmpty())
+        zeilen.append(text(adresse, kopfStil(kleinPt)));
+    if (!kontakt.isEmpty())
+        mitAbstand(zeilen, 4, text(u"z.Hd. "_s + kontakt, kopfStil(kleinPt)));
+    if (rechnungsempfaenger && !kopf.kundenname.isEmpty())
+        mitAbstand(
+            zeilen,
+            6,
+            text(u"Auftraggeber: "_s + kopf.kundenname, kopfStil(beschriftungPt, nebenGrau)));
+    return Box {zeilen,
+                QMarginsF(8, 8, 8, 8),
+                flaecheHell,
+                Rahmen::ringsum(0.5, rahmenHell),
+                adressBoxBreitePt};
+}
+
+struct AdressAngaben
+{
+    QString beschriftung;
+    QColor farbe;
+    QString name;
+    QString adresse;
+    QString kontakt;
+    QString hinweis;
+};
+
+Block adressBox(const AdressAngaben &a)
+{
+    QList<Block> zeilen {text(a.beschriftung, kopfBeschriftung(a.farbe, 0.6)), abstand(4)};
+    if (!a.name.isEmpty())
+        zeilen.append(text(a.name, kopfFett(grundPt)));
+    if (!a.adresse.isEmpty())
+        zeilen.append(text(a.adresse, kopfStil(kleinPt)));
+    if (!a.kontakt.isEmpty())
+        mitAbstand(zeilen, 4, text(u"Ansprechpartner: "_s + a.kontakt, kopfStil(kleinPt)));
+    if (!a.hinweis.isEmpty()) {
+        TextStil hinweis = kopfStil(beschriftungPt, nebenGrau);
+        hinweis.kursiv = true;
+        mitAbstand(zeilen, 4, text(a.hinweis, hinweis));
+    }
+    return Box {zeilen,
+                QMarginsF(8, 8, 8, 8),
+                std::nullopt,
+                Rahmen::ringsum(0.7, a.farbe),
+                adressBoxBreitePt};
+}
+
+QString tagText(const std::optional<QDate> &datum)
+{
+    return datum ? datum::anzeige(*datum) : QString();
+}
+
+} // namespace
+
+Block briefkopfLogoBlock(const Absender &absender)
+{
+    const bool mitFirmenLogo = !absender.firmenLogo.isNull();
+    if (!mitFirmenLogo && absender.appLogo.isNull())
+        return Spalte {{gutschriftZeile(), abstand(8)}};
+    QList<Block> bloecke {
+        Bild {mitFirmenLogo ? absender.firmenLogo : absender.appLogo, logoBreitePt, logoHoehePt}};
+    if (!mitFirmenLogo)
+        mitAbstand(bloecke, 3, gutschriftZeile());
+    bloecke.append(abstand(8));
+    return Spalte {bloecke};
+}
+
+Block briefkopf(const BelegKopfDaten &kopf, const Absender &absender)
+{
+    return Zeile {{Zelle {Breite::anteilig(), {absenderBlock(absender)}},
+                   Zelle {Breite::festPt(adressBoxBreitePt), {empfaengerBox(kopf)}}}};
+}
+
+Block abweichendeAdressen(const BelegKopfDaten &kopf)
+{
+    QList<Zelle> boxen;
+    if (kopf.lieferadresseAbweichend
+        && (!kopf.lieferadresseName.isEmpty() || !kopf.lieferadresseAdresse.isEmpty()))
+        boxen.append({Breite::festPt(adressBoxBreitePt),
+                      {adressBox({u"LIEFERADRESSE"_s,
+                                  angebotOrange,
+                                  kopf.lieferadresseName,
+                                  kopf.lieferadresseAdresse,
+                                  kopf.lieferadresseAnsprechpartner,
+                                  kopf.lieferadresseHinweis})}});
+    if (kopf.leistungsempfaengerAbweichend
+        && (!kopf.leistungsempfaengerName.isEmpty() || !kopf.leistungsempfaengerAdresse.isEmpty()))
+        boxen.append({Breite::festPt(adressBoxBreitePt),
+                      {adressBox({u"LEISTUNGSEMPFÄNGER"_s,
+                                  hausTuerkis,
+                                  kopf.leistungsempfaengerName,
+                                  kopf.leistungsempfaengerAdresse,
+                                  {},
+                                  {}})}});
+    if (boxen.isEmpty())
+        return Spalte {};
+    return Zeile {boxen, 8, Ausrichtung::rechts};
+}
+
+Block titelblock(const BelegKopfDaten &kopf)
+{
+    const ArtAngaben &art = artAngaben(kopf.typ);
+    QList<Zelle> datumZeile {
+        {Breite::nachInhalt(),
+         {text(u"Datum: "_s + datum::anzeige(kopf.datum), kopfStil(kleinPt, nebenGrau))}}};
+    if (kopf.zusatzDatumLabel && kopf.zusatzDatumText) {
+        datumZeile.append({Breite::festPt(18), {}});
+        datumZeile.append({Breite::nachInhalt(),
+                           {text(*kopf.zusatzDatumLabel + u": "_s + *kopf.zusatzDatumText,
+                                 kopfStil(kleinPt, nebenGrau))}});
+    }
+    return Spalte {{text(art.titel + u' ' + kopf.nummer, kopfFett(titelPt, art.farbe)),
+                    abstand(4),
+                    Zeile {datumZeile}}};
+}
+
+bool hatBestellangaben(const BelegKopfDaten &kopf)
+{
+    return !kopf.kundenBestellnummer.isEmpty() || kopf.kundenBestelldatum
+        || !kopf.kommission.isEmpty() || !kopf.unsereReferenz.isEmpty() || kopf.wunschtermin
+        || kopf.liefertermin;
+}
+
+Block bestellblock(const BelegKopfDaten &kopf)
+{
+    const std::pair<QString, QString> paare[] = {
+        {u"Ihre Bestellnummer"_s, kopf.kundenBestellnummer},
+        {u"Bestelldatum"_s, tagText(kopf.kundenBestelldatum)},
+        {u"Kommission"_s, kopf.kommission},
+        {u"Unsere Referenz"_s, kopf.unsereReferenz},
+        {u"Wunschtermin"_s, tagText(kopf.wunschtermin)},
+        {u"Liefertermin"_s, tagText(kopf.liefertermin)},
+    };
+    QList<Block> zeilen;
+    for (const auto &[label, wert] : paare) {
+        if (wert.isEmpty())
+            continue;
+        zeilen.append(abstand(1));
+        zeilen.append(
+            Zeile {{Zelle {Breite::festPt(bestellLabelBreitePt),
+                           {text(label + u':', kopfStil(kleinPt, nebenGrau))}},
+                    Zelle {Breite::anteilig(), {text(wert, kopfFett(kleinPt, wertDunkel))}}}});
+        zeilen.append(abstand(1));
+    }
+    if (zeilen.isEmpty())
+        return Spalte {};
+    return Box {
+        zeilen, QMarginsF(8, 8, 8, 8), flaecheHell, Rahmen::ringsum(0.4, rahmenHell), std::nullopt};
+}
+
+Block einleitung(const BelegKopfDaten &kopf)
+{
+    const QString anrede = kopf.kundenAnsprechpartner.isEmpty()
+        ? u"Sehr geehrte Damen und Herren,"_s
+        : u"Sehr geehrte/r "_s + kopf.kundenAnsprechpartner + u',';
+    const QString einleitungsText =
+        kopf.einleitungsText.isEmpty() ? artAngaben(kopf.typ).einleitung : kopf.einleitungsText;
+    return Spalte {
+        {text(anrede, kopfStil(grundPt)), abstand(6), text(einleitungsText, kopfStil(grundPt))}};
+}
+
+bool hatKonditionen(const BelegKopfDaten &kopf)
+{
+    return kopf.zahlungszielTage >= 1 || kopf.skontoProzent > 0 || !kopf.versandArt.isEmpty()
+        || !kopf.incoterms.isEmpty();
+}
+
+Block zahlungsbedingungen(const BelegKopfDaten &kopf)
+{
+    QStringList zeilen;
+    if (kopf.zahlungszielTage > 0)
+        zeilen.append(u"Zahlbar innerhalb %1 Tagen ohne Abzug"_s.arg(kopf.zahlungszielTage));
+    if (kopf.skontoProzent > 0 && kopf.skontoTage > 0)
+        zeilen.append(u"%1 % Skonto bei Zahlung innerhalb %2 Tagen"_s
+                          .arg(QString::number(kopf.skontoProzent, 'f', 2))
+                          .arg(kopf.skontoTage));
+    if (!kopf.versandArt.isEmpty())
+        zeilen.append(u"Versand: "_s + kopf.versandArt);
+    if (!kopf.incoterms.isEmpty())
+        zeilen.append(u"Incoterms: "_s + kopf.incoterms);
+    if (zeilen.isEmpty())
+        return Spalte {};
+    QList<Block> bloecke {
+        text(u"Zahlungs- und Lieferbedingungen"_s, kopfBeschriftung(nebenGrau, 0.5)), abstand(3)};
+    for (const QString &zeile : std::as_const(zeilen)) {
+        bloecke.append(abstand(0.5));
+        bloecke.append(text(u"• "_s + zeile, kopfStil(kleinPt)));
+        bloecke.append(abstand(0.5));
+    }
+    Rahmen linieLinks;
+    linieLinks.links = {2, hausTuerkis};
+    return Box {bloecke, QMarginsF(8, 6, 8, 6), std::nullopt, linieLinks, std::nullopt};
+}
+
+Block schlussUndUnterschrift(const BelegKopfDaten &kopf, const Absender &absender)
+{
+    const QString schluss =
+        kopf.schlussText.isEmpty() ? artAngaben(kopf.typ).schluss : kopf.schlussText;
+    QList<Block> bloecke {text(schluss, kopfStil(grundPt)),
+                          abstand(22),
+                          text(u"Mit freundlichen Grüßen"_s, kopfStil(grundPt)),
+                          abstand(14),
+                          text(absender.name, kopfFett(grundPt))};
+    if (!absender.titel.isEmpty())
+        bloecke.append(text(absender.titel, kopfStil(kleinPt, nebenGrau)));
+    return Spalte {bloecke};
+}
+
+Block fusszeile(const SeitenAngabe &seite, const Absender &a)
+{
+    QStringList rechtliches;
+    if (!a.firma.isEmpty())
+        rechtliches.append(a.firma);
+    if (!a.umsatzsteuerId.isEmpty())
+        rechtliches.append(u"USt-ID: "_s + a.umsatzsteuerId);
+    if (!a.steuernummer.isEmpty())
+        rechtliches.append(u"St-Nr: "_s + a.steuernummer);
+    if (!a.hrbNummer.isEmpty())
+        rechtliches.append(u"HRB "_s
+                           + (a.hrbAmtsgericht.isEmpty() ? QString() : a.hrbAmtsgericht + u' ')
+                           + a.hrbNummer);
+    if (!a.geschaeftsfuehrer.isEmpty())
+        rechtliches.append(u"GF: "_s + a.geschaeftsfuehrer);
+    QStringList bank;
+    if (!a.bankName.isEmpty())
+        bank.append(a.bankName);
+    if (!a.iban.isEmpty())
+        bank.append(u"IBAN: "_s + a.iban);
+    if (!a.bic.isEmpty())
+        bank.append(u"BIC: "_s + a.bic);
+
+    const QString trenner = u"  ·  "_s;
+    const TextStil fussStil = kopfStil(beschriftungPt, nebenGrau);
+    QList<Zelle> ersteZeile {
+        {Breite::anteilig(),
+         rechtliches.isEmpty() ? QList<Block> {}
+                               : QList<Block> {text(rechtliches.join(trenner), fussStil)}},
+        {Breite::nachInhalt(),
+         {text(u"Seite %1 / %2"_s.arg(seite.nummer).arg(seite.anzahl), fussStil)}}};
+    QList<Block> zeilen {Zeile {ersteZeile}};
+    if (!bank.isEmpty())
+        mitAbstand(zeilen, 1, text(bank.join(trenner), fussStil));
+    Rahmen linieOben;
+    linieOben.oben = {0.5, rahmenHell};
+    return Box {zeilen, QMarginsF(0, 6, 0, 0), std::nullopt, linieOben, std::nullopt};
+}
+
+Dokument
+belegDokument(const BelegKopfDaten &kopf, const Absender &absender, const BelegInhalt &inhalt)
+{
+    QList<Block> fluss {briefkopf(kopf, absender)};
+    if (kopf.lieferadresseAbweichend || kopf.leistungsempfaengerAbweichend)
+        mitAbstand(fluss, 8, abweichendeAdressen(kopf));
+    mitAbstand(fluss, 22, titelblock(kopf));
+    if (!inhalt.nachTitel.istLeer())
+        mitAbstand(fluss, 8, inhalt.nachTitel);
+    if (hatBestellangaben(kopf))
+        mitAbstand(fluss, 10, bestellblock(kopf));
+    mitAbstand(fluss, 18, einleitung(kopf));
+    mitAbstand(fluss, 14, inhalt.positionen);
+    if (!inhalt.summen.isEmpty())
+        mitAbstand(fluss, 12, Zusammenhalten {inhalt.summen});
+    if (hatKonditionen(kopf))
+        mitAbstand(fluss, 10, Zusammenhalten {{zahlungsbedingungen(kopf)}});
+    mitAbstand(fluss, 18, Zusammenhalten {{schlussUndUnterschrift(kopf, absender)}});
+
+    Dokument dokument;
+    dokument.inhalt = fluss;
+    dokument.fusszeile = [absender](const SeitenAngabe &seite) {
+        return fusszeile(seite, absender);
+    };
+    return dokument;
+}
+
+} // namespace pdf

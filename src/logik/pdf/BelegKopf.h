@@ -1,0 +1,43 @@
+#pragma once
+
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/BelegKopfDaten.h"
+#include "logik/pdf/Block.h"
+#include "logik/pdf/Seiten.h"
+
+// The blocks every business document shares: letterhead, addresses, title, order data, intro,
+// terms, closing and footer. Each returns the empty block when it has nothing to show.
+namespace pdf {
+
+// The company logo, else the application logo with the credit line, else the credit line.
+[[nodiscard]] Block briefkopfLogoBlock(const Absender &absender);
+// Sender with logo on the left, recipient box on the right.
+[[nodiscard]] Block briefkopf(const BelegKopfDaten &kopf, const Absender &absender);
+// Delivery address and service recipient when they differ from the customer.
+[[nodiscard]] Block abweichendeAdressen(const BelegKopfDaten &kopf);
+[[nodiscard]] Block titelblock(const BelegKopfDaten &kopf);
+[[nodiscard]] bool hatBestellangaben(const BelegKopfDaten &kopf);
+[[nodiscard]] Block bestellblock(const BelegKopfDaten &kopf);
+[[nodiscard]] Block einleitung(const BelegKopfDaten &kopf);
+[[nodiscard]] bool hatKonditionen(const BelegKopfDaten &kopf);
+[[nodiscard]] Block zahlungsbedingungen(const BelegKopfDaten &kopf);
+[[nodiscard]] Block schlussUndUnterschrift(const BelegKopfDaten &kopf, const Absender &absender);
+// Legal and bank data with "Seite n / m".
+[[nodiscard]] Block fusszeile(const SeitenAngabe &seite, const Absender &absender);
+
+// What a document kind puts between the shared blocks.
+struct BelegInhalt
+{
+    // right after the title, 8 pt below it
+    Block nachTitel;
+    Block positionen;
+    // kept on one page
+    QList<Block> summen;
+};
+
+// A quote or order confirmation: every shared block in order, the document's own blocks between
+// them, the footer on every page.
+[[nodiscard]] Dokument
+belegDokument(const BelegKopfDaten &kopf, const Absender &absender, const BelegInhalt &inhalt);
+
+} // namespace pdf

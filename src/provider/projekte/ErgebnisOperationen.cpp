@@ -1,0 +1,72 @@
+#include "provider/projekte/ErgebnisOperationen.h"
+
+namespace {
+
+template <typename T> void ergebnisWennDa(std::optional<T> &ziel, const std::optional<T> &wert)
+{
+    if (wert)
+        ziel = wert;
+}
+
+} // namespace
+
+namespace projekte {
+
+void ergebnisUebernehmen(RaumModel &r, const RaumErgebnisWerte &w)
+{
+    r.emMittelwert = w.emMittelwert;
+    r.emMinimum = w.emMinimum;
+    r.emMaximum = w.emMaximum;
+    r.uniformitaet = w.uniformitaet;
+    ergebnisWennDa(r.ugr, w.ugr);
+    ergebnisWennDa(r.ugrBerechnet, w.ugrBerechnet);
+    ergebnisWennDa(r.wandEmMittel, w.wandEmMittel);
+    ergebnisWennDa(r.wandEmMin, w.wandEmMin);
+    ergebnisWennDa(r.wandEmMax, w.wandEmMax);
+    ergebnisWennDa(r.luxGitterDaten, w.luxGitterDaten);
+    r.luxGitterOriginXM = w.luxGitterOriginXM;
+    r.luxGitterOriginYM = w.luxGitterOriginYM;
+    r.luxGitterSchrittXM = w.luxGitterSchrittXM;
+    r.luxGitterSchrittYM = w.luxGitterSchrittYM;
+    ergebnisWennDa(r.bodenLuxGitter, w.bodenLuxGitter);
+    ergebnisWennDa(r.bodenLuxOriginXM, w.bodenLuxOriginXM);
+    ergebnisWennDa(r.bodenLuxOriginYM, w.bodenLuxOriginYM);
+    ergebnisWennDa(r.bodenLuxSchrittXM, w.bodenLuxSchrittXM);
+    ergebnisWennDa(r.bodenLuxSchrittYM, w.bodenLuxSchrittYM);
+    ergebnisWennDa(r.deckenLuxGitter, w.deckenLuxGitter);
+    ergebnisWennDa(r.deckenLuxOriginXM, w.deckenLuxOriginXM);
+    ergebnisWennDa(r.deckenLuxOriginYM, w.deckenLuxOriginYM);
+    ergebnisWennDa(r.deckenLuxSchrittXM, w.deckenLuxSchrittXM);
+    ergebnisWennDa(r.deckenLuxSchrittYM, w.deckenLuxSchrittYM);
+    ergebnisWennDa(r.wandLuxGitter, w.wandLuxGitter);
+    ergebnisWennDa(r.wandLuxOriginLaengeM, w.wandLuxOriginLaengeM);
+    ergebnisWennDa(r.wandLuxOriginHoeheM, w.wandLuxOriginHoeheM);
+    ergebnisWennDa(r.wandLuxSchrittLaengeM, w.wandLuxSchrittLaengeM);
+    ergebnisWennDa(r.wandLuxSchrittHoeheM, w.wandLuxSchrittHoeheM);
+    ergebnisWennDa(r.moebelLuxGitter, w.moebelLuxGitter);
+}
+
+} // namespace projekte
+
+QFuture<Aenderung> ErgebnisOperationen::raumErgebnisseSpeichern(const projekte::KnotenPfad &pfad,
+                                                                const RaumErgebnisWerte &werte)
+{
+    AenderungsArt art;
+    art.konfliktEtageId = pfad.etageId.value_or(QString());
+    return m_rahmen.aendereRaum(
+        pfad, art, [werte](RaumModel &r) { projekte::ergebnisUebernehmen(r, werte); });
+}
+
+QFuture<Aenderung>
+ErgebnisOperationen::grundstueckGelaendeLuxSpeichern(const projekte::KnotenPfad &pfad,
+                                                     const GelaendeErgebnis &e)
+{
+    return m_rahmen.aendereGrundstueck(pfad, {}, [e](GrundstueckModel &g) {
+        g.gelaendeLuxGitter = e.gelaendeLuxGitter;
+        g.gelaendeLuxOriginXM = e.gelaendeLuxOriginXM;
+        g.gelaendeLuxOriginYM = e.gelaendeLuxOriginYM;
+        g.gelaendeLuxSchrittXM = e.gelaendeLuxSchrittXM;
+        g.gelaendeLuxSchrittYM = e.gelaendeLuxSchrittYM;
+        g.fassadenPatchLux = e.fassadenPatchLux;
+    });
+}

@@ -1,0 +1,498 @@
+#include "provider/projekte/ProjektBerechnung.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "logik/beleuchtung/Beleuchtung2021.h"
+#include "provider/projekte/BeleuchtungsEingaben.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
+
+#include <QHash>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One room as its worker gets it: copies only.
+struct RaumArbeit
+{
+    RaumModel raum;
+    EtageModel etage;
+    double pixelProMeter = projekte::engineEinheitenJeMeter;
+    beleuchtung::Katalog katalog;
+    std::optional<beleuchtung::BerechnungsMethode> methode;
+    LichtDebugSchalter debug;
+    int threads = 0;
+};
+
+// What the run records of a room with a result.
+struct RaumEintrag
+{
+    RaumErgebnisWerte werte;
+    std::optional<int> raIst;
+    std::optional<QList<ZonenModel>> zonen;
+    bool deckeOderZylinder = false;
+    std::optional<double> deckenEmMittel;
+    std::optional<double> deckenEmMin;
+    std::optional<double> zylindrischEm;
+    std::optional<double> zylindrischEmMin;
+    std::optional<double> modellingIndex;
+    std::optional<projekt::Gitter> bodenLuxGitterDirekt;
+    std::optional<projekt::Gitter> deckenLuxGitterDirekt;
+    std::optional<QMap<int, projekt::Gitter>> wandLuxGitterDirekt;
+};
+
+struct RaumSchrittErgebnis
+{
+    std::optional<QString> fehler;
+    beleuchtung::BerechnungsErgebnis ergebnis;
+    std::optional<RaumEintrag> eintrag;
+};
+
+struct FluchtwegErgebnis
+{
+    std::optional<QString> fehler;
+    std::optional<QList<RettungswegModel>> wege;
+};
+
+std::optional<int> laufRaIst(const RaumModel &raum, const beleuchtung::Katalog &katalog)
+{
+    std::optional<int> ra;
+    for (const LeuchtenInstanz &l : raum.leuchten) {
+        const auto it = katalog.constFind(l.leuchtenId);
+        if (it != katalog.constEnd() && (!ra || it->cri < *ra))
+            ra = it->cri;
+    }
+    return ra;
+}
+
+std::optional<QList<ZonenModel>> laufZonen(const RaumModel &raum, const RaumArbeit &a)
+{
+    if (raum.zusatzZonen.isEmpty() || raum.leuchten.isEmpty())
+        return std::nullopt;
+    const double massstab = a.pixelProMeter;
+    const std::optional<double> flaeche =
+        raum.flaeche > 0 ? std::optional(raum.flaeche) : std::nullopt;
+    const QList<beleuchtung::LeuchtenInstanz> alle = projekte::leuchtenEingabe(raum.leuchten);
+    QList<ZonenModel> neu;
+    bool geaendert = false;
+    for (const ZonenModel &zone : raum.zusatzZonen) {
+        if (zone.geometrie.size() < 3) {
+            neu.append(zone);
+            continue;
+        }
+        QList<LeuchtenInstanz> inZone;
+        if (zone.gruppenId) {
+            inZone = raum.leuchten;
+        } else {
+            for (const LeuchtenInstanz &l : raum.leuchten)
+                if (projekte::punktInPolygon(l.position * massstab, zone.geometrie))
+                    inZone.append(l);
+        }
+        beleuchtung::ZonenParameter parameter = projekte::zonenParameter(zone.parameter);
+        parameter.wartungsfaktor = raum.wartungsfaktor;
+        const beleuchtung::BerechnungsErgebnis e =
+            beleuchtung::BeleuchtungsEngine::berechneZone(alle,
+                                                          projekte::leuchtenEingabe(inZone),
+                                                          a.katalog,
+                                                          parameter,
+                                                          flaeche,
+                                                          raum.polygon,
+                                                          massstab,
+                                                          zone.name,
+                                                          zone.geometrie,
+                                                          a.threads);
+        if (!(e.emMittelwert > 0)) {
+            neu.append(zone);
+            continue;
+        }
+        ZonenModel z = zone;
+        z.emMittelwert = e.emMittelwert;
+        z.emMinimum = e.emMinimum;
+        z.emMaximum = e.emMaximum;
+        z.uniformitaet = e.uniformitaet;
+        if (e.ugr)
+            z.ugrBerechnet = e.ugr;
+        neu.append(std::move(z));
+        geaendert = true;
+    }
+    return geaendert ? std::optional(neu) : std::nullopt;
+}
+
+QString laufZeilen(const projekt::Gitter &g)
+{
+    return QString::number(g.size()) + u'x' + QString::number(g.isEmpty() ? 0 : g.first().size());
+}
+
+RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
+{
+    RaumSchrittErgebnis s;
+    try {
+        const beleuchtung::RaumEingabe eingabe = projekte::raumEingabe(a.raum, a.pixelProMeter);
+        beleuchtung::RechenOptionen optionen;
+        optionen.methode = a.methode.value_or(beleuchtung::BerechnungsMethode::radiosity);
+        optionen.debugPatchExport = a.debug.radiosityPatches;
+        optionen.debugSchattenwurf = a.debug.radiosityShadows;
+        optionen.threads = a.threads;
+        s.ergebnis = beleuchtung::BeleuchtungsEngine::berechneRaum(
+            a.katalog, eingabe, optionen, projekte::etageEingabe(a.etage));
+        const beleuchtung::BerechnungsErgebnis &e = s.ergebnis;
+        if (!(e.emMittelwert > 0))
+            return s;
+        RaumEintrag eintrag;
+        eintrag.werte = projekte::ergebnisWerte(e);
+        eintrag.bodenLuxGitterDirekt = e.bodenLuxGitterDirekt;
+        eintrag.deckenLuxGitterDirekt = e.deckenLuxGitterDirekt;
+        eintrag.wandLuxGitterDirekt = e.wandLuxGitterDirekt;
+        if (a.debug.lightmapPlumbing && e.deckenLuxGitter)
+            logbuch::eintrag(u"LightmapPlumbing"_s,
+                             u"raum="_s + a.raum.id + u" boden="_s + laufZeilen(e.luxGitter)
+                                 + u" decke="_s + laufZeilen(*e.deckenLuxGitter) + u" wandKanten="_s
+                                 + QString::number(e.wandLuxGitter ? e.wandLuxGitter->size() : 0));
+        eintrag.raIst = laufRaIst(a.raum, a.katalog);
+        eintrag.zonen = laufZonen(a.raum, a);
+        const auto decke =
+            beleuchtung::Beleuchtung2021::deckeAusPatches(e.deckenLuxGitter, a.raum.wartungsfaktor);
+        const auto zylinder = beleuchtung::Beleuchtung2021::zylindrisch(
+            a.katalog, eingabe, e.emMittelwert, a.threads);
+        if (decke || zylinder) {
+            eintrag.deckeOderZylinder = true;
+            if (decke) {
+                eintrag.deckenEmMittel = decke->mittel;
+                eintrag.deckenEmMin = decke->minimum;
+            }
+            if (zylinder) {
+                eintrag.zylindrischEm = zylinder->mittel;
+                eintrag.zylindrischEmMin = zylinder->minimum;
+                eintrag.modellingIndex = zylinder->modelling;
+            }
+        }
+        s.eintrag = std::move(eintrag);
+    } catch (const std::exception &e) {
+        s.fehler = fehlerText(e);
+    } catch (...) {
+        s.fehler = u"Unbekannter Fehler in der Raumberechnung"_s;
+    }
+    return s;
+}
+
+FluchtwegErgebnis
+laufFluchtwege(const EtageModel &etage, double pixelProMeter, const beleuchtung::Katalog &katalog)
+{
+    FluchtwegErgebnis f;
+    try {
+        QList<LeuchtenInstanz> not_;
+        for (const RaumModel &r : etage.raeume)
+            for (const LeuchtenInstanz &l : r.leuchten)
+                if (l.kontext == LeuchtenKontext::notbeleuchtung)
+                    not_.append(l);
+        if (not_.isEmpty() || etage.rettungswege.isEmpty())
+            return f;
+        QList<RettungswegModel> wege;
+        for (const RettungswegModel &weg : etage.rettungswege) {
+            QList<LeuchtenInstanz> eigene;
+            for (const LeuchtenInstanz &l : not_)
+                if (l.rettungswegId == weg.id)
+                    eigene.append(l);
+            if (eigene.isEmpty()) {
+                wege.append(weg);
+                continue;
+            }
+            QList<QList<QPointF>> aeste;
+            for (const RettungswegAst &ast : weg.aeste)
+                aeste.append(projekte::engineUmriss(ast.punkte, pixelProMeter));
+            const beleuchtung::BerechnungsErgebnis e =
+                beleuchtung::BeleuchtungsEngine::berechneRettungsweg(
+                    aeste, katalog, projekte::leuchtenEingabe(eigene), weg.breiteM);
+            RettungswegModel neu = weg;
+            if (e.emMittelwert > 0) {
+                neu.emMittelwert = e.emMittelwert;
+                neu.emMinimum = e.emMinimum;
+                neu.gleichmaessigkeit = e.uniformitaet;
+            }
+            wege.append(std::move(neu));
+        }
+        f.wege = std::move(wege);
+    } catch (const std::exception &e) {
+        f.fehler = fehlerText(e);
+    } catch (...) {
+        f.fehler = u"Unbekannter Fehler in der Fluchtwegberechnung"_s;
+    }
+    return f;
+}
+
+void laufEintragSchreiben(RaumModel &r, const RaumEintrag &e)
+{
+    projekte::ergebnisUebernehmen(r, e.werte);
+    if (e.raIst)
+        r.raIst = e.raIst;
+    if (e.zonen)
+        r.zusatzZonen = *e.zonen;
+    if (e.deckeOderZylinder) {
+        r.deckenEmMittel = e.deckenEmMittel;
+        r.deckenEmMin = e.deckenEmMin;
+        r.zylindrischEm = e.zylindrischEm;
+        r.zylindrischEmMin = e.zylindrischEmMin;
+        r.modellingIndex = e.modellingIndex;
+    }
+    if (e.bodenLuxGitterDirekt)
+        r.bodenLuxGitterDirekt = e.bodenLuxGitterDirekt;
+    if (e.deckenLuxGitterDirekt)
+        r.deckenLuxGitterDirekt = e.deckenLuxGitterDirekt;
+    if (e.wandLuxGitterDirekt)
+        r.wandLuxGitterDirekt = e.wandLuxGitterDirekt;
+}
+
+} // namespace
+
+// One step of a run: a room, or the escape routes of the floor whose rooms came before.
+struct ProjektBerechnung::Lauf
+{
+    struct Schritt
+    {
+        // none: the escape routes of `etage`
+        std::optional<RaumModel> raum;
+        EtageModel etage;
+        double pixelProMeter = projekte::engineEinheitenJeMeter;
+    };
+
+    QString projektId;
+    beleuchtung::Katalog katalog;
+    ProjektBerechnungsOptionen optionen;
+    QPromise<ProjektBerechnungsErgebnis> versprechen;
+    QList<Schritt> schritte;
+    qsizetype naechster = 0;
+    int gesamt = 0;
+    int fertig = 0;
+    QList<RaumBerechnungsErgebnis> raeume;
+    QHash<QString, RaumEintrag> raumEintraege;
+    QHash<QString, QList<RettungswegModel>> wegeJeEtage;
+
+    void beenden(ProjektBerechnungsErgebnis ergebnis)
+    {
+        versprechen.addResult(std::move(ergebnis));
+        versprechen.finish();
+    }
+};
+
+ProjektBerechnung::ProjektBerechnung(ProjektOperationen &rahmen, DebugQuelle debug, QObject *parent)
+    : QObject(parent)
+    , m_rahmen(rahmen)
+    , m_debug(std::move(debug))
+{}
+
+ProjektBerechnung::~ProjektBerechnung() = default;
+
+QFuture<ProjektBerechnungsErgebnis>
+ProjektBerechnung::projektBerechnen(const QString &projektId,
+                                    const beleuchtung::Katalog &katalog,
+                                    const ProjektBerechnungsOptionen &optionen)
+{
+    auto lauf = std::make_shared<Lauf>();
+    lauf->projektId = projektId;
+    lauf->katalog = katalog;
+    lauf->optionen = optionen;
+    lauf->versprechen.start();
+    QFuture<ProjektBerechnungsErgebnis> zukunft = lauf->versprechen.future();
+    const ProjektModel *projekt = projekte::findeProjekt(m_rahmen.projekte(), projektId);
+    if (!projekt) {
+        lauf->beenden({});
+        return zukunft;
+    }
+    for (const GrundstueckModel &g : projekt->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                const double ppm = projekte::massstab(e);
+                for (const RaumModel &r : e.raeume)
+                    if (!r.leuchten.isEmpty()) {
+                        lauf->schritte.append({r, e, ppm});
+                        ++lauf->gesamt;
+                    }
+                lauf->schritte.append({std::nullopt, e, ppm});
+            }
+    naechsterSchritt(lauf);
+    return zukunft;
+}
+
+void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
+{
+    if (lauf->versprechen.isCanceled()) {
+        lauf->beenden({LaufAusgang::abgebrochen, {}, {}});
+        return;
+    }
+    if (lauf->naechster >= lauf->schritte.size()) {
+        abschliessen(lauf);
+        return;
+    }
+    const Lauf::Schritt schritt = lauf->schritte[lauf->naechster++];
+    if (!schritt.raum) {
+        const FluchtwegErgebnis f =
+            laufFluchtwege(schritt.etage, schritt.pixelProMeter, lauf->katalog);
+        if (f.fehler) {
+            lauf->beenden({LaufAusgang::fehlgeschlagen, *f.fehler, {}});
+            return;
+        }
+        if (f.wege)
+            lauf->wegeJeEtage.insert(schritt.etage.id, *f.wege);
+        naechsterSchritt(lauf);
+        return;
+    }
+    if (lauf->optionen.onFortschritt)
+        lauf->optionen.onFortschritt(lauf->fertig, lauf->gesamt, schritt.raum->bezeichnung);
+    RaumArbeit arbeit {*schritt.raum,
+                       schritt.etage,
+                       schritt.pixelProMeter,
+                       lauf->katalog,
+                       lauf->optionen.methode,
+                       m_debug ? m_debug() : LichtDebugSchalter {},
+                       lauf->optionen.threads};
+    QtConcurrent::run([arbeit = std::move(arbeit)] {
+        return laufRaumBerechnen(arbeit);
+    }).then(this, [this, lauf](const RaumSchrittErgebnis &s) {
+        ++lauf->fertig;
+        if (s.fehler) {
+            lauf->beenden({LaufAusgang::fehlgeschlagen, *s.fehler, {}});
+            return;
+        }
+        if (s.eintrag) {
+            const RaumModel &raum = *lauf->schritte[lauf->naechster - 1].raum;
+            lauf->raumEintraege.insert(raum.id, *s.eintrag);
+            lauf->raeume.append({raum.id,
+                                 raum.normBereich,
+                                 s.ergebnis.luxGitter,
+                                 s.ergebnis.emMaximum,
+                                 s.ergebnis.gitterOrigin,
+                                 s.ergebnis.gitterSchritt});
+        }
+        naechsterSchritt(lauf);
+    });
+}
+
+void ProjektBerechnung::abschliessen(const std::shared_ptr<Lauf> &lauf)
+{
+    if (lauf->raumEintraege.isEmpty() && lauf->wegeJeEtage.isEmpty()) {
+        lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume});
+        return;
+    }
+    const auto eintraege = lauf->raumEintraege;
+    const auto wege = lauf->wegeJeEtage;
+    const QString projektId = lauf->projektId;
+    m_rahmen
+        .aendern(projektId,
+                 {},
+                 [projektId, eintraege, wege](QList<ProjektModel> &liste, const QDateTime &jetzt) {
+                     projekte::aendereProjekt(liste, projektId, jetzt, [&](ProjektModel &p) {
+                         for (GrundstueckModel &g : p.grundstuecke)
+                             for (GebaeudeModel &b : g.gebaeude)
+                                 for (EtageModel &e : b.etagen) {
+                                     const auto w = wege.constFind(e.id);
+                                     if (w != wege.constEnd())
+                                         e.rettungswege = *w;
+                                     for (RaumModel &r : e.raeume) {
+                                         const auto it = eintraege.constFind(r.id);
+                                         if (it != eintraege.constEnd())
+                                             laufEintragSchreiben(r, *it);
+                                     }
+                                 }
+                     });
+                 })
+        .then(this, [lauf](const Aenderung &a) {
+            if (a.ausgang == Ausgang::angewendet)
+                lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume});
+            else
+                lauf->beenden({LaufAusgang::fehlgeschlagen, a.fehler, {}});
+        });
+}
+
+namespace projekte {
+
+RaumErgebnisWerte ergebnisWerte(const beleuchtung::BerechnungsErgebnis &e)
+{
+    RaumErgebnisWerte w;
+    w.emMittelwert = e.emMittelwert;
+    w.emMinimum = e.emMinimum;
+    w.emMaximum = e.emMaximum;
+    w.uniformitaet = e.uniformitaet;
+    w.ugr = e.ugr;
+    w.ugrBerechnet = e.ugrBerechnet;
+    w.wandEmMittel = e.wandEmMittel;
+    w.wandEmMin = e.wandEmMin;
+    w.wandEmMax = e.wandEmMax;
+    if (!e.luxGitter.isEmpty())
+        w.luxGitterDaten = e.luxGitter;
+    w.luxGitterOriginXM = e.gitterOrigin.x();
+    w.luxGitterOriginYM = e.gitterOrigin.y();
+    w.luxGitterSchrittXM = e.gitterSchritt.x();
+    w.luxGitterSchrittYM = e.gitterSchritt.y();
+    w.bodenLuxGitter = e.bodenLuxGitter;
+    if (e.bodenOrigin && e.bodenSchritt) {
+        w.bodenLuxOriginXM = e.bodenOrigin->x();
+        w.bodenLuxOriginYM = e.bodenOrigin->y();
+        w.bodenLuxSchrittXM = e.bodenSchritt->x();
+        w.bodenLuxSchrittYM = e.bodenSchritt->y();
+    }
+    w.deckenLuxGitter = e.deckenLuxGitter;
+    if (e.deckenOrigin && e.deckenSchritt) {
+        w.deckenLuxOriginXM = e.deckenOrigin->x();
+        w.deckenLuxOriginYM = e.deckenOrigin->y();
+        w.deckenLuxSchrittXM = e.deckenSchritt->x();
+        w.deckenLuxSchrittYM = e.deckenSchritt->y();
+    }
+    w.wandLuxGitter = e.wandLuxGitter;
+    if (e.wandRaster) {
+        QMap<int, double> originL, originH, schrittL, schrittH;
+        for (auto it = e.wandRaster->begin(); it != e.wandRaster->end(); ++it) {
+            schrittL.insert(it.key(), it->x());
+            schrittH.insert(it.key(), it->y());
+            originL.insert(it.key(), it->x() / 2);
+            originH.insert(it.key(), it->y() / 2);
+        }
+        w.wandLuxOriginLaengeM = originL;
+        w.wandLuxOriginHoeheM = originH;
+        w.wandLuxSchrittLaengeM = schrittL;
+        w.wandLuxSchrittHoeheM = schrittH;
+    }
+    if (e.moebelPatches) {
+        projekt::MoebelLux moebel;
+        for (const beleuchtung::RadiosityMoebelPatchE &p : *e.moebelPatches) {
+            MoebelFaceLuxEintrag f;
+            f.flaecheIndex = p.seite;
+            f.direktLux = p.eDirekt;
+            f.lux = p.eGesamt;
+            f.nx = p.normale.x;
+            f.ny = p.normale.y;
+            f.nz = p.normale.z;
+            f.cxM = p.zentrum.x;
+            f.cyM = p.zentrum.y;
+            f.czM = p.zentrum.z;
+            f.flaecheM2 = p.flaeche;
+            moebel[p.moebelId].append(f);
+        }
+        w.moebelLuxGitter = moebel;
+    }
+    return w;
+}
+
+bool punktInPolygon(const QPointF &punkt, const QList<QPointF> &polygon)
+{
+    const qsizetype n = polygon.size();
+    if (n < 3)
+        return false;
+    bool innen = false;
+    const double x = punkt.x();
+    const double y = punkt.y();
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &pi = polygon[i];
+        const QPointF &pj = polygon[j];
+        if ((pi.y() > y) != (pj.y() > y)
+            && x < (pj.x() - pi.x()) * (y - pi.y()) / (pj.y() - pi.y()) + pi.x())
+            innen = !innen;
+    }
+    return innen;
+}
+
+} // namespace projekte

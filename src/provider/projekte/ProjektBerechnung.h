@@ -1,0 +1,103 @@
+#pragma once
+
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ErgebnisOperationen.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ProjektOperationen;
+
+// What the run hands back for a room that got values, in calculation order.
+struct RaumBerechnungsErgebnis
+{
+    QString raumId;
+    QString normBereich;
+    // exactly as the engine returned it, possibly without rows
+    projekt::Gitter luxGitter;
+    double emMaximum = 0;
+    QPointF luxGitterOrigin;
+    QPointF luxGitterSchritt;
+
+    bool operator==(const RaumBerechnungsErgebnis &) const = default;
+};
+
+enum class LaufAusgang {
+    fertig,
+    // nothing was written
+    abgebrochen,
+    // nothing was written; `fehler` says why
+    fehlgeschlagen,
+};
+
+struct ProjektBerechnungsErgebnis
+{
+    LaufAusgang ausgang = LaufAusgang::fertig;
+    QString fehler;
+    QList<RaumBerechnungsErgebnis> raeume;
+};
+
+// The debug switches the run reads anew for every room.
+struct LichtDebugSchalter
+{
+    bool radiosityPatches = false;
+    bool radiosityShadows = false;
+    bool lightmapPlumbing = false;
+};
+
+struct ProjektBerechnungsOptionen
+{
+    // none: radiosity
+    std::optional<beleuchtung::BerechnungsMethode> methode;
+    // rooms done, rooms to do, label of the room about to be calculated; on the caller's thread
+    std::function<void(int fertig, int gesamt, const QString &bezeichnung)> onFortschritt;
+    // threads of one room's calculation; 0: all cores
+    int threads = 0;
+};
+
+// Calculates every room of a project that holds luminaires, one after the other in tree order,
+// each in a worker, with its zones, colour rendering, ceiling and cylindrical values and the
+// escape routes of its floor; then writes everything in one edit, by room and floor id, into the
+// project as it is then, so edits made during the run survive. A cancelled or failed run writes
+// nothing. Cancel through the returned future; the room being calculated still finishes.
+class ProjektBerechnung : public QObject
+{
+    Q_OBJECT
+
+public:
+    using DebugQuelle = std::function<LichtDebugSchalter()>;
+
+    explicit ProjektBerechnung(ProjektOperationen &rahmen,
+                               DebugQuelle debug = {},
+                               QObject *parent = nullptr);
+    ~ProjektBerechnung() override;
+
+    QFuture<ProjektBerechnungsErgebnis>
+    projektBerechnen(const QString &projektId,
+                     const beleuchtung::Katalog &katalog,
+                     const ProjektBerechnungsOptionen &optionen);
+
+private:
+    struct Lauf;
+
+    void naechsterSchritt(const std::shared_ptr<Lauf> &lauf);
+    void abschliessen(const std::shared_ptr<Lauf> &lauf);
+
+    ProjektOperationen &m_rahmen;
+    DebugQuelle m_debug;
+};
+
+namespace projekte {
+// The room values of an engine result as the room stores them.
+[[nodiscard]] RaumErgebnisWerte ergebnisWerte(const beleuchtung::BerechnungsErgebnis &ergebnis);
+// Even-odd test with strict comparisons; fewer than 3 points contain nothing.
+[[nodiscard]] bool punktInPolygon(const QPointF &punkt, const QList<QPointF> &polygon);
+} // namespace projekte

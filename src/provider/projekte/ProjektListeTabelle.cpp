@@ -1,0 +1,125 @@
+#include "provider/projekte/ProjektListeTabelle.h"
+
+#include "plattform/Datenbank.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Nobody signed in is the user "": the statements take a null text, which Qt binds as NULL, as "".
+const DatenbankSchema &projektListenSchema()
+{
+    static const DatenbankSchema s {
+        1,
+        [](Datenbank &db) {
+            // The list loading in the background and a second connection may find the new file
+            // empty at the same moment: creating is safe to repeat.
+            // The JSON is kept as its UTF-8 bytes: no conversion on the way in or out.
+            db.ausfuehren(u"CREATE TABLE IF NOT EXISTS projekte ("
+                          "uid TEXT NOT NULL, schluessel TEXT NOT NULL, "
+                          "position INTEGER NOT NULL, geaendertUs INTEGER, json BLOB NOT NULL, "
+                          "PRIMARY KEY (uid, schluessel))"_s);
+            db.ausfuehren(u"CREATE TABLE IF NOT EXISTS abgleich ("
+                          "uid TEXT NOT NULL, id TEXT NOT NULL, geaendertUs INTEGER NOT NULL, "
+                          "hash BLOB NOT NULL, PRIMARY KEY (uid, id))"_s);
+        },
+        {},
+        {},
+        {},
+    };
+    return s;
+}
+
+QVariant alsWert(const std::optional<qint64> &us)
+{
+    return us ? QVariant(*us) : QVariant(QMetaType::fromType<qint64>());
+}
+
+} // namespace
+
+ProjektListeTabelle::ProjektListeTabelle(const QString &pfad)
+    : m_db(Datenbank::oeffne(pfad, projektListenSchema()))
+{}
+
+ProjektListeTabelle::~ProjektListeTabelle() = default;
+
+QList<ProjektListeTabelle::Zeile> ProjektListeTabelle::zeilen(const QString &uid) const
+{
+    const auto gelesen =
+        m_db->abfrage(u"SELECT schluessel, json, geaendertUs, position "
+                      "FROM projekte WHERE uid = COALESCE(?, '') ORDER BY position, schluessel"_s,
+                      {uid});
+    QList<Zeile> ergebnis;
+    ergebnis.reserve(gelesen.size());
+    for (const QVariantMap &z : gelesen) {
+        const QVariant us = z.value(u"geaendertUs"_s);
+        ergebnis.append({z.value(u"schluessel"_s).toString(),
+                         z.value(u"json"_s).toByteArray(),
+                         us.isNull() ? std::nullopt : std::optional(us.toLongLong()),
+                         z.value(u"position"_s).toLongLong()});
+    }
+    return ergebnis;
+}
+
+bool ProjektListeTabelle::hatZeilen(const QString &uid) const
+{
+    return m_db->eine(u"SELECT 1 FROM projekte WHERE uid = COALESCE(?, '') LIMIT 1"_s, {uid})
+        .has_value();
+}
+
+void ProjektListeTabelle::uebernehmen(const QString &uid, const QList<Zeile> &zeilen)
+{
+    m_db->transaktion([&] {
+        for (const Zeile &z : zeilen)
+            m_db->ausfuehren(
+                u"INSERT INTO projekte (uid, schluessel, position, geaendertUs, json) "
+                "VALUES (COALESCE(?, ''), ?, ?, ?, ?) ON CONFLICT (uid, schluessel) DO UPDATE SET "
+                "geaendertUs = excluded.geaendertUs, json = excluded.json "
+                "WHERE excluded.geaendertUs > projekte.geaendertUs"_s,
+                {uid, z.schluessel, z.position, alsWert(z.geaendertUs), z.json});
+    });
+}
+
+void ProjektListeTabelle::anwenden(const QString &uid, const Aenderung &aenderung)
+{
+    m_db->transaktion([&] {
+        for (const QString &schluessel : aenderung.entfernen)
+            m_db->ausfuehren(
+                u"DELETE FROM projekte WHERE uid = COALESCE(?, '') AND schluessel = ?"_s,
+                {uid, schluessel});
+        for (const Zeile &z : aenderung.schreiben)
+            m_db->ausfuehren(
+                u"INSERT INTO projekte (uid, schluessel, position, geaendertUs, json) "
+                "VALUES (COALESCE(?, ''), ?, ?, ?, ?) ON CONFLICT (uid, schluessel) DO UPDATE SET "
+                "position = excluded.position, geaendertUs = excluded.geaendertUs, "
+                "json = excluded.json"_s,
+                {uid, z.schluessel, z.position, alsWert(z.geaendertUs), z.json});
+        for (const auto &[schluessel, position] : aenderung.positionen)
+            m_db->ausfuehren(
+                u"UPDATE projekte SET position = ? WHERE uid = COALESCE(?, '') AND schluessel = ?"_s,
+                {position, uid, schluessel});
+    });
+}
+
+QHash<QString, ProjektListeTabelle::Abgleich>
+ProjektListeTabelle::abgleiche(const QString &uid) const
+{
+    QHash<QString, Abgleich> ergebnis;
+    const auto gelesen = m_db->abfrage(
+        u"SELECT id, geaendertUs, hash FROM abgleich WHERE uid = COALESCE(?, '')"_s, {uid});
+    for (const QVariantMap &z : gelesen)
+        ergebnis.insert(z.value(u"id"_s).toString(),
+                        {z.value(u"geaendertUs"_s).toLongLong(), z.value(u"hash"_s).toByteArray()});
+    return ergebnis;
+}
+
+void ProjektListeTabelle::abgleichSetzen(const QString &uid,
+                                         const QString &id,
+                                         const Abgleich &abgleich)
+{
+    m_db->ausfuehren(u"INSERT OR REPLACE INTO abgleich (uid, id, geaendertUs, hash) "
+                     "VALUES (COALESCE(?, ''), ?, ?, ?)"_s,
+                     {uid, id, abgleich.geaendertUs, abgleich.hash});
+}

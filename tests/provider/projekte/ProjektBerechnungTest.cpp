@@ -1,0 +1,188 @@
+#include "provider/projekte/ProjektBerechnung.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/projekte/ProjektOperationen.h"
+
+#include <QPromise>
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BerechnungsListe final : public ProjektListeZugang
+{
+public:
+    QList<ProjektModel> liste;
+    int uebergaben = 0;
+
+    const QList<ProjektModel> &projekte() const override { return liste; }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &neu,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        liste = neu;
+        ++uebergaben;
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
+};
+
+// 1000 lm in every direction.
+LeuchteModel kugel()
+{
+    LeuchteModel l;
+    l.id = u"kugel"_s;
+    l.lichtstromLm = 1000;
+    l.lorl = 1;
+    l.isym = 1;
+    l.lichtaustrittLaengeM = 0.6;
+    l.lichtaustrittBreiteM = 0.6;
+    for (int c = 0; c <= 360; c += 90)
+        l.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 5)
+        l.gAngles.append(g);
+    for (qsizetype i = 0; i < l.cAngles.size(); ++i)
+        l.candelaMatrix.append(QList<double>(l.gAngles.size(), 1000.0 / (4 * std::numbers::pi)));
+    return l;
+}
+
+RaumModel berechnungsRaum(const QString &id, bool mitLeuchte)
+{
+    RaumModel r;
+    r.id = id;
+    r.bezeichnung = u"Raum "_s + id;
+    r.deckenhoehe = 3;
+    r.polygon = {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    if (mitLeuchte) {
+        LeuchtenInstanz l;
+        l.id = id + u"-l"_s;
+        l.leuchtenId = u"kugel"_s;
+        l.position = {2, 1.5};
+        l.montagehoeheM = 2.8;
+        r.leuchten.append(l);
+    }
+    return r;
+}
+
+// Rooms a (lit), leer (none), b on floor e0; c on floor e1.
+QList<ProjektModel> berechnungsProjekt()
+{
+    EtageModel e0;
+    e0.id = u"e0"_s;
+    e0.raeume = {berechnungsRaum(u"a"_s, true),
+                 berechnungsRaum(u"leer"_s, false),
+                 berechnungsRaum(u"b"_s, true)};
+    EtageModel e1;
+    e1.id = u"e1"_s;
+    e1.etageNummer = 1;
+    e1.raeume = {berechnungsRaum(u"c"_s, true)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e0, e1};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.id = u"p"_s;
+    p.grundstuecke = {g};
+    return {p};
+}
+
+const RaumModel &raumIn(const BerechnungsListe &l, int etage, int raum)
+{
+    return l.liste[0].grundstuecke[0].gebaeude[0].etagen[etage].raeume[raum];
+}
+
+struct Fortschritt
+{
+    int fertig;
+    int gesamt;
+    QString bezeichnung;
+    bool operator==(const Fortschritt &) const = default;
+};
+
+struct BerechnungsUmgebung
+{
+    const logbuch::Mitschnitt still;
+    BerechnungsListe store;
+    TestUhr uhr;
+    ProjektOperationen rahmen {store, uhr};
+    ProjektBerechnung berechnung {rahmen};
+};
+
+} // namespace
+
+// Rooms in tree order, one progress call before each room with luminaires; a catalogue without
+// their types gives no values, and nothing is written.
+TEST(ProjektBerechnung, FortschrittInBaumReihenfolge)
+{
+    BerechnungsUmgebung u;
+    u.store.liste = berechnungsProjekt();
+    QList<Fortschritt> aufrufe;
+    ProjektBerechnungsOptionen optionen;
+    optionen.onFortschritt = [&](int fertig, int gesamt, const QString &name) {
+        aufrufe.append({fertig, gesamt, name});
+    };
+    const ProjektBerechnungsErgebnis e =
+        cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, {}, optionen));
+    EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+    EXPECT_TRUE(e.raeume.isEmpty());
+    EXPECT_EQ(aufrufe,
+              (QList<Fortschritt> {{0, 3, u"Raum a"_s}, {1, 3, u"Raum b"_s}, {2, 3, u"Raum c"_s}}));
+    EXPECT_EQ(u.store.uebergaben, 0);
+    EXPECT_EQ(cloudtest::warte(u.berechnung.projektBerechnen(u"fehlt"_s, {}, optionen)).ausgang,
+              LaufAusgang::fertig);
+}
+
+// The results go by room id into the project as it is at the end: an edit made while the run
+// went on survives. A cancelled run writes nothing.
+TEST(ProjektBerechnung, ErgebnisseNachRaumIdUndAbbruch)
+{
+    BerechnungsUmgebung u;
+    u.store.liste = berechnungsProjekt();
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = 1;
+    bool umbenannt = false;
+    optionen.onFortschritt = [&](int, int, const QString &) {
+        if (umbenannt)
+            return;
+        umbenannt = true;
+        projekte::KnotenPfad pfad {u"p"_s};
+        pfad.raumId = u"c"_s;
+        (void)u.rahmen.aendereRaum(pfad, {}, [](RaumModel &r) { r.bezeichnung = u"Neu"_s; });
+    };
+    const ProjektBerechnungsErgebnis e =
+        cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen));
+    EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+    ASSERT_EQ(e.raeume.size(), 3);
+    EXPECT_EQ(e.raeume[0].raumId, u"a"_s);
+    EXPECT_GT(*raumIn(u.store, 0, 0).emMittelwert, 0);
+    EXPECT_FALSE(raumIn(u.store, 0, 1).emMittelwert);
+    EXPECT_GT(*raumIn(u.store, 1, 0).emMittelwert, 0);
+    EXPECT_EQ(raumIn(u.store, 1, 0).bezeichnung, u"Neu"_s);
+
+    BerechnungsUmgebung abbruch;
+    abbruch.store.liste = berechnungsProjekt();
+    QFuture<ProjektBerechnungsErgebnis> lauf;
+    ProjektBerechnungsOptionen abbrechen;
+    abbrechen.threads = 1;
+    abbrechen.onFortschritt = [&](int fertig, int, const QString &) {
+        if (fertig == 1)
+            lauf.cancel();
+    };
+    lauf = abbruch.berechnung.projektBerechnen(u"p"_s, katalog, abbrechen);
+    cloudtest::warteBis([&] { return lauf.isFinished(); });
+    EXPECT_EQ(abbruch.store.uebergaben, 0);
+    EXPECT_FALSE(raumIn(abbruch.store, 0, 0).emMittelwert);
+}
