@@ -6,6 +6,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/firma/CloudAntwort.h"
 
 #include <QPromise>
 
@@ -61,29 +62,54 @@ QFuture<std::optional<QString>> Nummernkreis::naechste(const QString &praefix)
     const int jahr = m_dienste.uhr.jetzt().date().year();
     auto versprechen = std::make_shared<QPromise<std::optional<QString>>>();
     versprechen->start();
-    ziehe(praefix, 1)
-        .then(this,
-              [versprechen, praefix, jahr](const std::pair<qint64, qint64> &bereich) {
-                  versprechen->addResult(format(praefix, jahr, bereich.first));
-                  versprechen->finish();
-              })
-        .onFailed(this, [this, versprechen, praefix](const std::exception &e) {
-            logbuch::eintrag(nummernTag, u"Zähler nicht erreichbar: "_s + fehlerText(e));
-            versprechen->addResult(ausReserve(praefix));
+    QFuture<std::optional<QString>> zukunft = versprechen->future();
+    // The answer comes back through a watcher on this object's thread: the reserve lives in
+    // this thread's database connection.
+    firma::frage(
+        this,
+        nummernTag,
+        [this, praefix] { return ziehe(praefix, 1); },
+        [versprechen, praefix, jahr](const std::pair<qint64, qint64> &bereich) {
+            versprechen->addResult(format(praefix, jahr, bereich.first));
+            versprechen->finish();
+        },
+        [this, versprechen, praefix](const QString &fehler) {
+            logbuch::eintrag(nummernTag, u"Zähler nicht erreichbar: "_s + fehler);
+            try {
+                versprechen->addResult(ausReserve(praefix));
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
             versprechen->finish();
         });
-    return versprechen->future();
+    return zukunft;
 }
 
 QFuture<void> Nummernkreis::reserviere(const QString &praefix, int anzahl)
 {
     const int jahr = m_dienste.uhr.jetzt().date().year();
-    return ziehe(praefix, anzahl)
-        .then(this, [this, praefix, jahr](const std::pair<qint64, qint64> &bereich) {
-            m_dienste.datenbank.ausfuehren(
-                u"INSERT INTO nummern_reserve (praefix, jahr, von, bis) VALUES (?, ?, ?, ?)"_s,
-                {praefix, jahr, bereich.first, bereich.second});
+    auto versprechen = std::make_shared<QPromise<void>>();
+    versprechen->start();
+    QFuture<void> zukunft = versprechen->future();
+    firma::frage(
+        this,
+        nummernTag,
+        [this, praefix, anzahl] { return ziehe(praefix, anzahl); },
+        [this, versprechen, praefix, jahr](const std::pair<qint64, qint64> &bereich) {
+            try {
+                m_dienste.datenbank.ausfuehren(
+                    u"INSERT INTO nummern_reserve (praefix, jahr, von, bis) VALUES (?, ?, ?, ?)"_s,
+                    {praefix, jahr, bereich.first, bereich.second});
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
+            versprechen->finish();
+        },
+        [versprechen](const QString &fehler) {
+            versprechen->setException(std::make_exception_ptr(Fehler(fehler)));
+            versprechen->finish();
         });
+    return zukunft;
 }
 
 qint64 Nummernkreis::reserviert(const QString &praefix) const

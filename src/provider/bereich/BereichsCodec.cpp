@@ -4,6 +4,17 @@
 
 namespace bereich {
 
+namespace {
+json::Json zellenTextAlsJson(const QString &text)
+{
+    const std::string utf8 = json::utf8(text);
+    json::Json j = json::Json::parse(utf8, nullptr, false);
+    if (j.is_discarded())
+        return utf8;
+    return j;
+}
+} // namespace
+
 QVariantList zeileAus(const json::Json &objekt, const QStringList &spalten)
 {
     QVariantList werte;
@@ -27,7 +38,18 @@ QVariantList zeileAus(const json::Json &objekt, const QStringList &spalten)
     return werte;
 }
 
-json::Json jsonAus(const QVariantMap &zeile)
+QSet<QString> strukturierteSpalten(const json::Json &objekt, const QStringList &spalten)
+{
+    QSet<QString> ergebnis;
+    for (const QString &spalte : spalten) {
+        const auto it = objekt.find(json::utf8(spalte));
+        if (it != objekt.end() && it->is_structured())
+            ergebnis.insert(spalte);
+    }
+    return ergebnis;
+}
+
+json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert)
 {
     json::Json j = json::Json::object();
     for (auto it = zeile.cbegin(); it != zeile.cend(); ++it) {
@@ -39,6 +61,8 @@ json::Json jsonAus(const QVariantMap &zeile)
             ziel = w.toLongLong();
         else if (w.typeId() == QMetaType::Double)
             ziel = w.toDouble();
+        else if (strukturiert.contains(it.key()))
+            ziel = zellenTextAlsJson(w.toString());
         else
             ziel = json::utf8(w.toString());
     }

@@ -3,17 +3,24 @@
 #include "kern/json/Schema.h"
 #include "plattform/cloud/CloudWert.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
 // The row and the cloud form of an area record, both from the record's one schema: the cloud
 // form is what the schema writes (arrays, booleans); the row form is the same values with
 // arrays and objects as JSON text and flags as 0/1, in the table's column order. Reading takes
-// either, as the record's tolerant forms accept lists as text and flags as 1.
+// either: the columns that hold a list or an object in a new record are turned back from JSON
+// text before the record reads the row, and the record's tolerant forms accept flags as 1 (and
+// lists as text, for a list a new record leaves out).
 namespace bereich {
 
 [[nodiscard]] QVariantList zeileAus(const json::Json &objekt, const QStringList &spalten);
-[[nodiscard]] json::Json jsonAus(const QVariantMap &zeile);
+// `strukturiert`: the columns whose text is JSON; a text that is no JSON stays text.
+[[nodiscard]] json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert);
+// The columns that hold a list or an object in `objekt` (a record as written).
+[[nodiscard]] QSet<QString> strukturierteSpalten(const json::Json &objekt,
+                                                 const QStringList &spalten);
 
 } // namespace bereich
 
@@ -22,6 +29,7 @@ template <typename T> class BereichsCodec
 public:
     explicit BereichsCodec(QStringList spalten)
         : m_spalten(std::move(spalten))
+        , m_strukturiert(bereich::strukturierteSpalten(json::schreibe(T {}), m_spalten))
     {}
 
     [[nodiscard]] const QStringList &spalten() const { return m_spalten; }
@@ -32,7 +40,7 @@ public:
     // Throws json::LeseFehler for a row the record cannot be read from.
     [[nodiscard]] T ausZeile(const QVariantMap &zeile) const
     {
-        return json::lese<T>(bereich::jsonAus(zeile));
+        return json::lese<T>(bereich::jsonAus(zeile, m_strukturiert));
     }
     [[nodiscard]] CloudMap cloud(const T &satz) const
     {
@@ -42,4 +50,5 @@ public:
 
 private:
     QStringList m_spalten;
+    QSet<QString> m_strukturiert;
 };

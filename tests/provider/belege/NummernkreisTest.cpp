@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 // Two devices draw from one company counter and never get the same number; offline a device
 // uses its reserved block, and with none left it has no number to give.
-TEST(Nummernkreis, DISABLED_ZaehlerReserveUndKeineNummer)
+TEST(Nummernkreis, ZaehlerReserveUndKeineNummer)
 {
     QTemporaryDir tmp;
     ProtokollDokumente dokumente;

@@ -94,31 +94,33 @@ struct Geraet
 
 // A deletion leaves a tombstone; the sync turns it into a cloud tombstone, and the other
 // device deletes its copy instead of bringing the record back.
-TEST(BereichsStore, DISABLED_GrabsteinLoeschtAufDemAnderenGeraet)
+TEST(BereichsStore, GrabsteinLoeschtAufDemAnderenGeraet)
 {
     ProtokollDokumente dokumente;
     Geraet a(dokumente), b(dokumente);
     Notiz n {u"N1"_s, u"Text"_s, a.uhr.jetzt(), u"U1"_s, {}, {}, {}};
     cloudtest::warte(a.store->fuegeHinzu(n));
-    cloudtest::warteBis([&] { return dokumente.daten(u"kunden/N1"_s).has_value(); });
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return dokumente.daten(u"kunden/N1"_s).has_value(); }));
     cloudtest::warte(b.store->synchronisiere());
-    cloudtest::warteBis([&] { return b.store->liste().size() == 1; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b.store->liste().size() == 1; }));
 
     a.uhr.vorspulen(60'000);
     cloudtest::warte(a.store->entferne(u"N1"_s));
     EXPECT_TRUE(a.db->grabsteine(u"notizen"_s).contains(u"N1"_s));
     cloudtest::warte(a.store->synchronisiere());
-    cloudtest::warteBis([&] { return a.db->grabsteine(u"notizen"_s).isEmpty(); });
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return a.db->grabsteine(u"notizen"_s).isEmpty(); }));
     EXPECT_EQ(dokumente.daten(u"kunden/N1"_s)->value(u"geloescht"_s), CloudWert(true));
 
     cloudtest::warte(b.store->synchronisiere());
-    cloudtest::warteBis([&] { return b.store->liste().isEmpty(); });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b.store->liste().isEmpty(); }));
     EXPECT_FALSE(b.db->eine(u"SELECT 1 FROM notizen"_s));
 }
 
 // The load runs on a connection of its own; a change made meanwhile is not lost to the older
 // picture the worker read.
-TEST(BereichsStore, DISABLED_AenderungWaehrendDesLadensBleibt)
+TEST(BereichsStore, AenderungWaehrendDesLadensBleibt)
 {
     ProtokollDokumente dokumente;
     Geraet g(dokumente);

@@ -23,7 +23,7 @@ std::unique_ptr<AppKontext> kundenKontext(const QString &wurzel, const QString &
     auto kontext = std::make_unique<AppKontext>(std::move(optionen));
     bool bereit = false;
     kontext->starteCloud([&] { bereit = true; });
-    cloudtest::warteBis([&] { return bereit; });
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
     return kontext;
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<AppKontext> kundenKontext(const QString &wurzel, const QString &
 // Two application contexts on one cloud home, as two computers of one user: a customer
 // created on A is on B after B's sync, and B's edit comes back to A; the access rules of the
 // home are in force.
-TEST(KundenBereich, DISABLED_KundeVonAErscheintAufB)
+TEST(KundenBereich, KundeVonAErscheintAufB)
 {
     QTemporaryDir tmp;
     const QString heim = tmp.filePath(u"heim"_s);
@@ -42,23 +42,24 @@ TEST(KundenBereich, DISABLED_KundeVonAErscheintAufB)
     cloudtest::warte(b->anmeldung().anmelden(u"anna@licht.de"_s, u"geheim123"_s));
     KundenListeNotifier &listeA = a->kunden().liste();
     KundenListeNotifier &listeB = b->kunden().liste();
-    cloudtest::warteBis([&] { return !listeA.laedt() && !listeB.laedt(); });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !listeA.laedt() && !listeB.laedt(); }));
 
     KundeModel k = KundeModel::neu(u"K-1"_s, u"Huber; Söhne"_s, a->uhr().jetzt());
     cloudtest::warte(listeA.kundeHinzufuegen(k));
-    cloudtest::warteBis(
-        [&] { return cloudtest::warte(a->dokumente().lies(u"kunden/"_s + k.id)).existiert; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return cloudtest::warte(a->dokumente().lies(u"kunden/"_s + k.id)).existiert; }));
     cloudtest::warte(listeB.synchronisiere());
-    cloudtest::warteBis([&] { return listeB.kunde(k.id).has_value(); });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return listeB.kunde(k.id).has_value(); }));
     EXPECT_EQ(listeB.kunde(k.id)->firma, u"Huber; Söhne"_s);
     EXPECT_EQ(listeB.kunde(k.id)->eigentuemerId, a->anmeldung().nutzer()->uid);
 
     static_cast<TestUhr &>(b->uhr()).vorspulen(60'000);
     cloudtest::warte(listeB.kundeAktualisieren(k.id, [](KundeModel &x) { x.ort = u"Ulm"_s; }));
-    cloudtest::warteBis([&] {
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return cloudtest::warte(b->dokumente().lies(u"kunden/"_s + k.id)).daten.value(u"ort"_s)
             == CloudWert(u"Ulm"_s);
-    });
+    }));
     cloudtest::warte(listeA.synchronisiere());
-    cloudtest::warteBis([&] { return listeA.kunde(k.id) && listeA.kunde(k.id)->ort == u"Ulm"_s; });
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return listeA.kunde(k.id) && listeA.kunde(k.id)->ort == u"Ulm"_s; }));
 }
