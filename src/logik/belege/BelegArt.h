@@ -38,6 +38,8 @@ struct BelegArt
     QList<BelegStatus> status;
     // the state a cancellation sets
     QString stornoStatus;
+    // the state of a document saved without a number, because none could be drawn
+    QString entwurfStatus = QStringLiteral("entwurf");
     QList<BelegReferenz> referenzen;
     // the page of one document ("/angebot/:id")
     QString route;
