@@ -180,11 +180,11 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
         KundeModel b = KundeModel::neu(u"K-1002"_s, u"Hotel Seeblick"_s, jetzt);
         b.plz = u"88131"_s;
         b.ort = u"Lindau"_s;
-        b.branche = KundenBranche::hotellerie;
+        b.branche = KundenBranche::gastgewerbe;
         KundeModel c = KundeModel::neu(u"K-1003"_s, u"Ökobau Planungsbüro"_s, jetzt);
         c.ort = u"Freiburg"_s;
         for (const KundeModel &kunde : {a, b, c})
-            cloudtest::warte(liste.kundeHinzufuegen(kunde));
+            cloudtest::warte(liste.store().fuegeHinzu(kunde));
     }
     return {liste, k.firma().rechte(), k.uhr(), oeffner, k.kunden().adressSuche(), nullptr, {}};
 }
