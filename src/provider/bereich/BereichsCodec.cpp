@@ -15,25 +15,32 @@ json::Json zellenTextAlsJson(const QString &text)
 }
 } // namespace
 
-QVariantList zeileAus(const json::Json &objekt, const QStringList &spalten)
+SpaltenIndex spaltenIndex(const QStringList &spalten)
 {
-    QVariantList werte;
-    werte.reserve(spalten.size());
-    for (const QString &spalte : spalten) {
-        const auto it = objekt.find(json::utf8(spalte));
-        if (it == objekt.end() || it->is_null()) {
-            werte.append(QVariant());
-        } else if (it->is_string()) {
-            werte.append(json::text(it->get<std::string>()));
-        } else if (it->is_boolean()) {
-            werte.append(it->get<bool>() ? 1 : 0);
-        } else if (it->is_number_integer()) {
-            werte.append(static_cast<qlonglong>(it->get<qint64>()));
-        } else if (it->is_number()) {
-            werte.append(it->get<double>());
-        } else {
-            werte.append(QString::fromUtf8(json::schreibe(*it)));
-        }
+    SpaltenIndex index;
+    for (qsizetype i = 0; i < spalten.size(); ++i)
+        index.emplace(json::utf8(spalten[i]), i);
+    return index;
+}
+
+QVariantList zeileAus(const json::Json &objekt, const SpaltenIndex &index)
+{
+    QVariantList werte(static_cast<qsizetype>(index.size()));
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+        const auto spalte = index.find(it.key());
+        if (spalte == index.end() || it->is_null())
+            continue;
+        QVariant &wert = werte[spalte->second];
+        if (it->is_string())
+            wert = json::text(it->get<std::string>());
+        else if (it->is_boolean())
+            wert = it->get<bool>() ? 1 : 0;
+        else if (it->is_number_integer())
+            wert = static_cast<qlonglong>(it->get<qint64>());
+        else if (it->is_number())
+            wert = it->get<double>();
+        else
+            wert = QString::fromUtf8(json::schreibe(*it));
     }
     return werte;
 }

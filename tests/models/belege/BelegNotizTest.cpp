@@ -8,10 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Z = BelegNotizZielgruppe;
-using A = BelegNotizAltform;
+using Ziel = BelegNotizZielgruppe;
+using Alt = BelegNotizAltform;
 
-json::Json ausText(const char *text)
+json::Json notizJson(const char *text)
 {
     return json::lies(QByteArray(text));
 }
@@ -27,18 +27,18 @@ TEST(BelegNotiz, TagsAusJson)
         BelegNotizTags tags;
     };
     const Fall faelle[] = {
-        {R"(["kundeRechnung", 7, "x", "kundeRechnung"])", {Z::kundeRechnung}},
-        {R"(["lagerWareneingang", "intern"])", {Z::lagerWareneingang, Z::intern}},
+        {R"(["kundeRechnung", 7, "x", "kundeRechnung"])", {Ziel::kundeRechnung}},
+        {R"(["lagerWareneingang", "intern"])", {Ziel::lagerWareneingang, Ziel::intern}},
         {R"("kundeRechnung")", {}},
         {R"({"a": "intern"})", {}},
         {R"(null)", {}},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.json);
-        EXPECT_EQ(belegnotiz::tagsAusJson(ausText(fall.json)), fall.tags);
+        EXPECT_EQ(belegnotiz::tagsAusJson(notizJson(fall.json)), fall.tags);
     }
-    EXPECT_EQ(belegnotiz::tagsZuJson({Z::kundeMahnung, Z::intern}),
-              ausText(R"(["kundeMahnung", "intern"])"));
+    EXPECT_EQ(belegnotiz::tagsZuJson({Ziel::kundeMahnung, Ziel::intern}),
+              notizJson(R"(["kundeMahnung", "intern"])"));
 }
 
 // Older notes carried one audience text, read per kind; `tags` wins over it when present.
@@ -46,59 +46,59 @@ TEST(BelegNotiz, AlteZielgruppeJeBelegart)
 {
     struct Fall
     {
-        A art;
+        Alt art;
         const char *json;
         BelegNotizTags tags;
     };
     const Fall faelle[] = {
-        {A::auftrag,
+        {Alt::auftrag,
          R"({"zielgruppe": "alleBelege"})",
-         {Z::kundeAuftragsbestaetigung, Z::kundeRechnung}},
-        {A::angebot,
+         {Ziel::kundeAuftragsbestaetigung, Ziel::kundeRechnung}},
+        {Alt::angebot,
          R"({"zielgruppe": "alleBelege"})",
-         {Z::kundeAngebot, Z::kundeAuftragsbestaetigung, Z::kundeRechnung}},
-        {A::anfrage, R"({"zielgruppe": "grosshandel"})", {Z::lieferantAnfrage}},
-        {A::angebot, R"({"zielgruppe": "grosshandel"})", {Z::lieferantBestellung}},
-        {A::auftrag, R"({"zielgruppe": "grosshandel"})", {Z::lieferantBestellung}},
-        {A::bestellung, R"({"zielgruppe": "intern"})", {Z::intern}},
-        {A::rechnung, R"({"zielgruppe": "kunde"})", {Z::kundeRechnung}},
-        {A::rechnung, R"({"zielgruppe": "Kunde"})", {Z::intern}},
-        {A::angebot,
+         {Ziel::kundeAngebot, Ziel::kundeAuftragsbestaetigung, Ziel::kundeRechnung}},
+        {Alt::anfrage, R"({"zielgruppe": "grosshandel"})", {Ziel::lieferantAnfrage}},
+        {Alt::angebot, R"({"zielgruppe": "grosshandel"})", {Ziel::lieferantBestellung}},
+        {Alt::auftrag, R"({"zielgruppe": "grosshandel"})", {Ziel::lieferantBestellung}},
+        {Alt::bestellung, R"({"zielgruppe": "intern"})", {Ziel::intern}},
+        {Alt::rechnung, R"({"zielgruppe": "kunde"})", {Ziel::kundeRechnung}},
+        {Alt::rechnung, R"({"zielgruppe": "Kunde"})", {Ziel::intern}},
+        {Alt::angebot,
          R"({"tags": ["kundeMahnung"], "zielgruppe": "alleBelege"})",
-         {Z::kundeMahnung}},
-        {A::angebot, R"({"tags": null, "zielgruppe": "nurRechnung"})", {Z::kundeRechnung}},
-        {A::angebot, R"({})", {Z::intern}},
-        {A::keine, R"({"zielgruppe": "alleBelege"})", {}},
+         {Ziel::kundeMahnung}},
+        {Alt::angebot, R"({"tags": null, "zielgruppe": "nurRechnung"})", {Ziel::kundeRechnung}},
+        {Alt::angebot, R"({})", {Ziel::intern}},
+        {Alt::keine, R"({"zielgruppe": "alleBelege"})", {}},
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.json);
-        EXPECT_EQ(belegnotiz::lese(ausText(fall.json), fall.art).tags, fall.tags);
+        EXPECT_EQ(belegnotiz::lese(notizJson(fall.json), fall.art).tags, fall.tags);
     }
 }
 
 // Written and read again, a note stays the same; without an id it gets one.
 TEST(BelegNotiz, RundreiseUndFilter)
 {
-    const BelegNotiz n {u"n1"_s, {Z::kundeRechnung, Z::intern}, u"Zufahrt über Hof"_s};
-    EXPECT_EQ(belegnotiz::lese(belegnotiz::schreibe(n), A::angebot), n);
-    EXPECT_FALSE(belegnotiz::lese(ausText(R"({"text": "x"})"), A::keine).id.isEmpty());
+    const BelegNotiz n {u"n1"_s, {Ziel::kundeRechnung, Ziel::intern}, u"Zufahrt über Hof"_s};
+    EXPECT_EQ(belegnotiz::lese(belegnotiz::schreibe(n), Alt::angebot), n);
+    EXPECT_FALSE(belegnotiz::lese(notizJson(R"({"text": "x"})"), Alt::keine).id.isEmpty());
 
-    const BelegNotiz intern {u"n2"_s, {Z::intern}, u"nur wir"_s};
-    EXPECT_EQ(belegnotiz::fuer({n, intern}, Z::kundeRechnung), QList<BelegNotiz> {n});
-    EXPECT_EQ(belegnotiz::fuer({n, intern}, Z::kundeAngebot), QList<BelegNotiz> {});
+    const BelegNotiz intern {u"n2"_s, {Ziel::intern}, u"nur wir"_s};
+    EXPECT_EQ(belegnotiz::fuer({n, intern}, Ziel::kundeRechnung), QList<BelegNotiz> {n});
+    EXPECT_EQ(belegnotiz::fuer({n, intern}, Ziel::kundeAngebot), QList<BelegNotiz> {});
 }
 
 // A tap removes a chosen tag; tapped again it comes back at the end.
 TEST(BelegNotiz, UmschaltenUndKategorien)
 {
-    BelegNotizTags t {Z::kundeAngebot, Z::kundeRechnung};
-    t = belegnotiz::umschalten(t, Z::kundeAngebot);
-    EXPECT_EQ(t, (BelegNotizTags {Z::kundeRechnung}));
-    t = belegnotiz::umschalten(t, Z::kundeAngebot);
-    EXPECT_EQ(t, (BelegNotizTags {Z::kundeRechnung, Z::kundeAngebot}));
+    BelegNotizTags t {Ziel::kundeAngebot, Ziel::kundeRechnung};
+    t = belegnotiz::umschalten(t, Ziel::kundeAngebot);
+    EXPECT_EQ(t, (BelegNotizTags {Ziel::kundeRechnung}));
+    t = belegnotiz::umschalten(t, Ziel::kundeAngebot);
+    EXPECT_EQ(t, (BelegNotizTags {Ziel::kundeRechnung, Ziel::kundeAngebot}));
 
     EXPECT_EQ(belegnotiz::tagsDerKategorie(BelegNotizKategorie::lager),
-              (QList<Z> {Z::lagerWareneingang, Z::lagerLieferscheinAnLager}));
+              (QList<Ziel> {Ziel::lagerWareneingang, Ziel::lagerLieferscheinAnLager}));
     EXPECT_EQ(belegnotiz::tagsDerKategorie(BelegNotizKategorie::kunde).size(), 8);
-    EXPECT_EQ(belegnotiz::kurz(Z::kundeAuftragsbestaetigung), u"AB"_s);
+    EXPECT_EQ(belegnotiz::kurz(Ziel::kundeAuftragsbestaetigung), u"AB"_s);
 }

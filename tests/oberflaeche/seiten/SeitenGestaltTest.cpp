@@ -15,7 +15,9 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
@@ -161,11 +163,17 @@ QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
     return befunde;
 }
 
-// A few customers as a planner's list holds them, added once per context.
+// A few customers as a planner's list holds them, added once per context; the customer pages
+// are seen by a signed-in user without a company, who may do everything.
 KundenSeitenDienste kundenDienste(AppKontext &k)
 {
     static StillerOeffner oeffner;
     KundenListeNotifier &liste = k.kunden().liste();
+    if (!k.anmeldung().nutzer()) {
+        cloudtest::warte(k.anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+        EXPECT_TRUE(cloudtest::warteBisHoechstens(
+            [&k] { return k.firma().rechte().modulSichtbar(Modul::kunden); }));
+    }
     if (liste.liste().isEmpty()) {
         const QDateTime jetzt = k.uhr().jetzt();
         KundeModel a = KundeModel::neu(u"K-1001"_s, u"Huber & Söhne Elektro GmbH"_s, jetzt);

@@ -116,7 +116,7 @@ constexpr BelegFelder<ProbeBeleg, ProbePosition> probeFelder {&ProbeBeleg::numme
                                                               &ProbeBeleg::positionen,
                                                               &ProbePosition::positionsNummer};
 
-struct Geraet
+struct BelegGeraet
 {
     QTemporaryDir tmp;
     TestUhr uhr {QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
@@ -128,7 +128,7 @@ struct Geraet
     Nummernkreis nummern;
     BelegStore<ProbeBeleg, ProbePosition> belege;
 
-    explicit Geraet(Dokumente &dokumente)
+    explicit BelegGeraet(Dokumente &dokumente)
         : db(Datenbank::oeffne(tmp.filePath(u"b.db"_s), probeBereich().schema))
         , bereich(probeBereich(), {*db, dokumente, uhr, nutzer})
         , nummern({*db, dokumente, uhr, nutzer})
@@ -138,7 +138,7 @@ struct Geraet
     }
 };
 
-ProbeBeleg entwurf(const QString &id)
+ProbeBeleg probeEntwurf(const QString &id)
 {
     ProbeBeleg b;
     b.id = id;
@@ -153,8 +153,8 @@ ProbeBeleg entwurf(const QString &id)
 TEST(BelegStore, NummerPositionenUndCloud)
 {
     ProtokollDokumente dokumente;
-    Geraet g(dokumente);
-    const auto erst = cloudtest::warte(g.belege.speichern(entwurf(u"A1"_s)));
+    BelegGeraet g(dokumente);
+    const auto erst = cloudtest::warte(g.belege.speichern(probeEntwurf(u"A1"_s)));
     EXPECT_FALSE(erst.ohneNummer);
     EXPECT_EQ(erst.beleg.nummer, u"AN-2025-0000001"_s);
     QList<qint64> nummern;
@@ -175,7 +175,7 @@ TEST(BelegStore, NummerPositionenUndCloud)
     const auto zweit = cloudtest::warte(g.belege.speichern(wieder));
     EXPECT_EQ(zweit.beleg.nummer, u"AN-2025-0000001"_s);
     EXPECT_EQ(zweit.beleg.positionen.value(1).positionsNummer, 20);
-    EXPECT_EQ(cloudtest::warte(g.belege.speichern(entwurf(u"A2"_s))).beleg.nummer,
+    EXPECT_EQ(cloudtest::warte(g.belege.speichern(probeEntwurf(u"A2"_s))).beleg.nummer,
               u"AN-2025-0000002"_s);
 }
 
@@ -184,19 +184,19 @@ TEST(BelegStore, NummerPositionenUndCloud)
 TEST(BelegStore, OhneNummerEntwurfUndDoppelteNummer)
 {
     ProtokollDokumente dokumente;
-    Geraet g(dokumente);
+    BelegGeraet g(dokumente);
     dokumente.stoerung = [](const QString &) {
         return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
     };
-    const auto ohne = cloudtest::warte(g.belege.speichern(entwurf(u"A1"_s)));
+    const auto ohne = cloudtest::warte(g.belege.speichern(probeEntwurf(u"A1"_s)));
     EXPECT_TRUE(ohne.ohneNummer);
     EXPECT_EQ(g.bereich.finde(u"A1"_s)->nummer, QString());
     EXPECT_EQ(g.bereich.finde(u"A1"_s)->status, u"entwurf"_s);
 
-    ProbeBeleg a = entwurf(u"A2"_s);
+    ProbeBeleg a = probeEntwurf(u"A2"_s);
     a.nummer = u"AN-2025-0000009"_s;
     cloudtest::warte(g.belege.speichern(a));
-    ProbeBeleg b = entwurf(u"A3"_s);
+    ProbeBeleg b = probeEntwurf(u"A3"_s);
     b.nummer = a.nummer;
     EXPECT_THROW(cloudtest::warte(g.belege.speichern(b)), Fehler);
     EXPECT_FALSE(g.bereich.finde(u"A3"_s));
@@ -207,8 +207,8 @@ TEST(BelegStore, OhneNummerEntwurfUndDoppelteNummer)
 TEST(BelegStore, StornoMitGrund)
 {
     ProtokollDokumente dokumente;
-    Geraet g(dokumente);
-    ProbeBeleg b = entwurf(u"A1"_s);
+    BelegGeraet g(dokumente);
+    ProbeBeleg b = probeEntwurf(u"A1"_s);
     b.bemerkung = u"Lieferung KW 30"_s;
     cloudtest::warte(g.belege.speichern(b));
     for (const QString &leer : {QString(), u"   "_s}) {

@@ -71,14 +71,14 @@ BereichsArt<Notiz> notizArt()
     return a;
 }
 
-struct Geraet
+struct NotizGeraet
 {
     QTemporaryDir tmp;
     std::unique_ptr<Datenbank> db;
     TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
     std::unique_ptr<BereichsStore<Notiz>> store;
 
-    explicit Geraet(Dokumente &dokumente)
+    explicit NotizGeraet(Dokumente &dokumente)
         : db(Datenbank::oeffne(tmp.filePath(u"n.db"_s), notizArt().schema))
         , store(std::make_unique<BereichsStore<Notiz>>(
               notizArt(),
@@ -97,7 +97,7 @@ struct Geraet
 TEST(BereichsStore, GrabsteinLoeschtAufDemAnderenGeraet)
 {
     ProtokollDokumente dokumente;
-    Geraet a(dokumente), b(dokumente);
+    NotizGeraet a(dokumente), b(dokumente);
     Notiz n {u"N1"_s, u"Text"_s, a.uhr.jetzt(), u"U1"_s, {}, {}, {}};
     cloudtest::warte(a.store->fuegeHinzu(n));
     ASSERT_TRUE(
@@ -123,7 +123,7 @@ TEST(BereichsStore, GrabsteinLoeschtAufDemAnderenGeraet)
 TEST(BereichsStore, AenderungWaehrendDesLadensBleibt)
 {
     ProtokollDokumente dokumente;
-    Geraet g(dokumente);
+    NotizGeraet g(dokumente);
     Notiz n {u"N1"_s, u"alt"_s, g.uhr.jetzt(), u"U1"_s, {}, {}, {}};
     cloudtest::warte(g.store->fuegeHinzu(n));
     auto laden = g.store->laden();

@@ -52,6 +52,9 @@ const QList<SortEintrag> &sortEintraege()
     return e;
 }
 
+// the app bar's symbols, as large as the title's
+constexpr int aktionsSymbolGroesse = 22;
+
 QToolButton *
 aktionsKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
 {
@@ -61,6 +64,7 @@ aktionsKnopf(const QString &symbolName, const QString &tipp, const QString &name
     k->setAccessibleName(tipp);
     k->setAutoRaise(true);
     k->setIcon(symbol::icon(symbolName, QColor(farbe::textAufDunkel)));
+    k->setIconSize(QSize(aktionsSymbolGroesse, aktionsSymbolGroesse));
     return k;
 }
 
