@@ -82,8 +82,10 @@ KundenDatei &datei()
 void BM_KundenLadenUndLesen(benchmark::State &state)
 {
     const auto art = kundenBenchArt();
+    // The file is written once, before the first timed run.
+    const QString pfad = datei().pfad;
     for (auto _ : state) {
-        const auto ladung = BereichsStore<KundeModel>::lade(art, datei().pfad, {u"U1"_s, {}, {}});
+        const auto ladung = BereichsStore<KundeModel>::lade(art, pfad, {u"U1"_s, {}, {}});
         benchmark::DoNotOptimize(ladung.liste.size());
     }
 }

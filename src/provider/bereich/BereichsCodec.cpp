@@ -59,9 +59,14 @@ QSet<QString> strukturierteSpalten(const json::Json &objekt, const QStringList &
 json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert)
 {
     json::Json j = json::Json::object();
+    // The row's column names are unique, so each key is appended without the ordered map's
+    // search for an existing one, which made a row of n columns cost n² comparisons.
+    auto &felder = j.get_ref<json::Json::object_t &>();
+    felder.reserve(static_cast<std::size_t>(zeile.size()));
     for (auto it = zeile.cbegin(); it != zeile.cend(); ++it) {
         const QVariant &w = it.value();
-        json::Json &ziel = j[json::utf8(it.key())];
+        felder.Container::emplace_back(json::utf8(it.key()), nullptr);
+        json::Json &ziel = felder.back().second;
         if (w.isNull())
             ziel = nullptr;
         else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int)
