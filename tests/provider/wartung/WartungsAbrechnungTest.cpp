@@ -3,8 +3,12 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
 #include "provider/firma/ProtokollDokumente.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +100,42 @@ TEST(WartungsAbrechnung, OfflineKeineUndFehlschlagGibtFrei)
     aussteller.stoerung = false;
     EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
     EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
+}
+
+namespace {
+
+std::unique_ptr<AppKontext> wartungsKontext(const QString &wurzel, const QString &heim)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    return kontext;
+}
+
+} // namespace
+
+// Two application contexts of one user on one cloud home, with the home's access rules: the
+// contract due on both is invoiced once.
+TEST(WartungsAbrechnung, ZweiKontexteEinCloudHeim)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto a = wartungsKontext(tmp.filePath(u"a"_s), heim);
+    auto b = wartungsKontext(tmp.filePath(u"b"_s), heim);
+    const QString uid =
+        cloudtest::warte(a->anmeldung().registrieren(u"wartung@licht.de"_s, u"geheim123"_s)).uid;
+    cloudtest::warte(b->anmeldung().anmelden(u"wartung@licht.de"_s, u"geheim123"_s));
+    ZaehlenderAussteller aussteller;
+    const auto nutzer = [uid] { return BereichsNutzer {uid, {}, {}}; };
+    WartungsAbrechnung vonA({a->dokumente(), a->uhr(), nutzer, aussteller});
+    WartungsAbrechnung vonB({b->dokumente(), b->uhr(), nutzer, aussteller});
+
+    auto erst = vonA.rechneAb(jahresPeriode);
+    auto zweit = vonB.rechneAb(jahresPeriode);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return erst.isFinished() && zweit.isFinished(); }));
+    EXPECT_EQ(aussteller.ausgestellt.size(), 1);
+    EXPECT_NE(erst.result().has_value(), zweit.result().has_value());
 }
