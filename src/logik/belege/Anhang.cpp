@@ -4,13 +4,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool istPfadTeil(const QString &teil)
+bool istAnhangPfadTeil(const QString &teil)
 {
     return !teil.isEmpty() && !teil.contains(u'/') && !teil.contains(u'\\') && teil != u"."_s
         && teil != u".."_s;
 }
 
-bool istEndung(const QString &endung)
+bool istAnhangEndung(const QString &endung)
 {
     if (endung.size() < 2)
         return false;
@@ -32,13 +32,14 @@ std::optional<QString> storagePfad(const QString &firmenSchluessel,
                                    const QString &dateiname)
 {
     const QString ordner = firmenSchluessel.isEmpty() ? u"u_"_s + uid : firmenSchluessel;
-    if ((firmenSchluessel.isEmpty() && !istPfadTeil(uid)) || !istPfadTeil(ordner)
-        || !istPfadTeil(belegTyp) || !istPfadTeil(belegId) || !istPfadTeil(anhangId))
+    if ((firmenSchluessel.isEmpty() && !istAnhangPfadTeil(uid)) || !istAnhangPfadTeil(ordner)
+        || !istAnhangPfadTeil(belegTyp) || !istAnhangPfadTeil(belegId)
+        || !istAnhangPfadTeil(anhangId))
         return std::nullopt;
     const qsizetype punkt = dateiname.lastIndexOf(u'.');
     const QString endung = punkt < 0 ? QString() : dateiname.mid(punkt);
     return u"belege/%1/%2/%3/%4%5"_s.arg(
-        ordner, belegTyp, belegId, anhangId, istEndung(endung) ? endung : QString());
+        ordner, belegTyp, belegId, anhangId, istAnhangEndung(endung) ? endung : QString());
 }
 
 QString groesseText(qint64 bytes)
