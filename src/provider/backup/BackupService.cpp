@@ -194,7 +194,8 @@ QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
                   // A failed copy never takes the written backup back.
                   const auto kopieFehler = [ergebnis](const QString &text) {
                       BackupErgebnis e = ergebnis;
-                      e.cloud = BackupCloudErgebnis {false, u"Cloud-Upload-Fehler: "_s + text};
+                      e.cloud =
+                          BackupCloudErgebnis {false, u"Cloud-Upload-Fehler: "_s + text, {}, {}};
                       return e;
                   };
                   try {

@@ -21,11 +21,15 @@ class Uhr;
 enum class BackupIntervall { manuell, taeglich, woechentlich, monatlich };
 const NamensTabelle<BackupIntervall> &namensTabelle(BackupIntervall);
 
-// The outcome of the automatic copy of a written backup to a remote folder.
+// The outcome of a copy to the user's remote folder, or of its connection test.
 struct BackupCloudErgebnis
 {
     bool erfolg = false;
     std::optional<QString> fehler;
+    // the HTTP status, when an answer came
+    std::optional<int> statusCode;
+    // the folder or file reached
+    std::optional<QString> zielUrl;
 };
 
 struct BackupErgebnis
