@@ -42,26 +42,91 @@ double inEuro(qint64 cent)
     return static_cast<double>(cent) / 100.0;
 }
 
+namespace {
+
+// a * b / n rounded half away from zero, without overflow for the magnitudes money takes.
+__extension__ using GeldBreit = __int128;
+
+qint64 geldGerundetGeteilt(qint64 a, qint64 b, qint64 n)
+{
+    const GeldBreit produkt = static_cast<GeldBreit>(a) * b;
+    const bool negativ = produkt < 0;
+    const GeldBreit betrag = negativ ? -produkt : produkt;
+    const GeldBreit q = (betrag + n / 2) / n;
+    return static_cast<qint64>(negativ ? -q : q);
+}
+
+// Digits before and after the decimal mark, already without sign and separators.
+std::optional<qint64>
+geldSkaliere(const QString &ganz, const QString &bruch, bool negativ, int stellen)
+{
+    if (ganz.size() > 15 || stellen < 0 || stellen > 6)
+        return std::nullopt;
+    qint64 wert = 0;
+    for (QChar c : ganz)
+        wert = wert * 10 + c.digitValue();
+    for (int i = 0; i < stellen; ++i)
+        wert = wert * 10 + (i < bruch.size() ? bruch[i].digitValue() : 0);
+    // Half away from zero on the first dropped digit; the rest cannot change a tie upwards.
+    if (bruch.size() > stellen && bruch[stellen].digitValue() >= 5)
+        ++wert;
+    return negativ ? -wert : wert;
+}
+
+} // namespace
+
+std::optional<qint64> liesSkaliert(const QString &text, int stellen)
+{
+    static const QRegularExpression form(u"^([-+]?)(\\d*)(?:[.,](\\d*))?$"_s);
+    const auto m = form.match(text.trimmed());
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    return geldSkaliere(m.captured(2), m.captured(3), m.captured(1) == u"-"_s, stellen);
+}
+
 std::optional<qint64> lies(const QString &text)
 {
     QString t = text.trimmed();
     t.remove(u'€');
     t.remove(u' ');
     t.remove(QChar(0x00A0));
-    static const QRegularExpression form(u"^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"_s);
-    static const QRegularExpression englisch(u"^-?\\d+(\\.\\d+)?$"_s);
-    QString zahl;
-    if (englisch.match(t).hasMatch() && t.count(u'.') == 1 && t.section(u'.', 1).size() != 3)
-        zahl = t;
-    else if (form.match(t).hasMatch())
-        zahl = QString(t).remove(u'.').replace(u',', u'.');
-    else
+    static const QRegularExpression deutsch(u"^(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"_s);
+    static const QRegularExpression punkt(u"^(-?)(\\d+)\\.(\\d+)$"_s);
+    const auto p = punkt.match(t);
+    // One dot followed by other than three digits can only be a decimal point.
+    if (p.hasMatch() && p.captured(3).size() != 3)
+        return geldSkaliere(p.captured(2), p.captured(3), !p.captured(1).isEmpty(), 2);
+    const auto d = deutsch.match(t);
+    if (!d.hasMatch())
         return std::nullopt;
-    bool ok = false;
-    const double wert = zahl.toDouble(&ok);
-    if (!ok || !std::isfinite(wert))
-        return std::nullopt;
-    return ausEuro(wert);
+    return geldSkaliere(
+        QString(d.captured(2)).remove(u'.'), d.captured(3), !d.captured(1).isEmpty(), 2);
+}
+
+std::optional<qint64> liesProzentBasispunkte(const QString &text)
+{
+    QString t = text.trimmed();
+    t.remove(u'%');
+    return liesSkaliert(t, 2);
+}
+
+qint64 abzueglich(qint64 cent, qint64 basispunkte)
+{
+    constexpr qint64 ganzeBasispunkte = 10000;
+    return geldGerundetGeteilt(cent, ganzeBasispunkte - basispunkte, ganzeBasispunkte);
+}
+
+qint64 abzueglich(qint64 cent, std::initializer_list<qint64> basispunkte)
+{
+    for (const qint64 b : basispunkte)
+        cent = abzueglich(cent, b);
+    return cent;
+}
+
+qint64 zeilenSumme(qint64 centProEinheit, qint64 mengeTausendstel)
+{
+    constexpr qint64 tausendstel = 1000;
+    return geldGerundetGeteilt(centProEinheit, mengeTausendstel, tausendstel);
 }
 
 } // namespace geld

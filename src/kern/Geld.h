@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // Money is held in whole cents; these are the only ways in and out of that form.
@@ -15,7 +16,25 @@ namespace geld {
 [[nodiscard]] qint64 ausEuro(double euro);
 [[nodiscard]] double inEuro(qint64 cent);
 // Reads what a user types: "1.234,56", "1234.5", "12 €", "-3,5". Nothing for text that is no
-// amount.
+// amount. Exact: the decimal digits are read as written and rounded once, half away from zero,
+// so "0,145" gives 15 ct where a double (0.14499…) would give 14. "1.234" is the German
+// thousands form (1.234,00 €), a dot with other than three digits after it a decimal point.
 [[nodiscard]] std::optional<qint64> lies(const QString &text);
+
+// A plain decimal number ("2,5", "-0.333", "12") as an integer scaled by 10^stellen, rounded
+// once, half away from zero; comma and point both mark the decimals, no thousands separators.
+// Nothing for text that is no such number or does not fit.
+[[nodiscard]] std::optional<qint64> liesSkaliert(const QString &text, int stellen);
+
+// Percentages are held in basis points (1 % = 100) so that discounts stay exact.
+[[nodiscard]] std::optional<qint64> liesProzentBasispunkte(const QString &text);
+
+// `cent` less `basispunkte` (1000 = 10 %), rounded half away from zero: 1045 ct less 10 %
+// gives 941 ct (940.5 rounds up), where 10.45 * 0.9 in doubles gives 940.
+[[nodiscard]] qint64 abzueglich(qint64 cent, qint64 basispunkte);
+// Several discounts one after the other, each rounded to cents.
+[[nodiscard]] qint64 abzueglich(qint64 cent, std::initializer_list<qint64> basispunkte);
+// A line total: the cent price times a quantity in thousandths (1,5 pieces = 1500), rounded.
+[[nodiscard]] qint64 zeilenSumme(qint64 centProEinheit, qint64 mengeTausendstel);
 
 } // namespace geld

@@ -7,13 +7,17 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <QApplication>
@@ -126,6 +130,14 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   kontext.pfade().cache + u"/kartenkacheln"_s},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
+    kundenseiten::registriereSeiten(*m_router,
+                                    {kontext.kunden().liste(),
+                                     kontext.firma().rechte(),
+                                     kontext.uhr(),
+                                     *urlOeffner,
+                                     kontext.kunden().adressSuche(),
+                                     &kontext.projekte().liste(),
+                                     kontext.pfade().dokumente});
 
     connect(&m_konto.anmeldeZustand(),
             &AnmeldeZustand::geaendert,

@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "plattform/DateiGeheimnisspeicher.h"
+#include "plattform/DbusBenachrichtiger.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/audio/QtAudiorekorder.h"
@@ -10,6 +11,7 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/SyncRegister.h"
 
@@ -79,6 +81,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_cloudStarter(std::move(optionen.cloudStarter))
     , m_syncs(std::make_unique<SyncRegister>(
           [this] { return m_konto ? m_konto->firmenSchluessel() : QString(); }))
+    , m_benachrichtiger(optionen.benachrichtiger ? std::move(optionen.benachrichtiger)
+                                                 : std::make_unique<DbusBenachrichtiger>())
     , m_audiorekorder(std::move(optionen.audiorekorder))
 {
     QDir().mkpath(m_pfade.dokumente);
@@ -106,6 +110,17 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_syncs,
         *m_konto,
         m_pfade.dokumente,
+    });
+
+    m_kunden = std::make_unique<KundenBereich>(KundenBereich::Dienste {
+        m_pfade.dokumente,
+        *m_uhr,
+        anmeldung(),
+        dokumente(),
+        *m_syncs,
+        *m_konto,
+        *m_firma,
+        *m_benachrichtiger,
     });
 
     // Last: the account area follows the sign-in after every other area's stores.

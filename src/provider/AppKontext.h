@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plattform/Benachrichtiger.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Pfade.h"
@@ -12,11 +13,13 @@
 #include <memory>
 
 class Audiorekorder;
+class Benachrichtiger;
 class CloudStarter;
 class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
 class KontoBereich;
+class KundenBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
@@ -35,6 +38,8 @@ struct AppKontextOptionen
     std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
     // Makes the recorder of a page that records; Qt Multimedia when empty.
     std::function<std::unique_ptr<Audiorekorder>()> audiorekorder;
+    // Desktop notifications; D-Bus when empty.
+    std::unique_ptr<Benachrichtiger> benachrichtiger;
 
     // The user's real folders, the system clock, the keychain and the embedded cloud.
     [[nodiscard]] static AppKontextOptionen standard();
@@ -81,6 +86,8 @@ public:
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
+    [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
 
 private:
     Pfade m_pfade;
@@ -92,9 +99,11 @@ private:
     std::unique_ptr<CloudHeim> m_cloud;
     std::unique_ptr<CloudStarter> m_cloudStarter;
     std::unique_ptr<SyncRegister> m_syncs;
+    std::unique_ptr<Benachrichtiger> m_benachrichtiger;
     // Built in this order; destroyed the other way round, after the cloud has ended.
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<ProjekteBereich> m_projekte;
+    std::unique_ptr<KundenBereich> m_kunden;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
 };

@@ -80,3 +80,20 @@ TEST(Geld, LiestEingaben)
         EXPECT_EQ(geld::lies(fall.text), fall.cent);
     }
 }
+
+TEST(Geld, RechnetExaktInCent)
+{
+    // Decimal text read as written, never through a double.
+    EXPECT_EQ(geld::lies(u"0,145"_s), 15);
+    EXPECT_EQ(geld::lies(u"10,45"_s), 1045);
+    EXPECT_EQ(geld::liesSkaliert(u"0,333"_s, 3), 333);
+    EXPECT_EQ(geld::liesSkaliert(u"-2,5"_s, 0), -3);
+    EXPECT_EQ(geld::liesSkaliert(u"1.234,5"_s, 2), std::nullopt);
+    EXPECT_EQ(geld::liesProzentBasispunkte(u"2,5 %"_s), 250);
+    // 10,45 € less 10 % is 940,5 ct and rounds up; the double formula gave 940.
+    EXPECT_EQ(geld::abzueglich(1045, 1000), 941);
+    EXPECT_EQ(geld::abzueglich(10000, {3000, 1000, 200}), 6174);
+    // 3 × 0,333 €: 33 ct each, 99 ct together.
+    EXPECT_EQ(geld::zeilenSumme(*geld::lies(u"0,333"_s), 3000), 99);
+    EXPECT_EQ(geld::zeilenSumme(1999, 1500), 2999);
+}

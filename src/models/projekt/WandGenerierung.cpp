@@ -46,7 +46,7 @@ bool nahe(QPointF a, QPointF b)
     return abstandQuadrat(a, b) < endpunktToleranzQuadrat;
 }
 
-double laenge(QPointF v)
+double wandVektorLaenge(QPointF v)
 {
     return std::hypot(v.x(), v.y());
 }
@@ -190,7 +190,7 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
         for (qsizetype i = 0; i < n; ++i) {
             const QPointF a = punkte[i];
             const QPointF b = punkte[(i + 1) % n];
-            if (laenge(b - a) >= kuerzesteKanteM)
+            if (wandVektorLaenge(b - a) >= kuerzesteKanteM)
                 eintraege.append({raumId, a, b, static_cast<int>(i)});
         }
     }
@@ -203,7 +203,7 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
             continue;
         benutzt[e] = true;
         const KantenEintrag &E = eintraege[e];
-        const double laengeE = laenge(E.b - E.a);
+        const double laengeE = wandVektorLaenge(E.b - E.a);
         qsizetype bester = -1;
         double besteFuge = std::numeric_limits<double>::infinity();
         double besterLo = 0;
@@ -271,7 +271,7 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
             const int ecke = *s.eckIndex;
             if (!aussen.contains((ecke - 1 + n) % n) || !aussen.contains(ecke))
                 continue;
-            if (laenge(s.ende - s.start) < kuerzesteKanteM)
+            if (wandVektorLaenge(s.ende - s.start) < kuerzesteKanteM)
                 continue;
             waende.append(uebernehmen(
                 neueWand(etageId, s.start, s.ende, aussenwandDickeM, WandTyp::aussen, {v.raumId}),
@@ -300,7 +300,7 @@ QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waend
             const WandModel &A = liste[i];
             if (A.typ != WandTyp::aussen)
                 continue;
-            const double laengeA = laenge(A.end - A.start);
+            const double laengeA = wandVektorLaenge(A.end - A.start);
             if (!(laengeA >= verschmelzKuerzesteWandM))
                 continue;
             const QPointF u = (A.end - A.start) / laengeA;
@@ -311,7 +311,7 @@ QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waend
                 if (B.typ != WandTyp::aussen
                     || !(std::abs(B.dickeM - A.dickeM) <= verschmelzDickenDifferenzM))
                     continue;
-                const double laengeB = laenge(B.end - B.start);
+                const double laengeB = wandVektorLaenge(B.end - B.start);
                 if (!(laengeB >= verschmelzKuerzesteWandM))
                     continue;
                 const QPointF uB = (B.end - B.start) / laengeB;

@@ -52,7 +52,8 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     titel->setFont(AppDesign::schrift(TextStil::untertitel, titel->font()));
     leiste->addWidget(titel);
     leiste->addStretch();
-    m_appBarAktionen = new QVBoxLayout;
+    m_appBarAktionen = new QHBoxLayout;
+    m_appBarAktionen->setSpacing(4);
     leiste->addLayout(m_appBarAktionen);
     spalte->addWidget(m_appBar);
 

@@ -38,7 +38,7 @@ public:
 private:
     QWidget *m_appBar;
     QHBoxLayout *m_leiste;
-    QVBoxLayout *m_appBarAktionen;
+    QHBoxLayout *m_appBarAktionen;
     QWidget *m_inhaltsWidget;
     QVBoxLayout *m_inhalt;
 };

@@ -13,6 +13,13 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
+#include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
 
 #include <QLabel>
@@ -156,6 +163,40 @@ QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
     return befunde;
 }
 
+// A few customers as a planner's list holds them, added once per context; the customer pages
+// are seen by a signed-in user without a company, who may do everything.
+KundenSeitenDienste kundenDienste(AppKontext &k)
+{
+    static StillerOeffner oeffner;
+    KundenListeNotifier &liste = k.kunden().liste();
+    if (!k.anmeldung().nutzer()) {
+        cloudtest::warte(k.anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+        EXPECT_TRUE(cloudtest::warteBisHoechstens(
+            [&k] { return k.firma().rechte().modulSichtbar(Modul::kunden); }));
+    }
+    if (liste.liste().isEmpty()) {
+        const QDateTime jetzt = k.uhr().jetzt();
+        KundeModel a = KundeModel::neu(u"K-1001"_s, u"Huber & Söhne Elektro GmbH"_s, jetzt);
+        a.strasse = u"Lindenstraße 12"_s;
+        a.plz = u"89073"_s;
+        a.ort = u"Ulm"_s;
+        a.bewertung = 4;
+        a.tags = {u"Stammkunde"_s, u"LED"_s};
+        a.branche = KundenBranche::elektriker;
+        a.ansprechpartner = {AnsprechpartnerModel::neu(
+            u"Anna Berg"_s, u"anna.berg@huber-elektro.de"_s, u"0731 44 55 60"_s)};
+        KundeModel b = KundeModel::neu(u"K-1002"_s, u"Hotel Seeblick"_s, jetzt);
+        b.plz = u"88131"_s;
+        b.ort = u"Lindau"_s;
+        b.branche = KundenBranche::gastgewerbe;
+        KundeModel c = KundeModel::neu(u"K-1003"_s, u"Ökobau Planungsbüro"_s, jetzt);
+        c.ort = u"Freiburg"_s;
+        for (const KundeModel &kunde : {a, b, c})
+            cloudtest::warte(liste.store().fuegeHinzu(kunde));
+    }
+    return {liste, k.firma().rechte(), k.uhr(), oeffner, k.kunden().adressSuche(), nullptr, {}};
+}
+
 struct SeitenFall
 {
     QString name;
@@ -203,6 +244,15 @@ const QList<SeitenFall> &seitenFaelle()
         {u"debug"_s,
          [](AppKontext &k, Router *) -> QWidget * {
              return new DebugEinstellungenSeite(k.debugFlags(), [] {});
+         }},
+        {u"kunden"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             return new KundenListeSeite(kundenDienste(k), r);
+         }},
+        {u"kunde"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             const KundenSeitenDienste d = kundenDienste(k);
+             return new KundeDetailSeite(d, d.kunden.liste().first().id, r);
          }},
     };
     return faelle;

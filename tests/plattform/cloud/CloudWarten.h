@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFuture>
 
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <source_location>
@@ -35,6 +36,22 @@ inline void warteBis(const std::function<bool()> &fertig,
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
+}
+
+// Spins the event loop until `fertig` holds or `grenze` of real time has passed; whether it
+// held. A write the cloud refuses then fails the test instead of hanging it. The limit is a
+// guard against waiting forever, not a measure: it is far above any answer's time.
+[[nodiscard]] inline bool
+warteBisHoechstens(const std::function<bool()> &fertig,
+                   std::chrono::milliseconds grenze = std::chrono::seconds(20))
+{
+    const QDeadlineTimer frist(grenze);
+    while (!fertig()) {
+        if (frist.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
 }
 
 // The future's value once it has one; its exception otherwise.

@@ -62,6 +62,38 @@ template <typename T> T sofort(QFuture<T> zukunft)
         return zukunft.result();
 }
 
+// Reads through the home and keeps the writes for the end; a document written earlier in the
+// same transaction is not read back, as no caller does that.
+class ProtokollTransaktion final : public Transaktion
+{
+public:
+    explicit ProtokollTransaktion(std::function<Dokument(const QString &)> leser)
+        : m_leser(std::move(leser))
+    {}
+
+    Dokument lies(const QString &pfad) override { return m_leser(pfad); }
+    void setze(const QString &pfad, const CloudMap &daten, Schreibart art) override
+    {
+        vorgaenge.append({art == Schreibart::zusammenfuehren ? Schreibvorgang::Art::zusammenfuehren
+                                                             : Schreibvorgang::Art::ersetzen,
+                          pfad,
+                          daten});
+    }
+    void aktualisiere(const QString &pfad, const CloudMap &felder) override
+    {
+        vorgaenge.append({Schreibvorgang::Art::aktualisieren, pfad, felder});
+    }
+    void loesche(const QString &pfad) override
+    {
+        vorgaenge.append({Schreibvorgang::Art::loeschen, pfad, {}});
+    }
+
+    QList<Schreibvorgang> vorgaenge;
+
+private:
+    std::function<Dokument(const QString &)> m_leser;
+};
+
 } // namespace
 
 ProtokollDokumente::ProtokollDokumente()
@@ -200,9 +232,20 @@ QFuture<void> ProtokollDokumente::schreibe(const SchreibStapel &)
     return antworte<void>(u"stapel"_s, [] { throw CloudFehler(u"unimplemented"_s); });
 }
 
-QFuture<void> ProtokollDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)>)
+QFuture<void> ProtokollDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
-    return antworte<void>(u"transaktion"_s, [] { throw CloudFehler(u"unimplemented"_s); });
+    return antworte<void>(u"transaktion"_s, [this, arbeit = std::move(arbeit)] {
+        // Answers come one at a time on the test's thread, so reading first and writing all at
+        // the end is as atomic as the home's own transactions.
+        ProtokollTransaktion t([this](const QString &pfad) {
+            return sofort(m_heim.imHeim([pfad, jetzt = m_heim.jetzt()](HeimArbeitsplatz &p) {
+                return p.dokumente.lies(heim::Aufrufer::alsServer(), pfad, jetzt);
+            }));
+        });
+        arbeit(t);
+        if (!t.vorgaenge.isEmpty())
+            schreibeImHeim(t.vorgaenge);
+    });
 }
 
 std::unique_ptr<Beobachtung>

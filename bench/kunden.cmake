@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_kunden KundenBench.cpp)
+target_link_libraries(bench_kunden PRIVATE provider)

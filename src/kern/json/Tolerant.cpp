@@ -1,0 +1,97 @@
+#include "kern/json/Tolerant.h"
+
+#include "kern/Geld.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace json {
+
+namespace detail {
+
+Json jsonAusText(const Json &j, const LeseKontext &k)
+{
+    const std::string &s = j.get_ref<const std::string &>();
+    try {
+        return lies(QByteArray::fromStdString(s));
+    } catch (const LeseFehler &f) {
+        k.fehler(u"JSON-Text erwartet: "_s + f.meldung());
+    }
+}
+
+qint64 ganzzahlTolerant(const Json &j, const LeseKontext &k)
+{
+    if (j.is_number_integer())
+        return j.get<qint64>();
+    if (j.is_number_float()) {
+        if (const auto g = ganzzahlAus<qint64>(j.get<double>()))
+            return *g;
+        k.fehler(u"Ganzzahl außerhalb des Bereichs"_s);
+    }
+    if (j.is_string()) {
+        bool ok = false;
+        const qint64 wert = text(j.get<std::string>()).trimmed().toLongLong(&ok);
+        if (ok)
+            return wert;
+    }
+    falscheArt(j, u"Ganzzahl"_s, k);
+}
+
+double realTolerant(const Json &j, const LeseKontext &k)
+{
+    if (j.is_number())
+        return j.get<double>();
+    if (j.is_string()) {
+        bool ok = false;
+        const double wert = text(j.get<std::string>()).trimmed().replace(u',', u'.').toDouble(&ok);
+        if (ok && std::isfinite(wert))
+            return wert;
+    }
+    falscheArt(j, u"Zahl"_s, k);
+}
+
+bool flagEinsOderWahr(const Json &j)
+{
+    return (j.is_boolean() && j.get<bool>()) || (j.is_number_integer() && j.get<qint64>() == 1);
+}
+
+} // namespace detail
+
+qint64 EuroAlsCent::lese(const Json &j, const LeseKontext &k)
+{
+    if (j.is_number())
+        return geld::ausEuro(j.get<double>());
+    if (j.is_string())
+        if (const auto cent = geld::liesSkaliert(text(j.get<std::string>()), 2))
+            return *cent;
+    detail::falscheArt(j, u"Betrag"_s, k);
+}
+
+Json EuroAlsCent::schreibe(qint64 cent)
+{
+    return geld::inEuro(cent);
+}
+
+QList<QString> TextListeTolerant::lese(const Json &j, const LeseKontext &k)
+{
+    Json liste = j;
+    if (j.is_string()) {
+        if (j.get_ref<const std::string &>().empty())
+            return {};
+        try {
+            liste = detail::jsonAusText(j, k);
+        } catch (const LeseFehler &) {
+            return {};
+        }
+    }
+    if (!liste.is_array())
+        return {};
+    QList<QString> texte;
+    texte.reserve(static_cast<qsizetype>(liste.size()));
+    for (const Json &e : liste)
+        texte.append(e.is_string() ? text(e.get<std::string>()) : text(e.dump()));
+    return texte;
+}
+
+} // namespace json

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "kern/json/Schema.h"
+
+// Forms for records that are read from a database row and from a cloud map alike: a row holds
+// lists as JSON text, flags as 0/1 and numbers sometimes as text; the cloud form holds arrays,
+// booleans and numbers. These forms read both and write the cloud form; the row form is derived
+// from it by the area store.
+namespace json {
+
+namespace detail {
+// The JSON a text holds; throws LeseFehler when it holds none.
+[[nodiscard]] Json jsonAusText(const Json &j, const LeseKontext &k);
+[[nodiscard]] qint64 ganzzahlTolerant(const Json &j, const LeseKontext &k);
+[[nodiscard]] double realTolerant(const Json &j, const LeseKontext &k);
+[[nodiscard]] bool flagEinsOderWahr(const Json &j);
+} // namespace detail
+
+// A value in form F, or a text holding such a value as JSON ("[\"a\"]").
+template <typename T, typename F = Art<T>> struct AusText
+{
+    static T lese(const Json &j, const LeseKontext &k)
+    {
+        if (j.is_string())
+            return F::lese(detail::jsonAusText(j, k), k);
+        return F::lese(j, k);
+    }
+    static Json schreibe(const T &w) { return F::schreibe(w); }
+};
+
+// An integer from a number (cut towards zero) or a decimal integer text ("14"); "14.5" and
+// other values fail, so the field's `sonst` applies.
+struct GanzzahlTolerant
+{
+    static qint64 lese(const Json &j, const LeseKontext &k)
+    {
+        return detail::ganzzahlTolerant(j, k);
+    }
+    static Json schreibe(qint64 w) { return w; }
+};
+
+// A real from a number or a text with decimal point or comma ("12,5"); thousands separators
+// are not read ("1.234,56" fails).
+struct RealTolerant
+{
+    static double lese(const Json &j, const LeseKontext &k) { return detail::realTolerant(j, k); }
+    static Json schreibe(double w) { return Art<double>::schreibe(w); }
+};
+
+// A flag that is set only by the integer 1 or true; any other value is false, never an error.
+struct FlagEinsOderWahr
+{
+    static bool lese(const Json &j, const LeseKontext &) { return detail::flagEinsOderWahr(j); }
+    static Json schreibe(bool w) { return w; }
+};
+
+// An amount stored as euros in a real (or as text with a decimal comma), held in cents. Text
+// is read exactly; thousands separators are not read ("1.234,56" fails).
+struct EuroAlsCent
+{
+    static qint64 lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(qint64 cent);
+};
+
+// A list of texts; other elements are turned into their text, and text that is no list reads
+// as an empty list.
+struct TextListeTolerant
+{
+    static QList<QString> lese(const Json &j, const LeseKontext &k);
+    static Json schreibe(const QList<QString> &w) { return Art<QList<QString>>::schreibe(w); }
+};
+
+} // namespace json

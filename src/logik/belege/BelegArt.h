@@ -1,0 +1,50 @@
+#pragma once
+
+#include "models/firma/Modul.h"
+
+#include <QList>
+#include <QString>
+
+// One kind of business document as data: what its number looks like, where it is kept, who
+// may change it, how its states read and which other documents its fields name. Every frame
+// that treats documents alike (numbering, store, flow graph and page) reads these, so a new
+// kind is a descriptor, not a copy.
+struct BelegStatus
+{
+    QString name;
+    QString label;
+    bool operator==(const BelegStatus &) const = default;
+};
+
+// A field of a document that holds the id of another document of kind `zielArt`.
+struct BelegReferenz
+{
+    QString feld;
+    QString zielArt;
+    bool operator==(const BelegReferenz &) const = default;
+};
+
+struct BelegArt
+{
+    // the kind text the flow graph and the routes use ("Angebot", "Rechnung")
+    QString art;
+    // "AN" gives AN-2025-0000042
+    QString praefix;
+    QString kopfTabelle;
+    QString positionsTabelle;
+    // cloud collection (see plattform/cloud/Sammlungen.h)
+    QString sammlung;
+    Modul modul = Modul::angebote;
+    QList<BelegStatus> status;
+    // the state a cancellation sets
+    QString stornoStatus;
+    // the state of a document saved without a number, because none could be drawn
+    QString entwurfStatus = QStringLiteral("entwurf");
+    QList<BelegReferenz> referenzen;
+    // the page of one document ("/angebot/:id")
+    QString route;
+
+    bool operator==(const BelegArt &) const = default;
+
+    [[nodiscard]] QString statusLabel(const QString &name) const;
+};

@@ -1,0 +1,230 @@
+#include "models/kunden/KundeModel.h"
+
+#include "kern/Id.h"
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Roles are read by name in their stored order; unknown names are skipped and an empty
+// result is the customer role, so a partner always has one.
+QList<BpRolle> leseRollen(const json::Json &j, const json::LeseKontext &k)
+{
+    QList<BpRolle> rollen;
+    const QList<QString> namen = json::TextListeTolerant::lese(j, k);
+    for (const QString &name : namen)
+        if (const auto rolle = namensTabelle(BpRolle {}).finde(name))
+            rollen.append(*rolle);
+    if (rollen.isEmpty())
+        rollen.append(BpRolle::kunde);
+    return rollen;
+}
+
+json::Json schreibeRollen(const QList<BpRolle> &rollen)
+{
+    return json::ListeVon<BpRolle>::schreibe(rollen);
+}
+
+using RollenForm = json::FormAus<QList<BpRolle>, leseRollen, schreibeRollen>;
+constexpr unsigned kundeZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
+using KundeZeit = json::IsoZeitForm<kundeZeitform>;
+using KundeOptZeit = json::OptionaleIsoZeit<kundeZeitform>;
+
+} // namespace
+
+KundeModel
+KundeModel::neu(const QString &kundennummer, const QString &firma, const QDateTime &jetzt)
+{
+    KundeModel k;
+    k.id = ids::uuid();
+    k.kundennummer = kundennummer;
+    k.firma = firma;
+    k.erstelltAm = jetzt;
+    k.geaendertAm = jetzt;
+    return k;
+}
+
+bool KundeModel::hatStrukturierteAdresse() const
+{
+    return !strasse.isEmpty() || !plz.isEmpty() || !ort.isEmpty() || !regionBundesland.isEmpty();
+}
+
+QString KundeModel::adresseFormatiert() const
+{
+    if (!hatStrukturierteAdresse())
+        return adresse;
+    QStringList teile;
+    if (!strasse.isEmpty())
+        teile << strasse;
+    if (!plz.isEmpty() || !ort.isEmpty())
+        teile << (plz + u' ' + ort).trimmed();
+    if (!regionBundesland.isEmpty())
+        teile << regionBundesland;
+    if (!landIso.isEmpty() && landIso != u"DE"_s)
+        teile << landIso;
+    return teile.join(u", "_s);
+}
+
+std::optional<AnsprechpartnerModel> KundeModel::hauptansprechpartner() const
+{
+    if (ansprechpartner.isEmpty())
+        return std::nullopt;
+    return ansprechpartner.first();
+}
+
+std::optional<KundenLieferadresse> KundeModel::standardLieferadresse() const
+{
+    if (lieferadressen.isEmpty())
+        return std::nullopt;
+    for (const auto &l : lieferadressen)
+        if (l.istStandard)
+            return l;
+    return lieferadressen.first();
+}
+
+bool KundeModel::kontaktUeberfaellig(const QDateTime &jetzt) const
+{
+    return naechsterKontakt && *naechsterKontakt < jetzt;
+}
+
+QString KundeModel::adressBlock() const
+{
+    QStringList zeilen;
+    if (!strasse.isEmpty())
+        zeilen << strasse;
+    const QString ortZeile = (plz + u' ' + ort).trimmed();
+    if (!ortZeile.isEmpty())
+        zeilen << ortZeile;
+    const QString block = zeilen.join(u'\n');
+    return block.isEmpty() ? adresse : block;
+}
+
+const json::Schema<KundeModel> &jsonSchema(const KundeModel *)
+{
+    using K = KundeModel;
+    static const json::Schema<K> s = [] {
+        json::Schema<K> s;
+        const auto text = [&s](const char *name, QString K::*feld) -> decltype(auto) {
+            return s.feld(name, feld);
+        };
+        const auto zeit = [&s](const char *name,
+                               std::optional<QDateTime> K::*feld) -> decltype(auto) {
+            return s.feld<std::optional<QDateTime>, KundeOptZeit>(name, feld);
+        };
+        const auto flag = [&s](const char *name, bool K::*feld) {
+            s.feld<bool, json::FlagEinsOderWahr>(name, feld);
+        };
+        const auto ganz = [&s](const char *name, qint64 K::*feld, qint64 standard) {
+            s.feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(standard);
+        };
+        text("id", &K::id);
+        text("kundennummer", &K::kundennummer);
+        text("firma", &K::firma);
+        text("adresse", &K::adresse);
+        text("notizen", &K::notizen);
+        s.feld<QDateTime, KundeZeit>("erstelltAm", &K::erstelltAm);
+        s.feld<QDateTime, KundeZeit>("geaendertAm", &K::geaendertAm);
+        s.feld<QList<AnsprechpartnerModel>, json::AusText<QList<AnsprechpartnerModel>>>(
+            "ansprechpartner", &K::ansprechpartner);
+        s.feld<QList<json::Json>,
+               json::AusText<QList<json::Json>, json::ListeVon<json::Json, json::Objekt>>>(
+            "besprechungsNotizen", &K::besprechungsNotizen);
+        s.feld<QList<KundenLieferadresse>, json::AusText<QList<KundenLieferadresse>>>(
+             "lieferadressen", &K::lieferadressen)
+            .sonst({});
+        flag("archiviert", &K::archiviert);
+        text("archivierungsgrund", &K::archivierungsgrund);
+        s.feld("branche", &K::branche).sonst(KundenBranche::sonstiges);
+        text("webseite", &K::webseite);
+        text("umsatzsteuerId", &K::umsatzsteuerId);
+        text("steuernummer", &K::steuernummer);
+        flag("bauleistungsEmpfaenger", &K::bauleistungsEmpfaenger);
+        zeit("freistellungsBescheinigungVorliegtBis", &K::freistellungsBescheinigungVorliegtBis)
+            .nurWennVorhanden();
+        ganz("zahlungszielTage", &K::zahlungszielTage, 30);
+        zeit("kundenSeit", &K::kundenSeit);
+        ganz("bewertung", &K::bewertung, 0);
+        s.feld<QList<QString>, json::TextListeTolerant>("tags", &K::tags);
+        zeit("naechsterKontakt", &K::naechsterKontakt);
+        s.feld<qint64, json::EuroAlsCent>("kreditlimit", &K::kreditlimitCent).sonst(0);
+        text("strasse", &K::strasse);
+        text("plz", &K::plz);
+        text("ort", &K::ort);
+        text("landIso", &K::landIso);
+        text("regionBundesland", &K::regionBundesland);
+        s.feld("bpKategorie", &K::bpKategorie).sonst(BpKategorie::organisation);
+        s.feld<QList<BpRolle>, RollenForm>("bpRollen", &K::bpRollen);
+        text("rechtsform", &K::rechtsform);
+        s.feld("umsatzsteuerStatus", &K::umsatzsteuerStatus)
+            .sonst(UmsatzsteuerStatus::regelbesteuert);
+        text("iban", &K::iban);
+        text("bic", &K::bic);
+        text("bankName", &K::bankName);
+        text("sepaMandatReferenz", &K::sepaMandatReferenz);
+        zeit("sepaMandatDatum", &K::sepaMandatDatum);
+        text("hrAbteilung", &K::hrAbteilung);
+        text("hrbNummer", &K::hrbNummer);
+        text("hrbAmtsgericht", &K::hrbAmtsgericht);
+        text("dunsNummer", &K::dunsNummer);
+        text("glnNummer", &K::glnNummer);
+        text("korrespondenzSprache", &K::korrespondenzSprache);
+        s.feld("bevorzugterKontaktweg", &K::bevorzugterKontaktweg).sonst(KontaktWeg::email);
+        text("sapBusinessPartnerId", &K::sapBusinessPartnerId);
+        text("sapDebitorNummer", &K::sapDebitorNummer);
+        text("sapKreditorNummer", &K::sapKreditorNummer);
+        ganz("datevDebitorenkonto", &K::datevDebitorenkonto, 0);
+        s.feld<double, json::RealTolerant>("skontoProzent", &K::skontoProzent).sonst(0.0);
+        ganz("skontoFristTage", &K::skontoFristTage, 0);
+        text("leitwegId", &K::leitwegId);
+        zeit("letzterSapSync", &K::letzterSapSync);
+        text("sapEtag", &K::sapEtag);
+        s.feld("syncStatus", &K::syncStatus).sonst(SyncStatus::lokal);
+        flag("lieferungssperre", &K::lieferungssperre);
+        flag("mahnsperre", &K::mahnsperre);
+        text("sperrgrund", &K::sperrgrund);
+        flag("werbeEinwilligung", &K::werbeEinwilligung);
+        zeit("werbeEinwilligungDatum", &K::werbeEinwilligungDatum);
+        text("datenherkunft", &K::datenherkunft);
+        zeit("dsgvoHinweisVersendetAm", &K::dsgvoHinweisVersendetAm);
+        text("dsgvoHinweisAnEmail", &K::dsgvoHinweisAnEmail);
+        text("eigentuemerId", &K::eigentuemerId);
+        text("lizenzSchluessel", &K::lizenzSchluessel);
+        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &K::freigegebeneUids);
+        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &K::vollzugriffUids);
+        s.extras(&K::extras);
+        s.nachLesen([](K &k, const json::Json &, const json::LeseKontext &) {
+            if (k.id.isEmpty())
+                k.id = ids::uuid();
+            // A change time that cannot be read must never win a merge: it counts as the
+            // oldest possible, so any readable copy replaces it.
+            if (!k.geaendertAm.isValid())
+                k.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
+            if (!k.erstelltAm.isValid())
+                k.erstelltAm = QDateTime::currentDateTime();
+        });
+        return s;
+    }();
+    return s;
+}
+
+namespace besprechung {
+
+QString id(const json::Json &notiz)
+{
+    const auto it = notiz.find("id");
+    return it != notiz.end() && it->is_string() ? json::text(it->get<std::string>()) : QString();
+}
+
+QString titel(const json::Json &notiz)
+{
+    const auto it = notiz.find("titel");
+    return it != notiz.end() && it->is_string() ? json::text(it->get<std::string>())
+                                                : u"Besprechung"_s;
+}
+
+} // namespace besprechung

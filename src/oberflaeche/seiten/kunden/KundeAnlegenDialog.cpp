@@ -1,0 +1,144 @@
+#include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
+
+#include "kern/Fehler.h"
+#include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "plattform/Uhr.h"
+#include "provider/kunden/AdressVervollstaendigung.h"
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int anlegenDialogBreite = 460;
+}
+
+KundeAnlegenDialog::KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidget *parent)
+    : QDialog(parent)
+    , m_dienste(dienste)
+    , m_adresse(new AdressVervollstaendigung(dienste.adressSuche, dienste.uhr, this))
+{
+    setObjectName(u"kundeAnlegenDialog"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Neuen Kunden anlegen"_s);
+    setMinimumWidth(anlegenDialogBreite);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(design::text(u"Neuen Kunden anlegen"_s, TextStil::titel, this));
+
+    m_fehler = new FehlerBox(this);
+    m_fehler->setObjectName(u"anlegenFehler"_s);
+    spalte->addWidget(m_fehler);
+
+    spalte->addWidget(new Abschnitt(u"Stammdaten"_s, this));
+    m_nummer = feld(u"Kundennummer *"_s, u"K-2024-001"_s, u"kundennummer"_s);
+    m_firma = feld(u"Firmenname *"_s, u"Lichtbau Müller GmbH"_s, u"firmenname"_s);
+    m_strasse = feld(u"Straße + Hausnummer *"_s, u"Musterstraße 42"_s, u"strasse"_s);
+    for (auto *f : {m_nummer, m_firma, m_strasse})
+        spalte->addWidget(f);
+    auto *ortZeile = new QHBoxLayout;
+    m_plz = feld(u"PLZ"_s, u"12345"_s, u"plz"_s);
+    m_ort = feld(u"Ort"_s, u"Berlin"_s, u"ort"_s);
+    ortZeile->addWidget(m_plz, 1);
+    ortZeile->addWidget(m_ort, 3);
+    spalte->addLayout(ortZeile);
+
+    spalte->addWidget(new Abschnitt(u"Ansprechpartner (optional)"_s, this));
+    m_apName = feld(u"Name"_s, u"Anna Berg"_s, u"apName"_s);
+    m_apTelefon = feld(u"Telefon / Mobil"_s, u"+49 30 123456"_s, u"apTelefon"_s);
+    m_apEmail = feld(u"E-Mail"_s, u"anna.berg@beispiel.de"_s, u"apEmail"_s);
+    for (auto *f : {m_apName, m_apTelefon, m_apEmail})
+        spalte->addWidget(f);
+
+    auto *knoepfe = new QDialogButtonBox(this);
+    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
+    m_anlegen = design::primaerKnopf(u"Anlegen"_s, this, u"check"_s);
+    m_anlegen->setObjectName(u"anlegen"_s);
+    knoepfe->addButton(m_anlegen, QDialogButtonBox::AcceptRole);
+    spalte->addWidget(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_anlegen, &QPushButton::clicked, this, &KundeAnlegenDialog::anlegen);
+
+    for (auto *f : {m_nummer, m_firma, m_strasse})
+        connect(f->eingabe(), &QLineEdit::textChanged, this, &KundeAnlegenDialog::pruefeAktiv);
+    connect(m_strasse->eingabe(), &QLineEdit::textChanged, m_adresse, [this](const QString &t) {
+        m_adresse->strasseGeaendert(t);
+    });
+    // An edit by the user ends the right of the look-up to overwrite the field.
+    for (auto *f : {m_plz, m_ort})
+        connect(f->eingabe(), &QLineEdit::textEdited, this, [this] { m_automatisch = false; });
+    connect(m_adresse, &AdressVervollstaendigung::gefunden, this, &KundeAnlegenDialog::uebernimm);
+    pruefeAktiv();
+    m_nummer->eingabe()->setFocus();
+}
+
+FormularTextfeld *
+KundeAnlegenDialog::feld(const QString &label, const QString &hinweis, const QString &name)
+{
+    FormularTextfeld::Optionen o;
+    o.label = label;
+    o.hinweis = hinweis;
+    auto *f = new FormularTextfeld(o, this);
+    f->setObjectName(name);
+    return f;
+}
+
+void KundeAnlegenDialog::pruefeAktiv()
+{
+    m_anlegen->setEnabled(!m_nummer->text().trimmed().isEmpty()
+                          && !m_firma->text().trimmed().isEmpty()
+                          && !m_strasse->text().trimmed().isEmpty());
+}
+
+void KundeAnlegenDialog::uebernimm(const AdressTreffer &treffer)
+{
+    if (!treffer.plz.isEmpty() && (m_plz->text().isEmpty() || m_automatisch)) {
+        m_plz->setzeText(treffer.plz);
+        m_automatisch = true;
+    }
+    if (!treffer.ort.isEmpty() && (m_ort->text().isEmpty() || m_automatisch)) {
+        m_ort->setzeText(treffer.ort);
+        m_automatisch = true;
+    }
+}
+
+void KundeAnlegenDialog::anlegen()
+{
+    const QString nummer = m_nummer->text().trimmed();
+    for (const KundeModel &k : m_dienste.kunden.liste()) {
+        if (k.kundennummer.compare(nummer, Qt::CaseInsensitive) == 0) {
+            m_fehler->zeige(u"Kundennummer bereits vergeben."_s);
+            return;
+        }
+    }
+    KundeModel k = KundeModel::neu(nummer, m_firma->text().trimmed(), m_dienste.uhr.jetzt());
+    k.strasse = m_strasse->text().trimmed();
+    k.plz = m_plz->text().trimmed();
+    k.ort = m_ort->text().trimmed();
+    if (!m_apName->text().trimmed().isEmpty())
+        k.ansprechpartner = {AnsprechpartnerModel::neu(m_apName->text().trimmed(),
+                                                       m_apEmail->text().trimmed(),
+                                                       m_apTelefon->text().trimmed())};
+    m_anlegen->setEnabled(false);
+    const QString id = k.id;
+    m_dienste.kunden.kundeHinzufuegen(std::move(k))
+        .then(this,
+              [this, id] {
+                  emit angelegt(id);
+                  accept();
+              })
+        .onFailed(this, [this](const Fehler &f) {
+            m_fehler->zeige(u"Fehler: "_s + f.meldung());
+            pruefeAktiv();
+        });
+}

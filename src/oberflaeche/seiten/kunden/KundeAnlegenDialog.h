@@ -1,0 +1,45 @@
+#pragma once
+
+#include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
+
+#include <QDialog>
+
+class AdressVervollstaendigung;
+class FehlerBox;
+class FormularTextfeld;
+class QPushButton;
+struct AdressTreffer;
+
+// The master data of a new customer and an optional contact person; postcode and town are
+// proposed from the street. A refusal of the store (a number already taken) is shown in the
+// dialog, which keeps its input.
+class KundeAnlegenDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidget *parent = nullptr);
+
+signals:
+    void angelegt(const QString &kundeId);
+
+private:
+    FormularTextfeld *feld(const QString &label, const QString &hinweis, const QString &name);
+    void pruefeAktiv();
+    void uebernimm(const AdressTreffer &treffer);
+    void anlegen();
+
+    KundenSeitenDienste m_dienste;
+    AdressVervollstaendigung *m_adresse;
+    FormularTextfeld *m_nummer;
+    FormularTextfeld *m_firma;
+    FormularTextfeld *m_strasse;
+    FormularTextfeld *m_plz;
+    FormularTextfeld *m_ort;
+    FormularTextfeld *m_apName;
+    FormularTextfeld *m_apTelefon;
+    FormularTextfeld *m_apEmail;
+    FehlerBox *m_fehler;
+    QPushButton *m_anlegen;
+    bool m_automatisch = false;
+};

@@ -1,0 +1,164 @@
+#include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
+
+#include "kern/Geld.h"
+#include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int detailSeiteBreite = 1100;
+constexpr int verlaufZeilen = 8;
+
+QLabel *wert(const QString &text, QWidget *eltern)
+{
+    auto *l = design::text(text.isEmpty() ? u"–"_s : text, TextStil::koerper, eltern);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+} // namespace
+
+KundeDetailSeite::KundeDetailSeite(const KundenSeitenDienste &dienste,
+                                   QString kundeId,
+                                   Router *router,
+                                   QWidget *parent)
+    : SeitenRahmen({u"Kunde"_s,
+                    detailSeiteBreite,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+    , m_id(std::move(kundeId))
+{
+    setObjectName(u"kundeDetailSeite"_s);
+    setzeSymbol(u"business"_s, Ton::primaer);
+    connect(&m_dienste.kunden, &KundenListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    aktualisiere();
+}
+
+void KundeDetailSeite::aktualisiere()
+{
+    if (m_koerper) {
+        m_koerper->hide();
+        m_koerper->deleteLater();
+    }
+    m_koerper = new QWidget(inhaltsWidget());
+    auto *spalte = new QVBoxLayout(m_koerper);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(16);
+    const auto kunde = m_dienste.kunden.kunde(m_id);
+    if (!kunde) {
+        spalte->addWidget(design::text(m_dienste.kunden.laedt() ? u"Kunde wird geladen …"_s
+                                                                : u"Kunde nicht gefunden."_s,
+                                       TextStil::hinweis,
+                                       m_koerper));
+        inhalt()->insertWidget(0, m_koerper);
+        return;
+    }
+    auto *kopf = new QHBoxLayout;
+    auto *titel = design::text(kunde->firma, TextStil::titel, m_koerper);
+    titel->setObjectName(u"kundeTitel"_s);
+    kopf->addWidget(titel, 1);
+    if (m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten)) {
+        auto *knopf = design::konturKnopf(u"Bearbeiten"_s, m_koerper, u"edit"_s);
+        knopf->setObjectName(u"kundeBearbeiten"_s);
+        connect(knopf, &QPushButton::clicked, this, &KundeDetailSeite::bearbeiten);
+        kopf->addWidget(knopf);
+    }
+    spalte->addLayout(kopf);
+    spalte->addWidget(stammdaten(*kunde));
+    spalte->addWidget(kontakte(*kunde));
+    spalte->addWidget(verlauf(*kunde));
+    spalte->addStretch();
+    inhalt()->insertWidget(0, m_koerper);
+}
+
+QWidget *KundeDetailSeite::stammdaten(const KundeModel &k)
+{
+    auto *karte =
+        new Karte({u"Stammdaten"_s, u"badge"_s, Ton::primaer, Karte::Grund::flaeche}, m_koerper);
+    karte->setObjectName(u"kundeStammdaten"_s);
+    auto *form = new QFormLayout;
+    const auto zeile = [&](const QString &label, const QString &text) {
+        form->addRow(design::text(label, TextStil::hinweis, karte), wert(text, karte));
+    };
+    zeile(u"Kundennummer"_s, k.kundennummer);
+    zeile(u"Adresse"_s, k.adresseFormatiert());
+    zeile(u"Branche"_s, k.branche ? bezeichnung(*k.branche) : QString());
+    zeile(u"Webseite"_s, k.webseite);
+    zeile(u"USt-ID"_s, k.umsatzsteuerId);
+    zeile(u"Zahlungsziel"_s, QString::number(k.zahlungszielTage) + u" Tage"_s);
+    zeile(u"Kreditlimit"_s,
+          k.kreditlimitCent > 0 ? geld::formatiere(k.kreditlimitCent) : u"kein Limit"_s);
+    if (k.archiviert)
+        zeile(u"Archiviert"_s, k.archivierungsgrund);
+    karte->spalte()->addLayout(form);
+    return karte;
+}
+
+QWidget *KundeDetailSeite::kontakte(const KundeModel &k)
+{
+    auto *karte = new Karte({u"Ansprechpartner"_s, u"people"_s, Ton::akzent, Karte::Grund::flaeche},
+                            m_koerper);
+    karte->setObjectName(u"kundeKontakte"_s);
+    if (k.ansprechpartner.isEmpty())
+        karte->fuegeHinzu(
+            design::text(u"Noch kein Ansprechpartner erfasst."_s, TextStil::hinweis, karte));
+    for (const auto &a : k.ansprechpartner) {
+        QStringList teile;
+        for (const QString &t : {a.rolle, a.telefon, a.mobil, a.email})
+            if (!t.isEmpty())
+                teile << t;
+        karte->fuegeHinzu(new ListenZeile(
+            {u"person"_s, a.anzeigeName(), teile.join(u" · "_s), Ton::akzent}, karte));
+    }
+    return karte;
+}
+
+QWidget *KundeDetailSeite::verlauf(const KundeModel &k)
+{
+    auto *karte =
+        new Karte({u"Verlauf"_s, u"history"_s, Ton::neutral, Karte::Grund::flaeche}, m_koerper);
+    karte->setObjectName(u"kundeVerlauf"_s);
+    const auto aktivitaeten = m_dienste.kunden.aktivitaetenFuerKunde(k.id);
+    const auto aenderungen = m_dienste.kunden.aenderungenFuerKunde(k.id);
+    if (aktivitaeten.isEmpty() && aenderungen.isEmpty())
+        karte->fuegeHinzu(design::text(u"Noch keine Einträge."_s, TextStil::hinweis, karte));
+    for (const auto &a : aktivitaeten.mid(0, verlaufZeilen))
+        karte->fuegeHinzu(design::text(a.datum.toString(u"dd.MM.yyyy"_s) + u"  "_s
+                                           + bezeichnung(a.typ) + u": "_s + a.beschreibung,
+                                       TextStil::koerper,
+                                       karte));
+    for (const auto &a : aenderungen.mid(0, verlaufZeilen)) {
+        QString text = a.zeitpunkt.toString(u"dd.MM.yyyy HH:mm"_s) + u"  "_s + a.feld + u": "_s;
+        text += a.alterWert.isEmpty() ? a.neuerWert : a.alterWert + u" → "_s + a.neuerWert;
+        karte->fuegeHinzu(design::text(text, TextStil::klein, karte));
+    }
+    return karte;
+}
+
+void KundeDetailSeite::bearbeiten()
+{
+    const auto kunde = m_dienste.kunden.kunde(m_id);
+    if (!kunde)
+        return;
+    auto *dialog = new KundeBearbeitenDialog(m_dienste, *kunde, this);
+    dialog->open();
+}

@@ -1,0 +1,149 @@
+#include "oberflaeche/seiten/kunden/KundenKachel.h"
+
+#include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/kunden/KundenListenModell.h"
+#include "provider/kunden/KundenSuche.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kachelHoehe = 96;
+constexpr int kachelAbstand = 8;
+constexpr int kachelRand = 12;
+constexpr int symbolFeld = 48;
+constexpr int eckRadius = 12;
+constexpr int maxTags = 3;
+
+QString zeileZwei(const KundeModel &k)
+{
+    QString text = k.kundennummer.isEmpty() ? u"ohne Kundennummer"_s : k.kundennummer;
+    if (k.branche)
+        text += u" · "_s + bezeichnung(*k.branche);
+    return text;
+}
+
+QString zeileDrei(const KundeModel &k)
+{
+    if (k.archiviert)
+        return k.archivierungsgrund.isEmpty() ? QString()
+                                              : u"Archiviert: "_s + k.archivierungsgrund;
+    const auto ap = k.hauptansprechpartner();
+    QString text;
+    if (ap) {
+        text = ap->name;
+        if (!ap->rolle.isEmpty())
+            text += u" · "_s + ap->rolle;
+    }
+    const QStringList tags = QStringList(k.tags).mid(0, maxTags);
+    if (!tags.isEmpty())
+        text += (text.isEmpty() ? QString() : u"   "_s) + u"#"_s + tags.join(u"  #"_s);
+    return text;
+}
+
+} // namespace
+
+QSize KundenKachel::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), kachelHoehe + kachelAbstand};
+}
+
+void KundenKachel::paint(QPainter *maler,
+                         const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const auto *modell = qobject_cast<const KundenListenModell *>(index.model());
+    const KundeModel *k = modell ? modell->kunde(index.row()) : nullptr;
+    if (!k)
+        return;
+    const QWidget *widget = option.widget;
+    const bool dunkel = AppDesign::istDunkel(widget);
+    const bool ueberfaellig = !k->archiviert && k->kontaktUeberfaellig(modell->jetzt());
+
+    maler->save();
+    maler->setRenderHint(QPainter::Antialiasing);
+    const QRectF karte = QRectF(option.rect).adjusted(0, 0, 0, -kachelAbstand);
+    QPainterPath pfad;
+    pfad.addRoundedRect(karte.adjusted(0.5, 0.5, -0.5, -0.5), eckRadius, eckRadius);
+    QColor flaeche = option.palette.color(QPalette::Base);
+    if (option.state & QStyle::State_Selected)
+        flaeche = AppDesign::tonFarbe(Ton::primaer, dunkel).lighter(dunkel ? 60 : 190);
+    else if (option.state & QStyle::State_MouseOver)
+        flaeche = flaeche.darker(dunkel ? 80 : 104);
+    maler->fillPath(pfad, flaeche);
+    QColor rand = ueberfaellig ? AppDesign::tonFarbe(Ton::fehler, dunkel)
+                               : option.palette.color(QPalette::Mid);
+    maler->setPen(QPen(rand, ueberfaellig ? 1.5 : 1.0));
+    maler->drawPath(pfad);
+    if (k->archiviert)
+        maler->setOpacity(0.6);
+
+    const Ton ton = k->archiviert ? Ton::neutral : Ton::primaer;
+    const QRectF feld(
+        karte.left() + kachelRand, karte.center().y() - symbolFeld / 2.0, symbolFeld, symbolFeld);
+    QPainterPath feldPfad;
+    feldPfad.addRoundedRect(feld, eckRadius - 2, eckRadius - 2);
+    QColor feldFarbe = AppDesign::tonFarbe(ton, dunkel);
+    feldFarbe.setAlphaF(0.15F);
+    maler->fillPath(feldPfad, feldFarbe);
+    maler->drawPixmap(feld.center() - QPointF(14, 14),
+                      symbol::bild(k->archiviert ? u"archive"_s : u"business"_s,
+                                   AppDesign::tonFarbe(ton, dunkel),
+                                   28));
+    if (k->bewertung > 0 && !k->archiviert) {
+        const QRectF stern(feld.right() - 22, feld.bottom() - 14, 30, 18);
+        QPainterPath sternPfad;
+        sternPfad.addRoundedRect(stern, 9, 9);
+        maler->fillPath(sternPfad, AppDesign::tonFarbe(Ton::warnung, dunkel));
+        maler->setPen(QColor(farbe::weiss));
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        maler->drawText(stern, Qt::AlignCenter, u"★"_s + QString::number(k->bewertung));
+    }
+
+    const qreal links = feld.right() + kachelRand;
+    int rechtsFrei = kachelRand + 24;
+    const int projekte = kunden::projektAnzahl(modell->projekteNachNummer(), k->kundennummer);
+    const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
+    const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
+    if (projekte > 0 && !k->archiviert) {
+        const QString text =
+            QString::number(projekte) + (projekte == 1 ? u" Projekt"_s : u" Projekte"_s);
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        const int breite = maler->fontMetrics().horizontalAdvance(text) + 16;
+        const QRectF marke(karte.right() - rechtsFrei - breite, karte.top() + 14, breite, 22);
+        QPainterPath markePfad;
+        markePfad.addRoundedRect(marke, 11, 11);
+        QColor tint = AppDesign::tonFarbe(Ton::akzent, dunkel);
+        maler->setPen(tint);
+        tint.setAlphaF(0.12F);
+        maler->fillPath(markePfad, tint);
+        maler->drawPath(markePfad);
+        maler->drawText(marke, Qt::AlignCenter, text);
+        rechtsFrei += breite + 8;
+    }
+    maler->drawPixmap(QPointF(karte.right() - kachelRand - 20, karte.center().y() - 10),
+                      symbol::bild(u"chevron_right"_s, sekundaer, 20));
+
+    const qreal breite = karte.right() - rechtsFrei - links;
+    const auto schreibe = [&](const QString &text, TextStil stil, const QColor &farbe, qreal y) {
+        maler->setFont(AppDesign::schrift(stil, option.font));
+        maler->setPen(farbe);
+        const QString kurz =
+            maler->fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(breite));
+        maler->drawText(QRectF(links, y, breite, 24), Qt::AlignLeft | Qt::AlignVCenter, kurz);
+        return maler->fontMetrics().horizontalAdvance(kurz);
+    };
+    const int titelBreite = schreibe(k->firma, TextStil::abschnitt, primaer, karte.top() + 10);
+    if (ueberfaellig)
+        maler->drawPixmap(
+            QPointF(links + titelBreite + 6, karte.top() + 14),
+            symbol::bild(u"schedule"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 16));
+    schreibe(zeileZwei(*k), TextStil::klein, sekundaer, karte.top() + 36);
+    schreibe(zeileDrei(*k), TextStil::klein, sekundaer, karte.top() + 60);
+    maler->restore();
+}

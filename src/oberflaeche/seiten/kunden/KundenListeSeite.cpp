@@ -1,0 +1,343 @@
+#include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+
+#include "logik/kunden/KundenCsv.h"
+#include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
+#include "oberflaeche/seiten/kunden/KundenKachel.h"
+#include "oberflaeche/seiten/kunden/KundenListenModell.h"
+#include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include <QActionGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kundenSeiteBreite = 1500;
+
+struct SortEintrag
+{
+    KundenSortierung wert;
+    QString label;
+};
+
+const QList<SortEintrag> &sortEintraege()
+{
+    static const QList<SortEintrag> e {
+        {KundenSortierung::nameAufsteigend, u"Name A–Z"_s},
+        {KundenSortierung::zuletzt, u"Zuletzt bearbeitet"_s},
+        {KundenSortierung::bewertung, u"Bewertung"_s},
+        {KundenSortierung::kontaktFaellig, u"Kontakt fällig"_s},
+    };
+    return e;
+}
+
+// the app bar's symbols, as large as the title's
+constexpr int aktionsSymbolGroesse = 22;
+
+QToolButton *
+aktionsKnopf(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setToolTip(tipp);
+    k->setAccessibleName(tipp);
+    k->setAutoRaise(true);
+    k->setIcon(symbol::icon(symbolName, QColor(farbe::textAufDunkel)));
+    k->setIconSize(QSize(aktionsSymbolGroesse, aktionsSymbolGroesse));
+    return k;
+}
+
+} // namespace
+
+KundenListeSeite::KundenListeSeite(const KundenSeitenDienste &dienste,
+                                   Router *router,
+                                   QWidget *parent)
+    : SeitenRahmen({u"Kunden"_s,
+                    kundenSeiteBreite,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    false},
+                   parent)
+    , m_dienste(dienste)
+    , m_router(router)
+{
+    setObjectName(u"kundenListeSeite"_s);
+    setzeSymbol(u"people"_s, Ton::primaer);
+    if (!m_dienste.rechte.modulSichtbar(Modul::kunden)) {
+        baueOhneZugriff();
+        return;
+    }
+    m_modell = new KundenListenModell(m_dienste.kunden, m_dienste.uhr, this);
+    baueAktionen();
+    inhalt()->addWidget(baueSuche());
+    inhalt()->addWidget(baueListe(), 1);
+
+    m_neu = design::primaerKnopf(u"Neuer Kunde"_s, this, u"person_add"_s);
+    m_neu->setObjectName(u"neuerKunde"_s);
+    connect(m_neu, &QPushButton::clicked, this, &KundenListeSeite::neuerKunde);
+    inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
+
+    connect(&m_dienste.kunden, &KundenListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    connect(m_modell, &QAbstractItemModel::modelReset, this, [this] { aktualisiere(); });
+    connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.projekte)
+        connect(m_dienste.projekte, &ProjektListeNotifier::geaendert, this, [this] {
+            zaehleProjekte();
+        });
+    zaehleProjekte();
+    aktualisiere();
+}
+
+void KundenListeSeite::baueOhneZugriff()
+{
+    inhalt()->addStretch();
+    auto *text = design::text(
+        u"Kein Zugriff auf das Kundenmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s,
+        TextStil::hinweis,
+        this);
+    text->setObjectName(u"keinZugriff"_s);
+    text->setAlignment(Qt::AlignCenter);
+    inhalt()->addWidget(text);
+    inhalt()->addStretch();
+}
+
+void KundenListeSeite::baueAktionen()
+{
+    auto *export_ =
+        aktionsKnopf(u"file_download"_s, u"Kunden als CSV exportieren"_s, u"kundenExport"_s, this);
+    connect(export_, &QToolButton::clicked, this, &KundenListeSeite::exportiere);
+    fuegeAktionHinzu(export_);
+
+    auto *sortierung = aktionsKnopf(u"sort"_s, u"Sortierung"_s, u"kundenSortierung"_s, this);
+    sortierung->setPopupMode(QToolButton::InstantPopup);
+    auto *menue = new QMenu(sortierung);
+    auto *gruppe = new QActionGroup(menue);
+    for (const SortEintrag &e : sortEintraege()) {
+        QAction *a = menue->addAction(e.label);
+        a->setCheckable(true);
+        a->setChecked(e.wert == KundenSortierung::nameAufsteigend);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, wert = e.wert] {
+            m_modell->setzeSortierung(wert);
+        });
+    }
+    sortierung->setMenu(menue);
+    fuegeAktionHinzu(sortierung);
+
+    m_archiv = aktionsKnopf(u"inventory_2"_s, u"Archivierte anzeigen"_s, u"kundenArchiv"_s, this);
+    m_archiv->setCheckable(true);
+    connect(m_archiv, &QToolButton::toggled, this, [this](bool an) {
+        m_archiv->setToolTip(an ? u"Archivierte ausblenden"_s : u"Archivierte anzeigen"_s);
+        m_suche->clear();
+        m_modell->setzeArchiviert(an);
+    });
+    fuegeAktionHinzu(m_archiv);
+}
+
+QWidget *KundenListeSeite::baueSuche()
+{
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"kundenSuche"_s);
+    m_suche->setPlaceholderText(u"Firma, Kundennummer, Ansprechpartner …"_s);
+    m_suche->setClearButtonEnabled(true);
+    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
+                       QLineEdit::LeadingPosition);
+    connect(m_suche, &QLineEdit::textChanged, m_modell, &KundenListenModell::setzeSuche);
+    return m_suche;
+}
+
+QWidget *KundenListeSeite::baueListe()
+{
+    m_inhalt = new QStackedWidget(this);
+    m_liste = new QListView(m_inhalt);
+    m_liste->setObjectName(u"kundenListe"_s);
+    m_liste->setModel(m_modell);
+    m_liste->setItemDelegate(new KundenKachel(m_liste));
+    m_liste->setUniformItemSizes(true);
+    m_liste->setMouseTracking(true);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_liste->viewport()->setAutoFillBackground(false);
+    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
+        if (const KundeModel *k = m_modell->kunde(i.row()); k && m_router)
+            m_router->push(u"/kunden/"_s + k->id);
+    });
+    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
+    connect(m_liste, &QListView::customContextMenuRequested, this, &KundenListeSeite::zeigeMenue);
+    m_inhalt->addWidget(m_liste);
+
+    m_leer = design::text(QString(), TextStil::hinweis, m_inhalt);
+    m_leer->setObjectName(u"kundenLeer"_s);
+    m_leer->setAlignment(Qt::AlignCenter);
+    m_inhalt->addWidget(m_leer);
+    m_fehler = design::text(QString(), TextStil::koerper, m_inhalt);
+    m_fehler->setObjectName(u"kundenFehler"_s);
+    m_fehler->setAlignment(Qt::AlignCenter);
+    design::setzeTon(m_fehler, Ton::fehler);
+    m_inhalt->addWidget(m_fehler);
+    return m_inhalt;
+}
+
+void KundenListeSeite::aktualisiere()
+{
+    if (!m_modell)
+        return;
+    m_neu->setVisible(m_dienste.rechte.darf(Modul::kunden, Recht::anlegen));
+    const QString &fehler = m_dienste.kunden.ladeFehler();
+    if (!fehler.isEmpty()) {
+        m_fehler->setText(u"Fehler: "_s + fehler);
+        m_inhalt->setCurrentWidget(m_fehler);
+    } else if (m_modell->rowCount() == 0) {
+        if (m_dienste.kunden.laedt())
+            m_leer->setText(u"Kunden werden geladen …"_s);
+        else if (!m_modell->suche().isEmpty())
+            m_leer->setText(u"Keine Kunden gefunden."_s);
+        else if (m_modell->archiviert())
+            m_leer->setText(u"Keine archivierten Kunden."_s);
+        else
+            m_leer->setText(u"Noch keine Kunden.\nLege einen Kunden an oder\nspeichere ein "
+                            "Projekt mit Kundennummer."_s);
+        m_inhalt->setCurrentWidget(m_leer);
+    } else {
+        m_inhalt->setCurrentWidget(m_liste);
+    }
+}
+
+void KundenListeSeite::zaehleProjekte()
+{
+    QHash<QString, int> nachNummer;
+    if (m_dienste.projekte)
+        for (const auto &p : m_dienste.projekte->liste())
+            if (!p.kundennummer.isEmpty())
+                ++nachNummer[p.kundennummer.toLower()];
+    m_modell->setzeProjekte(std::move(nachNummer));
+}
+
+void KundenListeSeite::exportiere()
+{
+    QList<KundeModel> aktive;
+    for (const KundeModel &k : m_dienste.kunden.liste())
+        if (!k.archiviert)
+            aktive << k;
+    const auto [pfad, fehler] =
+        kundencsv::schreibe(aktive, m_dienste.dokumentenOrdner, m_dienste.uhr.jetzt().date());
+    if (fehler.isEmpty())
+        Hinweisleiste::zeigeIn(this, u"CSV gespeichert: "_s + pfad, Hinweisleiste::Art::erfolg);
+    else
+        Hinweisleiste::zeigeIn(
+            this, u"Export fehlgeschlagen: "_s + fehler, Hinweisleiste::Art::fehler);
+}
+
+void KundenListeSeite::neuerKunde()
+{
+    auto *dialog = new KundeAnlegenDialog(m_dienste, this);
+    connect(dialog, &KundeAnlegenDialog::angelegt, this, [this](const QString &id) {
+        if (m_router)
+            m_router->push(u"/kunden/"_s + id);
+    });
+    dialog->open();
+}
+
+void KundenListeSeite::zeigeMenue(const QPoint &wo)
+{
+    const KundeModel *zeiger = m_modell->kunde(m_liste->indexAt(wo).row());
+    if (!zeiger)
+        return;
+    const KundeModel kunde = *zeiger;
+    auto *menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    if (const auto ap = kunde.hauptansprechpartner()) {
+        for (const QString &nummer : {ap->mobil, ap->telefon})
+            if (!nummer.isEmpty())
+                menue->addAction(
+                    symbol::icon(u"phone"_s, AppDesign::textPrimaer(this)),
+                    nummer,
+                    this,
+                    [this, nummer] { m_dienste.urlOeffner.oeffne(QUrl(u"tel:"_s + nummer)); });
+        if (!ap->email.isEmpty())
+            menue->addAction(symbol::icon(u"email"_s, AppDesign::textPrimaer(this)),
+                             ap->email,
+                             this,
+                             [this, mail = ap->email] {
+                                 m_dienste.urlOeffner.oeffne(QUrl(u"mailto:"_s + mail));
+                             });
+        menue->addSeparator();
+    }
+    if (m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten)) {
+        if (kunde.archiviert)
+            menue->addAction(u"Reaktivieren"_s, this, [this, id = kunde.id] {
+                m_dienste.kunden.kundeReaktivieren(id).onFailed(this, [this](const Fehler &f) {
+                    Hinweisleiste::zeigeIn(
+                        this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
+                });
+            });
+        else
+            menue->addAction(u"Archivieren …"_s, this, [this, kunde] { archiviere(kunde); });
+    }
+    if (menue->isEmpty()) {
+        menue->close();
+        return;
+    }
+    menue->popup(m_liste->viewport()->mapToGlobal(wo));
+}
+
+void KundenListeSeite::archiviere(const KundeModel &kunde)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(u"archivierenDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(u"Kunde archivieren?"_s);
+    auto *spalte = new QVBoxLayout(dialog);
+    spalte->addWidget(design::text(kunde.firma + u" ("_s + kunde.kundennummer
+                                       + u") wird archiviert und nicht mehr in der aktiven Liste "
+                                         "angezeigt. Die Daten bleiben erhalten."_s,
+                                   TextStil::koerper,
+                                   dialog));
+    auto *grund = new QLineEdit(dialog);
+    grund->setObjectName(u"archivGrund"_s);
+    grund->setPlaceholderText(u"Grund * – z.B. kein Bedarf, Insolvenz, …"_s);
+    spalte->addWidget(grund);
+    auto *knoepfe = new QDialogButtonBox(dialog);
+    knoepfe->addButton(u"Abbrechen"_s, QDialogButtonBox::RejectRole);
+    QPushButton *ok = knoepfe->addButton(u"Archivieren"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"archivieren"_s);
+    ok->setEnabled(false);
+    spalte->addWidget(knoepfe);
+    connect(grund, &QLineEdit::textChanged, ok, [ok](const QString &t) {
+        ok->setEnabled(!t.trimmed().isEmpty());
+    });
+    connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(knoepfe, &QDialogButtonBox::accepted, dialog, [this, dialog, grund, id = kunde.id] {
+        m_dienste.kunden.kundeArchivieren(id, grund->text().trimmed())
+            .onFailed(this, [this](const Fehler &f) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Fehler: "_s + f.meldung(), Hinweisleiste::Art::fehler);
+            });
+        dialog->accept();
+    });
+    dialog->open();
+}

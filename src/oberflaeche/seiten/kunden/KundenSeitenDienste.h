@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class AdressSuche;
+class KundenListeNotifier;
+class ProjektListeNotifier;
+class RechteStore;
+class Router;
+class Uhr;
+class UrlOeffner;
+
+// What the customer pages use; no page gets the whole context.
+struct KundenSeitenDienste
+{
+    KundenListeNotifier &kunden;
+    RechteStore &rechte;
+    Uhr &uhr;
+    UrlOeffner &urlOeffner;
+    AdressSuche &adressSuche;
+    // the project list, for the project count of each customer; may be missing in tests
+    const ProjektListeNotifier *projekte = nullptr;
+    // where the CSV export is written
+    QString dokumentenOrdner;
+};

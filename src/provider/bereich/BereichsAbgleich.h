@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kern/Datum.h"
+#include "provider/bereich/BereichsArt.h"
+
+#include <QHash>
+#include <QSet>
+
+// The per-id merge of an area's local rows with the cloud copies. Pure: it decides, the store
+// and the mirror carry out.
+template <typename T> struct Abgleich
+{
+    // remote copies newer than the local row (or without one): stored locally
+    QList<T> lokalSchreiben;
+    // rows a newer remote tombstone deleted
+    QStringList lokalLoeschen;
+    // local records newer than their cloud copy (or without one), stamped with owner and key
+    // where those were missing; `gestempelt` says which must be stored locally as well
+    QList<T> hochladen;
+    QSet<QString> gestempelt;
+};
+
+namespace bereich {
+
+// The user may write the record to the cloud: his own, ownerless, or shared with full access.
+template <typename T>
+[[nodiscard]] bool darfHochladen(const BereichsArt<T> &art, const T &satz, const QString &uid)
+{
+    const QString &eigentuemer = satz.*(art.eigentuemerId);
+    if (eigentuemer.isEmpty() || eigentuemer == uid)
+        return true;
+    return art.vollzugriffUids && (satz.*(art.vollzugriffUids)).contains(uid);
+}
+
+// `lokal`: the visible records; `zeiten`: change time of every stored row by id (visible or
+// not); `remote`: the newest cloud copy per id; `grabsteine`: ids deleted here and not yet
+// reported. Strictly later change times win; equal times leave both sides alone, so an
+// unchanged sync writes nothing.
+template <typename T>
+[[nodiscard]] Abgleich<T> gleicheAb(const BereichsArt<T> &art,
+                                    const QList<T> &lokal,
+                                    const QHash<QString, QString> &zeiten,
+                                    const QHash<QString, Fassung<T>> &remote,
+                                    const QSet<QString> &grabsteine,
+                                    const BereichsNutzer &nutzer,
+                                    const QDateTime &jetzt)
+{
+    Abgleich<T> ergebnis;
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        const Fassung<T> &f = it.value();
+        if (grabsteine.contains(it.key()))
+            continue;
+        const QDateTime remoteZeit = f.satz.*(art.geaendertAm);
+        const auto z = zeiten.constFind(it.key());
+        const std::optional<QDateTime> lokalZeit =
+            z == zeiten.cend() ? std::nullopt : datum::ausIso(z.value());
+        const bool lokalAelter = !lokalZeit || *lokalZeit < remoteZeit;
+        if (f.geloescht) {
+            if (z != zeiten.cend() && lokalAelter)
+                ergebnis.lokalLoeschen << it.key();
+        } else if (z == zeiten.cend() || lokalAelter) {
+            ergebnis.lokalSchreiben << f.satz;
+        }
+    }
+    for (const T &satz : lokal) {
+        const QString &id = satz.*(art.id);
+        if (!darfHochladen(art, satz, nutzer.uid))
+            continue;
+        const auto r = remote.constFind(id);
+        if (r != remote.cend() && r->satz.*(art.geaendertAm) >= satz.*(art.geaendertAm))
+            continue;
+        T kopie = satz;
+        const bool ohneEigentuemer = (kopie.*(art.eigentuemerId)).isEmpty();
+        const bool ohneSchluessel =
+            (kopie.*(art.lizenzSchluessel)).isEmpty() && !nutzer.lizenzSchluessel.isEmpty();
+        if (ohneEigentuemer || ohneSchluessel) {
+            if (ohneEigentuemer)
+                kopie.*(art.eigentuemerId) = nutzer.uid;
+            if (ohneSchluessel)
+                kopie.*(art.lizenzSchluessel) = nutzer.lizenzSchluessel;
+            kopie.*(art.geaendertAm) = jetzt;
+            ergebnis.gestempelt.insert(id);
+        }
+        ergebnis.hochladen << kopie;
+    }
+    return ergebnis;
+}
+
+} // namespace bereich

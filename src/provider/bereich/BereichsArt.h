@@ -1,0 +1,51 @@
+#pragma once
+
+#include "plattform/Datenbank.h"
+#include "provider/bereich/BereichsTabelle.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// What makes one area's records an area store: the table, the cloud collections and the
+// record's sharing fields. A second area costs one of these, not a copy of the store.
+template <typename T> struct BereichsArt
+{
+    BereichsTabelle tabelle;
+    // the whole file's schema; the loading worker opens its own connection with it
+    DatenbankSchema schema;
+    // cloud: `sammlung`/{id}, company copy firmen/{F}/`firmenSammlung`/{id}
+    QString sammlung;
+    QString firmenSammlung;
+    // log tag ("KundenSync")
+    QString tag;
+
+    QString T::*id = nullptr;
+    QDateTime T::*geaendertAm = nullptr;
+    QString T::*eigentuemerId = nullptr;
+    QString T::*lizenzSchluessel = nullptr;
+    QList<QString> T::*vollzugriffUids = nullptr;
+    // the member behind `tabelle.eindeutig`; nullptr without one
+    QString T::*eindeutig = nullptr;
+    // Deletions leave a tombstone that the next sync turns into a cloud tombstone.
+    bool grabsteine = false;
+    // the list order, as `tabelle.sortierung` orders the rows
+    std::function<bool(const T &, const T &)> vor;
+};
+
+// A cloud copy as pulled: the record, or the tombstone of a deleted one.
+template <typename T> struct Fassung
+{
+    T satz;
+    bool geloescht = false;
+};
+
+// Who works on the store: the signed-in user, the company key and company id of the moment.
+struct BereichsNutzer
+{
+    QString uid;
+    QString lizenzSchluessel;
+    QString firmaId;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "provider/bereich/Warteschlange.h"
+
+#include <QObject>
+#include <QString>
+
+// The signals and the queue every area store shares; the typed part is BereichsStore<T>.
+class BereichsStoreBasis : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] bool laedt() const { return m_laedt; }
+    // The message of the last failed load; empty after a good one.
+    [[nodiscard]] const QString &ladeFehler() const { return m_ladeFehler; }
+    // The rows skipped by the last load because they could not be read.
+    [[nodiscard]] int uebersprungen() const { return m_uebersprungen; }
+
+signals:
+    // The list, the loading state or the load error changed.
+    void geaendert();
+
+protected:
+    Warteschlange m_schlange;
+    bool m_laedt = false;
+    QString m_ladeFehler;
+    int m_uebersprungen = 0;
+};

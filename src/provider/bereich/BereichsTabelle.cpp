@@ -1,0 +1,108 @@
+#include "provider/bereich/BereichsTabelle.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+QStringList BereichsTabelle::spaltenNamen() const
+{
+    QStringList namen;
+    namen.reserve(spalten.size());
+    for (const Spalte &s : spalten)
+        namen << s.name;
+    return namen;
+}
+
+namespace bereich {
+
+QString anlegeSql(const BereichsTabelle &t)
+{
+    QStringList teile;
+    for (const Spalte &s : t.spalten)
+        teile << s.name + u' ' + s.definition;
+    return u"CREATE TABLE IF NOT EXISTS %1 (%2)"_s.arg(t.tabelle, teile.join(u", "_s));
+}
+
+void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t)
+{
+    if (t.eindeutig.isEmpty())
+        return;
+    db.ausfuehren(u"CREATE UNIQUE INDEX IF NOT EXISTS idx_%1_%2 ON %1(%2) WHERE %2 != ''"_s.arg(
+        t.tabelle, t.eindeutig));
+}
+
+QList<QVariantMap> ladeSichtbar(const Datenbank &db,
+                                const BereichsTabelle &t,
+                                const QString &uid,
+                                const QString &lizenzSchluessel)
+{
+    const QString ordnung = t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
+    if (!lizenzSchluessel.isEmpty())
+        return db.abfrage(u"SELECT * FROM %1 WHERE ((eigentuemerId = ? OR eigentuemerId = '') "
+                          "AND (lizenzSchluessel = '' OR lizenzSchluessel = ?)) "
+                          "OR lizenzSchluessel = ?%2"_s.arg(t.tabelle, ordnung),
+                          {uid, lizenzSchluessel, lizenzSchluessel});
+    return db.abfrage(u"SELECT * FROM %1 WHERE (eigentuemerId = ? OR eigentuemerId = '') "
+                      "AND lizenzSchluessel = ''%2"_s.arg(t.tabelle, ordnung),
+                      {uid});
+}
+
+QString upsertSql(const BereichsTabelle &t)
+{
+    const QStringList namen = t.spaltenNamen();
+    QStringList fragen, setzen;
+    for (const QString &n : namen) {
+        fragen << u"?"_s;
+        if (n != u"id"_s)
+            setzen << n + u" = excluded."_s + n;
+    }
+    return u"INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(id) DO UPDATE SET %4"_s.arg(
+        t.tabelle, namen.join(u", "_s), fragen.join(u", "_s), setzen.join(u", "_s));
+}
+
+void schreibe(Datenbank &db, const BereichsTabelle &t, const QVariantList &werte)
+{
+    db.ausfuehren(upsertSql(t), werte);
+}
+
+void loesche(Datenbank &db, const BereichsTabelle &t, const QString &id)
+{
+    db.ausfuehren(u"DELETE FROM %1 WHERE id = ?"_s.arg(t.tabelle), {id});
+}
+
+std::optional<QString>
+belegtVon(const Datenbank &db, const BereichsTabelle &t, const QString &wert, const QString &id)
+{
+    if (t.eindeutig.isEmpty() || wert.isEmpty())
+        return std::nullopt;
+    const auto z =
+        db.eine(u"SELECT id FROM %1 WHERE %2 = ? AND id != ? LIMIT 1"_s.arg(t.tabelle, t.eindeutig),
+                {wert, id});
+    if (!z)
+        return std::nullopt;
+    return z->value(u"id"_s).toString();
+}
+
+QHash<QString, QString> eindeutigeWerte(const Datenbank &db, const BereichsTabelle &t)
+{
+    QHash<QString, QString> werte;
+    if (t.eindeutig.isEmpty())
+        return werte;
+    const auto zeilen =
+        db.abfrage(u"SELECT id, %2 AS wert FROM %1 WHERE %2 != ''"_s.arg(t.tabelle, t.eindeutig));
+    for (const QVariantMap &z : zeilen)
+        werte.insert(z.value(u"wert"_s).toString(), z.value(u"id"_s).toString());
+    return werte;
+}
+
+QHash<QString, QString> aenderungsZeiten(const Datenbank &db, const BereichsTabelle &t)
+{
+    QHash<QString, QString> zeiten;
+    const auto zeilen = db.abfrage(u"SELECT id, geaendertAm FROM %1"_s.arg(t.tabelle));
+    zeiten.reserve(zeilen.size());
+    for (const QVariantMap &z : zeilen)
+        zeiten.insert(z.value(u"id"_s).toString(), z.value(u"geaendertAm"_s).toString());
+    return zeiten;
+}
+
+} // namespace bereich

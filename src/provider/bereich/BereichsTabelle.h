@@ -1,0 +1,57 @@
+#pragma once
+
+#include "plattform/Datenbank.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// One table of an area's records: its columns in create order (the first is the primary key
+// `id`), the order of its list and the column whose non-empty values are unique.
+struct BereichsTabelle
+{
+    QString tabelle;
+    QList<Spalte> spalten;
+    // ORDER BY of the visible list ("firma ASC")
+    QString sortierung;
+    // unique among non-empty values ("kundennummer"); a partial index guards it
+    QString eindeutig;
+
+    [[nodiscard]] QStringList spaltenNamen() const;
+};
+
+// The SQL of an area table; only this frame and the area's own schema speak it.
+namespace bereich {
+
+[[nodiscard]] QString anlegeSql(const BereichsTabelle &t);
+// "CREATE UNIQUE INDEX IF NOT EXISTS idx_<t>_<spalte> ON t(spalte) WHERE spalte != ''"
+void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t);
+
+// The rows the signed-in user sees: his own and ownerless ones without company key or with
+// his key, and every row of his company, whoever owns it.
+[[nodiscard]] QList<QVariantMap> ladeSichtbar(const Datenbank &db,
+                                              const BereichsTabelle &t,
+                                              const QString &uid,
+                                              const QString &lizenzSchluessel);
+
+// Inserts or updates the row by its id. Never INSERT OR REPLACE: a clash on the unique column
+// fails instead of deleting the other row.
+void schreibe(Datenbank &db, const BereichsTabelle &t, const QVariantList &werte);
+// The statement of `schreibe`, for many rows in one transaction with Datenbank::stapel.
+[[nodiscard]] QString upsertSql(const BereichsTabelle &t);
+void loesche(Datenbank &db, const BereichsTabelle &t, const QString &id);
+// The id of another row that holds `wert` in the unique column.
+[[nodiscard]] std::optional<QString>
+belegtVon(const Datenbank &db, const BereichsTabelle &t, const QString &wert, const QString &id);
+// Every non-empty value of the unique column and the id holding it.
+[[nodiscard]] QHash<QString, QString> eindeutigeWerte(const Datenbank &db,
+                                                      const BereichsTabelle &t);
+// Change time of every row, visible or not, as stored: the merge compares against them.
+[[nodiscard]] QHash<QString, QString> aenderungsZeiten(const Datenbank &db,
+                                                       const BereichsTabelle &t);
+
+} // namespace bereich

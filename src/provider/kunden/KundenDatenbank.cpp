@@ -1,0 +1,299 @@
+#include "provider/kunden/KundenDatenbank.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString textLeer = u"TEXT NOT NULL DEFAULT ''"_s;
+const QString textListe = u"TEXT NOT NULL DEFAULT '[]'"_s;
+const QString textOffen = u"TEXT"_s;
+const QString flag = u"INTEGER NOT NULL DEFAULT 0"_s;
+
+// The columns of `kunden` in create order, with the declaration an upgrade adds them with.
+const QList<Spalte> &kundenSpalten()
+{
+    static const QList<Spalte> s {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"kundennummer"_s, u"TEXT NOT NULL"_s},
+        {u"firma"_s, u"TEXT NOT NULL"_s},
+        {u"adresse"_s, textLeer},
+        {u"notizen"_s, textLeer},
+        {u"erstelltAm"_s, u"TEXT NOT NULL"_s},
+        {u"geaendertAm"_s, u"TEXT NOT NULL"_s},
+        {u"ansprechpartner"_s, textListe},
+        {u"besprechungsNotizen"_s, textListe},
+        {u"lieferadressen"_s, textListe},
+        {u"archiviert"_s, flag},
+        {u"archivierungsgrund"_s, textLeer},
+        {u"branche"_s, textOffen},
+        {u"webseite"_s, textLeer},
+        {u"umsatzsteuerId"_s, textLeer},
+        {u"steuernummer"_s, textLeer},
+        {u"bauleistungsEmpfaenger"_s, flag},
+        {u"freistellungsBescheinigungVorliegtBis"_s, textOffen},
+        {u"zahlungszielTage"_s, u"INTEGER NOT NULL DEFAULT 30"_s},
+        {u"kundenSeit"_s, textOffen},
+        {u"bewertung"_s, flag},
+        {u"tags"_s, textListe},
+        {u"naechsterKontakt"_s, textOffen},
+        {u"eigentuemerId"_s, textLeer},
+        {u"lizenzSchluessel"_s, textLeer},
+        {u"freigegebeneUids"_s, textListe},
+        {u"vollzugriffUids"_s, textListe},
+        {u"kreditlimit"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"strasse"_s, textLeer},
+        {u"plz"_s, textLeer},
+        {u"ort"_s, textLeer},
+        {u"landIso"_s, u"TEXT NOT NULL DEFAULT 'DE'"_s},
+        {u"regionBundesland"_s, textLeer},
+        {u"bpKategorie"_s, u"TEXT NOT NULL DEFAULT 'organisation'"_s},
+        {u"bpRollen"_s, u"TEXT NOT NULL DEFAULT '[\"kunde\"]'"_s},
+        {u"rechtsform"_s, textLeer},
+        {u"umsatzsteuerStatus"_s, u"TEXT NOT NULL DEFAULT 'regelbesteuert'"_s},
+        {u"iban"_s, textLeer},
+        {u"bic"_s, textLeer},
+        {u"bankName"_s, textLeer},
+        {u"sepaMandatReferenz"_s, textLeer},
+        {u"sepaMandatDatum"_s, textOffen},
+        {u"hrAbteilung"_s, u"TEXT NOT NULL DEFAULT 'HRB'"_s},
+        {u"hrbNummer"_s, textLeer},
+        {u"hrbAmtsgericht"_s, textLeer},
+        {u"dunsNummer"_s, textLeer},
+        {u"glnNummer"_s, textLeer},
+        {u"korrespondenzSprache"_s, u"TEXT NOT NULL DEFAULT 'de'"_s},
+        {u"bevorzugterKontaktweg"_s, u"TEXT NOT NULL DEFAULT 'email'"_s},
+        {u"sapBusinessPartnerId"_s, textLeer},
+        {u"sapDebitorNummer"_s, textLeer},
+        {u"sapKreditorNummer"_s, textLeer},
+        {u"datevDebitorenkonto"_s, textLeer},
+        {u"leitwegId"_s, textLeer},
+        {u"skontoProzent"_s, u"TEXT NOT NULL DEFAULT '0'"_s},
+        {u"skontoFristTage"_s, u"TEXT NOT NULL DEFAULT '0'"_s},
+        {u"letzterSapSync"_s, textOffen},
+        {u"sapEtag"_s, textLeer},
+        {u"syncStatus"_s, u"TEXT NOT NULL DEFAULT 'lokal'"_s},
+        {u"lieferungssperre"_s, flag},
+        {u"mahnsperre"_s, flag},
+        {u"sperrgrund"_s, textLeer},
+        {u"werbeEinwilligung"_s, flag},
+        {u"werbeEinwilligungDatum"_s, textOffen},
+        {u"datenherkunft"_s, u"TEXT NOT NULL DEFAULT 'manuell'"_s},
+        {u"dsgvoHinweisVersendetAm"_s, textOffen},
+        {u"dsgvoHinweisAnEmail"_s, textLeer},
+    };
+    return s;
+}
+
+// `hochgeladen` marks rows already sent, so a sync sends only new ones, and only the author's.
+const QList<Spalte> &aktivitaetSpalten()
+{
+    static const QList<Spalte> s {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"kundeId"_s, u"TEXT NOT NULL"_s},
+        {u"typ"_s, u"TEXT NOT NULL"_s},
+        {u"datum"_s, u"TEXT NOT NULL"_s},
+        {u"beschreibung"_s, u"TEXT NOT NULL"_s},
+        {u"ergebnis"_s, textOffen},
+        {u"naechsteAktion"_s, textOffen},
+        {u"naechsteAktionAm"_s, textOffen},
+        {u"ansprechpartnerId"_s, textOffen},
+        {u"projektId"_s, textOffen},
+        {u"anhaenge"_s, textListe},
+        {u"nutzerUid"_s, textOffen},
+        {u"nutzerName"_s, textOffen},
+    };
+    return s;
+}
+
+const QList<Spalte> &aenderungSpalten()
+{
+    static const QList<Spalte> s {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"kundeId"_s, u"TEXT NOT NULL"_s},
+        {u"zeitpunkt"_s, u"TEXT NOT NULL"_s},
+        {u"feld"_s, u"TEXT NOT NULL"_s},
+        {u"alterWert"_s, textLeer},
+        {u"neuerWert"_s, textLeer},
+        {u"nutzerUid"_s, textOffen},
+        {u"nutzerName"_s, textOffen},
+    };
+    return s;
+}
+
+const Spalte hochgeladenSpalte {u"hochgeladen"_s, flag};
+
+QString kundenDeklaration(const QString &name)
+{
+    for (const Spalte &s : kundenSpalten())
+        if (s.name == name)
+            return s.definition;
+    return {};
+}
+
+void fuegeKundenSpaltenHinzu(Datenbank &db, const QStringList &namen, bool pruefen)
+{
+    const QStringList vorhanden = pruefen ? db.spalten(u"kunden"_s) : QStringList();
+    for (const QString &n : namen)
+        if (!vorhanden.contains(n))
+            db.ausfuehren(u"ALTER TABLE kunden ADD COLUMN "_s + n + u' ' + kundenDeklaration(n));
+}
+
+void legeKindTabellenAn(Datenbank &db, bool mitAnhaengen)
+{
+    BereichsTabelle a = kundendb::aktivitaetenTabelle();
+    a.spalten = aktivitaetSpalten();
+    if (!mitAnhaengen)
+        a.spalten.removeIf([](const Spalte &s) { return s.name == u"anhaenge"_s; });
+    db.ausfuehren(bereich::anlegeSql(a));
+    BereichsTabelle b = kundendb::aenderungenTabelle();
+    b.spalten = aenderungSpalten();
+    db.ausfuehren(bereich::anlegeSql(b));
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_aktivitaeten_kunde ON aktivitaeten(kundeId)"_s);
+    db.ausfuehren(
+        u"CREATE INDEX IF NOT EXISTS idx_aenderungen_kunde ON kunde_aenderungen(kundeId)"_s);
+}
+
+// Earlier builds deleted all but the newest row of a duplicated number, leaving their
+// activities without a customer. The older rows are kept under a marked number instead.
+void markiereDoppelteNummern(Datenbank &db)
+{
+    const auto doppelt = db.abfrage(u"SELECT kundennummer FROM kunden WHERE kundennummer != '' "
+                                    "GROUP BY kundennummer HAVING COUNT(*) > 1"_s);
+    for (const QVariantMap &d : doppelt) {
+        const QString nummer = d.value(u"kundennummer"_s).toString();
+        const auto zeilen = db.abfrage(
+            u"SELECT id FROM kunden WHERE kundennummer = ? ORDER BY geaendertAm DESC"_s, {nummer});
+        for (qsizetype i = 1; i < zeilen.size(); ++i) {
+            int n = static_cast<int>(i) + 1;
+            QString neu;
+            do {
+                neu = nummer + u" (%1)"_s.arg(n++);
+            } while (db.eine(u"SELECT 1 FROM kunden WHERE kundennummer = ?"_s, {neu}));
+            db.ausfuehren(u"UPDATE kunden SET kundennummer = ? WHERE id = ?"_s,
+                          {neu, zeilen[i].value(u"id"_s)});
+        }
+    }
+    bereich::legeEindeutigenIndexAn(db, kundendb::kundenTabelle());
+}
+
+QMap<int, std::function<void(Datenbank &)>> schritte()
+{
+    const auto ohnePruefung = [](QStringList namen) {
+        return [namen](Datenbank &db) { fuegeKundenSpaltenHinzu(db, namen, false); };
+    };
+    const auto mitPruefung = [](QStringList namen) {
+        return [namen](Datenbank &db) { fuegeKundenSpaltenHinzu(db, namen, true); };
+    };
+    QMap<int, std::function<void(Datenbank &)>> s;
+    s.insert(2, ohnePruefung({u"archiviert"_s, u"archivierungsgrund"_s}));
+    s.insert(3, [](Datenbank &db) {
+        fuegeKundenSpaltenHinzu(db,
+                                {u"branche"_s,
+                                 u"webseite"_s,
+                                 u"umsatzsteuerId"_s,
+                                 u"steuernummer"_s,
+                                 u"zahlungszielTage"_s,
+                                 u"kundenSeit"_s,
+                                 u"bewertung"_s,
+                                 u"tags"_s,
+                                 u"naechsterKontakt"_s},
+                                false);
+        legeKindTabellenAn(db, false);
+    });
+    s.insert(4, [](Datenbank &db) {
+        if (!db.spalten(u"aktivitaeten"_s).contains(u"anhaenge"_s))
+            db.ausfuehren(
+                u"ALTER TABLE aktivitaeten ADD COLUMN anhaenge TEXT NOT NULL DEFAULT '[]'"_s);
+    });
+    s.insert(5, ohnePruefung({u"eigentuemerId"_s, u"freigegebeneUids"_s, u"vollzugriffUids"_s}));
+    s.insert(7, ohnePruefung({u"kreditlimit"_s}));
+    s.insert(8, markiereDoppelteNummern);
+    s.insert(9,
+             mitPruefung({u"strasse"_s,
+                          u"plz"_s,
+                          u"ort"_s,
+                          u"landIso"_s,
+                          u"regionBundesland"_s,
+                          u"bpKategorie"_s,
+                          u"bpRollen"_s,
+                          u"rechtsform"_s,
+                          u"umsatzsteuerStatus"_s,
+                          u"iban"_s,
+                          u"bic"_s,
+                          u"bankName"_s,
+                          u"sepaMandatReferenz"_s,
+                          u"sepaMandatDatum"_s,
+                          u"hrbNummer"_s,
+                          u"hrbAmtsgericht"_s,
+                          u"dunsNummer"_s,
+                          u"korrespondenzSprache"_s,
+                          u"bevorzugterKontaktweg"_s,
+                          u"sapBusinessPartnerId"_s,
+                          u"sapDebitorNummer"_s,
+                          u"sapKreditorNummer"_s,
+                          u"letzterSapSync"_s,
+                          u"sapEtag"_s,
+                          u"syncStatus"_s,
+                          u"lieferungssperre"_s,
+                          u"mahnsperre"_s,
+                          u"sperrgrund"_s,
+                          u"werbeEinwilligung"_s,
+                          u"werbeEinwilligungDatum"_s,
+                          u"datenherkunft"_s}));
+    s.insert(10, mitPruefung({u"lieferadressen"_s}));
+    s.insert(11, mitPruefung({u"dsgvoHinweisVersendetAm"_s, u"dsgvoHinweisAnEmail"_s}));
+    s.insert(12, mitPruefung({u"datevDebitorenkonto"_s, u"leitwegId"_s}));
+    s.insert(13, mitPruefung({u"skontoProzent"_s, u"skontoFristTage"_s}));
+    s.insert(14, mitPruefung({u"hrAbteilung"_s}));
+    s.insert(
+        15, mitPruefung({u"bauleistungsEmpfaenger"_s, u"freistellungsBescheinigungVorliegtBis"_s}));
+    s.insert(16, mitPruefung({u"glnNummer"_s}));
+    s.insert(17, mitPruefung({u"lizenzSchluessel"_s}));
+    return s;
+}
+
+} // namespace
+
+namespace kundendb {
+
+const BereichsTabelle &kundenTabelle()
+{
+    static const BereichsTabelle t {
+        u"kunden"_s, kundenSpalten(), u"firma ASC"_s, u"kundennummer"_s};
+    return t;
+}
+
+const BereichsTabelle &aktivitaetenTabelle()
+{
+    static const BereichsTabelle t {u"aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}};
+    return t;
+}
+
+const BereichsTabelle &aenderungenTabelle()
+{
+    static const BereichsTabelle t {
+        u"kunde_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}};
+    return t;
+}
+
+const DatenbankSchema &schema()
+{
+    static const DatenbankSchema s = [] {
+        DatenbankSchema s;
+        s.version = version;
+        s.anlegen = [](Datenbank &db) {
+            db.ausfuehren(bereich::anlegeSql(kundenTabelle()));
+            legeKindTabellenAn(db, true);
+            bereich::legeEindeutigenIndexAn(db, kundenTabelle());
+        };
+        s.schritte = schritte();
+        s.pflichtSpalten = {{u"aktivitaeten"_s, {hochgeladenSpalte}},
+                            {u"kunde_aenderungen"_s, {hochgeladenSpalte}}};
+        return s;
+    }();
+    return s;
+}
+
+} // namespace kundendb

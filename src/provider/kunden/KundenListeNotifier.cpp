@@ -1,0 +1,525 @@
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include "kern/Id.h"
+#include "kern/json/Schema.h"
+#include "models/kunden/KundenVergleich.h"
+#include "plattform/Benachrichtiger.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenErinnerungen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kundenTag = u"KundenSync"_s;
+
+BereichsArt<KundeModel> kundenArt()
+{
+    using K = KundeModel;
+    BereichsArt<K> a;
+    a.tabelle = kundendb::kundenTabelle();
+    a.schema = kundendb::schema();
+    a.sammlung = sammlungen::kunden;
+    a.firmenSammlung = sammlungen::kunden;
+    a.tag = kundenTag;
+    a.id = &K::id;
+    a.geaendertAm = &K::geaendertAm;
+    a.eigentuemerId = &K::eigentuemerId;
+    a.lizenzSchluessel = &K::lizenzSchluessel;
+    a.vollzugriffUids = &K::vollzugriffUids;
+    a.eindeutig = &K::kundennummer;
+    // The stored order: text compared code unit by code unit, as the database orders it.
+    a.vor = [](const K &x, const K &y) { return x.firma < y.firma; };
+    return a;
+}
+
+template <typename T> QList<T> ohneId(QList<T> liste, const QString &id)
+{
+    liste.removeIf([&](const T &e) { return e.id == id; });
+    return liste;
+}
+
+template <typename T> void ersetzeMitId(QList<T> &liste, const T &neu)
+{
+    for (T &e : liste)
+        if (e.id == neu.id)
+            e = neu;
+}
+
+// A refusal reaches the caller in the future, as every other failure of an operation.
+std::optional<QFuture<void>> verweigert(const std::function<void(Modul, Recht)> &verlange,
+                                        Recht recht)
+{
+    if (!verlange)
+        return std::nullopt;
+    try {
+        verlange(Modul::kunden, recht);
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture(std::current_exception());
+    }
+    return std::nullopt;
+}
+
+QString nichtGefunden(const QString &id)
+{
+    return u"Kunde "_s + id + u" nicht gefunden"_s;
+}
+
+} // namespace
+
+KundenListeNotifier::KundenListeNotifier(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_dienste(std::move(dienste))
+    , m_store(std::make_unique<BereichsStore<KundeModel>>(
+          kundenArt(),
+          BereichsStore<KundeModel>::Dienste {
+              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+{
+    connect(m_store.get(), &BereichsStoreBasis::geaendert, this, &KundenListeNotifier::geaendert);
+}
+
+KundenListeNotifier::~KundenListeNotifier() = default;
+
+const QList<KundeModel> &KundenListeNotifier::liste() const
+{
+    return m_store->liste();
+}
+
+std::optional<KundeModel> KundenListeNotifier::kunde(const QString &id) const
+{
+    return m_store->finde(id);
+}
+
+bool KundenListeNotifier::laedt() const
+{
+    return m_store->laedt();
+}
+
+const QString &KundenListeNotifier::ladeFehler() const
+{
+    return m_store->ladeFehler();
+}
+
+QFuture<void> KundenListeNotifier::laden()
+{
+    return m_store->laden();
+}
+
+void KundenListeNotifier::ladeJetzt()
+{
+    m_store->ladeJetzt();
+}
+
+QFuture<void> KundenListeNotifier::kundeHinzufuegen(KundeModel kunde)
+{
+    if (auto nein = verweigert(m_dienste.verlange, Recht::anlegen))
+        return *nein;
+    const BereichsNutzer n = m_dienste.nutzer();
+    if (kunde.eigentuemerId.isEmpty() && !n.uid.isEmpty())
+        kunde.eigentuemerId = n.uid;
+    const auto pruefe = [this](const KundeModel &neu) {
+        if (neu.kundennummer.isEmpty())
+            return;
+        for (const KundeModel &k : liste())
+            if (k.kundennummer == neu.kundennummer)
+                throw Fehler(u"Kundennummer "_s + neu.kundennummer + u" ist bereits vergeben ("_s
+                             + k.firma + u")."_s);
+    };
+    // A new customer is reminded of even when created archived.
+    return m_store->fuegeHinzu(
+        std::move(kunde), pruefe, [this](const KundeModel &k) { erinnere(k); });
+}
+
+QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderung, bool kurz)
+{
+    if (auto nein = verweigert(m_dienste.verlange, Recht::bearbeiten))
+        return *nein;
+    return m_store->aendere(
+        id,
+        std::move(aenderung),
+        [this](const KundeModel &alt, const KundeModel &neu) { schreibeAenderungen(alt, neu); },
+        kurz ? u"Kunde nicht gefunden"_s : nichtGefunden(id),
+        [this](const KundeModel &k) {
+            if (!k.archiviert)
+                erinnere(k);
+        });
+}
+
+QFuture<void> KundenListeNotifier::kundeAktualisieren(const QString &id, Aenderung aenderung)
+{
+    return aendere(id, std::move(aenderung));
+}
+
+QFuture<void> KundenListeNotifier::kundeArchivieren(const QString &id, const QString &grund)
+{
+    return aendere(
+        id,
+        [grund](KundeModel &k) {
+            k.archiviert = true;
+            k.archivierungsgrund = grund;
+        },
+        true);
+}
+
+QFuture<void> KundenListeNotifier::kundeReaktivieren(const QString &id)
+{
+    return aendere(
+        id,
+        [](KundeModel &k) {
+            k.archiviert = false;
+            k.archivierungsgrund.clear();
+        },
+        true);
+}
+
+std::optional<KundeModel> KundenListeNotifier::findeNachKundennummer(const QString &nummer) const
+{
+    if (nummer.isEmpty())
+        return std::nullopt;
+    const QString gesucht = nummer.toLower();
+    for (const KundeModel &k : liste())
+        if (!k.archiviert && k.kundennummer.toLower() == gesucht)
+            return k;
+    return std::nullopt;
+}
+
+QFuture<void> KundenListeNotifier::kundeAktualisierenAusProjekt(const QString &id,
+                                                                const QString &kontaktEmail,
+                                                                const QString &firmenName,
+                                                                const QString &kontaktTelefon,
+                                                                const QString &kontaktName)
+{
+    return aendere(id, [=](KundeModel &k) {
+        if (k.ansprechpartner.isEmpty()) {
+            k.ansprechpartner = {
+                AnsprechpartnerModel::neu(kontaktName, kontaktEmail, kontaktTelefon)};
+        } else {
+            auto &erster = k.ansprechpartner.first();
+            erster.name = kontaktName;
+            erster.telefon = kontaktTelefon;
+            erster.email = kontaktEmail;
+        }
+        if (!firmenName.isEmpty())
+            k.firma = firmenName;
+    });
+}
+
+QFuture<void> KundenListeNotifier::ansprechpartnerHinzufuegen(const QString &kundeId,
+                                                              AnsprechpartnerModel a)
+{
+    return aendere(kundeId, [a](KundeModel &k) { k.ansprechpartner.append(a); });
+}
+
+QFuture<void> KundenListeNotifier::ansprechpartnerAktualisieren(const QString &kundeId,
+                                                                AnsprechpartnerModel a)
+{
+    return aendere(kundeId, [a](KundeModel &k) { ersetzeMitId(k.ansprechpartner, a); });
+}
+
+QFuture<void> KundenListeNotifier::ansprechpartnerLoeschen(const QString &kundeId,
+                                                           const QString &id)
+{
+    return aendere(kundeId,
+                   [id](KundeModel &k) { k.ansprechpartner = ohneId(k.ansprechpartner, id); });
+}
+
+QFuture<void> KundenListeNotifier::lieferadresseHinzufuegen(const QString &kundeId,
+                                                            KundenLieferadresse l)
+{
+    return aendere(kundeId, [l](KundeModel &k) {
+        if (l.istStandard)
+            for (auto &a : k.lieferadressen)
+                a.istStandard = false;
+        k.lieferadressen.append(l);
+    });
+}
+
+QFuture<void> KundenListeNotifier::lieferadresseAktualisieren(const QString &kundeId,
+                                                              KundenLieferadresse l)
+{
+    return aendere(kundeId, [l](KundeModel &k) {
+        for (auto &a : k.lieferadressen) {
+            if (a.id == l.id)
+                a = l;
+            else if (l.istStandard)
+                a.istStandard = false;
+        }
+    });
+}
+
+QFuture<void> KundenListeNotifier::lieferadresseLoeschen(const QString &kundeId, const QString &id)
+{
+    return aendere(kundeId,
+                   [id](KundeModel &k) { k.lieferadressen = ohneId(k.lieferadressen, id); });
+}
+
+QFuture<void> KundenListeNotifier::besprechungsNotizHinzufuegen(const QString &kundeId,
+                                                                json::Json notiz)
+{
+    return aendere(kundeId, [notiz](KundeModel &k) { k.besprechungsNotizen.append(notiz); });
+}
+
+QFuture<void> KundenListeNotifier::besprechungsNotizAktualisieren(const QString &kundeId,
+                                                                  json::Json notiz)
+{
+    return aendere(kundeId, [notiz](KundeModel &k) {
+        for (auto &n : k.besprechungsNotizen)
+            if (besprechung::id(n) == besprechung::id(notiz))
+                n = notiz;
+    });
+}
+
+QFuture<void> KundenListeNotifier::besprechungsNotizLoeschen(const QString &kundeId,
+                                                             const QString &id)
+{
+    return aendere(kundeId, [id](KundeModel &k) {
+        k.besprechungsNotizen.removeIf(
+            [&](const json::Json &n) { return besprechung::id(n) == id; });
+    });
+}
+
+QFuture<void> KundenListeNotifier::kundeDsgvoHinweisVermerken(const QString &kundeId,
+                                                              const QString &email)
+{
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    auto f = aendere(kundeId, [jetzt, email](KundeModel &k) {
+        k.dsgvoHinweisVersendetAm = jetzt;
+        k.dsgvoHinweisAnEmail = email;
+    });
+    const auto cloud = m_dienste.cloudNutzer ? m_dienste.cloudNutzer() : std::nullopt;
+    AktivitaetModel a;
+    a.id = ids::uuid();
+    a.kundeId = kundeId;
+    a.typ = AktivitaetTyp::email;
+    a.datum = jetzt;
+    a.beschreibung = u"DSGVO-Hinweis (Art. 13) versendet"_s;
+    a.ergebnis = u"An: "_s + email;
+    if (cloud) {
+        a.nutzerUid = cloud->uid;
+        a.nutzerName = cloud->anzeigeName && !cloud->anzeigeName->isEmpty() ? cloud->anzeigeName
+                                                                            : cloud->email;
+    }
+    (void)m_store->inReihe([this, a] { speichereAktivitaet(a, true); });
+    return f;
+}
+
+void KundenListeNotifier::schreibeAenderungen(const KundeModel &alt, const KundeModel &neu)
+{
+    const auto unterschiede = kunden::vergleiche(neu, alt);
+    if (unterschiede.isEmpty())
+        return;
+    const QString uid = m_dienste.nutzer().uid;
+    const auto name = m_dienste.profilName ? m_dienste.profilName() : std::nullopt;
+    const BereichsTabelle &t = kundendb::aenderungenTabelle();
+    const BereichsCodec<KundeAenderungModel> codec(t.spaltenNamen());
+    QList<KundeAenderungModel> zeilen;
+    for (const KundenDifferenz &d : unterschiede) {
+        KundeAenderungModel a;
+        a.id = ids::uuid();
+        a.kundeId = neu.id;
+        a.zeitpunkt = m_dienste.uhr.jetzt();
+        a.feld = d.feld;
+        a.alterWert = d.alt;
+        a.neuerWert = d.neu;
+        a.nutzerUid = uid;
+        a.nutzerName = name;
+        zeilen << a;
+    }
+    m_dienste.datenbank.transaktion([&] {
+        for (const auto &a : zeilen)
+            bereich::schreibe(m_dienste.datenbank, t, codec.zeile(a));
+    });
+    for (const auto &a : zeilen)
+        sendeAenderung(a);
+}
+
+void KundenListeNotifier::erinnere(const KundeModel &kunde)
+{
+    for (const Erinnerung &e : kunden::erinnerungen(kunde, m_dienste.uhr.jetzt()))
+        m_dienste.benachrichtiger.zeige(e.titel, e.text);
+}
+
+void KundenListeNotifier::speichereAktivitaet(const AktivitaetModel &a, bool neu)
+{
+    const BereichsTabelle &t = kundendb::aktivitaetenTabelle();
+    const BereichsCodec<AktivitaetModel> codec(t.spaltenNamen());
+    m_dienste.datenbank.transaktion([&] {
+        bereich::schreibe(m_dienste.datenbank, t, codec.zeile(a));
+        // A changed activity must be sent again.
+        m_dienste.datenbank.ausfuehren(u"UPDATE aktivitaeten SET hochgeladen = 0 WHERE id = ?"_s,
+                                       {a.id});
+    });
+    sendeAktivitaet(a);
+    if (neu && a.naechsteAktionAm) {
+        const QDateTime am = *a.naechsteAktionAm;
+        if (m_store->finde(a.kundeId))
+            (void)m_store->speichereNurLokal(a.kundeId,
+                                             [am](KundeModel &k) { k.naechsterKontakt = am; });
+    }
+}
+
+QFuture<void> KundenListeNotifier::aktivitaetHinzufuegen(AktivitaetModel aktivitaet)
+{
+    return m_store->inReihe([this, aktivitaet] { speichereAktivitaet(aktivitaet, true); });
+}
+
+QFuture<void> KundenListeNotifier::aktivitaetAktualisieren(AktivitaetModel aktivitaet)
+{
+    return m_store->inReihe([this, aktivitaet] { speichereAktivitaet(aktivitaet, false); });
+}
+
+QFuture<void> KundenListeNotifier::aktivitaetLoeschen(const QString &id)
+{
+    return m_store->inReihe([this, id] {
+        m_dienste.datenbank.ausfuehren(u"DELETE FROM aktivitaeten WHERE id = ?"_s, {id});
+        const QString uid = m_dienste.nutzer().uid;
+        if (uid.isEmpty())
+            return;
+        const QString pfad = sammlungen::aktivitaeten + u'/' + uid + u"/eintraege/"_s + id;
+        m_dienste.dokumente.loesche(pfad).onFailed([pfad](const std::exception &e) {
+            firestoreFehlerLoggen(e, u"Aktivität-Delete"_s, pfad, kundenTag);
+        });
+    });
+}
+
+QList<AktivitaetModel> KundenListeNotifier::aktivitaetenFuerKunde(const QString &kundeId) const
+{
+    const BereichsTabelle &t = kundendb::aktivitaetenTabelle();
+    const BereichsCodec<AktivitaetModel> codec(t.spaltenNamen());
+    QList<AktivitaetModel> liste;
+    const auto zeilen = m_dienste.datenbank.abfrage(
+        u"SELECT * FROM aktivitaeten WHERE kundeId = ? ORDER BY datum DESC"_s, {kundeId});
+    for (QVariantMap z : zeilen) {
+        z.remove(u"hochgeladen"_s);
+        try {
+            liste << codec.ausZeile(z);
+        } catch (const std::exception &e) {
+            logbuch::eintrag(kundenTag, u"Aktivität übersprungen: "_s + fehlerText(e));
+        }
+    }
+    return liste;
+}
+
+QList<KundeAenderungModel> KundenListeNotifier::aenderungenFuerKunde(const QString &kundeId) const
+{
+    const BereichsTabelle &t = kundendb::aenderungenTabelle();
+    const BereichsCodec<KundeAenderungModel> codec(t.spaltenNamen());
+    QList<KundeAenderungModel> liste;
+    const auto zeilen = m_dienste.datenbank.abfrage(
+        u"SELECT * FROM kunde_aenderungen WHERE kundeId = ? ORDER BY zeitpunkt DESC"_s, {kundeId});
+    for (QVariantMap z : zeilen) {
+        z.remove(u"hochgeladen"_s);
+        try {
+            liste << codec.ausZeile(z);
+        } catch (const std::exception &e) {
+            logbuch::eintrag(kundenTag, u"Änderung übersprungen: "_s + fehlerText(e));
+        }
+    }
+    return liste;
+}
+
+void KundenListeNotifier::sendeAktivitaet(const AktivitaetModel &a)
+{
+    const QString uid = m_dienste.nutzer().uid;
+    // Only the author sends his rows: another user's rows on a shared device stay his.
+    if (uid.isEmpty() || (a.nutzerUid && !a.nutzerUid->isEmpty() && *a.nutzerUid != uid)) {
+        logbuch::eintrag(kundenTag,
+                         u"⚠ Kein User — Aktivität \""_s + a.beschreibung
+                             + u"\" wird NICHT hochgeladen"_s);
+        return;
+    }
+    const QString pfad = sammlungen::aktivitaeten + u'/' + uid + u"/eintraege/"_s + a.id;
+    Datenbank *db = &m_dienste.datenbank;
+    QPointer<KundenListeNotifier> selbst(this);
+    const QString id = a.id;
+    m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen)
+        .then(this,
+              [selbst, db, id] {
+                  if (selbst)
+                      db->ausfuehren(u"UPDATE aktivitaeten SET hochgeladen = 1 WHERE id = ?"_s,
+                                     {id});
+              })
+        .onFailed([pfad, beschreibung = a.beschreibung](const std::exception &e) {
+            firestoreFehlerLoggen(
+                e, u"Aktivität-Upload \""_s + beschreibung + u'"', pfad, kundenTag);
+        });
+}
+
+void KundenListeNotifier::sendeAenderung(const KundeAenderungModel &a)
+{
+    const QString uid = m_dienste.nutzer().uid;
+    if (uid.isEmpty() || (a.nutzerUid && !a.nutzerUid->isEmpty() && *a.nutzerUid != uid))
+        return;
+    const QString pfad = sammlungen::crmAenderungen + u'/' + uid + u"/eintraege/"_s + a.id;
+    Datenbank *db = &m_dienste.datenbank;
+    QPointer<KundenListeNotifier> selbst(this);
+    const QString id = a.id;
+    m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen)
+        .then(this,
+              [selbst, db, id] {
+                  if (selbst)
+                      db->ausfuehren(u"UPDATE kunde_aenderungen SET hochgeladen = 1 WHERE id = ?"_s,
+                                     {id});
+              })
+        .onFailed([pfad](const std::exception &e) {
+            firestoreFehlerLoggen(e, u"Änderung-Upload"_s, pfad, kundenTag);
+        });
+}
+
+// Rows recorded while signed out (no author) are taken over by the user who signs in on this
+// device; rows of another author stay unsent until he signs in here.
+void KundenListeNotifier::sendeOffene()
+{
+    const QString uid = m_dienste.nutzer().uid;
+    if (uid.isEmpty())
+        return;
+    auto &db = m_dienste.datenbank;
+    const QString filter =
+        u" WHERE hochgeladen = 0 AND (nutzerUid = ? OR nutzerUid IS NULL OR nutzerUid = '')"_s;
+    const BereichsCodec<AktivitaetModel> aCodec(kundendb::aktivitaetenTabelle().spaltenNamen());
+    for (QVariantMap z : db.abfrage(u"SELECT * FROM aktivitaeten"_s + filter, {uid})) {
+        z.remove(u"hochgeladen"_s);
+        try {
+            sendeAktivitaet(aCodec.ausZeile(z));
+        } catch (const std::exception &e) {
+            logbuch::eintrag(kundenTag, u"✗ Backfill-Aktivität: "_s + fehlerText(e));
+        }
+    }
+    const BereichsCodec<KundeAenderungModel> cCodec(kundendb::aenderungenTabelle().spaltenNamen());
+    for (QVariantMap z : db.abfrage(u"SELECT * FROM kunde_aenderungen"_s + filter, {uid})) {
+        z.remove(u"hochgeladen"_s);
+        try {
+            sendeAenderung(cCodec.ausZeile(z));
+        } catch (const std::exception &e) {
+            logbuch::eintrag(kundenTag, u"✗ Backfill-Änderung: "_s + fehlerText(e));
+        }
+    }
+}
+
+QFuture<void> KundenListeNotifier::synchronisiere()
+{
+    if (m_dienste.nutzer().uid.isEmpty())
+        return QtFuture::makeReadyFuture();
+    (void)m_store->inReihe([this] { sendeOffene(); });
+    return m_store->synchronisiere();
+}
+
+QFuture<void> KundenListeNotifier::debugAlleLoeschen()
+{
+    if (auto nein = verweigert(m_dienste.verlange, Recht::loeschen))
+        return *nein;
+    return m_store->inReihe([this] {
+        m_dienste.datenbank.ausfuehren(u"DELETE FROM kunden"_s);
+        m_store->ladeJetzt();
+    });
+}
+
+void KundenListeNotifier::leeren()
+{
+    m_store->leeren();
+    (void)m_store->inReihe([this] {
+        m_dienste.datenbank.ausfuehren(u"DELETE FROM aktivitaeten WHERE hochgeladen = 1"_s);
+    });
+    m_dienste.benachrichtiger.alleZurueckziehen();
+}

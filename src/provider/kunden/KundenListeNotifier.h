@@ -1,0 +1,112 @@
+#pragma once
+
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "models/kunden/AktivitaetModel.h"
+#include "models/kunden/KundeAenderungModel.h"
+#include "models/kunden/KundeModel.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Benachrichtiger;
+
+// The customer store: the visible customers as state and every operation that changes a
+// customer, its contacts, delivery addresses and meeting notes, its activities and its
+// data-protection note. Each change goes to the file first, then to the change log, the
+// cloud and the reminders. Operations run in the area store's queue on the stored record, so
+// two quick edits both arrive; their futures carry a refusal (Fehler) to the page.
+class KundenListeNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Aenderung = std::function<void(KundeModel &)>;
+
+    struct Dienste
+    {
+        Datenbank &datenbank;
+        Dokumente &dokumente;
+        Uhr &uhr;
+        Benachrichtiger &benachrichtiger;
+        std::function<BereichsNutzer()> nutzer;
+        // the signed-in account as the identity service names it
+        std::function<std::optional<CloudNutzer>()> cloudNutzer;
+        // the author name of change-log rows; nothing without a loaded profile
+        std::function<std::optional<QString>()> profilName;
+        // throws Fehler when the user may not do this
+        std::function<void(Modul, Recht)> verlange;
+    };
+
+    explicit KundenListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    ~KundenListeNotifier() override;
+
+    [[nodiscard]] const QList<KundeModel> &liste() const;
+    [[nodiscard]] std::optional<KundeModel> kunde(const QString &id) const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] const QString &ladeFehler() const;
+    [[nodiscard]] BereichsStore<KundeModel> &store() const { return *m_store; }
+
+    QFuture<void> laden();
+    void ladeJetzt();
+
+    QFuture<void> kundeHinzufuegen(KundeModel kunde);
+    // Changes the stored customer; the change log compares the stored and the changed copy.
+    QFuture<void> kundeAktualisieren(const QString &id, Aenderung aenderung);
+    QFuture<void> kundeArchivieren(const QString &id, const QString &grund);
+    QFuture<void> kundeReaktivieren(const QString &id);
+    // Not archived, number equal ignoring case; nothing for an empty number.
+    [[nodiscard]] std::optional<KundeModel> findeNachKundennummer(const QString &nummer) const;
+    QFuture<void> kundeAktualisierenAusProjekt(const QString &id,
+                                               const QString &kontaktEmail,
+                                               const QString &firmenName,
+                                               const QString &kontaktTelefon,
+                                               const QString &kontaktName);
+
+    QFuture<void> ansprechpartnerHinzufuegen(const QString &kundeId, AnsprechpartnerModel a);
+    QFuture<void> ansprechpartnerAktualisieren(const QString &kundeId, AnsprechpartnerModel a);
+    QFuture<void> ansprechpartnerLoeschen(const QString &kundeId, const QString &id);
+    QFuture<void> lieferadresseHinzufuegen(const QString &kundeId, KundenLieferadresse l);
+    QFuture<void> lieferadresseAktualisieren(const QString &kundeId, KundenLieferadresse l);
+    QFuture<void> lieferadresseLoeschen(const QString &kundeId, const QString &id);
+    QFuture<void> besprechungsNotizHinzufuegen(const QString &kundeId, json::Json notiz);
+    QFuture<void> besprechungsNotizAktualisieren(const QString &kundeId, json::Json notiz);
+    QFuture<void> besprechungsNotizLoeschen(const QString &kundeId, const QString &id);
+    QFuture<void> kundeDsgvoHinweisVermerken(const QString &kundeId, const QString &email);
+
+    QFuture<void> aktivitaetHinzufuegen(AktivitaetModel aktivitaet);
+    QFuture<void> aktivitaetAktualisieren(AktivitaetModel aktivitaet);
+    QFuture<void> aktivitaetLoeschen(const QString &id);
+    [[nodiscard]] QList<AktivitaetModel> aktivitaetenFuerKunde(const QString &kundeId) const;
+    [[nodiscard]] QList<KundeAenderungModel> aenderungenFuerKunde(const QString &kundeId) const;
+
+    // The two-way sync of the customers, then the activities and change-log rows this user
+    // recorded and has not sent yet.
+    QFuture<void> synchronisiere();
+    // Deletes the local customers (not their history); the next sync brings back what the
+    // cloud holds. Needs the delete right.
+    QFuture<void> debugAlleLoeschen();
+    // Another account signs in on this device.
+    void leeren();
+
+signals:
+    void geaendert();
+
+private:
+    void schreibeAenderungen(const KundeModel &alt, const KundeModel &neu);
+    void erinnere(const KundeModel &kunde);
+    void speichereAktivitaet(const AktivitaetModel &a, bool neu);
+    void sendeAktivitaet(const AktivitaetModel &a);
+    void sendeAenderung(const KundeAenderungModel &a);
+    void sendeOffene();
+    QFuture<void> aendere(const QString &id, Aenderung aenderung, bool archivNachricht = false);
+
+    Dienste m_dienste;
+    std::unique_ptr<BereichsStore<KundeModel>> m_store;
+};

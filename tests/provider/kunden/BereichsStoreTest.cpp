@@ -1,0 +1,135 @@
+#include "provider/bereich/BereichsStore.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/json/IsoZeit.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/firma/ProtokollDokumente.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The smallest area record: what a second area costs is its struct, schema and descriptor.
+struct Notiz
+{
+    QString id;
+    QString text;
+    QDateTime geaendertAm;
+    QString eigentuemerId;
+    QString lizenzSchluessel;
+    QList<QString> vollzugriffUids;
+    json::Rest extras;
+    bool operator==(const Notiz &) const = default;
+};
+
+const json::Schema<Notiz> &jsonSchema(const Notiz *)
+{
+    static const json::Schema<Notiz> s = [] {
+        json::Schema<Notiz> s;
+        s.feld("id", &Notiz::id);
+        s.feld("text", &Notiz::text);
+        s.feld<QDateTime, json::IsoZeitForm<json::isoLokal>>("geaendertAm", &Notiz::geaendertAm);
+        s.feld("eigentuemerId", &Notiz::eigentuemerId);
+        s.feld("lizenzSchluessel", &Notiz::lizenzSchluessel);
+        s.feld("vollzugriffUids", &Notiz::vollzugriffUids);
+        s.extras(&Notiz::extras);
+        return s;
+    }();
+    return s;
+}
+
+BereichsArt<Notiz> notizArt()
+{
+    BereichsArt<Notiz> a;
+    a.tabelle = {u"notizen"_s,
+                 {{u"id"_s, u"TEXT PRIMARY KEY"_s},
+                  {u"text"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+                  {u"geaendertAm"_s, u"TEXT NOT NULL"_s},
+                  {u"eigentuemerId"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+                  {u"lizenzSchluessel"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+                  {u"vollzugriffUids"_s, u"TEXT NOT NULL DEFAULT '[]'"_s}},
+                 u"text ASC"_s,
+                 {}};
+    a.schema.version = 1;
+    a.schema.anlegen = [t = a.tabelle](Datenbank &db) { db.ausfuehren(bereich::anlegeSql(t)); };
+    a.schema.grabsteinArten = {u"notizen"_s};
+    a.sammlung = u"kunden"_s;
+    a.firmenSammlung = u"kunden"_s;
+    a.tag = u"NotizSync"_s;
+    a.id = &Notiz::id;
+    a.geaendertAm = &Notiz::geaendertAm;
+    a.eigentuemerId = &Notiz::eigentuemerId;
+    a.lizenzSchluessel = &Notiz::lizenzSchluessel;
+    a.vollzugriffUids = &Notiz::vollzugriffUids;
+    a.grabsteine = true;
+    a.vor = [](const Notiz &x, const Notiz &y) { return x.text < y.text; };
+    return a;
+}
+
+struct NotizGeraet
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<Datenbank> db;
+    TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
+    std::unique_ptr<BereichsStore<Notiz>> store;
+
+    explicit NotizGeraet(Dokumente &dokumente)
+        : db(Datenbank::oeffne(tmp.filePath(u"n.db"_s), notizArt().schema))
+        , store(std::make_unique<BereichsStore<Notiz>>(
+              notizArt(),
+              BereichsStore<Notiz>::Dienste {*db, dokumente, uhr, [] {
+                                                 return BereichsNutzer {u"U1"_s, {}, {}};
+                                             }}))
+    {
+        store->ladeJetzt();
+    }
+};
+
+} // namespace
+
+// A deletion leaves a tombstone; the sync turns it into a cloud tombstone, and the other
+// device deletes its copy instead of bringing the record back.
+TEST(BereichsStore, GrabsteinLoeschtAufDemAnderenGeraet)
+{
+    ProtokollDokumente dokumente;
+    NotizGeraet a(dokumente), b(dokumente);
+    Notiz n {u"N1"_s, u"Text"_s, a.uhr.jetzt(), u"U1"_s, {}, {}, {}};
+    cloudtest::warte(a.store->fuegeHinzu(n));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return dokumente.daten(u"kunden/N1"_s).has_value(); }));
+    cloudtest::warte(b.store->synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b.store->liste().size() == 1; }));
+
+    a.uhr.vorspulen(60'000);
+    cloudtest::warte(a.store->entferne(u"N1"_s));
+    EXPECT_TRUE(a.db->grabsteine(u"notizen"_s).contains(u"N1"_s));
+    cloudtest::warte(a.store->synchronisiere());
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return a.db->grabsteine(u"notizen"_s).isEmpty(); }));
+    EXPECT_EQ(dokumente.daten(u"kunden/N1"_s)->value(u"geloescht"_s), CloudWert(true));
+
+    cloudtest::warte(b.store->synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b.store->liste().isEmpty(); }));
+    EXPECT_FALSE(b.db->eine(u"SELECT 1 FROM notizen"_s));
+}
+
+// The load runs on a connection of its own; a change made meanwhile is not lost to the older
+// picture the worker read.
+TEST(BereichsStore, AenderungWaehrendDesLadensBleibt)
+{
+    ProtokollDokumente dokumente;
+    NotizGeraet g(dokumente);
+    Notiz n {u"N1"_s, u"alt"_s, g.uhr.jetzt(), u"U1"_s, {}, {}, {}};
+    cloudtest::warte(g.store->fuegeHinzu(n));
+    auto laden = g.store->laden();
+    auto aendern = g.store->aendere(u"N1"_s, [](Notiz &x) { x.text = u"neu"_s; });
+    EXPECT_FALSE(aendern.isFinished()) << "wartet in der Reihe, bis die Liste da ist";
+    cloudtest::warte(laden);
+    cloudtest::warte(aendern);
+    EXPECT_EQ(g.store->liste().value(0).text, u"neu"_s);
+}

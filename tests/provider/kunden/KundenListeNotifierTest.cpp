@@ -1,0 +1,257 @@
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenTestHilfen.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct KundenUmgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<Datenbank> db =
+        Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
+    ProtokollDokumente dokumente;
+    TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
+    MerkenderBenachrichtiger benachrichtiger;
+    BereichsNutzer nutzer {u"U1"_s, QString(), QString()};
+    std::optional<QString> verweigert;
+    KundenListeNotifier liste {{*db,
+                                dokumente,
+                                uhr,
+                                benachrichtiger,
+                                [this] { return nutzer; },
+                                [] { return std::nullopt; },
+                                [] { return std::optional<QString>(u"Anna"_s); },
+                                [this](Modul, Recht) {
+                                    if (verweigert)
+                                        throw Fehler(*verweigert);
+                                }}};
+
+    KundenUmgebung() { liste.ladeJetzt(); }
+
+    KundeModel kunde(const QString &nummer, const QString &firma)
+    {
+        return KundeModel::neu(nummer, firma, uhr.jetzt());
+    }
+    CloudMap wolke(const QString &id) { return dokumente.daten(u"kunden/"_s + id).value(); }
+};
+
+template <typename F> QString fehlerVon(QFuture<void> f)
+{
+    try {
+        cloudtest::warte(f);
+    } catch (const Fehler &e) {
+        return e.meldung();
+    }
+    return {};
+}
+
+} // namespace
+
+// Two edits started one after the other without waiting both arrive: each works on the
+// record as the one before left it.
+TEST(KundenListeNotifier, ZweiSchnelleAenderungenVerlierenNichts)
+{
+    KundenUmgebung u;
+    KundeModel k = u.kunde(u"K-1"_s, u"Alpha"_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    auto a = u.liste.kundeAktualisieren(k.id, [](KundeModel &x) { x.webseite = u"a.de"_s; });
+    auto b = u.liste.kundeAktualisieren(k.id, [](KundeModel &x) { x.notizen = u"neu"_s; });
+    cloudtest::warte(a);
+    cloudtest::warte(b);
+    const KundeModel ist = *u.liste.kunde(k.id);
+    EXPECT_EQ(ist.webseite, u"a.de"_s);
+    EXPECT_EQ(ist.notizen, u"neu"_s);
+    u.liste.ladeJetzt();
+    EXPECT_EQ(u.liste.kunde(k.id)->webseite, u"a.de"_s);
+    EXPECT_EQ(u.liste.aenderungenFuerKunde(k.id).size(), 2);
+}
+
+TEST(KundenListeNotifier, KundennummerIstEindeutig)
+{
+    KundenUmgebung u;
+    KundeModel alt = u.kunde(u"K-7"_s, u"Alt GmbH"_s);
+    alt.archiviert = true;
+    cloudtest::warte(u.liste.kundeHinzufuegen(alt));
+    EXPECT_EQ(fehlerVon<void>(u.liste.kundeHinzufuegen(u.kunde(u"K-7"_s, u"Neu"_s))),
+              u"Kundennummer K-7 ist bereits vergeben (Alt GmbH)."_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(u"k-7"_s, u"Klein"_s)));
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(QString(), u"Ohne 1"_s)));
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(QString(), u"Ohne 2"_s)));
+    EXPECT_EQ(u.liste.liste().size(), 4);
+    EXPECT_EQ(u.liste.findeNachKundennummer(u"K-7"_s)->firma, u"Klein"_s);
+    EXPECT_FALSE(u.liste.findeNachKundennummer(QString()));
+
+    u.verweigert = u"Keine Berechtigung"_s;
+    EXPECT_EQ(fehlerVon<void>(u.liste.kundeHinzufuegen(u.kunde(u"K-9"_s, u"X"_s))),
+              u"Keine Berechtigung"_s);
+}
+
+// One row that cannot be read is skipped with a warning; the other customers load.
+TEST(KundenListeNotifier, KaputteZeileFaelltNurSelbstAus)
+{
+    KundenUmgebung u;
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(u"K-1"_s, u"Gut"_s)));
+    u.db->ausfuehren(u"INSERT INTO kunden (id, kundennummer, firma, erstelltAm, geaendertAm, "
+                     "ansprechpartner, eigentuemerId) VALUES ('x', 'K-2', 'Kaputt', 'x', 'x', "
+                     "'[kein json', 'U1')"_s);
+    logbuch::Mitschnitt log;
+    u.liste.ladeJetzt();
+    EXPECT_EQ(u.liste.liste().size(), 1);
+    EXPECT_TRUE(u.liste.ladeFehler().isEmpty());
+    EXPECT_EQ(u.liste.store().uebersprungen(), 1);
+}
+
+TEST(KundenListeNotifier, ArchivierenUndErinnerungen)
+{
+    KundenUmgebung u;
+    KundeModel k = u.kunde(u"K-1"_s, u"Huber"_s);
+    k.naechsterKontakt = QDateTime(QDate(2025, 3, 7), QTime(15, 0));
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    EXPECT_EQ(u.benachrichtiger.gezeigt,
+              QList<QString> {u"Wiedervorlage: Huber|Für heute ist ein Kontakt geplant."_s});
+    cloudtest::warte(u.liste.kundeArchivieren(k.id, u"kein Bedarf"_s));
+    EXPECT_EQ(u.benachrichtiger.gezeigt.size(), 1);
+    EXPECT_TRUE(u.liste.kunde(k.id)->archiviert);
+    // Archiving leaves no change-log row.
+    EXPECT_TRUE(u.liste.aenderungenFuerKunde(k.id).isEmpty());
+    cloudtest::warte(u.liste.kundeReaktivieren(k.id));
+    EXPECT_EQ(u.benachrichtiger.gezeigt.size(), 2);
+    EXPECT_EQ(fehlerVon<void>(u.liste.kundeArchivieren(u"gibtsnicht"_s, u"x"_s)),
+              u"Kunde nicht gefunden"_s);
+}
+
+TEST(KundenListeNotifier, LieferadressenBehaltenEinenStandard)
+{
+    KundenUmgebung u;
+    KundeModel k = u.kunde(u"K-1"_s, u"Huber"_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    KundenLieferadresse a, b;
+    a.id = u"a"_s;
+    a.istStandard = true;
+    b.id = u"b"_s;
+    b.istStandard = true;
+    cloudtest::warte(u.liste.lieferadresseHinzufuegen(k.id, a));
+    cloudtest::warte(u.liste.lieferadresseHinzufuegen(k.id, b));
+    const auto adressen = u.liste.kunde(k.id)->lieferadressen;
+    EXPECT_FALSE(adressen[0].istStandard);
+    EXPECT_TRUE(adressen[1].istStandard);
+}
+
+// Merge per id: equal change times move nothing, a newer remote copy replaces the row, and a
+// pulled customer whose number another local customer holds is kept beside it.
+TEST(KundenListeNotifier, AbgleichNachAenderungszeit)
+{
+    KundenUmgebung u;
+    KundeModel lokal = u.kunde(u"K-7"_s, u"Lokal"_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(lokal));
+    lokal = *u.liste.kunde(lokal.id);
+    u.dokumente.protokollLeeren();
+
+    QHash<QString, Fassung<KundeModel>> remote;
+    remote.insert(lokal.id, {lokal, false});
+    u.liste.store().fuehreAbgleichAus(remote, u.nutzer);
+    EXPECT_TRUE(u.dokumente.protokoll().isEmpty()) << "ein unveränderter Abgleich schreibt nichts";
+
+    KundeModel neuer = lokal;
+    neuer.firma = u"Aus der Cloud"_s;
+    neuer.geaendertAm = lokal.geaendertAm.addSecs(60);
+    KundeModel fremd = u.kunde(u"K-7"_s, u"Anderes Gerät"_s);
+    fremd.eigentuemerId = u"U1"_s;
+    remote.insert(lokal.id, {neuer, false});
+    remote.insert(fremd.id, {fremd, false});
+    u.liste.store().fuehreAbgleichAus(remote, u.nutzer);
+    EXPECT_EQ(u.liste.kunde(lokal.id)->firma, u"Aus der Cloud"_s);
+    ASSERT_TRUE(u.liste.kunde(fremd.id));
+    EXPECT_EQ(u.liste.kunde(fremd.id)->kundennummer, u"K-7 (2)"_s);
+    EXPECT_EQ(u.liste.liste().size(), 2);
+}
+
+// A member with full access writes his edit to the cloud; an edit of someone else's customer
+// without it stays local.
+TEST(KundenListeNotifier, VollzugriffSchreibtInDieCloud)
+{
+    KundenUmgebung u;
+    u.nutzer.lizenzSchluessel = u"F1"_s;
+    u.liste.ladeJetzt();
+    KundeModel geteilt = u.kunde(u"K-1"_s, u"Geteilt"_s);
+    geteilt.eigentuemerId = u"U2"_s;
+    geteilt.lizenzSchluessel = u"F1"_s;
+    geteilt.vollzugriffUids = {u"U1"_s};
+    KundeModel gelesen = u.kunde(u"K-2"_s, u"Nur lesen"_s);
+    gelesen.eigentuemerId = u"U2"_s;
+    gelesen.lizenzSchluessel = u"F1"_s;
+    cloudtest::warte(u.liste.kundeHinzufuegen(geteilt));
+    cloudtest::warte(u.liste.kundeHinzufuegen(gelesen));
+    u.dokumente.protokollLeeren();
+    cloudtest::warte(
+        u.liste.kundeAktualisieren(geteilt.id, [](KundeModel &k) { k.ort = u"Ulm"_s; }));
+    cloudtest::warte(
+        u.liste.kundeAktualisieren(gelesen.id, [](KundeModel &k) { k.ort = u"Ulm"_s; }));
+    cloudtest::warteBis([&] { return u.dokumente.daten(u"kunden/"_s + geteilt.id).has_value(); });
+    EXPECT_EQ(u.wolke(geteilt.id).value(u"ort"_s), CloudWert(u"Ulm"_s));
+    EXPECT_EQ(u.wolke(geteilt.id).value(u"eigentuemerId"_s), CloudWert(u"U2"_s));
+    EXPECT_FALSE(u.dokumente.daten(u"kunden/"_s + gelesen.id));
+}
+
+// Activities go to the cloud once, under their author; a row of another user on this device
+// is never sent under the signed-in user.
+TEST(KundenListeNotifier, AktivitaetenEinmalUnterIhremAutor)
+{
+    KundenUmgebung u;
+    KundeModel k = u.kunde(u"K-1"_s, u"Huber"_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    AktivitaetModel eigene;
+    eigene.id = u"a1"_s;
+    eigene.kundeId = k.id;
+    eigene.datum = u.uhr.jetzt();
+    eigene.nutzerUid = u"U1"_s;
+    eigene.naechsteAktionAm = QDateTime(QDate(2025, 5, 5), QTime(0, 0));
+    AktivitaetModel fremde = eigene;
+    fremde.id = u"a2"_s;
+    fremde.nutzerUid = u"U9"_s;
+    fremde.naechsteAktionAm.reset();
+    cloudtest::warte(u.liste.aktivitaetHinzufuegen(eigene));
+    cloudtest::warte(u.liste.aktivitaetHinzufuegen(fremde));
+    cloudtest::warteBis([&] {
+        return u.db->eine(u"SELECT 1 FROM aktivitaeten WHERE id = 'a1' AND hochgeladen = 1"_s)
+            .has_value();
+    });
+    EXPECT_TRUE(u.dokumente.daten(u"aktivitaeten/U1/eintraege/a1"_s));
+    EXPECT_FALSE(u.dokumente.daten(u"aktivitaeten/U1/eintraege/a2"_s));
+    EXPECT_EQ(u.liste.kunde(k.id)->naechsterKontakt, eigene.naechsteAktionAm);
+    EXPECT_TRUE(u.liste.aenderungenFuerKunde(k.id).isEmpty());
+
+    u.dokumente.protokollLeeren();
+    cloudtest::warte(u.liste.synchronisiere());
+    for (const QString &zeile : u.dokumente.protokoll())
+        EXPECT_FALSE(zeile.contains(u"aktivitaeten"_s)) << zeile.toStdString();
+    EXPECT_EQ(u.liste.aktivitaetenFuerKunde(k.id).size(), 2);
+}
+
+// Deleting every customer needs the delete right and leaves the history in place.
+TEST(KundenListeNotifier, AlleLoeschenBrauchtDasRecht)
+{
+    KundenUmgebung u;
+    KundeModel k = u.kunde(u"K-1"_s, u"Huber"_s);
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    cloudtest::warte(u.liste.kundeAktualisieren(k.id, [](KundeModel &x) { x.ort = u"Ulm"_s; }));
+    u.verweigert = u"Keine Berechtigung zum Löschen"_s;
+    EXPECT_EQ(fehlerVon<void>(u.liste.debugAlleLoeschen()), u"Keine Berechtigung zum Löschen"_s);
+    EXPECT_EQ(u.liste.liste().size(), 1);
+    u.verweigert.reset();
+    cloudtest::warte(u.liste.debugAlleLoeschen());
+    EXPECT_TRUE(u.liste.liste().isEmpty());
+    EXPECT_EQ(u.liste.aenderungenFuerKunde(k.id).size(), 1);
+}

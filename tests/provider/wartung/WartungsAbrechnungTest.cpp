@@ -1,0 +1,141 @@
+#include "provider/wartung/WartungsAbrechnung.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/firma/ProtokollDokumente.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Issues numbered invoices and keeps them; fails while `stoerung` is set.
+class ZaehlenderAussteller final : public RechnungsAussteller
+{
+public:
+    QFuture<QString> stelleAus(const WartungsPeriode &periode) override
+    {
+        if (stoerung)
+            return QtFuture::makeExceptionalFuture<QString>(
+                std::make_exception_ptr(Fehler(u"Rechnungsnummer belegt"_s)));
+        ausgestellt << periode;
+        return QtFuture::makeReadyFuture(u"RE-%1"_s.arg(ausgestellt.size()));
+    }
+
+    QList<WartungsPeriode> ausgestellt;
+    bool stoerung = false;
+};
+
+struct AbrechnungsGeraet
+{
+    TestUhr uhr {QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    WartungsAbrechnung abrechnung;
+
+    AbrechnungsGeraet(Dokumente &dokumente, RechnungsAussteller &aussteller)
+        : abrechnung({dokumente,
+                      uhr,
+                      [] {
+                          return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
+                      },
+                      aussteller})
+    {}
+};
+
+const WartungsPeriode jahresPeriode {u"WV-1"_s, QDate(2025, 6, 1)};
+
+} // namespace
+
+// One yearly contract due on two devices: both try, exactly one invoice is issued; the next
+// period is a period of its own.
+TEST(WartungsAbrechnung, ZweiGeraeteEineRechnung)
+{
+    ProtokollDokumente dokumente;
+    ZaehlenderAussteller aussteller;
+    AbrechnungsGeraet a(dokumente, aussteller), b(dokumente, aussteller);
+    auto vonA = a.abrechnung.rechneAb(jahresPeriode);
+    auto vonB = b.abrechnung.rechneAb(jahresPeriode);
+    const auto rechnungA = cloudtest::warte(vonA);
+    const auto rechnungB = cloudtest::warte(vonB);
+    EXPECT_EQ(aussteller.ausgestellt.size(), 1);
+    EXPECT_NE(rechnungA.has_value(), rechnungB.has_value());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto d = dokumente.daten(
+            WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode));
+        return d && d->value(u"status"_s) == CloudWert(u"abgerechnet"_s);
+    }));
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+
+    const WartungsPeriode naechste {u"WV-1"_s, QDate(2026, 6, 1)};
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(naechste)), u"RE-2"_s);
+}
+
+// Offline there is no reservation and so no invoice; a failed invoice gives the period back,
+// and the next attempt issues it.
+TEST(WartungsAbrechnung, OfflineKeineUndFehlschlagGibtFrei)
+{
+    ProtokollDokumente dokumente;
+    ZaehlenderAussteller aussteller;
+    AbrechnungsGeraet a(dokumente, aussteller);
+    dokumente.stoerung = [](const QString &) {
+        return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+    };
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_TRUE(aussteller.ausgestellt.isEmpty());
+
+    dokumente.stoerung = {};
+    aussteller.stoerung = true;
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !dokumente.daten(
+            WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode));
+    }));
+
+    aussteller.stoerung = false;
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
+}
+
+namespace {
+
+std::unique_ptr<AppKontext> wartungsKontext(const QString &wurzel, const QString &heim)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    return kontext;
+}
+
+} // namespace
+
+// Two application contexts of one user on one cloud home, with the home's access rules: the
+// contract due on both is invoiced once.
+TEST(WartungsAbrechnung, ZweiKontexteEinCloudHeim)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto a = wartungsKontext(tmp.filePath(u"a"_s), heim);
+    auto b = wartungsKontext(tmp.filePath(u"b"_s), heim);
+    const QString uid =
+        cloudtest::warte(a->anmeldung().registrieren(u"wartung@licht.de"_s, u"geheim123"_s)).uid;
+    cloudtest::warte(b->anmeldung().anmelden(u"wartung@licht.de"_s, u"geheim123"_s));
+    ZaehlenderAussteller aussteller;
+    const auto nutzer = [uid] { return BereichsNutzer {uid, {}, {}}; };
+    WartungsAbrechnung vonA({a->dokumente(), a->uhr(), nutzer, aussteller});
+    WartungsAbrechnung vonB({b->dokumente(), b->uhr(), nutzer, aussteller});
+
+    auto erst = vonA.rechneAb(jahresPeriode);
+    auto zweit = vonB.rechneAb(jahresPeriode);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return erst.isFinished() && zweit.isFinished(); }));
+    EXPECT_EQ(aussteller.ausgestellt.size(), 1);
+    EXPECT_NE(erst.result().has_value(), zweit.result().has_value());
+}
