@@ -23,21 +23,6 @@ struct WarteZeitAbgelaufen
 
 inline constexpr int warteGrenzeMs = 120'000;
 
-// Spins the event loop until `fertig` holds.
-inline void warteBis(const std::function<bool()> &fertig,
-                     std::source_location ort = std::source_location::current())
-{
-    const QDeadlineTimer grenze(warteGrenzeMs);
-    while (!fertig()) {
-        if (grenze.hasExpired()) {
-            ADD_FAILURE_AT(ort.file_name(), static_cast<int>(ort.line()))
-                << "Gewartet ohne Ergebnis";
-            throw WarteZeitAbgelaufen {};
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-}
-
 // Spins the event loop until `fertig` holds or `grenze` of real time has passed; whether it
 // held. A write the cloud refuses then fails the test instead of hanging it. The limit is a
 // guard against waiting forever, not a measure: it is far above any answer's time.
@@ -52,6 +37,16 @@ warteBisHoechstens(const std::function<bool()> &fertig,
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     return true;
+}
+
+// Spins the event loop until `fertig` holds.
+inline void warteBis(const std::function<bool()> &fertig,
+                     std::source_location ort = std::source_location::current())
+{
+    if (!warteBisHoechstens(fertig, std::chrono::milliseconds(warteGrenzeMs))) {
+        ADD_FAILURE_AT(ort.file_name(), static_cast<int>(ort.line())) << "Gewartet ohne Ergebnis";
+        throw WarteZeitAbgelaufen {};
+    }
 }
 
 // The future's value once it has one; its exception otherwise.

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kachelHoehe = 96;
-constexpr int kachelAbstand = 8;
-constexpr int kachelRand = 12;
+constexpr int kundenKachelHoehe = 96;
+constexpr int kundenKachelAbstand = 8;
+constexpr int kundenKachelRand = 12;
 constexpr int symbolFeld = 48;
 constexpr int eckRadius = 12;
 constexpr int maxTags = 3;
@@ -50,7 +50,7 @@ QString zeileDrei(const KundeModel &k)
 
 QSize KundenKachel::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {option.rect.width(), kachelHoehe + kachelAbstand};
+    return {option.rect.width(), kundenKachelHoehe + kundenKachelAbstand};
 }
 
 void KundenKachel::paint(QPainter *maler,
@@ -67,7 +67,7 @@ void KundenKachel::paint(QPainter *maler,
 
     maler->save();
     maler->setRenderHint(QPainter::Antialiasing);
-    const QRectF karte = QRectF(option.rect).adjusted(0, 0, 0, -kachelAbstand);
+    const QRectF karte = QRectF(option.rect).adjusted(0, 0, 0, -kundenKachelAbstand);
     QPainterPath pfad;
     pfad.addRoundedRect(karte.adjusted(0.5, 0.5, -0.5, -0.5), eckRadius, eckRadius);
     QColor flaeche = option.palette.color(QPalette::Base);
@@ -84,8 +84,10 @@ void KundenKachel::paint(QPainter *maler,
         maler->setOpacity(0.6);
 
     const Ton ton = k->archiviert ? Ton::neutral : Ton::primaer;
-    const QRectF feld(
-        karte.left() + kachelRand, karte.center().y() - symbolFeld / 2.0, symbolFeld, symbolFeld);
+    const QRectF feld(karte.left() + kundenKachelRand,
+                      karte.center().y() - symbolFeld / 2.0,
+                      symbolFeld,
+                      symbolFeld);
     QPainterPath feldPfad;
     feldPfad.addRoundedRect(feld, eckRadius - 2, eckRadius - 2);
     QColor feldFarbe = AppDesign::tonFarbe(ton, dunkel);
@@ -105,8 +107,8 @@ void KundenKachel::paint(QPainter *maler,
         maler->drawText(stern, Qt::AlignCenter, u"★"_s + QString::number(k->bewertung));
     }
 
-    const qreal links = feld.right() + kachelRand;
-    int rechtsFrei = kachelRand + 24;
+    const qreal links = feld.right() + kundenKachelRand;
+    int rechtsFrei = kundenKachelRand + 24;
     const int projekte = kunden::projektAnzahl(modell->projekteNachNummer(), k->kundennummer);
     const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
     const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
@@ -126,7 +128,7 @@ void KundenKachel::paint(QPainter *maler,
         maler->drawText(marke, Qt::AlignCenter, text);
         rechtsFrei += breite + 8;
     }
-    maler->drawPixmap(QPointF(karte.right() - kachelRand - 20, karte.center().y() - 10),
+    maler->drawPixmap(QPointF(karte.right() - kundenKachelRand - 20, karte.center().y() - 10),
                       symbol::bild(u"chevron_right"_s, sekundaer, 20));
 
     const qreal breite = karte.right() - rechtsFrei - links;
