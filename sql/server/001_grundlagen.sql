@@ -46,8 +46,7 @@ CREATE TABLE qv.dokumente (
     daten jsonb NOT NULL,
     erstellt_am timestamptz NOT NULL DEFAULT now(),
     geaendert_am timestamptz NOT NULL DEFAULT now(),
-    version bigint NOT NULL DEFAULT 1,
-    CHECK (octet_length(daten::text) <= 1048576)
+    version bigint NOT NULL DEFAULT 1
 );
 CREATE INDEX dokumente_sammlung ON qv.dokumente (sammlung);
 CREATE INDEX dokumente_gruppe ON qv.dokumente (gruppe);
@@ -72,7 +71,9 @@ CREATE TABLE qv.datei_teile (
 );
 
 -- Who asks: the signed-in account, or nobody (the guest role). Inside the server functions the
--- current user is qv_verwalter, and the server's rights apply.
+-- current user is qv_verwalter, and the server's rights apply, unless the function works on
+-- the caller's behalf (qv.schreiben). A client can set that mark itself, but only to lose
+-- rights.
 CREATE FUNCTION qv.ich_uid() RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN session_user IN ('qv_gast') THEN '' ELSE session_user::text END
@@ -80,6 +81,7 @@ $$;
 CREATE FUNCTION qv.als_server() RETURNS boolean
 LANGUAGE sql STABLE AS $$
     SELECT current_user = 'qv_verwalter'
+       AND coalesce(current_setting('qv.im_auftrag', true), '') <> 'an'
 $$;
 CREATE FUNCTION qv.ich_email() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -202,11 +204,12 @@ BEGIN
 END
 $$;
 
--- Applies writes together, as the caller: [{"art": "ersetzen" | "zusammenfuehren" |
--- "aktualisieren" | "loeschen", "pfad": ..., "daten": {...}}]. The rules check every row the
--- writes touch; a refusal undoes all of them.
+-- Applies writes together: [{"art": "ersetzen" | "zusammenfuehren" | "aktualisieren" |
+-- "loeschen", "pfad": ..., "daten": {...}}]. It sees every stored document (a write decides on
+-- what is stored, readable or not), and marks itself as working for the caller, so the rule
+-- trigger checks every row as the signed-in account; a refusal undoes all of the writes.
 CREATE FUNCTION qv.schreiben(vorgaenge jsonb) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v jsonb;
     p text;
@@ -217,6 +220,7 @@ DECLARE
     w jsonb;
     teile text[];
 BEGIN
+    PERFORM set_config('qv.im_auftrag', 'an', true);
     FOR v IN SELECT x FROM jsonb_array_elements(vorgaenge) x LOOP
         p := v ->> 'pfad';
         art := v ->> 'art';
@@ -224,38 +228,54 @@ BEGIN
            OR (length(p) - length(replace(p, '/', ''))) % 2 <> 1 THEN
             RAISE EXCEPTION 'Ungültiger Dokumentpfad: %', p USING ERRCODE = '22023';
         END IF;
-        SELECT daten INTO alt FROM qv.dokumente WHERE pfad = p FOR UPDATE;
-        IF art = 'loeschen' THEN
-            DELETE FROM qv.dokumente WHERE pfad = p;
-            CONTINUE;
-        ELSIF art = 'ersetzen' THEN
-            neu := qv.aufloesen(NULL, v -> 'daten', false);
-        ELSIF art = 'zusammenfuehren' THEN
-            neu := qv.zusammenfuehren(alt, v -> 'daten');
-        ELSIF art = 'aktualisieren' THEN
-            IF alt IS NULL THEN
-                RAISE EXCEPTION 'Dokument nicht gefunden: %', p USING ERRCODE = 'P0002';
-            END IF;
-            neu := alt;
-            FOR k, w IN SELECT * FROM jsonb_each(v -> 'daten') LOOP
-                teile := string_to_array(k, '.');
-                IF '' = ANY (teile) THEN
-                    RAISE EXCEPTION 'Ungültiger Feldpfad: %', k USING ERRCODE = '22023';
+        -- A document made meanwhile by another session is read again and written over.
+        LOOP
+            SELECT daten INTO alt FROM qv.dokumente WHERE pfad = p FOR UPDATE;
+            IF art = 'loeschen' THEN
+                DELETE FROM qv.dokumente WHERE pfad = p;
+                EXIT;
+            ELSIF art = 'ersetzen' THEN
+                neu := qv.aufloesen(NULL, v -> 'daten', false);
+            ELSIF art = 'zusammenfuehren' THEN
+                neu := qv.zusammenfuehren(alt, v -> 'daten');
+            ELSIF art = 'aktualisieren' THEN
+                IF alt IS NULL THEN
+                    RAISE EXCEPTION 'Dokument nicht gefunden: %', p USING ERRCODE = 'P0002';
                 END IF;
-                neu := qv.feldpfad_setzen(neu, teile, w);
-            END LOOP;
-        ELSE
-            RAISE EXCEPTION 'Unbekannte Schreibart %', art USING ERRCODE = '22023';
-        END IF;
-        IF alt IS NULL THEN
+                neu := alt;
+                FOR k, w IN SELECT * FROM jsonb_each(v -> 'daten') LOOP
+                    teile := string_to_array(k, '.');
+                    IF '' = ANY (teile) THEN
+                        RAISE EXCEPTION 'Ungültiger Feldpfad: %', k USING ERRCODE = '22023';
+                    END IF;
+                    neu := qv.feldpfad_setzen(neu, teile, w);
+                END LOOP;
+            ELSE
+                RAISE EXCEPTION 'Unbekannte Schreibart %', art USING ERRCODE = '22023';
+            END IF;
+            IF alt IS NOT NULL THEN
+                UPDATE qv.dokumente SET daten = neu WHERE pfad = p;
+                EXIT;
+            END IF;
             INSERT INTO qv.dokumente (pfad, sammlung, gruppe, eltern, daten)
             VALUES (p, regexp_replace(p, '/[^/]*$', ''),
                     regexp_replace(regexp_replace(p, '/[^/]*$', ''), '^.*/', ''),
-                    nullif(regexp_replace(p, '(^|/)[^/]*/[^/]*$', ''), ''), neu);
-        ELSE
-            UPDATE qv.dokumente SET daten = neu WHERE pfad = p;
-        END IF;
+                    nullif(regexp_replace(p, '(^|/)[^/]*/[^/]*$', ''), ''), neu)
+            ON CONFLICT (pfad) DO NOTHING;
+            EXIT WHEN FOUND;
+        END LOOP;
     END LOOP;
+    PERFORM set_config('qv.im_auftrag', '', true);
+END
+$$;
+
+-- The document a transaction reads, locked until it commits, so that no other write slips in
+-- between its read and its writes.
+CREATE FUNCTION qv.lesen_gesperrt(p text) RETURNS jsonb
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    PERFORM 1 FROM qv.dokumente WHERE pfad = p FOR UPDATE;
+    RETURN qv.lesen(p);
 END
 $$;
 
@@ -274,6 +294,11 @@ BEGIN
         NEW.erstellt_am := now();
     END IF;
     NEW.geaendert_am := now();
+    -- Hosted stores refuse documents over 1 MiB; so does this one.
+    IF octet_length(NEW.daten::text) > 1048576 THEN
+        RAISE EXCEPTION 'Das Dokument % ist mit % Bytes größer als die erlaubten 1048576 Bytes (1 MiB)',
+            NEW.pfad, octet_length(NEW.daten::text) USING ERRCODE = '22023';
+    END IF;
     IF NEW.sammlung = 'projekte' THEN
         NEW.daten := NEW.daten - 'serverVersion';
         IF TG_OP = 'UPDATE' AND OLD.daten ? 'serverVersion' THEN
@@ -303,11 +328,16 @@ $$;
 CREATE TRIGGER dokument_3_server_version BEFORE INSERT OR UPDATE ON qv.dokumente
     FOR EACH ROW EXECUTE FUNCTION qv.dokument_server_version();
 
--- Listeners hear the changed path and read again what they watch.
+-- Listeners hear which collection changed and read again what they watch. Every session on
+-- the channel hears every change, whoever may read it, so the payload names the collection and
+-- the collection group only by their MD5 sums.
 CREATE FUNCTION qv.dokument_geaendert() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    s text := CASE WHEN TG_OP = 'DELETE' THEN OLD.sammlung ELSE NEW.sammlung END;
+    g text := CASE WHEN TG_OP = 'DELETE' THEN OLD.gruppe ELSE NEW.gruppe END;
 BEGIN
-    PERFORM pg_notify('qv_dokumente', CASE WHEN TG_OP = 'DELETE' THEN OLD.pfad ELSE NEW.pfad END);
+    PERFORM pg_notify('qv_dokumente', md5(s) || ' ' || md5(g));
     RETURN NULL;
 END
 $$;

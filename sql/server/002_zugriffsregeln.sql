@@ -793,6 +793,23 @@ $$;
 CREATE TRIGGER dokument_2_regeln BEFORE INSERT OR UPDATE OR DELETE ON qv.dokumente
     FOR EACH ROW EXECUTE FUNCTION qv.dokument_pruefen();
 
+-- One document by its path. A document the caller may not read is refused rather than hidden,
+-- as a missing one reads as missing.
+CREATE FUNCTION qv.lesen(p text) RETURNS jsonb
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    d jsonb;
+    grund text;
+BEGIN
+    SELECT daten INTO d FROM qv.dokumente WHERE pfad = p;
+    grund := qv.regel_verweigert(qv.ich_uid(), qv.ich_email(), false, 'lesen', p, d, NULL);
+    IF grund IS NOT NULL THEN
+        RAISE EXCEPTION '%', grund USING ERRCODE = '42501';
+    END IF;
+    RETURN d;
+END
+$$;
+
 GRANT SELECT ON qv.bereiche, qv.hr_arten TO qv_nutzer, qv_gast;
 
 RESET ROLE;

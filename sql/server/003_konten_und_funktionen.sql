@@ -266,6 +266,7 @@ DECLARE
     e text;
     a jsonb := CASE WHEN jsonb_typeof(args) = 'object' THEN args ELSE '{}' END;
 BEGIN
+    PERFORM set_config('qv.im_auftrag', '', true);
     SELECT email INTO e FROM qv.konten WHERE uid = u;
     IF e IS NULL THEN
         RAISE EXCEPTION 'Nicht angemeldet' USING HINT = 'unauthenticated';
@@ -360,6 +361,28 @@ CREATE POLICY teile_schreiben ON qv.datei_teile FOR ALL TO qv_nutzer
     WITH CHECK (qv.datei_verweigert(qv.ich_uid(), qv.ich_email(), 'schreiben', pfad,
                     (SELECT hochgeladen_von FROM qv.dateien d WHERE d.pfad = datei_teile.pfad))
                 IS NULL);
+
+-- Refuses a file the caller may not touch, and a missing one to read; before the statement that
+-- reads or writes it, so that a refusal is told apart from a missing file.
+CREATE FUNCTION qv.datei_pruefen(p text, zugriff text) RETURNS void
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    von text;
+    gefunden boolean;
+    grund text;
+BEGIN
+    SELECT hochgeladen_von INTO von FROM qv.dateien WHERE pfad = p;
+    gefunden := FOUND;
+    grund := qv.datei_verweigert(qv.ich_uid(), qv.ich_email(), zugriff, p,
+                                 CASE WHEN gefunden THEN von END);
+    IF grund IS NOT NULL THEN
+        RAISE EXCEPTION '%', grund USING ERRCODE = '42501';
+    END IF;
+    IF zugriff = 'lesen' AND NOT gefunden THEN
+        RAISE EXCEPTION 'Datei nicht gefunden: %', p USING ERRCODE = 'P0002';
+    END IF;
+END
+$$;
 
 -- A download address carries the file's token and is fetched without signing in.
 CREATE FUNCTION qv.datei_per_token(p text, t text) RETURNS bytea
