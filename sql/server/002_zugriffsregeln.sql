@@ -512,17 +512,17 @@ CREATE FUNCTION qv.lizenz_bereich(zugriff text, teile text[], uid text, email te
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     k text := teile[2];
-    art text;
+    hr_art text;
     grabstein boolean;
     h qv.hr_arten;
 BEGIN
     IF cardinality(teile) = 4 AND left(teile[3], 3) = 'hr_' THEN
-        art := substr(teile[3], 4);
-        grabstein := right(art, 11) = '_tombstones';
+        hr_art := substr(teile[3], 4);
+        grabstein := right(hr_art, 11) = '_tombstones';
         IF grabstein THEN
-            art := left(art, length(art) - 11);
+            hr_art := left(hr_art, length(hr_art) - 11);
         END IF;
-        SELECT * INTO h FROM qv.hr_arten WHERE hr_arten.art = lizenz_bereich.art;
+        SELECT * INTO h FROM qv.hr_arten WHERE hr_arten.art = hr_art;
         IF FOUND THEN
             RETURN qv.personal_recht(k, uid, email, server, h.modul, h.personal,
                 CASE WHEN grabstein AND zugriff <> 'lesen' THEN 'loeschen'
