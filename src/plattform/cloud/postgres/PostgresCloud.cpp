@@ -1,5 +1,6 @@
 #include "plattform/cloud/postgres/PostgresCloud.h"
 
+#include "plattform/Einstellungen.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresDateien.h"
 #include "plattform/cloud/postgres/PostgresDokumente.h"
@@ -19,6 +20,21 @@ PostgresCloudOptionen::fuer(const QString &host, int port, const QString &datenb
     if (!host.startsWith(u'/'))
         o.verbindung += u" sslmode=verify-full"_s;
     return o;
+}
+
+std::optional<PostgresCloudOptionen>
+PostgresCloudOptionen::ausEinstellungen(const Einstellungen &einstellungen)
+{
+    if (einstellungen.text(u"cloud_backend"_s).value_or(QString()) != u"server"_s)
+        return std::nullopt;
+    const QString host = einstellungen.text(u"cloud_server_host"_s).value_or(QString()).trimmed();
+    if (host.isEmpty())
+        return std::nullopt;
+    constexpr qint64 standardPort = 5432;
+    const qint64 port = einstellungen.ganz(u"cloud_server_port"_s).value_or(standardPort);
+    return fuer(host,
+                port > 0 && port < 65536 ? int(port) : int(standardPort),
+                einstellungen.text(u"cloud_server_datenbank"_s).value_or(u"quorvane"_s));
 }
 
 PostgresCloud::PostgresCloud(PostgresCloudOptionen optionen,

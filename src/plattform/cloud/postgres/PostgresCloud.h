@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
+class Einstellungen;
 class Geheimnisspeicher;
 class PostgresAnmeldung;
 class PostgresDateien;
@@ -30,6 +32,11 @@ struct PostgresCloudOptionen
     // other host is reached only over TLS with the server's certificate and name checked.
     [[nodiscard]] static PostgresCloudOptionen
     fuer(const QString &host, int port, const QString &datenbank);
+    // The server the preferences name ("cloud_backend" = "server", "cloud_server_host",
+    // "cloud_server_port", "cloud_server_datenbank"); nothing when they name none, and the
+    // application stays on the embedded home.
+    [[nodiscard]] static std::optional<PostgresCloudOptionen>
+    ausEinstellungen(const Einstellungen &einstellungen);
 };
 
 // The company server: identity, documents, files and functions on a PostgreSQL server that a
@@ -51,7 +58,7 @@ public:
     Funktionen &funktionen() override;
 
     // Stops listening and waits for the work in flight; nothing is delivered after.
-    void beenden();
+    void beenden() override;
 
     [[nodiscard]] const PostgresCloudOptionen &optionen() const { return m_optionen; }
 

@@ -33,9 +33,10 @@ constexpr ZustandsCode pgZustandsCodes[] = {
 
 CloudFehler pgFehlerAus(const PGresult *ergebnis, pg_conn *verbindung)
 {
-    const QString meldung = ergebnis
-        ? QString::fromUtf8(PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_PRIMARY))
-        : QString::fromUtf8(PQerrorMessage(verbindung)).trimmed();
+    const char *primaer =
+        ergebnis ? PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QString meldung = primaer ? QString::fromUtf8(primaer)
+                                    : QString::fromUtf8(PQerrorMessage(verbindung)).trimmed();
     if (!ergebnis || PQstatus(verbindung) != CONNECTION_OK)
         return CloudFehler(u"unavailable"_s, meldung);
     if (const char *hinweis = PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_HINT))
@@ -106,14 +107,27 @@ PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, i
         laengen.push_back(w.bytes ? int(w.bytes->size()) : 0);
         formate.push_back(w.binaer ? 1 : 0);
     }
-    PGresult *ergebnis = PQexecParams(m_verbindung,
-                                      sql.toUtf8().constData(),
-                                      int(werte.size()),
-                                      nullptr,
-                                      zeiger.data(),
-                                      laengen.data(),
-                                      formate.data(),
-                                      ergebnisFormat);
+    const QByteArray text = sql.toUtf8();
+    auto senden = [&] {
+        return PQexecParams(m_verbindung,
+                            text.constData(),
+                            int(werte.size()),
+                            nullptr,
+                            zeiger.data(),
+                            laengen.data(),
+                            formate.data(),
+                            ergebnisFormat);
+    };
+    // A session the server ended while it was idle (a restart, an administrator) shows only
+    // when the next statement fails on it; outside a transaction nothing of it can have run,
+    // so it goes once more on a new session.
+    const bool ruhend = PQtransactionStatus(m_verbindung) == PQTRANS_IDLE;
+    PGresult *ergebnis = senden();
+    if (ruhend && PQstatus(m_verbindung) == CONNECTION_BAD) {
+        PQclear(ergebnis);
+        PQreset(m_verbindung);
+        ergebnis = PQstatus(m_verbindung) == CONNECTION_OK ? senden() : nullptr;
+    }
     const auto status = ergebnis ? PQresultStatus(ergebnis) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         CloudFehler fehler = pgFehlerAus(ergebnis, m_verbindung);
