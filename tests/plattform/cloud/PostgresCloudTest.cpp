@@ -278,3 +278,123 @@ TEST(PostgresCloudOptionen, AusDenEinstellungen)
     e.setzeText(u"cloud_backend"_s, u"heim"_s);
     EXPECT_FALSE(PostgresCloudOptionen::ausEinstellungen(e));
 }
+
+// Twenty clients on one server each write 500 documents and raise one shared counter 100
+// times: nothing is lost, the counter is exact, and every listener ends on the final state.
+TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
+{
+    constexpr int clients = 20;
+    constexpr int dokumenteJeClient = 500;
+    constexpr int erhoehungenJeClient = 100;
+    std::vector<std::unique_ptr<PostgresCloud>> c;
+    QStringList uids;
+    for (int i = 0; i < clients; ++i) {
+        c.push_back(neu());
+        uids.append(registriere(*c.back(), u"c%1@y.de"_s.arg(i)));
+    }
+    const QString zaehler = u"kunden/Z"_s;
+    warte(c[0]->dokumente().setze(zaehler,
+                                  {{u"id"_s, u"Z"_s},
+                                   {u"eigentuemerId"_s, uids[0]},
+                                   {u"vollzugriffUids"_s, CloudListe(uids.cbegin(), uids.cend())},
+                                   {u"n"_s, 0}},
+                                  Schreibart::ersetzen));
+
+    QObject kontext;
+    std::vector<qint64> zaehlerGesehen(clients, -1);
+    std::vector<qsizetype> eigeneGesehen(clients, -1);
+    std::vector<std::unique_ptr<Beobachtung>> beobachtungen;
+    for (int i = 0; i < clients; ++i) {
+        beobachtungen.push_back(c[i]->dokumente().beobachte(
+            zaehler,
+            &kontext,
+            [&, i](const Dokument &d) { zaehlerGesehen[i] = *d.daten.value(u"n"_s).ganz(); },
+            [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); }));
+        beobachtungen.push_back(c[i]->dokumente().beobachte(
+            Abfrage::auf(u"kunden"_s)
+                .wo(u"eigentuemerId"_s, Vergleich::gleich, uids[i])
+                .wo(u"art"_s, Vergleich::gleich, u"dokument"_s),
+            &kontext,
+            [&, i](const QList<Dokument> &d) { eigeneGesehen[i] = d.size(); },
+            [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); }));
+    }
+
+    QList<QFuture<void>> schreiben;
+    for (int n = 0; n < dokumenteJeClient; ++n) {
+        for (int i = 0; i < clients; ++i) {
+            const QString id = u"D%1_%2"_s.arg(i).arg(n);
+            schreiben.append(c[i]->dokumente().setze(u"kunden/"_s + id,
+                                                     {{u"id"_s, id},
+                                                      {u"eigentuemerId"_s, uids[i]},
+                                                      {u"art"_s, u"dokument"_s},
+                                                      {u"n"_s, n}},
+                                                     Schreibart::ersetzen));
+            if (n < erhoehungenJeClient)
+                schreiben.append(
+                    c[i]->dokumente().aktualisiere(zaehler, {{u"n"_s, CloudWert::erhoehen(1)}}));
+        }
+    }
+    for (const auto &f : std::as_const(schreiben))
+        EXPECT_EQ(fehlerCode(f), QString());
+
+    const qint64 soll = clients * erhoehungenJeClient;
+    cloudtest::warteBis([&] {
+        for (int i = 0; i < clients; ++i)
+            if (zaehlerGesehen[i] != soll || eigeneGesehen[i] != dokumenteJeClient)
+                return false;
+        return true;
+    });
+    EXPECT_EQ(warte(c[0]->dokumente().lies(zaehler)).daten.value(u"n"_s), CloudWert(soll));
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    EXPECT_EQ(su.ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE 'kunden/D%'"_s)
+                  .text(0, 0),
+              QString::number(clients * dokumenteJeClient));
+}
+
+// A client that dies in the middle of a transaction leaves nothing of it behind.
+TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
+{
+    auto a = neu();
+    const QString uid = registriere(*a, u"a@y.de"_s);
+    json::Json vorgaenge = json::Json::array();
+    for (int n = 0; n < 50; ++n) {
+        const std::string id = "T" + std::to_string(n);
+        vorgaenge.push_back({{"art", "ersetzen"},
+                             {"pfad", "kunden/" + id},
+                             {"daten", {{"id", id}, {"eigentuemerId", json::utf8(uid)}}}});
+    }
+    QProcess client;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"PGPASSWORD"_s, u"geheim123"_s);
+    client.setProcessEnvironment(umgebung);
+    client.start(u"psql"_s, {u"-X"_s, u"-q"_s, datenbank + u" user="_s + uid});
+    ASSERT_TRUE(client.waitForStarted());
+    client.write("BEGIN;\nSELECT qv.schreiben('" + json::schreibe(vorgaenge) + "');\n");
+    ASSERT_TRUE(client.waitForBytesWritten());
+
+    // The writes are done, the commit never comes: the client is killed.
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    auto sitzungen = [&](const QString &zustand) {
+        return su
+            .ausfuehren(u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND "
+                        "application_name = 'psql' AND ($2 = '' OR state = $2)"_s,
+                        {PgWert::text(uid), PgWert::text(zustand)})
+            .text(0, 0);
+    };
+    auto warteAuf = [&](const QString &zustand, const QString &anzahl) {
+        for (int versuch = 0; versuch < 3000 && sitzungen(zustand) != anzahl; ++versuch)
+            QThread::msleep(10);
+        return sitzungen(zustand) == anzahl;
+    };
+    ASSERT_TRUE(warteAuf(u"idle in transaction"_s, u"1"_s)) << client.readAll().toStdString();
+    client.kill();
+    client.waitForFinished();
+    ASSERT_TRUE(warteAuf(QString(), u"0"_s));
+
+    EXPECT_EQ(su.ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE 'kunden/T%'"_s)
+                  .text(0, 0),
+              u"0"_s);
+    EXPECT_TRUE(warte(a->dokumente().abfragen(
+                          Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
+                    .isEmpty());
+}

@@ -225,28 +225,28 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrag
 {
     heim::pruefeAbfrage(abfrage);
     // The server narrows down by collection and by what the equality, array-contains and "in"
-    // filters pin (an index serves those); the exact comparison, the order and the limit
-    // follow here, by the same rules the embedded home applies.
-    QString sql = abfrage.sammlungsGruppe
-        ? u"SELECT pfad, daten::text FROM qv.dokumente WHERE gruppe = $1"_s
-        : u"SELECT pfad, daten::text FROM qv.dokumente WHERE sammlung = $1"_s;
-    QList<PgWert> werte = {PgWert::text(abfrage.sammlung)};
-    auto platz = [&](const json::Json &j) {
-        werte.append(pgJson(j));
-        return u"daten @> $"_s + QString::number(werte.size()) + u"::jsonb"_s;
-    };
+    // filters pin, and keeps what the read rule grants; the exact comparison, the order and
+    // the limit follow here, by the same rules the embedded home applies.
+    json::Json alle = json::Json::array();
+    json::Json eines = json::Json::array();
     for (const Bedingung &b : abfrage.bedingungen) {
         if (b.vergleich == Vergleich::gleich)
-            sql += u" AND "_s + platz(pgEnthaltung(b.feld, b.wert));
+            alle.push_back(pgEnthaltung(b.feld, b.wert));
         else if (b.vergleich == Vergleich::enthaelt)
-            sql += u" AND "_s + platz(pgEnthaltung(b.feld, CloudListe {b.wert}));
+            alle.push_back(pgEnthaltung(b.feld, CloudListe {b.wert}));
         else if (b.vergleich == Vergleich::in) {
-            QStringList oder;
+            json::Json oder = json::Json::array();
             for (const CloudWert &w : b.wert.liste())
-                oder.append(platz(pgEnthaltung(b.feld, w)));
-            sql += u" AND ("_s + oder.join(u" OR "_s) + u')';
+                oder.push_back(pgEnthaltung(b.feld, w));
+            eines.push_back(oder);
         }
     }
+    const QString sql =
+        u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s;
+    const QList<PgWert> werte = {PgWert::text(abfrage.sammlung),
+                                 PgWert::text(abfrage.sammlungsGruppe ? u"true"_s : u"false"_s),
+                                 pgJson(alle),
+                                 pgJson(eines)};
     const PgZeilen z = db.ausfuehren(sql, werte);
     QList<Dokument> dokumente;
     dokumente.reserve(z.zeilen.size());
