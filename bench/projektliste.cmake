@@ -1,2 +1,5 @@
 quorvane_benchmark(bench_projektliste ProjektlisteBench.cpp)
 target_link_libraries(bench_projektliste PRIVATE provider)
+
+quorvane_benchmark(bench_projektberechnung ProjektBerechnungBench.cpp)
+target_link_libraries(bench_projektberechnung PRIVATE provider)

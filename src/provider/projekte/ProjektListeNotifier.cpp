@@ -31,7 +31,12 @@ ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
     bauen();
 }
 
-ProjektListeNotifier::~ProjektListeNotifier() = default;
+ProjektListeNotifier::~ProjektListeNotifier()
+{
+    // The saver's last answers reach continuations of this object that use the syncs; they are
+    // delivered now, while the syncs still exist, not from the saver's destructor after them.
+    m_speicher.abschliessen();
+}
 
 void ProjektListeNotifier::zustandSetzen(ProjektListeZustand zustand)
 {

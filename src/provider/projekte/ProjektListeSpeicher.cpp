@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +194,11 @@ ProjektListeSpeicher::ProjektListeSpeicher(Einstellungen &einstellungen, Uhr &uh
 
 ProjektListeSpeicher::~ProjektListeSpeicher()
 {
+    abschliessen();
+}
+
+void ProjektListeSpeicher::abschliessen()
+{
     // The answers of the background are delivered while their receiver still exists: with
     // Qt 6.4 a continuation dropped with its context would assert in the ones after it.
     const auto abwartenUndZustellen = [this] {
@@ -204,7 +210,8 @@ ProjektListeSpeicher::~ProjektListeSpeicher()
     // A failed save is known only once its answer is delivered; the projects it held are tried
     // once more before the application ends.
     abwartenUndZustellen();
-    if (!m_stand.unsicher.isEmpty()) {
+    if (!m_stand.unsicher.isEmpty() && !m_nochmalVersucht) {
+        m_nochmalVersucht = true;
         QList<ProjektModel> liste;
         for (const QString &id : std::as_const(m_stand.reihenfolge))
             if (const auto it = m_stand.gespeichert.constFind(id); it != m_stand.gespeichert.cend())
@@ -339,14 +346,12 @@ QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
         return QtFuture::makeReadyFuture();
     const QString uid = a.uid;
     const QStringList ids = a.ids;
-    return QtConcurrent::run(&m_arbeiter,
-                             schreibenImHintergrund,
-                             m_pfad,
-                             a.uid,
-                             std::move(a.projekte),
-                             std::move(a.entfernen),
-                             std::move(a.positionen))
-        .then(&m_wache, [this, uid, ids](const std::optional<QString> &fehler) {
+    // The answer is attached before the writer starts, so it always arrives through the event
+    // loop: a write that finishes at once must not take a change back inside the call that
+    // published it.
+    auto antwort = std::make_shared<QPromise<std::optional<QString>>>();
+    QFuture<void> ergebnis =
+        antwort->future().then(&m_wache, [this, uid, ids](const std::optional<QString> &fehler) {
             if (!fehler)
                 return;
             if (uid == m_stand.uid) {
@@ -356,6 +361,17 @@ QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
             }
             throw Fehler(*fehler);
         });
+    antwort->start();
+    m_arbeiter.start([antwort,
+                      pfad = m_pfad,
+                      uid = a.uid,
+                      projekte = std::move(a.projekte),
+                      entfernen = std::move(a.entfernen),
+                      positionen = std::move(a.positionen)] {
+        antwort->addResult(schreibenImHintergrund(pfad, uid, projekte, entfernen, positionen));
+        antwort->finish();
+    });
+    return ergebnis;
 }
 
 void ProjektListeSpeicher::spaeterSpeichern(const QList<ProjektModel> &liste)

@@ -68,6 +68,10 @@ public:
     void ausstehendesSchreiben();
     // Blocks until every save handed to the background has ended.
     void schreibenAbwarten();
+    // Writes what is pending, waits for every save and delivers their answers, trying the
+    // projects of a failed save once more. The owner calls it while the receivers of those
+    // answers still exist; the destructor calls it again for whatever came after.
+    void abschliessen();
 
 private:
     struct Ausstehend
@@ -107,6 +111,8 @@ private:
     std::unique_ptr<Wecker> m_wecker;
     // One thread: saves and loads run in the order they were handed over.
     QThreadPool m_arbeiter;
+    // the projects of a failed save were tried once more on closing
+    bool m_nochmalVersucht = false;
     // Continuations run on the thread that owns the store and end with it.
     QObject m_wache;
 };

@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
 #include "provider/projekte/Nacheinander.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeHalter.h"
@@ -186,13 +187,20 @@ void ProjektListeSync::vorgemerktPushen(const QString &projektId)
 
 QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
 {
+    // A document or file naming another project is no copy of this one (older data may hold
+    // such; today's rules refuse to write them): taken in, it would overwrite that project.
     const QString pfad = dokument.daten.value(u"storagePfad"_s).textOder();
     if (!pfad.isEmpty())
-        return m_sync.dateiLesen(pfad);
+        return m_sync.dateiLesen(pfad).then(&m_wache, [id = dokument.id](ProjektModel p) {
+            cloud::pruefeSatzId(id, p.id);
+            return p;
+        });
     QPromise<ProjektModel> versprechen;
     versprechen.start();
     try {
-        versprechen.addResult(json::lese<ProjektModel>(cloud::zuJson(dokument.daten)));
+        auto p = json::lese<ProjektModel>(cloud::zuJson(dokument.daten));
+        cloud::pruefeSatzId(dokument.id, p.id);
+        versprechen.addResult(std::move(p));
     } catch (...) {
         versprechen.setException(std::current_exception());
     }

@@ -3,6 +3,8 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifierZugang.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/sync/SyncRegister.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,8 @@ ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
                                                      dienste.dateien,
                                                      dienste.uhr,
                                                      dienste.dokumentenOrdner))
+    , m_zugang(std::make_unique<ProjektListeNotifierZugang>(*m_liste))
+    , m_operationen(std::make_unique<ProjektOperationen>(*m_zugang, dienste.uhr))
 {
     // The project list is kept per account, so another account never sees it; nothing to clear.
     const auto sync = [this](const QString &schluessel) {

@@ -11,6 +11,8 @@ class Dokumente;
 class Einstellungen;
 class KontoBereich;
 class ProjektListeNotifier;
+class ProjektListeNotifierZugang;
+class ProjektOperationen;
 class SyncRegister;
 class Uhr;
 
@@ -37,7 +39,11 @@ public:
     ~ProjekteBereich() override;
 
     [[nodiscard]] ProjektListeNotifier &liste() const { return *m_liste; }
+    // Every edit of a project goes through these, so edits of one project keep their order.
+    [[nodiscard]] ProjektOperationen &operationen() const { return *m_operationen; }
 
 private:
     std::unique_ptr<ProjektListeNotifier> m_liste;
+    std::unique_ptr<ProjektListeNotifierZugang> m_zugang;
+    std::unique_ptr<ProjektOperationen> m_operationen;
 };

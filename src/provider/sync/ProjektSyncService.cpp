@@ -176,17 +176,26 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
     const QString uid = nutzer->uid;
     QFuture<void> lauf;
     if (!projekt.eigentuemerId.isEmpty() && projekt.eigentuemerId != uid) {
-        // Owner and sharing lists are the owner's; the server raises the version itself.
-        CloudMap felder = cloud::mapAusJson(json::schreibe(projekt));
-        for (const QString &feld : {u"eigentuemerId"_s,
-                                    u"freigegebeneUids"_s,
-                                    u"vollzugriffUids"_s,
-                                    u"serverVersion"_s,
-                                    u"letzteServerAktualisierung"_s})
-            felder.remove(feld);
-        // The change is in the document now, not in the owner's file the document may name.
-        felder.insert(u"storagePfad"_s, CloudWert::feldLoeschen());
-        lauf = m_dokumente.aktualisiere(sammlungen::projekte + u'/' + projekt.id, felder);
+        // A member with full access writes the owner's file (the rules grant it through the
+        // project's record) and only the listing fields of the record: a whole project would
+        // outgrow what a document may hold. Owner and sharing lists are the owner's.
+        const QString pfad = storagePfad(projekt.eigentuemerId, projekt.id);
+        const QByteArray bytes = json::schreibe(json::schreibe(projekt));
+        const CloudMap felder = {
+            {u"name"_s, projekt.name},
+            {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+            {u"storagePfad"_s, pfad},
+        };
+        Dokumente *dokumente = &m_dokumente;
+        lauf =
+            m_speicher.hochladenBytes(bytes, u"application/json"_s, pfad)
+                .then(&m_wache,
+                      [dokumente, pfad, felder, id = projekt.id](std::optional<QString> adresse) {
+                          if (!adresse)
+                              throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
+                          return dokumente->aktualisiere(sammlungen::projekte + u'/' + id, felder);
+                      })
+                .unwrap();
     } else {
         const QString pfad = storagePfad(uid, projekt.id);
         const QByteArray bytes = json::schreibe(json::schreibe(projekt));

@@ -171,6 +171,9 @@ Quelle welt()
     q.docs.insert(u"nutzer_firmen/uM"_s, {{u"firmaId"_s, u"F"_s}, {u"rolle"_s, u"mitarbeiter"_s}});
     q.docs.insert(u"kunden/K1"_s, kunde());
     q.docs.insert(u"projekte/PB1"_s, projekt());
+    q.docs.insert(
+        u"projekte/PV1"_s,
+        mit(mit(projekt(), u"id"_s, u"PV1"_s), u"vollzugriffUids"_s, CloudListe {u"uV"_s}));
     q.docs.insert(u"angebote/A2"_s,
                   mit(eigenerSatz(u"A2"_s, u"uA"_s), u"lizenzSchluessel"_s, u"K"_s));
     q.docs.insert(u"einladungen/E1"_s, einladung(u"f@x.de"_s, u"ausstehend"_s));
@@ -1475,6 +1478,28 @@ TEST_P(Zugriffsregeln, Dateipfade)
         {"Fremdes Logo", {fremd, DateiZugriff::lesen, u"users/uA/profil/logo.png"_s}, false},
         {"Fremde Projektdatei überschreiben",
          {fremd, DateiZugriff::schreiben, u"projekte/uA/PB1.json"_s, u"uA"_s},
+         false},
+        // a project's file follows the project's record
+        {"Leser liest die Projektdatei",
+         {leser, DateiZugriff::lesen, u"projekte/uA/PB1.json"_s},
+         true},
+        {"Fremder liest die Projektdatei",
+         {fremd, DateiZugriff::lesen, u"projekte/uA/PB1.json"_s},
+         false},
+        {"Leser schreibt die Projektdatei",
+         {leser, DateiZugriff::schreiben, u"projekte/uA/PB1.json"_s, u"uA"_s},
+         false},
+        {"Vollzugriff schreibt die Projektdatei",
+         {voll, DateiZugriff::schreiben, u"projekte/uA/PV1.json"_s, u"uA"_s},
+         true},
+        {"Vollzugriff löscht die Projektdatei",
+         {voll, DateiZugriff::loeschen, u"projekte/uA/PV1.json"_s, u"uA"_s},
+         false},
+        {"Projektdatei unter anderem Eigentümer",
+         {leser, DateiZugriff::lesen, u"projekte/uF/PB1.json"_s},
+         false},
+        {"Andere Datei im Projektordner",
+         {leser, DateiZugriff::lesen, u"projekte/uA/PB1.png"_s},
          false},
         {"Öffentlicher Katalog abgemeldet",
          {abgemeldet, DateiZugriff::lesen, u"leuchten_katalog/index.json"_s},

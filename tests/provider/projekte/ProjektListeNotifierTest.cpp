@@ -11,9 +11,12 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/ProjektSyncService.h"
 #include "provider/sync/TestKontext.h"
 
@@ -822,4 +825,59 @@ TEST(ProjektListeNotifier, FirmenSchluesselUndErsteListeAusDerDatei)
     ASSERT_EQ(namen(*zwei.store->zustand().daten), QStringList {u"Gross"_s});
     EXPECT_EQ(zwei.store->liste()[0].notizen.size(), p.notizen.size());
     EXPECT_EQ(zwei.store->liste()[0].lizenzSchluessel, firma);
+}
+
+// The application's projects area hands its edits to its own list: a renamed project is in the
+// list at once and in the stored rows after the save.
+TEST(ProjektListeNotifier, BereichsOperationenAendernDieListeDesBereichs)
+{
+    Rechner r;
+    ProjekteBereich &bereich = r.kontext->projekte();
+    cloudtest::warteBis([&] { return !bereich.liste().zustand().laedt; });
+    const ProjektModel halle = r.projekt(u"Halle"_s);
+    cloudtest::warte(bereich.liste().projektHinzufuegen(halle));
+
+    AenderungsArt sofort;
+    sofort.sicherung = Sicherung::sofort;
+    const Aenderung a = cloudtest::warte(bereich.operationen().aendereProjekt(
+        halle.id, sofort, [](ProjektModel &p) { p.name = u"Halle Nord"_s; }));
+    EXPECT_EQ(a.ausgang, Ausgang::angewendet);
+    EXPECT_EQ(namen(bereich.liste().liste()), QStringList {u"Halle Nord"_s});
+    bereich.liste().schreibenAbwarten();
+    QStringList gespeichert;
+    for (const ProjektModel &p : projekte::lesen(gespeicherteListe(r.einstellungen(), {})).projekte)
+        gespeichert.append(p.name);
+    EXPECT_EQ(gespeichert, QStringList {u"Halle Nord"_s});
+}
+
+// Older cloud data may hold a project document whose data name another project: taken in, it
+// would replace that project. The pull leaves the user's project as it is.
+TEST(ProjektListeNotifier, ProjektDokumentMitFremderIdErsetztNichts)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    const QString uid = eins.registriere(u"a@b.de"_s);
+    auto &liste = eins.liste();
+    const ProjektModel p = eins.projekt(u"Schule"_s);
+    cloudtest::warte(liste.projektHinzufuegen(p));
+
+    ProjektModel falsch = p;
+    falsch.name = u"gekapert"_s;
+    falsch.eigentuemerId = uid;
+    aenderungStempeln(falsch, p.geaendertAm.plusSekunden(24 * 3600));
+    {
+        // written past the rules, as older data may be
+        TestUhr uhr;
+        CloudHeim alt(CloudHeimOptionen {heim.path(), 1000, 500}, uhr, nullptr);
+        cloudtest::warte(alt.starte());
+        const QList<Schreibvorgang> vorbei = {{Schreibvorgang::Art::ersetzen,
+                                               u"projekte/Y"_s,
+                                               cloud::ausJson(json::schreibe(falsch)).map()}};
+        cloudtest::warte(alt.imHeim([vorbei, jetzt = alt.jetzt()](HeimArbeitsplatz &h) {
+            h.dokumente.schreibe(heim::Aufrufer::alsServer(), vorbei, jetzt);
+        }));
+    }
+    cloudtest::warte(liste.firestoreSyncAusfuehren());
+    EXPECT_EQ(namen(liste.liste()), QStringList {u"Schule"_s});
+    EXPECT_EQ(eins.gespeicherteNamen(uid), QStringList {u"Schule"_s});
 }

@@ -116,6 +116,8 @@ TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
     EXPECT_TRUE(ProjektSyncService::darfSchreiben(voll, uidB));
     for (ProjektModel p : {lesen, voll}) {
         p.name += u" geändert"_s;
+        // beyond what one document may hold: the change travels as the owner's file
+        p.notizen = QString(600 * 1024, u'ä');
         aenderungStempeln(p, p.geaendertAm.plusSekunden(5));
         cloudtest::warte(sync.hochladen(p));
     }
@@ -124,6 +126,16 @@ TEST(ProjektSyncService, FremdeProjekteNurMitVollzugriff)
     };
     EXPECT_EQ(dok(lesen).daten.value(u"name"_s).textOder(), u"Lesen"_s);
     EXPECT_EQ(dok(voll).daten.value(u"name"_s).textOder(), u"Voll geändert"_s);
+    EXPECT_EQ(dok(voll).daten.value(u"storagePfad"_s).textOder(),
+              ProjektSyncService::storagePfad(uidA, voll.id));
+    ProjektSyncService syncA(a->dokumente(), a->dateien(), a->anmeldung());
+    const ProjektModel datei =
+        cloudtest::warte(syncA.dateiLesen(ProjektSyncService::storagePfad(uidA, voll.id)));
+    EXPECT_EQ(datei.name, u"Voll geändert"_s);
+    EXPECT_EQ(datei.notizen.size(), 600 * 1024);
+    EXPECT_THROW(cloudtest::warte(
+                     a->dateien().herunterladen(ProjektSyncService::storagePfad(uidA, lesen.id))),
+                 std::exception);
     // Owner and sharing stay the owner's.
     EXPECT_EQ(dok(voll).daten.value(u"eigentuemerId"_s).textOder(), uidA);
     EXPECT_EQ(dok(voll).daten.value(u"vollzugriffUids"_s), CloudWert(QStringList {uidB}));

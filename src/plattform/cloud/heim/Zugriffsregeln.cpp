@@ -1273,6 +1273,36 @@ std::optional<QString> abfrageVerweigert(const Aufrufer &wer,
     return std::nullopt;
 }
 
+// A project's file lies in its owner's folder, "projekte/{owner}/{id}.json". Whoever may read
+// the project's record reads the file too, and whoever may write the record writes it: so a
+// shared project travels as its file and no member has to put the whole project into the
+// record, which a document store limits in size. Only the owner removes it.
+std::optional<QString>
+fremdeProjektDatei(const DateiFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const QString endung = u".json"_s;
+    const QString &name = teile[2];
+    if (teile.size() != 3 || !name.endsWith(endung) || name.size() == endung.size())
+        return u"Nur die eigenen Dateien"_s;
+    const QString satzPfad = sammlungen::projekte + u'/' + name.left(name.size() - endung.size());
+    if (!istGueltigerPfad(satzPfad))
+        return u"Nur die eigenen Dateien"_s;
+    const auto satz = quelle.dokument(satzPfad);
+    if (!satz || text(satz, eigentuemer) != teile[1])
+        return u"Nur die eigenen Dateien"_s;
+    switch (fall.zugriff) {
+    case DateiZugriff::lesen:
+        return wenn(darfLesen(satz, sammlungen::projekte, fall.wer, quelle),
+                    u"Kein Lesezugriff auf das Projekt"_s);
+    case DateiZugriff::schreiben:
+        return wenn(darfSchreiben(satz, sammlungen::projekte, fall.wer),
+                    u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen schreiben"_s);
+    case DateiZugriff::loeschen:
+        break;
+    }
+    return u"Nur der Eigentümer löscht die Projektdatei"_s;
+}
+
 std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle &quelle)
 {
     const Aufrufer &wer = fall.wer;
@@ -1290,6 +1320,8 @@ std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle 
         return u"Keine Regel für diesen Pfad"_s;
     static const QSet<QString> proNutzer = {
         u"users"_s, u"projekte"_s, u"besprechungen"_s, u"ldt"_s};
+    if (wurzel == u"projekte"_s && teile[1] != wer.uid)
+        return fremdeProjektDatei(fall, teile, quelle);
     if (proNutzer.contains(wurzel))
         return wenn(teile[1] == wer.uid, u"Nur die eigenen Dateien"_s);
     if (wurzel == u"belege"_s) {

@@ -1,0 +1,154 @@
+#include "kern/Log.h"
+#include "plattform/TestUhr.h"
+#include "provider/projekte/ProjektBerechnung.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/projekte/ProjektOperationen.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+// The whole-project lighting run on a generated project: 50 offices of 6 × 5 m with four
+// downlights each and one 40 × 20 m hall, 8 m high, with 32 high-bay luminaires.
+namespace {
+
+class BenchListe final : public ProjektListeZugang
+{
+public:
+    QList<ProjektModel> liste;
+
+    const QList<ProjektModel> &projekte() const override { return liste; }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &neu,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        liste = neu;
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
+};
+
+// A Lambertian downlight of `lumen`.
+LeuchteModel downlight(const QString &id, double lumen)
+{
+    LeuchteModel l;
+    l.id = id;
+    l.lichtstromLm = lumen;
+    l.lorl = 1;
+    l.isym = 1;
+    l.lichtaustrittLaengeM = 0.6;
+    l.lichtaustrittBreiteM = 0.6;
+    for (int c = 0; c <= 360; c += 90)
+        l.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 5)
+        l.gAngles.append(g);
+    for (qsizetype i = 0; i < l.cAngles.size(); ++i) {
+        QList<double> reihe;
+        for (double g : l.gAngles)
+            reihe.append(g < 90 ? lumen / std::numbers::pi * std::cos(g * std::numbers::pi / 180)
+                                : 0.0);
+        l.candelaMatrix.append(reihe);
+    }
+    return l;
+}
+
+RaumModel raum(const QString &id,
+               double breiteM,
+               double tiefeM,
+               double hoeheM,
+               int nx,
+               int ny,
+               const QString &typ)
+{
+    const double ppm = projekt::standardPixelProMeter;
+    RaumModel r;
+    r.id = id;
+    r.bezeichnung = u"Raum "_s + id;
+    r.deckenhoehe = hoeheM;
+    r.polygon = {{0, 0}, {breiteM * ppm, 0}, {breiteM * ppm, tiefeM * ppm}, {0, tiefeM * ppm}};
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            LeuchtenInstanz l;
+            l.id = id + u"-"_s + QString::number(i * ny + j);
+            l.leuchtenId = typ;
+            l.position = {(i + 0.5) * breiteM / nx, (j + 0.5) * tiefeM / ny};
+            l.montagehoeheM = hoeheM - 0.05;
+            r.leuchten.append(l);
+        }
+    return r;
+}
+
+ProjektModel projekt()
+{
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    for (int e = 0; e < 5; ++e) {
+        EtageModel etage;
+        etage.id = u"e"_s + QString::number(e);
+        etage.etageNummer = e;
+        for (int i = 0; i < 10; ++i)
+            etage.raeume.append(raum(u"r%1-%2"_s.arg(e).arg(i), 6, 5, 3, 2, 2, u"downlight"_s));
+        if (e == 0)
+            etage.raeume.append(raum(u"halle"_s, 40, 20, 8, 8, 4, u"hallenstrahler"_s));
+        b.etagen.append(etage);
+    }
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.id = u"p"_s;
+    p.grundstuecke = {g};
+    return p;
+}
+
+void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
+{
+    const logbuch::Mitschnitt still;
+    const beleuchtung::Katalog katalog {
+        {u"downlight"_s, downlight(u"downlight"_s, 3000)},
+        {u"hallenstrahler"_s, downlight(u"hallenstrahler"_s, 20000)}};
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchListe liste;
+        liste.liste = {projekt()};
+        TestUhr uhr;
+        ProjektOperationen rahmen(liste, uhr);
+        ProjektBerechnung berechnung(rahmen);
+        state.ResumeTiming();
+        QFutureWatcher<ProjektBerechnungsErgebnis> w;
+        w.setFuture(berechnung.projektBerechnen(u"p"_s, katalog, optionen));
+        while (!w.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const ProjektBerechnungsErgebnis e = w.result();
+        if (e.ausgang != LaufAusgang::fertig || e.raeume.size() != 51)
+            state.SkipWithError("Lauf nicht vollständig");
+    }
+}
+BENCHMARK(BM_ProjektBerechnen50RaeumeUndHalle)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The run hands its rooms back to the caller's thread through the event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

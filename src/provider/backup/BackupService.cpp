@@ -1,0 +1,362 @@
+#include "provider/backup/BackupService.h"
+
+#include "kern/EnumTabelle.h"
+#include "kern/Fehler.h"
+#include "kern/json/Schema.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/Uhr.h"
+#include "plattform/archiv/ZipArchiv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+const NamensTabelle<BackupIntervall> &namensTabelle(BackupIntervall)
+{
+    using T = BackupIntervall;
+    static const EnumTabelle<T> t {
+        {enumWert<T::manuell>},
+        {enumWert<T::taeglich>},
+        {enumWert<T::woechentlich>},
+        {enumWert<T::monatlich>},
+    };
+    return t.namen();
+}
+
+namespace {
+
+const QString praefix = u"qv_backup_"_s;
+const QString eintragName = u"backup.json"_s;
+constexpr int backupVersion = 2;
+constexpr int behalten = 5;
+
+const QString schluesselIntervall = u"backup_intervall"_s;
+const QString schluesselLetzter = u"backup_letzter"_s;
+const QString schluesselOrdner = u"backup_ordner"_s;
+
+QStringList backupDateien(const QString &ordner)
+{
+    QStringList namen;
+    const QFileInfoList dateien = QDir(ordner).entryInfoList(QDir::Files);
+    for (const QFileInfo &f : dateien)
+        if (f.fileName().startsWith(praefix))
+            namen.append(f.fileName());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// The start time a backup's name carries ("qv_backup_2025-03-07_081502.qvz").
+std::optional<QDateTime> zeitAusName(const QString &name)
+{
+    QString kern = name;
+    if (kern.endsWith(u".qvz"_s))
+        kern.chop(4);
+    const QStringList teile = kern.split(u'_');
+    if (teile.size() < 4 || teile[3].size() != 6)
+        return std::nullopt;
+    const QString &z = teile[3];
+    const QDateTime zeit = QDateTime::fromString(
+        teile[2] + u'T' + z.left(2) + u':' + z.mid(2, 2) + u':' + z.mid(4, 2), Qt::ISODate);
+    if (!zeit.isValid())
+        return std::nullopt;
+    return zeit;
+}
+
+} // namespace
+
+json::Json BackupInhalt::teil(const QString &schluessel) const
+{
+    for (const auto &[name, liste] : teile)
+        if (name == schluessel)
+            return liste;
+    return json::Json::array();
+}
+
+BackupService::BackupService(Einstellungen &einstellungen, Uhr &uhr, QString dokumentenOrdner)
+    : m_einstellungen(einstellungen)
+    , m_uhr(uhr)
+    , m_dokumente(std::move(dokumentenOrdner))
+{
+    // Their places in the file are fixed before their areas register what they save.
+    registriere({u"kunden"_s, 2, {}, {}});
+    registriere({u"todos"_s, 2, {}, {}});
+}
+
+void BackupService::registriere(BackupTeil teil)
+{
+    for (BackupTeil &t : m_teile)
+        if (t.schluessel == teil.schluessel) {
+            t = std::move(teil);
+            return;
+        }
+    m_teile.append(std::move(teil));
+}
+
+QString BackupService::dateiName(const QDateTime &zeit)
+{
+    return praefix + zeit.toString(u"yyyy-MM-dd_HHmmss"_s) + u".qvz"_s;
+}
+
+QString BackupService::ordnerOder(const std::optional<QString> &ordner) const
+{
+    return ordner && !ordner->isEmpty() ? *ordner : m_dokumente;
+}
+
+namespace {
+
+// The file's content; projects are large, so this runs in the background on copies.
+QByteArray backupJson(const QList<ProjektModel> &projekte,
+                      const QList<LeuchteModel> &leuchten,
+                      const NutzerprofilModel &profil,
+                      const QList<std::pair<QString, json::Json>> &teile,
+                      const QDateTime &zeit)
+{
+    json::Json j = json::Json::object();
+    j["version"] = backupVersion;
+    j["erstelltAm"] = json::utf8(zeit.toString(Qt::ISODateWithMs));
+    j["app"] = "quorvane";
+    json::Json p = json::Json::array();
+    for (const ProjektModel &projekt : projekte)
+        p.push_back(json::schreibe(projekt));
+    j["projekte"] = std::move(p);
+    json::Json l = json::Json::array();
+    for (const LeuchteModel &leuchte : leuchten)
+        l.push_back(json::schreibe(leuchte));
+    j["leuchten"] = std::move(l);
+    j["nutzerprofil"] = json::schreibe(profil);
+    for (const auto &[schluessel, liste] : teile)
+        j[json::utf8(schluessel)] = liste;
+    return json::schreibe(j);
+}
+
+} // namespace
+
+QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
+                                                      const ZielFrage &frage)
+{
+    const auto fehlschlag = [](const QString &text) {
+        return QtFuture::makeReadyFuture(BackupErgebnis {false, std::nullopt, text, std::nullopt});
+    };
+    const QDateTime zeit = m_uhr.jetzt().toLocalTime();
+    const QString name = dateiName(zeit);
+    QString ziel;
+    if (frage) {
+        const std::optional<QString> gewaehlt = frage(name);
+        if (!gewaehlt)
+            return fehlschlag(u"Abgebrochen"_s);
+        ziel = *gewaehlt;
+    } else {
+        ziel = QDir(ordnerOder(daten.ordner)).filePath(name);
+    }
+    // The areas' records are read here, on the caller's thread, where their stores live.
+    QList<std::pair<QString, json::Json>> teile;
+    try {
+        for (const BackupTeil &t : std::as_const(m_teile))
+            teile.append({t.schluessel, t.sammeln ? t.sammeln() : json::Json::array()});
+    } catch (const std::exception &e) {
+        return fehlschlag(u"Backup fehlgeschlagen: "_s + fehlerText(e));
+    }
+    auto geschrieben = QtConcurrent::run([daten, teile, zeit, ziel]() -> std::optional<QString> {
+        try {
+            const QByteArray bytes =
+                backupJson(daten.projekte, daten.leuchten, daten.nutzerprofil, teile, zeit);
+            archiv::schreibeEinzeln(ziel, eintragName, bytes, zeit);
+            rotiere(QFileInfo(ziel).absolutePath());
+            return std::nullopt;
+        } catch (const std::exception &e) {
+            return fehlerText(e);
+        }
+    });
+    // The preferences and the remote copy belong to the caller's thread.
+    return geschrieben
+        .then(&m_wache,
+              [this, zeit, ziel](const std::optional<QString> &fehler) -> QFuture<BackupErgebnis> {
+                  const auto gescheitert = [](const QString &text) {
+                      return QtFuture::makeReadyFuture(BackupErgebnis {
+                          false, std::nullopt, u"Backup fehlgeschlagen: "_s + text, std::nullopt});
+                  };
+                  if (fehler)
+                      return gescheitert(*fehler);
+                  try {
+                      m_einstellungen.setzeText(schluesselLetzter,
+                                                zeit.toString(Qt::ISODateWithMs));
+                  } catch (const std::exception &e) {
+                      return gescheitert(fehlerText(e));
+                  }
+                  const BackupErgebnis ergebnis {true, ziel, std::nullopt, std::nullopt};
+                  if (!m_kopie)
+                      return QtFuture::makeReadyFuture(ergebnis);
+                  // A failed copy never takes the written backup back.
+                  const auto kopieFehler = [ergebnis](const QString &text) {
+                      BackupErgebnis e = ergebnis;
+                      e.cloud =
+                          BackupCloudErgebnis {false, u"Cloud-Upload-Fehler: "_s + text, {}, {}};
+                      return e;
+                  };
+                  try {
+                      return m_kopie(ziel)
+                          .then(&m_wache,
+                                [ergebnis](const std::optional<BackupCloudErgebnis> &kopie) {
+                                    BackupErgebnis e = ergebnis;
+                                    e.cloud = kopie;
+                                    return e;
+                                })
+                          .onFailed(&m_wache, [kopieFehler](const std::exception &e) {
+                              return kopieFehler(fehlerText(e));
+                          });
+                  } catch (const std::exception &e) {
+                      return QtFuture::makeReadyFuture(kopieFehler(fehlerText(e)));
+                  }
+              })
+        .unwrap();
+}
+
+BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
+{
+    BackupInhalt inhalt;
+    try {
+        json::Json j;
+        std::optional<QByteArray> eintrag;
+        try {
+            eintrag = archiv::leseErsten(pfad);
+            if (eintrag)
+                j = json::lies(*eintrag);
+        } catch (const std::exception &) {
+            eintrag.reset();
+        }
+        if (!eintrag || !j.is_object()) {
+            // older backups are plain JSON
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly))
+                throw Fehler(u"Datei kann nicht geöffnet werden: "_s + pfad);
+            j = json::lies(datei.readAll());
+        }
+        if (!j.is_object())
+            throw Fehler(u"Kein JSON-Objekt"_s);
+        const auto versionFeld = j.find("version");
+        const qint64 version = versionFeld == j.end() ? 1
+            : versionFeld->is_number_integer()        ? versionFeld->get<qint64>()
+                                                      : throw Fehler(u"version ist keine Zahl"_s);
+        if (version > backupVersion) {
+            inhalt.fehler = u"Backup-Version %1 nicht unterstützt."_s.arg(version);
+            return inhalt;
+        }
+        const auto liste = [&j](const char *schluessel) {
+            const auto it = j.find(schluessel);
+            if (it == j.end() || it->is_null())
+                return json::Json::array();
+            if (!it->is_array())
+                throw Fehler(QString::fromUtf8(schluessel) + u" ist keine Liste"_s);
+            return *it;
+        };
+        for (const json::Json &p : liste("projekte"))
+            inhalt.projekte.append(json::lese<ProjektModel>(p));
+        for (json::Json l : liste("leuchten")) {
+            // A restored luminaire is the user's own, never one of the built-in ones.
+            if (l.is_object())
+                l["isStandard"] = false;
+            inhalt.leuchten.append(json::lese<LeuchteModel>(l));
+        }
+        if (const auto it = j.find("nutzerprofil"); it != j.end() && !it->is_null())
+            inhalt.nutzerprofil = json::lese<NutzerprofilModel>(*it);
+        for (const BackupTeil &t : m_teile) {
+            json::Json teil = version >= t.abVersion ? liste(t.schluessel.toUtf8().constData())
+                                                     : json::Json::array();
+            if (t.pruefen)
+                t.pruefen(teil);
+            inhalt.teile.append({t.schluessel, std::move(teil)});
+        }
+    } catch (const std::exception &e) {
+        BackupInhalt leer;
+        leer.fehler = u"Backup konnte nicht gelesen werden: "_s + fehlerText(e);
+        return leer;
+    }
+    return inhalt;
+}
+
+QList<BackupDateiInfo> BackupService::ladeBackupListe(const std::optional<QString> &ordner) const
+{
+    const QString verzeichnis = ordnerOder(ordner);
+    QList<BackupDateiInfo> liste;
+    if (!QFileInfo(verzeichnis).isDir())
+        return liste;
+    QStringList namen = backupDateien(verzeichnis);
+    std::reverse(namen.begin(), namen.end());
+    for (const QString &name : std::as_const(namen)) {
+        const QFileInfo info(QDir(verzeichnis).filePath(name));
+        liste.append({info.absoluteFilePath(),
+                      name,
+                      zeitAusName(name).value_or(info.lastModified()),
+                      static_cast<double>(info.size()) / 1024.0});
+    }
+    return liste;
+}
+
+void BackupService::rotiere(const QString &ordner)
+{
+    if (!QFileInfo(ordner).isDir())
+        return;
+    QStringList namen = backupDateien(ordner);
+    const QDir dir(ordner);
+    while (namen.size() > behalten) {
+        if (!QFile::remove(dir.filePath(namen.takeFirst())))
+            return;
+    }
+}
+
+bool BackupService::pruefeObBackupFaellig() const
+{
+    const BackupIntervall intervall = ladeIntervall();
+    if (intervall == BackupIntervall::manuell)
+        return false;
+    const std::optional<QString> letzter = ladeLetztesBackupDatum();
+    if (!letzter)
+        return true;
+    const QDateTime zeit = QDateTime::fromString(*letzter, Qt::ISODateWithMs);
+    if (!zeit.isValid())
+        throw Fehler(u"Zeit des letzten Backups nicht lesbar: "_s + *letzter);
+    const qint64 tage = zeit.secsTo(m_uhr.jetzt()) / (24 * 3600);
+    switch (intervall) {
+    case BackupIntervall::taeglich:
+        return tage >= 1;
+    case BackupIntervall::woechentlich:
+        return tage >= 7;
+    case BackupIntervall::monatlich:
+        return tage >= 30;
+    case BackupIntervall::manuell:
+        break;
+    }
+    return false;
+}
+
+BackupIntervall BackupService::ladeIntervall() const
+{
+    return namensTabelle(BackupIntervall {})
+        .aus(m_einstellungen.text(schluesselIntervall).value_or(QString()),
+             BackupIntervall::manuell);
+}
+
+void BackupService::speichereIntervall(BackupIntervall intervall)
+{
+    m_einstellungen.setzeText(schluesselIntervall, namensTabelle(intervall).name(intervall));
+}
+
+std::optional<QString> BackupService::ladeLetztesBackupDatum() const
+{
+    return m_einstellungen.text(schluesselLetzter);
+}
+
+std::optional<QString> BackupService::ladeBackupOrdner() const
+{
+    return m_einstellungen.text(schluesselOrdner);
+}
+
+void BackupService::speichereBackupOrdner(const QString &ordner)
+{
+    m_einstellungen.setzeText(schluesselOrdner, ordner);
+}
