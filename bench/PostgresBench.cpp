@@ -7,7 +7,6 @@
 #include "plattform/SystemUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
-#include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
@@ -19,11 +18,19 @@
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
-using cloudtest::warte;
 
 namespace {
 
 constexpr int pgBenchSaetze = 10000;
+
+template <typename T> T warte(QFuture<T> f)
+{
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
+}
 
 struct PgAuftrag
 {
@@ -52,9 +59,22 @@ void pullUndMergeAlsMitglied(benchmark::State &state)
     const QString datenbank = cloudtest::pgNeueDatenbank();
     auto chef = pgClient(datenbank, uhr);
     const QString uid = warte(chef->anmeldung().registrieren(u"chef@x.de"_s, u"geheim123"_s)).uid;
-    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Bench");
-    const QString passwort =
-        cloudtest::monteurEinladen(chef->funktionen(), firma.lizenzSchluessel, "max@x.de");
+    const json::Json firmaJson =
+        warte(chef->funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+    struct
+    {
+        QString lizenzSchluessel;
+        QString firmaId;
+    } firma {json::textOder(firmaJson, "lizenzSchluessel"), json::textOder(firmaJson, "firmaId")};
+    const json::Json einladung =
+        warte(chef->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                          {{"lizenzSchluessel", json::utf8(firma.lizenzSchluessel)},
+                                           {"slotNr", 1},
+                                           {"email", "max@x.de"},
+                                           {"rolle", "monteur"}}));
+    const QString passwort = json::textOder(einladung, "einladungText")
+                                 .section(u"Erstes Passwort: "_s, 1)
+                                 .section(u'\n', 0, 0);
     SchreibStapel stapel;
     for (int i = 0; i < pgBenchSaetze; ++i) {
         const QString id = u"A"_s + QString::number(i);
