@@ -24,7 +24,7 @@ using cloudtest::warte;
 namespace {
 
 // The code of the error a future ends with; empty when it succeeded.
-template <typename T> QString fehlerCode(QFuture<T> zukunft)
+template <typename T> QString vertragsFehlerCode(QFuture<T> zukunft)
 {
     try {
         warte(zukunft);
@@ -138,7 +138,8 @@ TEST_P(CloudVertrag, TransformeAbfragenUndServerVersion)
     EXPECT_EQ(daten.value(u"punkte"_s),
               CloudWert(CloudMap {{u"vertrag"_s, true}, {u"lohn"_s, false}}));
     EXPECT_FALSE(daten.contains(u"am"_s));
-    EXPECT_EQ(fehlerCode(d.aktualisiere(u"projekte/FEHLT"_s, {{u"n"_s, 1}})), u"not-found"_s);
+    EXPECT_EQ(vertragsFehlerCode(d.aktualisiere(u"projekte/FEHLT"_s, {{u"n"_s, 1}})),
+              u"not-found"_s);
 
     for (int i = 1; i <= 5; ++i) {
         const QString id = u"K"_s + QString::number(i);
@@ -159,7 +160,7 @@ TEST_P(CloudVertrag, TransformeAbfragenUndServerVersion)
     CloudListe zuViele;
     for (int i = 0; i < 31; ++i)
         zuViele.append(i);
-    EXPECT_EQ(fehlerCode(d.abfragen(basis.wo(u"i"_s, Vergleich::in, zuViele))),
+    EXPECT_EQ(vertragsFehlerCode(d.abfragen(basis.wo(u"i"_s, Vergleich::in, zuViele))),
               u"invalid-argument"_s);
 }
 
@@ -174,13 +175,13 @@ TEST_P(CloudVertrag, FunktionenPruefenDenAufrufer)
     const std::string schluessel = json::utf8(json::textOder(firma, "lizenzSchluessel"));
     const json::Json monteur = {
         {"lizenzSchluessel", schluessel}, {"slotNr", 1}, {"email", "m@y.de"}, {"rolle", "monteur"}};
-    EXPECT_EQ(fehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
+    EXPECT_EQ(vertragsFehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
               u"permission-denied"_s);
     const json::Json einladung = warte(a->funktionen().aufrufen(u"monteurAnlegen"_s, monteur));
     EXPECT_EQ(json::textOder(einladung, "einladungBetreff"), u"Einladung zu Quorvane"_s);
     json::Json nochmal = monteur;
     nochmal["slotNr"] = 2;
-    EXPECT_EQ(fehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, nochmal)),
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, nochmal)),
               u"already-exists"_s);
 
     const CloudMap eintrag =
@@ -194,10 +195,10 @@ TEST_P(CloudVertrag, FunktionenPruefenDenAufrufer)
     const json::Json uids =
         warte(a->funktionen().aufrufen(u"lizenzUidsAbrufen"_s, {{"lizenzSchluessel", schluessel}}));
     EXPECT_EQ(uids.at("uids").size(), 2u);
-    EXPECT_EQ(fehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
-                                                  {{"lizenzSchluessel", schluessel}})),
+    EXPECT_EQ(vertragsFehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
+                                                          {{"lizenzSchluessel", schluessel}})),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(a->funktionen().aufrufen(u"gibtEsNicht"_s, {})), u"not-found"_s);
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"gibtEsNicht"_s, {})), u"not-found"_s);
 }
 
 // Hosted stores refuse documents over 1 MiB; the home does too, for a new document and for an
@@ -222,9 +223,9 @@ TEST_P(CloudVertrag, DokumenteUeberEinemMiBWerdenAbgelehnt)
         EXPECT_TRUE(f.text().contains(u"1 MiB"_s)) << f.text().toStdString();
     }
     EXPECT_FALSE(warte(d.lies(u"projekte/P2"_s)).existiert);
-    EXPECT_EQ(
-        fehlerCode(d.aktualisiere(u"projekte/P1"_s, {{u"mehr"_s, QString(100 * 1000, u'b')}})),
-        u"invalid-argument"_s);
+    EXPECT_EQ(vertragsFehlerCode(
+                  d.aktualisiere(u"projekte/P1"_s, {{u"mehr"_s, QString(100 * 1000, u'b')}})),
+              u"invalid-argument"_s);
     EXPECT_EQ(warte(d.lies(u"projekte/P1"_s)).daten.value(u"text"_s), CloudWert(fast));
     EXPECT_FALSE(warte(d.lies(u"projekte/P1"_s)).daten.contains(u"mehr"_s));
 }
@@ -251,7 +252,7 @@ TEST_P(CloudVertrag, EntfernterNutzerKommtNichtZurueck)
                                 {u"zugriffsLevel"_s, u"lesen"_s},
                                 {u"status"_s, u"ausstehend"_s}};
     // Nobody invites to a project he does not own.
-    EXPECT_EQ(fehlerCode(b->dokumente().setze(
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().setze(
                   u"einladungen/E0"_s,
                   [&] {
                       CloudMap e = einladung;
@@ -267,17 +268,18 @@ TEST_P(CloudVertrag, EntfernterNutzerKommtNichtZurueck)
     warte(b->dokumente().aktualisiere(u"projekte/P1"_s, beitreten));
     warte(b->dokumente().aktualisiere(
         u"einladungen/E1"_s, {{u"status"_s, u"angenommen"_s}, {u"empfaengerUid"_s, uidB}}));
-    EXPECT_EQ(fehlerCode(b->dokumente().lies(u"projekte/P1"_s)), QString());
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().lies(u"projekte/P1"_s)), QString());
 
     warte(a->dokumente().aktualisiere(
         u"projekte/P1"_s, {{u"freigegebeneUids"_s, CloudWert::arrayEntfernen({uidB})}}));
-    EXPECT_EQ(fehlerCode(b->dokumente().lies(u"projekte/P1"_s)), u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->dokumente().aktualisiere(u"projekte/P1"_s, beitreten)),
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().lies(u"projekte/P1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().aktualisiere(u"projekte/P1"_s, beitreten)),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->dokumente().aktualisiere(u"einladungen/E1"_s,
-                                                     {{u"status"_s, u"ausstehend"_s}})),
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().aktualisiere(u"einladungen/E1"_s,
+                                                             {{u"status"_s, u"ausstehend"_s}})),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->dokumente().loesche(u"einladungen/E1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().loesche(u"einladungen/E1"_s)),
+              u"permission-denied"_s);
     warte(a->dokumente().loesche(u"einladungen/E1"_s));
     EXPECT_FALSE(warte(a->dokumente().lies(u"einladungen/E1"_s)).existiert);
 }
@@ -313,22 +315,23 @@ TEST_P(CloudVertrag, FremdeProjektMetadatenLassenDasProjektUnberuehrt)
                          {u"vollzugriffUids"_s, CloudListe {}}};
     };
     (void)warte(f.hochladen(boese, u"application/json"_s, u"forumBilder/x.json"_s));
-    EXPECT_EQ(fehlerCode(d.setze(u"projekt_meta/X"_s,
-                                 falsch(u"PB1"_s, u"forumBilder/x.json"_s),
-                                 Schreibart::ersetzen)),
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/X"_s,
+                                         falsch(u"PB1"_s, u"forumBilder/x.json"_s),
+                                         Schreibart::ersetzen)),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.setze(u"projekt_meta/X"_s,
-                                 falsch(u"X"_s, u"forumBilder/x.json"_s),
-                                 Schreibart::ersetzen)),
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/X"_s,
+                                         falsch(u"X"_s, u"forumBilder/x.json"_s),
+                                         Schreibart::ersetzen)),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.setze(u"projekt_meta/PB1"_s,
-                                 falsch(u"PB1"_s, u"projekte/"_s + uidF + u"/PB1.json"_s),
-                                 Schreibart::zusammenfuehren)),
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/PB1"_s,
+                                         falsch(u"PB1"_s, u"projekte/"_s + uidF + u"/PB1.json"_s),
+                                         Schreibart::zusammenfuehren)),
               u"permission-denied"_s);
-    EXPECT_EQ(
-        fehlerCode(d.setze(u"projekte/X"_s, falsch(u"PB1"_s, QString()), Schreibart::ersetzen)),
-        u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(f.hochladen(boese, u"application/json"_s, datei)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(
+                  d.setze(u"projekte/X"_s, falsch(u"PB1"_s, QString()), Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(f.hochladen(boese, u"application/json"_s, datei)),
+              u"permission-denied"_s);
     // What he may write stays in his own folder and under its own id.
     warte(d.setze(u"projekt_meta/X"_s,
                   falsch(u"X"_s, u"projekte/"_s + uidF + u"/X.json"_s),
@@ -348,17 +351,18 @@ TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
     registriere(*b, u"chef@b.de"_s);
     const auto firmaA = cloudtest::firmaAnlegen(a->funktionen(), "A");
     const auto firmaB = cloudtest::firmaAnlegen(b->funktionen(), "B");
-    EXPECT_EQ(fehlerCode(a->dokumente().aktualisiere(u"firmenLizenzen/"_s + firmaA.lizenzSchluessel,
-                                                     {{u"firmaId"_s, firmaB.firmaId}})),
-              u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(a->dokumente().aktualisiere(u"firmenLizenzen/"_s + firmaA.lizenzSchluessel,
-                                                     {{u"plaetze"_s, 5000}})),
+    EXPECT_EQ(
+        vertragsFehlerCode(a->dokumente().aktualisiere(
+            u"firmenLizenzen/"_s + firmaA.lizenzSchluessel, {{u"firmaId"_s, firmaB.firmaId}})),
+        u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(a->dokumente().aktualisiere(
+                  u"firmenLizenzen/"_s + firmaA.lizenzSchluessel, {{u"plaetze"_s, 5000}})),
               u"permission-denied"_s);
     warte(a->dokumente().aktualisiere(u"firmenLizenzen/"_s + firmaA.lizenzSchluessel,
                                       {{u"name"_s, u"A GmbH"_s}}));
 
     auto anlegen = [&](const json::Json &slot, const char *email) {
-        return fehlerCode(
+        return vertragsFehlerCode(
             a->funktionen().aufrufen(u"monteurAnlegen"_s,
                                      {{"lizenzSchluessel", json::utf8(firmaA.lizenzSchluessel)},
                                       {"slotNr", slot},
@@ -381,11 +385,12 @@ TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
         warte(monteur->dokumente().lies(u"nutzer_firmen/"_s + uid)).daten;
     EXPECT_EQ(mitgliedschaft.value(u"firmaId"_s), CloudWert(firmaA.firmaId));
     EXPECT_EQ(mitgliedschaft.value(u"rolle"_s), CloudWert(u"mitarbeiter"_s));
-    EXPECT_EQ(fehlerCode(monteur->dokumente().aktualisiere(u"nutzer_firmen/"_s + uid,
-                                                           {{u"rolle"_s, u"inhaber"_s}})),
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().aktualisiere(u"nutzer_firmen/"_s + uid,
+                                                                   {{u"rolle"_s, u"inhaber"_s}})),
               u"permission-denied"_s);
     // The company document is for its members.
-    EXPECT_EQ(fehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaA.firmaId)), QString());
-    EXPECT_EQ(fehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaB.firmaId)),
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaA.firmaId)),
+              QString());
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaB.firmaId)),
               u"permission-denied"_s);
 }

@@ -23,7 +23,7 @@ using cloudtest::warte;
 
 namespace {
 
-template <typename T> QString fehlerCode(QFuture<T> zukunft)
+template <typename T> QString pgFehlerCode(QFuture<T> zukunft)
 {
     try {
         warte(zukunft);
@@ -97,39 +97,39 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
 
     auto &d = b->dokumente();
     // documents
-    EXPECT_EQ(fehlerCode(d.lies(u"kunden/KA1"_s)), u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.lies(u"firmen/"_s + firmaA.firmaId)), u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.lies(u"firmenLizenzen/"_s + k)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.lies(u"kunden/KA1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.lies(u"firmen/"_s + firmaA.firmaId)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.lies(u"firmenLizenzen/"_s + k)), u"permission-denied"_s);
     EXPECT_TRUE(
         warte(d.abfragen(Abfrage::auf(u"kunden"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, k)))
             .isEmpty());
     EXPECT_TRUE(
         warte(d.abfragen(Abfrage::auf(u"firmen/"_s + firmaA.firmaId + u"/kunden"_s))).isEmpty());
-    EXPECT_EQ(fehlerCode(d.setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KB1"_s,
-                                 kundeVon(u"KB1"_s, uidB, k),
-                                 Schreibart::ersetzen)),
+    EXPECT_EQ(pgFehlerCode(d.setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KB1"_s,
+                                   kundeVon(u"KB1"_s, uidB, k),
+                                   Schreibart::ersetzen)),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.aktualisiere(u"kunden/KA1"_s, {{u"name"_s, u"Meier"_s}})),
+    EXPECT_EQ(pgFehlerCode(d.aktualisiere(u"kunden/KA1"_s, {{u"name"_s, u"Meier"_s}})),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(d.loesche(u"kunden/KA1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.loesche(u"kunden/KA1"_s)), u"permission-denied"_s);
     // his own key on a record does not make him a member of A
     EXPECT_EQ(
-        fehlerCode(d.setze(u"kunden/KB2"_s, kundeVon(u"KB2"_s, uidB, k), Schreibart::ersetzen)),
+        pgFehlerCode(d.setze(u"kunden/KB2"_s, kundeVon(u"KB2"_s, uidB, k), Schreibart::ersetzen)),
         u"permission-denied"_s);
     // files
-    EXPECT_EQ(fehlerCode(b->dateien().herunterladen(beleg)), u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->dateien().hochladen("X", u"application/pdf"_s, beleg)),
+    EXPECT_EQ(pgFehlerCode(b->dateien().herunterladen(beleg)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(b->dateien().hochladen("X", u"application/pdf"_s, beleg)),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->dateien().loeschen(beleg)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(b->dateien().loeschen(beleg)), u"permission-denied"_s);
     // functions
-    EXPECT_EQ(fehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
-                                                  {{"lizenzSchluessel", json::utf8(k)}})),
+    EXPECT_EQ(pgFehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
+                                                    {{"lizenzSchluessel", json::utf8(k)}})),
               u"permission-denied"_s);
-    EXPECT_EQ(fehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s,
-                                                  {{"lizenzSchluessel", json::utf8(k)},
-                                                   {"slotNr", 1},
-                                                   {"email", "m@b.de"},
-                                                   {"rolle", "monteur"}})),
+    EXPECT_EQ(pgFehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                                    {{"lizenzSchluessel", json::utf8(k)},
+                                                     {"slotNr", 1},
+                                                     {"email", "m@b.de"},
+                                                     {"rolle", "monteur"}})),
               u"permission-denied"_s);
 
     // The same from B's own session, past any client: rows stay hidden, writes are refused.
@@ -208,9 +208,9 @@ TEST_F(PostgresCloudTest, ZweiRechnerTeilenProjektUndMitglieder)
     EXPECT_EQ(gesehen[1].daten.value(u"name"_s), CloudWert(u"Bürohaus Nord"_s));
     EXPECT_EQ(gesehen[1].daten.value(u"serverVersion"_s), CloudWert(2));
     // He may look, not change: the fitter's template gives projects the view right only.
-    EXPECT_EQ(
-        fehlerCode(monteur->dokumente().aktualisiere(u"projekte/P1"_s, {{u"name"_s, u"Meins"_s}})),
-        u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(
+                  monteur->dokumente().aktualisiere(u"projekte/P1"_s, {{u"name"_s, u"Meins"_s}})),
+              u"permission-denied"_s);
 }
 
 // A lost listening connection is made again, and the listener gets the state it missed.
@@ -335,7 +335,7 @@ TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
         }
     }
     for (const auto &f : std::as_const(schreiben))
-        EXPECT_EQ(fehlerCode(f), QString());
+        EXPECT_EQ(pgFehlerCode(f), QString());
 
     const qint64 soll = clients * erhoehungenJeClient;
     cloudtest::warteBis([&] {
@@ -366,7 +366,9 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
     QProcess client;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(u"PGPASSWORD"_s, u"geheim123"_s);
+    umgebung.insert(u"PGAPPNAME"_s, u"qv_absturz"_s);
     client.setProcessEnvironment(umgebung);
+    client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(u"psql"_s, {u"-X"_s, u"-q"_s, datenbank + u" user="_s + uid});
     ASSERT_TRUE(client.waitForStarted());
     client.write("BEGIN;\nSELECT qv.schreiben('" + json::schreibe(vorgaenge) + "');\n");
@@ -377,12 +379,12 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
     auto sitzungen = [&](const QString &zustand) {
         return su
             .ausfuehren(u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND "
-                        "application_name = 'psql' AND ($2 = '' OR state = $2)"_s,
+                        "application_name = 'qv_absturz' AND ($2 = '' OR state = $2)"_s,
                         {PgWert::text(uid), PgWert::text(zustand)})
             .text(0, 0);
     };
     auto warteAuf = [&](const QString &zustand, const QString &anzahl) {
-        for (int versuch = 0; versuch < 3000 && sitzungen(zustand) != anzahl; ++versuch)
+        for (int versuch = 0; versuch < 6000 && sitzungen(zustand) != anzahl; ++versuch)
             QThread::msleep(10);
         return sitzungen(zustand) == anzahl;
     };
