@@ -378,9 +378,11 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
     PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
     auto sitzungen = [&](const QString &zustand) {
         return su
-            .ausfuehren(u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND "
-                        "application_name = 'qv_absturz' AND ($2 = '' OR state = $2)"_s,
-                        {PgWert::text(uid), PgWert::text(zustand)})
+            .ausfuehren(
+                u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND "
+                "application_name = 'qv_absturz' AND ($2 = '' OR (state = $2 AND query LIKE "
+                "'SELECT qv.schreiben%'))"_s,
+                {PgWert::text(uid), PgWert::text(zustand)})
             .text(0, 0);
     };
     auto warteAuf = [&](const QString &zustand, const QString &anzahl) {
