@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test.
 # Usage: scripts/test.sh [preset]   (dev by default; ci, asan)
+#
+# The tests of the company server run against a throw-away PostgreSQL cluster
+# (scripts/testcluster.sh) that lives for the length of the run and is stopped and removed
+# however the run ends; its connection string reaches the tests in QV_PG_TEST.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
@@ -8,4 +12,20 @@ preset="${1:-dev}"
 scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+
+cluster=""
+cluster_stoppen() {
+    [ -n "$cluster" ] && scripts/testcluster.sh stop "$cluster"
+    return 0
+}
+trap cluster_stoppen EXIT
+
+if [ -x /usr/lib/postgresql/15/bin/initdb ]; then
+    cluster="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
+    QV_PG_TEST="$(scripts/testcluster.sh start "$cluster")"
+    export QV_PG_TEST
+else
+    echo "PostgreSQL 15 fehlt: die Tests des Firmenservers werden übersprungen." >&2
+fi
+
 QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure

@@ -39,6 +39,19 @@ QString geheimnisDatei(const Pfade &pfade)
     return QDir(pfade.datenbankOrdner()).filePath(u"geheimnisse.json"_s);
 }
 
+// The embedded home unless a company server is configured.
+std::unique_ptr<CloudZugang> neueCloud(AppKontextOptionen &optionen,
+                                       const Einstellungen &einstellungen,
+                                       Uhr &uhr,
+                                       Geheimnisspeicher *geheimnisse)
+{
+    auto server =
+        optionen.server ? optionen.server : PostgresCloudOptionen::ausEinstellungen(einstellungen);
+    if (server)
+        return std::make_unique<PostgresCloud>(std::move(*server), uhr, geheimnisse);
+    return std::make_unique<CloudHeim>(std::move(optionen.cloud), uhr, geheimnisse);
+}
+
 } // namespace
 
 AppKontextOptionen AppKontextOptionen::standard()
@@ -77,7 +90,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     , m_einstellungen(std::make_unique<Einstellungen>(
           QDir(m_pfade.datenbankOrdner()).filePath(u"einstellungen.db"_s)))
     , m_debugFlags(std::make_unique<DebugFlags>(*m_einstellungen))
-    , m_cloud(std::make_unique<CloudHeim>(std::move(optionen.cloud), *m_uhr, m_geheimnisse.get()))
+    , m_cloud(neueCloud(optionen, *m_einstellungen, *m_uhr, m_geheimnisse.get()))
     , m_cloudStarter(std::move(optionen.cloudStarter))
     , m_syncs(std::make_unique<SyncRegister>(
           [this] { return m_konto ? m_konto->firmenSchluessel() : QString(); }))

@@ -6,6 +6,7 @@
 #include "plattform/Pfade.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/postgres/PostgresCloud.h"
 
 #include <QObject>
 
@@ -33,6 +34,9 @@ struct AppKontextOptionen
     // The embedded cloud; its folder defaults to "cloud_heim" under the application-support
     // folder.
     CloudHeimOptionen cloud;
+    // A company server instead of the embedded cloud; without it, the one the preferences
+    // name, if any.
+    std::optional<PostgresCloudOptionen> server;
     // Stand-ins for tests: a cloud start that never answers, member records without a cloud.
     std::unique_ptr<CloudStarter> cloudStarter;
     std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
@@ -96,7 +100,7 @@ private:
     DatenbankFabrik m_datenbanken;
     std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<DebugFlags> m_debugFlags;
-    std::unique_ptr<CloudHeim> m_cloud;
+    std::unique_ptr<CloudZugang> m_cloud;
     std::unique_ptr<CloudStarter> m_cloudStarter;
     std::unique_ptr<SyncRegister> m_syncs;
     std::unique_ptr<Benachrichtiger> m_benachrichtiger;

@@ -1,9 +1,11 @@
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
 #include "hilfen/TestHilfen.h"
+#include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using heim::Aufrufer;
@@ -193,19 +195,148 @@ struct Fall
     bool erlaubt;
 };
 
-void pruefe(const QList<Fall> &faelle, const Quelle &quelle)
+// Who decides a case: the embedded home's rule module, or the company server's rule functions
+// (which its row-level policies and write trigger call) on a database holding the same world.
+class Richter
 {
-    for (const auto &f : faelle) {
-        SCOPED_TRACE(f.name);
-        const auto antwort =
-            heim::verweigert({f.wer, f.zugriff, f.pfad, f.vorher, f.nachher, jetzt}, quelle);
-        EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
+public:
+    virtual ~Richter() = default;
+    [[nodiscard]] virtual std::optional<QString> verweigert(const heim::RegelFall &fall,
+                                                            const Quelle &quelle) = 0;
+    [[nodiscard]] virtual std::optional<QString> dateiVerweigert(const heim::DateiFall &fall,
+                                                                 const Quelle &quelle) = 0;
+    // Whether the backend states rules for the path's family; the server refuses the families
+    // it does not state yet, and their cases are left out there.
+    [[nodiscard]] virtual bool kennt(const QString &) const { return true; }
+};
+
+class HeimRichter final : public Richter
+{
+public:
+    std::optional<QString> verweigert(const heim::RegelFall &fall, const Quelle &quelle) override
+    {
+        return heim::verweigert(fall, quelle);
     }
-}
+    std::optional<QString> dateiVerweigert(const heim::DateiFall &fall,
+                                           const Quelle &quelle) override
+    {
+        return heim::dateiVerweigert(fall, quelle);
+    }
+};
+
+class ServerRichter final : public Richter
+{
+public:
+    std::optional<QString> verweigert(const heim::RegelFall &fall, const Quelle &quelle) override
+    {
+        static const char *zugriffe[] = {"lesen", "anlegen", "aendern", "loeschen"};
+        auto json = [](const std::optional<CloudMap> &d) {
+            return d ? PgWert {heim::kodiere(*d), false} : PgWert::null();
+        };
+        return frage(u"SELECT qv.regel_verweigert($1, $2, false, $3, $4, $5::jsonb, $6::jsonb)"_s,
+                     {PgWert::text(fall.wer.uid),
+                      PgWert::text(fall.wer.email),
+                      PgWert::text(QString::fromLatin1(zugriffe[int(fall.zugriff)])),
+                      PgWert::text(fall.pfad),
+                      json(fall.vorher),
+                      json(fall.nachher)},
+                     quelle);
+    }
+    std::optional<QString> dateiVerweigert(const heim::DateiFall &fall,
+                                           const Quelle &quelle) override
+    {
+        static const char *zugriffe[] = {"lesen", "schreiben", "loeschen"};
+        return frage(u"SELECT qv.datei_verweigert($1, $2, $3, $4, $5)"_s,
+                     {PgWert::text(fall.wer.uid),
+                      PgWert::text(fall.wer.email),
+                      PgWert::text(QString::fromLatin1(zugriffe[int(fall.zugriff)])),
+                      PgWert::text(fall.pfad),
+                      fall.hochgeladenVon ? PgWert::text(*fall.hochgeladenVon) : PgWert::null()},
+                     quelle);
+    }
+    bool kennt(const QString &pfad) const override
+    {
+        static const QStringList offen = {u"forum"_s,
+                                          u"forumThemen"_s,
+                                          u"broadcasts"_s,
+                                          u"moderatoren"_s,
+                                          u"chats"_s,
+                                          u"projekte_presence"_s};
+        const QString wurzel = pfad.section(u'/', 0, 0);
+        return !offen.contains(wurzel) && !wurzel.endsWith(u"_locks"_s)
+            && !(wurzel.startsWith(u"community_"_s) && pfad.count(u'/') == 1);
+    }
+
+private:
+    std::optional<QString>
+    frage(const QString &sql, const QList<PgWert> &werte, const Quelle &quelle)
+    {
+        if (!m_db || m_geladen != quelle.docs) {
+            const QString datenbank = cloudtest::pgNeueDatenbank();
+            QList<QPair<QString, CloudMap>> dokumente;
+            for (auto it = quelle.docs.cbegin(); it != quelle.docs.cend(); ++it)
+                dokumente.append({it.key(), it.value()});
+            cloudtest::pgAlsServerSchreiben(datenbank, dokumente);
+            m_db = std::make_unique<PostgresVerbindung>(cloudtest::pgAlsPruefer(datenbank));
+            m_geladen = quelle.docs;
+        }
+        const PgZeilen z = m_db->ausfuehren(sql, werte);
+        if (!z.zeilen.value(0).value(0))
+            return std::nullopt;
+        return z.text(0, 0);
+    }
+
+    std::unique_ptr<PostgresVerbindung> m_db;
+    QHash<QString, CloudMap> m_geladen;
+};
+
+class Zugriffsregeln : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+            richter = std::make_unique<ServerRichter>();
+        } else {
+            richter = std::make_unique<HeimRichter>();
+        }
+    }
+    void TearDown() override
+    {
+        if (ausgelassen > 0)
+            std::cout << "  " << ausgelassen
+                      << " Fälle ausgelassen: ihre Regeln stehen noch nicht auf dem Server\n";
+    }
+
+    void pruefe(const QList<Fall> &faelle, const Quelle &quelle)
+    {
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(f.name);
+            if (!richter->kennt(f.pfad)) {
+                ++ausgelassen;
+                continue;
+            }
+            const auto antwort =
+                richter->verweigert({f.wer, f.zugriff, f.pfad, f.vorher, f.nachher, jetzt}, quelle);
+            EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
+        }
+    }
+
+    std::unique_ptr<Richter> richter;
+    int ausgelassen = 0;
+};
 
 } // namespace
 
-TEST(Zugriffsregeln, Tabelle)
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         Zugriffsregeln,
+                         ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "Postgres" : "Heim");
+                         });
+
+TEST_P(Zugriffsregeln, Tabelle)
 {
     const Quelle quelle = welt();
     const CloudMap k = kunde();
@@ -1204,7 +1335,7 @@ TEST(Zugriffsregeln, Tabelle)
 
 // A query is decided on its constraints: refused whenever a document it could find is not
 // readable, whatever the store holds.
-TEST(Zugriffsregeln, AbfragenNachIhrenBedingungen)
+TEST(ZugriffsregelnAbfragen, AbfragenNachIhrenBedingungen)
 {
     const Quelle quelle = welt();
     struct AbfrageFall
@@ -1332,7 +1463,7 @@ TEST(Zugriffsregeln, AbfragenNachIhrenBedingungen)
     }
 }
 
-TEST(Zugriffsregeln, Dateipfade)
+TEST_P(Zugriffsregeln, Dateipfade)
 {
     const Quelle quelle = welt();
     struct DateiFall
@@ -1415,7 +1546,7 @@ TEST(Zugriffsregeln, Dateipfade)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        const auto antwort = heim::dateiVerweigert(f.fall, quelle);
+        const auto antwort = richter->dateiVerweigert(f.fall, quelle);
         EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
     }
 }

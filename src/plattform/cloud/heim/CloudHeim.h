@@ -49,7 +49,7 @@ public:
     Funktionen &funktionen() override;
 
     // Stops looking for changes and waits for the work in flight; nothing is delivered after.
-    void beenden();
+    void beenden() override;
 
     [[nodiscard]] const CloudHeimOptionen &optionen() const { return m_optionen; }
     [[nodiscard]] Uhr &uhr() const { return m_uhr; }

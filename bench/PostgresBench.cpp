@@ -1,0 +1,183 @@
+// The company server on the local throw-away cluster (QV_PG_TEST, see README):
+// - pull-and-merge of 10,000 records as a company member, not the owner: under the company key
+//   and in the company mirror (20,000 documents offered, every one passing the read policy);
+// - 50 clients at once, each with its own account and connection, reading and writing.
+
+#include "kern/json/Json.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/postgres/PostgresCloud.h"
+#include "provider/sync/FirmenMirrorSyncHelper.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int pgBenchSaetze = 10000;
+
+template <typename T> T warte(QFuture<T> f)
+{
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
+}
+
+struct PgAuftrag
+{
+    QString id;
+    QDateTime geaendertAm;
+    QString kunde;
+    qint64 summeInCent = 0;
+};
+
+std::unique_ptr<PostgresCloud> pgClient(const QString &datenbank, Uhr &uhr)
+{
+    PostgresCloudOptionen optionen;
+    optionen.verbindung = datenbank;
+    auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
+    warte(cloud->starte());
+    return cloud;
+}
+
+void pullUndMergeAlsMitglied(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    SystemUhr uhr;
+    const QString datenbank = cloudtest::pgNeueDatenbank();
+    auto chef = pgClient(datenbank, uhr);
+    const QString uid = warte(chef->anmeldung().registrieren(u"chef@x.de"_s, u"geheim123"_s)).uid;
+    const json::Json firmaJson =
+        warte(chef->funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+    struct
+    {
+        QString lizenzSchluessel;
+        QString firmaId;
+    } firma {json::textOder(firmaJson, "lizenzSchluessel"), json::textOder(firmaJson, "firmaId")};
+    const json::Json einladung =
+        warte(chef->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                          {{"lizenzSchluessel", json::utf8(firma.lizenzSchluessel)},
+                                           {"slotNr", 1},
+                                           {"email", "max@x.de"},
+                                           {"rolle", "monteur"}}));
+    const QString passwort = json::textOder(einladung, "einladungText")
+                                 .section(u"Erstes Passwort: "_s, 1)
+                                 .section(u'\n', 0, 0);
+    SchreibStapel stapel;
+    for (int i = 0; i < pgBenchSaetze; ++i) {
+        const QString id = u"A"_s + QString::number(i);
+        const CloudMap daten = {
+            {u"id"_s, id},
+            {u"eigentuemerId"_s, uid},
+            {u"freigegebeneUids"_s, CloudListe {}},
+            {u"vollzugriffUids"_s, CloudListe {}},
+            {u"lizenzSchluessel"_s, firma.lizenzSchluessel},
+            {u"geaendertAm"_s, u"2026-01-15T09:00:00.000"_s},
+            {u"kunde"_s, u"Kunde "_s + QString::number(i % 500)},
+            {u"summeInCent"_s, qint64(i) * 1234},
+            {u"positionen"_s, CloudListe {CloudMap {{u"text"_s, u"Leuchte"_s}, {u"menge"_s, 4}}}},
+        };
+        stapel.setze(u"auftraege/"_s + id, daten, Schreibart::ersetzen);
+        stapel.setze(
+            u"firmen/"_s + firma.firmaId + u"/auftraege/"_s + id, daten, Schreibart::ersetzen);
+    }
+    warte(chef->dokumente().schreibe(stapel));
+
+    auto monteur = pgClient(datenbank, uhr);
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@x.de"_s, passwort)).uid;
+    QObject kontext;
+    const FirmenMirrorSyncHelper::Quelle quelle {
+        u"auftraege"_s, firma.firmaId, u"auftraege"_s, u"AuftragSync"_s, firma.lizenzSchluessel};
+    for (auto _ : state) {
+        const auto ergebnis = warte(FirmenMirrorSyncHelper::ladeRemoteEintraege<PgAuftrag>(
+            monteur->dokumente(),
+            uidMax,
+            quelle,
+            &kontext,
+            [](const json::Json &j) {
+                return PgAuftrag {
+                    json::textOder(j, "id"),
+                    QDateTime::fromString(json::textOder(j, "geaendertAm"), Qt::ISODateWithMs),
+                    json::textOder(j, "kunde"),
+                    json::ganzOder(j, "summeInCent", 0)};
+            },
+            [](const PgAuftrag &a) { return a.geaendertAm; },
+            [](const PgAuftrag &a) { return a.id; }));
+        if (ergebnis.size() != pgBenchSaetze)
+            state.SkipWithError("falsche Anzahl");
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.counters["Datensaetze"] = pgBenchSaetze;
+}
+
+// Each client writes a record of its own and reads it back, `runden` times; all clients at once.
+void fuenfzigClients(benchmark::State &state)
+{
+    if (!cloudtest::pgTestServer()) {
+        state.SkipWithError("QV_PG_TEST fehlt");
+        return;
+    }
+    constexpr int clients = 50;
+    constexpr int runden = 40;
+    SystemUhr uhr;
+    const QString datenbank = cloudtest::pgNeueDatenbank();
+    std::vector<std::unique_ptr<PostgresCloud>> c;
+    QStringList uids;
+    for (int i = 0; i < clients; ++i) {
+        c.push_back(pgClient(datenbank, uhr));
+        uids.append(
+            warte(c.back()->anmeldung().registrieren(u"c%1@x.de"_s.arg(i), u"geheim123"_s)).uid);
+    }
+    qint64 operationen = 0;
+    double sekunden = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhrzeit;
+        uhrzeit.start();
+        QList<QFuture<void>> schreiben;
+        QList<QFuture<Dokument>> lesen;
+        for (int r = 0; r < runden; ++r) {
+            for (int i = 0; i < clients; ++i) {
+                const QString id = u"K%1_%2"_s.arg(i).arg(r);
+                schreiben.append(c[i]->dokumente().setze(
+                    u"kunden/"_s + id,
+                    {{u"id"_s, id}, {u"eigentuemerId"_s, uids[i]}, {u"r"_s, r}},
+                    Schreibart::zusammenfuehren));
+                lesen.append(c[i]->dokumente().lies(u"kunden/"_s + id));
+            }
+        }
+        for (const auto &f : std::as_const(schreiben))
+            warte(f);
+        for (const auto &f : std::as_const(lesen))
+            benchmark::DoNotOptimize(warte(f));
+        sekunden += uhrzeit.nsecsElapsed() / 1e9;
+        operationen += schreiben.size() + lesen.size();
+    }
+    state.counters["Clients"] = clients;
+    state.counters["Operationen_pro_s"] = operationen / sekunden;
+}
+
+} // namespace
+
+BENCHMARK(pullUndMergeAlsMitglied)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(fuenfzigClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

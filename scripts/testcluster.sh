@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A throw-away PostgreSQL 15 cluster for the tests of the company server.
+#   scripts/testcluster.sh start <folder>   initdb into <folder>/daten, socket in <folder>, the
+#                                           schema applied to the template database
+#                                           "quorvane_vorlage"; prints the connection string
+#   scripts/testcluster.sh stop <folder>    stops it and removes the folder
+# Nothing listens on the network; the socket folder is reachable only by the cluster's owner
+# (and root). Run as root, the cluster runs as the `postgres` system user, as PostgreSQL refuses
+# to run as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+befehl="${1:?start oder stop}"
+ordner="${2:?Ordner fehlt}"
+pg_bin=/usr/lib/postgresql/15/bin
+als_pg=()
+[ "$(id -u)" -eq 0 ] && als_pg=(runuser -u postgres --)
+
+case "$befehl" in
+start)
+    mkdir -p "$ordner"
+    chmod 700 "$ordner"
+    [ "$(id -u)" -eq 0 ] && chown postgres: "$ordner"
+    "${als_pg[@]}" "$pg_bin/initdb" -D "$ordner/daten" -U qv_pruefer -E UTF8 --locale=C.UTF-8 \
+        -A trust >"$ordner/initdb.log" 2>&1
+    # The tests' superuser connects without a password through the private socket; every
+    # account the tests make signs in with SCRAM.
+    "${als_pg[@]}" sh -c "printf 'local all qv_pruefer trust\nlocal all all scram-sha-256\n' \
+        >'$ordner/daten/pg_hba.conf'"
+    # Durability is worthless for a cluster that is thrown away; fewer writes keep runs short.
+    "${als_pg[@]}" "$pg_bin/pg_ctl" -D "$ordner/daten" -l "$ordner/server.log" -w -s \
+        -o "-c listen_addresses='' -c unix_socket_directories='$ordner' -c port=5432 \
+            -c fsync=off -c synchronous_commit=off -c full_page_writes=off \
+            -c max_connections=200 -c shared_preload_libraries=auth_delay \
+            -c auth_delay.milliseconds=50" start
+    psql -X -q -v ON_ERROR_STOP=1 "host=$ordner port=5432 user=qv_pruefer dbname=postgres" \
+        -c "CREATE DATABASE quorvane_vorlage" >/dev/null
+    scripts/server-migrieren.sh "host=$ordner port=5432 user=qv_pruefer dbname=quorvane_vorlage" \
+        >/dev/null
+    echo "host=$ordner port=5432 user=qv_pruefer dbname=postgres"
+    ;;
+stop)
+    if [ -d "$ordner/daten" ]; then
+        "${als_pg[@]}" "$pg_bin/pg_ctl" -D "$ordner/daten" -m immediate -s stop >/dev/null 2>&1 || true
+    fi
+    rm -rf "$ordner"
+    ;;
+esac

@@ -1,0 +1,295 @@
+#include "plattform/cloud/postgres/PostgresAnmeldung.h"
+
+#include "kern/json/Json.h"
+#include "plattform/Geheimnisspeicher.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/heim/HeimKonten.h"
+#include "plattform/cloud/postgres/PostgresCloud.h"
+
+#include <QPromise>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString pgSitzungsSchluessel = u"cloud_server_sitzung"_s;
+// Changing the password needs a sign-in or confirmation no older than this.
+constexpr qint64 pgKuerzlichMs = 5 * 60 * 1000;
+constexpr qsizetype pgKuerzestesPasswort = 6;
+
+template <typename T> QFuture<T> pgFehlgeschlagen(const CloudFehler &fehler)
+{
+    QPromise<T> p;
+    p.start();
+    p.setException(std::make_exception_ptr(fehler));
+    p.finish();
+    return p.future();
+}
+
+QString alsRolle(const QString &basis, const QString &rolle, const QString &passwort)
+{
+    return basis + u' ' + PostgresVerbindung::parameter(u"user"_s, rolle) + u' '
+        + PostgresVerbindung::parameter(u"password"_s, passwort);
+}
+
+CloudNutzer nutzerAus(PostgresVerbindung &db)
+{
+    const PgZeilen z = db.ausfuehren(u"SELECT uid, email, anzeige_name FROM qv.ich()"_s);
+    if (z.leer())
+        throw CloudFehler(u"user-not-found"_s, u"Das Konto gibt es nicht mehr"_s);
+    CloudNutzer n;
+    n.uid = z.text(0, 0);
+    n.email = z.text(0, 1);
+    if (z.zeilen[0][2])
+        n.anzeigeName = z.text(0, 2);
+    n.anmeldeMethoden = {u"password"_s};
+    return n;
+}
+
+json::Json pgSitzungAus(const QString &text)
+{
+    try {
+        return text.isEmpty() ? json::Json::object() : json::lies(text.toUtf8());
+    } catch (const std::exception &) {
+        return json::Json::object();
+    }
+}
+
+void pruefePasswortRegel(const QString &passwort)
+{
+    if (passwort.size() < pgKuerzestesPasswort)
+        throw CloudFehler(u"weak-password"_s, u"Das Passwort braucht mindestens 6 Zeichen"_s);
+}
+
+} // namespace
+
+PostgresAnmeldung::PostgresAnmeldung(PostgresArbeiter &arbeiter,
+                                     const PostgresCloudOptionen &optionen,
+                                     Uhr &uhr,
+                                     Geheimnisspeicher *sitzungen)
+    : m_arbeiter(arbeiter)
+    , m_optionen(optionen)
+    , m_uhr(uhr)
+    , m_sitzungen(sitzungen)
+{}
+
+QString PostgresAnmeldung::verbindungsText() const
+{
+    if (m_nutzer)
+        return alsRolle(m_optionen.verbindung, m_nutzer->uid, m_passwort);
+    return alsRolle(m_optionen.verbindung, u"qv_gast"_s, m_optionen.gastPasswort);
+}
+
+void PostgresAnmeldung::uebernimm(const std::optional<Zugang> &zugang)
+{
+    const std::optional<CloudNutzer> nutzer = zugang ? std::optional(zugang->nutzer) : std::nullopt;
+    const bool anders = nutzer != m_nutzer || (zugang && zugang->passwort != m_passwort);
+    m_nutzer = nutzer;
+    m_passwort = zugang ? zugang->passwort : QString();
+    if (m_sitzungen) {
+        if (!zugang) {
+            m_sitzungen->entferne(pgSitzungsSchluessel, this, [](bool, const QString &) {});
+        } else {
+            const json::Json sitzung = {{"uid", json::utf8(zugang->nutzer.uid)},
+                                        {"passwort", json::utf8(zugang->passwort)}};
+            m_sitzungen->schreibe(pgSitzungsSchluessel,
+                                  QString::fromUtf8(json::schreibe(sitzung)),
+                                  this,
+                                  [](bool, const QString &) {});
+        }
+    }
+    // The worker's next statement runs as the new account.
+    const QString text = verbindungsText();
+    m_arbeiter.imServer([text](PostgresPlatz &p) {
+        if (p.verbindungsText != text) {
+            p.verbindungsText = text;
+            p.verbindung.reset();
+        }
+    });
+    if (anders) {
+        emit verbindungGeaendert();
+        emit nutzerGeaendert(m_nutzer);
+    }
+}
+
+QFuture<void> PostgresAnmeldung::starte()
+{
+    auto fertig = std::make_shared<QPromise<void>>();
+    fertig->start();
+    auto melde = [this, fertig](const QString &gespeichert) {
+        const json::Json sitzung = pgSitzungAus(gespeichert);
+        const QString uid = json::textOder(sitzung, "uid");
+        const QString passwort = json::textOder(sitzung, "passwort");
+        const QString basis = m_optionen.verbindung;
+        m_arbeiter
+            .imServer([basis, uid, passwort](PostgresPlatz &) {
+                if (uid.isEmpty())
+                    return std::optional<Zugang>();
+                PostgresVerbindung db(alsRolle(basis, uid, passwort));
+                return std::optional(Zugang {nutzerAus(db), passwort});
+            })
+            .then(this, [this, fertig](QFuture<std::optional<Zugang>> f) {
+                std::optional<Zugang> zugang;
+                try {
+                    zugang = f.result();
+                } catch (const CloudFehler &fehler) {
+                    // An unreachable server keeps the session for the next start; a refused
+                    // one ends it.
+                    if (fehler.code() != u"unavailable"_s && m_sitzungen)
+                        m_sitzungen->entferne(
+                            pgSitzungsSchluessel, this, [](bool, const QString &) {});
+                }
+                m_nutzer.reset();
+                m_passwort.clear();
+                if (zugang) {
+                    m_nutzer = zugang->nutzer;
+                    m_passwort = zugang->passwort;
+                }
+                const QString text = verbindungsText();
+                m_arbeiter.imServer([text](PostgresPlatz &p) {
+                    p.verbindungsText = text;
+                    p.verbindung.reset();
+                });
+                m_bestaetigtMs = 0;
+                emit verbindungGeaendert();
+                emit nutzerGeaendert(m_nutzer);
+                fertig->finish();
+            });
+    };
+    if (!m_sitzungen) {
+        melde(QString());
+        return fertig->future();
+    }
+    m_sitzungen->lies(
+        pgSitzungsSchluessel, this, [melde](std::optional<QString> wert, const QString &) {
+            melde(wert.value_or(QString()));
+        });
+    return fertig->future();
+}
+
+QFuture<CloudNutzer> PostgresAnmeldung::melde(QFuture<Zugang> zugang)
+{
+    return zugang.then(this, [this](const Zugang &z) {
+        m_bestaetigtMs = m_uhr.monotonMs();
+        uebernimm(z);
+        return z.nutzer;
+    });
+}
+
+QFuture<CloudNutzer> PostgresAnmeldung::anmelden(const QString &email, const QString &passwort)
+{
+    const QString basis = m_optionen.verbindung;
+    const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
+    return melde(m_arbeiter.imServer([basis, gast, email, passwort](PostgresPlatz &) {
+        const QString e = HeimKonten::normaleEmail(email);
+        QString uid;
+        {
+            PostgresVerbindung g(gast);
+            uid = g.ausfuehren(u"SELECT qv.anmeldename($1)"_s, {PgWert::text(e)}).text(0, 0);
+        }
+        PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
+        return Zugang {nutzerAus(db), passwort};
+    }));
+}
+
+QFuture<CloudNutzer> PostgresAnmeldung::registrieren(const QString &email, const QString &passwort)
+{
+    const QString basis = m_optionen.verbindung;
+    const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
+    return melde(m_arbeiter.imServer([basis, gast, email, passwort](PostgresPlatz &) {
+        const QString e = HeimKonten::normaleEmail(email);
+        pruefePasswortRegel(passwort);
+        QString uid;
+        {
+            PostgresVerbindung g(gast);
+            const QString verifizierer = g.scramVerifizierer(e, passwort);
+            uid = g.ausfuehren(u"SELECT qv.registrieren($1, $2)"_s,
+                               {PgWert::text(e), PgWert::text(verifizierer)})
+                      .text(0, 0);
+        }
+        PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
+        return Zugang {nutzerAus(db), passwort};
+    }));
+}
+
+QFuture<void> PostgresAnmeldung::passwortZuruecksetzen(const QString &email)
+{
+    // The server sends no mail; every well-formed address gets the same answer, so the answer
+    // reveals no account.
+    return m_arbeiter.imServer([email](PostgresPlatz &) {
+        (void)HeimKonten::normaleEmail(email);
+        throw CloudFehler(u"mail-unavailable"_s, u"Dieser Server versendet keine E-Mails"_s);
+    });
+}
+
+QFuture<void> PostgresAnmeldung::abmelden()
+{
+    uebernimm(std::nullopt);
+    return m_arbeiter.imServer([](PostgresPlatz &) {});
+}
+
+QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QString &passwort)
+{
+    if (!m_nutzer)
+        return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    const QString uid = m_nutzer->uid;
+    const QString eigene = m_nutzer->email.value_or(QString());
+    const QString basis = m_optionen.verbindung;
+    return m_arbeiter
+        .imServer([basis, uid, eigene, email, passwort](PostgresPlatz &) {
+            if (HeimKonten::normaleEmail(email) != eigene)
+                throw CloudFehler(u"invalid-credential"_s,
+                                  u"Die Anmeldedaten passen nicht zum Konto"_s);
+            PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
+        })
+        .then(this, [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
+}
+
+QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
+{
+    if (!m_nutzer)
+        return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    if (m_bestaetigtMs == 0 || m_uhr.monotonMs() - m_bestaetigtMs > pgKuerzlichMs)
+        return pgFehlgeschlagen<void>(
+            CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
+    const CloudNutzer nutzer = *m_nutzer;
+    return m_arbeiter
+        .imServer([nutzer, neuesPasswort](PostgresPlatz &p) {
+            pruefePasswortRegel(neuesPasswort);
+            auto &db = p.db();
+            const QString verifizierer = db.scramVerifizierer(nutzer.uid, neuesPasswort);
+            // ALTER ROLE takes no parameters; the verifier is checked to be only its own
+            // alphabet before it stands in the statement.
+            static const QRegularExpression form(
+                u"^SCRAM-SHA-256\\$[0-9]+:[A-Za-z0-9+/=]+\\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$"_s);
+            if (!form.match(verifizierer).hasMatch())
+                throw CloudFehler(u"internal"_s, u"Unerwartete Form des Verifizierers"_s);
+            db.ausfuehren(u"ALTER ROLE CURRENT_USER PASSWORD '"_s + verifizierer + u'\'');
+            return Zugang {nutzer, neuesPasswort};
+        })
+        .then(this, [this](const Zugang &z) { uebernimm(z); });
+}
+
+QFuture<CloudNutzer> PostgresAnmeldung::passwortVerknuepfen(const QString &, const QString &)
+{
+    if (!m_nutzer)
+        return pgFehlgeschlagen<CloudNutzer>(
+            CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    // Every account of the server signs in with e-mail and password already.
+    return pgFehlgeschlagen<CloudNutzer>(CloudFehler(
+        u"provider-already-linked"_s, u"Das Konto meldet sich schon mit Passwort an"_s));
+}
+
+QFuture<QString> PostgresAnmeldung::idToken()
+{
+    if (!m_nutzer)
+        return pgFehlgeschlagen<QString>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
+    // The server knows the account by its connection; the token only names it.
+    QPromise<QString> p;
+    p.start();
+    p.addResult(m_nutzer->uid);
+    p.finish();
+    return p.future();
+}

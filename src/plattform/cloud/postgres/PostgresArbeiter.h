@@ -1,0 +1,96 @@
+#pragma once
+
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <QFuture>
+#include <QPromise>
+#include <QString>
+#include <QThreadPool>
+
+#include <memory>
+#include <type_traits>
+
+// What the worker thread owns: the connection of the signed-in account (or the guest), made
+// again when it was lost.
+struct PostgresPlatz
+{
+    // the connection string with the account's credentials
+    QString verbindungsText;
+    std::unique_ptr<PostgresVerbindung> verbindung;
+
+    // The open connection; reconnects once when it was lost. Throws CloudFehler "unavailable".
+    PostgresVerbindung &db();
+    // Runs `arbeit` inside one transaction; a failure rolls it back.
+    template <typename F> auto inTransaktion(F arbeit, const QString &isolation = QString())
+    {
+        auto &v = db();
+        v.ausfuehren(isolation.isEmpty() ? QStringLiteral("BEGIN")
+                                         : QStringLiteral("BEGIN ISOLATION LEVEL ") + isolation);
+        try {
+            if constexpr (std::is_void_v<decltype(arbeit(v))>) {
+                arbeit(v);
+                v.ausfuehren(QStringLiteral("COMMIT"));
+            } else {
+                auto ergebnis = arbeit(v);
+                v.ausfuehren(QStringLiteral("COMMIT"));
+                return ergebnis;
+            }
+        } catch (...) {
+            if (v.offen()) {
+                try {
+                    v.ausfuehren(QStringLiteral("ROLLBACK"));
+                } catch (...) {
+                    verbindung.reset();
+                }
+            }
+            throw;
+        }
+    }
+};
+
+// The company server's worker: one thread that owns the connection. Identity, documents, files
+// and functions hand their work to it and get futures back, in order.
+class PostgresArbeiter
+{
+public:
+    PostgresArbeiter();
+    ~PostgresArbeiter();
+    PostgresArbeiter(const PostgresArbeiter &) = delete;
+    PostgresArbeiter &operator=(const PostgresArbeiter &) = delete;
+
+    // Waits for the work in flight and closes the connection; work asked for later fails.
+    void beenden();
+
+    template <typename F>
+    auto imServer(F arbeit) -> QFuture<std::invoke_result_t<F, PostgresPlatz &>>
+    {
+        using R = std::invoke_result_t<F, PostgresPlatz &>;
+        auto versprechen = std::make_shared<QPromise<R>>();
+        QFuture<R> zukunft = versprechen->future();
+        versprechen->start();
+        if (m_beendet) {
+            versprechen->setException(std::make_exception_ptr(
+                CloudFehler(QStringLiteral("unavailable"), QStringLiteral("Cloud beendet"))));
+            versprechen->finish();
+            return zukunft;
+        }
+        m_pool.start([platz = m_platz, versprechen, arbeit = std::move(arbeit)]() mutable {
+            try {
+                if constexpr (std::is_void_v<R>)
+                    arbeit(*platz);
+                else
+                    versprechen->addResult(arbeit(*platz));
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
+            versprechen->finish();
+        });
+        return zukunft;
+    }
+
+private:
+    QThreadPool m_pool;
+    std::shared_ptr<PostgresPlatz> m_platz;
+    bool m_beendet = false;
+};

@@ -1,0 +1,572 @@
+#include "plattform/cloud/postgres/PostgresDokumente.h"
+
+#include "kern/Fehler.h"
+#include "kern/json/Json.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/heim/AbfrageAuswertung.h"
+#include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/postgres/PostgresAnmeldung.h"
+#include "plattform/cloud/postgres/PostgresArbeiter.h"
+
+#include <QCryptographicHash>
+#include <QSocketNotifier>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// Removes its listener from the register when destroyed; harmless once the register is gone.
+class PostgresDokumente::Abmeldung final : public Beobachtung
+{
+public:
+    Abmeldung(std::weak_ptr<Register> reg, qint64 id, bool takt)
+        : m_register(std::move(reg))
+        , m_id(id)
+        , m_takt(takt)
+    {}
+    ~Abmeldung() override
+    {
+        if (auto reg = m_register.lock()) {
+            if (m_takt)
+                reg->takt.erase(m_id);
+            else
+                reg->hoerer.erase(m_id);
+        }
+    }
+
+private:
+    std::weak_ptr<Register> m_register;
+    qint64 m_id;
+    bool m_takt;
+};
+
+namespace {
+
+// The form writes travel in: the stored form of values (timestamps as {"$zeit": µs},
+// non-finite reals as {"$real": ...}, keys beginning with "$" escaped by one more), and
+// transforms as {"$transform": kind, "werte": [...]}, which the server resolves.
+json::Json pgSonderwertZu(const CloudWert &wert);
+
+QString pgSchluesselZu(const QString &feld)
+{
+    return feld.startsWith(u'$') ? u'$' + feld : feld;
+}
+
+constexpr cloud::JsonDialekt pgSchreibForm {nullptr, pgSonderwertZu, pgSchluesselZu, nullptr};
+
+const char *pgTransformName(FeldTransform t)
+{
+    switch (t) {
+    case FeldTransform::serverZeit:
+        return "serverZeit";
+    case FeldTransform::arrayVereinigung:
+        return "arrayVereinigung";
+    case FeldTransform::arrayEntfernen:
+        return "arrayEntfernen";
+    case FeldTransform::erhoehen:
+        return "erhoehen";
+    case FeldTransform::feldLoeschen:
+        return "feldLoeschen";
+    }
+    return "";
+}
+
+json::Json pgSonderwertZu(const CloudWert &wert)
+{
+    if (const auto zeit = wert.zeit())
+        return json::Json {{"$zeit", std::int64_t(zeit->mikrosekunden)}};
+    if (const auto t = wert.transform()) {
+        json::Json werte = json::Json::array();
+        for (const CloudWert &w : wert.operanden())
+            werte.push_back(cloud::zuJson(w, pgSchreibForm));
+        return json::Json {{"$transform", pgTransformName(*t)}, {"werte", werte}};
+    }
+    const double r = wert.zahl().value_or(0);
+    return json::Json {{"$real", std::isnan(r) ? "NaN" : (r > 0 ? "Infinity" : "-Infinity")}};
+}
+
+const char *pgSchreibartName(Schreibvorgang::Art art)
+{
+    switch (art) {
+    case Schreibvorgang::Art::ersetzen:
+        return "ersetzen";
+    case Schreibvorgang::Art::zusammenfuehren:
+        return "zusammenfuehren";
+    case Schreibvorgang::Art::aktualisieren:
+        return "aktualisieren";
+    case Schreibvorgang::Art::loeschen:
+        return "loeschen";
+    }
+    return "";
+}
+
+PgWert pgJson(const json::Json &j)
+{
+    return PgWert {json::schreibe(j), false};
+}
+
+// What an equality or array-contains filter pins down, as a containment test: the field at its
+// dotted path holding the value.
+json::Json pgEnthaltung(const QString &feld, const CloudWert &wert)
+{
+    json::Json j = cloud::zuJson(wert, pgSchreibForm);
+    const QStringList teile = feld.split(u'.');
+    for (auto it = teile.crbegin(); it != teile.crend(); ++it)
+        j = json::Json {{json::utf8(pgSchluesselZu(*it)), j}};
+    return j;
+}
+
+QByteArray pgSammlungsSumme(const QString &sammlung)
+{
+    return QCryptographicHash::hash(sammlung.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+// Transactions give up after this many tries, as the embedded home does.
+constexpr int pgTransaktionsVersuche = 5;
+
+class PgTransaktion final : public Transaktion
+{
+public:
+    explicit PgTransaktion(PostgresVerbindung &db)
+        : m_db(db)
+    {}
+
+    Dokument lies(const QString &pfad) override
+    {
+        if (!m_vorgaenge.isEmpty())
+            throw CloudFehler(u"invalid-argument"_s,
+                              u"Eine Transaktion liest, bevor sie schreibt"_s);
+        heim::pruefeDokumentPfad(pfad);
+        const PgZeilen z =
+            m_db.ausfuehren(u"SELECT qv.lesen_gesperrt($1)::text"_s, {PgWert::text(pfad)});
+        Dokument d {pfad, heim::idVon(pfad), false, {}};
+        if (!z.leer() && z.zeilen[0][0]) {
+            d.existiert = true;
+            d.daten = heim::dekodiere(*z.zeilen[0][0]);
+        }
+        return d;
+    }
+    void setze(const QString &pfad, const CloudMap &daten, Schreibart art) override
+    {
+        m_stapel.setze(pfad, daten, art);
+        m_vorgaenge = m_stapel.vorgaenge();
+    }
+    void aktualisiere(const QString &pfad, const CloudMap &felder) override
+    {
+        m_stapel.aktualisiere(pfad, felder);
+        m_vorgaenge = m_stapel.vorgaenge();
+    }
+    void loesche(const QString &pfad) override
+    {
+        m_stapel.loesche(pfad);
+        m_vorgaenge = m_stapel.vorgaenge();
+    }
+
+    [[nodiscard]] const QList<Schreibvorgang> &vorgaenge() const { return m_vorgaenge; }
+
+private:
+    PostgresVerbindung &m_db;
+    SchreibStapel m_stapel;
+    QList<Schreibvorgang> m_vorgaenge;
+};
+
+CloudFehler pgAlsCloudFehler(std::exception_ptr fehler)
+{
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const CloudFehler &f) {
+        return f;
+    } catch (const std::exception &e) {
+        return CloudFehler(u"unavailable"_s, fehlerText(e));
+    } catch (...) {
+        return CloudFehler(u"unavailable"_s, u"Unbekannter Fehler"_s);
+    }
+}
+
+} // namespace
+
+PostgresDokumente::PostgresDokumente(PostgresArbeiter &arbeiter,
+                                     const PostgresAnmeldung &anmeldung,
+                                     Uhr &uhr,
+                                     int wiederverbindenMs)
+    : m_arbeiter(arbeiter)
+    , m_anmeldung(anmeldung)
+    , m_uhr(uhr)
+    , m_wiederverbindenMs(wiederverbindenMs)
+    , m_register(std::make_shared<Register>())
+{}
+
+PostgresDokumente::~PostgresDokumente()
+{
+    beenden();
+}
+
+void PostgresDokumente::beenden()
+{
+    m_beendet = true;
+    m_wiederverbinden.reset();
+    m_melder.reset();
+    m_hoerVerbindung.reset();
+}
+
+Dokument PostgresDokumente::liesMit(PostgresVerbindung &db, const QString &pfad)
+{
+    heim::pruefeDokumentPfad(pfad);
+    const PgZeilen z = db.ausfuehren(u"SELECT qv.lesen($1)::text"_s, {PgWert::text(pfad)});
+    Dokument d {pfad, heim::idVon(pfad), false, {}};
+    if (!z.leer() && z.zeilen[0][0]) {
+        d.existiert = true;
+        d.daten = heim::dekodiere(*z.zeilen[0][0]);
+    }
+    return d;
+}
+
+QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
+{
+    heim::pruefeAbfrage(abfrage);
+    // The server narrows down by collection and by what the equality, array-contains and "in"
+    // filters pin, and keeps what the read rule grants; the exact comparison, the order and
+    // the limit follow here, by the same rules the embedded home applies.
+    json::Json alle = json::Json::array();
+    json::Json eines = json::Json::array();
+    for (const Bedingung &b : abfrage.bedingungen) {
+        if (b.vergleich == Vergleich::gleich)
+            alle.push_back(pgEnthaltung(b.feld, b.wert));
+        else if (b.vergleich == Vergleich::enthaelt)
+            alle.push_back(pgEnthaltung(b.feld, CloudListe {b.wert}));
+        else if (b.vergleich == Vergleich::in) {
+            json::Json oder = json::Json::array();
+            for (const CloudWert &w : b.wert.liste())
+                oder.push_back(pgEnthaltung(b.feld, w));
+            eines.push_back(oder);
+        }
+    }
+    const QString sql =
+        u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s;
+    const QList<PgWert> werte = {PgWert::text(abfrage.sammlung),
+                                 PgWert::text(abfrage.sammlungsGruppe ? u"true"_s : u"false"_s),
+                                 pgJson(alle),
+                                 pgJson(eines)};
+    const PgZeilen z = db.ausfuehren(sql, werte);
+    QList<Dokument> dokumente;
+    dokumente.reserve(z.zeilen.size());
+    for (const auto &zeile : z.zeilen) {
+        Dokument d;
+        d.pfad = QString::fromUtf8(*zeile[0]);
+        d.id = heim::idVon(d.pfad);
+        d.existiert = true;
+        d.daten = heim::dekodiere(*zeile[1]);
+        if (heim::passt(d.daten, abfrage))
+            dokumente.append(std::move(d));
+    }
+    return heim::ordneUndBegrenze(std::move(dokumente), abfrage);
+}
+
+void PostgresDokumente::schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge)
+{
+    json::Json liste = json::Json::array();
+    for (const Schreibvorgang &v : vorgaenge) {
+        heim::pruefeDokumentPfad(v.pfad);
+        liste.push_back({{"art", pgSchreibartName(v.art)},
+                         {"pfad", json::utf8(v.pfad)},
+                         {"daten", cloud::zuJson(v.daten, pgSchreibForm)}});
+    }
+    db.ausfuehren(u"SELECT qv.schreiben($1::jsonb)"_s, {pgJson(liste)});
+}
+
+QFuture<Dokument> PostgresDokumente::lies(const QString &pfad, Quelle)
+{
+    return m_arbeiter.imServer([pfad](PostgresPlatz &p) { return liesMit(p.db(), pfad); });
+}
+
+QFuture<QList<Dokument>> PostgresDokumente::abfragen(const Abfrage &abfrage)
+{
+    return m_arbeiter.imServer([abfrage](PostgresPlatz &p) { return frageMit(p.db(), abfrage); });
+}
+
+QFuture<qint64> PostgresDokumente::zaehle(const Abfrage &abfrage)
+{
+    return m_arbeiter.imServer(
+        [abfrage](PostgresPlatz &p) { return qint64(frageMit(p.db(), abfrage).size()); });
+}
+
+QFuture<void> PostgresDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge)
+{
+    return m_arbeiter.imServer([vorgaenge](PostgresPlatz &p) { schreibeMit(p.db(), vorgaenge); })
+        .then(this, [this] { abgleichen(std::nullopt); });
+}
+
+QFuture<void> PostgresDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
+{
+    SchreibStapel s;
+    s.setze(pfad, daten, art);
+    return schreibeVorgaenge(s.vorgaenge());
+}
+
+QFuture<void> PostgresDokumente::aktualisiere(const QString &pfad, const CloudMap &felder)
+{
+    SchreibStapel s;
+    s.aktualisiere(pfad, felder);
+    return schreibeVorgaenge(s.vorgaenge());
+}
+
+QFuture<void> PostgresDokumente::loesche(const QString &pfad)
+{
+    SchreibStapel s;
+    s.loesche(pfad);
+    return schreibeVorgaenge(s.vorgaenge());
+}
+
+QFuture<void> PostgresDokumente::schreibe(const SchreibStapel &stapel)
+{
+    return schreibeVorgaenge(stapel.vorgaenge());
+}
+
+QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
+{
+    return m_arbeiter
+        .imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
+            for (int versuch = 1;; ++versuch) {
+                try {
+                    p.inTransaktion([&](PostgresVerbindung &db) {
+                        PgTransaktion t(db);
+                        arbeit(t);
+                        if (!t.vorgaenge().isEmpty())
+                            schreibeMit(db, t.vorgaenge());
+                    });
+                    return;
+                } catch (const CloudFehler &f) {
+                    // Reads lock what they read, so only a deadlock between two transactions
+                    // is tried again.
+                    if (f.code() != u"aborted"_s)
+                        throw;
+                    if (versuch >= pgTransaktionsVersuche)
+                        throw CloudFehler(u"aborted"_s,
+                                          u"Die Transaktion kam nach mehreren Versuchen nicht "
+                                          "durch"_s);
+                }
+            }
+        })
+        .then(this, [this] { abgleichen(std::nullopt); });
+}
+
+qint64 PostgresDokumente::melde(Hoerer h)
+{
+    const qint64 id = m_register->naechsteId++;
+    m_register->hoerer.emplace(id, std::move(h));
+    abgleichen(std::nullopt);
+    return id;
+}
+
+std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const QString &pfad,
+                                                          QObject *kontext,
+                                                          DokumentAntwort antwort,
+                                                          FehlerAntwort fehler)
+{
+    Hoerer h;
+    h.kontext = kontext;
+    h.pfad = pfad;
+    h.dokumentAntwort = std::move(antwort);
+    h.fehler = std::move(fehler);
+    return std::make_unique<Abmeldung>(m_register, melde(std::move(h)), false);
+}
+
+std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const Abfrage &abfrage,
+                                                          QObject *kontext,
+                                                          AbfrageAntwort antwort,
+                                                          FehlerAntwort fehler)
+{
+    Hoerer h;
+    h.kontext = kontext;
+    h.abfrage = abfrage;
+    h.abfrageAntwort = std::move(antwort);
+    h.fehler = std::move(fehler);
+    return std::make_unique<Abmeldung>(m_register, melde(std::move(h)), false);
+}
+
+std::unique_ptr<Beobachtung> PostgresDokumente::beobachteSynchron(QObject *kontext,
+                                                                  std::function<void()> imTakt,
+                                                                  FehlerAntwort fehler)
+{
+    const qint64 id = m_register->naechsteId++;
+    m_register->takt.emplace(id, TaktHoerer {kontext, std::move(imTakt), std::move(fehler)});
+    return std::make_unique<Abmeldung>(m_register, id, true);
+}
+
+void PostgresDokumente::verbinden()
+{
+    if (m_beendet)
+        return;
+    m_melder.reset();
+    m_hoerVerbindung.reset();
+    m_wiederverbinden.reset();
+    const QString text = m_anmeldung.verbindungsText();
+    const qint64 runde = ++m_verbindungsRunde;
+    m_arbeiter
+        .imServer([text](PostgresPlatz &) {
+            auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(
+                std::make_unique<PostgresVerbindung>(text));
+            (*v)->ausfuehren(u"LISTEN qv_dokumente"_s);
+            return v;
+        })
+        .then(this, [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
+            if (m_beendet || runde != m_verbindungsRunde)
+                return;
+            try {
+                m_hoerVerbindung = std::move(*f.result());
+            } catch (...) {
+                verbindungVerloren();
+                return;
+            }
+            m_melder = std::make_unique<QSocketNotifier>(m_hoerVerbindung->socket(),
+                                                         QSocketNotifier::Read);
+            connect(m_melder.get(), &QSocketNotifier::activated, this, [this] { hoeren(); });
+            // Whatever changed while nobody listened: everyone reads again.
+            abgleichen(std::nullopt);
+        });
+}
+
+void PostgresDokumente::hoeren()
+{
+    if (!m_hoerVerbindung)
+        return;
+    QStringList meldungen;
+    try {
+        meldungen = m_hoerVerbindung->benachrichtigungen();
+    } catch (const CloudFehler &) {
+        verbindungVerloren();
+        return;
+    }
+    if (!m_hoerVerbindung->offen()) {
+        verbindungVerloren();
+        return;
+    }
+    if (meldungen.isEmpty())
+        return;
+    QSet<QByteArray> summen;
+    for (const QString &m : std::as_const(meldungen))
+        for (const QString &teil : m.split(u' '))
+            summen.insert(teil.toLatin1());
+    abgleichen(summen);
+}
+
+void PostgresDokumente::verbindungVerloren()
+{
+    m_melder.reset();
+    m_hoerVerbindung.reset();
+    if (m_beendet)
+        return;
+    m_wiederverbinden = m_uhr.einmal(m_wiederverbindenMs, [this] { verbinden(); });
+}
+
+void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaendert)
+{
+    if (m_beendet)
+        return;
+    if (m_laeuft) {
+        if (!m_nochmal)
+            m_nochmal = geaendert;
+        else if (*m_nochmal && geaendert)
+            (*m_nochmal)->unite(*geaendert);
+        else
+            m_nochmal = std::optional<QSet<QByteArray>>();
+        return;
+    }
+    struct Frage
+    {
+        qint64 id;
+        std::optional<QString> pfad;
+        Abfrage abfrage;
+    };
+    QList<Frage> fragen;
+    for (const auto &[id, h] : m_register->hoerer) {
+        if (geaendert) {
+            const QString sammlung = h.pfad ? heim::sammlungVon(*h.pfad) : h.abfrage.sammlung;
+            if (!geaendert->contains(pgSammlungsSumme(sammlung)))
+                continue;
+        }
+        fragen.append({id, h.pfad, h.abfrage});
+    }
+    m_laeuft = true;
+    m_arbeiter
+        .imServer([fragen](PostgresPlatz &p) {
+            std::map<qint64, Antwort> antworten;
+            for (const auto &f : fragen) {
+                try {
+                    if (f.pfad)
+                        antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                    else
+                        antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
+                } catch (...) {
+                    antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
+                }
+            }
+            return antworten;
+        })
+        .then(this, [this](QFuture<std::map<qint64, Antwort>> f) {
+            m_laeuft = false;
+            try {
+                verteile(f.result());
+            } catch (...) {}
+            if (m_nochmal) {
+                const auto nochmal = *m_nochmal;
+                m_nochmal.reset();
+                abgleichen(nochmal);
+            }
+        });
+}
+
+void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
+{
+    bool unterbrochen = false;
+    // The register may change while callbacks run; work from ids.
+    for (const auto &[id, antwort] : antworten) {
+        auto it = m_register->hoerer.find(id);
+        if (it == m_register->hoerer.end())
+            continue;
+        Hoerer &h = it->second;
+        if (!h.kontext) {
+            m_register->hoerer.erase(it);
+            continue;
+        }
+        if (const auto *fehler = std::get_if<CloudFehler>(&antwort)) {
+            // A lost connection is no answer: the listener stays and hears the state once the
+            // server is back.
+            if (fehler->code() == u"unavailable"_s) {
+                unterbrochen = true;
+                continue;
+            }
+            const FehlerAntwort melde = h.fehler;
+            m_register->hoerer.erase(it);
+            if (melde)
+                melde(*fehler);
+            continue;
+        }
+        const auto &dokumente = std::get<QList<Dokument>>(antwort);
+        if (h.zuletzt == dokumente)
+            continue;
+        h.zuletzt = dokumente;
+        if (h.pfad) {
+            const DokumentAntwort melde = h.dokumentAntwort;
+            if (melde)
+                melde(dokumente.value(0));
+        } else {
+            const AbfrageAntwort melde = h.abfrageAntwort;
+            if (melde)
+                melde(dokumente);
+        }
+    }
+    if (unterbrochen) {
+        if (!m_wiederverbinden)
+            verbindungVerloren();
+        return;
+    }
+    if (m_nochmal)
+        return;
+    QList<std::function<void()>> takt;
+    for (const auto &[id, t] : m_register->takt)
+        if (t.kontext && t.imTakt)
+            takt.append(t.imTakt);
+    for (const auto &aufruf : takt)
+        aufruf();
+}

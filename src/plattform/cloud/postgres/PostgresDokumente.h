@@ -1,0 +1,113 @@
+#pragma once
+
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Dokumente.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <map>
+#include <variant>
+
+class PostgresAnmeldung;
+class PostgresArbeiter;
+class PostgresVerbindung;
+class QSocketNotifier;
+class Uhr;
+class Wecker;
+
+// Documents on the company server. Reads and queries go through the server's access rules
+// (row-level security); writes are applied by the server's write function, which resolves
+// the field transforms itself. Listeners hear the server's change notices on a connection of
+// their own and read again what they watch; a lost connection is made again and every listener
+// gets the current state.
+class PostgresDokumente final : public QObject, public Dokumente
+{
+public:
+    PostgresDokumente(PostgresArbeiter &arbeiter,
+                      const PostgresAnmeldung &anmeldung,
+                      Uhr &uhr,
+                      int wiederverbindenMs);
+    ~PostgresDokumente() override;
+
+    QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override;
+    using Dokumente::lies;
+    QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) override;
+    QFuture<qint64> zaehle(const Abfrage &abfrage) override;
+    QFuture<void> setze(const QString &pfad, const CloudMap &daten, Schreibart art) override;
+    QFuture<void> aktualisiere(const QString &pfad, const CloudMap &felder) override;
+    QFuture<void> loesche(const QString &pfad) override;
+    QFuture<void> schreibe(const SchreibStapel &stapel) override;
+    QFuture<void> fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit) override;
+
+    std::unique_ptr<Beobachtung> beobachte(const QString &pfad,
+                                           QObject *kontext,
+                                           DokumentAntwort antwort,
+                                           FehlerAntwort fehler) override;
+    std::unique_ptr<Beobachtung> beobachte(const Abfrage &abfrage,
+                                           QObject *kontext,
+                                           AbfrageAntwort antwort,
+                                           FehlerAntwort fehler) override;
+    std::unique_ptr<Beobachtung> beobachteSynchron(QObject *kontext,
+                                                   std::function<void()> imTakt,
+                                                   FehlerAntwort fehler) override;
+
+    // Listens (again) with the current account and answers every listener.
+    void verbinden();
+    // Stops listening; nothing is delivered afterwards.
+    void beenden();
+
+    // The statements behind a read, a query and a write, for the transaction and the tests.
+    [[nodiscard]] static Dokument liesMit(PostgresVerbindung &db, const QString &pfad);
+    [[nodiscard]] static QList<Dokument> frageMit(PostgresVerbindung &db, const Abfrage &abfrage);
+    static void schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge);
+
+private:
+    struct Hoerer
+    {
+        QPointer<QObject> kontext;
+        std::optional<QString> pfad;
+        Abfrage abfrage;
+        DokumentAntwort dokumentAntwort;
+        AbfrageAntwort abfrageAntwort;
+        FehlerAntwort fehler;
+        std::optional<QList<Dokument>> zuletzt;
+    };
+    struct TaktHoerer
+    {
+        QPointer<QObject> kontext;
+        std::function<void()> imTakt;
+        FehlerAntwort fehler;
+    };
+    struct Register
+    {
+        std::map<qint64, Hoerer> hoerer;
+        std::map<qint64, TaktHoerer> takt;
+        qint64 naechsteId = 1;
+    };
+    class Abmeldung;
+    using Antwort = std::variant<QList<Dokument>, CloudFehler>;
+
+    QFuture<void> schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge);
+    qint64 melde(Hoerer h);
+    // Answers the listeners whose collections are in `geaendert` (MD5 sums), or all of them.
+    void abgleichen(const std::optional<QSet<QByteArray>> &geaendert);
+    void verteile(const std::map<qint64, Antwort> &antworten);
+    void hoeren();
+    void verbindungVerloren();
+
+    PostgresArbeiter &m_arbeiter;
+    const PostgresAnmeldung &m_anmeldung;
+    Uhr &m_uhr;
+    int m_wiederverbindenMs;
+    std::shared_ptr<Register> m_register;
+    std::unique_ptr<PostgresVerbindung> m_hoerVerbindung;
+    std::unique_ptr<QSocketNotifier> m_melder;
+    std::unique_ptr<Wecker> m_wiederverbinden;
+    bool m_laeuft = false;
+    // asked for while a round ran: nothing (every listener) or the collections
+    std::optional<std::optional<QSet<QByteArray>>> m_nochmal;
+    qint64 m_verbindungsRunde = 0;
+    bool m_beendet = false;
+};

@@ -1,0 +1,29 @@
+#include "plattform/cloud/postgres/PostgresFunktionen.h"
+
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/heim/Rollenvorlagen.h"
+#include "plattform/cloud/postgres/PostgresArbeiter.h"
+
+using namespace Qt::StringLiterals;
+
+PostgresFunktionen::PostgresFunktionen(PostgresArbeiter &arbeiter)
+    : m_arbeiter(arbeiter)
+{}
+
+QFuture<json::Json> PostgresFunktionen::aufrufen(const QString &name, const json::Json &argumente)
+{
+    json::Json args = argumente.is_object() ? argumente : json::Json::object();
+    if (name == u"monteurAnlegen"_s && !args.contains("rechte")) {
+        // The rights of the role's template: only owner and admins may call this, and they may
+        // set any member's rights anyway, so the server takes the matrix as given.
+        if (const auto rechte = heim::rechteVorlage(json::textOder(args, "rolle", u"monteur"_s)))
+            args["rechte"] = cloud::zuJson(CloudWert(*rechte));
+    }
+    return m_arbeiter.imServer([name, args](PostgresPlatz &p) {
+        const PgZeilen z = p.db().ausfuehren(u"SELECT qv.aufrufen($1, $2::jsonb)::text"_s,
+                                             {PgWert::text(name), PgWert {json::schreibe(args)}});
+        const json::Json ergebnis =
+            z.leer() || !z.zeilen[0][0] ? json::Json() : json::lies(*z.zeilen[0][0]);
+        return ergebnis.is_object() ? ergebnis : json::Json::object();
+    });
+}

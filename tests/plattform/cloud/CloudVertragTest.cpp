@@ -1,0 +1,396 @@
+#include "hilfen/TestHilfen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/postgres/PostgresCloud.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using cloudtest::warte;
+
+// The contract of the four cloud services, run unchanged against the embedded home and the
+// company server: what one backend promises, the other keeps.
+namespace {
+
+// The code of the error a future ends with; empty when it succeeded.
+template <typename T> QString vertragsFehlerCode(QFuture<T> zukunft)
+{
+    try {
+        warte(zukunft);
+    } catch (const CloudFehler &f) {
+        return f.code();
+    }
+    return {};
+}
+
+// One cloud that several clients share.
+class CloudUmgebung
+{
+public:
+    virtual ~CloudUmgebung() = default;
+    // A new client of the cloud, started.
+    [[nodiscard]] virtual std::unique_ptr<CloudZugang> neu() = 0;
+
+    TestUhr uhr;
+};
+
+class HeimUmgebung final : public CloudUmgebung
+{
+public:
+    std::unique_ptr<CloudZugang> neu() override
+    {
+        auto heim = std::make_unique<CloudHeim>(
+            CloudHeimOptionen {m_tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+        warte(heim->starte());
+        return heim;
+    }
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+class PostgresUmgebung final : public CloudUmgebung
+{
+public:
+    std::unique_ptr<CloudZugang> neu() override
+    {
+        PostgresCloudOptionen optionen;
+        optionen.verbindung = m_datenbank;
+        auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
+        warte(cloud->starte());
+        return cloud;
+    }
+
+private:
+    QString m_datenbank = cloudtest::pgNeueDatenbank();
+};
+
+struct Backend
+{
+    const char *name;
+    bool server;
+};
+
+class CloudVertrag : public ::testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().server) {
+            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+            m_umgebung = std::make_unique<PostgresUmgebung>();
+        } else {
+            m_umgebung = std::make_unique<HeimUmgebung>();
+        }
+    }
+
+    std::unique_ptr<CloudZugang> neu() { return m_umgebung->neu(); }
+    static QString registriere(CloudZugang &cloud, const QString &email)
+    {
+        return warte(cloud.anmeldung().registrieren(email, u"geheim123"_s)).uid;
+    }
+
+private:
+    std::unique_ptr<CloudUmgebung> m_umgebung;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         CloudVertrag,
+                         ::testing::Values(Backend {"Heim", false}, Backend {"Postgres", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(CloudVertrag, TransformeAbfragenUndServerVersion)
+{
+    auto heim = neu();
+    const QString uid = registriere(*heim, u"x@y.de"_s);
+    auto &d = heim->dokumente();
+    const CloudMap projekt = {
+        {u"id"_s, u"P1"_s}, {u"eigentuemerId"_s, uid}, {u"serverVersion"_s, 99}, {u"n"_s, 1}};
+    warte(d.setze(u"projekte/P1"_s, projekt, Schreibart::ersetzen));
+    EXPECT_EQ(warte(d.lies(u"projekte/P1"_s)).daten.value(u"serverVersion"_s), CloudWert(1));
+    warte(d.aktualisiere(u"projekte/P1"_s,
+                         {{u"serverVersion"_s, 0},
+                          {u"n"_s, CloudWert::erhoehen(2)},
+                          {u"tags"_s, CloudWert::arrayVereinigung({u"a"_s, u"b"_s})},
+                          {u"punkte.vertrag"_s, true},
+                          {u"am"_s, CloudWert::serverZeit()}}));
+    warte(d.aktualisiere(u"projekte/P1"_s,
+                         {{u"tags"_s, CloudWert::arrayEntfernen({u"a"_s})},
+                          {u"punkte.lohn"_s, false},
+                          {u"am"_s, CloudWert::feldLoeschen()}}));
+    const CloudMap daten = warte(d.lies(u"projekte/P1"_s)).daten;
+    EXPECT_EQ(daten.value(u"serverVersion"_s), CloudWert(3));
+    EXPECT_EQ(daten.value(u"n"_s), CloudWert(3));
+    EXPECT_EQ(daten.value(u"tags"_s), CloudWert(CloudListe {u"b"_s}));
+    EXPECT_EQ(daten.value(u"punkte"_s),
+              CloudWert(CloudMap {{u"vertrag"_s, true}, {u"lohn"_s, false}}));
+    EXPECT_FALSE(daten.contains(u"am"_s));
+    EXPECT_EQ(vertragsFehlerCode(d.aktualisiere(u"projekte/FEHLT"_s, {{u"n"_s, 1}})),
+              u"not-found"_s);
+
+    for (int i = 1; i <= 5; ++i) {
+        const QString id = u"K"_s + QString::number(i);
+        CloudMap aufgabe = {{u"id"_s, id}, {u"eigentuemerId"_s, uid}, {u"i"_s, i}};
+        if (i != 3)
+            aufgabe.insert(u"sortierung"_s, 10 - i);
+        warte(d.setze(u"kunden/"_s + id, aufgabe, Schreibart::ersetzen));
+    }
+    const auto basis = Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid);
+    // Documents lacking the order field drop out; the last two of the order.
+    const auto letzte = warte(d.abfragen(basis.sortiertNach(u"sortierung"_s).letzte(2)));
+    ASSERT_EQ(letzte.size(), 2);
+    EXPECT_EQ(letzte[0].id, u"K2"_s);
+    EXPECT_EQ(letzte[1].id, u"K1"_s);
+    EXPECT_EQ(warte(d.zaehle(basis.wo(u"i"_s, Vergleich::groesser, 2))), 3);
+    EXPECT_EQ(warte(d.zaehle(basis.wo(u"i"_s, Vergleich::in, CloudListe {1, 5, 7}))), 2);
+    EXPECT_EQ(warte(d.zaehle(basis.wo(u"i"_s, Vergleich::ungleich, 1))), 4);
+    CloudListe zuViele;
+    for (int i = 0; i < 31; ++i)
+        zuViele.append(i);
+    EXPECT_EQ(vertragsFehlerCode(d.abfragen(basis.wo(u"i"_s, Vergleich::in, zuViele))),
+              u"invalid-argument"_s);
+}
+
+TEST_P(CloudVertrag, FunktionenPruefenDenAufrufer)
+{
+    auto a = neu();
+    auto b = neu();
+    registriere(*a, u"chef@y.de"_s);
+    registriere(*b, u"fremd@y.de"_s);
+    const json::Json firma =
+        warte(a->funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Lichtbau"}}));
+    const std::string schluessel = json::utf8(json::textOder(firma, "lizenzSchluessel"));
+    const json::Json monteur = {
+        {"lizenzSchluessel", schluessel}, {"slotNr", 1}, {"email", "m@y.de"}, {"rolle", "monteur"}};
+    EXPECT_EQ(vertragsFehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
+              u"permission-denied"_s);
+    const json::Json einladung = warte(a->funktionen().aufrufen(u"monteurAnlegen"_s, monteur));
+    EXPECT_EQ(json::textOder(einladung, "einladungBetreff"), u"Einladung zu Quorvane"_s);
+    json::Json nochmal = monteur;
+    nochmal["slotNr"] = 2;
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, nochmal)),
+              u"already-exists"_s);
+
+    const CloudMap eintrag =
+        warte(a->dokumente().lies(u"mitgliedsEintraege/"_s + json::text(schluessel) + u"_1"_s))
+            .daten;
+    EXPECT_EQ(eintrag.value(u"status"_s), CloudWert(u"eingeladen"_s));
+    EXPECT_EQ(eintrag.value(u"passwortGeaendert"_s), CloudWert(false));
+    EXPECT_EQ(eintrag.value(u"rechte"_s).map().size(), 15);
+    EXPECT_TRUE(eintrag.value(u"eingeladenAm"_s).zeit());
+
+    const json::Json uids =
+        warte(a->funktionen().aufrufen(u"lizenzUidsAbrufen"_s, {{"lizenzSchluessel", schluessel}}));
+    EXPECT_EQ(uids.at("uids").size(), 2u);
+    EXPECT_EQ(vertragsFehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
+                                                          {{"lizenzSchluessel", schluessel}})),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"gibtEsNicht"_s, {})), u"not-found"_s);
+}
+
+// Hosted stores refuse documents over 1 MiB; the home does too, for a new document and for an
+// update that makes one grow past it, and keeps what was stored.
+TEST_P(CloudVertrag, DokumenteUeberEinemMiBWerdenAbgelehnt)
+{
+    auto heim = neu();
+    const QString uid = registriere(*heim, u"x@y.de"_s);
+    auto &d = heim->dokumente();
+    const QString fast(1000 * 1000, u'a');
+    const QString zuViel(1024 * 1024, u'a');
+    warte(d.setze(u"projekte/P1"_s,
+                  {{u"id"_s, u"P1"_s}, {u"eigentuemerId"_s, uid}, {u"text"_s, fast}},
+                  Schreibart::ersetzen));
+    try {
+        warte(d.setze(u"projekte/P2"_s,
+                      {{u"id"_s, u"P2"_s}, {u"eigentuemerId"_s, uid}, {u"text"_s, zuViel}},
+                      Schreibart::ersetzen));
+        ADD_FAILURE() << "angenommen";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"invalid-argument"_s);
+        EXPECT_TRUE(f.text().contains(u"1 MiB"_s)) << f.text().toStdString();
+    }
+    EXPECT_FALSE(warte(d.lies(u"projekte/P2"_s)).existiert);
+    EXPECT_EQ(vertragsFehlerCode(
+                  d.aktualisiere(u"projekte/P1"_s, {{u"mehr"_s, QString(100 * 1000, u'b')}})),
+              u"invalid-argument"_s);
+    EXPECT_EQ(warte(d.lies(u"projekte/P1"_s)).daten.value(u"text"_s), CloudWert(fast));
+    EXPECT_FALSE(warte(d.lies(u"projekte/P1"_s)).daten.contains(u"mehr"_s));
+}
+
+// Revocation sticks: the owner removes a user who accepted an invitation; the answered
+// invitation lets him neither back in nor be made pending again; the owner deletes it.
+TEST_P(CloudVertrag, EntfernterNutzerKommtNichtZurueck)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"a@y.de"_s);
+    const QString uidB = registriere(*b, u"b@y.de"_s);
+    warte(a->dokumente().setze(u"projekte/P1"_s,
+                               {{u"id"_s, u"P1"_s},
+                                {u"eigentuemerId"_s, uidA},
+                                {u"freigegebeneUids"_s, CloudListe {}},
+                                {u"vollzugriffUids"_s, CloudListe {}}},
+                               Schreibart::ersetzen));
+    const CloudMap einladung = {{u"id"_s, u"E1"_s},
+                                {u"typ"_s, u"projekt"_s},
+                                {u"ressourceId"_s, u"P1"_s},
+                                {u"eingeladenVonUid"_s, uidA},
+                                {u"empfaengerEmail"_s, u"b@y.de"_s},
+                                {u"zugriffsLevel"_s, u"lesen"_s},
+                                {u"status"_s, u"ausstehend"_s}};
+    // Nobody invites to a project he does not own.
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().setze(
+                  u"einladungen/E0"_s,
+                  [&] {
+                      CloudMap e = einladung;
+                      e.insert(u"eingeladenVonUid"_s, uidB);
+                      return e;
+                  }(),
+                  Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    warte(a->dokumente().setze(u"einladungen/E1"_s, einladung, Schreibart::ersetzen));
+
+    // Accepting: the list first, while the invitation is pending, then the answer.
+    const CloudMap beitreten = {{u"freigegebeneUids"_s, CloudWert::arrayVereinigung({uidB})}};
+    warte(b->dokumente().aktualisiere(u"projekte/P1"_s, beitreten));
+    warte(b->dokumente().aktualisiere(
+        u"einladungen/E1"_s, {{u"status"_s, u"angenommen"_s}, {u"empfaengerUid"_s, uidB}}));
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().lies(u"projekte/P1"_s)), QString());
+
+    warte(a->dokumente().aktualisiere(
+        u"projekte/P1"_s, {{u"freigegebeneUids"_s, CloudWert::arrayEntfernen({uidB})}}));
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().lies(u"projekte/P1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().aktualisiere(u"projekte/P1"_s, beitreten)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().aktualisiere(u"einladungen/E1"_s,
+                                                             {{u"status"_s, u"ausstehend"_s}})),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().loesche(u"einladungen/E1"_s)),
+              u"permission-denied"_s);
+    warte(a->dokumente().loesche(u"einladungen/E1"_s));
+    EXPECT_FALSE(warte(a->dokumente().lies(u"einladungen/E1"_s)).existiert);
+}
+
+// An outsider's forged project metadata and file leave the victim's project as it was: the
+// metadata can name neither the victim's project nor a file outside the outsider's folder, and
+// the victim's file is his alone.
+TEST_P(CloudVertrag, FremdeProjektMetadatenLassenDasProjektUnberuehrt)
+{
+    auto opfer = neu();
+    auto fremder = neu();
+    const QString uidV = registriere(*opfer, u"v@y.de"_s);
+    const QString uidF = registriere(*fremder, u"f@y.de"_s);
+    const QString datei = u"projekte/"_s + uidV + u"/PB1.json"_s;
+    const CloudMap meta = {{u"id"_s, u"PB1"_s},
+                           {u"eigentuemerId"_s, uidV},
+                           {u"geaendertAm"_s, u"2026-01-15T09:00:00.000"_s},
+                           {u"storagePfad"_s, datei},
+                           {u"freigegebeneUids"_s, CloudListe {}},
+                           {u"vollzugriffUids"_s, CloudListe {}}};
+    (void)warte(opfer->dateien().hochladen("{\"id\":\"PB1\"}", u"application/json"_s, datei));
+    warte(opfer->dokumente().setze(u"projekt_meta/PB1"_s, meta, Schreibart::ersetzen));
+
+    auto &d = fremder->dokumente();
+    auto &f = fremder->dateien();
+    const QByteArray boese = "{\"id\":\"PB1\",\"name\":\"gekapert\"}";
+    auto falsch = [&](const QString &id, const QString &pfad) {
+        return CloudMap {{u"id"_s, id},
+                         {u"eigentuemerId"_s, uidF},
+                         {u"geaendertAm"_s, u"2030-01-01T00:00:00.000"_s},
+                         {u"storagePfad"_s, pfad},
+                         {u"freigegebeneUids"_s, CloudListe {uidV}},
+                         {u"vollzugriffUids"_s, CloudListe {}}};
+    };
+    (void)warte(f.hochladen(boese, u"application/json"_s, u"forumBilder/x.json"_s));
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/X"_s,
+                                         falsch(u"PB1"_s, u"forumBilder/x.json"_s),
+                                         Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/X"_s,
+                                         falsch(u"X"_s, u"forumBilder/x.json"_s),
+                                         Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(d.setze(u"projekt_meta/PB1"_s,
+                                         falsch(u"PB1"_s, u"projekte/"_s + uidF + u"/PB1.json"_s),
+                                         Schreibart::zusammenfuehren)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(
+                  d.setze(u"projekte/X"_s, falsch(u"PB1"_s, QString()), Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(f.hochladen(boese, u"application/json"_s, datei)),
+              u"permission-denied"_s);
+    // What he may write stays in his own folder and under its own id.
+    warte(d.setze(u"projekt_meta/X"_s,
+                  falsch(u"X"_s, u"projekte/"_s + uidF + u"/X.json"_s),
+                  Schreibart::ersetzen));
+
+    EXPECT_EQ(warte(opfer->dokumente().lies(u"projekt_meta/PB1"_s)).daten, meta);
+    EXPECT_EQ(warte(opfer->dateien().herunterladen(datei)), QByteArray("{\"id\":\"PB1\"}"));
+}
+
+// The company document's link to its company is the server's; a new member gets his
+// membership from the server; places are whole numbers within the licence.
+TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
+{
+    auto a = neu();
+    auto b = neu();
+    registriere(*a, u"chef@a.de"_s);
+    registriere(*b, u"chef@b.de"_s);
+    const auto firmaA = cloudtest::firmaAnlegen(a->funktionen(), "A");
+    const auto firmaB = cloudtest::firmaAnlegen(b->funktionen(), "B");
+    EXPECT_EQ(
+        vertragsFehlerCode(a->dokumente().aktualisiere(
+            u"firmenLizenzen/"_s + firmaA.lizenzSchluessel, {{u"firmaId"_s, firmaB.firmaId}})),
+        u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(a->dokumente().aktualisiere(
+                  u"firmenLizenzen/"_s + firmaA.lizenzSchluessel, {{u"plaetze"_s, 5000}})),
+              u"permission-denied"_s);
+    warte(a->dokumente().aktualisiere(u"firmenLizenzen/"_s + firmaA.lizenzSchluessel,
+                                      {{u"name"_s, u"A GmbH"_s}}));
+
+    auto anlegen = [&](const json::Json &slot, const char *email) {
+        return vertragsFehlerCode(
+            a->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                     {{"lizenzSchluessel", json::utf8(firmaA.lizenzSchluessel)},
+                                      {"slotNr", slot},
+                                      {"email", email},
+                                      {"rolle", "monteur"}}));
+    };
+    EXPECT_EQ(anlegen(1e300, "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen(-1e300, "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen(1.5, "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen(0, "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen(51, "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen("1", "m1@a.de"), u"invalid-argument"_s);
+    EXPECT_EQ(anlegen(50, "m1@a.de"), QString());
+
+    const QString passwort = cloudtest::monteurEinladen(
+        a->funktionen(), firmaA.lizenzSchluessel, "m2@a.de", {{"slotNr", 2}});
+    auto monteur = neu();
+    const QString uid = warte(monteur->anmeldung().anmelden(u"m2@a.de"_s, passwort)).uid;
+    const CloudMap mitgliedschaft =
+        warte(monteur->dokumente().lies(u"nutzer_firmen/"_s + uid)).daten;
+    EXPECT_EQ(mitgliedschaft.value(u"firmaId"_s), CloudWert(firmaA.firmaId));
+    EXPECT_EQ(mitgliedschaft.value(u"rolle"_s), CloudWert(u"mitarbeiter"_s));
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().aktualisiere(u"nutzer_firmen/"_s + uid,
+                                                                   {{u"rolle"_s, u"inhaber"_s}})),
+              u"permission-denied"_s);
+    // The company document is for its members.
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaA.firmaId)),
+              QString());
+    EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaB.firmaId)),
+              u"permission-denied"_s);
+}

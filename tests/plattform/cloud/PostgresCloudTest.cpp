@@ -1,0 +1,404 @@
+#include "plattform/cloud/postgres/PostgresCloud.h"
+
+#include "hilfen/TestHilfen.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/PostgresTestServer.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using cloudtest::warte;
+
+namespace {
+
+template <typename T> QString pgFehlerCode(QFuture<T> zukunft)
+{
+    try {
+        warte(zukunft);
+    } catch (const CloudFehler &f) {
+        return f.code();
+    }
+    return {};
+}
+
+// Clients of one test database of the throw-away cluster.
+class PostgresCloudTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+        datenbank = cloudtest::pgNeueDatenbank();
+    }
+
+    std::unique_ptr<PostgresCloud> neu()
+    {
+        PostgresCloudOptionen optionen;
+        optionen.verbindung = datenbank;
+        auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
+        warte(cloud->starte());
+        return cloud;
+    }
+    static QString registriere(PostgresCloud &cloud, const QString &email)
+    {
+        return warte(cloud.anmeldung().registrieren(email, u"geheim123"_s)).uid;
+    }
+    // The account's own database session, without the client: what the database itself allows.
+    PostgresVerbindung roh(const QString &uid)
+    {
+        return PostgresVerbindung(datenbank + u" user="_s + uid + u" password=geheim123"_s);
+    }
+
+    QString datenbank;
+    TestUhr uhr;
+};
+
+CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
+{
+    return {{u"id"_s, id},
+            {u"eigentuemerId"_s, uid},
+            {u"freigegebeneUids"_s, CloudListe {}},
+            {u"vollzugriffUids"_s, CloudListe {}},
+            {u"lizenzSchluessel"_s, schluessel},
+            {u"name"_s, u"Müller"_s}};
+}
+
+} // namespace
+
+// A member of company B cannot read or write company A's documents, files or functions: the
+// database refuses, whether asked through the client or by statements of his own session.
+TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    const QString uidB = registriere(*b, u"chef@b.de"_s);
+    const auto firmaA = cloudtest::firmaAnlegen(a->funktionen(), "A");
+    const auto firmaB = cloudtest::firmaAnlegen(b->funktionen(), "B");
+    const QString k = firmaA.lizenzSchluessel;
+    warte(a->dokumente().setze(u"kunden/KA1"_s, kundeVon(u"KA1"_s, uidA, k), Schreibart::ersetzen));
+    warte(a->dokumente().setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KA1"_s,
+                               kundeVon(u"KA1"_s, uidA, k),
+                               Schreibart::ersetzen));
+    const QString beleg = u"belege/"_s + k + u"/bestellung/B1/a.pdf"_s;
+    (void)warte(a->dateien().hochladen("PDF", u"application/pdf"_s, beleg));
+
+    auto &d = b->dokumente();
+    // documents
+    EXPECT_EQ(pgFehlerCode(d.lies(u"kunden/KA1"_s)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.lies(u"firmen/"_s + firmaA.firmaId)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.lies(u"firmenLizenzen/"_s + k)), u"permission-denied"_s);
+    EXPECT_TRUE(
+        warte(d.abfragen(Abfrage::auf(u"kunden"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, k)))
+            .isEmpty());
+    EXPECT_TRUE(
+        warte(d.abfragen(Abfrage::auf(u"firmen/"_s + firmaA.firmaId + u"/kunden"_s))).isEmpty());
+    EXPECT_EQ(pgFehlerCode(d.setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KB1"_s,
+                                   kundeVon(u"KB1"_s, uidB, k),
+                                   Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.aktualisiere(u"kunden/KA1"_s, {{u"name"_s, u"Meier"_s}})),
+              u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.loesche(u"kunden/KA1"_s)), u"permission-denied"_s);
+    // his own key on a record does not make him a member of A
+    EXPECT_EQ(
+        pgFehlerCode(d.setze(u"kunden/KB2"_s, kundeVon(u"KB2"_s, uidB, k), Schreibart::ersetzen)),
+        u"permission-denied"_s);
+    // files
+    EXPECT_EQ(pgFehlerCode(b->dateien().herunterladen(beleg)), u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(b->dateien().hochladen("X", u"application/pdf"_s, beleg)),
+              u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(b->dateien().loeschen(beleg)), u"permission-denied"_s);
+    // functions
+    EXPECT_EQ(pgFehlerCode(b->funktionen().aufrufen(u"lizenzUidsAbrufen"_s,
+                                                    {{"lizenzSchluessel", json::utf8(k)}})),
+              u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(b->funktionen().aufrufen(u"monteurAnlegen"_s,
+                                                    {{"lizenzSchluessel", json::utf8(k)},
+                                                     {"slotNr", 1},
+                                                     {"email", "m@b.de"},
+                                                     {"rolle", "monteur"}})),
+              u"permission-denied"_s);
+
+    // The same from B's own session, past any client: rows stay hidden, writes are refused.
+    PostgresVerbindung sitzung = roh(uidB);
+    EXPECT_EQ(sitzung
+                  .ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE daten ->> "
+                              "'lizenzSchluessel' = $1"_s,
+                              {PgWert::text(k)})
+                  .text(0, 0),
+              u"0"_s);
+    EXPECT_EQ(sitzung.ausfuehren(u"SELECT count(*) FROM qv.dateien"_s).text(0, 0), u"0"_s);
+    auto refusal = [&](const QString &sql) {
+        try {
+            sitzung.ausfuehren(sql);
+        } catch (const CloudFehler &f) {
+            return f.code();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal(u"INSERT INTO qv.dokumente (pfad, sammlung, gruppe, daten) VALUES "
+                      "('firmenLizenzen/"_s
+                      + firmaB.lizenzSchluessel
+                      + u"X', 'firmenLizenzen', 'firmenLizenzen', '{\"plaetze\": 5000}')"_s),
+              u"permission-denied"_s);
+    EXPECT_EQ(refusal(u"SELECT qv.fn_firma_anlegen('{\"name\": \"X\"}', 'x', 'x')"_s),
+              u"permission-denied"_s);
+    EXPECT_EQ(refusal(u"SELECT * FROM qv.konten"_s), u"permission-denied"_s);
+    // and A's record is as it was
+    EXPECT_EQ(warte(a->dokumente().lies(u"kunden/KA1"_s)).daten, kundeVon(u"KA1"_s, uidA, k));
+}
+
+// Two clients on one server share the company: the fitter the owner invited signs in on his
+// own machine, reads the company's project and its member list, and hears the owner's changes.
+TEST_F(PostgresCloudTest, ZweiRechnerTeilenProjektUndMitglieder)
+{
+    auto chef = neu();
+    const QString uidChef = registriere(*chef, u"chef@a.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    const QString passwort =
+        cloudtest::monteurEinladen(chef->funktionen(), firma.lizenzSchluessel, "max@a.de");
+    const CloudMap projekt = {{u"id"_s, u"P1"_s},
+                              {u"eigentuemerId"_s, uidChef},
+                              {u"freigegebeneUids"_s, CloudListe {}},
+                              {u"vollzugriffUids"_s, CloudListe {}},
+                              {u"lizenzSchluessel"_s, firma.lizenzSchluessel},
+                              {u"name"_s, u"Bürohaus"_s}};
+    warte(chef->dokumente().setze(u"projekte/P1"_s, projekt, Schreibart::ersetzen));
+
+    auto monteur = neu();
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@a.de"_s, passwort)).uid;
+    const auto mitglieder = warte(monteur->dokumente().abfragen(
+        Abfrage::auf(u"firmen/"_s + firma.firmaId + u"/mitglieder"_s).sortiertNach(u"rolle"_s)));
+    ASSERT_EQ(mitglieder.size(), 2);
+    EXPECT_EQ(mitglieder[0].id, uidChef);
+    EXPECT_EQ(mitglieder[1].id, uidMax);
+    EXPECT_EQ(warte(chef->funktionen().aufrufen(
+                        u"lizenzUidsAbrufen"_s,
+                        {{"lizenzSchluessel", json::utf8(firma.lizenzSchluessel)}}))
+                  .at("uids")
+                  .size(),
+              2u);
+
+    QObject kontext;
+    QList<Dokument> gesehen;
+    auto beob = monteur->dokumente().beobachte(
+        u"projekte/P1"_s,
+        &kontext,
+        [&](const Dokument &d) { gesehen.append(d); },
+        [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); });
+    cloudtest::warteBis([&] { return gesehen.size() == 1; });
+    EXPECT_EQ(gesehen[0].daten.value(u"name"_s), CloudWert(u"Bürohaus"_s));
+    EXPECT_EQ(gesehen[0].daten.value(u"serverVersion"_s), CloudWert(1));
+
+    warte(chef->dokumente().aktualisiere(u"projekte/P1"_s, {{u"name"_s, u"Bürohaus Nord"_s}}));
+    cloudtest::warteBis([&] { return gesehen.size() == 2; });
+    EXPECT_EQ(gesehen[1].daten.value(u"name"_s), CloudWert(u"Bürohaus Nord"_s));
+    EXPECT_EQ(gesehen[1].daten.value(u"serverVersion"_s), CloudWert(2));
+    // He may look, not change: the fitter's template gives projects the view right only.
+    EXPECT_EQ(pgFehlerCode(
+                  monteur->dokumente().aktualisiere(u"projekte/P1"_s, {{u"name"_s, u"Meins"_s}})),
+              u"permission-denied"_s);
+}
+
+// A lost listening connection is made again, and the listener gets the state it missed.
+TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uid = registriere(*a, u"a@y.de"_s);
+    warte(b->anmeldung().anmelden(u"a@y.de"_s, u"geheim123"_s));
+    QObject kontext;
+    QList<QList<Dokument>> schnappschuesse;
+    int takte = 0;
+    auto beob = a->dokumente().beobachte(
+        Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid),
+        &kontext,
+        [&](const QList<Dokument> &d) { schnappschuesse.append(d); },
+        [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); });
+    auto takt = a->dokumente().beobachteSynchron(&kontext, [&] { ++takte; }, {});
+    cloudtest::warteBis([&] { return schnappschuesse.size() == 1 && takte >= 1; });
+    EXPECT_TRUE(schnappschuesse[0].isEmpty());
+
+    warte(b->dokumente().setze(u"kunden/K1"_s, kundeVon(u"K1"_s, uid, {}), Schreibart::ersetzen));
+    cloudtest::warteBis([&] { return schnappschuesse.size() == 2; });
+    EXPECT_EQ(schnappschuesse[1].value(0).id, u"K1"_s);
+
+    // The server ends every session of the account; meanwhile the other client writes.
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    su.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1"_s,
+                  {PgWert::text(uid)});
+    while (su.ausfuehren(u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1"_s,
+                         {PgWert::text(uid)})
+               .text(0, 0)
+           != u"0"_s)
+        QThread::msleep(10);
+    warte(b->dokumente().setze(u"kunden/K2"_s, kundeVon(u"K2"_s, uid, {}), Schreibart::ersetzen));
+    // The reconnect waits on the injected clock; each step lets the client try again.
+    for (int versuch = 0; versuch < 500 && schnappschuesse.size() < 3; ++versuch) {
+        uhr.vorspulen(2000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(schnappschuesse.size(), 3);
+    EXPECT_EQ(schnappschuesse.last().size(), 2);
+}
+
+// The preferences choose the backend; a server on the network is reached only over TLS with
+// its certificate checked, a local socket needs none.
+TEST(PostgresCloudOptionen, AusDenEinstellungen)
+{
+    QTemporaryDir tmp;
+    Einstellungen e(tmp.filePath(u"e.db"_s));
+    EXPECT_FALSE(PostgresCloudOptionen::ausEinstellungen(e));
+    e.setzeText(u"cloud_server_host"_s, u"db.firma.de"_s);
+    EXPECT_FALSE(PostgresCloudOptionen::ausEinstellungen(e));
+    e.setzeText(u"cloud_backend"_s, u"server"_s);
+    const auto fern = PostgresCloudOptionen::ausEinstellungen(e);
+    ASSERT_TRUE(fern);
+    EXPECT_EQ(fern->verbindung,
+              u"host='db.firma.de' port='5432' dbname='quorvane' sslmode=verify-full"_s);
+    e.setzeText(u"cloud_server_host"_s, u"/var/run/postgresql"_s);
+    e.setzeGanz(u"cloud_server_port"_s, 5433);
+    e.setzeText(u"cloud_server_datenbank"_s, u"fir'ma"_s);
+    EXPECT_EQ(PostgresCloudOptionen::ausEinstellungen(e)->verbindung,
+              u"host='/var/run/postgresql' port='5433' dbname='fir\\'ma'"_s);
+    e.setzeText(u"cloud_backend"_s, u"heim"_s);
+    EXPECT_FALSE(PostgresCloudOptionen::ausEinstellungen(e));
+}
+
+// Twenty clients on one server each write 500 documents and raise one shared counter 100
+// times: nothing is lost, the counter is exact, and every listener ends on the final state.
+TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
+{
+    constexpr int clients = 20;
+    constexpr int dokumenteJeClient = 500;
+    constexpr int erhoehungenJeClient = 100;
+    std::vector<std::unique_ptr<PostgresCloud>> c;
+    QStringList uids;
+    for (int i = 0; i < clients; ++i) {
+        c.push_back(neu());
+        uids.append(registriere(*c.back(), u"c%1@y.de"_s.arg(i)));
+    }
+    const QString zaehler = u"kunden/Z"_s;
+    warte(c[0]->dokumente().setze(zaehler,
+                                  {{u"id"_s, u"Z"_s},
+                                   {u"eigentuemerId"_s, uids[0]},
+                                   {u"vollzugriffUids"_s, CloudListe(uids.cbegin(), uids.cend())},
+                                   {u"n"_s, 0}},
+                                  Schreibart::ersetzen));
+
+    QObject kontext;
+    std::vector<qint64> zaehlerGesehen(clients, -1);
+    std::vector<qsizetype> eigeneGesehen(clients, -1);
+    std::vector<std::unique_ptr<Beobachtung>> beobachtungen;
+    for (int i = 0; i < clients; ++i) {
+        beobachtungen.push_back(c[i]->dokumente().beobachte(
+            zaehler,
+            &kontext,
+            [&, i](const Dokument &d) { zaehlerGesehen[i] = *d.daten.value(u"n"_s).ganz(); },
+            [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); }));
+        beobachtungen.push_back(c[i]->dokumente().beobachte(
+            Abfrage::auf(u"kunden"_s)
+                .wo(u"eigentuemerId"_s, Vergleich::gleich, uids[i])
+                .wo(u"art"_s, Vergleich::gleich, u"dokument"_s),
+            &kontext,
+            [&, i](const QList<Dokument> &d) { eigeneGesehen[i] = d.size(); },
+            [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); }));
+    }
+
+    QList<QFuture<void>> schreiben;
+    for (int n = 0; n < dokumenteJeClient; ++n) {
+        for (int i = 0; i < clients; ++i) {
+            const QString id = u"D%1_%2"_s.arg(i).arg(n);
+            schreiben.append(c[i]->dokumente().setze(u"kunden/"_s + id,
+                                                     {{u"id"_s, id},
+                                                      {u"eigentuemerId"_s, uids[i]},
+                                                      {u"art"_s, u"dokument"_s},
+                                                      {u"n"_s, n}},
+                                                     Schreibart::ersetzen));
+            if (n < erhoehungenJeClient)
+                schreiben.append(
+                    c[i]->dokumente().aktualisiere(zaehler, {{u"n"_s, CloudWert::erhoehen(1)}}));
+        }
+    }
+    for (const auto &f : std::as_const(schreiben))
+        EXPECT_EQ(pgFehlerCode(f), QString());
+
+    const qint64 soll = clients * erhoehungenJeClient;
+    cloudtest::warteBis([&] {
+        for (int i = 0; i < clients; ++i)
+            if (zaehlerGesehen[i] != soll || eigeneGesehen[i] != dokumenteJeClient)
+                return false;
+        return true;
+    });
+    EXPECT_EQ(warte(c[0]->dokumente().lies(zaehler)).daten.value(u"n"_s), CloudWert(soll));
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    EXPECT_EQ(su.ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE 'kunden/D%'"_s)
+                  .text(0, 0),
+              QString::number(clients * dokumenteJeClient));
+}
+
+// A client that dies in the middle of a transaction leaves nothing of it behind.
+TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
+{
+    auto a = neu();
+    const QString uid = registriere(*a, u"a@y.de"_s);
+    json::Json vorgaenge = json::Json::array();
+    for (int n = 0; n < 50; ++n) {
+        const std::string id = "T" + std::to_string(n);
+        vorgaenge.push_back({{"art", "ersetzen"},
+                             {"pfad", "kunden/" + id},
+                             {"daten", {{"id", id}, {"eigentuemerId", json::utf8(uid)}}}});
+    }
+    QProcess client;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"PGPASSWORD"_s, u"geheim123"_s);
+    umgebung.insert(u"PGAPPNAME"_s, u"qv_absturz"_s);
+    client.setProcessEnvironment(umgebung);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(u"psql"_s, {u"-X"_s, u"-q"_s, datenbank + u" user="_s + uid});
+    ASSERT_TRUE(client.waitForStarted());
+    client.write("BEGIN;\nSELECT qv.schreiben('" + json::schreibe(vorgaenge) + "');\n");
+    ASSERT_TRUE(client.waitForBytesWritten());
+
+    // The writes are done, the commit never comes: the client is killed.
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    auto sitzungen = [&](const QString &zustand) {
+        return su
+            .ausfuehren(
+                u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND "
+                "application_name = 'qv_absturz' AND ($2 = '' OR (state = $2 AND query LIKE "
+                "'SELECT qv.schreiben%'))"_s,
+                {PgWert::text(uid), PgWert::text(zustand)})
+            .text(0, 0);
+    };
+    auto warteAuf = [&](const QString &zustand, const QString &anzahl) {
+        for (int versuch = 0; versuch < 6000 && sitzungen(zustand) != anzahl; ++versuch)
+            QThread::msleep(10);
+        return sitzungen(zustand) == anzahl;
+    };
+    ASSERT_TRUE(warteAuf(u"idle in transaction"_s, u"1"_s)) << client.readAll().toStdString();
+    client.kill();
+    client.waitForFinished();
+    ASSERT_TRUE(warteAuf(QString(), u"0"_s));
+
+    EXPECT_EQ(su.ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE pfad LIKE 'kunden/T%'"_s)
+                  .text(0, 0),
+              u"0"_s);
+    EXPECT_TRUE(warte(a->dokumente().abfragen(
+                          Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
+                    .isEmpty());
+}

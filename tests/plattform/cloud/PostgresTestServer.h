@@ -1,0 +1,78 @@
+#pragma once
+
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+// The throw-away PostgreSQL cluster of scripts/test.sh: its superuser's connection string
+// arrives in QV_PG_TEST, and the template database "quorvane_vorlage" holds the schema. Each
+// test takes a database of its own, made from the template.
+namespace cloudtest {
+
+inline std::optional<QString> pgTestServer()
+{
+    const QString verbindung = qEnvironmentVariable("QV_PG_TEST");
+    return verbindung.isEmpty() ? std::nullopt : std::optional(verbindung);
+}
+
+// Without the cluster the server's tests are skipped, except in CI, where they must run.
+#define QV_PG_TESTSERVER_ODER_UEBERSPRINGEN()                                                      \
+    do {                                                                                           \
+        if (!cloudtest::pgTestServer()) {                                                          \
+            if (qEnvironmentVariable("CI") == QStringLiteral("true"))                              \
+                FAIL() << "QV_PG_TEST fehlt: scripts/test.sh startet den Test-Cluster";            \
+            GTEST_SKIP() << "QV_PG_TEST fehlt: kein PostgreSQL-Test-Cluster (scripts/test.sh)";    \
+        }                                                                                          \
+    } while (false)
+
+// A connection string without dbname: the server part of QV_PG_TEST.
+inline QString pgServerTeil()
+{
+    QStringList teile;
+    for (const QString &teil : pgTestServer().value_or(QString()).split(u' ', Qt::SkipEmptyParts))
+        if (!teil.startsWith(QStringLiteral("dbname="))
+            && !teil.startsWith(QStringLiteral("user=")))
+            teile.append(teil);
+    return teile.join(u' ');
+}
+
+// A fresh database with the schema; answers the connection string clients use (no user).
+inline QString pgNeueDatenbank()
+{
+    static QAtomicInteger<int> zaehler;
+    const QString name = QStringLiteral("qv_test_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(zaehler.fetchAndAddRelaxed(1));
+    PostgresVerbindung su(*pgTestServer());
+    su.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE quorvane_vorlage").arg(name));
+    return pgServerTeil() + QStringLiteral(" dbname=") + name;
+}
+
+// The superuser on a test database.
+inline QString pgAlsPruefer(const QString &datenbank)
+{
+    return datenbank + QStringLiteral(" user=qv_pruefer");
+}
+
+// Documents written with the server's rights, as the server functions write them.
+inline void pgAlsServerSchreiben(const QString &datenbank,
+                                 const QList<QPair<QString, CloudMap>> &dokumente)
+{
+    PostgresVerbindung su(pgAlsPruefer(datenbank));
+    su.ausfuehren(QStringLiteral("BEGIN"));
+    su.ausfuehren(QStringLiteral("SET LOCAL ROLE qv_verwalter"));
+    for (const auto &[pfad, daten] : dokumente)
+        su.ausfuehren(QStringLiteral("SELECT qv.server_setzen($1, $2::jsonb)"),
+                      {PgWert::text(pfad), PgWert {heim::kodiere(daten), false}});
+    su.ausfuehren(QStringLiteral("COMMIT"));
+}
+
+} // namespace cloudtest
