@@ -37,7 +37,7 @@ TEST(KundenDatenbank, NeueDateiHatVersion17UndAlleSpalten)
     EXPECT_EQ(db->version(), 17);
     EXPECT_EQ(db->spalten(u"kunden"_s), kundendb::kundenTabelle().spaltenNamen());
     EXPECT_EQ(db->spalten(u"kunden"_s).size(), 67);
-    // the spec's 13 and 8 columns and the mark of rows already sent
+    // the stored 13 and 8 columns and the mark of rows already sent
     EXPECT_EQ(db->spalten(u"aktivitaeten"_s).size(), 14);
     EXPECT_EQ(db->spalten(u"kunde_aenderungen"_s).size(), 9);
 }
