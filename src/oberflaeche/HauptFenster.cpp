@@ -127,7 +127,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   m_konto.nutzerprofil(),
                                                   kontext.einstellungen(),
                                                   kontext.uhr(),
-                                                  kontext.pfade().cache + u"/kartenkacheln"_s},
+                                                  kontext.pfade().cache + u"/kartenkacheln"_s,
+                                                  &kontext.kunden().liste()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     kundenseiten::registriereSeiten(*m_router,

@@ -12,6 +12,7 @@
 #include "plattform/geo/Standortquelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projektseiten/KundenListeDienst.h"
 #include "provider/projektseiten/ProjektUmfeld.h"
 
 #include <QNetworkAccessManager>
@@ -50,6 +51,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                              quellen.kachelOrdner});
     m_standort = std::make_unique<KeineStandortquelle>();
     m_belege = std::make_unique<KeineBelege>();
+    if (quellen.kunden)
+        m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
     m_dienste =
         std::make_unique<ProjektSeitenDienste>(ProjektSeitenDienste {quellen.projekte.liste(),
                                                                      quellen.projekte.operationen(),
@@ -61,7 +64,7 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                                                                      *m_standort,
                                                                      *m_kacheln,
                                                                      *m_belege,
-                                                                     nullptr,
+                                                                     m_kunden.get(),
                                                                      nullptr});
 }
 

@@ -9,6 +9,7 @@
 
 class Einstellungen;
 class FirmaBereich;
+class KundenListeNotifier;
 class NutzerprofilNotifier;
 class ProjekteBereich;
 class QNetworkAccessManager;
@@ -29,6 +30,8 @@ public:
         Uhr &uhr;
         // where map tiles are kept
         QString kachelOrdner;
+        // none: the pages leave the customer parts out
+        KundenListeNotifier *kunden = nullptr;
     };
 
     // Preference keys of the outside services the pages use.
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<class KachelSpeicher> m_kacheln;
     std::unique_ptr<class Standortquelle> m_standort;
     std::unique_ptr<class BelegQuelle> m_belege;
+    std::unique_ptr<class KundenDienst> m_kunden;
     std::unique_ptr<ProjektSeitenDienste> m_dienste;
 };
 
