@@ -2,6 +2,7 @@
 
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/kunden/KundenListenModell.h"
 #include "provider/kunden/KundenSuche.h"
@@ -61,25 +62,20 @@ void KundenKachel::paint(QPainter *maler,
     const KundeModel *k = modell ? modell->kunde(index.row()) : nullptr;
     if (!k)
         return;
-    const QWidget *widget = option.widget;
+    const QWidget *widget = option.widget ? option.widget->window() : nullptr;
     const bool dunkel = AppDesign::istDunkel(widget);
     const bool ueberfaellig = !k->archiviert && k->kontaktUeberfaellig(modell->jetzt());
 
     maler->save();
     maler->setRenderHint(QPainter::Antialiasing);
-    const QRectF karte = QRectF(option.rect).adjusted(0, 0, 0, -kundenKachelAbstand);
-    QPainterPath pfad;
-    pfad.addRoundedRect(karte.adjusted(0.5, 0.5, -0.5, -0.5), eckRadius, eckRadius);
-    QColor flaeche = option.palette.color(QPalette::Base);
-    if (option.state & QStyle::State_Selected)
-        flaeche = AppDesign::tonFarbe(Ton::primaer, dunkel).lighter(dunkel ? 60 : 190);
-    else if (option.state & QStyle::State_MouseOver)
-        flaeche = flaeche.darker(dunkel ? 80 : 104);
-    maler->fillPath(pfad, flaeche);
-    QColor rand = ueberfaellig ? AppDesign::tonFarbe(Ton::fehler, dunkel)
-                               : option.palette.color(QPalette::Mid);
-    maler->setPen(QPen(rand, ueberfaellig ? 1.5 : 1.0));
-    maler->drawPath(pfad);
+    const QRectF karte = design::maleKachel(
+        *maler,
+        option,
+        {static_cast<qreal>(eckRadius),
+         kundenKachelAbstand,
+         ueberfaellig ? std::optional(AppDesign::tonFarbe(Ton::fehler, dunkel)) : std::nullopt,
+         ueberfaellig ? 1.5 : 1.0,
+         false});
     if (k->archiviert)
         maler->setOpacity(0.6);
 

@@ -1,11 +1,11 @@
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +17,6 @@ constexpr int kachelRadius = 16;
 constexpr int punktDurchmesser = 8;
 constexpr int kachelInnen = 16;
 constexpr int rechteSpalte = 170;
-// the selected tile: accent tint and a stronger border
-constexpr double auswahlTon = 0.15;
-constexpr double randTon = 0.10;
 
 } // namespace
 
@@ -37,31 +34,14 @@ void ProjektKachelDelegat::paint(QPainter *maler,
     const QWidget *w = option.widget ? option.widget->window() : nullptr;
     const bool dunkel = AppDesign::istDunkel(w);
     const bool ausgewaehlt = index.data(ProjektListenModell::ausgewaehltRolle).toBool();
-    const bool schwebend = option.state & QStyle::State_MouseOver;
     const QColor akzent = QColor::fromRgba(farbe::primaer);
     const QColor primaer = AppDesign::textPrimaer(w);
     const QColor sekundaer = AppDesign::textSekundaer(w);
 
     maler->save();
     maler->setRenderHint(QPainter::Antialiasing);
-    const QRectF kachel = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kachelAbstand);
-    QPainterPath form;
-    form.addRoundedRect(kachel, kachelRadius, kachelRadius);
-    QColor grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkel : farbe::weiss);
-    if (schwebend && !ausgewaehlt)
-        grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkelErhoben : farbe::seiteHell);
-    maler->fillPath(form, grund);
-    QColor rand = akzent;
-    if (ausgewaehlt) {
-        QColor ton = akzent;
-        ton.setAlphaF(auswahlTon);
-        maler->fillPath(form, ton);
-        maler->setPen(QPen(akzent, 1.5));
-    } else {
-        rand.setAlphaF(dunkel ? randTon : 2 * randTon);
-        maler->setPen(QPen(rand, 1.0));
-    }
-    maler->drawPath(form);
+    const QRectF kachel = design::maleKachel(
+        *maler, option, {kachelRadius, kachelAbstand, std::nullopt, 1.0, ausgewaehlt});
 
     int x = static_cast<int>(kachel.left()) + kachelInnen;
     const int mitte = static_cast<int>(kachel.center().y());

@@ -1,0 +1,51 @@
+#include "oberflaeche/design/ListenKachel.h"
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+namespace design {
+
+namespace {
+// the selected card: accent tint and a stronger border
+constexpr double kachelAuswahlTon = 0.15;
+constexpr double kachelRandTon = 0.10;
+} // namespace
+
+QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const KachelForm &form)
+{
+    const QWidget *fenster = option.widget ? option.widget->window() : nullptr;
+    const bool dunkel = AppDesign::istDunkel(fenster);
+    const bool ausgewaehlt = form.ausgewaehlt || (option.state & QStyle::State_Selected);
+    const bool schwebend = option.state & QStyle::State_MouseOver;
+    const QColor akzent = QColor::fromRgba(farbe::primaer);
+
+    const QRectF karte = QRectF(option.rect).adjusted(0, 0, 0, -form.abstandUnten);
+    QPainterPath pfad;
+    pfad.addRoundedRect(karte.adjusted(0.5, 0.5, -0.5, -0.5), form.radius, form.radius);
+    QColor grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkel : farbe::weiss);
+    if (schwebend && !ausgewaehlt)
+        grund = QColor::fromRgba(dunkel ? farbe::flaecheDunkelErhoben : farbe::seiteHell);
+    maler.fillPath(pfad, grund);
+    QPen rand(akzent, form.randBreite);
+    if (ausgewaehlt) {
+        QColor ton = akzent;
+        ton.setAlphaF(kachelAuswahlTon);
+        maler.fillPath(pfad, ton);
+        rand.setWidthF(1.5);
+    } else if (form.rand) {
+        rand.setColor(*form.rand);
+    } else {
+        QColor leise = akzent;
+        leise.setAlphaF(dunkel ? kachelRandTon : 2 * kachelRandTon);
+        rand.setColor(leise);
+    }
+    maler.setPen(rand);
+    maler.drawPath(pfad);
+    return karte;
+}
+
+} // namespace design

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+#include <optional>
+
+class QPainter;
+class QStyleOptionViewItem;
+
+// The card under one row of a painted list (projects, customers): surface by theme and state
+// (hover, selected), the border, the gap to the next row.
+namespace design {
+
+struct KachelForm
+{
+    qreal radius = 12;
+    int abstandUnten = 8;
+    // a border that says something (overdue, ...); none: the quiet border of the theme
+    std::optional<QColor> rand;
+    qreal randBreite = 1.0;
+    // a row the list marks as chosen itself, beside the view's own selection
+    bool ausgewaehlt = false;
+};
+
+// Paints the card of `option`'s row and gives its rectangle. The theme is read from the list's
+// window: a styled list keeps the palette it was polished with.
+QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const KachelForm &form);
+
+} // namespace design
