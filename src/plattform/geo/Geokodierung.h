@@ -43,16 +43,6 @@ struct GpsAdresseErgebnis
     bool operator==(const GpsAdresseErgebnis &) const = default;
 };
 
-// The first hit of an address search.
-struct AdressTreffer
-{
-    QString plz;
-    QString ort;
-    std::optional<GeoPosition> position;
-
-    bool operator==(const AdressTreffer &) const = default;
-};
-
 // Address search and reverse look-up over HTTP GET with JSON answers. Every request has a time
 // limit; reverse look-ups leave at least a second apart, as public services demand. Failures
 // fail the future with Fehler and a German text.
