@@ -1,5 +1,7 @@
 #include "kern/json/Schema.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <mutex>
 
@@ -7,25 +9,41 @@ using namespace Qt::StringLiterals;
 
 namespace json {
 
-LeseKontext LeseKontext::feld(const std::string &schluessel) const
+LeseKontext LeseKontext::feld(std::string_view s) const &
 {
-    return {pfad + QLatin1Char('.') + text(schluessel), warnungen};
+    return {QString(), warnungen, this, s, -1};
 }
 
-LeseKontext LeseKontext::element(qsizetype index) const
+LeseKontext LeseKontext::element(qsizetype i) const &
 {
-    return {pfad + QLatin1Char('[') + QString::number(index) + QLatin1Char(']'), warnungen};
+    return {QString(), warnungen, this, {}, i};
+}
+
+QString LeseKontext::pfad() const
+{
+    QVarLengthArray<const LeseKontext *, 16> schritte;
+    const LeseKontext *k = this;
+    for (; k->eltern; k = k->eltern)
+        schritte.append(k);
+    QString p = k->wurzel;
+    for (auto it = schritte.crbegin(); it != schritte.crend(); ++it) {
+        if ((*it)->index >= 0)
+            p += QLatin1Char('[') + QString::number((*it)->index) + QLatin1Char(']');
+        else
+            p += QLatin1Char('.') + QString::fromUtf8((*it)->schluessel);
+    }
+    return p;
 }
 
 void LeseKontext::fehler(const QString &meldung) const
 {
-    throw LeseFehler(pfad, meldung);
+    throw LeseFehler(pfad(), meldung);
 }
 
 void LeseKontext::warne(const QString &meldung) const
 {
     if (warnungen)
-        warnungen->append({pfad, meldung});
+        warnungen->append({pfad(), meldung});
 }
 
 namespace detail {
@@ -66,7 +84,7 @@ QString leseName(const Json &j, const LeseKontext &k)
 
 void unbekannterName(const QString &name, const LeseKontext &k)
 {
-    throw UnbekannterName(k.pfad, u"Unbekannter Wert \""_s + name + QLatin1Char('"'));
+    throw UnbekannterName(k.pfad(), u"Unbekannter Wert \""_s + name + QLatin1Char('"'));
 }
 
 } // namespace detail
@@ -171,7 +189,7 @@ FeldKern::Ersatz FeldKern::ersatzNach(const LeseKontext &unter,
     } catch (const LeseFehler &fehler) {
         // Only a name of this very value counts as unknown, not one inside a nested record.
         const bool unbekannterName = dynamic_cast<const UnbekannterName *>(&fehler) != nullptr
-            && fehler.pfad() == unter.pfad;
+            && fehler.pfad() == unter.pfad();
         Ersatz ersatz = Ersatz::standard;
         if (unbekannterName && hatUnbekannt)
             ersatz = Ersatz::unbekannt;

@@ -44,9 +44,10 @@ void alteLeuchtenUebernehmen(E &etage, const json::Json &o, const json::LeseKont
     QList<LeuchtenInstanz> neu;
     const auto wege = o.find("rettungswege");
     if (wege != o.end() && wege->is_array()) {
+        const json::LeseKontext wegeK = k.feld("rettungswege");
         qsizetype i = 0;
         for (const json::Json &weg : *wege) {
-            const json::LeseKontext wk = k.feld("rettungswege").element(i++);
+            const json::LeseKontext wk = wegeK.element(i++);
             const auto alt = weg.find("notleuchten");
             if (alt == weg.end() || !alt->is_array())
                 continue;
@@ -54,9 +55,10 @@ void alteLeuchtenUebernehmen(E &etage, const json::Json &o, const json::LeseKont
             if (id == weg.end() || id->is_null())
                 wk.feld("id").fehler(u"Pflichtfeld fehlt"_s);
             const QString wegId = json::Art<QString>::lese(*id, wk.feld("id"));
+            const json::LeseKontext alteK = wk.feld("notleuchten");
             qsizetype j = 0;
             for (const json::Json &l : *alt) {
-                const json::LeseKontext lk = wk.feld("notleuchten").element(j++);
+                const json::LeseKontext lk = alteK.element(j++);
                 neu.append(json::lese<LeuchtenInstanz>(
                     projekt::notleuchteAlsPlatzierung(l, wegId, lk), lk));
             }

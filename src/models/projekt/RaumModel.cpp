@@ -70,8 +70,10 @@ void umrissPruefen(const RaumModel &r, const json::LeseKontext &k)
 {
     for (qsizetype i = 0; i < r.polygon.size(); ++i) {
         const QPointF &p = r.polygon[i];
-        if (std::abs(p.x()) > groessteKoordinate || std::abs(p.y()) > groessteKoordinate)
-            k.feld("polygon").element(i).fehler(u"Koordinate außerhalb jeder Gebäudegröße"_s);
+        if (std::abs(p.x()) > groessteKoordinate || std::abs(p.y()) > groessteKoordinate) {
+            const json::LeseKontext polygonK = k.feld("polygon");
+            polygonK.element(i).fehler(u"Koordinate außerhalb jeder Gebäudegröße"_s);
+        }
     }
 }
 

@@ -88,21 +88,9 @@ bool ProjektListeSync::aktuell(quint64 generation) const
     return generation == m_halter.nutzerGeneration();
 }
 
-QByteArray ProjektListeSync::inhaltsHash(const ProjektModel &projekt)
-{
-    return QCryptographicHash::hash(json::schreibe(json::schreibe(projekt)),
-                                    QCryptographicHash::Sha1);
-}
-
 QByteArray ProjektListeSync::hashVon(const ProjektModel &projekt) const
 {
-    // Unchanged copies share their trees, so the comparison is cheap where it matters.
-    if (const auto it = m_hashes.constFind(projekt.id);
-        it != m_hashes.cend() && it->first == projekt)
-        return it->second;
-    const QByteArray hash = inhaltsHash(projekt);
-    m_hashes.insert(projekt.id, {projekt, hash});
-    return hash;
+    return m_sync.inhaltsHash(projekt);
 }
 
 void ProjektListeSync::imAbgleich(const ProjektModel &projekt)

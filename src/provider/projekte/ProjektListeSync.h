@@ -61,8 +61,6 @@ public:
     // rule drops stays in the list as a marked copy beside it, and the conflict is reported.
     // True when the list changed.
     bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
-    // SHA-1 of the project's compact JSON.
-    [[nodiscard]] static QByteArray inhaltsHash(const ProjektModel &projekt);
 
 private:
     // Leaves out the projects changed here and in the cloud since they were last in step; their
@@ -92,7 +90,6 @@ private:
     ProjektSyncService m_sync;
     QString m_lizenzSchluessel;
     QStringList m_vorgemerkt;
-    mutable QHash<QString, std::pair<ProjektModel, QByteArray>> m_hashes;
     // Continuations run on the thread that owns the sync and end with it.
     QObject m_wache;
 };

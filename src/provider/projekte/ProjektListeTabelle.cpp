@@ -11,8 +11,13 @@ namespace {
 // Nobody signed in is the user "": the statements take a null text, which Qt binds as NULL, as "".
 const DatenbankSchema &projektListenSchema()
 {
+    // Without it SQLite sorts the list's rows, and with them every project's text, on each load.
+    static const auto reihenfolgeIndex = [](Datenbank &db) {
+        db.ausfuehren(u"CREATE INDEX IF NOT EXISTS projekte_reihenfolge "
+                      "ON projekte (uid, position, schluessel)"_s);
+    };
     static const DatenbankSchema s {
-        1,
+        2,
         [](Datenbank &db) {
             // The list loading in the background and a second connection may find the new file
             // empty at the same moment: creating is safe to repeat.
@@ -24,8 +29,9 @@ const DatenbankSchema &projektListenSchema()
             db.ausfuehren(u"CREATE TABLE IF NOT EXISTS abgleich ("
                           "uid TEXT NOT NULL, id TEXT NOT NULL, geaendertUs INTEGER NOT NULL, "
                           "hash BLOB NOT NULL, PRIMARY KEY (uid, id))"_s);
+            reihenfolgeIndex(db);
         },
-        {},
+        {{2, reihenfolgeIndex}},
         {},
         {},
     };

@@ -9,11 +9,27 @@
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SatzIdentitaet.h"
 
+#include <QCryptographicHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+struct ProjektSyncService::Hashes
+{
+    QMutex sperre;
+    QHash<QString, std::pair<ProjektModel, QByteArray>> werte;
+
+    void merke(const ProjektModel &projekt, const QByteArray &hash)
+    {
+        const QMutexLocker halt(&sperre);
+        werte.insert(projekt.id, {projekt, hash});
+    }
+};
 
 namespace {
 
@@ -91,10 +107,44 @@ metaLesen(Dokumente &dokumente, const QString &uid, QObject *wache)
     return zukunft;
 }
 
+// The project file as it goes up, and its content hash.
+struct ProjektText
+{
+    QByteArray bytes;
+    QByteArray hash;
+};
+
+ProjektText projektText(const ProjektModel &projekt)
+{
+    ProjektText t {json::schreibe(json::schreibe(projekt)), {}};
+    t.hash = QCryptographicHash::hash(t.bytes, QCryptographicHash::Sha1);
+    return t;
+}
+
+// Reading a downloaded project takes about a second per 30 MB: done in a worker, which also
+// hashes it, because the sync asks for the hash of every version it takes in.
+QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
+                                   const QString &pfad,
+                                   const std::shared_ptr<ProjektSyncService::Hashes> &hashes)
+{
+    return download.then(QtFuture::Launch::Async,
+                         [pfad, hashes](const std::optional<QByteArray> &bytes) {
+                             if (!bytes)
+                                 throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
+                             const json::Json j = json::lies(*bytes);
+                             if (!j.is_object())
+                                 throw Fehler(u"Kein JSON-Objekt"_s);
+                             ProjektModel projekt = json::lese<ProjektModel>(j);
+                             hashes->merke(projekt, projektText(projekt).hash);
+                             return projekt;
+                         });
+}
+
 struct Download
 {
     StorageService &speicher;
     QObject *wache;
+    std::shared_ptr<ProjektSyncService::Hashes> hashes;
     QHash<QString, Zeitpunkt> lokaleZeiten;
     QList<CloudMap> eintraege;
     QList<ProjektModel> ergebnis;
@@ -120,23 +170,15 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
             ++nr;
             continue;
         }
-        d->speicher.herunterladenBytes(pfad).then(
-            d->wache, [d, nr, pfad, id](QFuture<std::optional<QByteArray>> f) {
+        projektLesen(d->speicher.herunterladenBytes(pfad), pfad, d->hashes)
+            .then(d->wache, [d, nr, pfad, id](QFuture<ProjektModel> f) {
                 try {
-                    const std::optional<QByteArray> bytes = f.result();
-                    if (bytes) {
-                        try {
-                            const json::Json j = json::lies(*bytes);
-                            if (!j.is_object())
-                                throw Fehler(u"Kein JSON-Objekt"_s);
-                            ProjektModel projekt = json::lese<ProjektModel>(j);
-                            cloud::pruefeSatzId(id, projekt.id);
-                            d->ergebnis.append(std::move(projekt));
-                        } catch (const std::exception &e) {
-                            logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s + pfad
-                                           + u"): "_s + fehlerText(e));
-                        }
-                    }
+                    ProjektModel projekt = f.result();
+                    cloud::pruefeSatzId(id, projekt.id);
+                    d->ergebnis.append(std::move(projekt));
+                } catch (const std::exception &e) {
+                    logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s + pfad + u"): "_s
+                                   + fehlerText(e));
                 } catch (...) {}
                 datei(d, nr + 1);
             });
@@ -153,6 +195,7 @@ ProjektSyncService::ProjektSyncService(Dokumente &dokumente,
     : m_dokumente(dokumente)
     , m_anmeldung(anmeldung)
     , m_speicher(dateien, anmeldung)
+    , m_hashes(std::make_shared<Hashes>())
 {}
 
 QString ProjektSyncService::storagePfad(const QString &uid, const QString &projektId)
@@ -168,58 +211,72 @@ bool ProjektSyncService::darfSchreiben(const ProjektModel &projekt, const QStrin
         || projekt.vollzugriffUids.contains(uid);
 }
 
+QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
+{
+    {
+        const QMutexLocker halt(&m_hashes->sperre);
+        // Unchanged copies share their trees, so the comparison is cheap where it matters.
+        if (const auto it = m_hashes->werte.constFind(projekt.id);
+            it != m_hashes->werte.cend() && it->first == projekt)
+            return it->second;
+    }
+    const QByteArray hash = projektText(projekt).hash;
+    m_hashes->merke(projekt, hash);
+    return hash;
+}
+
 QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
 {
     const auto nutzer = m_anmeldung.nutzer();
     if (!nutzer || !darfSchreiben(projekt, nutzer->uid))
         return QtFuture::makeReadyFuture();
     const QString uid = nutzer->uid;
-    QFuture<void> lauf;
-    if (!projekt.eigentuemerId.isEmpty() && projekt.eigentuemerId != uid) {
-        // A member with full access writes the owner's file (the rules grant it through the
-        // project's record) and only the listing fields of the record: a whole project would
-        // outgrow what a document may hold. Owner and sharing lists are the owner's.
-        const QString pfad = storagePfad(projekt.eigentuemerId, projekt.id);
-        const QByteArray bytes = json::schreibe(json::schreibe(projekt));
-        const CloudMap felder = {
-            {u"name"_s, projekt.name},
-            {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
-            {u"storagePfad"_s, pfad},
-        };
-        Dokumente *dokumente = &m_dokumente;
-        lauf =
-            m_speicher.hochladenBytes(bytes, u"application/json"_s, pfad)
-                .then(&m_wache,
-                      [dokumente, pfad, felder, id = projekt.id](std::optional<QString> adresse) {
-                          if (!adresse)
-                              throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                          return dokumente->aktualisiere(sammlungen::projekte + u'/' + id, felder);
-                      })
-                .unwrap();
-    } else {
-        const QString pfad = storagePfad(uid, projekt.id);
-        const QByteArray bytes = json::schreibe(json::schreibe(projekt));
-        const CloudMap meta = {
-            {u"id"_s, projekt.id},
-            {u"name"_s, projekt.name},
-            {u"eigentuemerId"_s, projekt.eigentuemerId.isEmpty() ? uid : projekt.eigentuemerId},
-            {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
-            {u"storagePfad"_s, pfad},
-            {u"freigegebeneUids"_s, projekt.freigegebeneUids},
-            {u"vollzugriffUids"_s, projekt.vollzugriffUids},
-        };
-        Dokumente *dokumente = &m_dokumente;
-        lauf = m_speicher.hochladenBytes(bytes, u"application/json"_s, pfad)
-                   .then(&m_wache,
-                         [dokumente, pfad, meta, id = projekt.id](std::optional<QString> adresse) {
-                             if (!adresse)
-                                 throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                             return dokumente->setze(sammlungen::projektMeta + u'/' + id,
-                                                     meta,
-                                                     Schreibart::zusammenfuehren);
-                         })
-                   .unwrap();
-    }
+    // A member with full access writes the owner's file (the rules grant it through the
+    // project's record) and only the listing fields of the record: a whole project would
+    // outgrow what a document may hold. Owner and sharing lists are the owner's.
+    const bool fremd = !projekt.eigentuemerId.isEmpty() && projekt.eigentuemerId != uid;
+    const QString pfad = storagePfad(fremd ? projekt.eigentuemerId : uid, projekt.id);
+    const QString id = projekt.id;
+    const QString dokument =
+        fremd ? sammlungen::projekte + u'/' + id : sammlungen::projektMeta + u'/' + id;
+    const CloudMap felder = fremd ? CloudMap {
+        {u"name"_s, projekt.name},
+        {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+        {u"storagePfad"_s, pfad},
+    } : CloudMap {
+        {u"id"_s, id},
+        {u"name"_s, projekt.name},
+        {u"eigentuemerId"_s, projekt.eigentuemerId.isEmpty() ? uid : projekt.eigentuemerId},
+        {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+        {u"storagePfad"_s, pfad},
+        {u"freigegebeneUids"_s, projekt.freigegebeneUids},
+        {u"vollzugriffUids"_s, projekt.vollzugriffUids},
+    };
+    StorageService *speicher = &m_speicher;
+    Dokumente *dokumente = &m_dokumente;
+    QObject *wache = &m_wache;
+    QFuture<ProjektText> text = QtConcurrent::run([projekt, hashes = m_hashes] {
+        ProjektText t = projektText(projekt);
+        hashes->merke(projekt, t.hash);
+        return t;
+    });
+    QFuture<void> lauf =
+        text.then(
+                wache,
+                [speicher, dokumente, wache, pfad, dokument, felder, fremd](const ProjektText &t) {
+                    return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
+                        .then(wache,
+                              [dokumente, pfad, dokument, felder, fremd](
+                                  std::optional<QString> adresse) {
+                                  if (!adresse)
+                                      throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
+                                  return fremd ? dokumente->aktualisiere(dokument, felder)
+                                               : dokumente->setze(
+                                                   dokument, felder, Schreibart::zusammenfuehren);
+                              })
+                        .unwrap();
+                })
+            .unwrap();
     return lauf.then(QtFuture::Launch::Sync, uploadFehlerMelden);
 }
 
@@ -229,30 +286,28 @@ ProjektSyncService::herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten,
     StorageService *speicher = &m_speicher;
     QObject *wache = &m_wache;
     return metaLesen(m_dokumente, uid, wache)
-        .then(
-            wache,
-            [speicher, wache, lokaleZeiten](const std::optional<QList<CloudMap>> &eintraege) {
-                auto d = std::make_shared<Download>(Download {
-                    *speicher, wache, lokaleZeiten, eintraege.value_or(QList<CloudMap>()), {}, {}});
-                d->versprechen.start();
-                QFuture<QList<ProjektModel>> zukunft = d->versprechen.future();
-                datei(d, 0);
-                return zukunft;
-            })
+        .then(wache,
+              [speicher, wache, hashes = m_hashes, lokaleZeiten](
+                  const std::optional<QList<CloudMap>> &eintraege) {
+                  auto d =
+                      std::make_shared<Download>(Download {*speicher,
+                                                           wache,
+                                                           hashes,
+                                                           lokaleZeiten,
+                                                           eintraege.value_or(QList<CloudMap>()),
+                                                           {},
+                                                           {}});
+                  d->versprechen.start();
+                  QFuture<QList<ProjektModel>> zukunft = d->versprechen.future();
+                  datei(d, 0);
+                  return zukunft;
+              })
         .unwrap();
 }
 
 QFuture<ProjektModel> ProjektSyncService::dateiLesen(const QString &storagePfad)
 {
-    return m_speicher.herunterladenBytes(storagePfad)
-        .then(&m_wache, [storagePfad](const std::optional<QByteArray> &bytes) {
-            if (!bytes)
-                throw Fehler(u"Projektdatei nicht geladen: "_s + storagePfad);
-            const json::Json j = json::lies(*bytes);
-            if (!j.is_object())
-                throw Fehler(u"Kein JSON-Objekt"_s);
-            return json::lese<ProjektModel>(j);
-        });
+    return projektLesen(m_speicher.herunterladenBytes(storagePfad), storagePfad, m_hashes);
 }
 
 CloudMap ProjektSyncService::projektDokument(const ProjektModel &projekt,

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Anmeldung;
@@ -30,10 +31,16 @@ public:
     [[nodiscard]] static bool darfSchreiben(const ProjektModel &projekt, const QString &uid);
 
     // Owner and not yet owned projects: the file, then the metadata document. A user with full
-    // access cannot write into the owner's file folder; his change goes into the project's
-    // document in `projekte`, which the owner's sync reads. Anyone else: nothing. Failures are
-    // logged and then fail the future.
+    // access writes the owner's file and the listing fields of the project's document in
+    // `projekte`. Anyone else: nothing. Failures are logged and then fail the future. The file is
+    // written in a worker, so a large project never holds up the window.
     QFuture<void> hochladen(const ProjektModel &projekt);
+
+    // SHA-1 of the project's compact JSON. Projects that went up or came down through this
+    // service were hashed in the worker that wrote or read them; others are hashed here.
+    [[nodiscard]] QByteArray inhaltsHash(const ProjektModel &projekt) const;
+    // project id → the version last hashed and its hash; workers add to it
+    struct Hashes;
 
     // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
     // does not hold. Never fails; a file that cannot be fetched or read is left out.
@@ -57,6 +64,7 @@ private:
     Dokumente &m_dokumente;
     const Anmeldung &m_anmeldung;
     StorageService m_speicher;
+    std::shared_ptr<Hashes> m_hashes;
     // Continuations run on the thread that owns the service and end with it.
     QObject m_wache;
 };
