@@ -136,7 +136,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                      kontext.firma().rechte(),
                                      kontext.uhr(),
                                      *urlOeffner,
-                                     kontext.kunden().adressSuche(),
+                                     projektSeiten->dienste().geo,
                                      &kontext.projekte().liste(),
                                      kontext.pfade().dokumente});
 

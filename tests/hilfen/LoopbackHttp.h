@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
         QByteArray typ = "application/json";
         // never answer, for time-outs
         bool schweigen = false;
+        // answer this much later, for answers that overtake each other
+        int verzoegerungMs = 0;
     };
 
     explicit LoopbackHttp(std::function<Antwort(const Anfrage &)> antwort)
@@ -81,7 +84,10 @@ private:
                 text += "Content-Type: " + antwort.typ + "\r\n";
                 text += "Content-Length: " + QByteArray::number(antwort.koerper.size()) + "\r\n";
                 text += "\r\n" + antwort.koerper;
-                s->write(text);
+                if (antwort.verzoegerungMs > 0)
+                    QTimer::singleShot(antwort.verzoegerungMs, s, [s, text] { s->write(text); });
+                else
+                    s->write(text);
             }
         });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

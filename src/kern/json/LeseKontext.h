@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace json {
 
@@ -19,6 +20,12 @@ template <typename R> class Schema;
 // needs it, not for each of the millions of values a large project holds.
 struct LeseKontext
 {
+    LeseKontext() = default;
+    LeseKontext(QString wurzelPfad, Warnungen *nachsicht = nullptr)
+        : wurzel(std::move(wurzelPfad))
+        , warnungen(nachsicht)
+    {}
+
     QString wurzel = QStringLiteral("$");
     // When set, reading is lenient: a value that cannot be read falls back to the field's
     // default and leaves a warning here instead of failing the whole record.

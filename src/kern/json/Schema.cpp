@@ -11,12 +11,18 @@ namespace json {
 
 LeseKontext LeseKontext::feld(std::string_view s) const &
 {
-    return {QString(), warnungen, this, s, -1};
+    LeseKontext k(QString(), warnungen);
+    k.eltern = this;
+    k.schluessel = s;
+    return k;
 }
 
 LeseKontext LeseKontext::element(qsizetype i) const &
 {
-    return {QString(), warnungen, this, {}, i};
+    LeseKontext k(QString(), warnungen);
+    k.eltern = this;
+    k.index = i;
+    return k;
 }
 
 QString LeseKontext::pfad() const

@@ -696,7 +696,7 @@ template <typename T>
 [[nodiscard]] T
 leseNachsichtig(const Json &j, Warnungen &warnungen, const QString &pfad = QStringLiteral("$"))
 {
-    return Art<T>::lese(j, LeseKontext {pfad, &warnungen});
+    return Art<T>::lese(j, LeseKontext(pfad, &warnungen));
 }
 
 template <typename T> [[nodiscard]] Json schreibe(const T &wert)

@@ -25,6 +25,7 @@ void StrassenSuche::strasseGeaendert(const QString &text)
 void StrassenSuche::suchen(const QString &text)
 {
     ++m_laeuft;
+    const int lauf = ++m_letzterLauf;
     emit laeuftGeaendert(true);
     QPointer<StrassenSuche> selbst(this);
     const auto ende = [selbst] {
@@ -52,8 +53,9 @@ void StrassenSuche::suchen(const QString &text)
               })
         .unwrap()
         .then(this,
-              [this, ende](const AdressTreffer &treffer) {
-                  emit gefunden(treffer);
+              [this, ende, lauf](const AdressTreffer &treffer) {
+                  if (lauf == m_letzterLauf)
+                      emit gefunden(treffer);
                   ende();
               })
         // a failed look-up changes nothing

@@ -12,7 +12,9 @@ class Wecker;
 
 // The postcode and town look-up of the project form: it waits for a pause in typing, needs a
 // few characters, and asks again without the house number when the first answer has no
-// postcode. A look-up already sent is not cancelled by further typing.
+// postcode. A look-up already sent is not cancelled by further typing, but only the newest one
+// may report: an older answer arriving late would overwrite what the user typed since. The
+// project form and the new-customer dialog both use it.
 class StrassenSuche : public QObject
 {
     Q_OBJECT
@@ -41,4 +43,5 @@ private:
     Uhr &m_uhr;
     std::unique_ptr<Wecker> m_pause;
     int m_laeuft = 0;
+    int m_letzterLauf = 0;
 };

@@ -1,6 +1,5 @@
 #include "provider/kunden/KundenBereich.h"
 
-#include "plattform/HttpAdressSuche.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -16,16 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The public geocoding service; a company may run its own instance at another address.
-const QString geocodingBasis = u"https://nominatim.openstreetmap.org"_s;
-} // namespace
-
 KundenBereich::KundenBereich(const Dienste &dienste, QObject *parent)
     : QObject(parent)
     , m_datenbank(Datenbank::oeffne(QDir(dienste.dokumentenOrdner).filePath(kundendb::dateiName),
                                     kundendb::schema()))
-    , m_adressSuche(std::make_unique<HttpAdressSuche>(QUrl(geocodingBasis)))
 {
     const KontoBereich *konto = &dienste.konto;
     const FirmaBereich *firma = &dienste.firma;

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class AdressSuche;
 class Anmeldung;
 class Benachrichtiger;
 class Datenbank;
@@ -39,12 +38,9 @@ public:
 
     [[nodiscard]] KundenListeNotifier &liste() const { return *m_liste; }
     [[nodiscard]] Datenbank &datenbank() const { return *m_datenbank; }
-    // The geocoding search of the new-customer dialog.
-    [[nodiscard]] AdressSuche &adressSuche() const { return *m_adressSuche; }
 
 private:
     std::unique_ptr<Datenbank> m_datenbank;
     std::unique_ptr<KundenListeNotifier> m_liste;
-    std::unique_ptr<AdressSuche> m_adressSuche;
     QString m_geladenFuer;
 };

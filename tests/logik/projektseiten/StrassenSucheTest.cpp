@@ -21,6 +21,13 @@ LoopbackHttp::Antwort strassenDienst(const LoopbackHttp::Anfrage &a)
     if (q == u"Hauptstraße"_s)
         return {200,
                 R"([{"lat":"48.1","lon":"11.1","address":{"postcode":"89073","city":"Ulm"}}])"};
+    // answers late, after a look-up started later has answered
+    if (q == u"Alte Gasse"_s)
+        return {200,
+                R"([{"lat":"47.0","lon":"9.0","address":{"postcode":"11111","city":"Alt"}}])",
+                "application/json",
+                false,
+                400};
     if (q == u"Hauptstraße 5"_s)
         return {200, R"([{"lat":"48.2","lon":"11.2","address":{}}])"};
     return {200, "[]"};
@@ -94,4 +101,19 @@ TEST(StrassenSuche, OhneHausnummerNochEinmal)
     cloudtest::warteBis([&] { return !ohne.gefunden.isEmpty(); });
     EXPECT_EQ(ohne.gefragt(), QStringList {u"Gibtsnicht"_s});
     EXPECT_TRUE(ohne.gefunden[0].plz.isEmpty());
+}
+
+TEST(StrassenSuche, EineSpaeteAntwortUeberschreibtDieNeuereNicht)
+{
+    SucheUmgebung u;
+    u.suche.strasseGeaendert(u"Alte Gasse"_s);
+    u.uhr.vorspulen(StrassenSuche::pauseMs);
+    cloudtest::warteBis([&] { return u.server.anfragen().size() == 1; });
+    u.suche.strasseGeaendert(u"Hauptstraße"_s);
+    u.uhr.vorspulen(StrassenSuche::pauseMs);
+    cloudtest::warteBis([&] { return !u.gefunden.isEmpty(); });
+    // the older look-up still ends, but says nothing
+    cloudtest::warteBis([&] { return !u.suche.laeuft(); });
+    ASSERT_EQ(u.gefunden.size(), 1);
+    EXPECT_EQ(u.gefunden[0].plz, u"89073"_s);
 }

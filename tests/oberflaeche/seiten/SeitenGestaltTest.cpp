@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/geo/Geokodierung.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -23,6 +24,7 @@
 #include "provider/navigation/Routen.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -163,6 +165,29 @@ QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
     return befunde;
 }
 
+// A geocoding that is never asked: nothing is typed on these pages. One per context, ending
+// with it.
+struct StilleGeokodierung : QObject
+{
+    explicit StilleGeokodierung(AppKontext &k)
+        : QObject(&k.kunden())
+        , geo(netz, k.uhr(), {u"http://127.0.0.1:9"_s, {}})
+    {
+        setObjectName(u"stilleGeokodierung"_s);
+    }
+    QNetworkAccessManager netz;
+    Geokodierung geo;
+};
+
+Geokodierung &stilleGeokodierung(AppKontext &k)
+{
+    auto *halter = static_cast<StilleGeokodierung *>(
+        k.kunden().findChild<QObject *>(u"stilleGeokodierung"_s, Qt::FindDirectChildrenOnly));
+    if (!halter)
+        halter = new StilleGeokodierung(k);
+    return halter->geo;
+}
+
 // A few customers as a planner's list holds them, added once per context; the customer pages
 // are seen by a signed-in user without a company, who may do everything.
 KundenSeitenDienste kundenDienste(AppKontext &k)
@@ -194,7 +219,7 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
         for (const KundeModel &kunde : {a, b, c})
             cloudtest::warte(liste.store().fuegeHinzu(kunde));
     }
-    return {liste, k.firma().rechte(), k.uhr(), oeffner, k.kunden().adressSuche(), nullptr, {}};
+    return {liste, k.firma().rechte(), k.uhr(), oeffner, stilleGeokodierung(k), nullptr, {}};
 }
 
 struct SeitenFall

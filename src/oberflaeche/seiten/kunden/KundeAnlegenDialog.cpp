@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
 
 #include "kern/Fehler.h"
+#include "logik/projektseiten/StrassenSuche.h"
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -8,7 +9,6 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "plattform/Uhr.h"
-#include "provider/kunden/AdressVervollstaendigung.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ constexpr int anlegenDialogBreite = 460;
 KundeAnlegenDialog::KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidget *parent)
     : QDialog(parent)
     , m_dienste(dienste)
-    , m_adresse(new AdressVervollstaendigung(dienste.adressSuche, dienste.uhr, this))
+    , m_adresse(new StrassenSuche(dienste.geo, dienste.uhr, this))
 {
     setObjectName(u"kundeAnlegenDialog"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -77,7 +77,7 @@ KundeAnlegenDialog::KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidg
     // An edit by the user ends the right of the look-up to overwrite the field.
     for (auto *f : {m_plz, m_ort})
         connect(f->eingabe(), &QLineEdit::textEdited, this, [this] { m_automatisch = false; });
-    connect(m_adresse, &AdressVervollstaendigung::gefunden, this, &KundeAnlegenDialog::uebernimm);
+    connect(m_adresse, &StrassenSuche::gefunden, this, &KundeAnlegenDialog::uebernimm);
     pruefeAktiv();
     m_nummer->eingabe()->setFocus();
 }

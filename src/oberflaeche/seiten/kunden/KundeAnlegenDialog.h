@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class AdressVervollstaendigung;
+class StrassenSuche;
 class FehlerBox;
 class FormularTextfeld;
 class QPushButton;
@@ -30,7 +30,7 @@ private:
     void anlegen();
 
     KundenSeitenDienste m_dienste;
-    AdressVervollstaendigung *m_adresse;
+    StrassenSuche *m_adresse;
     FormularTextfeld *m_nummer;
     FormularTextfeld *m_firma;
     FormularTextfeld *m_strasse;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class AdressSuche;
+class Geokodierung;
 class KundenListeNotifier;
 class ProjektListeNotifier;
 class RechteStore;
@@ -19,7 +19,8 @@ struct KundenSeitenDienste
     RechteStore &rechte;
     Uhr &uhr;
     UrlOeffner &urlOeffner;
-    AdressSuche &adressSuche;
+    // the geocoding the project pages use too, for postcode and town of a typed street
+    Geokodierung &geo;
     // the project list, for the project count of each customer; may be missing in tests
     const ProjektListeNotifier *projekte = nullptr;
     // where the CSV export is written
