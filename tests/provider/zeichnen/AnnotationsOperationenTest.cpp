@@ -115,3 +115,22 @@ TEST(ZeichenAnnotationen, OhneOffeneEtageWirdNichtsGeschrieben)
     EXPECT_EQ(n.zustand().pfeilLinienAktuell[0].farbeArgb, qint64 {0xffff0000});
     EXPECT_EQ(store.uebernahmen, 0);
 }
+
+// A write that fails takes the working copy back to what the floor holds.
+TEST(ZeichenAnnotationen, GescheitertesSchreibenZeigtDasGespeicherte)
+{
+    ZeichenUmgebung u;
+    u.n.annotationen().pfeilLinieStartSetzen({0, 0});
+    u.n.annotationen().pfeilLinieEndSetzenUndHinzufuegen({1, 0});
+    const QString id = u.z().pfeilLinienAktuell[0].id;
+    u.n.annotationen().pfeilLinieIstPfeilAktualisieren(id, true);
+    u.abwarten();
+    ASSERT_EQ(u.etage().pfeilLinien.size(), 1);
+
+    u.store.scheitert = true;
+    u.n.annotationen().pfeilLinieFarbeAktualisieren(id, 0xffff0000);
+    u.abwarten();
+    EXPECT_EQ(u.z().pfeilLinienAktuell, u.etage().pfeilLinien);
+    EXPECT_EQ(u.z().pfeilLinienAktuell[0].farbeArgb, qint64 {0xff1a3340});
+    EXPECT_EQ(u.hinweise.size(), 1);
+}

@@ -684,3 +684,36 @@ TEST(ZeichenKabel, AstAuswahl)
     u.n.kabel().kabelstrangAuswaehlen();
     EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
 }
+
+// Deselecting everything empties the cable strand and its branch but keeps the escape route.
+TEST(ZeichenWerkzeuge, AllesAbwaehlen)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ausgewaehlterKabelstrangId = u"s"_s;
+        z.ausgewaehlterKabelstrangAstId = u"a"_s;
+        z.ausgewaehlterRettungswegId = u"w"_s;
+        z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
+        z.ausgewaehlteLeuchtenIds = {u"l"_s};
+        z.ausgewaehlterSchachtId = u"sch"_s;
+        z.ausgewaehlteVd = ElementOrt {u"vd"_s, u"r1"_s};
+        z.rahmenStart = QPointF {1, 1};
+    });
+    u.n.werkzeuge().allesAbwaehlen();
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_FALSE(u.z().ausgewaehlterSchachtId);
+    EXPECT_FALSE(u.z().ausgewaehlteVd);
+    EXPECT_FALSE(u.z().rahmenStart);
+    EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
+    EXPECT_EQ(u.z().ausgewaehlterRettungswegId, u"w"_s);
+    EXPECT_TRUE(u.z().ausgewaehlteStripeGruppe);
+
+    u.n.werkzeuge().ebeneSichtbarSetzen();
+    EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::lvkDraufsicht));
+    const QDateTime mittag(QDate(2026, 6, 21), QTime(12, 0));
+    u.n.werkzeuge().sonnenZeitpunktSetzen(mittag);
+    EXPECT_EQ(u.z().sonnenZeitpunktEffektiv(QDate(2026, 1, 1)), mittag);
+    u.n.werkzeuge().sonnenZeitpunktSetzen(std::nullopt);
+    EXPECT_FALSE(u.z().sonnenZeitpunkt);
+}
