@@ -224,6 +224,8 @@ TEST(ZeichenGeraete, SchnellePlatzierungenVerlierenNichts)
     b.position = {0, 2.5};
     u.n.geraete().wandauslassSetzen(u"r1"_s, a);
     u.n.geraete().wandauslassSetzen(u"r1"_s, b);
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
     u.store.freigeben();
     u.abwarten();
     ASSERT_EQ(u.raum(0).wandauslaesse.size(), 3);
