@@ -6,6 +6,7 @@
 #include "provider/projekte/ProjektListeNotifierZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/sync/SyncRegister.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,7 @@ ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
                                                      dienste.dokumentenOrdner))
     , m_zugang(std::make_unique<ProjektListeNotifierZugang>(*m_liste))
     , m_operationen(std::make_unique<ProjektOperationen>(*m_zugang, dienste.uhr))
+    , m_zeichnungen(std::make_unique<ZeichenZustandRegister>(*m_operationen))
 {
     // The project list is kept per account, so another account never sees it; nothing to clear.
     const auto sync = [this](const QString &schluessel) {

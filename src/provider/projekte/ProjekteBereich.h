@@ -15,6 +15,7 @@ class ProjektListeNotifierZugang;
 class ProjektOperationen;
 class SyncRegister;
 class Uhr;
+class ZeichenZustandRegister;
 
 // The projects area: the project list and its sync with the cloud, which follows the company
 // key of the profile.
@@ -41,9 +42,13 @@ public:
     [[nodiscard]] ProjektListeNotifier &liste() const { return *m_liste; }
     // Every edit of a project goes through these, so edits of one project keep their order.
     [[nodiscard]] ProjektOperationen &operationen() const { return *m_operationen; }
+    // The drawing state of each project with an open floor.
+    [[nodiscard]] ZeichenZustandRegister &zeichnungen() const { return *m_zeichnungen; }
 
 private:
     std::unique_ptr<ProjektListeNotifier> m_liste;
     std::unique_ptr<ProjektListeNotifierZugang> m_zugang;
     std::unique_ptr<ProjektOperationen> m_operationen;
+    // after the operations, which it writes through, so it goes first
+    std::unique_ptr<ZeichenZustandRegister> m_zeichnungen;
 };

@@ -369,3 +369,27 @@ void KabelOperationen::straengeSetzenIntern(const QList<CadPolyline> &straenge,
         z.kabelstrangSnapIds = snapIds;
     });
 }
+
+void KabelOperationen::kabelstrangAstAuswaehlen(const std::optional<QString> &strangId,
+                                                const std::optional<QString> &astId)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereAuswaehlung(z);
+        if (strangId) {
+            z.ausgewaehlterKabelstrangId = strangId;
+            z.ausgewaehlterKabelstrangAstId = astId;
+        } else {
+            z.ausgewaehlterKabelstrangId.reset();
+            z.ausgewaehlterKabelstrangAstId.reset();
+        }
+    });
+}
+
+void KabelOperationen::kabelstrangAuswaehlen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        zeichnen::leereAuswaehlung(z);
+        z.ausgewaehlterKabelstrangId.reset();
+        z.ausgewaehlterKabelstrangAstId.reset();
+    });
+}

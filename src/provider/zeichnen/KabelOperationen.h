@@ -31,6 +31,10 @@ public:
                                         std::optional<KabelpritscheBreite> pritsche,
                                         std::optional<LeerrohrDurchmesser> leerrohr);
     void kabelstrangLoeschen(const QString &strangId);
+    // Without a strand both the strand and the branch selection go.
+    void kabelstrangAstAuswaehlen(const std::optional<QString> &strangId,
+                                  const std::optional<QString> &astId);
+    void kabelstrangAuswaehlen();
     // Replaces the floor's strands by routed ones, in the drawing and the project, as one undo
     // step that brings the drawn strands back.
     void kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing);

@@ -1,5 +1,9 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 using namespace zeichnen;
@@ -129,4 +133,52 @@ void WerkzeugOperationen::zonenLabelsToggle()
 void WerkzeugOperationen::bezeichnungenToggle()
 {
     m_n.aendere([](ZeichenZustand &z) { z.bezeichnungenSichtbar = !z.bezeichnungenSichtbar; });
+}
+
+void WerkzeugOperationen::allesAbwaehlen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        zeichnen::leereUmrissAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        z.ausgewaehlteRettungszeichenId.reset();
+        z.rahmenStart.reset();
+        z.rahmenEnde.reset();
+    });
+    // Then each kind through its own selection, as a tap on nothing would.
+    GeraeteOperationen &g = m_n.geraete();
+    g.wandauslassAuswaehlen(std::nullopt, {});
+    g.sensorAuswaehlen(std::nullopt, {});
+    g.uvAuswaehlen(std::nullopt);
+    g.hkvAuswaehlen(std::nullopt);
+    g.vdAuswaehlen(std::nullopt, {});
+    ObjektAuswahlOperationen &o = m_n.objekte();
+    o.brandschutzSymbolAuswaehlen({}, {});
+    m_n.kabel().kabelstrangAuswaehlen();
+    m_n.kabel().kabelstrangAstAuswaehlen(std::nullopt, std::nullopt);
+    o.moebelAuswaehlen({}, {});
+    o.sanitaerAuswaehlen({}, {});
+    m_n.annotationen().textAnnotationAuswaehlen(std::nullopt);
+    for (const ArchitekturArt art : {ArchitekturArt::treppe,
+                                     ArchitekturArt::aufzug,
+                                     ArchitekturArt::gelaender,
+                                     ArchitekturArt::stuetze,
+                                     ArchitekturArt::schornstein,
+                                     ArchitekturArt::schacht})
+        o.architekturAuswaehlen(art, std::nullopt);
+}
+
+void WerkzeugOperationen::ebeneSichtbarSetzen()
+{
+    m_n.aendere(
+        [](ZeichenZustand &z) { z.ebeneSichtbar.insert(ZeichenEbene::lvkDraufsicht, true); });
+}
+
+void WerkzeugOperationen::luxGitterSetzen(const QMap<QString, LuxGitterOverlay> &gitter)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.luxGitter = gitter; });
+}
+
+void WerkzeugOperationen::sonnenZeitpunktSetzen(const std::optional<QDateTime> &zeitpunkt)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.sonnenZeitpunkt = zeitpunkt; });
 }

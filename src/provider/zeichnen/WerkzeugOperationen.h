@@ -1,6 +1,13 @@
 #pragma once
 
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ZeichenEnums.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+#include <optional>
 
 class ZeichenZustandNotifier;
 struct ZeichenZustand;
@@ -19,6 +26,13 @@ public:
     // A layer without entry counts as shown, so its first toggle hides it.
     void ebeneToggle(ZeichenEbene ebene);
     void alleAuswahlenLeeren();
+    // Every selection but the escape route, roof, LED strip and anti-panic area.
+    void allesAbwaehlen();
+    // Shows the light distribution layer.
+    void ebeneSichtbarSetzen();
+    void luxGitterSetzen(const QMap<QString, LuxGitterOverlay> &gitter);
+    // None goes back to the default sun time.
+    void sonnenZeitpunktSetzen(const std::optional<QDateTime> &zeitpunkt);
     void transformModeSetzen(TransformMode modus);
     // The snap point goes with the switch.
     void snapAktivUmschalten();

@@ -122,6 +122,83 @@ struct VerworfenesPolygon
     bool operator==(const VerworfenesPolygon &) const = default;
 };
 
+// Architecture elements a drag can move.
+enum class ArchitekturArt { treppe, aufzug, gelaender, stuetze, schornstein, schacht };
+// Installation devices a tap can move to a new place.
+enum class GeraeteArt { wandauslass, sensor, uv };
+// What a transform handle scales or turns.
+enum class HandleArt { leuchte, moebel, sanitaer, stuetze, schornstein };
+// The side from which a section view looks at the floor.
+enum class Blickrichtung { nord, sued, ost, west };
+
+struct ArchitekturZug
+{
+    QString id;
+    ArchitekturArt art = ArchitekturArt::treppe;
+
+    bool operator==(const ArchitekturZug &) const = default;
+};
+
+// A device marked for a move by tapping its new place.
+struct TapVerschieben
+{
+    QString id;
+    // empty for a sub-distribution board
+    QString raumId;
+    GeraeteArt art = GeraeteArt::wandauslass;
+    // none when the device was not found; the move then ends without a step
+    std::optional<QPointF> startPosM;
+
+    bool operator==(const TapVerschieben &) const = default;
+};
+
+// The container is the room of a luminaire, the floor of furniture, sanitary objects, chimneys
+// and columns of a floor, and empty for columns on a building or site.
+struct ScaleHandleZug
+{
+    QString containerId;
+    // the corner that stays where it is, metres
+    QPointF ankerM;
+    QString elementId;
+    HandleArt art = HandleArt::moebel;
+
+    bool operator==(const ScaleHandleZug &) const = default;
+};
+
+struct RotateHandleZug
+{
+    QString containerId;
+    QString elementId;
+    HandleArt art = HandleArt::moebel;
+
+    bool operator==(const RotateHandleZug &) const = default;
+};
+
+struct PitchHandleZug
+{
+    QString elementId;
+    QString containerId;
+    Blickrichtung richtung = Blickrichtung::sued;
+    double startWinkelGrad = 0;
+    HandleArt art = HandleArt::moebel;
+
+    bool operator==(const PitchHandleZug &) const = default;
+};
+
+// A size handle in a section view. The anchor's plan coordinate along the view lies in x for
+// the south view (its negative for north) and in y for the west view (its negative for east).
+struct SeitenScaleHandleZug
+{
+    double ankerXM = 0;
+    double ankerYM = 0;
+    double ankerHoeheM = 0;
+    QString elementId;
+    Blickrichtung richtung = Blickrichtung::sued;
+    HandleArt art = HandleArt::moebel;
+
+    bool operator==(const SeitenScaleHandleZug &) const = default;
+};
+
 // The working state of the drawing canvas of one project: the open floor's geometry, tool and
 // layer, selections and drags, the values of the next placement. A plain value: the notifier
 // copies it, changes the copy and publishes it when it differs. Outline points, the cursor and
@@ -299,6 +376,15 @@ struct ZeichenZustand
     std::optional<BrandschutzSymbol> aktuellesBrandschutzSymbol;
     std::optional<ElementOrt> ausgewaehltesBrandschutzSymbol;
     std::optional<ElementOrt> dragBrandschutzSymbol;
+    std::optional<QPointF> dragMoebelStartPosM;
+    std::optional<QPointF> dragSanitaerStartPosM;
+    std::optional<QPointF> dragBrandschutzSymbolStartPosM;
+    std::optional<ArchitekturZug> dragArchitektur;
+    std::optional<TapVerschieben> tapVerschieben;
+    std::optional<ScaleHandleZug> dragScaleHandle;
+    std::optional<RotateHandleZug> dragRotateHandle;
+    std::optional<PitchHandleZug> dragPitchHandle;
+    std::optional<SeitenScaleHandleZug> dragScaleHandleSeiten;
 
     // measuring, annotations and daylight
     std::optional<QPointF> massbandPunkt1;

@@ -1,14 +1,18 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include "kern/Fehler.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
@@ -41,6 +45,10 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_kabel(std::make_unique<KabelOperationen>(*this))
     , m_sicherheit(std::make_unique<SicherheitsOperationen>(*this))
     , m_rettungswege(std::make_unique<RettungswegOperationen>(*this))
+    , m_objekte(std::make_unique<ObjektAuswahlOperationen>(*this))
+    , m_installation(std::make_unique<InstallationsOperationen>(*this))
+    , m_geraete(std::make_unique<GeraeteOperationen>(*this))
+    , m_annotationen(std::make_unique<AnnotationsOperationen>(*this))
 {}
 
 ZeichenZustandNotifier::~ZeichenZustandNotifier() = default;
@@ -187,8 +195,12 @@ void ZeichenZustandNotifier::beobachte(QFuture<Aenderung> schreiben,
         schreibenBeendet(schreiben.result(), befehl);
         return;
     }
+    ++m_offeneSchreiben;
     schreiben.then(this, [this, befehl = std::move(befehl)](const Aenderung &ergebnis) {
+        --m_offeneSchreiben;
         schreibenBeendet(ergebnis, befehl);
+        if (m_offeneSchreiben == 0)
+            emit alleSchreibenBeantwortet();
     });
 }
 

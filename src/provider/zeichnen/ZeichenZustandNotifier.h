@@ -14,15 +14,19 @@
 #include <optional>
 #include <vector>
 
+class AnnotationsOperationen;
 class EntfernenOperationen;
 class EtageLaden;
 class FangOperationen;
+class GeraeteOperationen;
 class HintergrundBildOperationen;
+class InstallationsOperationen;
 class KabelOperationen;
 class LeuchtenEigenschaften;
 class LeuchtenOperationen;
 class LeuchtenZugOperationen;
 class NormKatalog;
+class ObjektAuswahlOperationen;
 class OeffnungsOperationen;
 class PolygonOperationen;
 class PunktOperationen;
@@ -98,10 +102,19 @@ public:
     KabelOperationen &kabel() { return *m_kabel; }
     SicherheitsOperationen &sicherheit() { return *m_sicherheit; }
     RettungswegOperationen &rettungswege() { return *m_rettungswege; }
+    ObjektAuswahlOperationen &objekte() { return *m_objekte; }
+    InstallationsOperationen &installation() { return *m_installation; }
+    GeraeteOperationen &geraete() { return *m_geraete; }
+    AnnotationsOperationen &annotationen() { return *m_annotationen; }
+
+    // A write whose answer has not arrived yet.
+    [[nodiscard]] bool schreibtNoch() const { return m_offeneSchreiben > 0; }
 
 signals:
     void geaendert();
     void hinweis(const QString &text);
+    // The last answered write of those running.
+    void alleSchreibenBeantwortet();
 
 private:
     void beobachte(QFuture<Aenderung> schreiben, std::weak_ptr<CanvasCommand> befehl);
@@ -117,6 +130,7 @@ private:
     // writes started while a command runs, so that their failure drops that command's step
     std::vector<QFuture<Aenderung>> *m_sammler = nullptr;
     bool m_gespeichertesFaellig = false;
+    int m_offeneSchreiben = 0;
 
     std::unique_ptr<WerkzeugOperationen> m_werkzeuge;
     std::unique_ptr<EtageLaden> m_etageLaden;
@@ -133,4 +147,8 @@ private:
     std::unique_ptr<KabelOperationen> m_kabel;
     std::unique_ptr<SicherheitsOperationen> m_sicherheit;
     std::unique_ptr<RettungswegOperationen> m_rettungswege;
+    std::unique_ptr<ObjektAuswahlOperationen> m_objekte;
+    std::unique_ptr<InstallationsOperationen> m_installation;
+    std::unique_ptr<GeraeteOperationen> m_geraete;
+    std::unique_ptr<AnnotationsOperationen> m_annotationen;
 };

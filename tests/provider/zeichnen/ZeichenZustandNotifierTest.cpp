@@ -20,6 +20,7 @@
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,120 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Positions on the 0.1 m grid are sums of tenths; this is far below any step.
-constexpr double zeichenToleranz = 1e-9;
-
-// The project list as the drawing state's writes see it; conflict checks answer at once unless
-// a test holds them back.
-class ZeichenListe final : public ProjektListeZugang
-{
-public:
-    QList<ProjektModel> liste;
-    bool konflikt = false;
-    bool scheitert = false;
-    int uebernahmen = 0;
-
-    const QList<ProjektModel> &projekte() const override { return liste; }
-    bool geladen() const override { return true; }
-    void uebernehmen(const QList<ProjektModel> &neu,
-                     Sicherung,
-                     const std::optional<ProjektModel> &) override
-    {
-        if (scheitert)
-            throw Fehler(u"Datenträger voll"_s);
-        liste = neu;
-        ++uebernahmen;
-    }
-    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
-    {
-        return QtFuture::makeReadyFuture(konflikt);
-    }
-};
-
-class TestNormen final : public NormKatalog
-{
-public:
-    QList<NormAufgabe> aufgaben {
-        {u"Bürogebäude"_s, u"Empfangsbereich"_s, 300, 200, 100, 0.85},
-        {u"Bürogebäude"_s, u"Schreiben, Lesen"_s, 500, 300, 100, 0.75},
-    };
-    const QList<NormAufgabe> &alleAufgaben() const override { return aufgaben; }
-};
-
-RaumModel zeichenRaum(const QString &id, double x)
-{
-    RaumModel r;
-    r.id = id;
-    r.bezeichnung = id;
-    r.deckenhoehe = 2.8;
-    r.polygon = {{x, 0}, {x + 200, 0}, {x + 200, 150}, {x, 150}};
-    return r;
-}
-
-LeuchtenInstanz zeichenLeuchte(const QString &id, QPointF m, std::optional<QString> gruppe = {})
-{
-    LeuchtenInstanz l;
-    l.id = id;
-    l.leuchtenId = u"kat"_s;
-    l.position = m;
-    l.gruppenId = std::move(gruppe);
-    return l;
-}
-
-struct ZeichenUmgebung
-{
-    ZeichenListe store;
-    TestUhr uhr;
-    TestNormen normen;
-    ProjektOperationen rahmen {store, uhr};
-    ZeichenZustandNotifier n {u"p"_s, rahmen, &normen};
-    QStringList hinweise;
-
-    explicit ZeichenUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
-                                                               zeichenRaum(u"r2"_s, 300)})
-    {
-        ProjektModel p;
-        p.id = u"p"_s;
-        GrundstueckModel g;
-        g.id = u"g"_s;
-        GebaeudeModel b;
-        b.id = u"b"_s;
-        EtageModel e;
-        e.id = u"e"_s;
-        e.raeume = raeume;
-        b.etagen.append(e);
-        g.gebaeude.append(b);
-        p.grundstuecke.append(g);
-        store.liste = {p};
-        QObject::connect(&n, &ZeichenZustandNotifier::hinweis, &n, [this](const QString &t) {
-            hinweise.append(t);
-        });
-        n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
-    }
-
-    // Lets the queued writes and their answers run.
-    void abwarten()
-    {
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    const EtageModel &etage() const { return store.liste[0].grundstuecke[0].gebaeude[0].etagen[0]; }
-    const RaumModel &raum(int i) const { return etage().raeume[i]; }
-    const ZeichenZustand &z() const { return n.zustand(); }
-};
-
-QStringList idsIn(const QList<LeuchtenInstanz> &liste)
-{
-    QStringList ids;
-    for (const LeuchtenInstanz &l : liste)
-        ids.append(l.id);
-    return ids;
-}
-
-} // namespace
+using namespace zeichentest;
 
 // The stack keeps 50 steps; undo takes a strip point first, then an outline point, then a step.
 TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
@@ -779,4 +667,53 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
     u.n.undo();
     EXPECT_EQ(u.z().gebaeudePolygone.size(), 2);
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+}
+
+TEST(ZeichenKabel, AstAuswahl)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"r1"_s}; });
+    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
+    EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"s"_s);
+    EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"a"_s);
+    EXPECT_FALSE(u.z().ausgewaehlteLeuchte);
+    u.n.kabel().kabelstrangAstAuswaehlen(std::nullopt, u"a"_s);
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
+    u.n.kabel().kabelstrangAuswaehlen();
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+}
+
+// Deselecting everything empties the cable strand and its branch but keeps the escape route.
+TEST(ZeichenWerkzeuge, AllesAbwaehlen)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ausgewaehlterKabelstrangId = u"s"_s;
+        z.ausgewaehlterKabelstrangAstId = u"a"_s;
+        z.ausgewaehlterRettungswegId = u"w"_s;
+        z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
+        z.ausgewaehlteLeuchtenIds = {u"l"_s};
+        z.ausgewaehlterSchachtId = u"sch"_s;
+        z.ausgewaehlteVd = ElementOrt {u"vd"_s, u"r1"_s};
+        z.rahmenStart = QPointF {1, 1};
+    });
+    u.n.werkzeuge().allesAbwaehlen();
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
+    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_FALSE(u.z().ausgewaehlterSchachtId);
+    EXPECT_FALSE(u.z().ausgewaehlteVd);
+    EXPECT_FALSE(u.z().rahmenStart);
+    EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
+    EXPECT_EQ(u.z().ausgewaehlterRettungswegId, u"w"_s);
+    EXPECT_TRUE(u.z().ausgewaehlteStripeGruppe);
+
+    u.n.werkzeuge().ebeneSichtbarSetzen();
+    EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::lvkDraufsicht));
+    const QDateTime mittag(QDate(2026, 6, 21), QTime(12, 0));
+    u.n.werkzeuge().sonnenZeitpunktSetzen(mittag);
+    EXPECT_EQ(u.z().sonnenZeitpunktEffektiv(QDate(2026, 1, 1)), mittag);
+    u.n.werkzeuge().sonnenZeitpunktSetzen(std::nullopt);
+    EXPECT_FALSE(u.z().sonnenZeitpunkt);
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/MoebelPreset.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+
+#include <QPointF>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class ZeichenZustandNotifier;
+
+// What is selected or grabbed among architecture, furniture, sanitary objects, fire-safety
+// symbols and roofs; the transform handles, the selection box, the presets of the next
+// placement, and the tap-move of installation devices, which is the one undo step here.
+class ObjektAuswahlOperationen
+{
+public:
+    explicit ObjektAuswahlOperationen(ZeichenZustandNotifier &notifier)
+        : m_n(notifier)
+    {}
+
+    // With an element the other object selections go; without one only that kind's.
+    void architekturAuswaehlen(ArchitekturArt art, const std::optional<QString> &id);
+    void moebelAuswaehlen(const QString &etageId, const QString &id);
+    void sanitaerAuswaehlen(const QString &etageId, const QString &id);
+    void brandschutzSymbolAuswaehlen(const QString &etageId, const QString &id);
+    // Outline selections go in both cases.
+    void dachAuswaehlen(const std::optional<QString> &gebaeudeId);
+
+    void moebelDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
+    void moebelDragBeenden();
+    void sanitaerDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
+    void sanitaerDragBeenden();
+    void brandschutzSymbolDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
+    void brandschutzSymbolDragBeenden();
+    void architekturDragStarten(ArchitekturArt art, const QString &id);
+    void architekturDragBeenden();
+
+    // Marks the device and remembers where the project holds it; `raumId` none for a board.
+    void
+    tapVerschiebenStarten(const QString &id, GeraeteArt art, const std::optional<QString> &raumId);
+    // Confirms the marked device's new place: one undo step when it moved.
+    void tapVerschiebenAbbrechen();
+
+    void scaleHandleDragStarten(HandleArt art,
+                                const QString &elementId,
+                                const QString &containerId,
+                                QPointF ankerM);
+    void scaleHandleDragBeenden();
+    void
+    rotateHandleDragStarten(HandleArt art, const QString &elementId, const QString &containerId);
+    void rotateHandleDragBeenden();
+    void pitchHandleDragStarten(const QString &containerId,
+                                const QString &elementId,
+                                Blickrichtung richtung,
+                                HandleArt art,
+                                double startWinkelGrad);
+    void pitchHandleDragBeenden();
+    void scaleHandleSeitenDragStarten(const QString &elementId,
+                                      Blickrichtung richtung,
+                                      HandleArt art,
+                                      double ankerXM,
+                                      double ankerYM,
+                                      double ankerHoeheM);
+    void scaleHandleSeitenDragBeenden();
+
+    // The previous multi-selection goes as the box starts.
+    void rahmenAuswaehlenStarten(QPointF punkt);
+    void rahmenAktualisieren(QPointF punkt);
+    void rahmenAbschliessen(const QSet<QString> &ids);
+    void rahmenAuswahlLeeren();
+
+    void aktuellesMoebelPresetSetzen(const std::optional<MoebelPreset> &preset);
+    // None keeps the current symbol.
+    void aktuellesBrandschutzSymbolSetzen(const std::optional<BrandschutzSymbol> &symbol);
+
+private:
+    void etagenElementAuswaehlen(std::optional<ElementOrt> ZeichenZustand::*feld,
+                                 const QString &etageId,
+                                 const QString &id);
+
+    ZeichenZustandNotifier &m_n;
+};

@@ -1,0 +1,141 @@
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+
+#include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
+{
+    ZeichenUmgebung u;
+    const auto vorbereiten = [&u] {
+        u.n.aendere([](ZeichenZustand &z) {
+            z.ausgewaehltesMoebel = ElementOrt {u"m"_s, u"e"_s};
+            z.aktiverTransformMode = TransformMode::rotate;
+            z.ausgewaehltesZonenPolygonId = u"z"_s;
+            z.ausgewaehlteUvId = u"uv"_s;
+            z.ausgewaehlterWandauslass = ElementOrt {u"wa"_s, u"r1"_s};
+            z.ausgewaehlteLeuchtenIds = {u"l"_s};
+        });
+    };
+    vorbereiten();
+    u.n.objekte().architekturAuswaehlen(ArchitekturArt::treppe, u"t"_s);
+    EXPECT_EQ(u.z().ausgewaehlteTreppeId, u"t"_s);
+    EXPECT_FALSE(u.z().ausgewaehltesMoebel);
+    EXPECT_FALSE(u.z().ausgewaehlterWandauslass);
+    EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::move);
+    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
+    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
+    EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l"_s});
+
+    // another kind takes the staircase away; none clears that kind only
+    u.n.objekte().architekturAuswaehlen(ArchitekturArt::schacht, u"s"_s);
+    EXPECT_FALSE(u.z().ausgewaehlteTreppeId);
+    vorbereiten();
+    u.n.objekte().architekturAuswaehlen(ArchitekturArt::schacht, std::nullopt);
+    EXPECT_FALSE(u.z().ausgewaehlterSchachtId);
+    EXPECT_TRUE(u.z().ausgewaehltesMoebel);
+
+    u.n.objekte().moebelAuswaehlen(QString {}, u"m"_s);
+    EXPECT_FALSE(u.z().ausgewaehltesMoebel);
+    EXPECT_TRUE(u.z().ausgewaehlterWandauslass);
+    EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::rotate);
+
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ausgewaehltesRaumPolygonId = u"r1"_s;
+        z.ausgewaehltesGelaendePolygonId = u"g"_s;
+        z.ausgewaehlteRettungszeichenId = u"rz"_s;
+    });
+    u.n.objekte().dachAuswaehlen(std::nullopt);
+    EXPECT_FALSE(u.z().ausgewaehltesDachGebaeudeId);
+    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(u.z().ausgewaehlteRettungszeichenId);
+}
+
+// A tap-move of a sensor confirmed without a snap takes the cursor; of a board it records the
+// kind and no room. Undo puts each back where it was.
+TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
+{
+    ZeichenUmgebung u;
+    EtageModel &e = u.gespeicherteEtage();
+    SensorInstanz s;
+    s.id = u"s"_s;
+    s.position = {1, 1};
+    e.raeume[0].sensoren = {s};
+    UnterverteilungInstanz uv;
+    uv.id = u"uv"_s;
+    uv.position = {2, 2};
+    e.unterverteilungen = {uv};
+
+    u.n.objekte().tapVerschiebenStarten(u"s"_s, GeraeteArt::sensor, u"r1"_s);
+    ASSERT_TRUE(u.z().tapVerschieben);
+    EXPECT_EQ(u.z().tapVerschieben->startPosM, QPointF(1, 1));
+    u.n.aendere([](ZeichenZustand &z) {
+        z.cursorPosition = QPointF {150, 100};
+        z.snapPosition = QPointF {10, 10};
+    });
+    u.n.objekte().tapVerschiebenAbbrechen();
+    u.abwarten();
+    EXPECT_FALSE(u.z().tapVerschieben);
+    EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(3, 2));
+
+    u.n.objekte().tapVerschiebenStarten(u"uv"_s, GeraeteArt::uv, std::nullopt);
+    EXPECT_EQ(u.z().tapVerschieben->raumId, QString {});
+    u.n.objekte().tapVerschiebenAbbrechen();
+    u.abwarten();
+    EXPECT_EQ(u.etage().unterverteilungen[0].position, QPointF(3, 2));
+    ASSERT_EQ(u.n.commandStack().groesse(), 2u);
+    EXPECT_EQ(u.n.commandStack().letzter()->name(), u"ObjektVerschiebenCommand"_s);
+
+    u.n.undo();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().unterverteilungen[0].position, QPointF(2, 2));
+    EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(1, 1));
+
+    // not found, or a wall outlet without a wall: no step
+    u.n.objekte().tapVerschiebenStarten(u"fehlt"_s, GeraeteArt::sensor, u"r1"_s);
+    u.n.objekte().tapVerschiebenAbbrechen();
+    u.n.objekte().tapVerschiebenStarten(u"s"_s, GeraeteArt::wandauslass, u"r1"_s);
+    u.n.objekte().tapVerschiebenAbbrechen();
+    EXPECT_FALSE(u.n.kannUndo());
+}
+
+TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ausgewaehlteLeuchtenIds = {u"alt"_s};
+        z.ausgewaehlteGruppenId = u"g"_s;
+    });
+    u.n.objekte().rahmenAuswaehlenStarten({10, 10});
+    EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
+    EXPECT_EQ(u.z().rahmenEnde, QPointF(10, 10));
+    u.n.objekte().rahmenAktualisieren({40, 30});
+    EXPECT_EQ(u.z().rahmenStart, QPointF(10, 10));
+    u.n.objekte().rahmenAbschliessen({u"a"_s, u"b"_s});
+    EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, (QSet<QString> {u"a"_s, u"b"_s}));
+    EXPECT_FALSE(u.z().rahmenStart);
+    EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
+
+    u.n.objekte().pitchHandleDragStarten(
+        u"e"_s, u"m"_s, Blickrichtung::ost, HandleArt::moebel, 15.0);
+    EXPECT_EQ(u.z().dragPitchHandle,
+              (PitchHandleZug {u"m"_s, u"e"_s, Blickrichtung::ost, 15.0, HandleArt::moebel}));
+    u.n.objekte().pitchHandleDragBeenden();
+    EXPECT_FALSE(u.z().dragPitchHandle);
+
+    u.n.objekte().aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol {});
+    const auto symbol = u.z().aktuellesBrandschutzSymbol;
+    ASSERT_TRUE(symbol);
+    u.n.objekte().aktuellesBrandschutzSymbolSetzen(std::nullopt);
+    EXPECT_EQ(u.z().aktuellesBrandschutzSymbol, symbol);
+    u.n.objekte().aktuellesMoebelPresetSetzen(MoebelPreset {});
+    u.n.objekte().aktuellesMoebelPresetSetzen(std::nullopt);
+    EXPECT_FALSE(u.z().aktuellesMoebelPreset);
+}
