@@ -1,7 +1,10 @@
 // The company server on the local throw-away cluster (QV_PG_TEST, see README):
 // - pull-and-merge of 10,000 records as a company member, not the owner: under the company key
 //   and in the company mirror (20,000 documents offered, every one passing the read policy);
-// - 50 clients at once, each with its own account and connection, reading and writing.
+// - 50 clients at once, each with its own account and connection, reading and writing;
+// - reading the stored text of 10,000 such records, as the client gets it (no server needed),
+//   by the server client's reader and, for comparison, through a JSON tree as the embedded home
+//   reads its own.
 
 #include "kern/json/Json.h"
 #include "plattform/SystemUhr.h"
@@ -9,11 +12,15 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
+#include "plattform/cloud/postgres/PostgresDatenLeser.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +30,18 @@ namespace {
 
 constexpr int pgBenchSaetze = 10000;
 
+// Sleeps in the event loop until the future is done: a loop that polls would take a core from
+// the work it waits for.
 template <typename T> T warte(QFuture<T> f)
 {
-    while (!f.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!f.isFinished()) {
+        QEventLoop schleife;
+        QFutureWatcher<T> waechter;
+        QObject::connect(&waechter, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
+        waechter.setFuture(f);
+        if (!f.isFinished())
+            schleife.exec();
+    }
     QCoreApplication::processEvents();
     if constexpr (!std::is_void_v<T>)
         return f.result();
@@ -122,6 +137,48 @@ void pullUndMergeAlsMitglied(benchmark::State &state)
     state.counters["Datensaetze"] = pgBenchSaetze;
 }
 
+// The stored text of the records the pull reads.
+QList<QByteArray> pgGespeicherteSaetze()
+{
+    QList<QByteArray> texte;
+    for (int i = 0; i < pgBenchSaetze; ++i) {
+        const QString id = u"A"_s + QString::number(i);
+        texte.append(heim::kodiere({
+            {u"id"_s, id},
+            {u"eigentuemerId"_s, u"u181b733200614a159f45186dc3fae11a"_s},
+            {u"freigegebeneUids"_s, CloudListe {}},
+            {u"vollzugriffUids"_s, CloudListe {}},
+            {u"lizenzSchluessel"_s, u"QV-5E61D01AF2004A72"_s},
+            {u"geaendertAm"_s, u"2026-01-15T09:00:00.000"_s},
+            {u"aktualisiertAm"_s, Zeitstempel {1768467600000000}},
+            {u"kunde"_s, u"Kunde "_s + QString::number(i % 500)},
+            {u"summeInCent"_s, qint64(i) * 1234},
+            {u"positionen"_s, CloudListe {CloudMap {{u"text"_s, u"Leuchte"_s}, {u"menge"_s, 4}}}},
+        }));
+    }
+    return texte;
+}
+
+void dokumenteLesen(benchmark::State &state)
+{
+    const QList<QByteArray> texte = pgGespeicherteSaetze();
+    for (auto _ : state) {
+        PostgresDatenLeser leser;
+        for (const QByteArray &text : texte)
+            benchmark::DoNotOptimize(leser.lies(text));
+    }
+    state.counters["Datensaetze"] = pgBenchSaetze;
+}
+
+void dokumenteLesenUeberJsonBaum(benchmark::State &state)
+{
+    const QList<QByteArray> texte = pgGespeicherteSaetze();
+    for (auto _ : state)
+        for (const QByteArray &text : texte)
+            benchmark::DoNotOptimize(heim::dekodiere(text));
+    state.counters["Datensaetze"] = pgBenchSaetze;
+}
+
 // Each client writes a record of its own and reads it back, `runden` times; all clients at once.
 void fuenfzigClients(benchmark::State &state)
 {
@@ -172,6 +229,8 @@ void fuenfzigClients(benchmark::State &state)
 
 BENCHMARK(pullUndMergeAlsMitglied)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(fuenfzigClients)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(dokumenteLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(dokumenteLesenUeberJsonBaum)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

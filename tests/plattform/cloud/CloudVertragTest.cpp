@@ -164,6 +164,56 @@ TEST_P(CloudVertrag, TransformeAbfragenUndServerVersion)
               u"invalid-argument"_s);
 }
 
+// A query is decided on its filters before any document is read: when it could find a
+// document the caller may not read, it fails as a whole, even where only readable ones (or
+// none) are stored, so that neither its rows nor its refusal tell anything about others' data.
+TEST_P(CloudVertrag, AbfragenMitUnlesbarenTreffernWerdenAbgelehnt)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"a@y.de"_s);
+    const QString uidB = registriere(*b, u"b@y.de"_s);
+    auto kundeVon = [](const QString &id, const QString &uid) {
+        return CloudMap {{u"id"_s, id},
+                         {u"eigentuemerId"_s, uid},
+                         {u"freigegebeneUids"_s, CloudListe {}},
+                         {u"vollzugriffUids"_s, CloudListe {}},
+                         {u"name"_s, u"Müller"_s}};
+    };
+    warte(a->dokumente().setze(u"kunden/KA"_s, kundeVon(u"KA"_s, uidA), Schreibart::ersetzen));
+    warte(b->dokumente().setze(u"kunden/KB"_s, kundeVon(u"KB"_s, uidB), Schreibart::ersetzen));
+
+    auto &d = b->dokumente();
+    const Abfrage kunden = Abfrage::auf(u"kunden"_s);
+    const Abfrage eigene = kunden.wo(u"eigentuemerId"_s, Vergleich::gleich, uidB);
+    const QList<Dokument> treffer =
+        warte(d.abfragen(eigene.wo(u"name"_s, Vergleich::gleich, u"Müller"_s)));
+    ASSERT_EQ(treffer.size(), 1);
+    EXPECT_EQ(treffer[0].pfad, u"kunden/KB"_s);
+    EXPECT_EQ(warte(d.zaehle(eigene)), 1);
+    EXPECT_TRUE(warte(d.abfragen(eigene.wo(u"name"_s, Vergleich::gleich, u"Meier"_s))).isEmpty());
+
+    struct AbgelehnteAbfrage
+    {
+        const char *name;
+        Abfrage abfrage;
+    };
+    const AbgelehnteAbfrage abgelehnt[] = {
+        {"nach Namen über alle Sätze", kunden.wo(u"name"_s, Vergleich::gleich, u"Müller"_s)},
+        {"nach einem Namen, den niemand trägt",
+         kunden.wo(u"name"_s, Vergleich::gleich, u"Meier"_s)},
+        {"die Sätze eines anderen", kunden.wo(u"eigentuemerId"_s, Vergleich::gleich, uidA)},
+        {"Eigentümer in einer Liste mit anderen",
+         kunden.wo(u"eigentuemerId"_s, Vergleich::in, CloudListe {uidB, uidA})},
+        {"die ganze Sammlung", kunden},
+    };
+    for (const auto &fall : abgelehnt) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(vertragsFehlerCode(d.abfragen(fall.abfrage)), u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(d.zaehle(fall.abfrage)), u"permission-denied"_s);
+    }
+}
+
 TEST_P(CloudVertrag, FunktionenPruefenDenAufrufer)
 {
     auto a = neu();

@@ -10,6 +10,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/Funktionsaufruf.h"
 #include "plattform/cloud/PostgresTestServer.h"
 
 #include <QProcess>
@@ -100,11 +101,12 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
     EXPECT_EQ(pgFehlerCode(d.lies(u"kunden/KA1"_s)), u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.lies(u"firmen/"_s + firmaA.firmaId)), u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.lies(u"firmenLizenzen/"_s + k)), u"permission-denied"_s);
-    EXPECT_TRUE(
-        warte(d.abfragen(Abfrage::auf(u"kunden"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, k)))
-            .isEmpty());
-    EXPECT_TRUE(
-        warte(d.abfragen(Abfrage::auf(u"firmen/"_s + firmaA.firmaId + u"/kunden"_s))).isEmpty());
+    // a query that could find A's records is refused as a whole
+    EXPECT_EQ(pgFehlerCode(d.abfragen(
+                  Abfrage::auf(u"kunden"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, k))),
+              u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.abfragen(Abfrage::auf(u"firmen/"_s + firmaA.firmaId + u"/kunden"_s))),
+              u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KB1"_s,
                                    kundeVon(u"KB1"_s, uidB, k),
                                    Schreibart::ersetzen)),
@@ -254,6 +256,40 @@ TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
     }
     ASSERT_EQ(schnappschuesse.size(), 3);
     EXPECT_EQ(schnappschuesse.last().size(), 2);
+}
+
+// A function call that runs past its time limit is stopped on the server, leaves nothing behind
+// and fails as on the embedded home; the next call runs. The call is held up by a lock on the
+// documents, so that it waits on the server, not on the test's clock.
+TEST_F(PostgresCloudTest, FunktionsaufrufUeberDemZeitlimit)
+{
+    PostgresCloudOptionen optionen;
+    optionen.verbindung = datenbank;
+    optionen.funktionsZeitlimitMs = 200;
+    PostgresCloud chef(optionen, uhr, nullptr);
+    warte(chef.starte());
+    registriere(chef, u"chef@a.de"_s);
+
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    su.ausfuehren(u"BEGIN"_s);
+    su.ausfuehren(u"LOCK TABLE qv.dokumente IN ACCESS EXCLUSIVE MODE"_s);
+    try {
+        (void)warte(chef.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Lichtbau"}}));
+        ADD_FAILURE() << "ohne Zeitüberschreitung durchgelaufen";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"unavailable"_s);
+        EXPECT_EQ(f.meldung(), cloud::nichtErreichbar(u"Zeitüberschreitung"_s));
+    }
+    su.ausfuehren(u"ROLLBACK"_s);
+    const auto firmen = [&] {
+        return su.ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE sammlung = 'firmen'"_s)
+            .text(0, 0);
+    };
+    EXPECT_EQ(firmen(), u"0"_s);
+
+    const auto firma = cloudtest::firmaAnlegen(chef.funktionen(), "Lichtbau");
+    EXPECT_FALSE(firma.lizenzSchluessel.isEmpty());
+    EXPECT_EQ(firmen(), u"1"_s);
 }
 
 // The preferences choose the backend; a server on the network is reached only over TLS with

@@ -3,9 +3,9 @@
 #include "hilfen/TestHilfen.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
+#include "plattform/cloud/postgres/PostgresDokumente.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace Qt::StringLiterals;
 using heim::Aufrufer;
@@ -205,9 +205,8 @@ public:
                                                             const Quelle &quelle) = 0;
     [[nodiscard]] virtual std::optional<QString> dateiVerweigert(const heim::DateiFall &fall,
                                                                  const Quelle &quelle) = 0;
-    // Whether the backend states rules for the path's family; the server refuses the families
-    // it does not state yet, and their cases are left out there.
-    [[nodiscard]] virtual bool kennt(const QString &) const { return true; }
+    [[nodiscard]] virtual std::optional<QString>
+    abfrageVerweigert(const Aufrufer &wer, const Abfrage &abfrage, const Quelle &quelle) = 0;
 };
 
 class HeimRichter final : public Richter
@@ -222,6 +221,11 @@ public:
     {
         return heim::dateiVerweigert(fall, quelle);
     }
+    std::optional<QString>
+    abfrageVerweigert(const Aufrufer &wer, const Abfrage &abfrage, const Quelle &quelle) override
+    {
+        return heim::abfrageVerweigert(wer, abfrage, quelle, jetzt);
+    }
 };
 
 class ServerRichter final : public Richter
@@ -233,13 +237,15 @@ public:
         auto json = [](const std::optional<CloudMap> &d) {
             return d ? PgWert {heim::kodiere(*d), false} : PgWert::null();
         };
-        return frage(u"SELECT qv.regel_verweigert($1, $2, false, $3, $4, $5::jsonb, $6::jsonb)"_s,
+        return frage(u"SELECT qv.regel_verweigert($1, $2, false, $3, $4, $5::jsonb, $6::jsonb, "
+                     "$7::bigint)"_s,
                      {PgWert::text(fall.wer.uid),
                       PgWert::text(fall.wer.email),
                       PgWert::text(QString::fromLatin1(zugriffe[int(fall.zugriff)])),
                       PgWert::text(fall.pfad),
                       json(fall.vorher),
-                      json(fall.nachher)},
+                      json(fall.nachher),
+                      PgWert::text(QString::number(fall.jetzt.mikrosekunden))},
                      quelle);
     }
     std::optional<QString> dateiVerweigert(const heim::DateiFall &fall,
@@ -254,17 +260,17 @@ public:
                       fall.hochgeladenVon ? PgWert::text(*fall.hochgeladenVon) : PgWert::null()},
                      quelle);
     }
-    bool kennt(const QString &pfad) const override
+    std::optional<QString>
+    abfrageVerweigert(const Aufrufer &wer, const Abfrage &abfrage, const Quelle &quelle) override
     {
-        static const QStringList offen = {u"forum"_s,
-                                          u"forumThemen"_s,
-                                          u"broadcasts"_s,
-                                          u"moderatoren"_s,
-                                          u"chats"_s,
-                                          u"projekte_presence"_s};
-        const QString wurzel = pfad.section(u'/', 0, 0);
-        return !offen.contains(wurzel) && !wurzel.endsWith(u"_locks"_s)
-            && !(wurzel.startsWith(u"community_"_s) && pfad.count(u'/') == 1);
+        // the parameters the client sends for the query, asked at the case's time
+        QList<PgWert> werte = {PgWert::text(wer.uid), PgWert::text(wer.email)};
+        werte += PostgresDokumente::abfrageParameter(abfrage);
+        werte.append(PgWert::text(QString::number(jetzt.mikrosekunden)));
+        return frage(u"SELECT qv.abfrage_verweigert($1, $2, $3, $4::boolean, $5::jsonb, "
+                     "$6::jsonb, $7::bigint)"_s,
+                     werte,
+                     quelle);
     }
 
 private:
@@ -302,21 +308,10 @@ protected:
             richter = std::make_unique<HeimRichter>();
         }
     }
-    void TearDown() override
-    {
-        if (ausgelassen > 0)
-            std::cout << "  " << ausgelassen
-                      << " Fälle ausgelassen: ihre Regeln stehen noch nicht auf dem Server\n";
-    }
-
     void pruefe(const QList<Fall> &faelle, const Quelle &quelle)
     {
         for (const auto &f : faelle) {
             SCOPED_TRACE(f.name);
-            if (!richter->kennt(f.pfad)) {
-                ++ausgelassen;
-                continue;
-            }
             const auto antwort =
                 richter->verweigert({f.wer, f.zugriff, f.pfad, f.vorher, f.nachher, jetzt}, quelle);
             EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
@@ -324,7 +319,6 @@ protected:
     }
 
     std::unique_ptr<Richter> richter;
-    int ausgelassen = 0;
 };
 
 } // namespace
@@ -920,6 +914,21 @@ TEST_P(Zugriffsregeln, Tabelle)
              {},
              sperre(u"uA"_s, Zeitstempel::aus(QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC))),
              false},
+            // a time written as ISO-8601 text counts as well
+            {"Sperre bis in einer Minute, als Text",
+             inhaber,
+             Zugriff::anlegen,
+             u"angebote_locks/A2/global_lock/global"_s,
+             {},
+             mit(sperre(u"uA"_s, um(60)), u"heartbeatBis"_s, u"2026-01-15T09:01:00.000Z"_s),
+             true},
+            {"Sperre bis 2100, als Text",
+             inhaber,
+             Zugriff::anlegen,
+             u"angebote_locks/A2/global_lock/global"_s,
+             {},
+             mit(sperre(u"uA"_s, um(60)), u"heartbeatBis"_s, u"2100-01-01T00:00:00.000Z"_s),
+             false},
             {"Sperre ohne Ablauf",
              inhaber,
              Zugriff::anlegen,
@@ -1036,6 +1045,94 @@ TEST_P(Zugriffsregeln, Tabelle)
              CloudMap {},
              {},
              false},
+
+            // chat: the two participants, each sending in his own name
+            {"Teilnehmer liest den Chat",
+             fremd,
+             Zugriff::lesen,
+             u"chats/uA_uF"_s,
+             CloudMap {{u"teilnehmer"_s, CloudListe {u"uA"_s, u"uF"_s}}},
+             {},
+             true},
+            {"Dritter liest den Chat",
+             leser,
+             Zugriff::lesen,
+             u"chats/uA_uF"_s,
+             CloudMap {{u"teilnehmer"_s, CloudListe {u"uA"_s, u"uF"_s}}},
+             {},
+             false},
+            {"Dritter liest eine Nachricht",
+             leser,
+             Zugriff::lesen,
+             u"chats/uA_uF/nachrichten/N1"_s,
+             CloudMap {{u"senderUid"_s, u"uA"_s}},
+             {},
+             false},
+            {"Nachricht im eigenen Namen",
+             fremd,
+             Zugriff::anlegen,
+             u"chats/uA_uF/nachrichten/N1"_s,
+             {},
+             CloudMap {{u"senderUid"_s, u"uF"_s}, {u"text"_s, u"Hallo"_s}},
+             true},
+            {"Nachricht im Namen des anderen",
+             fremd,
+             Zugriff::anlegen,
+             u"chats/uA_uF/nachrichten/N1"_s,
+             {},
+             CloudMap {{u"senderUid"_s, u"uA"_s}, {u"text"_s, u"Hallo"_s}},
+             false},
+
+            // community catalogues: the submitter's, reviewed by the server
+            {"Jeder liest die Gemeinschaftsleuchten",
+             fremd,
+             Zugriff::lesen,
+             u"community_leuchten/C1"_s,
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}},
+             {},
+             true},
+            {"Eigene Einreichung",
+             fremd,
+             Zugriff::anlegen,
+             u"community_leuchten/C2"_s,
+             {},
+             CloudMap {{u"eigentuemerId"_s, u"uF"_s}, {u"name"_s, u"Pendel"_s}},
+             true},
+            {"Einreichung als verifiziert",
+             fremd,
+             Zugriff::anlegen,
+             u"community_leuchten/C2"_s,
+             {},
+             CloudMap {{u"eigentuemerId"_s, u"uF"_s}, {u"verifiziert"_s, true}},
+             false},
+            {"Einreichung im Namen eines anderen",
+             fremd,
+             Zugriff::anlegen,
+             u"community_moebel/C2"_s,
+             {},
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}},
+             false},
+            {"Fremde Einreichung ändern",
+             fremd,
+             Zugriff::aendern,
+             u"community_moebel/C1"_s,
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}, {u"name"_s, u"Stuhl"_s}},
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}, {u"name"_s, u"Spam"_s}},
+             false},
+            {"Eigene Einreichung abweisen",
+             inhaber,
+             Zugriff::aendern,
+             u"community_moebel/C1"_s,
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}},
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}, {u"abgelehnt"_s, false}},
+             false},
+            {"Eigene Einreichung zurückziehen",
+             inhaber,
+             Zugriff::loeschen,
+             u"community_texturen/C1"_s,
+             CloudMap {{u"eigentuemerId"_s, u"uA"_s}},
+             {},
+             true},
 
             // module rights of the member record on company data
             {"Verkäufer liest Kunden seiner Firma",
@@ -1335,7 +1432,7 @@ TEST_P(Zugriffsregeln, Tabelle)
 
 // A query is decided on its constraints: refused whenever a document it could find is not
 // readable, whatever the store holds.
-TEST(ZugriffsregelnAbfragen, AbfragenNachIhrenBedingungen)
+TEST_P(Zugriffsregeln, AbfragenNachIhrenBedingungen)
 {
     const Quelle quelle = welt();
     struct AbfrageFall
@@ -1458,7 +1555,7 @@ TEST(ZugriffsregelnAbfragen, AbfragenNachIhrenBedingungen)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        const auto antwort = heim::abfrageVerweigert(f.wer, f.abfrage, quelle, jetzt);
+        const auto antwort = richter->abfrageVerweigert(f.wer, f.abfrage, quelle);
         EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
     }
 }

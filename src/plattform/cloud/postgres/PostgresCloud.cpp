@@ -48,7 +48,8 @@ PostgresCloud::PostgresCloud(PostgresCloudOptionen optionen,
     m_dokumente = std::make_unique<PostgresDokumente>(
         m_arbeiter, *m_anmeldung, uhr, m_optionen.wiederverbindenMs);
     m_dateien = std::make_unique<PostgresDateien>(m_arbeiter);
-    m_funktionen = std::make_unique<PostgresFunktionen>(m_arbeiter);
+    m_funktionen =
+        std::make_unique<PostgresFunktionen>(m_arbeiter, m_optionen.funktionsZeitlimitMs);
     // Listeners follow the account: after a sign-in they read as the new account.
     connect(m_anmeldung.get(), &PostgresAnmeldung::verbindungGeaendert, this, [this] {
         m_dokumente->verbinden();

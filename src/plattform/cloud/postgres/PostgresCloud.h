@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
 
 #include <QObject>
@@ -27,6 +28,8 @@ struct PostgresCloudOptionen
     QString gastPasswort = QStringLiteral("qv_gast");
     // How often a lost listening connection is tried again.
     int wiederverbindenMs = 2000;
+    // How long a function call may run on the server.
+    int funktionsZeitlimitMs = funktionZeitlimitMs;
 
     // A server by host, port and database. A host that is a folder is a local socket; any
     // other host is reached only over TLS with the server's certificate and name checked.

@@ -7,6 +7,7 @@
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
+#include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
 #include <QCryptographicHash>
 #include <QSocketNotifier>
@@ -221,12 +222,8 @@ Dokument PostgresDokumente::liesMit(PostgresVerbindung &db, const QString &pfad)
     return d;
 }
 
-QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
+QList<PgWert> PostgresDokumente::abfrageParameter(const Abfrage &abfrage)
 {
-    heim::pruefeAbfrage(abfrage);
-    // The server narrows down by collection and by what the equality, array-contains and "in"
-    // filters pin, and keeps what the read rule grants; the exact comparison, the order and
-    // the limit follow here, by the same rules the embedded home applies.
     json::Json alle = json::Json::array();
     json::Json eines = json::Json::array();
     for (const Bedingung &b : abfrage.bedingungen) {
@@ -241,21 +238,33 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrag
             eines.push_back(oder);
         }
     }
-    const QString sql =
-        u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s;
-    const QList<PgWert> werte = {PgWert::text(abfrage.sammlung),
-                                 PgWert::text(abfrage.sammlungsGruppe ? u"true"_s : u"false"_s),
-                                 pgJson(alle),
-                                 pgJson(eines)};
-    const PgZeilen z = db.ausfuehren(sql, werte);
+    return {PgWert::text(abfrage.sammlung),
+            PgWert::text(abfrage.sammlungsGruppe ? u"true"_s : u"false"_s),
+            pgJson(alle),
+            pgJson(eines)};
+}
+
+QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
+{
+    heim::pruefeAbfrage(abfrage);
+    // The server refuses a query that could find a document the caller may not read, narrows
+    // down by collection and by what the equality, array-contains and "in" filters pin; the
+    // exact comparison, the order and the limit follow here, by the same rules the embedded
+    // home applies.
+    const PgErgebnis ergebnis =
+        db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
+                    abfrageParameter(abfrage));
+    const int anzahl = ergebnis.anzahl();
     QList<Dokument> dokumente;
-    dokumente.reserve(z.zeilen.size());
-    for (const auto &zeile : z.zeilen) {
+    dokumente.reserve(anzahl);
+    // One reader for the whole answer, so that its documents share their field names.
+    PostgresDatenLeser leser;
+    for (int i = 0; i < anzahl; ++i) {
         Dokument d;
-        d.pfad = QString::fromUtf8(*zeile[0]);
+        d.pfad = QString::fromUtf8(ergebnis.wert(i, 0));
         d.id = heim::idVon(d.pfad);
         d.existiert = true;
-        d.daten = heim::dekodiere(*zeile[1]);
+        d.daten = leser.lies(ergebnis.wert(i, 1));
         if (heim::passt(d.daten, abfrage))
             dokumente.append(std::move(d));
     }

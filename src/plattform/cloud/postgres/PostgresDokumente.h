@@ -13,6 +13,7 @@
 class PostgresAnmeldung;
 class PostgresArbeiter;
 class PostgresVerbindung;
+struct PgWert;
 class QSocketNotifier;
 class Uhr;
 class Wecker;
@@ -62,6 +63,9 @@ public:
     [[nodiscard]] static Dokument liesMit(PostgresVerbindung &db, const QString &pfad);
     [[nodiscard]] static QList<Dokument> frageMit(PostgresVerbindung &db, const Abfrage &abfrage);
     static void schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge);
+    // What the server's query function takes for a query: the collection, whether it is a
+    // group, the containments every document meets, and the lists of which each meets one.
+    [[nodiscard]] static QList<PgWert> abfrageParameter(const Abfrage &abfrage);
 
 private:
     struct Hoerer

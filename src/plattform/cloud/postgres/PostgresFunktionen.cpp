@@ -6,8 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-PostgresFunktionen::PostgresFunktionen(PostgresArbeiter &arbeiter)
+PostgresFunktionen::PostgresFunktionen(PostgresArbeiter &arbeiter, int zeitlimitMs)
     : m_arbeiter(arbeiter)
+    , m_zeitlimitMs(zeitlimitMs)
 {}
 
 QFuture<json::Json> PostgresFunktionen::aufrufen(const QString &name, const json::Json &argumente)
@@ -19,9 +20,15 @@ QFuture<json::Json> PostgresFunktionen::aufrufen(const QString &name, const json
         if (const auto rechte = heim::rechteVorlage(json::textOder(args, "rolle", u"monteur"_s)))
             args["rechte"] = cloud::zuJson(CloudWert(*rechte));
     }
-    return m_arbeiter.imServer([name, args](PostgresPlatz &p) {
-        const PgZeilen z = p.db().ausfuehren(u"SELECT qv.aufrufen($1, $2::jsonb)::text"_s,
-                                             {PgWert::text(name), PgWert {json::schreibe(args)}});
+    const QString zeitlimit = QString::number(m_zeitlimitMs);
+    return m_arbeiter.imServer([name, args, zeitlimit](PostgresPlatz &p) {
+        // The limit holds for this call's transaction only.
+        const PgZeilen z = p.inTransaktion([&](PostgresVerbindung &db) {
+            db.ausfuehren(u"SELECT set_config('statement_timeout', $1, true)"_s,
+                          {PgWert::text(zeitlimit)});
+            return db.ausfuehren(u"SELECT qv.aufrufen($1, $2::jsonb)::text"_s,
+                                 {PgWert::text(name), PgWert {json::schreibe(args)}});
+        });
         const json::Json ergebnis =
             z.leer() || !z.zeilen[0][0] ? json::Json() : json::lies(*z.zeilen[0][0]);
         return ergebnis.is_object() ? ergebnis : json::Json::object();

@@ -1,6 +1,7 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Funktionsaufruf.h"
 
 #include <libpq-fe.h>
 #include <vector>
@@ -42,6 +43,10 @@ CloudFehler pgFehlerAus(const PGresult *ergebnis, pg_conn *verbindung)
     if (const char *hinweis = PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_HINT))
         return CloudFehler(QString::fromUtf8(hinweis), meldung);
     const QByteArray zustand = PQresultErrorField(ergebnis, PG_DIAG_SQLSTATE);
+    // Only a call with a time limit sets one, and it fails as a call that got no answer in
+    // time fails on every backend.
+    if (zustand == "57014")
+        return CloudFehler(u"unavailable"_s, cloud::nichtErreichbar(u"Zeitüberschreitung"_s));
     for (const auto &z : pgZustandsCodes)
         if (zustand.startsWith(z.sqlZustand))
             return CloudFehler(QString::fromUtf16(z.code), meldung);
@@ -94,8 +99,8 @@ PgZeilen PostgresVerbindung::ausfuehrenBinaer(const QString &sql, const QList<Pg
     return ausfuehren(sql, werte, 1);
 }
 
-PgZeilen
-PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat)
+std::shared_ptr<pg_result>
+PostgresVerbindung::sende(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat)
 {
     if (!m_verbindung)
         throw CloudFehler(u"unavailable"_s, u"Keine Verbindung zum Server"_s);
@@ -134,23 +139,52 @@ PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, i
         PQclear(ergebnis);
         throw fehler;
     }
+    return std::shared_ptr<pg_result>(ergebnis, PQclear);
+}
+
+PgZeilen
+PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat)
+{
+    const auto ergebnis = sende(sql, werte, ergebnisFormat);
     PgZeilen zeilen;
-    const int anzahl = PQntuples(ergebnis);
-    const int spalten = PQnfields(ergebnis);
+    const int anzahl = PQntuples(ergebnis.get());
+    const int spalten = PQnfields(ergebnis.get());
     zeilen.zeilen.reserve(anzahl);
     for (int z = 0; z < anzahl; ++z) {
         QList<std::optional<QByteArray>> zeile;
         zeile.reserve(spalten);
         for (int s = 0; s < spalten; ++s) {
-            if (PQgetisnull(ergebnis, z, s))
+            if (PQgetisnull(ergebnis.get(), z, s))
                 zeile.append(std::nullopt);
             else
-                zeile.append(QByteArray(PQgetvalue(ergebnis, z, s), PQgetlength(ergebnis, z, s)));
+                zeile.append(QByteArray(PQgetvalue(ergebnis.get(), z, s),
+                                        PQgetlength(ergebnis.get(), z, s)));
         }
         zeilen.zeilen.append(std::move(zeile));
     }
-    PQclear(ergebnis);
     return zeilen;
+}
+
+PgErgebnis PostgresVerbindung::ergebnis(const QString &sql, const QList<PgWert> &werte)
+{
+    return PgErgebnis(sende(sql, werte, 0));
+}
+
+PgErgebnis::PgErgebnis(std::shared_ptr<pg_result> ergebnis)
+    : m_ergebnis(std::move(ergebnis))
+{}
+
+int PgErgebnis::anzahl() const
+{
+    return m_ergebnis ? PQntuples(m_ergebnis.get()) : 0;
+}
+
+QByteArrayView PgErgebnis::wert(int zeile, int spalte) const
+{
+    if (!m_ergebnis || PQgetisnull(m_ergebnis.get(), zeile, spalte))
+        return {};
+    return QByteArrayView(PQgetvalue(m_ergebnis.get(), zeile, spalte),
+                          PQgetlength(m_ergebnis.get(), zeile, spalte));
 }
 
 int PostgresVerbindung::socket() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <optional>
 
 struct pg_conn;
+struct pg_result;
 
 // One value of a statement: text, bytes or SQL NULL.
 struct PgWert
@@ -30,11 +32,25 @@ struct PgZeilen
     [[nodiscard]] QString text(qsizetype zeile, qsizetype spalte) const;
 };
 
+// The rows of an answer as libpq keeps them, read without copying; a NULL field reads as an
+// empty view. Reading is safe from several threads at once; copies share the answer.
+class PgErgebnis
+{
+public:
+    explicit PgErgebnis(std::shared_ptr<pg_result> ergebnis);
+
+    [[nodiscard]] int anzahl() const;
+    [[nodiscard]] QByteArrayView wert(int zeile, int spalte) const;
+
+private:
+    std::shared_ptr<pg_result> m_ergebnis;
+};
+
 // One libpq connection, used from one thread at a time. Statements always go with their
 // values as parameters, never spliced into the SQL text. A failure throws CloudFehler: the
 // HINT of a raised exception is the cloud's code, SQL states map otherwise (insufficient
 // privilege → "permission-denied", serialization failure → "aborted", a lost connection →
-// "unavailable", ...).
+// "unavailable", a statement over its time limit → "unavailable" as a call without answer, ...).
 class PostgresVerbindung
 {
 public:
@@ -47,6 +63,8 @@ public:
     PostgresVerbindung &operator=(const PostgresVerbindung &) = delete;
 
     PgZeilen ausfuehren(const QString &sql, const QList<PgWert> &werte = {});
+    // The answer as it came, for large ones: nothing is copied.
+    PgErgebnis ergebnis(const QString &sql, const QList<PgWert> &werte = {});
     // Binary rows (for bytea columns).
     PgZeilen ausfuehrenBinaer(const QString &sql, const QList<PgWert> &werte = {});
     [[nodiscard]] bool offen() const;
@@ -64,6 +82,9 @@ public:
 
 private:
     PgZeilen ausfuehren(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat);
+    // The answer of a statement that succeeded; throws CloudFehler otherwise.
+    std::shared_ptr<pg_result>
+    sende(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat);
 
     pg_conn *m_verbindung = nullptr;
 };
