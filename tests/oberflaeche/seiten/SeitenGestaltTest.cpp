@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -197,6 +198,15 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
     return {liste, k.firma().rechte(), k.uhr(), oeffner, k.kunden().adressSuche(), nullptr, {}};
 }
 
+// A page as the router builds it, taken off the router's stack so the test owns it.
+QWidget *ueberRouter(Router *r, const QString &ort)
+{
+    r->gehe(ort);
+    QWidget *seite = r->aktuelleSeite();
+    EXPECT_NE(seite->objectName(), u"platzhalterSeite"_s) << ort.toStdString();
+    return seite;
+}
+
 struct SeitenFall
 {
     QString name;
@@ -225,14 +235,23 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * {
              return new PasswortFestlegenSeite(k.konto(), r);
          }},
-        {u"start"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::buero, k.konto(), k.uhr(), r);
-         }},
+        {u"start"_s, [](AppKontext &, Router *r) { return ueberRouter(r, u"/"_s); }},
         {u"baustelle"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::baustelle, k.konto(), k.uhr(), r);
+             return new StartSeite(k.konto(), k.uhr(), r);
          }},
+        {u"hub_vertrieb"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-vertrieb"_s); }},
+        {u"hub_einkauf"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-einkauf"_s); }},
+        {u"hilfe"_s,
+         [](AppKontext &, Router *r) {
+             QWidget *seite = ueberRouter(r, u"/hilfe"_s);
+             static_cast<HilfeSeite *>(seite)->tippeKarte(0);
+             return seite;
+         }},
+        {u"mein_profil"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/personal/mein-profil"_s); }},
         {u"agb"_s, [](AppKontext &, Router *) -> QWidget * { return new AgbSeite([] {}); }},
         {u"impressum"_s,
          [](AppKontext &, Router *) -> QWidget * { return new ImpressumSeite([] {}); }},
@@ -327,6 +346,28 @@ TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)
             for (const QLabel *l : seite->findChildren<QLabel *>())
                 for (const QString &klasse : seitenNamen())
                     EXPECT_FALSE(l->text().contains(klasse)) << l->text().toStdString();
+        }
+    }
+}
+
+// The start screen as wide as a desktop and as narrow as a phone-sized window, in both themes:
+// side panel beside the grid, or the task preview below it.
+TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
+{
+    SeitenUmgebung u;
+    (void)kundenDienste(*u.kontext);
+    for (const bool dunkel : {true, false}) {
+        const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
+        AppDesign::anwenden(*qApp, thema);
+        for (const Groesse g : {Groesse {1400, 900}, Groesse {480, 860}}) {
+            QWidget *seite = ueberRouter(u.router.get(), u"/"_s);
+            u.zeige(seite, g.breite, g.hoehe);
+            const QString bezeichnung = u"startbildschirm_%1_%2"_s.arg(
+                dunkel ? u"dunkel"_s : u"hell"_s, QString::number(g.breite));
+            pruefeSeite(seite, bezeichnung, thema);
+            u.foto(bezeichnung);
+            u.stapel->removeWidget(seite);
+            delete seite;
         }
     }
 }
