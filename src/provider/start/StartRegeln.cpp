@@ -13,7 +13,7 @@ namespace {
 
 // Whole days are counted by truncating the time between two midnights, as a milestone at
 // 10:00 four days back still counts as three days back.
-constexpr qint64 msProTag = 86'400'000;
+constexpr qint64 startMsProTag = 86'400'000;
 constexpr int termineZurueckTage = 3;
 constexpr int termineVorausTage = 30;
 constexpr int geburtstageVorausTage = 30;
@@ -25,7 +25,7 @@ constexpr int seitenPanelMax = 440;
 
 int ganzeTage(const QDateTime &von, const QDateTime &bis)
 {
-    return static_cast<int>(von.msecsTo(bis) / msProTag);
+    return static_cast<int>(von.msecsTo(bis) / startMsProTag);
 }
 
 // Year, month and day with an overflowing day carried into the next month, so 29 February

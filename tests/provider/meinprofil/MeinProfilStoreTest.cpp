@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-MitgliedsEintrag mitglied(int slot, const QString &email, const QString &iban)
+MitgliedsEintrag profilMitglied(int slot, const QString &email, const QString &iban)
 {
     MitgliedsEintrag e;
     e.lizenzSchluessel = u"LIZ-7"_s;
@@ -38,9 +38,9 @@ struct ProfilUmgebung
     ProfilUmgebung()
     {
         const MitgliedsEintrag eintraege[] = {
-            mitglied(1, u"chef@licht.de"_s, u"DE02100100100006820101"_s),
-            mitglied(2, u"mia.berg@licht.de"_s, u"DE12500105170648489890"_s),
-            mitglied(3, u"kollege@licht.de"_s, u"DE89370400440532013000"_s),
+            profilMitglied(1, u"chef@licht.de"_s, u"DE02100100100006820101"_s),
+            profilMitglied(2, u"mia.berg@licht.de"_s, u"DE12500105170648489890"_s),
+            profilMitglied(3, u"kollege@licht.de"_s, u"DE89370400440532013000"_s),
         };
         for (const auto &e : eintraege)
             dokumente.lege(u"mitgliedsEintraege/"_s + e.id, alsDokument(e));
@@ -73,7 +73,7 @@ TEST(MeinProfilStore, LiestNurDenEigenenEintrag)
 
 TEST(MeinProfilStore, AntragNurMitGeaendertenFeldern)
 {
-    MitgliedsEintrag e = mitglied(2, u"mia.berg@licht.de"_s, u"DE12500105170648489890"_s);
+    MitgliedsEintrag e = profilMitglied(2, u"mia.berg@licht.de"_s, u"DE12500105170648489890"_s);
     struct Fall
     {
         const char *titel;

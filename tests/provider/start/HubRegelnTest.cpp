@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList titel(const hub::HubInhalt &h)
+QStringList hubTitel(const hub::HubInhalt &h)
 {
     QStringList liste;
     for (const Kachel &k : h.kacheln)
@@ -18,7 +18,7 @@ QStringList titel(const hub::HubInhalt &h)
     return liste;
 }
 
-QString untertitel(const hub::HubInhalt &h, const QString &kachel)
+QString hubUntertitel(const hub::HubInhalt &h, const QString &kachel)
 {
     for (const Kachel &k : h.kacheln)
         if (k.titel == kachel)
@@ -26,20 +26,20 @@ QString untertitel(const hub::HubInhalt &h, const QString &kachel)
     return u"<fehlt>"_s;
 }
 
-hub::Sichtbar nur(QSet<Modul> module)
+hub::Sichtbar nurModule(QSet<Modul> module)
 {
     return [module](Modul m) { return module.contains(m); };
 }
 
-const hub::Sichtbar alles = [](Modul) { return true; };
+const hub::Sichtbar alleModuleSichtbar = [](Modul) { return true; };
 
 } // namespace
 
 TEST(HubRegeln, KachelnNurFuerSichtbareModule)
 {
-    EXPECT_EQ(titel(hub::vertrieb({}, nur({}))), QStringList {});
-    EXPECT_EQ(titel(hub::einkauf({}, nur({}))), QStringList {});
-    EXPECT_EQ(titel(hub::vertrieb({}, alles)),
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, nurModule({}))), QStringList {});
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({}))), QStringList {});
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, alleModuleSichtbar)),
               (QStringList {u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Aufträge"_s,
@@ -47,11 +47,12 @@ TEST(HubRegeln, KachelnNurFuerSichtbareModule)
                             u"Wartungsverträge"_s,
                             u"Reklamationen"_s}));
     // Complaints belong to the customers module.
-    EXPECT_EQ(titel(hub::vertrieb({}, nur({Modul::kunden}))), QStringList {u"Reklamationen"_s});
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, nurModule({Modul::kunden}))),
+              QStringList {u"Reklamationen"_s});
     // Purchase orders and returns share their module: they come and go together.
-    EXPECT_EQ(titel(hub::einkauf({}, nur({Modul::bestellungen}))),
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::bestellungen}))),
               (QStringList {u"Bestellungen"_s, u"Retouren"_s}));
-    EXPECT_EQ(titel(hub::einkauf({}, nur({Modul::anfragen}))),
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::anfragen}))),
               QStringList {u"Lieferant-Angebote"_s});
 }
 
@@ -120,8 +121,8 @@ TEST(HubRegeln, StatuszeilenAusDenZahlen)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.titel);
-        const hub::HubInhalt h =
-            f.vertrieb ? hub::vertrieb(f.zahlen, alles) : hub::einkauf(f.zahlen, alles);
-        EXPECT_EQ(untertitel(h, f.kachel), f.untertitel);
+        const hub::HubInhalt h = f.vertrieb ? hub::vertrieb(f.zahlen, alleModuleSichtbar)
+                                            : hub::einkauf(f.zahlen, alleModuleSichtbar);
+        EXPECT_EQ(hubUntertitel(h, f.kachel), f.untertitel);
     }
 }

@@ -51,7 +51,7 @@ struct StempelZeilen final : AusstehendeZeilen
     }
 };
 
-AusstehendeZeile zeile(const QString &id, const QString &schluessel = u"LIZ-1"_s)
+AusstehendeZeile stempelZeile(const QString &id, const QString &schluessel = u"LIZ-1"_s)
 {
     return {id, schluessel, CloudMap {{u"id"_s, id}}, {}};
 }
@@ -91,7 +91,7 @@ TEST(AusstehendUpload, HundertZwanzigZeilenInFuenfzigFuenfzigZwanzig)
 {
     UploadUmgebung u;
     for (int i = 0; i < 120; ++i)
-        u.stempel->zeilen << StempelZeilen::Zeile {zeile(u"s%1"_s.arg(i)), false};
+        u.stempel->zeilen << StempelZeilen::Zeile {stempelZeile(u"s%1"_s.arg(i)), false};
     EXPECT_EQ(u.durchgang(), 50);
     EXPECT_EQ(u.durchgang(), 50);
     EXPECT_EQ(u.durchgang(), 20);
@@ -106,14 +106,14 @@ TEST(AusstehendUpload, HundertZwanzigZeilenInFuenfzigFuenfzigZwanzig)
 TEST(AusstehendUpload, NieHochladbarEinmalGemeldetNichtsVerworfen)
 {
     UploadUmgebung u;
-    AusstehendeZeile unlesbar = zeile(u"kaputt"_s);
+    AusstehendeZeile unlesbar = stempelZeile(u"kaputt"_s);
     unlesbar.daten.reset();
     unlesbar.lesefehler = u"ende_iso unlesbar"_s;
-    u.stempel->zeilen = {{zeile(u"gut"_s), false},
-                         {zeile(u"ohneFirma"_s, {}), false},
-                         {zeile(u"fremd"_s, u"../andere"_s), false},
-                         {zeile(u"verweigert"_s), false},
-                         {zeile(u"wackelt"_s), false},
+    u.stempel->zeilen = {{stempelZeile(u"gut"_s), false},
+                         {stempelZeile(u"ohneFirma"_s, {}), false},
+                         {stempelZeile(u"fremd"_s, u"../andere"_s), false},
+                         {stempelZeile(u"verweigert"_s), false},
+                         {stempelZeile(u"wackelt"_s), false},
                          {unlesbar, false}};
     u.stoerung = [](const QString &pfad) -> std::optional<CloudFehler> {
         if (pfad.endsWith(u"/verweigert"_s))
@@ -151,7 +151,7 @@ TEST(AusstehendUpload, NieHochladbarEinmalGemeldetNichtsVerworfen)
 TEST(AusstehendUpload, ZeitplanUndEinStart)
 {
     UploadUmgebung u;
-    u.stempel->zeilen << StempelZeilen::Zeile {zeile(u"a"_s), false};
+    u.stempel->zeilen << StempelZeilen::Zeile {stempelZeile(u"a"_s), false};
     cloudtest::warte(u.upload.syncJetzt());
     EXPECT_TRUE(u.geschrieben.isEmpty()) << "nothing before the start";
 
@@ -165,7 +165,7 @@ TEST(AusstehendUpload, ZeitplanUndEinStart)
     u.uhr.vorspulen(1);
     cloudtest::warteBis([&] { return u.geschrieben.size() == 1; });
     // The periodic timer counts from the start, not from the first pass.
-    u.stempel->zeilen << StempelZeilen::Zeile {zeile(u"b"_s), false};
+    u.stempel->zeilen << StempelZeilen::Zeile {stempelZeile(u"b"_s), false};
     u.uhr.vorspulen(54'999);
     QCoreApplication::processEvents();
     EXPECT_EQ(u.geschrieben.size(), 1);
@@ -177,7 +177,7 @@ TEST(AusstehendUpload, LaufenderDurchgangWirdNichtVerdoppelt)
 {
     TestUhr uhr;
     auto *stempel = new StempelZeilen;
-    stempel->zeilen << StempelZeilen::Zeile {zeile(u"a"_s), false};
+    stempel->zeilen << StempelZeilen::Zeile {stempelZeile(u"a"_s), false};
     QList<std::shared_ptr<QPromise<void>>> offen;
     AusstehendUpload upload(uhr, [&](const QString &, const CloudMap &) {
         auto p = std::make_shared<QPromise<void>>();

@@ -33,7 +33,7 @@ QColor mitDeckkraft(quint32 argb, double deckkraft)
 // the dark one, bright ones are darkened a little on the light one.
 constexpr int toolKachelTiefeHelligkeit = 100;
 
-QColor textFarbe(quint32 argb, bool dunkel)
+QColor kachelTextFarbe(quint32 argb, bool dunkel)
 {
     const QColor c = QColor::fromRgba(argb);
     if (dunkel)
@@ -109,7 +109,7 @@ void ToolKachel::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(mitDeckkraft(m_kachel.farbe, toolKachelKreis));
     p.drawEllipse(kreis);
-    const QColor text = textFarbe(m_kachel.farbe, dunkel);
+    const QColor text = kachelTextFarbe(m_kachel.farbe, dunkel);
     const QPixmap bild = symbol::bild(m_kachel.symbol, text, toolKachelSymbolGroesse);
     p.drawPixmap(kreis.center() - QPoint(toolKachelSymbolGroesse, toolKachelSymbolGroesse) / 2,
                  bild);
