@@ -53,17 +53,17 @@ struct Zaehlung
 struct BereichsZahlen
 {
     int angebote = 0;
-    Zaehlung auftraege;
-    Zaehlung anfragen;
-    Zaehlung reklamationen;
+    Zaehlung auftraege {};
+    Zaehlung anfragen {};
+    Zaehlung reklamationen {};
     int unterMindestbestand = 0;
     int offeneBestellungen = 0;
     int ungeleseneNachrichten = 0;
     // active suppliers; the wholesalers are counted among them as well
     int aktiveLieferanten = 0;
     int aktiveGrosshaendler = 0;
-    Zaehlung lieferantAngebote;
-    Zaehlung retouren;
+    Zaehlung lieferantAngebote {};
+    Zaehlung retouren {};
 
     bool operator==(const BereichsZahlen &) const = default;
 };

@@ -22,9 +22,12 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -356,6 +359,20 @@ TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
 {
     SeitenUmgebung u;
     (void)kundenDienste(*u.kontext);
+    // A few projects in progress with milestones around today, for the appointments tab.
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return liste.listeGehalten(); });
+    const QDateTime jetzt = u.kontext->uhr().jetzt();
+    QList<ProjektModel> projekte;
+    const std::pair<QString, int> termine[] = {{u"Schule Süd – Turnhalle"_s, -2},
+                                               {u"Bürohaus Lindenhof"_s, 0},
+                                               {u"Klinik Nordflügel"_s, 9}};
+    for (const auto &[name, tage] : termine) {
+        ProjektModel p = neuesProjekt(name, Zeitpunkt(jetzt));
+        p.planungsAbschluss = jetzt.addDays(tage);
+        projekte << p;
+    }
+    (void)liste.internalZustandAktualisieren(projekte);
     for (const bool dunkel : {true, false}) {
         const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
         AppDesign::anwenden(*qApp, thema);
@@ -366,8 +383,15 @@ TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
                 dunkel ? u"dunkel"_s : u"hell"_s, QString::number(g.breite));
             pruefeSeite(seite, bezeichnung, thema);
             u.foto(bezeichnung);
+            if (auto *reiter = seite->findChild<QTabBar *>(u"panelReiter"_s);
+                reiter && reiter->isVisibleTo(seite)) {
+                reiter->setCurrentIndex(1);
+                QApplication::processEvents();
+                u.foto(bezeichnung + u"_termine"_s);
+            }
             u.stapel->removeWidget(seite);
             delete seite;
         }
     }
+    liste.schreibenAbwarten();
 }
