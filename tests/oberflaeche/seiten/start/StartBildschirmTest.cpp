@@ -130,8 +130,9 @@ TEST(StartBildschirm, BreiteTeiltPanelUndRaster)
         StartBildschirm *seite = s.zeige(f.breite);
         ASSERT_EQ(seite->width(), f.breite);
         EXPECT_EQ(seite->seitenPanelSichtbar(), f.panel);
-        if (f.panel)
+        if (f.panel) {
             EXPECT_EQ(seite->seitenPanelBreite(), f.panelBreite);
+        }
         EXPECT_EQ(seite->raster()->spalten(), f.spalten);
         EXPECT_EQ(seite->raster()->kacheln().size(), 9);
         EXPECT_EQ(seite->findChild<QToolButton *>(u"startMenue"_s)->isVisibleTo(seite), f.kompakt);
