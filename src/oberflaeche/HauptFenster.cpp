@@ -8,6 +8,7 @@
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/start/StartSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -18,6 +19,7 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <QApplication>
@@ -139,6 +141,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                      projektSeiten->dienste().geo,
                                      &kontext.projekte().liste(),
                                      kontext.pfade().dokumente});
+    auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
+    startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 
     connect(&m_konto.anmeldeZustand(),
             &AnmeldeZustand::geaendert,
@@ -161,6 +165,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         [syncs] { syncs->anmeldeSyncAusfuehren(); },
         this);
     m_sync->starten();
+    kontext.ausstehend().starten();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive)
             m_sync->wiederAufgenommen();

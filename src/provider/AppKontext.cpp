@@ -12,8 +12,13 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
+#include "provider/sync/VollSync.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
 #include "plattform/SchluesselbundSpeicher.h"
@@ -21,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPromise>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +141,25 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_firma,
         *m_benachrichtiger,
     });
+
+    // The full sync's modules that are built; each answers when its area is done.
+    m_syncs->registriereVollSync(u"Profil"_s, [this] {
+        auto fertig = std::make_shared<QPromise<void>>();
+        fertig->start();
+        m_konto->nutzerprofil().firestoreSyncAusfuehren([fertig] { fertig->finish(); });
+        return fertig->future();
+    });
+    m_syncs->registriereVollSync(u"Projekte"_s, [this] {
+        m_projekte->liste().setzeLizenzSchluessel(m_konto->firmenSchluessel());
+        return m_projekte->liste().firestoreSyncAusfuehren();
+    });
+    m_syncs->registriereVollSync(u"Kunden"_s,
+                                 [this] { return m_kunden->liste().synchronisiere(); });
+    m_vollSync = std::make_unique<VollSync>(*m_syncs, *m_uhr);
+    m_ausstehend = std::make_unique<AusstehendUpload>(
+        *m_uhr, [this](const QString &pfad, const CloudMap &daten) {
+            return dokumente().setze(pfad, daten, Schreibart::zusammenfuehren);
+        });
 
     // Last: the account area follows the sign-in after every other area's stores.
     m_konto->starten();

@@ -19,11 +19,13 @@ class CloudStarter;
 class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
+class AusstehendUpload;
 class KontoBereich;
 class KundenBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
+class VollSync;
 
 // What an AppKontext is built from: the real services in `main`, stand-ins in tests.
 struct AppKontextOptionen
@@ -86,6 +88,10 @@ public:
 
     // The area syncs the triggers start and the account data cleared on the device.
     [[nodiscard]] SyncRegister &syncs() const { return *m_syncs; }
+    // The full sync of every registered area, which only the start screen starts.
+    [[nodiscard]] VollSync &vollSync() const { return *m_vollSync; }
+    // The upload of rows recorded on the device; the main window starts it.
+    [[nodiscard]] AusstehendUpload &ausstehend() const { return *m_ausstehend; }
 
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
@@ -110,4 +116,6 @@ private:
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KundenBereich> m_kunden;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
+    std::unique_ptr<VollSync> m_vollSync;
+    std::unique_ptr<AusstehendUpload> m_ausstehend;
 };

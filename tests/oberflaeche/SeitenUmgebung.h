@@ -6,6 +6,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/start/StartSeiten.h"
 #include "plattform/TestUhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -32,6 +33,7 @@ struct SeitenUmgebung
     QMainWindow fenster;
     QStackedWidget *stapel = new QStackedWidget;
     std::unique_ptr<Router> router;
+    std::unique_ptr<StartSeitenModul> startModul;
     QPalette altePalette = QApplication::palette();
     QString altesBlatt = qApp->styleSheet();
 
@@ -56,10 +58,13 @@ struct SeitenUmgebung
                                             return k->neuerAudiorekorder();
                                         }});
         seiten::registriereSeiten(*router, kontext->debugFlags(), oeffner);
+        startModul = std::make_unique<StartSeitenModul>(*kontext, oeffner, nullptr);
+        startseiten::registriereSeiten(*router, startModul->dienste());
     }
     ~SeitenUmgebung()
     {
         router.reset();
+        startModul.reset();
         QApplication::setPalette(altePalette);
         qApp->setStyleSheet(altesBlatt);
     }

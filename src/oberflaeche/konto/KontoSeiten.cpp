@@ -33,11 +33,8 @@ void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenD
         return new OnboardingSeite(*k, dienste, a.router);
     });
     Uhr *uhr = &dienste.uhr;
-    router.registriere(u"StartBildschirm"_s, [k, uhr](const SeitenAufruf &a) {
-        return new StartSeite(StartSeite::Art::buero, *k, *uhr, a.router);
-    });
     router.registriere(u"BaustelleStartSeite"_s, [k, uhr](const SeitenAufruf &a) {
-        return new StartSeite(StartSeite::Art::baustelle, *k, *uhr, a.router);
+        return new StartSeite(*k, *uhr, a.router);
     });
 }
 

@@ -37,63 +37,9 @@ constexpr QSize akzentGroesse {56, 4};
 
 } // namespace
 
-QList<StartSeite::Ziel> StartSeite::bereiche(Art art)
+QList<StartSeite::Ziel> StartSeite::weitere()
 {
-    // Fitters reach only their construction-site pages; the guard sends them back from others.
-    if (art == Art::baustelle)
-        return {};
     return {
-        {u"Projekte"_s,
-         u"Lichtplanung, Elektroplanung und Dokumentation"_s,
-         u"folder_open"_s,
-         u"/projekt-liste"_s},
-        {u"Lageplan"_s, u"Alle Projekte auf der Karte"_s, u"map"_s, u"/lageplan"_s},
-        {u"Kunden"_s, u"Kundenstamm und Ansprechpartner"_s, u"people"_s, u"/kunden"_s},
-        {u"Angebote"_s,
-         u"Angebote erstellen und nachverfolgen"_s,
-         u"request_quote"_s,
-         u"/angebote"_s},
-        {u"Aufträge"_s,
-         u"Laufende und abgeschlossene Aufträge"_s,
-         u"assignment"_s,
-         u"/auftraege"_s},
-        {u"Rechnungen"_s,
-         u"Ausgangsrechnungen und Mahnwesen"_s,
-         u"receipt_long"_s,
-         u"/rechnungen"_s},
-        {u"Lieferanten"_s,
-         u"Lieferanten, Anfragen und Bestellungen"_s,
-         u"local_shipping"_s,
-         u"/lieferanten"_s},
-        {u"Lager"_s, u"Bestände und Warenbewegungen"_s, u"inventory_2"_s, u"/hub-lager"_s},
-        {u"Buchhaltung"_s,
-         u"Belege, Reisekosten und Auswertungen"_s,
-         u"account_balance"_s,
-         u"/buchhaltung"_s},
-        {u"Personal"_s,
-         u"Mitarbeiter, Zeiten, Urlaub und Einsatzplan"_s,
-         u"badge"_s,
-         u"/personal"_s},
-        {u"Aufgaben"_s, u"Offene Aufgaben im Team"_s, u"checklist"_s, u"/todo"_s},
-        {u"Werkzeuge & Rechner"_s,
-         u"Schnellcheck, Elektro-Toolbox, DALI und mehr"_s,
-         u"calculate"_s,
-         u"/werkzeuge-rechner"_s},
-        {u"Leuchten-Datenbank"_s,
-         u"Leuchten und Lichtverteilungen"_s,
-         u"lightbulb_outline"_s,
-         u"/leuchten-datenbank"_s},
-        {u"Einstellungen"_s,
-         u"Profil, Firma und Darstellung"_s,
-         u"settings"_s,
-         u"/einstellungen"_s},
-        {u"Hilfe"_s, u"Anleitungen und Antworten"_s, u"help_outline"_s, u"/hilfe"_s},
-    };
-}
-
-QList<StartSeite::Ziel> StartSeite::weitere(Art art)
-{
-    QList<Ziel> ziele {
         {u"Impressum"_s,
          u"Anbieter, Normen und Datenquellen"_s,
          u"info_outline"_s,
@@ -104,43 +50,32 @@ QList<StartSeite::Ziel> StartSeite::weitere(Art art)
          u"/datenschutz"_s},
         {u"Allgemeine Geschäftsbedingungen"_s, {}, u"gavel"_s, u"/agb"_s},
     };
-    if (art == Art::buero)
-        ziele << Ziel {u"Debug-Logging"_s,
-                       u"Entwickler-Ausgaben dieses Geräts schalten"_s,
-                       u"bug_report"_s,
-                       u"/einstellungen/debug"_s};
-    return ziele;
 }
 
-StartSeite::StartSeite(
-    Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent)
-    : SeitenRahmen(
-        {art == Art::baustelle ? u"Quorvane · Baustelle"_s : u"Quorvane"_s, 1100, {}, true}, parent)
+StartSeite::StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent)
+    : SeitenRahmen({u"Quorvane · Baustelle"_s, 1100, {}, true}, parent)
     , m_auth(kontoBereich.auth())
     , m_profil(kontoBereich.nutzerprofil())
     , m_anmeldeZustand(kontoBereich.anmeldeZustand())
     , m_uhr(uhr)
     , m_router(router)
 {
-    setObjectName(art == Art::baustelle ? u"baustelleStartSeite"_s : u"startBildschirm"_s);
-    setzeSymbol(art == Art::baustelle ? u"construction"_s : u"wb_sunny"_s, Ton::warnung);
+    setObjectName(u"baustelleStartSeite"_s);
+    setzeSymbol(u"construction"_s, Ton::warnung);
     fuegeAktionHinzu(baueAbmelden());
-    inhalt()->addWidget(baueBegruessung(art));
-    if (const QList<Ziel> ziele = bereiche(art); !ziele.isEmpty())
-        inhalt()->addWidget(baueZiele(u"Arbeitsbereiche"_s, ziele));
-    inhalt()->addWidget(baueZiele(u"Rechtliches & Geräteeinstellungen"_s, weitere(art)));
+    inhalt()->addWidget(baueBegruessung());
+    inhalt()->addWidget(baueZiele(u"Rechtliches"_s, weitere()));
     connect(&m_profil, &NutzerprofilNotifier::geaendert, this, &StartSeite::zeigeProfil);
     zeigeProfil();
 }
 
-QWidget *StartSeite::baueBegruessung(Art art)
+QWidget *StartSeite::baueBegruessung()
 {
-    const bool baustelle = art == Art::baustelle;
     auto *karte = new Karte;
     karte->setObjectName(u"startKarte"_s);
     auto *akzent = new QFrame(karte);
     akzent->setFixedSize(akzentGroesse);
-    design::setzeTon(akzent, baustelle ? Ton::warnung : Ton::primaer);
+    design::setzeTon(akzent, Ton::warnung);
     karte->fuegeHinzu(akzent);
     m_gruss = design::text({}, TextStil::gross, karte);
     m_gruss->setObjectName(u"startGruss"_s);
@@ -148,13 +83,10 @@ QWidget *StartSeite::baueBegruessung(Art art)
     m_firma = design::text({}, TextStil::untertitel, karte);
     m_firma->setObjectName(u"startFirma"_s);
     karte->fuegeHinzu(m_firma);
-    auto *hinweis = design::text(
-        baustelle ? u"Dies ist die Baustellen-Startseite. Hier finden Monteure ihre Einsätze, "
-                    u"Stempeluhr und Baustellendokumentation."_s
-                  : u"Willkommen in Ihrer Arbeitsumgebung für Lichtplanung, Elektroplanung und "
-                    u"Büro. Projekte, Kunden und Angebote erreichen Sie von hier aus."_s,
-        TextStil::hinweis,
-        karte);
+    auto *hinweis = design::text(u"Dies ist die Baustellen-Startseite. Hier finden Monteure ihre "
+                                 u"Einsätze, Stempeluhr und Baustellendokumentation."_s,
+                                 TextStil::hinweis,
+                                 karte);
     hinweis->setObjectName(u"startHinweis"_s);
     karte->fuegeHinzu(hinweis);
     return karte;

@@ -14,14 +14,12 @@ class QPushButton;
 class Router;
 class Uhr;
 
-// The start pages until the full start screens exist: the office start page at "/" greets the
-// user with name and company and leads to every area; the construction-site start page of
-// fitters at "/baustelle" says where he is. Both offer sign-out and the legal pages.
+// The construction-site start page of fitters at "/baustelle" until its full form exists: it
+// greets the fitter with name and company, says where he is, and offers sign-out and the legal
+// pages.
 class StartSeite final : public SeitenRahmen
 {
 public:
-    enum class Art { buero, baustelle };
-
     // A place the start page leads to.
     struct Ziel
     {
@@ -31,15 +29,13 @@ public:
         QString ort;
     };
 
-    StartSeite(
-        Art art, KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
+    StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent = nullptr);
 
-    // The areas and the legal and developer pages, in the order shown.
-    [[nodiscard]] static QList<Ziel> bereiche(Art art);
-    [[nodiscard]] static QList<Ziel> weitere(Art art);
+    // The legal pages, in the order shown.
+    [[nodiscard]] static QList<Ziel> weitere();
 
 private:
-    QWidget *baueBegruessung(Art art);
+    QWidget *baueBegruessung();
     QWidget *baueZiele(const QString &titel, const QList<Ziel> &ziele);
     QPushButton *baueAbmelden();
     void abmelden(QPushButton *knopf);

@@ -9,6 +9,26 @@
 
 using namespace Qt::StringLiterals;
 
+const QStringList &vollSyncModule()
+{
+    static const QStringList module {u"Profil"_s,
+                                     u"Projekte"_s,
+                                     u"Kunden"_s,
+                                     u"Aufgaben"_s,
+                                     u"Angebote"_s,
+                                     u"Aufträge"_s,
+                                     u"Anfragen"_s,
+                                     u"Bestellungen"_s,
+                                     u"Rechnungen"_s,
+                                     u"Lieferanten"_s,
+                                     u"App-Artikel"_s,
+                                     u"Lager-Bestand"_s,
+                                     u"Leuchten-Katalog"_s,
+                                     u"Stundensätze"_s,
+                                     u"Wartungsverträge"_s};
+    return module;
+}
+
 SyncRegister::SyncRegister(std::function<QString()> firmenSchluessel)
     : m_firmenSchluessel(std::move(firmenSchluessel))
 {}
@@ -36,6 +56,24 @@ void SyncRegister::registriereAnmeldeSync(int rang, const QString &name, SyncFun
 void SyncRegister::registriereKontoLeeren(const QString &name, std::function<void()> leeren)
 {
     m_kontoLeeren.append({name, std::move(leeren)});
+}
+
+void SyncRegister::registriereVollSync(const QString &modul, VollSyncFunktion sync)
+{
+    m_vollSyncs.append({modul, std::move(sync)});
+}
+
+QList<std::pair<QString, SyncRegister::VollSyncFunktion>> SyncRegister::vollSyncs() const
+{
+    const auto stelle = [](const QString &modul) {
+        const qsizetype i = vollSyncModule().indexOf(modul);
+        return i < 0 ? vollSyncModule().size() : i;
+    };
+    auto liste = m_vollSyncs;
+    std::stable_sort(liste.begin(), liste.end(), [&](const auto &a, const auto &b) {
+        return stelle(a.first) < stelle(b.first);
+    });
+    return liste;
 }
 
 void SyncRegister::starte(const QList<Eintrag> &syncs) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ inline constexpr int aufgaben = 50;
 inline constexpr int planerDoku = 60;
 } // namespace syncRang
 
+// The display names of the full sync's modules in the order its result lists them.
+[[nodiscard]] const QStringList &vollSyncModule();
+
 // The area syncs the triggers start and the account data cleared on the device. Each area
 // registers its own when it is built; the triggers and the account area only run them.
 class SyncRegister
@@ -33,6 +37,12 @@ public:
     void registriereKurzSync(int rang, const QString &name, SyncFunktion sync);
     // The sync after a different user has signed in.
     void registriereAnmeldeSync(int rang, const QString &name, SyncFunktion sync);
+    // An area's part of the full sync that only the start screen starts: it answers when the
+    // area is done. `modul` is its display name in the result, one of vollSyncModule().
+    using VollSyncFunktion = std::function<QFuture<void>()>;
+    void registriereVollSync(const QString &modul, VollSyncFunktion sync);
+    // The areas of the full sync, in the order of vollSyncModule(); names not in it last.
+    [[nodiscard]] QList<std::pair<QString, VollSyncFunktion>> vollSyncs() const;
     // Clears a store's data of the account on the device: at sign-out and when another account
     // signs in on this device.
     void registriereKontoLeeren(const QString &name, std::function<void()> leeren);
@@ -62,4 +72,5 @@ private:
     QList<Eintrag> m_kurzSyncs;
     QList<Eintrag> m_anmeldeSyncs;
     QList<std::pair<QString, std::function<void()>>> m_kontoLeeren;
+    QList<std::pair<QString, VollSyncFunktion>> m_vollSyncs;
 };

@@ -6,6 +6,8 @@
 #include "provider/navigation/Routen.h"
 #include "provider/navigation/Waechter.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,8 +32,17 @@ QStringList alleOrte(const QList<Route> &routen, const QString &vorne = {})
     return orte;
 }
 
-void klicke(QWidget *zeile)
+void klicke(QObject *ziel)
 {
+    if (auto *aktion = qobject_cast<QAction *>(ziel)) {
+        aktion->trigger();
+        return;
+    }
+    if (auto *knopf = qobject_cast<QAbstractButton *>(ziel)) {
+        knopf->click();
+        return;
+    }
+    auto *zeile = static_cast<QWidget *>(ziel);
     const QPointF mitte = QRectF(zeile->rect()).center();
     QMouseEvent los(QEvent::MouseButtonRelease,
                     mitte,
@@ -68,15 +79,32 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     QWidget *start = u.router->aktuelleSeite();
     ASSERT_EQ(start->objectName(), u"startBildschirm"_s);
     QSet<QString> erreicht;
-    for (ListenZeile *zeile : start->findChildren<ListenZeile *>()) {
-        SCOPED_TRACE(zeile->titel().toStdString());
-        klicke(zeile);
+    // Tiles, header actions, menu entries and links: whatever leads somewhere names its place.
+    QList<QObject *> ziele;
+    for (QObject *o : start->findChildren<QObject *>())
+        if (!o->property("ziel").toString().isEmpty())
+            ziele << o;
+    ASSERT_GE(ziele.size(), 9);
+    // What the pages reached from here lead to in turn, by the places they name.
+    QStringList weiter;
+    for (QObject *ziel : std::as_const(ziele)) {
+        SCOPED_TRACE(ziel->property("ziel").toString().toStdString());
+        klicke(ziel);
         const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort());
         ASSERT_TRUE(treffer) << u.router->ort().toStdString();
         erreicht << treffer->seite;
+        for (QObject *o : u.router->aktuelleSeite()->findChildren<QObject *>())
+            if (const QString ort = o->property("ziel").toString(); !ort.isEmpty())
+                weiter << ort;
         EXPECT_TRUE(u.router->kannZurueck()) << "the start page stays below";
         u.router->pop();
         EXPECT_EQ(u.router->aktuelleSeite(), start);
+    }
+    for (const QString &ort : std::as_const(weiter)) {
+        u.router->push(ort);
+        if (const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort()))
+            erreicht << treffer->seite;
+        u.router->pop();
     }
     for (const QString &seite : std::as_const(gebaut))
         EXPECT_TRUE(erreicht.contains(seite)) << seite.toStdString();
@@ -85,8 +113,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
 TEST(StartSeite, BaustelleFuehrtNurDorthinWoMonteureHinduerfen)
 {
     const WaechterProfil monteur {u"Max"_s, u"Lichtbau"_s, true};
-    auto ziele = StartSeite::bereiche(StartSeite::Art::baustelle);
-    ziele += StartSeite::weitere(StartSeite::Art::baustelle);
+    const auto ziele = StartSeite::weitere();
     ASSERT_FALSE(ziele.isEmpty());
     for (const StartSeite::Ziel &ziel : std::as_const(ziele))
         EXPECT_EQ(navigation::umleitung({ziel.ort, true, false, monteur}), std::nullopt)

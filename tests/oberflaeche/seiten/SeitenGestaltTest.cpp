@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/geo/Geokodierung.h"
 #include "provider/firma/FirmaBereich.h"
@@ -22,10 +23,13 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -222,6 +226,15 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
     return {liste, k.firma().rechte(), k.uhr(), oeffner, stilleGeokodierung(k), nullptr, {}};
 }
 
+// A page as the router builds it, taken off the router's stack so the test owns it.
+QWidget *ueberRouter(Router *r, const QString &ort)
+{
+    r->gehe(ort);
+    QWidget *seite = r->aktuelleSeite();
+    EXPECT_NE(seite->objectName(), u"platzhalterSeite"_s) << ort.toStdString();
+    return seite;
+}
+
 struct SeitenFall
 {
     QString name;
@@ -250,14 +263,23 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * {
              return new PasswortFestlegenSeite(k.konto(), r);
          }},
-        {u"start"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::buero, k.konto(), k.uhr(), r);
-         }},
+        {u"start"_s, [](AppKontext &, Router *r) { return ueberRouter(r, u"/"_s); }},
         {u"baustelle"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(StartSeite::Art::baustelle, k.konto(), k.uhr(), r);
+             return new StartSeite(k.konto(), k.uhr(), r);
          }},
+        {u"hub_vertrieb"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-vertrieb"_s); }},
+        {u"hub_einkauf"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-einkauf"_s); }},
+        {u"hilfe"_s,
+         [](AppKontext &, Router *r) {
+             QWidget *seite = ueberRouter(r, u"/hilfe"_s);
+             static_cast<HilfeSeite *>(seite)->tippeKarte(0);
+             return seite;
+         }},
+        {u"mein_profil"_s,
+         [](AppKontext &, Router *r) { return ueberRouter(r, u"/personal/mein-profil"_s); }},
         {u"agb"_s, [](AppKontext &, Router *) -> QWidget * { return new AgbSeite([] {}); }},
         {u"impressum"_s,
          [](AppKontext &, Router *) -> QWidget * { return new ImpressumSeite([] {}); }},
@@ -354,4 +376,47 @@ TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)
                     EXPECT_FALSE(l->text().contains(klasse)) << l->text().toStdString();
         }
     }
+}
+
+// The start screen as wide as a desktop and as narrow as a phone-sized window, in both themes:
+// side panel beside the grid, or the task preview below it.
+TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
+{
+    SeitenUmgebung u;
+    (void)kundenDienste(*u.kontext);
+    // A few projects in progress with milestones around today, for the appointments tab.
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return liste.listeGehalten(); });
+    const QDateTime jetzt = u.kontext->uhr().jetzt();
+    QList<ProjektModel> projekte;
+    const std::pair<QString, int> termine[] = {{u"Schule Süd – Turnhalle"_s, -2},
+                                               {u"Bürohaus Lindenhof"_s, 0},
+                                               {u"Klinik Nordflügel"_s, 9}};
+    for (const auto &[name, tage] : termine) {
+        ProjektModel p = neuesProjekt(name, Zeitpunkt(jetzt));
+        p.planungsAbschluss = jetzt.addDays(tage);
+        projekte << p;
+    }
+    (void)liste.internalZustandAktualisieren(projekte);
+    for (const bool dunkel : {true, false}) {
+        const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
+        AppDesign::anwenden(*qApp, thema);
+        for (const Groesse g : {Groesse {1400, 900}, Groesse {480, 860}}) {
+            QWidget *seite = ueberRouter(u.router.get(), u"/"_s);
+            u.zeige(seite, g.breite, g.hoehe);
+            const QString bezeichnung = u"startbildschirm_%1_%2"_s.arg(
+                dunkel ? u"dunkel"_s : u"hell"_s, QString::number(g.breite));
+            pruefeSeite(seite, bezeichnung, thema);
+            u.foto(bezeichnung);
+            if (auto *reiter = seite->findChild<QTabBar *>(u"panelReiter"_s);
+                reiter && reiter->isVisibleTo(seite)) {
+                reiter->setCurrentIndex(1);
+                QApplication::processEvents();
+                u.foto(bezeichnung + u"_termine"_s);
+            }
+            u.stapel->removeWidget(seite);
+            delete seite;
+        }
+    }
+    liste.schreibenAbwarten();
 }

@@ -1,0 +1,157 @@
+// The start screen's first frame after sign-in with 2,000 projects and 5,000 tasks: building
+// the page, laying it out and painting it once must stay under 100 ms. The counter "max_ms" is
+// the slowest of all measured frames.
+#include "oberflaeche/seiten/start/StartBildschirm.h"
+#include "oberflaeche/seiten/start/StartSeiten.h"
+#include "plattform/TestUhr.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/AppKontext.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/start/StartNachbarn.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int startProjektAnzahl = 2000;
+constexpr int startAufgabenAnzahl = 5000;
+
+struct BenchOeffner final : UrlOeffner
+{
+    bool oeffne(const QUrl &) override { return true; }
+};
+
+// The task area as it will hand its list over: 5,000 tasks, a third overdue.
+class VieleAufgaben final : public StartNachbarn
+{
+public:
+    explicit VieleAufgaben(const QDateTime &jetzt)
+    {
+        QList<StartAufgabe> liste;
+        for (int i = 0; i < startAufgabenAnzahl; ++i) {
+            std::optional<QDateTime> faellig;
+            if (i % 2)
+                faellig = jetzt.addDays(i % 3 ? i % 40 : -(i % 9) - 1);
+            liste << StartAufgabe {u"t%1"_s.arg(i),
+                                   u"Aufgabe %1"_s.arg(i),
+                                   faellig,
+                                   i % 5 == 0,
+                                   static_cast<AufgabenPrioritaet>(i % 3)};
+        }
+        m_aufgaben = {liste, std::nullopt};
+    }
+    Ladestand<StartAufgabe> aufgaben() const override { return m_aufgaben; }
+    BereichsZahlen zahlen() const override { return {.angebote = 12, .auftraege = {7, 3}}; }
+    QList<Einladung> einladungen() const override { return {}; }
+    QFuture<std::optional<QString>> annehmen(const Einladung &) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> ablehnen(const Einladung &) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<void> planerDokusSyncen(const QString &) override
+    {
+        return QtFuture::makeReadyFuture();
+    }
+
+private:
+    Ladestand<StartAufgabe> m_aufgaben;
+};
+
+struct StartBenchUmgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    BenchOeffner oeffner;
+    std::unique_ptr<StartSeitenModul> modul;
+    std::unique_ptr<VieleAufgaben> aufgaben;
+    std::unique_ptr<StartSeitenDienste> dienste;
+    QMainWindow fenster;
+
+    StartBenchUmgebung()
+    {
+        kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        while (!liste.listeGehalten())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const QDateTime jetzt = kontext->uhr().jetzt();
+        QList<ProjektModel> projekte;
+        for (int i = 0; i < startProjektAnzahl; ++i) {
+            ProjektModel p = neuesProjekt(u"Projekt %1"_s.arg(i), jetzt);
+            p.planungsAbschluss = jetzt.addDays(i % 60 - 10);
+            p.angebotsAbgabe = jetzt.addDays(i % 45 - 5);
+            projekte.append(p);
+        }
+        (void)liste.internalZustandAktualisieren(projekte);
+        modul = std::make_unique<StartSeitenModul>(*kontext, oeffner, nullptr);
+        aufgaben = std::make_unique<VieleAufgaben>(jetzt);
+        const StartSeitenDienste &d = modul->dienste();
+        dienste = std::make_unique<StartSeitenDienste>(StartSeitenDienste {d.konto,
+                                                                           d.projekte,
+                                                                           d.kunden,
+                                                                           d.rechte,
+                                                                           *aufgaben,
+                                                                           d.mahnPruefung,
+                                                                           d.backup,
+                                                                           d.uhr,
+                                                                           d.urlOeffner,
+                                                                           d.dokumente,
+                                                                           d.vollSync,
+                                                                           d.synchronAnmelden,
+                                                                           d.berichtOrdner});
+        fenster.resize(1400, 900);
+        fenster.show();
+        // Glyph and symbol caches are filled once per process, as the sign-in page does.
+        bild();
+    }
+    ~StartBenchUmgebung()
+    {
+        delete fenster.takeCentralWidget();
+        kontext->projekte().liste().schreibenAbwarten();
+    }
+
+    void bild()
+    {
+        auto *seite = new StartBildschirm(*dienste, nullptr);
+        delete fenster.takeCentralWidget();
+        fenster.setCentralWidget(seite);
+        (void)fenster.grab();
+    }
+};
+
+void StartErstesBild(benchmark::State &state)
+{
+    StartBenchUmgebung u;
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        u.bild();
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(StartErstesBild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

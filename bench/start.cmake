@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_start StartBench.cpp)
+target_link_libraries(bench_start PRIVATE oberflaeche)

@@ -1,0 +1,43 @@
+#include "oberflaeche/seiten/start/HubSeiten.h"
+
+#include "oberflaeche/konto/KontoSeiten.h"
+#include "oberflaeche/router/Router.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/start/HubRegeln.h"
+#include "provider/start/StartNachbarn.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+HandelsHubSeite::HandelsHubSeite(Art art,
+                                 StartNachbarn &nachbarn,
+                                 RechteStore &rechte,
+                                 Router *router)
+    : HubGeruest(
+        art == Art::vertrieb ? u"Vertrieb"_s : u"Einkauf"_s,
+        [r = QPointer<Router>(router)] { konto::zurueckOder(r, u"/"_s); },
+        [r = QPointer<Router>(router)](const QString &ziel) {
+            if (r)
+                r->push(ziel);
+        })
+    , m_art(art)
+    , m_nachbarn(nachbarn)
+    , m_rechte(rechte)
+{
+    setObjectName(art == Art::vertrieb ? u"vertriebsHubSeite"_s : u"einkaufsHubSeite"_s);
+    setzeSymbol(art == Art::vertrieb ? u"point_of_sale"_s : u"shopping_cart"_s, Ton::primaer);
+    connect(&nachbarn, &StartNachbarn::geaendert, this, &HandelsHubSeite::zeige);
+    connect(&rechte, &RechteStore::geaendert, this, &HandelsHubSeite::zeige);
+    zeige();
+}
+
+void HandelsHubSeite::zeige()
+{
+    const auto sichtbar = [this](Modul m) { return m_rechte.modulSichtbar(m); };
+    const hub::HubInhalt inhalt = m_art == Art::vertrieb
+        ? hub::vertrieb(m_nachbarn.zahlen(), sichtbar)
+        : hub::einkauf(m_nachbarn.zahlen(), sichtbar);
+    setzeUntertitel(inhalt.untertitel);
+    setzeKacheln(inhalt.kacheln);
+}

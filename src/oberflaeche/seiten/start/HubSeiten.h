@@ -1,0 +1,23 @@
+#pragma once
+
+#include "oberflaeche/seiten/start/HubGeruest.h"
+
+class RechteStore;
+class Router;
+class StartNachbarn;
+
+// The hub of sales or purchasing: its tiles follow the user's rights and the areas' counts.
+class HandelsHubSeite final : public HubGeruest
+{
+public:
+    enum class Art { vertrieb, einkauf };
+
+    HandelsHubSeite(Art art, StartNachbarn &nachbarn, RechteStore &rechte, Router *router);
+
+private:
+    void zeige();
+
+    Art m_art;
+    StartNachbarn &m_nachbarn;
+    RechteStore &m_rechte;
+};

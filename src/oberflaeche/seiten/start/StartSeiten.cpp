@@ -1,0 +1,85 @@
+#include "oberflaeche/seiten/start/StartSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/start/HilfeSeite.h"
+#include "oberflaeche/seiten/start/HubSeiten.h"
+#include "oberflaeche/seiten/start/MeinProfilSeite.h"
+#include "oberflaeche/seiten/start/StartBildschirm.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/AppKontext.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/backup/BackupService.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/meinprofil/MeinProfilStore.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/start/StartNachbarn.h"
+#include "provider/sync/VollSync.h"
+
+using namespace Qt::StringLiterals;
+
+StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, QObject *parent)
+    : QObject(parent)
+    , m_nachbarn(std::make_unique<KeineNachbarn>())
+    , m_mahnPruefung(std::make_unique<KeineMahnPruefung>())
+    , m_backup(std::make_unique<BackupService>(
+          kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
+{
+    AppKontext *k = &kontext;
+    m_dienste = std::make_unique<StartSeitenDienste>(StartSeitenDienste {
+        kontext.konto(),
+        kontext.projekte().liste(),
+        kontext.kunden().liste(),
+        kontext.firma().rechte(),
+        *m_nachbarn,
+        *m_mahnPruefung,
+        *m_backup,
+        kontext.uhr(),
+        urlOeffner,
+        kontext.dokumente(),
+        [k] { return k->vollSync().syncAlle(); },
+        [k](QObject *kontext, std::function<void()> imTakt, auto fehler) {
+            return k->dokumente().beobachteSynchron(kontext, std::move(imTakt), std::move(fehler));
+        },
+        kontext.pfade().dokumente,
+    });
+}
+
+StartSeitenModul::~StartSeitenModul() = default;
+
+namespace startseiten {
+
+void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
+{
+    router.registriere(u"StartBildschirm"_s, [dienste](const SeitenAufruf &a) {
+        return new StartBildschirm(dienste, a.router);
+    });
+    router.registriere(u"VertriebsHubSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new HandelsHubSeite(
+            HandelsHubSeite::Art::vertrieb, dienste.nachbarn, dienste.rechte, a.router);
+    });
+    router.registriere(u"EinkaufsHubSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new HandelsHubSeite(
+            HandelsHubSeite::Art::einkauf, dienste.nachbarn, dienste.rechte, a.router);
+    });
+    router.registriere(u"HilfeSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new HilfeSeite({dienste.konto.anmeldeZustand(),
+                               dienste.urlOeffner,
+                               dienste.uhr,
+                               dienste.berichtOrdner},
+                              a.router);
+    });
+    router.registriere(u"MeinProfilSeite"_s, [dienste](const SeitenAufruf &a) {
+        KontoBereich *konto = &dienste.konto;
+        auto *store = new MeinProfilStore(
+            dienste.dokumente,
+            [konto] { return konto->anmeldeZustand().nutzerEmail(); },
+            [konto] { return konto->firmenSchluessel(); });
+        auto *seite = new MeinProfilSeite(*store, a.router);
+        store->setParent(seite);
+        return seite;
+    });
+}
+
+} // namespace startseiten

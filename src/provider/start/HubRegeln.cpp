@@ -1,0 +1,110 @@
+#include "provider/start/HubRegeln.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hub {
+
+namespace {
+
+QString zahl(int n)
+{
+    return QString::number(n);
+}
+
+// "o offen · n gesamt" with open ones, "n gesamt" without, `leer` when there are none at all.
+QString offenVorGesamt(const Zaehlung &z, const QString &leer)
+{
+    if (z.offen > 0)
+        return zahl(z.offen) + u" offen · "_s + zahl(z.gesamt) + u" gesamt"_s;
+    if (z.gesamt == 0)
+        return leer;
+    return zahl(z.gesamt) + u" gesamt"_s;
+}
+
+} // namespace
+
+HubInhalt vertrieb(const BereichsZahlen &z, const Sichtbar &sichtbar)
+{
+    using namespace akzentFarbe;
+    HubInhalt h {
+        u"Vertrieb"_s, u"Anfragen · Angebote · Aufträge · Rechnungen · Reklamationen"_s, {}};
+    const auto dazu = [&](Modul modul, Kachel kachel) {
+        if (sichtbar(modul))
+            h.kacheln.append(std::move(kachel));
+    };
+    QString anfragen = u"Preise bei Lieferanten anfragen"_s;
+    if (z.anfragen.gesamt > 0)
+        anfragen = z.anfragen.offen == 0
+            ? zahl(z.anfragen.gesamt) + u" gesamt"_s
+            : zahl(z.anfragen.gesamt) + u" gesamt · "_s + zahl(z.anfragen.offen) + u" offen"_s;
+    const QString angebote = z.angebote == 0 ? u"Noch keine Angebote"_s
+        : z.angebote == 1                    ? u"1 Angebot"_s
+                                             : zahl(z.angebote) + u" Angebote"_s;
+    const QString auftraege = z.auftraege.gesamt == 0
+        ? u"Noch keine Aufträge"_s
+        : zahl(z.auftraege.gesamt) + u" gesamt · "_s + zahl(z.auftraege.offen) + u" offen"_s;
+    dazu(Modul::anfragen,
+         {u"outgoing_mail"_s, u"Anfragen"_s, orange, u"/anfragen"_s, anfragen, {}});
+    dazu(Modul::angebote, {u"description"_s, u"Angebote"_s, orange, u"/angebote"_s, angebote, {}});
+    dazu(Modul::auftraege,
+         {u"assignment_turned_in"_s, u"Aufträge"_s, cyan, u"/auftraege"_s, auftraege, {}});
+    dazu(Modul::rechnungen,
+         {u"euro_symbol"_s,
+          u"Rechnungen"_s,
+          gruen,
+          u"/rechnungen"_s,
+          u"Aus bestätigten Aufträgen abrechnen"_s,
+          {}});
+    dazu(Modul::wartungsvertraege,
+         {u"repeat"_s,
+          u"Wartungsverträge"_s,
+          cyan,
+          u"/wartungsvertraege"_s,
+          u"Wiederkehrende Rechnungen automatisch erzeugen"_s,
+          {}});
+    // Complaints have no module of their own: they belong to the customers.
+    dazu(Modul::kunden,
+         {u"warning"_s,
+          u"Reklamationen"_s,
+          rot,
+          u"/reklamationen"_s,
+          offenVorGesamt(z.reklamationen, u"Kunden-Reklamationen verwalten"_s),
+          {}});
+    return h;
+}
+
+HubInhalt einkauf(const BereichsZahlen &z, const Sichtbar &sichtbar)
+{
+    using namespace akzentFarbe;
+    HubInhalt h {u"Einkauf"_s, u"Lieferanten · Angebote · Bestellungen · Retouren"_s, {}};
+    const auto dazu = [&](Modul modul, Kachel kachel) {
+        if (sichtbar(modul))
+            h.kacheln.append(std::move(kachel));
+    };
+    const QString lieferanten = z.aktiveLieferanten > 0 ? zahl(z.aktiveLieferanten)
+            + u" Lieferanten · "_s + zahl(z.aktiveGrosshaendler) + u" Großhandel"_s
+                                                        : u"Lieferant oder Großhandel anlegen"_s;
+    const QString bestellungen = z.offeneBestellungen > 0 ? zahl(z.offeneBestellungen) + u" offen"_s
+                                                          : u"Keine offenen Bestellungen"_s;
+    dazu(Modul::lieferanten,
+         {u"business"_s, u"Lieferanten"_s, orange, u"/lieferanten"_s, lieferanten, {}});
+    dazu(Modul::anfragen,
+         {u"request_quote"_s,
+          u"Lieferant-Angebote"_s,
+          orange,
+          u"/lieferant-angebote"_s,
+          offenVorGesamt(z.lieferantAngebote, u"Antworten auf unsere Anfragen"_s),
+          {}});
+    dazu(Modul::bestellungen,
+         {u"shopping_cart"_s, u"Bestellungen"_s, teal, u"/bestellungen"_s, bestellungen, {}});
+    dazu(Modul::bestellungen,
+         {u"assignment_return"_s,
+          u"Retouren"_s,
+          rot,
+          u"/retouren"_s,
+          offenVorGesamt(z.retouren, u"Lieferanten-Retouren verwalten"_s),
+          {}});
+    return h;
+}
+
+} // namespace hub

@@ -1,0 +1,273 @@
+#include "oberflaeche/seiten/start/StartBildschirm.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/seiten/start/KachelRaster.h"
+#include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
+#include "oberflaeche/seiten/start/ToolKachel.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/start/StartNachbarn.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPromise>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ZaehlendeMahnPruefung final : MahnPruefung
+{
+    int aufrufe = 0;
+    QFuture<void> pruefeUndBenachrichtige(const std::optional<NutzerprofilModel> &) override
+    {
+        ++aufrufe;
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+// The start screen of a signed-in user whose full sync answers only when the test says so.
+struct StartUmgebung
+{
+    SeitenUmgebung u;
+    ZaehlendeMahnPruefung mahn;
+    int syncs = 0;
+    std::shared_ptr<QPromise<SyncErgebnis>> lauf;
+    std::unique_ptr<StartSeitenDienste> dienste;
+
+    explicit StartUmgebung(bool angemeldet = true)
+    {
+        if (angemeldet)
+            cloudtest::warte(
+                u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        const StartSeitenDienste &d = u.startModul->dienste();
+        dienste = std::make_unique<StartSeitenDienste>(StartSeitenDienste {
+            d.konto,
+            d.projekte,
+            d.kunden,
+            d.rechte,
+            d.nachbarn,
+            mahn,
+            d.backup,
+            d.uhr,
+            d.urlOeffner,
+            d.dokumente,
+            [this] {
+                ++syncs;
+                lauf = std::make_shared<QPromise<SyncErgebnis>>();
+                lauf->start();
+                return lauf->future();
+            },
+            d.synchronAnmelden,
+            d.berichtOrdner,
+        });
+    }
+
+    StartBildschirm *zeige(int breite, int hoehe = 800)
+    {
+        auto *seite = new StartBildschirm(*dienste, u.router.get());
+        u.zeige(seite, breite, hoehe);
+        return seite;
+    }
+
+    void beende(const SyncErgebnis &e)
+    {
+        lauf->addResult(e);
+        lauf->finish();
+    }
+};
+
+void drueckeF5(QWidget *seite)
+{
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(seite, &druck);
+}
+
+SyncErgebnis ergebnisMit(const QString &fehlerModul, std::optional<QString> fehler)
+{
+    SyncErgebnis e;
+    for (const QString &modul : vollSyncModule())
+        e.ergebnisse << SyncModulErgebnis {
+            modul, modul != fehlerModul, modul == fehlerModul ? fehler : std::nullopt, 80};
+    e.dauerMs = 1234;
+    return e;
+}
+
+SyncErgebnisDialog *offenerDialog(QWidget *seite)
+{
+    cloudtest::warteBis([&] { return seite->findChild<SyncErgebnisDialog *>() != nullptr; });
+    return seite->findChild<SyncErgebnisDialog *>();
+}
+
+} // namespace
+
+// The side panel takes 0.38 of the body within 300 to 440, the grid the rest; the grid's column
+// rule counts the width the grid gets. Narrow windows show the task preview instead, and below
+// 500 the header folds its actions into a menu.
+TEST(StartBildschirm, BreiteTeiltPanelUndRaster)
+{
+    StartUmgebung s;
+    struct Fall
+    {
+        int breite;
+        bool panel;
+        int panelBreite;
+        int spalten;
+        bool kompakt;
+    };
+    const Fall faelle[] = {{1000, true, 380, 3, false},
+                           {1400, true, 440, 4, false},
+                           {599, false, 0, 2, false},
+                           {499, false, 0, 2, true},
+                           {500, false, 0, 2, false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.breite);
+        StartBildschirm *seite = s.zeige(f.breite);
+        ASSERT_EQ(seite->width(), f.breite);
+        EXPECT_EQ(seite->seitenPanelSichtbar(), f.panel);
+        if (f.panel) {
+            EXPECT_EQ(seite->seitenPanelBreite(), f.panelBreite);
+        }
+        EXPECT_EQ(seite->raster()->spalten(), f.spalten);
+        EXPECT_EQ(seite->raster()->kacheln().size(), 9);
+        EXPECT_EQ(seite->findChild<QToolButton *>(u"startMenue"_s)->isVisibleTo(seite), f.kompakt);
+        EXPECT_EQ(seite->findChild<QToolButton *>(u"startSync"_s)->isVisibleTo(seite), !f.kompakt);
+        EXPECT_EQ(seite->findChild<QWidget *>(u"aufgabenVorschau"_s)->isVisibleTo(seite), !f.panel);
+        s.u.stapel->removeWidget(seite);
+        delete seite;
+    }
+}
+
+TEST(StartBildschirm, KachelnFuehrenInIhreBereiche)
+{
+    StartUmgebung s;
+    StartBildschirm *seite = s.zeige(1280);
+    QStringList schluessel;
+    for (const ToolKachel *k : seite->raster()->kacheln())
+        schluessel << k->objectName();
+    EXPECT_EQ(schluessel,
+              (QStringList {u"tile_projekte"_s,
+                            u"tile_aufgaben"_s,
+                            u"tile_kunden"_s,
+                            u"tile_hub_vertrieb"_s,
+                            u"tile_hub_einkauf"_s,
+                            u"tile_hub_lager"_s,
+                            u"tile_buchhaltung"_s,
+                            u"tile_personal"_s,
+                            u"tile_meine_bibliothek"_s}));
+    s.u.router->gehe(u"/"_s);
+    seite->findChild<ToolKachel *>(u"tile_hub_vertrieb"_s)->click();
+    EXPECT_EQ(s.u.router->ort(), u"/hub-vertrieb"_s);
+    EXPECT_EQ(s.u.router->aktuelleSeite()->objectName(), u"vertriebsHubSeite"_s);
+    delete seite;
+}
+
+// F5 twice starts one full sync; the second press while it runs does nothing.
+TEST(StartBildschirm, F5ZweimalStartetEinenSync)
+{
+    StartUmgebung s;
+    StartBildschirm *seite = s.zeige(1280);
+    drueckeF5(seite);
+    drueckeF5(seite);
+    EXPECT_EQ(s.syncs, 1);
+    EXPECT_TRUE(seite->syncLaeuft());
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"startSync"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"startSyncLaeuft"_s)->isVisibleTo(seite));
+
+    s.beende(ergebnisMit({}, std::nullopt));
+    SyncErgebnisDialog *dialog = offenerDialog(seite);
+    ASSERT_TRUE(dialog);
+    drueckeF5(seite);
+    EXPECT_EQ(s.syncs, 1) << "still running while its result is shown";
+    dialog->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite->syncLaeuft());
+    drueckeF5(seite);
+    EXPECT_EQ(s.syncs, 2);
+    delete seite;
+}
+
+TEST(StartBildschirm, AbgemeldetKeinSync)
+{
+    StartUmgebung s(false);
+    StartBildschirm *seite = s.zeige(1280);
+    drueckeF5(seite);
+    EXPECT_EQ(s.syncs, 0);
+    EXPECT_FALSE(seite->syncLaeuft());
+    EXPECT_EQ(s.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Anmelden um zu synchronisieren."_s);
+    delete seite;
+}
+
+// One failing module is counted; its error is listed; a failure without text reads "unbekannt".
+TEST(StartBildschirm, ErgebnisDialogZaehltFehlschlaege)
+{
+    struct Fall
+    {
+        const char *titel;
+        QString fehlerModul;
+        std::optional<QString> fehler;
+        QString ueberschrift;
+        QString summe;
+        QStringList fehlerZeilen;
+    };
+    const Fall faelle[] = {
+        {"alle erfolgreich",
+         {},
+         std::nullopt,
+         u"Synchronisiert"_s,
+         u"15/15 Module · 1.2s gesamt"_s,
+         {}},
+        {"Aufträge scheitern",
+         u"Aufträge"_s,
+         u"[unavailable] Keine Verbindung"_s,
+         u"Teilweise erfolgreich"_s,
+         u"14/15 Module · 1.2s gesamt"_s,
+         {u"Aufträge: [unavailable] Keine Verbindung"_s}},
+        {"ohne Fehlertext",
+         u"Kunden"_s,
+         std::nullopt,
+         u"Teilweise erfolgreich"_s,
+         u"14/15 Module · 1.2s gesamt"_s,
+         {u"Kunden: unbekannt"_s}},
+    };
+    StartUmgebung s;
+    StartBildschirm *seite = s.zeige(1280);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.titel);
+        seite->synchronisieren();
+        s.beende(ergebnisMit(f.fehlerModul, f.fehler));
+        SyncErgebnisDialog *dialog = offenerDialog(seite);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QLabel *>(u"syncErgebnisTitel"_s)->text(), f.ueberschrift);
+        EXPECT_EQ(dialog->findChild<QLabel *>(u"syncErgebnisSumme"_s)->text(), f.summe);
+        EXPECT_EQ(dialog->findChildren<QLabel *>(u"syncModul"_s).size(), 15);
+        QStringList fehlerZeilen;
+        for (const QLabel *l : dialog->findChildren<QLabel *>(u"syncFehler"_s))
+            fehlerZeilen << l->text();
+        EXPECT_EQ(fehlerZeilen, f.fehlerZeilen);
+        dialog->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(seite->syncLaeuft());
+    }
+    delete seite;
+}
+
+// The dunning check runs once after the first frame, not on every redraw.
+TEST(StartBildschirm, PruefungenEinmalNachDemErstenBild)
+{
+    StartUmgebung s;
+    StartBildschirm *seite = s.zeige(1280);
+    cloudtest::warteBis([&] { return s.mahn.aufrufe == 1; });
+    seite->hide();
+    seite->show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(s.mahn.aufrufe, 1);
+    delete seite;
+}

@@ -1,0 +1,128 @@
+#include "provider/start/HubRegeln.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList hubTitel(const hub::HubInhalt &h)
+{
+    QStringList liste;
+    for (const Kachel &k : h.kacheln)
+        liste << k.titel;
+    return liste;
+}
+
+QString hubUntertitel(const hub::HubInhalt &h, const QString &kachel)
+{
+    for (const Kachel &k : h.kacheln)
+        if (k.titel == kachel)
+            return k.untertitel;
+    return u"<fehlt>"_s;
+}
+
+hub::Sichtbar nurModule(QSet<Modul> module)
+{
+    return [module](Modul m) { return module.contains(m); };
+}
+
+const hub::Sichtbar alleModuleSichtbar = [](Modul) { return true; };
+
+} // namespace
+
+TEST(HubRegeln, KachelnNurFuerSichtbareModule)
+{
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, nurModule({}))), QStringList {});
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({}))), QStringList {});
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, alleModuleSichtbar)),
+              (QStringList {u"Anfragen"_s,
+                            u"Angebote"_s,
+                            u"Aufträge"_s,
+                            u"Rechnungen"_s,
+                            u"Wartungsverträge"_s,
+                            u"Reklamationen"_s}));
+    // Complaints belong to the customers module.
+    EXPECT_EQ(hubTitel(hub::vertrieb({}, nurModule({Modul::kunden}))),
+              QStringList {u"Reklamationen"_s});
+    // Purchase orders and returns share their module: they come and go together.
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::bestellungen}))),
+              (QStringList {u"Bestellungen"_s, u"Retouren"_s}));
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::anfragen}))),
+              QStringList {u"Lieferant-Angebote"_s});
+}
+
+TEST(HubRegeln, StatuszeilenAusDenZahlen)
+{
+    struct Fall
+    {
+        const char *titel;
+        bool vertrieb;
+        BereichsZahlen zahlen;
+        QString kachel;
+        QString untertitel;
+    };
+    const Fall faelle[] = {
+        {"keine Anfragen", true, {}, u"Anfragen"_s, u"Preise bei Lieferanten anfragen"_s},
+        {"Anfragen ohne offene", true, {.anfragen = {4, 0}}, u"Anfragen"_s, u"4 gesamt"_s},
+        {"Anfragen mit offenen",
+         true,
+         {.anfragen = {4, 1}},
+         u"Anfragen"_s,
+         u"4 gesamt · 1 offen"_s},
+        {"ein Angebot", true, {.angebote = 1}, u"Angebote"_s, u"1 Angebot"_s},
+        {"keine Angebote", true, {}, u"Angebote"_s, u"Noch keine Angebote"_s},
+        {"Aufträge alle erledigt",
+         true,
+         {.auftraege = {5, 0}},
+         u"Aufträge"_s,
+         u"5 gesamt · 0 offen"_s},
+        {"Reklamationen ohne offene",
+         true,
+         {.reklamationen = {3, 0}},
+         u"Reklamationen"_s,
+         u"3 gesamt"_s},
+        {"Reklamationen mit offener",
+         true,
+         {.reklamationen = {3, 1}},
+         u"Reklamationen"_s,
+         u"1 offen · 3 gesamt"_s},
+        {"Lieferanten mit Großhandel",
+         false,
+         {.aktiveLieferanten = 5, .aktiveGrosshaendler = 2},
+         u"Lieferanten"_s,
+         u"5 Lieferanten · 2 Großhandel"_s},
+        {"Lieferanten laden noch",
+         false,
+         {},
+         u"Lieferanten"_s,
+         u"Lieferant oder Großhandel anlegen"_s},
+        {"Lieferantenangebote ohne offene",
+         false,
+         {.lieferantAngebote = {3, 0}},
+         u"Lieferant-Angebote"_s,
+         u"3 gesamt"_s},
+        {"Lieferantenangebote mit offenem",
+         false,
+         {.lieferantAngebote = {3, 1}},
+         u"Lieferant-Angebote"_s,
+         u"1 offen · 3 gesamt"_s},
+        {"keine offene Bestellung", false, {}, u"Bestellungen"_s, u"Keine offenen Bestellungen"_s},
+        {"keine Retouren", false, {}, u"Retouren"_s, u"Lieferanten-Retouren verwalten"_s},
+        {"Retouren mit offener",
+         false,
+         {.retouren = {6, 2}},
+         u"Retouren"_s,
+         u"2 offen · 6 gesamt"_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.titel);
+        const hub::HubInhalt h = f.vertrieb ? hub::vertrieb(f.zahlen, alleModuleSichtbar)
+                                            : hub::einkauf(f.zahlen, alleModuleSichtbar);
+        EXPECT_EQ(hubUntertitel(h, f.kachel), f.untertitel);
+    }
+}
