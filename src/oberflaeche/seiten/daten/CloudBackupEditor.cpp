@@ -53,7 +53,6 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
         TextStil::hinweis,
         this));
 
-    const auto aenderung = [this](const QString &) { pruefeZustand(); };
     const QColor symbolFarbe = AppDesign::textSekundaer(this);
     m_url = new FormularTextfeld({u"WebDAV-URL"_s,
                                   u"https://cloud.example.de/remote.php/dav/files/USER/"_s,
@@ -61,7 +60,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
                                   FormularTextfeld::Tastatur::text,
                                   symbol::icon(u"link"_s, symbolFarbe, 20),
                                   {},
-                                  aenderung},
+                                  {}},
                                  this);
     m_url->setObjectName(u"webdavUrl"_s);
     spalte->addWidget(m_url);
@@ -73,7 +72,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
                                        FormularTextfeld::Tastatur::text,
                                        symbol::icon(u"person"_s, symbolFarbe, 20),
                                        {},
-                                       aenderung},
+                                       {}},
                                       this);
     m_benutzer->setObjectName(u"webdavBenutzer"_s);
     m_passwort = new FormularTextfeld({u"Passwort"_s,
@@ -82,7 +81,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
                                        FormularTextfeld::Tastatur::text,
                                        symbol::icon(u"lock"_s, symbolFarbe, 20),
                                        {},
-                                       aenderung},
+                                       {}},
                                       this);
     m_passwort->setObjectName(u"webdavPasswort"_s);
     m_passwort->eingabe()->setEchoMode(QLineEdit::Password);
@@ -105,7 +104,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
                                           FormularTextfeld::Tastatur::text,
                                           symbol::icon(u"folder"_s, symbolFarbe, 20),
                                           {},
-                                          aenderung},
+                                          {}},
                                          this);
     m_unterordner->setObjectName(u"webdavUnterordner"_s);
     spalte->addWidget(m_unterordner);
@@ -159,6 +158,9 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
     fuss->addWidget(speichernKnopf);
     spalte->addLayout(fuss);
 
+    // Every change of a field, typed or set, re-evaluates what may be pressed.
+    for (FormularTextfeld *feld : {m_url, m_benutzer, m_passwort, m_unterordner})
+        connect(feld->eingabe(), &QLineEdit::textChanged, this, &CloudBackupEditor::pruefeZustand);
     connect(m_testen, &QPushButton::clicked, this, &CloudBackupEditor::testen);
     connect(m_hochladenKnopf, &QPushButton::clicked, this, &CloudBackupEditor::hochladen);
     connect(speichernKnopf, &QPushButton::clicked, this, &CloudBackupEditor::speichern);

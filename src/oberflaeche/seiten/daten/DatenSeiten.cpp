@@ -3,6 +3,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "provider/AppKontext.h"
 
 #include <memory>
@@ -17,6 +18,10 @@ void registriereSeiten(Router &router, AppKontext &kontext)
     BackupBereich *backup = &kontext.backup();
     router.registriere(u"DatenaustauschSeite"_s, [dateiWahl, backup](const SeitenAufruf &a) {
         return new DatenaustauschSeite({*backup, *dateiWahl, {}}, a.router);
+    });
+    DatenpflegeBereich *pflege = &kontext.datenpflege();
+    router.registriere(u"DatenpflegeSeite"_s, [pflege, dateiWahl](const SeitenAufruf &a) {
+        return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);
     });
 }
 
