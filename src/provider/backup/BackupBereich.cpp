@@ -17,7 +17,7 @@ namespace backup {
 namespace {
 
 // One run of steps; it keeps itself alive through the continuations it hands out.
-struct Lauf : std::enable_shared_from_this<Lauf>
+struct SchrittLauf : std::enable_shared_from_this<SchrittLauf>
 {
     QObject *kontext = nullptr;
     QList<Schritt> schritte;
@@ -54,7 +54,7 @@ struct Lauf : std::enable_shared_from_this<Lauf>
 
 QFuture<std::optional<QString>> nacheinander(QObject *kontext, QList<Schritt> schritte)
 {
-    auto lauf = std::make_shared<Lauf>();
+    auto lauf = std::make_shared<SchrittLauf>();
     lauf->kontext = kontext;
     lauf->schritte = std::move(schritte);
     lauf->versprechen.start();

@@ -57,7 +57,7 @@ QVBoxLayout *neueSpalte(QWidget *flaeche)
     return spalte;
 }
 
-QString datumText(const std::optional<QDateTime> &datum)
+QString pflegeDatumText(const std::optional<QDateTime> &datum)
 {
     return datum ? datum->toString(u"dd.MM.yyyy"_s) : u"Datum unbekannt"_s;
 }
@@ -333,7 +333,7 @@ void DatenpflegeSeite::zeigeArtListe(const BelegArt &art)
             texte->setSpacing(2);
             texte->addWidget(
                 design::text(anzeigeTitel(e.daten, e.belegId), TextStil::koerper, zeile));
-            texte->addWidget(design::text(datumText(e.datum), TextStil::klein, zeile));
+            texte->addWidget(design::text(pflegeDatumText(e.datum), TextStil::klein, zeile));
             l->addLayout(texte, 1);
             const bool abgelaufen = fristAbgelaufen(e.datum, art.jahre, jetzt);
             auto *anonym = design::textKnopf(u"Anonymisieren"_s, zeile);
@@ -569,7 +569,7 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
             const bool ab = fristAbgelaufen(belegDatum(d.daten, *art), art->jahre, jetzt);
             auto *zeile = new ListenZeile({art->symbol,
                                            art->label + u" · "_s + kurzTitel(d.daten, d.id),
-                                           datumText(belegDatum(d.daten, *art)),
+                                           pflegeDatumText(belegDatum(d.daten, *art)),
                                            ab ? Ton::erfolg : Ton::warnung},
                                           flaeche);
             zeile->setToolTip(ab ? u"Frist abgelaufen"_s : u"Aufbewahrungspflichtig"_s);
