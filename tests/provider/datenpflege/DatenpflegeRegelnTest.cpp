@@ -9,12 +9,12 @@ using namespace datenpflege;
 
 namespace {
 
-Dokument dok(const QString &id, const CloudMap &daten)
+Dokument regelDok(const QString &id, const CloudMap &daten)
 {
     return {u"rechnungen/"_s + id, id, true, daten};
 }
 
-const BelegArt &art(const QString &typ)
+const datenpflege::BelegArt &regelArt(const QString &typ)
 {
     return *belegArt(typ);
 }
@@ -25,7 +25,7 @@ const BelegArt &art(const QString &typ)
 // 23:59:59 local time; the date comes from the kind's field, a timestamp or ISO text.
 TEST(DatenpflegeRegeln, FristEndeUndDatum)
 {
-    const BelegArt &rechnung = art(u"rechnungen"_s);
+    const datenpflege::BelegArt &rechnung = regelArt(u"rechnungen"_s);
     const CloudMap juni2014 = {{u"datum"_s, u"2014-06-15"_s}};
     const auto datum = belegDatum(juni2014, rechnung);
     ASSERT_TRUE(datum);
@@ -64,7 +64,7 @@ TEST(DatenpflegeRegeln, FristEndeUndDatum)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
-        const auto d = belegDatum(f.daten, art(f.typ));
+        const auto d = belegDatum(f.daten, regelArt(f.typ));
         EXPECT_EQ(d ? std::optional(d->date()) : std::nullopt, f.tag);
     }
     // Undated: kept whatever the time.
@@ -86,14 +86,15 @@ TEST(DatenpflegeRegeln, UidLaeufeUndZusammenfuehren)
     EXPECT_EQ(laeufe[2], (QStringList {u"u60"_s, u"u61"_s, u"u62"_s, u"u63"_s, u"u64"_s}));
     EXPECT_TRUE(uidChunks({}).isEmpty());
 
-    const Dokument a = dok(u"a"_s, {{u"datum"_s, u"2010-01-01"_s}});
-    const Dokument b = dok(u"b"_s, {{u"datum"_s, u"2030-01-01"_s}});
-    const Dokument c = dok(u"c"_s, {});
+    const Dokument a = regelDok(u"a"_s, {{u"datum"_s, u"2010-01-01"_s}});
+    const Dokument b = regelDok(u"b"_s, {{u"datum"_s, u"2030-01-01"_s}});
+    const Dokument c = regelDok(u"c"_s, {});
     const QList<Dokument> alle = zusammenfuehren({{a, b}, {b, c}});
     ASSERT_EQ(alle.size(), 3);
     EXPECT_EQ(alle[2].id, u"c"_s);
-    EXPECT_EQ(statistik(alle, art(u"rechnungen"_s), QDateTime(QDate(2026, 1, 15), QTime(9, 0))),
-              (BelegStats {3, 1, 2}));
+    EXPECT_EQ(
+        statistik(alle, regelArt(u"rechnungen"_s), QDateTime(QDate(2026, 1, 15), QTime(9, 0))),
+        (BelegStats {3, 1, 2}));
 }
 
 TEST(DatenpflegeRegeln, TitelUndMonatsgruppen)
@@ -116,11 +117,11 @@ TEST(DatenpflegeRegeln, TitelUndMonatsgruppen)
     }
 
     const QList<MonatsGruppe> gruppen =
-        monatsGruppen({dok(u"a"_s, {{u"datum"_s, u"2024-03-02"_s}}),
-                       dok(u"b"_s, {}),
-                       dok(u"c"_s, {{u"datum"_s, u"2024-03-20"_s}}),
-                       dok(u"d"_s, {{u"datum"_s, u"2025-01-05"_s}})},
-                      art(u"rechnungen"_s));
+        monatsGruppen({regelDok(u"a"_s, {{u"datum"_s, u"2024-03-02"_s}}),
+                       regelDok(u"b"_s, {}),
+                       regelDok(u"c"_s, {{u"datum"_s, u"2024-03-20"_s}}),
+                       regelDok(u"d"_s, {{u"datum"_s, u"2025-01-05"_s}})},
+                      regelArt(u"rechnungen"_s));
     ASSERT_EQ(gruppen.size(), 3);
     EXPECT_EQ(gruppen[0].titel, u"Januar 2025"_s);
     EXPECT_EQ(gruppen[1].titel, u"März 2024"_s);

@@ -198,7 +198,7 @@ void DatenpflegeSeite::starteAbfragen()
     m_artAbfragen.clear();
     m_personenAbfrage.reset();
     if (uids.geladen) {
-        for (const BelegArt &art : alleBelegArten()) {
+        for (const datenpflege::BelegArt &art : alleBelegArten()) {
             auto abfrage = std::make_unique<GesammelteAbfrage>(
                 m_bereich.dokumente(), art.belegTyp, uids.daten);
             connect(abfrage.get(), &GesammelteAbfrage::geaendert, this, [this] {
@@ -252,7 +252,7 @@ void DatenpflegeSeite::zeigeArten()
     m_belege->addWidget(hinweis);
     const auto &uids = m_bereich.uids();
     const QDateTime jetzt = m_bereich.uhr().jetzt();
-    for (const BelegArt &art : belegArten()) {
+    for (const datenpflege::BelegArt &art : belegArten()) {
         QString untertitel = u"Lädt …"_s;
         Ton ton = Ton::primaer;
         if (uids.fehler) {
@@ -283,11 +283,11 @@ void DatenpflegeSeite::zeigeArten()
 void DatenpflegeSeite::oeffneArt(const QString &belegTyp)
 {
     zeigeTab(0);
-    if (const BelegArt *art = belegArt(belegTyp))
+    if (const datenpflege::BelegArt *art = belegArt(belegTyp))
         zeigeArtListe(*art);
 }
 
-void DatenpflegeSeite::zeigeArtListe(const BelegArt &art)
+void DatenpflegeSeite::zeigeArtListe(const datenpflege::BelegArt &art)
 {
     leereSpalte(m_belege);
     QWidget *flaeche = m_belege->parentWidget();
@@ -508,7 +508,7 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
 
     // The linked documents from the company's documents read for the kinds.
     const VerknuepfungsTabelle tabelle = verknuepfungen(personTyp);
-    QList<std::pair<const BelegArt *, Dokument>> belege;
+    QList<std::pair<const datenpflege::BelegArt *, Dokument>> belege;
     QSet<QString> auftraege;
     bool vollstaendig = true;
     const auto dokumenteVon = [this, &vollstaendig](const QString &typ) -> QList<Dokument> {
