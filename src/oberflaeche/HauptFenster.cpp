@@ -6,6 +6,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
@@ -133,6 +134,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.kunden().liste()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
+    datenseiten::registriereSeiten(*m_router, kontext);
     kundenseiten::registriereSeiten(*m_router,
                                     {kontext.kunden().liste(),
                                      kontext.firma().rechte(),

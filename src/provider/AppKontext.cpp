@@ -10,7 +10,12 @@
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/backup/KundenSicherung.h"
+#include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/FirmenSlots.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -160,6 +165,27 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_uhr, [this](const QString &pfad, const CloudMap &daten) {
             return dokumente().setze(pfad, daten, Schreibart::zusammenfuehren);
         });
+
+    m_backup = std::make_unique<BackupBereich>(
+        *m_einstellungen, *m_geheimnisse, *m_uhr, m_pfade.dokumente);
+    ProjektListeNotifier *projektListe = &m_projekte->liste();
+    NutzerprofilNotifier *profil = &m_konto->nutzerprofil();
+    m_backup->setzeQuellen({
+        [projektListe] { return projektListe->liste(); },
+        [projektListe](const ProjektModel &p) { return projektListe->projektHinzufuegen(p); },
+        {},
+        {},
+        [profil] { return profil->profil(); },
+    });
+    backup::registriereKunden(*m_backup, m_kunden->liste());
+    m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
+        anmeldung(),
+        dokumente(),
+        funktionen(),
+        *m_uhr,
+        m_firma->firmenDokument(),
+        m_firma->firmenSlots(),
+    });
 
     // Last: the account area follows the sign-in after every other area's stores.
     m_konto->starten();

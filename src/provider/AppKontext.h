@@ -14,7 +14,9 @@
 #include <memory>
 
 class Audiorekorder;
+class BackupBereich;
 class Benachrichtiger;
+class DatenpflegeBereich;
 class CloudStarter;
 class DebugFlags;
 class Einstellungen;
@@ -97,6 +99,8 @@ public:
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
+    [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
 
 private:
@@ -115,6 +119,8 @@ private:
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KundenBereich> m_kunden;
+    std::unique_ptr<BackupBereich> m_backup;
+    std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;

@@ -65,6 +65,12 @@ bool BackupCloudKonfig::istAktiv() const
         && !passwort.isEmpty();
 }
 
+bool BackupCloudKonfig::adresseSicher() const
+{
+    const QUrl adresse(url.trimmed());
+    return adresse.isValid() && verschluesseltOderLokal(adresse);
+}
+
 QString BackupCloudKonfig::ordnerUrl() const
 {
     QString basis = url.trimmed();
@@ -263,11 +269,42 @@ QFuture<BackupCloudErgebnis> BackupCloudService::ladeHoch(const BackupCloudKonfi
     };
     if (konfig.unterordner.trimmed().isEmpty())
         return hochladen();
-    // An existing folder answers with an error status; the upload tells what matters.
-    QNetworkRequest ordnerAnfrage(ordnerUrl);
-    ordnerAnfrage.setRawHeader("Authorization", auth);
-    return senden(m_netz, ordnerAnfrage, "MKCOL", nullptr, ordnerFristMs)
-        .then(this, [hochladen](const HttpErgebnis &) { return hochladen(); })
+    // An existing folder answers with an error status; the upload tells what matters. A
+    // missing parent answers 409: then every level is made from the top, as MKCOL makes one
+    // level only.
+    const auto ordnerMachen = [this, auth](const QUrl &url) {
+        QNetworkRequest anfrage(url);
+        anfrage.setRawHeader("Authorization", auth);
+        return senden(m_netz, anfrage, "MKCOL", nullptr, ordnerFristMs);
+    };
+    const QUrl basis =
+        QUrl(BackupCloudKonfig {konfig.typ, konfig.url, {}, {}, {}, false}.ordnerUrl());
+    return ordnerMachen(ordnerUrl)
+        .then(this,
+              [this, ordnerMachen, basis, ordnerUrl, hochladen](
+                  const HttpErgebnis &h) -> QFuture<BackupCloudErgebnis> {
+                  if (h.status != 409)
+                      return hochladen();
+                  QList<QUrl> ebenen;
+                  QString pfad;
+                  const QStringList teile = ordnerUrl.toString()
+                                                .mid(basis.toString().size())
+                                                .split(u'/', Qt::SkipEmptyParts);
+                  for (const QString &teil : teile) {
+                      pfad += teil + u'/';
+                      ebenen.append(basis.resolved(QUrl(pfad)));
+                  }
+                  auto kette = QtFuture::makeReadyFuture();
+                  for (const QUrl &ebene : std::as_const(ebenen))
+                      kette = kette
+                                  .then(this,
+                                        [ordnerMachen, ebene] {
+                                            return ordnerMachen(ebene).then(
+                                                [](const HttpErgebnis &) {});
+                                        })
+                                  .unwrap();
+                  return kette.then(this, [hochladen] { return hochladen(); }).unwrap();
+              })
         .unwrap();
 }
 

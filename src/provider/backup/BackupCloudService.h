@@ -26,6 +26,8 @@ struct BackupCloudKonfig
     [[nodiscard]] bool istAktiv() const;
     // the folder the files go to, ending in "/"
     [[nodiscard]] QString ordnerUrl() const;
+    // The password goes with every request: only over https, or to this machine.
+    [[nodiscard]] bool adresseSicher() const;
     bool operator==(const BackupCloudKonfig &) const = default;
 };
 

@@ -101,6 +101,7 @@ public:
 
     // Areas add their list once, in the order their keys appear in the file.
     void registriere(BackupTeil teil);
+    [[nodiscard]] const QList<BackupTeil> &teile() const { return m_teile; }
     void setzeKopieAblage(KopieAblage ablage) { m_kopie = std::move(ablage); }
 
     // Never fails: errors are in the result. With `frage`, the user chooses the file.

@@ -4,6 +4,7 @@
 
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/konto/PasswortFestlegenSeite.h"
@@ -13,11 +14,19 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/daten/CloudBackupEditor.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
+#include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
 #include "plattform/geo/Geokodierung.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -26,6 +35,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -235,6 +245,78 @@ QWidget *ueberRouter(Router *r, const QString &ort)
     return seite;
 }
 
+// Dialogs of the file system that never open on a test's screen.
+class StilleDateiWahl final : public DateiWahl
+{
+public:
+    void ordner(QWidget *, const QString &, Antwort) override {}
+    void oeffnen(QWidget *, const QString &, const QString &, Antwort) override {}
+    void speichern(QWidget *, const QString &, const QString &, Antwort) override {}
+};
+
+// A planner without a company with a few of his documents, one of them anonymised, so that
+// every tab of data maintenance has something to show.
+DatenpflegeBereich &datenpflegeMitBelegen(AppKontext &k)
+{
+    (void)kundenDienste(k);
+    DatenpflegeBereich &b = k.datenpflege();
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&b] { return b.berechtigt(); }));
+    const QString uid = b.uid();
+    if (!cloudtest::warte(k.dokumente().lies(u"rechnungen/r1"_s)).existiert) {
+        const auto beleg = [&](const QString &typ, const QString &id, const CloudMap &felder) {
+            CloudMap d = felder;
+            d.insert(u"id"_s, id);
+            d.insert(u"eigentuemerId"_s, uid);
+            cloudtest::warte(k.dokumente().setze(typ + u'/' + id, d, Schreibart::ersetzen));
+        };
+        beleg(u"kunden"_s,
+              u"k1"_s,
+              {{u"firma"_s, u"Elektro Maier KG"_s}, {u"kundennummer"_s, u"K-1004"_s}});
+        beleg(u"rechnungen"_s,
+              u"r1"_s,
+              {{u"nummer"_s, u"RE-2014-017"_s},
+               {u"kundeName"_s, u"Elektro Maier KG"_s},
+               {u"datum"_s, u"2014-06-15"_s}});
+        beleg(u"rechnungen"_s,
+              u"r2"_s,
+              {{u"nummer"_s, u"RE-2025-113"_s},
+               {u"kundeName"_s, u"Huber & Söhne Elektro GmbH"_s},
+               {u"datum"_s, u"2025-03-07"_s}});
+        beleg(u"angebote"_s,
+              u"a1"_s,
+              {{u"nummer"_s, u"AN-2024-051"_s},
+               {u"kundeId"_s, u"k1"_s},
+               {u"datum"_s, u"2024-11-02"_s}});
+        cloudtest::warte(k.funktionen().aufrufen(u"belegAnonymisieren"_s,
+                                                 {{"lizenzSchluessel", ""},
+                                                  {"belegTyp", "rechnungen"},
+                                                  {"belegId", "r2"},
+                                                  {"begruendung", "DSGVO-Antrag vom 2026-01-12"}}));
+    }
+    return b;
+}
+
+// The data maintenance page on one tab, once its documents have arrived.
+QWidget *datenpflegeTab(AppKontext &k, Router *r, int tab, const QString &art = {})
+{
+    static StilleDateiWahl wahl;
+    auto *seite = new DatenpflegeSeite(datenpflegeMitBelegen(k), wahl, r);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([seite] {
+        return seite->findChild<QWidget *>(u"art_rechnungen"_s)
+            && !seite->findChild<ListenZeile *>(u"art_rechnungen"_s)
+                    ->findChild<QLabel *>(u"zeilenUntertitel"_s)
+                    ->text()
+                    .startsWith(u"Lädt"_s);
+    }));
+    if (!art.isEmpty())
+        seite->oeffneArt(art);
+    else
+        seite->zeigeTab(tab);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    return seite;
+}
+
 struct SeitenFall
 {
     QString name;
@@ -300,6 +382,21 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * {
              const KundenSeitenDienste d = kundenDienste(k);
              return new KundeDetailSeite(d, d.kunden.liste().first().id, r);
+         }},
+        {u"datenpflege"_s,
+         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},
+        {u"datenpflege_rechnungen"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             return datenpflegeTab(k, r, 0, u"rechnungen"_s);
+         }},
+        {u"datenpflege_personen"_s,
+         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 1); }},
+        {u"datenpflege_audit"_s,
+         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 2); }},
+        {u"datenaustausch"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             static StilleDateiWahl wahl;
+             return new DatenaustauschSeite({k.backup(), wahl, {}}, r);
          }},
     };
     return faelle;
@@ -419,4 +516,36 @@ TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
         }
     }
     liste.schreibenAbwarten();
+}
+
+// The editor of the copy to the user's own server, set up and with a refused plain http
+// address, in both themes.
+TEST(SeitenGestalt, CloudBackupEditorInBeidenThemen)
+{
+    SeitenUmgebung u;
+    for (const bool dunkel : {true, false}) {
+        const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
+        AppDesign::anwenden(*qApp, thema);
+        for (const bool klartext : {false, true}) {
+            BackupCloudKonfig k {BackupCloudZiel::webdav,
+                                 klartext ? u"http://cloud.example.de/remote.php/dav/files/eva/"_s
+                                          : u"https://cloud.example.de/remote.php/dav/files/eva/"_s,
+                                 u"eva"_s,
+                                 u"geheim"_s,
+                                 u"quorvane-backups"_s,
+                                 true};
+            CloudBackupEditor editor(u.kontext->backup().cloud(), &u.kontext->backup(), {}, k, {});
+            editor.resize(620, editor.sizeHint().height());
+            editor.show();
+            QApplication::processEvents();
+            const QString bezeichnung = u"cloud_editor%1_%2"_s.arg(
+                klartext ? u"_http"_s : QString(), dunkel ? u"dunkel"_s : u"hell"_s);
+            SCOPED_TRACE(bezeichnung.toStdString());
+            EXPECT_EQ(abgeschnitten(&editor), QStringList {});
+            EXPECT_EQ(ueberlappend(&editor), QStringList {});
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                editor.grab().save(QDir(ordner).filePath(bezeichnung + u".png"_s));
+        }
+    }
 }

@@ -444,3 +444,247 @@ TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
     EXPECT_EQ(vertragsFehlerCode(monteur->dokumente().lies(u"firmen/"_s + firmaB.firmaId)),
               u"permission-denied"_s);
 }
+
+namespace {
+
+// A business record as the area stores write it.
+CloudMap vertragsBeleg(const QString &id,
+                       const QString &eigentuemer,
+                       const QString &schluessel,
+                       const CloudMap &felder)
+{
+    CloudMap d = {{u"id"_s, id}, {u"eigentuemerId"_s, eigentuemer}};
+    if (!schluessel.isEmpty())
+        d.insert(u"lizenzSchluessel"_s, schluessel);
+    for (auto it = felder.cbegin(); it != felder.cend(); ++it)
+        d.insert(it.key(), it.value());
+    return d;
+}
+
+// What a query shows of entries the caller may not read: the home refuses the query, the
+// company server hides the rows; either way nothing of them.
+QList<Dokument> sichtbareEintraege(CloudZugang &cloud, const Abfrage &abfrage)
+{
+    try {
+        return warte(cloud.dokumente().abfragen(abfrage));
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"permission-denied"_s);
+        return {};
+    }
+}
+
+json::Json pflegeArgumente(const QString &schluessel, const char *typ, const char *id)
+{
+    return {{"lizenzSchluessel", json::utf8(schluessel)},
+            {"belegTyp", typ},
+            {"belegId", id},
+            {"begruendung", "DSGVO-Antrag vom 2026-01-10"}};
+}
+
+} // namespace
+
+// Deletion after the retention period and anonymisation run on the cloud side with their
+// checks: the right of the caller, the retention decided there, both copies and what hangs
+// below, an audit entry; a deleted document does not come back from a device that still holds
+// it, and an anonymised one keeps its anonymised fields.
+TEST_P(CloudVertrag, DatenpflegeLoeschtNachFristUndAnonymisiert)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    const QString monteurPasswort = cloudtest::monteurEinladen(chef->funktionen(), k, "m@licht.de");
+    auto monteur = neu();
+    warte(monteur->anmeldung().anmelden(u"m@licht.de"_s, monteurPasswort));
+
+    const CloudMap alt = vertragsBeleg(u"r1"_s,
+                                       chefUid,
+                                       k,
+                                       {{u"datum"_s, u"2014-06-15"_s},
+                                        {u"kundeName"_s, u"Max Kunde"_s},
+                                        {u"nummer"_s, u"R-1"_s},
+                                        {u"betragCent"_s, 11900}});
+    const CloudMap neuer = vertragsBeleg(u"r2"_s,
+                                         chefUid,
+                                         k,
+                                         {{u"datum"_s, u"2025-06-15"_s},
+                                          {u"kundeName"_s, u"Eva Kunde"_s},
+                                          {u"kundenEmail"_s, u"eva@kunde.de"_s},
+                                          {u"nummer"_s, u"R-2"_s},
+                                          {u"betragCent"_s, 5000}});
+    const QString spiegel = u"firmen/"_s + firma.firmaId + u"/rechnungen/"_s;
+    for (const CloudMap &d : {alt, neuer}) {
+        const QString id = d.value(u"id"_s).textOder();
+        warte(chef->dokumente().setze(u"rechnungen/"_s + id, d, Schreibart::ersetzen));
+        warte(chef->dokumente().setze(spiegel + id, d, Schreibart::ersetzen));
+    }
+    // The company server refuses documents below an invoice as yet (its rule compares a text
+    // with the list of sub-collections); the home takes them.
+    if (!GetParam().server)
+        warte(chef->dokumente().setze(
+            u"rechnungen/r1/mahnungen/m1"_s, {{u"stufe"_s, 1}}, Schreibart::ersetzen));
+
+    EXPECT_EQ(vertragsFehlerCode(monteur->funktionen().aufrufen(
+                  u"belegLoeschen"_s, pflegeArgumente(k, "rechnungen", "r1"))),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(chef->funktionen().aufrufen(
+                  u"belegLoeschen"_s, pflegeArgumente(k, "rechnungen", "r2"))),
+              u"failed-precondition"_s);
+    json::Json ohneGrund = pflegeArgumente(k, "rechnungen", "r1");
+    ohneGrund["begruendung"] = "  ";
+    EXPECT_EQ(vertragsFehlerCode(chef->funktionen().aufrufen(u"belegLoeschen"_s, ohneGrund)),
+              u"invalid-argument"_s);
+
+    warte(chef->funktionen().aufrufen(u"belegLoeschen"_s, pflegeArgumente(k, "rechnungen", "r1")));
+    for (const QString &pfad : {u"rechnungen/r1"_s, spiegel + u"r1"_s})
+        EXPECT_FALSE(warte(chef->dokumente().lies(pfad)).existiert) << pfad.toStdString();
+    // A second device uploads its old copy.
+    EXPECT_EQ(
+        vertragsFehlerCode(chef->dokumente().setze(u"rechnungen/r1"_s, alt, Schreibart::ersetzen)),
+        u"permission-denied"_s);
+    EXPECT_EQ(
+        vertragsFehlerCode(chef->dokumente().setze(spiegel + u"r1"_s, alt, Schreibart::ersetzen)),
+        u"permission-denied"_s);
+
+    warte(chef->funktionen().aufrufen(u"belegAnonymisieren"_s,
+                                      pflegeArgumente(k, "rechnungen", "r2")));
+    for (const QString &pfad : {u"rechnungen/r2"_s, spiegel + u"r2"_s}) {
+        SCOPED_TRACE(pfad.toStdString());
+        const CloudMap d = warte(chef->dokumente().lies(pfad)).daten;
+        EXPECT_EQ(d.value(u"kundeName"_s), CloudWert(u"[anonymisiert]"_s));
+        EXPECT_EQ(d.value(u"kundenEmail"_s), CloudWert(u"[anonymisiert]"_s));
+        EXPECT_EQ(d.value(u"nummer"_s), CloudWert(u"R-2"_s));
+        EXPECT_EQ(d.value(u"datum"_s), CloudWert(u"2025-06-15"_s));
+        EXPECT_EQ(d.value(u"betragCent"_s), CloudWert(5000));
+        EXPECT_EQ(d.value(u"geaendertAm"_s), CloudWert(u"9999-12-31T23:59:59.000"_s));
+    }
+    EXPECT_EQ(vertragsFehlerCode(
+                  chef->dokumente().setze(u"rechnungen/r2"_s, neuer, Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    warte(chef->dokumente().aktualisiere(u"rechnungen/r2"_s, {{u"status"_s, u"bezahlt"_s}}));
+
+    const QList<Dokument> audit =
+        warte(chef->dokumente().abfragen(Abfrage::auf(u"dsgvo_audit"_s)
+                                             .wo(u"lizenzSchluessel"_s, Vergleich::gleich, k)
+                                             .sortiertNach(u"zeitpunkt"_s, true)
+                                             .begrenzt(200)));
+    ASSERT_EQ(audit.size(), 2);
+    // Both entries may carry the same time; the order among equal times is the store's.
+    const int l = audit[0].daten.value(u"aktion"_s) == CloudWert(u"belegLoeschen"_s) ? 0 : 1;
+    EXPECT_EQ(audit[1 - l].daten.value(u"aktion"_s), CloudWert(u"belegAnonymisieren"_s));
+    EXPECT_EQ(audit[l].daten.value(u"aktion"_s), CloudWert(u"belegLoeschen"_s));
+    EXPECT_EQ(audit[l].daten.value(u"belegNummer"_s), CloudWert(u"R-1"_s));
+    EXPECT_EQ(audit[l].daten.value(u"aufruferEmail"_s), CloudWert(u"chef@licht.de"_s));
+    EXPECT_EQ(audit[l].daten.value(u"aufruferRolle"_s), CloudWert(u"inhaber"_s));
+    EXPECT_EQ(audit[l].daten.value(u"begruendung"_s), CloudWert(u"DSGVO-Antrag vom 2026-01-10"_s));
+    EXPECT_TRUE(sichtbareEintraege(
+                    *monteur,
+                    Abfrage::auf(u"dsgvo_audit"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, k))
+                    .isEmpty());
+}
+
+// A user without a company maintains his own documents and reads only his own audit entries;
+// the documents of other users stay out of his reach, whatever he asks for.
+TEST_P(CloudVertrag, DatenpflegeOhneFirmaNurEigenes)
+{
+    auto eva = neu();
+    auto tom = neu();
+    const QString evaUid = registriere(*eva, u"eva@planer.de"_s);
+    const QString tomUid = registriere(*tom, u"tom@planer.de"_s);
+    warte(eva->dokumente().setze(
+        u"angebote/e1"_s,
+        vertragsBeleg(
+            u"e1"_s, evaUid, {}, {{u"datum"_s, u"2025-02-01"_s}, {u"kundeName"_s, u"A"_s}}),
+        Schreibart::ersetzen));
+    warte(tom->dokumente().setze(
+        u"angebote/t1"_s,
+        vertragsBeleg(
+            u"t1"_s, tomUid, {}, {{u"datum"_s, u"2010-02-01"_s}, {u"kundeName"_s, u"B"_s}}),
+        Schreibart::ersetzen));
+    EXPECT_EQ(vertragsFehlerCode(eva->funktionen().aufrufen(u"belegLoeschen"_s,
+                                                            pflegeArgumente({}, "angebote", "t1"))),
+              u"not-found"_s);
+    warte(
+        eva->funktionen().aufrufen(u"belegAnonymisieren"_s, pflegeArgumente({}, "angebote", "e1")));
+    warte(tom->funktionen().aufrufen(u"belegLoeschen"_s, pflegeArgumente({}, "angebote", "t1")));
+
+    const Abfrage eigene = Abfrage::auf(u"dsgvo_audit"_s)
+                               .wo(u"lizenzSchluessel"_s, Vergleich::gleich, u""_s)
+                               .wo(u"aufruferUid"_s, Vergleich::gleich, evaUid)
+                               .sortiertNach(u"zeitpunkt"_s, true)
+                               .begrenzt(50);
+    const QList<Dokument> audit = warte(eva->dokumente().abfragen(eigene));
+    ASSERT_EQ(audit.size(), 1);
+    EXPECT_EQ(audit[0].daten.value(u"belegId"_s), CloudWert(u"e1"_s));
+    for (const Dokument &d : sichtbareEintraege(
+             *eva,
+             Abfrage::auf(u"dsgvo_audit"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, u""_s)))
+        EXPECT_EQ(d.daten.value(u"aufruferUid"_s), CloudWert(evaUid));
+}
+
+// A customer with his documents, invoices found through his orders included: deleted as a
+// whole only when every retention period has ended; anonymised at any time. Documents of users
+// outside the company are not touched.
+TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
+{
+    auto chef = neu();
+    auto fremd = neu();
+    const QString chefUid = registriere(*chef, u"chef@bau.de"_s);
+    const QString fremdUid = registriere(*fremd, u"x@fremd.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Bau");
+    const QString k = firma.lizenzSchluessel;
+    const auto setze = [&](CloudZugang &c, const QString &pfad, const CloudMap &d) {
+        warte(c.dokumente().setze(pfad, d, Schreibart::ersetzen));
+    };
+    setze(*chef,
+          u"kunden/k1"_s,
+          vertragsBeleg(
+              u"k1"_s, chefUid, k, {{u"firma"_s, u"Huber"_s}, {u"kundennummer"_s, u"K-1"_s}}));
+    setze(*chef,
+          u"angebote/a1"_s,
+          vertragsBeleg(
+              u"a1"_s, chefUid, k, {{u"kundeId"_s, u"k1"_s}, {u"datum"_s, u"2012-03-01"_s}}));
+    setze(*chef,
+          u"auftraege/o1"_s,
+          vertragsBeleg(
+              u"o1"_s, chefUid, k, {{u"kundeId"_s, u"k1"_s}, {u"datum"_s, u"2012-03-02"_s}}));
+    setze(*chef,
+          u"rechnungen/r1"_s,
+          vertragsBeleg(u"r1"_s,
+                        chefUid,
+                        k,
+                        {{u"auftragId"_s, u"o1"_s},
+                         {u"datum"_s, u"2025-03-03"_s},
+                         {u"kundeName"_s, u"Huber"_s}}));
+    setze(*fremd,
+          u"angebote/f1"_s,
+          vertragsBeleg(
+              u"f1"_s, fremdUid, {}, {{u"kundeId"_s, u"k1"_s}, {u"datum"_s, u"2012-01-01"_s}}));
+    const json::Json person = {{"lizenzSchluessel", json::utf8(k)},
+                               {"personTyp", "kunden"},
+                               {"personId", "k1"},
+                               {"begruendung", "Löschantrag"}};
+    // The invoice found through the order still runs its ten years.
+    EXPECT_EQ(vertragsFehlerCode(chef->funktionen().aufrufen(u"personLoeschen"_s, person)),
+              u"failed-precondition"_s);
+    const json::Json anonym = warte(chef->funktionen().aufrufen(u"personAnonymisieren"_s, person));
+    EXPECT_EQ(anonym.value("anzahlBelege", -1), 3);
+    const CloudMap kunde = warte(chef->dokumente().lies(u"kunden/k1"_s)).daten;
+    EXPECT_EQ(kunde.value(u"firma"_s), CloudWert(u"[anonymisiert]"_s));
+    EXPECT_EQ(kunde.value(u"kundennummer"_s), CloudWert(u"K-1"_s));
+    EXPECT_EQ(warte(chef->dokumente().lies(u"rechnungen/r1"_s)).daten.value(u"kundeName"_s),
+              CloudWert(u"[anonymisiert]"_s));
+    EXPECT_FALSE(warte(fremd->dokumente().lies(u"angebote/f1"_s))
+                     .daten.value(u"anonymisiert"_s)
+                     .flag()
+                     .has_value());
+
+    warte(chef->funktionen().aufrufen(u"belegAnonymisieren"_s,
+                                      pflegeArgumente(k, "rechnungen", "r1")));
+    warte(chef->dokumente().loesche(u"rechnungen/r1"_s));
+    const json::Json geloescht = warte(chef->funktionen().aufrufen(u"personLoeschen"_s, person));
+    EXPECT_EQ(geloescht.value("anzahlBelege", -1), 2);
+    for (const QString &pfad : {u"kunden/k1"_s, u"angebote/a1"_s, u"auftraege/o1"_s})
+        EXPECT_FALSE(warte(chef->dokumente().lies(pfad)).existiert) << pfad.toStdString();
+    EXPECT_TRUE(warte(fremd->dokumente().lies(u"angebote/f1"_s)).existiert);
+}

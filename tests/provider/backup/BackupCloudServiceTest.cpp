@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -223,4 +224,65 @@ TEST(BackupCloudService, AutomatischeKopieNachDemBackup)
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->erfolg);
     EXPECT_EQ(server.anfragen().size(), 1);
+}
+
+// A nested sub-folder whose parent is missing: MKCOL answers 409, then every level is made
+// from the top before the upload.
+TEST(BackupCloudService, VerschachtelterUnterordnerJedeEbene)
+{
+    WebDavUmgebung u;
+    QSet<QByteArray> ordner {"/dav/"};
+    LoopbackHttp server([&](const LoopbackHttp::Anfrage &a) {
+        if (a.methode == "MKCOL") {
+            const QByteArray eltern = a.pfad.left(a.pfad.lastIndexOf('/', a.pfad.size() - 2) + 1);
+            if (ordner.contains(a.pfad))
+                return LoopbackHttp::Antwort {405, {}, {}, false};
+            if (!ordner.contains(eltern))
+                return LoopbackHttp::Antwort {409, {}, {}, false};
+            ordner.insert(a.pfad);
+            return LoopbackHttp::Antwort {201, {}, {}, false};
+        }
+        const QByteArray eltern = a.pfad.left(a.pfad.lastIndexOf('/') + 1);
+        return LoopbackHttp::Antwort {ordner.contains(eltern) ? 201 : 409, {}, {}, false};
+    });
+    const QString datei = u.datei("x");
+    const BackupCloudErgebnis e =
+        cloudtest::warte(u.dienst.ladeHoch(u.konfig(server, u"a/b/c"_s), datei));
+    EXPECT_TRUE(e.erfolg) << e.fehler.value_or(QString()).toStdString();
+    QList<QByteArray> wege;
+    for (const auto &a : server.anfragen())
+        wege << a.methode + ' ' + a.pfad;
+    EXPECT_EQ(wege,
+              (QList<QByteArray> {"MKCOL /dav/a/b/c/",
+                                  "MKCOL /dav/a/",
+                                  "MKCOL /dav/a/b/",
+                                  "MKCOL /dav/a/b/c/",
+                                  "PUT /dav/a/b/c/qv_backup_2025-03-07_081502.qvz"}));
+}
+
+// Basic authentication over plain http would send the password readable: refused, except to
+// this machine.
+TEST(BackupCloudService, KlartextAdresseAbgelehnt)
+{
+    const struct
+    {
+        QString url;
+        bool sicher;
+    } faelle[] = {
+        {u"https://h/dav"_s, true},
+        {u"http://h/dav"_s, false},
+        {u"http://127.0.0.1:8080/dav"_s, true},
+        {u"ftp://h/dav"_s, false},
+    };
+    for (const auto &f : faelle) {
+        BackupCloudKonfig k;
+        k.url = f.url;
+        EXPECT_EQ(k.adresseSicher(), f.sicher) << f.url.toStdString();
+    }
+    WebDavUmgebung u;
+    BackupCloudKonfig offen {
+        BackupCloudZiel::webdav, u"http://h.example/dav"_s, u"eva"_s, u"geheim"_s, {}, true};
+    const BackupCloudErgebnis e = cloudtest::warte(u.dienst.testeVerbindung(offen));
+    EXPECT_FALSE(e.erfolg);
+    EXPECT_TRUE(e.fehler->contains(u"https://"_s));
 }

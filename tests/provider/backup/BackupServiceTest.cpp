@@ -3,6 +3,7 @@
 #include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/archiv/ZipArchiv.h"
 #include "plattform/cloud/CloudWarten.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -230,4 +232,28 @@ TEST(BackupService, KopieScheitertOhneDasBackup)
     EXPECT_FALSE(e.cloud->erfolg);
     EXPECT_EQ(e.cloud->fehler, u"Cloud-Upload-Fehler: Zeitüberschreitung"_s);
     EXPECT_TRUE(QFile::exists(*e.pfad));
+}
+
+// The process killed while it writes a backup: under the final name lies a whole archive of
+// one of its contents, never a torn one.
+TEST(BackupService, AbbruchBeimSchreibenHinterlaesstGanzesArchiv)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"qv_backup_2026-01-15_090000.qvz"_s);
+    for (int runde = 0; runde < 4; ++runde) {
+        SCOPED_TRACE(runde);
+        QProcess schreiber;
+        schreiber.start(QStringLiteral(BACKUP_SCHREIBER), {pfad});
+        ASSERT_TRUE(schreiber.waitForReadyRead(20000));
+        QThread::msleep(30 + 45 * runde);
+        schreiber.kill();
+        schreiber.waitForFinished();
+        const std::optional<QByteArray> inhalt = archiv::leseErsten(pfad);
+        ASSERT_TRUE(inhalt);
+        const bool ganzA =
+            inhalt->size() == 6 * 1024 * 1024 && inhalt->count('a') == inhalt->size();
+        const bool ganzB =
+            inhalt->size() == 5 * 1024 * 1024 && inhalt->count('b') == inhalt->size();
+        EXPECT_TRUE(ganzA || ganzB) << "Länge " << inhalt->size();
+    }
 }

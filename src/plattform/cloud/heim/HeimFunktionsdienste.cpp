@@ -3,12 +3,14 @@
 #include "kern/Id.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/HeimDokumentSpeicher.h"
 #include "plattform/cloud/heim/HeimKonten.h"
 #include "plattform/cloud/heim/Passwort.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -89,6 +91,171 @@ QString neuerFirmenSchluessel()
     return u"QV-"_s + ids::uuid().remove(u'-').left(16).toUpper();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Data maintenance. The retention and the company's users are decided here, never taken from
+// the caller: a client that failed to read the company's users must not widen or narrow what
+// may be deleted.
+// ---------------------------------------------------------------------------------------------
+
+struct PflegeArt
+{
+    const char16_t *typ;
+    int jahre;
+    const char16_t *datumsFeld;
+};
+// Invoices, orders and delivery notes are booking records (10 years); offers, requests and
+// complaints commercial letters (6 years).
+constexpr PflegeArt pflegeArten[] = {
+    {u"rechnungen", 10, u"datum"},
+    {u"eingangs_rechnungen", 10, u"datum"},
+    {u"angebote", 6, u"datum"},
+    {u"auftraege", 6, u"datum"},
+    {u"anfragen", 6, u"datum"},
+    {u"lieferant_angebote", 6, u"datum"},
+    {u"bestellungen", 10, u"datum"},
+    {u"ausgangs_lieferscheine", 10, u"datum"},
+    {u"wartungsvertraege", 10, u"startDatum"},
+    {u"reklamationen", 6, u"datum"},
+    {u"retouren", 6, u"datum"},
+};
+// Where the stores of the areas keep a document's date when the kind's own field is missing.
+constexpr const char16_t *ersatzDatumsFelder[] = {
+    u"belegdatum", u"rechnungsdatum", u"angebotsdatum", u"lieferdatum", u"erstelltAm"};
+
+const PflegeArt *pflegeArt(const QString &typ)
+{
+    for (const PflegeArt &a : pflegeArten)
+        if (typ == QStringView(a.typ))
+            return &a;
+    return nullptr;
+}
+
+std::optional<QDateTime> belegDatum(const CloudMap &daten, const PflegeArt &art)
+{
+    QStringList felder {QString::fromUtf16(art.datumsFeld)};
+    for (const char16_t *f : ersatzDatumsFelder)
+        felder << QString::fromUtf16(f);
+    for (const QString &feld : std::as_const(felder)) {
+        const CloudWert wert = daten.value(feld);
+        if (const auto z = wert.zeit())
+            return z->alsDatumZeit().toLocalTime();
+        if (const auto t = wert.text()) {
+            QDateTime d = QDateTime::fromString(*t, Qt::ISODateWithMs);
+            if (!d.isValid())
+                d = QDateTime(QDate::fromString(*t, Qt::ISODate), QTime(0, 0));
+            if (d.isValid())
+                return d.toLocalTime();
+        }
+    }
+    return std::nullopt;
+}
+
+// The end of the retention: 31 December of the document's year plus the years, 23:59:59 local
+// time. Undated documents are kept.
+bool fristAbgelaufen(const CloudMap &daten, const PflegeArt &art, Zeitstempel jetzt)
+{
+    const auto datum = belegDatum(daten, art);
+    if (!datum)
+        return false;
+    const QDateTime ende(QDate(datum->date().year() + art.jahre, 12, 31), QTime(23, 59, 59));
+    return jetzt.alsDatumZeit().toLocalTime() > ende;
+}
+
+const QString anonymisiertText = u"[anonymisiert]"_s;
+// Later than any time a device writes, so the anonymised copy wins every merge by
+// `geaendertAm`.
+const QString anonymisiertStand = u"9999-12-31T23:59:59.000"_s;
+
+// Fields that name or reach a person; amounts, numbers, dates and tax rates stay.
+const QSet<QString> &belegPersonenFelder()
+{
+    static const QSet<QString> felder = {
+        u"kundeName"_s,
+        u"kundenname"_s,
+        u"kundenName"_s,
+        u"kundenEmail"_s,
+        u"kundeEmail"_s,
+        u"kundenAdresse"_s,
+        u"kundenAnsprechpartner"_s,
+        u"kundenTelefon"_s,
+        u"kundenMobil"_s,
+        u"kundenStrasse"_s,
+        u"kundenPlz"_s,
+        u"kundenOrt"_s,
+        u"lieferantName"_s,
+        u"lieferantenname"_s,
+        u"lieferantEmail"_s,
+        u"lieferantAdresse"_s,
+        u"lieferantTelefon"_s,
+        u"ansprechpartner"_s,
+        u"email"_s,
+        u"telefon"_s,
+        u"mobil"_s,
+        u"fax"_s,
+        u"strasse"_s,
+        u"adresse"_s,
+        u"lieferadresse"_s,
+        u"rechnungsadresse"_s,
+        u"notiz"_s,
+        u"notizen"_s,
+        u"bemerkung"_s,
+        u"bemerkungen"_s,
+        u"vorname"_s,
+        u"nachname"_s,
+        u"iban"_s,
+        u"bic"_s,
+        u"kundenBestellnummer"_s,
+    };
+    return felder;
+}
+
+const QSet<QString> &personFelder()
+{
+    static const QSet<QString> felder = [] {
+        QSet<QString> f = belegPersonenFelder();
+        f += {u"firma"_s,
+              u"name"_s,
+              u"webseite"_s,
+              u"plz"_s,
+              u"ort"_s,
+              u"bankName"_s,
+              u"umsatzsteuerId"_s,
+              u"steuernummer"_s,
+              u"geburtstag"_s,
+              u"lieferadressen"_s,
+              u"besprechungsNotizen"_s,
+              u"tags"_s};
+        return f;
+    }();
+    return felder;
+}
+
+CloudMap anonymisiert(CloudMap daten, const QSet<QString> &felder)
+{
+    for (auto it = daten.begin(); it != daten.end(); ++it) {
+        if (!felder.contains(it.key()))
+            continue;
+        if (it.value().art() == CloudWert::Art::liste)
+            it.value() = CloudListe {};
+        else if (it.value().art() == CloudWert::Art::map)
+            it.value() = CloudMap {};
+        else if (it.value().text() && !it.value().text()->isEmpty())
+            it.value() = anonymisiertText;
+    }
+    daten.insert(u"anonymisiert"_s, true);
+    daten.insert(u"anonymisiertAm"_s, CloudWert::serverZeit());
+    daten.insert(u"geaendertAm"_s, anonymisiertStand);
+    return daten;
+}
+
+// Sub-collections the backend removes with their record.
+QStringList unterSammlungen(const QString &typ)
+{
+    if (typ == sammlungen::rechnungen)
+        return {sammlungen::mahnungen};
+    return {};
+}
+
 } // namespace
 
 HeimFunktionsdienste::HeimFunktionsdienste(HeimDokumentSpeicher &dokumente, HeimKonten &konten)
@@ -112,6 +279,16 @@ HeimFunktionsdienste::Antwort HeimFunktionsdienste::rufe(const QString &name,
             ergebnis = monteurAnlegen(args, wer, jetzt);
         else if (name == u"firmaAnlegen"_s)
             ergebnis = firmaAnlegen(args, wer, jetzt);
+        else if (name == u"belegLoeschen"_s)
+            ergebnis = belegAktion(args, wer, jetzt, true);
+        else if (name == u"belegAnonymisieren"_s)
+            ergebnis = belegAktion(args, wer, jetzt, false);
+        else if (name == u"personLoeschen"_s)
+            ergebnis = personAktion(args, wer, jetzt, true);
+        else if (name == u"personAnonymisieren"_s)
+            ergebnis = personAktion(args, wer, jetzt, false);
+        else if (name == u"accountLoeschen"_s)
+            ergebnis = accountLoeschen(args, wer, jetzt);
         else
             wirf(u"not-found", u"Unbekannte Funktion: "_s + name);
         return {200, json::schreibe(json::Json {{"result", ergebnis}})};
@@ -131,9 +308,16 @@ json::Json HeimFunktionsdienste::lizenzUidsAbrufen(const json::Json &argumente,
         uids.push_back(json::utf8(wer.uid));
         return {{"uids", uids}};
     }
-    const auto &quelle = m_dokumente.regelQuelle();
-    if (!heim::mitgliedschaft::istMitglied(schluessel, wer, quelle))
+    if (!heim::mitgliedschaft::istMitglied(schluessel, wer, m_dokumente.regelQuelle()))
         wirf(u"permission-denied", u"Kein Mitglied dieser Firma"_s);
+    for (const QString &uid : firmenUids(schluessel))
+        uids.push_back(json::utf8(uid));
+    return {{"uids", uids}};
+}
+
+QStringList HeimFunktionsdienste::firmenUids(const QString &schluessel) const
+{
+    const auto &quelle = m_dokumente.regelQuelle();
     QStringList liste;
     const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
     if (firma) {
@@ -154,9 +338,7 @@ json::Json HeimFunktionsdienste::lizenzUidsAbrufen(const json::Json &argumente,
         if (uid && !liste.contains(*uid))
             liste.append(*uid);
     }
-    for (const QString &uid : std::as_const(liste))
-        uids.push_back(json::utf8(uid));
-    return {{"uids", uids}};
+    return liste;
 }
 
 json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
@@ -302,4 +484,284 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
     };
     m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
     return {{"firmaId", json::utf8(firmaId)}, {"lizenzSchluessel", json::utf8(schluessel)}};
+}
+
+HeimFunktionsdienste::Pflegender HeimFunktionsdienste::pflegender(const json::Json &argumente,
+                                                                  const heim::Aufrufer &wer) const
+{
+    Pflegender p;
+    p.lizenzSchluessel = json::textOder(argumente, "lizenzSchluessel").trimmed();
+    if (wer.uid.isEmpty())
+        wirf(u"permission-denied", u"Nur angemeldete Nutzer pflegen Daten"_s);
+    // A user without a company maintains his own data.
+    if (p.lizenzSchluessel.isEmpty()) {
+        p.uids = {wer.uid};
+        p.rolle = u"einzelnutzer"_s;
+        return p;
+    }
+    const auto &quelle = m_dokumente.regelQuelle();
+    if (heim::mitgliedschaft::istInhaber(p.lizenzSchluessel, wer, quelle)) {
+        p.rolle = u"inhaber"_s;
+    } else {
+        for (const CloudMap &e :
+             quelle.dokumenteMit(sammlungen::mitgliedsEintraege, u"email"_s, wer.email)) {
+            const QString status = e.value(u"status"_s).textOder();
+            if (e.value(u"lizenzSchluessel"_s).textOder() == p.lizenzSchluessel
+                && (status == u"eingeladen"_s || status == u"aktiv"_s))
+                p.rolle = e.value(u"rolle"_s).textOder();
+        }
+        static const QSet<QString> pflegeRollen = {
+            u"datenpfleger"_s, u"geschaeftsfuehrer"_s, u"admin"_s};
+        if (!pflegeRollen.contains(p.rolle))
+            wirf(u"permission-denied",
+                 u"Datenpflege ist nur für Datenpfleger, Geschäftsführer und Admin erlaubt"_s);
+    }
+    const auto firma = quelle.dokument(sammlungen::firmenLizenzen + u'/' + p.lizenzSchluessel);
+    p.firmaId = firma ? firma->value(u"firmaId"_s).textOder() : QString();
+    p.uids = firmenUids(p.lizenzSchluessel);
+    return p;
+}
+
+namespace {
+
+// A document of the company: owned by one of its users.
+bool gehoertZu(const CloudMap &daten, const QStringList &uids)
+{
+    const QString besitzer = daten.value(u"eigentuemerId"_s).textOder();
+    return !besitzer.isEmpty() && uids.contains(besitzer);
+}
+
+CloudMap auditEintrag(const QString &aktion,
+                      const QString &schluessel,
+                      const heim::Aufrufer &wer,
+                      const QString &rolle,
+                      const QString &typ,
+                      const QString &id,
+                      const CloudMap &daten,
+                      const QString &begruendung)
+{
+    CloudMap e = {
+        {u"zeitpunkt"_s, CloudWert::serverZeit()},
+        {u"lizenzSchluessel"_s, schluessel},
+        {u"aktion"_s, aktion},
+        {u"aufruferUid"_s, wer.uid},
+        {u"aufruferEmail"_s, wer.email},
+        {u"aufruferRolle"_s, rolle},
+        {u"belegTyp"_s, typ},
+        {u"belegId"_s, id},
+        {u"begruendung"_s, begruendung},
+    };
+    QString nummer = daten.value(u"nummer"_s).textOder();
+    if (nummer.isEmpty())
+        nummer = daten.value(u"belegnummer"_s).textOder();
+    if (nummer.isEmpty())
+        nummer = daten.value(u"kundennummer"_s).textOder();
+    if (!nummer.isEmpty())
+        e.insert(u"belegNummer"_s, nummer);
+    return e;
+}
+
+QString grabsteinPfad(const QString &typ, const QString &id)
+{
+    return u"dsgvo_geloescht/"_s + typ + u"/eintraege/"_s + id;
+}
+
+} // namespace
+
+QList<Dokument> HeimFunktionsdienste::verknuepfteBelege(const QString &personTyp,
+                                                        const QString &personId,
+                                                        const Pflegender &p,
+                                                        Zeitstempel jetzt)
+{
+    const bool kunde = personTyp == sammlungen::kunden;
+    const QString feld = kunde ? u"kundeId"_s : u"lieferantId"_s;
+    const QStringList arten = kunde ? QStringList {sammlungen::angebote,
+                                                   sammlungen::auftraege,
+                                                   sammlungen::ausgangsLieferscheine,
+                                                   sammlungen::anfragen,
+                                                   sammlungen::wartungsvertraege,
+                                                   sammlungen::reklamationen}
+                                    : QStringList {sammlungen::bestellungen,
+                                                   sammlungen::eingangsRechnungen,
+                                                   sammlungen::anfragen,
+                                                   sammlungen::lieferantAngebote,
+                                                   sammlungen::retouren};
+    const heim::Aufrufer server = heim::Aufrufer::alsServer();
+    QList<Dokument> belege;
+    QSet<QString> gesehen;
+    QStringList auftraege;
+    const auto nimm = [&](const Dokument &d) {
+        if (!gehoertZu(d.daten, p.uids) || gesehen.contains(d.pfad))
+            return;
+        gesehen.insert(d.pfad);
+        belege.append(d);
+        if (heim::sammlungVon(d.pfad) == sammlungen::auftraege)
+            auftraege.append(d.id);
+    };
+    for (const QString &art : arten)
+        for (const Dokument &d : m_dokumente.abfragen(
+                 server, Abfrage::auf(art).wo(feld, Vergleich::gleich, personId), jetzt))
+            nimm(d);
+    // Invoices hang at the orders; "in" filters take at most 30 values.
+    constexpr qsizetype inGrenze = 30;
+    for (qsizetype i = 0; kunde && i < auftraege.size(); i += inGrenze) {
+        CloudListe teil;
+        for (const QString &id : auftraege.mid(i, inGrenze))
+            teil.append(id);
+        for (const Dokument &d : m_dokumente.abfragen(
+                 server,
+                 Abfrage::auf(sammlungen::rechnungen).wo(u"auftragId"_s, Vergleich::in, teil),
+                 jetzt))
+            nimm(d);
+    }
+    return belege;
+}
+
+json::Json HeimFunktionsdienste::belegAktion(const json::Json &argumente,
+                                             const heim::Aufrufer &wer,
+                                             Zeitstempel jetzt,
+                                             bool loeschen)
+{
+    const Pflegender p = pflegender(argumente, wer);
+    const QString typ = pflichtText(argumente, "belegTyp");
+    const QString id = pflichtText(argumente, "belegId");
+    const QString begruendung = pflichtText(argumente, "begruendung");
+    const PflegeArt *art = pflegeArt(typ);
+    const QString pfad = typ + u'/' + id;
+    if (!art || !heim::istDokumentPfad(pfad) || pfad.count(u'/') != 1)
+        wirf(u"invalid-argument", u"Unbekannter Beleg: "_s + pfad);
+    const auto daten = m_dokumente.regelQuelle().dokument(pfad);
+    if (!daten || !gehoertZu(*daten, p.uids))
+        wirf(u"not-found", u"Beleg nicht gefunden: "_s + pfad);
+    if (loeschen && !fristAbgelaufen(*daten, *art, jetzt))
+        wirf(u"failed-precondition",
+             u"Die Aufbewahrungsfrist läuft noch; der Beleg kann nur anonymisiert werden."_s);
+    const QString aktion = loeschen ? u"belegLoeschen"_s : u"belegAnonymisieren"_s;
+    QList<Schreibvorgang> vorgaenge;
+    const QString schluessel = daten->value(u"lizenzSchluessel"_s).textOder(p.lizenzSchluessel);
+    QString firmaId = p.firmaId;
+    if (schluessel != p.lizenzSchluessel) {
+        const auto firma =
+            m_dokumente.regelQuelle().dokument(sammlungen::firmenLizenzen + u'/' + schluessel);
+        firmaId = firma ? firma->value(u"firmaId"_s).textOder() : QString();
+    }
+    const QString spiegel =
+        firmaId.isEmpty() ? QString() : sammlungen::firmen + u'/' + firmaId + u'/' + pfad;
+    if (loeschen) {
+        for (const QString &oben : {pfad, spiegel}) {
+            if (oben.isEmpty())
+                continue;
+            for (const QString &unter : unterSammlungen(typ))
+                for (const Dokument &d : m_dokumente.abfragen(
+                         heim::Aufrufer::alsServer(), Abfrage::auf(oben + u'/' + unter), jetzt))
+                    vorgaenge.append({Schreibvorgang::Art::loeschen, d.pfad, {}});
+            vorgaenge.append({Schreibvorgang::Art::loeschen, oben, {}});
+        }
+        vorgaenge.append(
+            {Schreibvorgang::Art::ersetzen,
+             grabsteinPfad(typ, id),
+             {{u"sammlung"_s, typ}, {u"id"_s, id}, {u"geloeschtAm"_s, CloudWert::serverZeit()}}});
+    } else {
+        vorgaenge.append(
+            {Schreibvorgang::Art::ersetzen, pfad, anonymisiert(*daten, belegPersonenFelder())});
+        if (!spiegel.isEmpty()) {
+            if (const auto kopie = m_dokumente.regelQuelle().dokument(spiegel))
+                vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                                  spiegel,
+                                  anonymisiert(*kopie, belegPersonenFelder())});
+        }
+    }
+    vorgaenge.append(
+        {Schreibvorgang::Art::ersetzen,
+         sammlungen::dsgvoAudit + u'/' + ids::uuid(),
+         auditEintrag(aktion, p.lizenzSchluessel, wer, p.rolle, typ, id, *daten, begruendung)});
+    m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
+    return {{"ok", true}};
+}
+
+json::Json HeimFunktionsdienste::personAktion(const json::Json &argumente,
+                                              const heim::Aufrufer &wer,
+                                              Zeitstempel jetzt,
+                                              bool loeschen)
+{
+    const Pflegender p = pflegender(argumente, wer);
+    const QString personTyp = pflichtText(argumente, "personTyp");
+    const QString personId = pflichtText(argumente, "personId");
+    const QString begruendung = pflichtText(argumente, "begruendung");
+    if (personTyp != sammlungen::kunden && personTyp != sammlungen::lieferanten)
+        wirf(u"invalid-argument", u"Unbekannte Personenart: "_s + personTyp);
+    const QString personPfad = personTyp + u'/' + personId;
+    if (!heim::istDokumentPfad(personPfad) || personPfad.count(u'/') != 1)
+        wirf(u"invalid-argument", u"Ungültige Person: "_s + personPfad);
+    const auto person = m_dokumente.regelQuelle().dokument(personPfad);
+    if (!person || !gehoertZu(*person, p.uids))
+        wirf(u"not-found", u"Person nicht gefunden: "_s + personPfad);
+    const QList<Dokument> belege = verknuepfteBelege(personTyp, personId, p, jetzt);
+    if (loeschen) {
+        qsizetype laufend = 0;
+        for (const Dokument &d : belege) {
+            const PflegeArt *art = pflegeArt(heim::sammlungVon(d.pfad));
+            if (!art || !fristAbgelaufen(d.daten, *art, jetzt))
+                ++laufend;
+        }
+        if (laufend > 0)
+            wirf(
+                u"failed-precondition",
+                u"Für %1 verknüpfte(n) Beleg(e) läuft die Aufbewahrungsfrist noch."_s.arg(laufend));
+    }
+    const QString aktion = loeschen ? u"personLoeschen"_s : u"personAnonymisieren"_s;
+    QList<Schreibvorgang> vorgaenge;
+    const auto spiegelVon = [&p](const QString &pfad) {
+        return p.firmaId.isEmpty() ? QString()
+                                   : sammlungen::firmen + u'/' + p.firmaId + u'/' + pfad;
+    };
+    const auto behandle = [&](const QString &pfad,
+                              const CloudMap &daten,
+                              const QSet<QString> &felder) {
+        const QString typ = heim::sammlungVon(pfad);
+        const QString id = heim::idVon(pfad);
+        const QString spiegel = spiegelVon(pfad);
+        if (loeschen) {
+            for (const QString &oben : {pfad, spiegel}) {
+                if (oben.isEmpty())
+                    continue;
+                for (const QString &unter : unterSammlungen(typ))
+                    for (const Dokument &d : m_dokumente.abfragen(
+                             heim::Aufrufer::alsServer(), Abfrage::auf(oben + u'/' + unter), jetzt))
+                        vorgaenge.append({Schreibvorgang::Art::loeschen, d.pfad, {}});
+                vorgaenge.append({Schreibvorgang::Art::loeschen, oben, {}});
+            }
+            vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                              grabsteinPfad(typ, id),
+                              {{u"sammlung"_s, typ},
+                               {u"id"_s, id},
+                               {u"geloeschtAm"_s, CloudWert::serverZeit()}}});
+        } else {
+            vorgaenge.append({Schreibvorgang::Art::ersetzen, pfad, anonymisiert(daten, felder)});
+            if (!spiegel.isEmpty())
+                if (const auto kopie = m_dokumente.regelQuelle().dokument(spiegel))
+                    vorgaenge.append(
+                        {Schreibvorgang::Art::ersetzen, spiegel, anonymisiert(*kopie, felder)});
+        }
+        vorgaenge.append(
+            {Schreibvorgang::Art::ersetzen,
+             sammlungen::dsgvoAudit + u'/' + ids::uuid(),
+             auditEintrag(aktion, p.lizenzSchluessel, wer, p.rolle, typ, id, daten, begruendung)});
+    };
+    for (const Dokument &d : belege)
+        behandle(d.pfad, d.daten, belegPersonenFelder());
+    behandle(personPfad, *person, personFelder());
+    m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);
+    return {{"anzahlBelege", qint64(belege.size())}};
+}
+
+json::Json HeimFunktionsdienste::accountLoeschen(const json::Json &argumente,
+                                                 const heim::Aufrufer &wer,
+                                                 Zeitstempel jetzt)
+{
+    (void)argumente;
+    (void)jetzt;
+    if (wer.uid.isEmpty())
+        wirf(u"permission-denied", u"Nur angemeldete Nutzer löschen ihr Konto"_s);
+    wirf(u"failed-precondition", u"Kontolöschung ist noch nicht eingerichtet"_s);
 }

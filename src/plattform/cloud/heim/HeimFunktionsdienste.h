@@ -1,10 +1,12 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class HeimDokumentSpeicher;
 class HeimKonten;
@@ -29,8 +31,36 @@ public:
                                Zeitstempel jetzt);
 
 private:
+    // Who asks for a data-maintenance action, with his company's users, checked on this side.
+    struct Pflegender
+    {
+        QString lizenzSchluessel;
+        QString firmaId;
+        // the users whose documents belong to the company; only the caller without company
+        QStringList uids;
+        QString rolle;
+    };
+
     [[nodiscard]] json::Json lizenzUidsAbrufen(const json::Json &argumente,
                                                const heim::Aufrufer &wer);
+    [[nodiscard]] QStringList firmenUids(const QString &schluessel) const;
+    [[nodiscard]] Pflegender pflegender(const json::Json &argumente,
+                                        const heim::Aufrufer &wer) const;
+    [[nodiscard]] json::Json belegAktion(const json::Json &argumente,
+                                         const heim::Aufrufer &wer,
+                                         Zeitstempel jetzt,
+                                         bool loeschen);
+    [[nodiscard]] json::Json personAktion(const json::Json &argumente,
+                                          const heim::Aufrufer &wer,
+                                          Zeitstempel jetzt,
+                                          bool loeschen);
+    [[nodiscard]] json::Json
+    accountLoeschen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
+    // The documents of the person's kinds that carry his id and belong to the company.
+    [[nodiscard]] QList<Dokument> verknuepfteBelege(const QString &personTyp,
+                                                    const QString &personId,
+                                                    const Pflegender &p,
+                                                    Zeitstempel jetzt);
     [[nodiscard]] json::Json
     monteurAnlegen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
     [[nodiscard]] json::Json

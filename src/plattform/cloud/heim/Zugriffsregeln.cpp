@@ -1130,9 +1130,53 @@ const QSet<QString> &nutzerSammlungen()
     return s;
 }
 
+// The audit log of data maintenance: a company's entries for those who may maintain its data;
+// the entries of a user without a company for him alone.
+Antwort auditLesen(const RegelFall &fall, const RegelQuelle &quelle)
+{
+    const QString schluessel = text(fall.vorher, lizenzSchluessel);
+    if (schluessel.isEmpty())
+        return wenn(!fall.wer.uid.isEmpty() && text(fall.vorher, u"aufruferUid"_s) == fall.wer.uid,
+                    u"Kein Lesezugriff"_s);
+    if (istAdmin(schluessel, fall.wer, quelle))
+        return erlaubt;
+    const auto eintrag = eigenerEintrag(schluessel, fall.wer, quelle);
+    const QString rolle = eintrag ? eintrag->value(u"rolle"_s).textOder() : QString();
+    return wenn(rolle == u"datenpfleger"_s || rolle == u"geschaeftsfuehrer"_s,
+                u"Kein Lesezugriff"_s);
+}
+
+// What data maintenance left: a deleted record never comes back from a device that still holds
+// it, and the personal fields of an anonymised one stay anonymised.
+Antwort datenschutzSperre(const RegelFall &fall,
+                          const QString &sammlung,
+                          const QString &id,
+                          const RegelQuelle &quelle)
+{
+    if (fall.zugriff != Zugriff::anlegen && fall.zugriff != Zugriff::aendern)
+        return erlaubt;
+    if (!istPlatzhalter(id) && !id.contains(u'/')
+        && quelle.dokument(u"dsgvo_geloescht/"_s + sammlung + u"/eintraege/"_s + id))
+        return nein(u"Dieser Datensatz wurde im Rahmen der Datenpflege gelöscht"_s);
+    if (!fall.vorher || fall.vorher->value(u"anonymisiert"_s).flag() != true)
+        return erlaubt;
+    const CloudMap nachher = fall.nachher.value_or(CloudMap {});
+    for (auto it = fall.vorher->cbegin(); it != fall.vorher->cend(); ++it)
+        if (it.value().text() == u"[anonymisiert]"_s && !(nachher.value(it.key()) == it.value()))
+            return nein(u"Anonymisierte Angaben bleiben anonymisiert"_s);
+    return wenn(nachher.value(u"anonymisiert"_s).flag() == true,
+                u"Anonymisierte Angaben bleiben anonymisiert"_s);
+}
+
 Antwort pruefeDokument(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     const QString &sammlung = teile[0];
+    if (teile.size() == 2 && bereiche().contains(sammlung))
+        if (const auto sperre = datenschutzSperre(fall, sammlung, teile[1], quelle))
+            return sperre;
+    if (teile.size() == 4 && sammlung == sammlungen::firmen && bereiche().contains(teile[2]))
+        if (const auto sperre = datenschutzSperre(fall, teile[2], teile[3], quelle))
+            return sperre;
     if (bereiche().contains(sammlung)) {
         if (teile.size() == 2)
             return bereichsSatz(fall, sammlung, quelle);
@@ -1175,10 +1219,7 @@ Antwort pruefeDokument(const RegelFall &fall, const QStringList &teile, const Re
             ? wenn(!fall.wer.email.isEmpty() && teile[1] == fall.wer.email, u"Kein Lesezugriff"_s)
             : nurServer(fall);
     if (sammlung == sammlungen::dsgvoAudit && teile.size() == 2)
-        return fall.zugriff == Zugriff::lesen
-            ? wenn(istAdmin(text(fall.vorher, lizenzSchluessel), fall.wer, quelle),
-                   u"Kein Lesezugriff"_s)
-            : nurServer(fall);
+        return fall.zugriff == Zugriff::lesen ? auditLesen(fall, quelle) : nurServer(fall);
     return nein(u"Keine Regel für diesen Pfad"_s);
 }
 

@@ -1,0 +1,28 @@
+#include "oberflaeche/seiten/daten/DatenSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
+#include "provider/AppKontext.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace datenseiten {
+
+void registriereSeiten(Router &router, AppKontext &kontext)
+{
+    auto dateiWahl = std::make_shared<DialogDateiWahl>();
+    BackupBereich *backup = &kontext.backup();
+    router.registriere(u"DatenaustauschSeite"_s, [dateiWahl, backup](const SeitenAufruf &a) {
+        return new DatenaustauschSeite({*backup, *dateiWahl, {}}, a.router);
+    });
+    DatenpflegeBereich *pflege = &kontext.datenpflege();
+    router.registriere(u"DatenpflegeSeite"_s, [pflege, dateiWahl](const SeitenAufruf &a) {
+        return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);
+    });
+}
+
+} // namespace datenseiten

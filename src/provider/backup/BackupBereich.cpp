@@ -1,0 +1,266 @@
+#include "provider/backup/BackupBereich.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "plattform/Einstellungen.h"
+
+#include <QPromise>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace backup {
+
+namespace {
+
+// One run of steps; it keeps itself alive through the continuations it hands out.
+struct SchrittLauf : std::enable_shared_from_this<SchrittLauf>
+{
+    QObject *kontext = nullptr;
+    QList<Schritt> schritte;
+    qsizetype naechster = 0;
+    QPromise<std::optional<QString>> versprechen;
+
+    void ende(const std::optional<QString> &fehler)
+    {
+        versprechen.addResult(fehler);
+        versprechen.finish();
+    }
+
+    void weiter()
+    {
+        if (naechster == schritte.size()) {
+            ende(std::nullopt);
+            return;
+        }
+        QFuture<void> schritt;
+        try {
+            schritt = schritte[naechster++]();
+        } catch (const std::exception &e) {
+            ende(fehlerText(e));
+            return;
+        }
+        auto selbst = shared_from_this();
+        schritt.then(kontext, [selbst] { selbst->weiter(); })
+            .onFailed(kontext, [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); })
+            .onFailed(kontext, [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
+    }
+};
+
+} // namespace
+
+QFuture<std::optional<QString>> nacheinander(QObject *kontext, QList<Schritt> schritte)
+{
+    auto lauf = std::make_shared<SchrittLauf>();
+    lauf->kontext = kontext;
+    lauf->schritte = std::move(schritte);
+    lauf->versprechen.start();
+    QFuture<std::optional<QString>> ergebnis = lauf->versprechen.future();
+    lauf->weiter();
+    return ergebnis;
+}
+
+QString wiederherstellText(const WiederherstellErgebnis &ergebnis)
+{
+    QStringList teile {u"%1 Projekt(e)"_s.arg(ergebnis.projekte),
+                       u"%1 Leuchte(n)"_s.arg(ergebnis.leuchten)};
+    for (const auto &t : ergebnis.teile)
+        teile << u"%1 %2"_s.arg(t.anzahl).arg(t.bezeichnung);
+    const QString letzter = teile.takeLast();
+    return teile.join(u", "_s) + u" und "_s + letzter + u" importiert."_s;
+}
+
+} // namespace backup
+
+int WiederherstellErgebnis::anzahl(const QString &schluessel) const
+{
+    for (const Teil &t : teile)
+        if (t.schluessel == schluessel)
+            return t.anzahl;
+    return 0;
+}
+
+BackupBereich::BackupBereich(Einstellungen &einstellungen,
+                             Geheimnisspeicher &geheimnisse,
+                             Uhr &uhr,
+                             const QString &dokumentenOrdner,
+                             QObject *parent)
+    : QObject(parent)
+    , m_einstellungen(einstellungen)
+    , m_dienst(std::make_unique<BackupService>(einstellungen, uhr, dokumentenOrdner))
+    , m_cloud(std::make_unique<BackupCloudService>(einstellungen, geheimnisse))
+{
+    m_dienst->setzeKopieAblage(m_cloud->alsKopieAblage());
+    // The notice names customers and tasks also before their areas add restored records.
+    m_wiederherstellungen = {{u"kunden"_s, u"Kunde(n)"_s, {}}, {u"todos"_s, u"Aufgabe(n)"_s, {}}};
+}
+
+BackupBereich::~BackupBereich() = default;
+
+void BackupBereich::registriere(BackupTeil teil, BackupWiederherstellung wiederherstellung)
+{
+    m_dienst->registriere(std::move(teil));
+    for (BackupWiederherstellung &w : m_wiederherstellungen)
+        if (w.schluessel == wiederherstellung.schluessel) {
+            w = std::move(wiederherstellung);
+            return;
+        }
+    m_wiederherstellungen.append(std::move(wiederherstellung));
+}
+
+void BackupBereich::registriereZuruecksetzer(BackupZuruecksetzer zuruecksetzer)
+{
+    m_zuruecksetzer.append(std::move(zuruecksetzer));
+}
+
+int BackupBereich::projektAnzahl() const
+{
+    return m_quellen.projekte ? int(m_quellen.projekte().size()) : 0;
+}
+
+int BackupBereich::eigeneLeuchtenAnzahl() const
+{
+    return m_quellen.eigeneLeuchten ? int(m_quellen.eigeneLeuchten().size()) : 0;
+}
+
+BackupDaten BackupBereich::sammle() const
+{
+    BackupDaten d;
+    if (m_quellen.projekte)
+        d.projekte = m_quellen.projekte();
+    if (m_quellen.eigeneLeuchten)
+        d.leuchten = m_quellen.eigeneLeuchten();
+    if (m_quellen.profil)
+        d.nutzerprofil = m_quellen.profil().value_or(NutzerprofilModel {});
+    d.ordner = m_dienst->ladeBackupOrdner();
+    return d;
+}
+
+QFuture<BackupErgebnis> BackupBereich::sichern(const BackupService::ZielFrage &frage) const
+{
+    return m_dienst->erstelleBackup(sammle(), frage);
+}
+
+QFuture<std::optional<BackupErgebnis>> BackupBereich::automatischSichern() const
+{
+    bool faellig = false;
+    try {
+        faellig = m_dienst->pruefeObBackupFaellig();
+    } catch (const std::exception &e) {
+        logbuch::eintrag(u"Backup"_s, u"Letztes Backup unlesbar, sichere neu: "_s + fehlerText(e));
+        faellig = true;
+    }
+    if (!faellig)
+        return QtFuture::makeReadyFuture(std::optional<BackupErgebnis>());
+    return sichern().then([](const BackupErgebnis &e) { return std::optional(e); });
+}
+
+QFuture<WiederherstellErgebnis> BackupBereich::wiederherstellen(const BackupInhalt &inhalt)
+{
+    auto ergebnis = std::make_shared<WiederherstellErgebnis>();
+    QList<backup::Schritt> schritte;
+    QSet<QString> projektIds;
+    if (m_quellen.projekte)
+        for (const ProjektModel &p : m_quellen.projekte())
+            projektIds.insert(p.id);
+    if (m_quellen.projektHinzufuegen)
+        for (const ProjektModel &p : inhalt.projekte) {
+            if (projektIds.contains(p.id))
+                continue;
+            projektIds.insert(p.id);
+            schritte.append([this, p, ergebnis] {
+                return m_quellen.projektHinzufuegen(p).then([ergebnis] { ++ergebnis->projekte; });
+            });
+        }
+    QSet<QString> leuchtenIds;
+    if (m_quellen.eigeneLeuchten)
+        for (const LeuchteModel &l : m_quellen.eigeneLeuchten())
+            leuchtenIds.insert(l.id);
+    if (m_quellen.leuchteHinzufuegen)
+        for (const LeuchteModel &l : inhalt.leuchten) {
+            if (leuchtenIds.contains(l.id))
+                continue;
+            leuchtenIds.insert(l.id);
+            schritte.append([this, l, ergebnis] {
+                return m_quellen.leuchteHinzufuegen(l).then([ergebnis] { ++ergebnis->leuchten; });
+            });
+        }
+    for (const BackupWiederherstellung &w : std::as_const(m_wiederherstellungen)) {
+        const qsizetype platz = ergebnis->teile.size();
+        ergebnis->teile.append({w.schluessel, w.bezeichnung, 0});
+        if (!w.hinzufuegen)
+            continue;
+        const json::Json liste = inhalt.teil(w.schluessel);
+        schritte.append([w, liste, ergebnis, platz] {
+            return w.hinzufuegen(liste).then(
+                [ergebnis, platz](int anzahl) { ergebnis->teile[platz].anzahl = anzahl; });
+        });
+    }
+    return backup::nacheinander(this, std::move(schritte))
+        .then(this, [ergebnis](const std::optional<QString> &fehler) {
+            ergebnis->fehler = fehler;
+            return *ergebnis;
+        });
+}
+
+QFuture<BackupCloudErgebnis> BackupBereich::letztesHochladen()
+{
+    return m_cloud->ladeKonfig()
+        .then(this,
+              [this](const BackupCloudKonfig &k) -> QFuture<BackupCloudErgebnis> {
+                  if (!k.istAktiv())
+                      return QtFuture::makeReadyFuture(BackupCloudErgebnis {
+                          false, u"Cloud-Backup nicht konfiguriert."_s, {}, {}});
+                  const QList<BackupDateiInfo> liste =
+                      m_dienst->ladeBackupListe(m_dienst->ladeBackupOrdner());
+                  if (liste.isEmpty())
+                      return QtFuture::makeReadyFuture(BackupCloudErgebnis {
+                          false,
+                          u"Kein lokales Backup gefunden — erst \"Jetzt sichern\" ausführen."_s,
+                          {},
+                          {}});
+                  return m_cloud->ladeHoch(k, liste.first().pfad);
+              })
+        .unwrap();
+}
+
+QFuture<void> BackupBereich::zuruecksetzen()
+{
+    const bool projekteDabei = std::any_of(m_zuruecksetzer.cbegin(),
+                                           m_zuruecksetzer.cend(),
+                                           [](const auto &z) { return z.name == u"Projekte"_s; });
+    if (!projekteDabei)
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(
+            Fehler(u"Die Projekte dieses Geräts lassen sich noch nicht zurücksetzen."_s)));
+    for (const QString &schluessel : m_einstellungen.schluessel())
+        m_einstellungen.entferne(schluessel);
+    QList<backup::Schritt> schritte;
+    for (const BackupZuruecksetzer &z : std::as_const(m_zuruecksetzer))
+        schritte.append(z.leeren);
+    return backup::nacheinander(this, std::move(schritte))
+        .then(this, [](const std::optional<QString> &fehler) {
+            if (fehler)
+                throw Fehler(*fehler);
+        });
+}
+
+QString BackupBereich::speicherZeile() const
+{
+    const QStringList schluessel = m_einstellungen.schluessel();
+    qint64 zeichen = 0;
+    for (const QString &s : schluessel) {
+        if (const auto t = m_einstellungen.text(s))
+            zeichen += t->size();
+        else if (const auto f = m_einstellungen.flag(s))
+            zeichen += *f ? 4 : 5;
+        else if (const auto g = m_einstellungen.ganz(s))
+            zeichen += QString::number(*g).size();
+        else if (const auto l = m_einstellungen.liste(s))
+            zeichen += l->join(u", "_s).size() + 2;
+    }
+    return u"%1 KB  (%2 Einträge)"_s.arg(QString::number(double(zeichen) / 1024.0, 'f', 1))
+        .arg(schluessel.size());
+}

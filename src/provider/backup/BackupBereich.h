@@ -1,0 +1,132 @@
+#pragma once
+
+#include "provider/backup/BackupCloudService.h"
+#include "provider/backup/BackupService.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Einstellungen;
+class Geheimnisspeicher;
+class Uhr;
+
+// What a restore added, list by list, and where it stopped.
+struct WiederherstellErgebnis
+{
+    int projekte = 0;
+    int leuchten = 0;
+    struct Teil
+    {
+        QString schluessel;
+        QString bezeichnung;
+        int anzahl = 0;
+    };
+    // per area list, in the order of the restore
+    QList<Teil> teile;
+    std::optional<QString> fehler;
+
+    [[nodiscard]] int anzahl(const QString &schluessel) const;
+};
+
+// Where a backup's projects, luminaires and profile come from and where restored ones go. A
+// missing function: the area is not built, its list is empty and nothing of it is restored.
+struct BackupQuellen
+{
+    std::function<QList<ProjektModel>()> projekte;
+    std::function<QFuture<void>(const ProjektModel &)> projektHinzufuegen;
+    // the user's own luminaires (not the built-in ones)
+    std::function<QList<LeuchteModel>()> eigeneLeuchten;
+    std::function<QFuture<void>(const LeuchteModel &)> leuchteHinzufuegen;
+    std::function<std::optional<NutzerprofilModel>()> profil;
+};
+
+// How an area list of a backup comes back: records the area does not hold yet are added one
+// after the other; the first refusal ends the restore.
+struct BackupWiederherstellung
+{
+    QString schluessel;
+    // "Kunde(n)", for the notice
+    QString bezeichnung;
+    std::function<QFuture<int>(const json::Json &liste)> hinzufuegen;
+};
+
+// Local data on the device that a reset removes, besides the preferences.
+struct BackupZuruecksetzer
+{
+    QString name;
+    std::function<QFuture<void>()> leeren;
+};
+
+// The backup area: the archive service and its remote copy, what every backup collects (a
+// manual and an automatic one hold the same), the restore that only adds, and the reset.
+class BackupBereich final : public QObject
+{
+public:
+    BackupBereich(Einstellungen &einstellungen,
+                  Geheimnisspeicher &geheimnisse,
+                  Uhr &uhr,
+                  const QString &dokumentenOrdner,
+                  QObject *parent = nullptr);
+    ~BackupBereich() override;
+
+    [[nodiscard]] BackupService &dienst() const { return *m_dienst; }
+    [[nodiscard]] BackupCloudService &cloud() const { return *m_cloud; }
+
+    void setzeQuellen(BackupQuellen quellen) { m_quellen = std::move(quellen); }
+    // An area's list: saved with every backup, and added back by a restore.
+    void registriere(BackupTeil teil, BackupWiederherstellung wiederherstellung);
+    void registriereZuruecksetzer(BackupZuruecksetzer zuruecksetzer);
+
+    [[nodiscard]] int projektAnzahl() const;
+    [[nodiscard]] int eigeneLeuchtenAnzahl() const;
+    // What the next backup holds (the folder from the preferences).
+    [[nodiscard]] BackupDaten sammle() const;
+
+    // With `frage` the user chooses the file; otherwise into the backup folder.
+    [[nodiscard]] QFuture<BackupErgebnis> sichern(const BackupService::ZielFrage &frage = {}) const;
+    // The start-up check: writes a backup into the backup folder when one is due. A stored
+    // time of the last backup that cannot be read counts as due, so that it never stops the
+    // automatic backups; the new backup replaces it. None: nothing was due.
+    [[nodiscard]] QFuture<std::optional<BackupErgebnis>> automatischSichern() const;
+    // Adds the backup's projects, luminaires and area lists that are not held yet, in this
+    // order, each awaited; the profile stays aside. Stops at the first refusal, keeping what
+    // was added before.
+    [[nodiscard]] QFuture<WiederherstellErgebnis> wiederherstellen(const BackupInhalt &inhalt);
+    // The newest backup of the folder to the remote folder.
+    [[nodiscard]] QFuture<BackupCloudErgebnis> letztesHochladen();
+
+    // Clears the preferences and every registered local store. Fails before anything is
+    // removed when the project store has registered no reset.
+    [[nodiscard]] QFuture<void> zuruecksetzen();
+
+    // "2.5 KB  (10 Einträge)": the characters of all stored preference values.
+    [[nodiscard]] QString speicherZeile() const;
+
+private:
+    Einstellungen &m_einstellungen;
+    std::unique_ptr<BackupService> m_dienst;
+    std::unique_ptr<BackupCloudService> m_cloud;
+    BackupQuellen m_quellen;
+    QList<BackupWiederherstellung> m_wiederherstellungen;
+    QList<BackupZuruecksetzer> m_zuruecksetzer;
+};
+
+namespace backup {
+
+// The notice after a restore: "1 Projekt(e), 0 Leuchte(n), 2 Kunde(n) und 0 Aufgabe(n)
+// importiert."
+[[nodiscard]] QString wiederherstellText(const WiederherstellErgebnis &ergebnis);
+
+using Schritt = std::function<QFuture<void>()>;
+// Runs the steps one after another on `kontext`'s thread; the first failure ends the run with
+// its text, the steps after it are not started.
+[[nodiscard]] QFuture<std::optional<QString>> nacheinander(QObject *kontext,
+                                                           QList<Schritt> schritte);
+
+} // namespace backup

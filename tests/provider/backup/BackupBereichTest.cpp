@@ -1,0 +1,167 @@
+#include "provider/backup/BackupBereich.h"
+
+#include "kern/json/Schema.h"
+#include "models/kunden/KundeModel.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A started context with a signed-in planner without a company, who may add customers.
+struct BereichUmgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+
+    BereichUmgebung()
+    {
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        cloudtest::warte(kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+        cloudtest::warteBis(
+            [this] { return kontext->firma().rechte().modulSichtbar(Modul::kunden); });
+    }
+    [[nodiscard]] BackupBereich &backup() const { return kontext->backup(); }
+    [[nodiscard]] KundenListeNotifier &kunden() const { return kontext->kunden().liste(); }
+    [[nodiscard]] ProjektListeNotifier &projekte() const { return kontext->projekte().liste(); }
+    [[nodiscard]] KundeModel kunde(const QString &nummer, const QString &firma) const
+    {
+        return KundeModel::neu(nummer, firma, kontext->uhr().jetzt());
+    }
+    [[nodiscard]] ProjektModel projekt(const QString &name) const
+    {
+        return neuesProjekt(name, Zeitpunkt(kontext->uhr().jetzt()));
+    }
+};
+
+json::Json alsListe(const QList<KundeModel> &kunden)
+{
+    json::Json j = json::Json::array();
+    for (const KundeModel &k : kunden)
+        j.push_back(json::schreibe(k));
+    return j;
+}
+
+} // namespace
+
+// A restore adds what is missing, in order, and stops at the customer list's refusal of a
+// taken customer number: what came before stays, what follows is not added.
+TEST(BackupBereich, WiederherstellenFuegtNurHinzuUndEndetSauber)
+{
+    BereichUmgebung u;
+    const KundeModel huber = u.kunde(u"K-1"_s, u"Huber"_s);
+    const ProjektModel schule = u.projekt(u"Schule"_s);
+    cloudtest::warte(u.kunden().kundeHinzufuegen(huber));
+    cloudtest::warte(u.projekte().projektHinzufuegen(schule));
+
+    BackupInhalt inhalt;
+    inhalt.projekte = {schule, u.projekt(u"Halle"_s)};
+    const KundeModel doppelt = u.kunde(u"K-1"_s, u"Fremd"_s);
+    const KundeModel spaeter = u.kunde(u"K-3"_s, u"Später"_s);
+    inhalt.teile = {{u"kunden"_s, alsListe({huber, doppelt, spaeter})},
+                    {u"todos"_s, json::Json::array()}};
+    const WiederherstellErgebnis e = cloudtest::warte(u.backup().wiederherstellen(inhalt));
+    ASSERT_TRUE(e.fehler);
+    EXPECT_TRUE(e.fehler->contains(u"Kundennummer K-1 ist bereits vergeben"_s))
+        << e.fehler->toStdString();
+    EXPECT_EQ(e.projekte, 1);
+    EXPECT_EQ(u.projekte().liste().size(), 2);
+    ASSERT_EQ(u.kunden().liste().size(), 1);
+    EXPECT_EQ(u.kunden().liste()[0].firma, u"Huber"_s);
+
+    inhalt.teile = {{u"kunden"_s, alsListe({huber, spaeter})}};
+    const WiederherstellErgebnis zweite = cloudtest::warte(u.backup().wiederherstellen(inhalt));
+    EXPECT_FALSE(zweite.fehler);
+    EXPECT_EQ(backup::wiederherstellText(zweite),
+              u"0 Projekt(e), 0 Leuchte(n), 1 Kunde(n) und 0 Aufgabe(n) importiert."_s);
+    EXPECT_EQ(u.kunden().liste().size(), 2);
+    EXPECT_EQ(u.projekte().liste().size(), 2);
+}
+
+// The automatic backup holds what a manual one holds, customers included; a stored time of the
+// last backup that cannot be read does not stop it, the new backup replaces the value.
+TEST(BackupBereich, AutomatischesBackupVollstaendigUndNieBlockiert)
+{
+    BereichUmgebung u;
+    cloudtest::warte(u.kunden().kundeHinzufuegen(u.kunde(u"K-7"_s, u"Seeblick"_s)));
+    cloudtest::warte(u.projekte().projektHinzufuegen(u.projekt(u"Hotel"_s)));
+    BackupService &dienst = u.backup().dienst();
+    const QString ordner = u.tmp.filePath(u"sicherung"_s);
+    QDir().mkpath(ordner);
+    dienst.speichereBackupOrdner(ordner);
+
+    EXPECT_FALSE(cloudtest::warte(u.backup().automatischSichern()));
+    dienst.speichereIntervall(BackupIntervall::taeglich);
+    u.kontext->einstellungen().setzeText(u"backup_letzter"_s, u"kaputt"_s);
+    const std::optional<BackupErgebnis> e = cloudtest::warte(u.backup().automatischSichern());
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->erfolg) << e->fehler.value_or(QString()).toStdString();
+    EXPECT_TRUE(e->pfad->startsWith(ordner));
+    EXPECT_FALSE(dienst.pruefeObBackupFaellig());
+
+    const BackupInhalt inhalt = dienst.ladeBackupInhalt(*e->pfad);
+    ASSERT_FALSE(inhalt.fehler);
+    EXPECT_EQ(inhalt.projekte.size(), 1);
+    ASSERT_EQ(inhalt.teil(u"kunden"_s).size(), 1u);
+    EXPECT_EQ(json::lese<KundeModel>(inhalt.teil(u"kunden"_s)[0]).firma, u"Seeblick"_s);
+    EXPECT_FALSE(cloudtest::warte(u.backup().automatischSichern()));
+}
+
+// The reset removes nothing while a store it must empty has not joined; with it, the
+// preferences and every joined store are emptied.
+TEST(BackupBereich, ZuruecksetzenNurVollstaendig)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"e.db"_s));
+    TestUhr uhr;
+    auto geheimnisse =
+        AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()).geheimnisse;
+    BackupBereich bereich(einstellungen, *geheimnisse, uhr, tmp.path());
+    einstellungen.setzeText(u"backup_intervall"_s, u"taeglich"_s);
+
+    EXPECT_ANY_THROW(cloudtest::warte(bereich.zuruecksetzen()));
+    EXPECT_TRUE(einstellungen.enthaelt(u"backup_intervall"_s));
+
+    int geleert = 0;
+    bereich.registriereZuruecksetzer({u"Projekte"_s, [&geleert] {
+                                          ++geleert;
+                                          return QtFuture::makeReadyFuture();
+                                      }});
+    cloudtest::warte(bereich.zuruecksetzen());
+    EXPECT_EQ(geleert, 1);
+    EXPECT_TRUE(einstellungen.schluessel().isEmpty());
+}
+
+// Preferences of 2,560 characters in 10 keys.
+TEST(BackupBereich, SpeicherZeile)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"e.db"_s));
+    TestUhr uhr;
+    auto geheimnisse =
+        AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()).geheimnisse;
+    BackupBereich bereich(einstellungen, *geheimnisse, uhr, tmp.path());
+    for (int i = 0; i < 10; ++i)
+        einstellungen.setzeText(u"k%1"_s.arg(i), QString(256, u'x'));
+    EXPECT_EQ(bereich.speicherZeile(), u"2.5 KB  (10 Einträge)"_s);
+}
