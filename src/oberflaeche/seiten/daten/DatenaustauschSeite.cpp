@@ -208,6 +208,23 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     wieder->fuegeHinzu(tipp);
     inhalt()->addWidget(wieder);
 
+    // Until the bookkeeping hub exists this is the way to data maintenance; the page itself
+    // tells a user without the right that it is closed to him.
+    auto *pflege = new Abschnitt(u"Datenpflege"_s, this);
+    auto *pflegeKachel = new AktionsKachel({u"security"_s,
+                                            u"Datenpflege öffnen"_s,
+                                            u"Belege und Personen nach Ablauf der "
+                                            u"Aufbewahrungsfrist löschen oder anonymisieren."_s,
+                                            Ton::primaer},
+                                           pflege);
+    pflegeKachel->setObjectName(u"datenpflegeOeffnen"_s);
+    connect(pflegeKachel, &AktionsKachel::ausgeloest, this, [r = QPointer<Router>(router)] {
+        if (r)
+            r->gehe(u"/datenpflege"_s);
+    });
+    pflege->fuegeHinzu(pflegeKachel);
+    inhalt()->addWidget(pflege);
+
     auto *reset = new Abschnitt(u"Daten zurücksetzen"_s, this);
     m_zuruecksetzen = new AktionsKachel(
         {u"delete_forever"_s,
