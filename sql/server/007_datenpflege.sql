@@ -361,11 +361,12 @@ $$;
 
 -- The rules gain the audit log's readers and the lock of deleted and anonymised records; every
 -- other case goes on to the rules before.
-ALTER FUNCTION qv.regel_verweigert(text, text, boolean, text, text, jsonb, jsonb)
+-- The form with the time is the one every other form, the policies and the query check end in.
+ALTER FUNCTION qv.regel_verweigert(text, text, boolean, text, text, jsonb, jsonb, bigint)
     RENAME TO regel_verweigert_vor_datenpflege;
 CREATE FUNCTION qv.regel_verweigert(uid text, email text, server boolean, zugriff text, p text,
-                                    vorher jsonb, nachher jsonb) RETURNS text
-LANGUAGE plpgsql STABLE AS $$
+                                    vorher jsonb, nachher jsonb, jetzt bigint) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     teile text[] := string_to_array(p, '/');
     k text;
@@ -373,7 +374,7 @@ DECLARE
     sperre text;
 BEGIN
     IF server OR uid = '' THEN
-        RETURN qv.regel_verweigert_vor_datenpflege(uid, email, server, zugriff, p, vorher, nachher);
+        RETURN qv.regel_verweigert_vor_datenpflege(uid, email, server, zugriff, p, vorher, nachher, jetzt);
     END IF;
     IF cardinality(teile) = 2 AND teile[1] = 'dsgvo_audit' AND zugriff = 'lesen' THEN
         k := coalesce(qv.txt(vorher, 'lizenzSchluessel'), '');
@@ -399,13 +400,12 @@ BEGIN
             RETURN sperre;
         END IF;
     END IF;
-    RETURN qv.regel_verweigert_vor_datenpflege(uid, email, server, zugriff, p, vorher, nachher);
+    RETURN qv.regel_verweigert_vor_datenpflege(uid, email, server, zugriff, p, vorher, nachher, jetzt);
 END
 $$;
 
--- A policy holds the function it was made with: it is made again with the new one.
-DROP POLICY lesen ON qv.dokumente;
-CREATE POLICY lesen ON qv.dokumente FOR SELECT
-    USING (qv.regel_verweigert(qv.ich_uid(), qv.ich_email(), false, 'lesen', pfad, daten, NULL) IS NULL);
+-- Like every rule, it sees every document: no account calls it but through the rules.
+REVOKE EXECUTE ON FUNCTION qv.regel_verweigert(text, text, boolean, text, text, jsonb, jsonb, bigint)
+    FROM PUBLIC;
 
 RESET ROLE;
