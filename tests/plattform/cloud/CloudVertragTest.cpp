@@ -518,11 +518,8 @@ TEST_P(CloudVertrag, DatenpflegeLoeschtNachFristUndAnonymisiert)
         warte(chef->dokumente().setze(u"rechnungen/"_s + id, d, Schreibart::ersetzen));
         warte(chef->dokumente().setze(spiegel + id, d, Schreibart::ersetzen));
     }
-    // The company server refuses documents below an invoice as yet (its rule compares a text
-    // with the list of sub-collections); the home takes them.
-    if (!GetParam().server)
-        warte(chef->dokumente().setze(
-            u"rechnungen/r1/mahnungen/m1"_s, {{u"stufe"_s, 1}}, Schreibart::ersetzen));
+    warte(chef->dokumente().setze(
+        u"rechnungen/r1/mahnungen/m1"_s, {{u"stufe"_s, 1}}, Schreibart::ersetzen));
 
     EXPECT_EQ(vertragsFehlerCode(monteur->funktionen().aufrufen(
                   u"belegLoeschen"_s, pflegeArgumente(k, "rechnungen", "r1"))),
