@@ -30,7 +30,8 @@ const QList<Route> &routenTabelle()
         {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
         {u"/projekt/:id"_s,
          u"ProjektDetailSeite"_s,
-         {},
+         // a floor named here opens on the drawing canvas
+         {u"etage"_s},
          {
              {u"energie"_s, u"EnergiebewertungSeite"_s, {}, {}},
              {u"kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},

@@ -276,6 +276,11 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                                            u"%1 Räume"_s.arg(e.raeume.size()),
                                            Ton::primaer},
                                           gebaeude);
+                z->setObjectName(u"etage_"_s + e.id);
+                connect(z, &ListenZeile::geklickt, this, [this, etageId = e.id] {
+                    if (m_router)
+                        m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
+                });
                 gebaeude->fuegeHinzu(z);
             }
     if (!etwas)

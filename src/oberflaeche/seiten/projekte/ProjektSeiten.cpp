@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
@@ -53,19 +54,20 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
     m_belege = std::make_unique<KeineBelege>();
     if (quellen.kunden)
         m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
-    m_dienste =
-        std::make_unique<ProjektSeitenDienste>(ProjektSeitenDienste {quellen.projekte.liste(),
-                                                                     quellen.projekte.operationen(),
-                                                                     quellen.firma.rechte(),
-                                                                     quellen.uhr,
-                                                                     quellen.einstellungen,
-                                                                     quellen.profil,
-                                                                     *m_geo,
-                                                                     *m_standort,
-                                                                     *m_kacheln,
-                                                                     *m_belege,
-                                                                     m_kunden.get(),
-                                                                     nullptr});
+    m_dienste = std::make_unique<ProjektSeitenDienste>(
+        ProjektSeitenDienste {quellen.projekte.liste(),
+                              quellen.projekte.operationen(),
+                              quellen.firma.rechte(),
+                              quellen.uhr,
+                              quellen.einstellungen,
+                              quellen.profil,
+                              *m_geo,
+                              *m_standort,
+                              *m_kacheln,
+                              *m_belege,
+                              m_kunden.get(),
+                              nullptr,
+                              &quellen.projekte.zeichnungen()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -77,8 +79,12 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
     const ProjektSeitenDienste *d = &dienste;
     router.registriere(u"ProjektListeSeite"_s,
                        [d](const SeitenAufruf &a) { return new ProjektListeSeite(*d, a.router); });
-    router.registriere(u"ProjektDetailSeite"_s, [d](const SeitenAufruf &a) {
-        return new ProjektDetailSeite(*d, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    router.registriere(u"ProjektDetailSeite"_s, [d](const SeitenAufruf &a) -> QWidget * {
+        const QString id = a.treffer.pfadParameter.value(u"id"_s);
+        const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
+        if (!etage.isEmpty() && d->zeichnungen)
+            return new LeinwandSeite(d->liste, *d->zeichnungen, id, etage, a.router);
+        return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {
         // an edit comes with the project's id as navigation value

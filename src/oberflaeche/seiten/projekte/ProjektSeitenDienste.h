@@ -14,6 +14,7 @@ class ProjektOperationen;
 class RechteStore;
 class Standortquelle;
 class Uhr;
+class ZeichenZustandRegister;
 
 // What the project pages work with. Customers and tasks are null while those areas are not
 // built; the pages then leave their parts out.
@@ -31,4 +32,6 @@ struct ProjektSeitenDienste
     BelegQuelle &belege;
     KundenDienst *kunden = nullptr;
     AufgabenDienst *aufgaben = nullptr;
+    // none: floors do not open on the drawing canvas
+    ZeichenZustandRegister *zeichnungen = nullptr;
 };

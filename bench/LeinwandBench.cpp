@@ -1,0 +1,152 @@
+// The plan painter on a large floor and the isolux lines of a large hall. Goals: warm repaint
+// of the floor at 1920 × 1080 ≤ 16 ms median and ≤ 25 ms p95, cold ≤ 150 ms; isolux of a
+// 200 × 400 grid with nine levels ≤ 20 ms cold, then served from the cache.
+
+#include "logik/plan/Isolux.h"
+#include "logik/plan/PlanMaler.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int raumSpalten = 20;
+constexpr int raumZeilen = 10;
+constexpr double raumBreiteM = 6;
+constexpr double raumTiefeM = 5;
+
+// An illuminance field of a row of luminaires, falling off towards the walls.
+QList<QList<double>> feld(int zeilen, int spalten, double phase)
+{
+    QList<QList<double>> werte;
+    for (int j = 0; j < zeilen; ++j) {
+        QList<double> zeile;
+        for (int k = 0; k < spalten; ++k)
+            zeile.append(350 + 220 * std::sin(j * 0.35 + phase) * std::cos(k * 0.27 - phase)
+                         + 1.5 * k);
+        werte.append(zeile);
+    }
+    return werte;
+}
+
+// 200 rooms of 6 × 5 m, 1,500 luminaires, 300 outlets' worth of furniture and a lux grid at
+// 0.25 m in every room.
+plan::PlanEingabe grosseEtage()
+{
+    plan::PlanEingabe e;
+    int leuchtenNr = 0;
+    for (int zeile = 0; zeile < raumZeilen; ++zeile)
+        for (int spalte = 0; spalte < raumSpalten; ++spalte) {
+            const QString id = u"r%1_%2"_s.arg(zeile).arg(spalte);
+            const QPointF o(spalte * raumBreiteM * 50, zeile * raumTiefeM * 50);
+            e.raeume.append({id,
+                             {o,
+                              o + QPointF(raumBreiteM * 50, 0),
+                              o + QPointF(raumBreiteM * 50, raumTiefeM * 50),
+                              o + QPointF(0, raumTiefeM * 50)},
+                             u"Raum %1"_s.arg(zeile * raumSpalten + spalte + 1)});
+            WandOeffnung tuer;
+            tuer.typ = WandOeffnungsTyp::tuer;
+            tuer.kanteIndex = 2;
+            tuer.positionEntlangM = 1;
+            tuer.breiteM = 0.9;
+            WandOeffnung fenster = tuer;
+            fenster.typ = WandOeffnungsTyp::fenster;
+            fenster.kanteIndex = 0;
+            fenster.positionEntlangM = 3;
+            fenster.breiteM = 1.6;
+            e.raumOeffnungen.insert(id, {tuer, fenster});
+            for (int i = 0; i < 8 && leuchtenNr < 1500; ++i, ++leuchtenNr) {
+                LeuchtenInstanz l;
+                l.id = u"l%1"_s.arg(leuchtenNr);
+                l.position = o / 50 + QPointF(0.75 + (i % 4) * 1.5, 1.25 + (i / 4) * 2.5);
+                e.leuchten.append(l);
+            }
+            MoebelInstanz m;
+            m.id = u"m"_s + id;
+            m.positionM = o / 50 + QPointF(3, 2.5);
+            m.breiteM = 1.6;
+            m.tiefeM = 0.8;
+            e.moebel.append(m);
+            e.luxGitter.append({id,
+                                o,
+                                12.5,
+                                12.5,
+                                feld(static_cast<int>(raumTiefeM * 4) + 1,
+                                     static_cast<int>(raumBreiteM * 4) + 1,
+                                     spalte * 0.3 + zeile),
+                                500});
+        }
+    // the whole floor in a 1920 × 1080 window
+    e.ansicht = {{40, 40}, 1080.0 / (raumZeilen * raumTiefeM * 50) * 0.9};
+    return e;
+}
+
+void planWarm(benchmark::State &state)
+{
+    const plan::PlanEingabe e = grosseEtage();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    {
+        QPainter p(&bild);
+        maler.paint(p, e, bild.size());
+    }
+    for (auto _ : state) {
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(planWarm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+
+void planKalt(benchmark::State &state)
+{
+    const plan::PlanEingabe e = grosseEtage();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        plan::PlanMaler maler;
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(planKalt)->Unit(benchmark::kMillisecond);
+
+void isoluxHalleKalt(benchmark::State &state)
+{
+    // a 50 × 100 m hall at 0.25 m
+    const isolux::LuxRaster r {u"halle"_s, {}, 12.5, 12.5, feld(200, 400, 0.4), 500};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(isolux::berechne(r));
+}
+BENCHMARK(isoluxHalleKalt)->Unit(benchmark::kMillisecond);
+
+void isoluxHalleGecacht(benchmark::State &state)
+{
+    const isolux::LuxRaster r {u"halle"_s, {}, 12.5, 12.5, feld(200, 400, 0.4), 500};
+    plan::PlanMaler maler;
+    (void)maler.isoluxBild(r);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&maler.isoluxBild(r));
+}
+BENCHMARK(isoluxHalleGecacht)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_leinwand LeinwandBench.cpp)
+target_link_libraries(bench_leinwand PRIVATE logik)

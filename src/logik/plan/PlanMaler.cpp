@@ -1,0 +1,572 @@
+#include "logik/plan/PlanMaler.h"
+
+#include "logik/plan/Beschriftung.h"
+#include "logik/plan/OeffnungsSymbol.h"
+#include "logik/plan/PlanText.h"
+#include "logik/plan/Schnitt.h"
+#include "logik/plan/Strichler.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace plan {
+
+namespace {
+
+constexpr QRgb farbeGelaende = 0xFF2ECC71;
+constexpr QRgb farbeGebaeude = 0xFF00838F;
+constexpr QRgb farbeRaum = 0xFFF39C12;
+constexpr QRgb farbeZone = 0xFFE74C3C;
+constexpr QRgb farbeAkzent = 0xFF00ACC1;
+constexpr QRgb farbeAuswahl = 0xFFF39C12;
+constexpr QRgb farbeGeist = 0xFF90CAF9;
+constexpr QRgb farbeWeiss = 0xFFFFFFFF;
+constexpr QRgb farbeMoebel = 0xFF95A5B5;
+constexpr QRgb farbeFluchtweg = 0xFF2ECC71;
+// Grids thin out once their lines would lie closer than this on screen.
+constexpr double rasterMindestAbstandPx = 4;
+// A luminaire without catalogue size is drawn as a disc of this diameter.
+constexpr double leuchteDurchmesserM = 0.3;
+
+QColor farbe(QRgb argb, double anteil)
+{
+    return QColor::fromRgba(mitAlpha(argb, anteil));
+}
+
+QPen stift(const PlanEingabe &e, QRgb argb, double anteil, double breitePx)
+{
+    QPen p(farbe(argb, anteil), e.ansicht.px(breitePx));
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+double abstandZuStrecke(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF d = b - a;
+    const double l2 = d.x() * d.x() + d.y() * d.y();
+    if (l2 == 0)
+        return QLineF(p, a).length();
+    const double t = std::clamp(QPointF::dotProduct(p - a, d) / l2, 0.0, 1.0);
+    return QLineF(p, a + t * d).length();
+}
+
+// The point deepest inside the outline: the vertex mean when it lies inside, else the best of an
+// 11 × 11 sample of the bounding box.
+std::optional<QPointF> visuellesZentrum(const QList<QPointF> &punkte)
+{
+    const QRectF box = QPolygonF(punkte).boundingRect();
+    if (!(box.width() > 0) || !(box.height() > 0))
+        return std::nullopt;
+    QPointF g;
+    for (const QPointF &p : punkte)
+        g += p;
+    g /= static_cast<double>(punkte.size());
+    if (schnitt::punktInPolygon(g, punkte))
+        return g;
+    std::optional<QPointF> bester;
+    double besterAbstand = -1;
+    for (int j = 1; j <= 11; ++j)
+        for (int k = 1; k <= 11; ++k) {
+            const QPointF s(box.left() + k * box.width() / 12, box.top() + j * box.height() / 12);
+            if (!schnitt::punktInPolygon(s, punkte))
+                continue;
+            double frei = std::numeric_limits<double>::infinity();
+            for (qsizetype i = 0; i < punkte.size(); ++i)
+                frei =
+                    std::min(frei, abstandZuStrecke(s, punkte[i], punkte[(i + 1) % punkte.size()]));
+            if (frei > besterAbstand) {
+                besterAbstand = frei;
+                bester = s;
+            }
+        }
+    return bester;
+}
+
+void zeichneLabel(QPainter &m, const PlanEingabe &e, const Umriss &u, QRgb argb, double yVersatz)
+{
+    if (u.bezeichnung.isEmpty() || u.punkte.size() < 3)
+        return;
+    const auto zentrum = visuellesZentrum(u.punkte);
+    if (!zentrum)
+        return;
+    const TextStil stil {12, QFont::DemiBold, argb};
+    const QSizeF g = textGroessePx(u.bezeichnung, stil);
+    const QRectF box = QPolygonF(u.punkte).boundingRect();
+    // a name that does not fit its room is left out rather than spill over the neighbours
+    if (e.ansicht.px(g.width()) > box.width() || e.ansicht.px(g.height()) > box.height())
+        return;
+    zeichneText(m,
+                e.ansicht,
+                *zentrum + QPointF(0, e.ansicht.px(yVersatz * 12 * 1.4)),
+                0,
+                u.bezeichnung,
+                stil);
+}
+
+void zeichneKantenLaengen(QPainter &m,
+                          const PlanEingabe &e,
+                          const QList<QPointF> &punkte,
+                          QRgb argb)
+{
+    if (punkte.isEmpty())
+        return;
+    QPointF c;
+    for (const QPointF &p : punkte)
+        c += p;
+    c /= static_cast<double>(punkte.size());
+    const TextStil stil {9, QFont::DemiBold, mitAlpha(argb, 0.54)};
+    for (qsizetype i = 0; i < punkte.size(); ++i) {
+        const QPointF a = punkte[i], b = punkte[(i + 1) % punkte.size()];
+        const double r = QLineF(a, b).length();
+        const auto text = kantenLaengeText(r);
+        if (!text)
+            continue;
+        const QPointF mitte = (a + b) / 2, u = (b - a) / r;
+        QPointF q(-u.y(), u.x());
+        if (QPointF::dotProduct(c - mitte, q) >= 0)
+            q = -q;
+        zeichneText(m,
+                    e.ansicht,
+                    mitte + q * e.ansicht.px(10),
+                    aufrecht(std::atan2(u.y(), u.x())),
+                    *text,
+                    stil);
+    }
+}
+
+void zeichnePolygonListe(QPainter &m,
+                         const PlanEingabe &e,
+                         const QList<Umriss> &liste,
+                         QRgb argb,
+                         bool mitLabel,
+                         double yVersatz)
+{
+    for (const Umriss &u : liste) {
+        if (u.punkte.size() < 3)
+            continue;
+        m.setPen(stift(e, argb, 0.85, 1.5));
+        m.setBrush(farbe(argb, 0.08));
+        m.drawPolygon(QPolygonF(u.punkte));
+        if (mitLabel && e.bezeichnungenSichtbar)
+            zeichneLabel(m, e, u, argb, yVersatz);
+    }
+}
+
+void zeichneTuer(QPainter &m,
+                 const PlanEingabe &e,
+                 const oeffnungssymbol::Kante &k,
+                 const WandOeffnung &o,
+                 const oeffnungssymbol::Laibung &l)
+{
+    m.setBrush(Qt::NoBrush);
+    for (const auto &f : oeffnungssymbol::tuerFluegel(k, o, l)) {
+        m.setPen(stift(e, farbeWeiss, 0.85, 1.5));
+        m.drawLine(f.blatt);
+        QPen bogen = stift(e, farbeRaum, 0.3, 1);
+        m.setPen(bogen);
+        QPainterPath pfad;
+        const QRectF kreis(f.scharnier - QPointF(f.radius, f.radius),
+                           QSizeF(2 * f.radius, 2 * f.radius));
+        // Qt's angles run counter-clockwise on a y-up screen; the plan's run clockwise (y down)
+        pfad.arcMoveTo(kreis, -f.startRad * 180 / std::numbers::pi);
+        pfad.arcTo(
+            kreis, -f.startRad * 180 / std::numbers::pi, -f.sweepRad * 180 / std::numbers::pi);
+        m.drawPath(pfad);
+        m.setPen(Qt::NoPen);
+        m.setBrush(farbe(farbeRaum, 0.9));
+        m.drawEllipse(f.scharnier, e.ansicht.px(3), e.ansicht.px(3));
+        m.setBrush(Qt::NoBrush);
+    }
+}
+
+void zeichneOeffnung(QPainter &m,
+                     const PlanEingabe &e,
+                     const oeffnungssymbol::Kante &k,
+                     const WandOeffnung &o)
+{
+    const auto l = oeffnungssymbol::laibung(k, o, std::nullopt);
+    QPen laibung = stift(e,
+                         o.typ == WandOeffnungsTyp::durchbruch ? farbeZone : farbeRaum,
+                         0.9,
+                         o.typ == WandOeffnungsTyp::durchbruch ? 2.5 : 3);
+    laibung.setCapStyle(Qt::FlatCap);
+    m.setPen(laibung);
+    m.drawLine(QLineF(l.q1, l.r1));
+    m.drawLine(QLineF(l.q2, l.r2));
+    switch (o.typ) {
+    case WandOeffnungsTyp::durchbruch:
+        m.setPen(stift(e, farbeZone, 0.75, 1.5));
+        m.drawLine(QLineF(l.q1, l.r2));
+        m.drawLine(QLineF(l.q2, l.r1));
+        break;
+    case WandOeffnungsTyp::fenster: {
+        QPen glas = stift(e, farbeAkzent, 0.85, 1.5);
+        glas.setCapStyle(Qt::FlatCap);
+        m.setPen(glas);
+        const QPointF p1 = (l.q1 + l.r1) / 2, p2 = (l.q2 + l.r2) / 2;
+        m.drawLine(QLineF(p1 - 2 * k.n, p2 - 2 * k.n));
+        m.drawLine(QLineF(p1 + 2 * k.n, p2 + 2 * k.n));
+        break;
+    }
+    case WandOeffnungsTyp::tuer:
+        zeichneTuer(m, e, k, o, l);
+        break;
+    }
+}
+
+// --- the steps -------------------------------------------------------------------------------
+
+bool immer(const PlanEingabe &)
+{
+    return true;
+}
+
+void nichts(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &) {}
+
+void raster(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &g)
+{
+    const Ansicht &a = e.ansicht;
+    if (!(a.scale > 0))
+        return;
+    const double links = -a.offset.x() / a.scale, oben = -a.offset.y() / a.scale;
+    const double rechts = (g.width() - a.offset.x()) / a.scale;
+    const double unten = (g.height() - a.offset.y()) / a.scale;
+    struct Gitter
+    {
+        double abstand;
+        double alpha;
+        double breitePx;
+    };
+    for (const Gitter &gi : {Gitter {5, 0.04, 0.5}, Gitter {25, 0.07, 0.5}, Gitter {50, 0.1, 1}}) {
+        if (gi.abstand < 50 && gi.abstand * a.scale < rasterMindestAbstandPx)
+            continue;
+        const double x0 = (std::floor(links / gi.abstand) - 1) * gi.abstand;
+        const double x1 = (std::ceil(rechts / gi.abstand) + 1) * gi.abstand;
+        const double y0 = (std::floor(oben / gi.abstand) - 1) * gi.abstand;
+        const double y1 = (std::ceil(unten / gi.abstand) + 1) * gi.abstand;
+        QList<QLineF> linien;
+        for (double x = x0; x <= x1; x += gi.abstand)
+            linien.append(QLineF(x, y0, x, y1));
+        for (double y = y0; y <= y1; y += gi.abstand)
+            linien.append(QLineF(x0, y, x1, y));
+        m.setPen(QPen(farbe(farbeWeiss, gi.alpha), a.px(gi.breitePx)));
+        m.drawLines(linien);
+    }
+}
+
+void geister(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    for (const Umriss &u : e.geister) {
+        if (u.punkte.size() < 3)
+            continue;
+        m.setPen(Qt::NoPen);
+        m.setBrush(farbe(farbeGeist, 0.06));
+        m.drawPolygon(QPolygonF(u.punkte));
+        zeichneGestricheltesPolygon(m, u.punkte, QPen(farbe(farbeGeist, 0.3), e.ansicht.px(1)));
+    }
+}
+
+void gelaende(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichnePolygonListe(m, e, e.gelaende, farbeGelaende, true, 0);
+}
+
+void gebaeude(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichnePolygonListe(m, e, e.gebaeude, farbeGebaeude, true, 0);
+}
+
+void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    for (const Umriss &r : e.raeume) {
+        if (r.punkte.size() < 3)
+            continue;
+        const bool aktiv = !e.einzelraumId || *e.einzelraumId == r.id;
+        m.setPen(Qt::NoPen);
+        m.setBrush(farbe(farbeRaum, aktiv ? 0.12 : 0.04));
+        m.drawPolygon(QPolygonF(r.punkte));
+        if (aktiv && e.bezeichnungenSichtbar)
+            zeichneLabel(m, e, r, farbeRaum, -0.5);
+        if (aktiv)
+            zeichneKantenLaengen(m, e, r.punkte, farbeRaum);
+        const QList<WandOeffnung> oeffnungen = e.raumOeffnungen.value(r.id);
+        const bool cw = oeffnungssymbol::polygonIstCw(r.punkte);
+        const QPen kantenStift = stift(e, farbeRaum, aktiv ? 0.85 : 0.2, aktiv ? 1.5 : 1);
+        const qsizetype n = r.punkte.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF a = r.punkte[i], b = r.punkte[(i + 1) % n];
+            QList<WandOeffnung> aufKante;
+            for (const WandOeffnung &o : oeffnungen)
+                if (o.kanteIndex == i)
+                    aufKante.append(o);
+            m.setPen(kantenStift);
+            if (aufKante.isEmpty()) {
+                m.drawLine(QLineF(a, b));
+                continue;
+            }
+            const auto k = oeffnungssymbol::kante(a, b, cw);
+            if (!k)
+                continue;
+            m.drawLines(oeffnungssymbol::kanteMitLuecken(*k, aufKante));
+            if (!aktiv)
+                continue;
+            for (const WandOeffnung &o : std::as_const(aufKante))
+                if (!o.gekoppelterRaumId)
+                    zeichneOeffnung(m, e, *k, o);
+        }
+    }
+}
+
+void zonen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichnePolygonListe(m, e, e.zonen, farbeZone, e.zonenLabels, 0.5);
+}
+
+void arbeitsplaetze(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichnePolygonListe(m, e, e.arbeitsplaetze, farbeRaum, true, 0);
+}
+
+void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    QHash<QString, const Umriss *> raumNachId;
+    for (const Umriss &r : e.raeume)
+        raumNachId.insert(r.id, &r);
+    QPen normal(QColor::fromRgba(0xD9FFFFFF),
+                e.ansicht.px(0.8),
+                Qt::SolidLine,
+                Qt::RoundCap,
+                Qt::RoundJoin);
+    QPen soll(QColor::fromRgba(0xF2F39C12),
+              e.ansicht.px(1.6),
+              Qt::SolidLine,
+              Qt::RoundCap,
+              Qt::RoundJoin);
+    for (const auto &raster : e.luxGitter) {
+        const isolux::Bild &bild = maler.isoluxBild(raster);
+        if (bild.linien.isEmpty())
+            continue;
+        m.save();
+        const Umriss *raum = raumNachId.value(raster.raumId);
+        if (raum && raum->punkte.size() >= 3) {
+            QPainterPath clip;
+            clip.addPolygon(QPolygonF(raum->punkte));
+            clip.closeSubpath();
+            m.setClipPath(clip, Qt::IntersectClip);
+        }
+        m.setBrush(Qt::NoBrush);
+        for (const auto &linie : bild.linien) {
+            m.setPen(linie.stufe.istSollwert ? soll : normal);
+            for (const QPainterPath &p : linie.pfade)
+                m.drawPath(p);
+        }
+        for (const auto &b : bild.beschriftungen)
+            zeichneText(m,
+                        e.ansicht,
+                        b.mitte,
+                        b.winkelRad,
+                        b.text,
+                        TextStil {8,
+                                  b.istSollwert ? QFont::ExtraBold : QFont::DemiBold,
+                                  b.istSollwert ? 0xFFF39C12 : 0xDD000000,
+                                  0xE6FFFFFF,
+                                  1});
+        m.restore();
+    }
+}
+
+template <typename Element>
+void zeichneKoerper(QPainter &m,
+                    const PlanEingabe &e,
+                    const QList<Element> &liste,
+                    const std::optional<QString> &auswahl)
+{
+    for (const Element &k : liste) {
+        m.save();
+        m.translate(k.positionM * einheitenProMeter);
+        m.rotate(k.winkelGrad);
+        const QRectF r(-k.breiteM * einheitenProMeter / 2,
+                       -k.tiefeM * einheitenProMeter / 2,
+                       k.breiteM * einheitenProMeter,
+                       k.tiefeM * einheitenProMeter);
+        const bool gewaehlt = auswahl && *auswahl == k.id;
+        m.setPen(stift(e, gewaehlt ? farbeAuswahl : farbeMoebel, gewaehlt ? 1 : 0.6, 1));
+        m.setBrush(farbe(farbeMoebel, 0.12));
+        m.drawRect(r);
+        m.restore();
+    }
+}
+
+void moebel(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneKoerper(m, e, e.moebel, e.ausgewaehltesMoebelId);
+    zeichneKoerper(m, e, e.sanitaer, std::nullopt);
+}
+
+void leuchten(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    const double r = leuchteDurchmesserM * einheitenProMeter / 2;
+    for (const LeuchtenInstanz &l : e.leuchten) {
+        const QPointF p = l.position * einheitenProMeter;
+        const bool gewaehlt = e.ausgewaehlteLeuchteId && *e.ausgewaehlteLeuchteId == l.id;
+        const QRgb f = gewaehlt ? farbeAuswahl : 0xFFFFEB3B;
+        m.setPen(stift(e, f, 1, gewaehlt ? 2 : 1.2));
+        m.setBrush(farbe(f, 0.25));
+        m.drawEllipse(p, r, r);
+        m.drawLine(QLineF(p - QPointF(r * 0.7, r * 0.7), p + QPointF(r * 0.7, r * 0.7)));
+        m.drawLine(QLineF(p - QPointF(r * 0.7, -r * 0.7), p + QPointF(r * 0.7, -r * 0.7)));
+    }
+}
+
+void massband(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    if (!e.massbandVon || !e.massbandBis)
+        return;
+    zeichneGestrichelt(m, *e.massbandVon, *e.massbandBis, stift(e, farbeAkzent, 0.85, 2));
+    zeichneText(m,
+                e.ansicht,
+                (*e.massbandVon + *e.massbandBis) / 2,
+                0,
+                massbandText(QLineF(*e.massbandVon, *e.massbandBis).length()),
+                TextStil {11, QFont::DemiBold, farbeWeiss, 0xB3000000, 4});
+}
+
+void brandschutz(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    for (const auto &s : e.brandschutzSymbole) {
+        const double h = s.groesseM * einheitenProMeter / 2;
+        m.save();
+        m.translate(s.positionM * einheitenProMeter);
+        m.rotate(s.drehungGrad);
+        const bool gewaehlt =
+            e.ausgewaehltesBrandschutzSymbolId && *e.ausgewaehltesBrandschutzSymbolId == s.id;
+        m.setPen(stift(e, gewaehlt ? farbeAuswahl : farbeWeiss, 1, gewaehlt ? 2 : 1));
+        m.setBrush(QColor::fromRgba(farbeFluchtweg));
+        m.drawRect(QRectF(-h, -h, 2 * h, 2 * h));
+        m.restore();
+    }
+}
+
+void raumHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    for (const Umriss &r : e.raeume) {
+        if (r.id != *e.ausgewaehltesRaumId)
+            continue;
+        m.setPen(stift(e, farbeWeiss, 1, 1));
+        m.setBrush(QColor::fromRgba(farbeAuswahl));
+        const double h = e.ansicht.px(5);
+        for (const QPointF &p : r.punkte)
+            m.drawRect(QRectF(p - QPointF(h, h), QSizeF(2 * h, 2 * h)));
+        break;
+    }
+}
+
+void auswahlRahmen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    m.setPen(stift(e, farbeAkzent, 0.9, 1));
+    m.setBrush(farbe(farbeAkzent, 0.1));
+    m.drawRect(e.auswahlRahmen->normalized());
+}
+
+// Gates that read one layer switch, written out so the table reads as a list of rules.
+template <Ebene E> bool sichtbar(const PlanEingabe &e)
+{
+    return e.sichtbar(E);
+}
+
+template <Ebene E> bool inInstallation(const PlanEingabe &e)
+{
+    return e.installationsModus && e.sichtbar(E);
+}
+
+const std::array<PlanSchritt, 38> schrittTabelle {{
+    {"hintergrundbild", sichtbar<Ebene::hintergrundBild>, nichts},
+    {"raster", immer, raster},
+    {"geister", [](const PlanEingabe &e) { return !e.geister.isEmpty(); }, geister},
+    {"gelaende", sichtbar<Ebene::gelaende>, gelaende},
+    {"gebaeude", sichtbar<Ebene::gebaeude>, gebaeude},
+    {"raeume", sichtbar<Ebene::raum>, raeume},
+    {"zonen", sichtbar<Ebene::zone>, zonen},
+    {"arbeitsplaetze", sichtbar<Ebene::arbeitsplatz>, arbeitsplaetze},
+    {"luxgitter",
+     [](const PlanEingabe &e) { return !e.luxGitter.isEmpty() && e.sichtbar(Ebene::heatmap); },
+     luxGitter},
+    {"moebel", immer, moebel},
+    {"rettungswege", sichtbar<Ebene::rettungsweg>, nichts},
+    {"kabelstraenge", inInstallation<Ebene::kabelstrang>, nichts},
+    {"leuchten", sichtbar<Ebene::leuchten>, leuchten},
+    {"notbeleuchtung", sichtbar<Ebene::notleuchten>, nichts},
+    {"leuchtenreihen", sichtbar<Ebene::leuchten>, nichts},
+    {"notleuchtenreihen", sichtbar<Ebene::notleuchten>, nichts},
+    {"rettungszeichenreihen", sichtbar<Ebene::rettungsweg>, nichts},
+    {"wandauslaesse", inInstallation<Ebene::wandauslass>, nichts},
+    {"sensoren", inInstallation<Ebene::sensor>, nichts},
+    {"verteilung", inInstallation<Ebene::unterverteilung>, nichts},
+    {"uvVorschau", immer, nichts},
+    {"hkvVorschau", immer, nichts},
+    {"aktivesPolygon", immer, nichts},
+    {"linearVorschau", immer, nichts},
+    {"fangIndikator", immer, nichts},
+    {"massband", immer, massband},
+    {"architektur", immer, nichts},
+    {"brandschutz", immer, brandschutz},
+    {"textannotationen", immer, nichts},
+    {"pfeillinien", immer, nichts},
+    {"bemassungen", immer, nichts},
+    {"wandfang", immer, nichts},
+    {"raumHandles",
+     [](const PlanEingabe &e) { return e.ausgewaehltesRaumId.has_value(); },
+     raumHandles},
+    {"zonenHandles", [](const PlanEingabe &) { return false; }, nichts},
+    {"gebaeudeHandles", [](const PlanEingabe &) { return false; }, nichts},
+    {"gelaendeHandles", [](const PlanEingabe &) { return false; }, nichts},
+    {"rettungswegHandles", [](const PlanEingabe &) { return false; }, nichts},
+    {"auswahlRahmen",
+     [](const PlanEingabe &e) { return e.auswahlRahmen.has_value(); },
+     auswahlRahmen},
+}};
+
+} // namespace
+
+std::span<const PlanSchritt> planSchritte()
+{
+    return schrittTabelle;
+}
+
+const isolux::Bild &PlanMaler::isoluxBild(const isolux::LuxRaster &raster)
+{
+    auto it = m_isolux.find(raster.raumId);
+    // an unchanged grid shares its rows with the cached copy, so the comparison is cheap
+    if (it == m_isolux.end() || !(it->raster == raster)) {
+        ++m_isoluxBerechnungen;
+        it = m_isolux.insert(raster.raumId, {raster, isolux::berechne(raster)});
+    }
+    return it->bild;
+}
+
+void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
+{
+    m_gelaufen.clear();
+    if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
+        return;
+    maler.save();
+    maler.translate(eingabe.ansicht.offset);
+    maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
+    for (const PlanSchritt &schritt : schrittTabelle) {
+        if (!schritt.gate(eingabe))
+            continue;
+        m_gelaufen.append(schritt.name);
+        schritt.zeichne(*this, maler, eingabe, groesse);
+    }
+    maler.restore();
+}
+
+} // namespace plan

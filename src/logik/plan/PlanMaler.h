@@ -1,0 +1,127 @@
+#pragma once
+
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/Isolux.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/projekt/WandOeffnung.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+class QPainter;
+
+namespace plan {
+
+// The layers of the plan a user can switch off, in their stored order.
+enum class Ebene {
+    gelaende,
+    gebaeude,
+    raum,
+    zone,
+    arbeitsplatz,
+    leuchten,
+    rettungsweg,
+    notleuchten,
+    heatmap,
+    lvkDraufsicht,
+    wandauslass,
+    unterverteilung,
+    heizkreisverteiler,
+    sensor,
+    kabelstrang,
+    hintergrundBild
+};
+
+// An outline of a site, building, room, zone or workplace, drawing units.
+struct Umriss
+{
+    QString id;
+    QList<QPointF> punkte;
+    QString bezeichnung;
+
+    bool operator==(const Umriss &) const = default;
+};
+
+// Everything the plan is drawn from; lists are shared with the drawing state, not copied.
+struct PlanEingabe
+{
+    Ansicht ansicht;
+    QSet<Ebene> ausgeblendet;
+    QList<Umriss> gelaende;
+    QList<Umriss> gebaeude;
+    QList<Umriss> raeume;
+    QList<Umriss> zonen;
+    QList<Umriss> arbeitsplaetze;
+    // the floor below and the building shell, dashed
+    QList<Umriss> geister;
+    QHash<QString, QList<WandOeffnung>> raumOeffnungen;
+    QList<isolux::LuxRaster> luxGitter;
+    QList<LeuchtenInstanz> leuchten;
+    QList<MoebelInstanz> moebel;
+    QList<SanitaerInstanz> sanitaer;
+    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
+    std::optional<QString> ausgewaehlteLeuchteId;
+    std::optional<QString> ausgewaehltesRaumId;
+    std::optional<QString> ausgewaehltesMoebelId;
+    std::optional<QString> ausgewaehltesBrandschutzSymbolId;
+    std::optional<QString> einzelraumId;
+    bool bezeichnungenSichtbar = true;
+    bool zonenLabels = false;
+    bool installationsModus = false;
+    // tape measure, drawing units
+    std::optional<QPointF> massbandVon;
+    std::optional<QPointF> massbandBis;
+    std::optional<QRectF> auswahlRahmen;
+
+    [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
+};
+
+class PlanMaler;
+
+// One drawing step of the plan: later steps paint over earlier ones.
+struct PlanSchritt
+{
+    const char *name;
+    bool (*gate)(const PlanEingabe &);
+    void (*zeichne)(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &);
+};
+
+// The plan's steps in drawing order with the condition each runs under.
+[[nodiscard]] std::span<const PlanSchritt> planSchritte();
+
+// Draws the plan on any painter: the canvas, a test image or a plan sheet. Keeps what is
+// derived from unchanged inputs (isolux lines) between calls.
+class PlanMaler
+{
+public:
+    void paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse);
+    // The names of the steps that ran in the last call, for tests and diagnostics.
+    [[nodiscard]] const QList<const char *> &gelaufeneSchritte() const { return m_gelaufen; }
+
+    // Isolux lines of one grid, computed on first use and kept while the grid is unchanged.
+    const isolux::Bild &isoluxBild(const isolux::LuxRaster &raster);
+    [[nodiscard]] int isoluxBerechnungen() const { return m_isoluxBerechnungen; }
+
+private:
+    struct IsoluxEintrag
+    {
+        isolux::LuxRaster raster;
+        isolux::Bild bild;
+    };
+    QHash<QString, IsoluxEintrag> m_isolux;
+    QList<const char *> m_gelaufen;
+    int m_isoluxBerechnungen = 0;
+};
+
+} // namespace plan

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRgb>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace plan {
+
+struct Ansicht;
+
+// A label's look in screen pixels; it keeps its size at every zoom.
+struct TextStil
+{
+    double groessePx = 9;
+    QFont::Weight gewicht = QFont::DemiBold;
+    QRgb farbe = 0xFFFFFFFF;
+    // a filled box behind the text, 0 for none
+    QRgb hintergrund = 0;
+    double randPx = 0;
+};
+
+// The font of every plan label: the application's own faces, so widths are the same on screen,
+// in tests and on plan sheets.
+[[nodiscard]] QFont planSchrift(const TextStil &stil);
+[[nodiscard]] QSizeF textGroessePx(const QString &text, const TextStil &stil);
+// Paints `text` centred on `anker` (drawing units), turned by `winkelRad`, at its screen size.
+void zeichneText(QPainter &maler,
+                 const Ansicht &ansicht,
+                 const QPointF &anker,
+                 double winkelRad,
+                 const QString &text,
+                 const TextStil &stil);
+
+} // namespace plan

@@ -1,0 +1,322 @@
+#include "logik/plan/Schnitt.h"
+
+#include "logik/plan/Ansicht.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace schnitt {
+
+namespace {
+
+constexpr double standardRaumHoeheM = 2.8;
+// A luminaire at or below this height has no real mounting height.
+constexpr double leuchteOhneHoeheM = 0.1;
+// The fixed section box of a luminaire, drawing units.
+constexpr double leuchteHalbeBreite = 15;
+constexpr double leuchteHalbeHoehe = 13;
+// Hit tolerances, drawing units.
+constexpr double objektToleranz = 8;
+constexpr double deckenToleranz = 12;
+constexpr double oeffnungsToleranz = 10;
+// Edges whose |dx| and |dy| differ by less are treated as diagonal and show no openings.
+constexpr double diagonalGrenze = 5;
+constexpr double sondenAbstand = 10;
+
+constexpr double e = plan::einheitenProMeter;
+
+double projizierteBreite(double breite, double tiefe, double winkelGrad, Richtung r)
+{
+    const double theta = winkelGrad * std::numbers::pi / 180;
+    const double c = std::abs(std::cos(theta)), s = std::abs(std::sin(theta));
+    if (r == Richtung::ost || r == Richtung::west)
+        return (breite * s + tiefe * c) * e;
+    return (breite * c + tiefe * s) * e;
+}
+
+QList<const Raum *> schnittRaeume(const Eingabe &ein)
+{
+    QList<const Raum *> ergebnis;
+    for (const Raum &r : ein.raeume)
+        if (!ein.einzelraumId || r.id == *ein.einzelraumId)
+            ergebnis.append(&r);
+    return ergebnis;
+}
+
+bool imSichtbarenBereich(const Eingabe &ein, const QPointF &positionM)
+{
+    if (!ein.einzelraumId)
+        return true;
+    for (const Raum &r : ein.raeume)
+        if (r.id == *ein.einzelraumId)
+            return punktInPolygon(positionM * e, r.punkte);
+    return true;
+}
+
+template <typename Element>
+void sammleKoerper(QList<Objekt> &liste,
+                   const QList<Element> &elemente,
+                   const Eingabe &ein,
+                   double basis,
+                   bool filter,
+                   const QString &typ)
+{
+    for (const Element &m : elemente) {
+        if (filter && !imSichtbarenBereich(ein, m.positionM))
+            continue;
+        const double x = projiziere(m.positionM * e, ein.richtung);
+        const double w = projizierteBreite(m.breiteM, m.tiefeM, m.winkelGrad, ein.richtung);
+        liste.append({m.id,
+                      QRectF(QPointF(x - w / 2, basis - (m.bodenabstandM + m.hoeheM) * e),
+                             QPointF(x + w / 2, basis - m.bodenabstandM * e)),
+                      typ});
+    }
+}
+
+void sammle(QList<Objekt> &liste,
+            const Eingabe &ein,
+            const QList<MoebelInstanz> &moebel,
+            const QList<SanitaerInstanz> &sanitaer,
+            const QList<LeuchtenInstanz> &leuchten,
+            double basis,
+            double raumHoeheM,
+            bool filter)
+{
+    sammleKoerper(liste, moebel, ein, basis, filter, u"moebel"_s);
+    sammleKoerper(liste, sanitaer, ein, basis, filter, u"sanitaer"_s);
+    for (const LeuchtenInstanz &l : leuchten) {
+        if (filter && !imSichtbarenBereich(ein, l.position))
+            continue;
+        const double x = projiziere(l.position * e, ein.richtung);
+        const double y = basis - leuchtenHoeheM(l.montagehoeheM, raumHoeheM) * e;
+        liste.append({l.id,
+                      QRectF(QPointF(x - leuchteHalbeBreite, y - leuchteHalbeHoehe),
+                             QPointF(x + leuchteHalbeBreite, y + leuchteHalbeHoehe)),
+                      u"leuchte"_s});
+    }
+}
+
+std::pair<double, double> ausdehnung(const QList<QPointF> &punkte, Richtung r)
+{
+    double lo = projiziere(punkte.first(), r), hi = lo;
+    for (const QPointF &p : punkte) {
+        const double v = projiziere(p, r);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    return {lo, hi};
+}
+
+} // namespace
+
+double projiziere(const QPointF &punkt, Richtung richtung)
+{
+    switch (richtung) {
+    case Richtung::nord:
+        return -punkt.x();
+    case Richtung::sued:
+        return punkt.x();
+    case Richtung::ost:
+        return -punkt.y();
+    case Richtung::west:
+        return punkt.y();
+    case Richtung::iso:
+        return punkt.x();
+    }
+    return punkt.x();
+}
+
+double effRaumHoeheM(const Eingabe &ein)
+{
+    return ein.raumHoeheM.value_or(standardRaumHoeheM);
+}
+
+double leuchtenHoeheM(double montagehoeheM, double raumHoeheM)
+{
+    return montagehoeheM > leuchteOhneHoeheM ? montagehoeheM : raumHoeheM;
+}
+
+QList<Objekt> objektGeometrien(const Eingabe &ein)
+{
+    QList<Objekt> liste;
+    if (ein.gebaeudeEtagen) {
+        for (const Geschoss &g : etagenStapel(*ein.gebaeudeEtagen, 0))
+            for (const EtageModel &etage : *ein.gebaeudeEtagen) {
+                if (etage.id != g.etageId)
+                    continue;
+                QList<LeuchtenInstanz> leuchten;
+                for (const RaumModel &r : etage.raeume)
+                    leuchten += r.leuchten;
+                sammle(liste,
+                       ein,
+                       etage.moebel,
+                       etage.sanitaer,
+                       leuchten,
+                       g.unten,
+                       etage.deckenhoehe,
+                       false);
+                break;
+            }
+        return liste;
+    }
+    sammle(liste,
+           ein,
+           ein.moebel,
+           ein.sanitaer,
+           ein.leuchten,
+           0,
+           effRaumHoeheM(ein),
+           ein.einzelraumId.has_value());
+    return liste;
+}
+
+QList<Objekt> hitTestObjekte(const Eingabe &ein, const QPointF &p)
+{
+    QList<std::pair<double, Objekt>> treffer;
+    for (const Objekt &o : objektGeometrien(ein)) {
+        const QRectF r = o.rect;
+        if (r.left() - objektToleranz <= p.x() && p.x() < r.right() + objektToleranz
+            && r.top() - objektToleranz <= p.y() && p.y() < r.bottom() + objektToleranz)
+            treffer.append({std::abs(r.width()) * std::abs(r.height()), o});
+    }
+    std::stable_sort(treffer.begin(), treffer.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    QList<Objekt> ergebnis;
+    for (const auto &t : std::as_const(treffer))
+        ergebnis.append(t.second);
+    return ergebnis;
+}
+
+bool hitTestDecke(const Eingabe &ein, const QPointF &p)
+{
+    if (ein.gebaeudeEtagen)
+        return false;
+    const double h = effRaumHoeheM(ein);
+    if (std::abs(p.y() + h * e) > deckenToleranz)
+        return false;
+    for (const Raum *r : schnittRaeume(ein)) {
+        if (r->punkte.size() < 3)
+            continue;
+        const auto [lo, hi] = ausdehnung(r->punkte, ein.richtung);
+        if (lo - deckenToleranz <= p.x() && p.x() <= hi + deckenToleranz)
+            return true;
+    }
+    return false;
+}
+
+double oeffnungProjX(const QList<QPointF> &punkte, const WandOeffnung &o, Richtung richtung)
+{
+    const qsizetype n = punkte.size();
+    if (n < 2)
+        return 0;
+    const qsizetype i = ((o.kanteIndex % n) + n) % n;
+    const QPointF a = punkte[i], b = punkte[(i + 1) % n];
+    const double l = QLineF(a, b).length();
+    const QPointF p = l >= 1 ? a + (b - a) / l * o.positionEntlangM * e : a;
+    return projiziere(p, richtung);
+}
+
+bool oeffnungIstSichtbar(const Eingabe &ein, const WandOeffnung &o, const QList<QPointF> &punkte)
+{
+    const qsizetype n = punkte.size();
+    if (n < 2 || o.kanteIndex < 0 || o.kanteIndex >= n)
+        return true;
+    const QPointF a = punkte[o.kanteIndex], b = punkte[(o.kanteIndex + 1) % n];
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (std::abs(std::abs(dx) - std::abs(dy)) < diagonalGrenze)
+        return false;
+    const bool waagerecht = std::abs(dx) > std::abs(dy);
+    const double l = std::hypot(dx, dy);
+    if (l < 1)
+        return false;
+    const QPointF m = (a + b) / 2;
+    const QPointF versatz = QPointF(-dy, dx) / l * sondenAbstand;
+    const QPointF aussen = punktInPolygon(m + versatz, punkte) ? m - versatz : m + versatz;
+    for (const Raum &r : ein.raeume)
+        if (punktInPolygon(aussen, r.punkte))
+            return false;
+    QPointF c;
+    for (const QPointF &p : punkte)
+        c += p;
+    c /= static_cast<double>(n);
+    switch (ein.richtung) {
+    case Richtung::nord:
+        return waagerecht && m.y() < c.y();
+    case Richtung::sued:
+        return waagerecht && m.y() > c.y();
+    case Richtung::ost:
+        return !waagerecht && m.x() > c.x();
+    case Richtung::west:
+        return !waagerecht && m.x() < c.x();
+    case Richtung::iso:
+        return false;
+    }
+    return false;
+}
+
+QList<OeffnungsTreffer> hitTestOeffnungen(const Eingabe &ein, const QPointF &p)
+{
+    QList<OeffnungsTreffer> ergebnis;
+    if (ein.gebaeudeEtagen)
+        return ergebnis;
+    const double h = effRaumHoeheM(ein);
+    for (const Raum *r : schnittRaeume(ein)) {
+        if (r->punkte.isEmpty())
+            continue;
+        for (const WandOeffnung &o : ein.raumOeffnungen.value(r->id)) {
+            if (!oeffnungIstSichtbar(ein, o, r->punkte))
+                continue;
+            const double x0 = oeffnungProjX(r->punkte, o, ein.richtung);
+            const double w = o.breiteM * e / 2;
+            double oben = -h * e, unten = 0;
+            if (o.typ == WandOeffnungsTyp::tuer) {
+                oben = -o.tuerhoeheM * e;
+            } else if (o.typ == WandOeffnungsTyp::fenster) {
+                oben = -(o.bruestungshoeheM + o.fensterhoeheM) * e;
+                unten = -o.bruestungshoeheM * e;
+            }
+            if (x0 - w - oeffnungsToleranz <= p.x() && p.x() <= x0 + w + oeffnungsToleranz
+                && oben - oeffnungsToleranz <= p.y() && p.y() <= unten + oeffnungsToleranz)
+                ergebnis.append({o.id, r->id});
+        }
+    }
+    return ergebnis;
+}
+
+QList<Geschoss> etagenStapel(QList<EtageModel> etagen, double basisY)
+{
+    std::stable_sort(etagen.begin(), etagen.end(), [](const EtageModel &a, const EtageModel &b) {
+        return a.etageNummer < b.etageNummer;
+    });
+    QList<Geschoss> ergebnis;
+    double summe = 0;
+    for (const EtageModel &etage : std::as_const(etagen)) {
+        const double unten = basisY - summe;
+        summe += etage.deckenhoehe * e;
+        ergebnis.append({etage.id, basisY - summe, unten});
+    }
+    return ergebnis;
+}
+
+bool punktInPolygon(const QPointF &p, const QList<QPointF> &punkte)
+{
+    const qsizetype n = punkte.size();
+    if (n < 3)
+        return false;
+    bool innen = false;
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &pi = punkte[i], &pj = punkte[j];
+        if ((pi.y() > p.y()) != (pj.y() > p.y())
+            && p.x() < (pj.x() - pi.x()) * (p.y() - pi.y()) / (pj.y() - pi.y()) + pi.x())
+            innen = !innen;
+    }
+    return innen;
+}
+
+} // namespace schnitt

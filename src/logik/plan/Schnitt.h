@@ -1,0 +1,92 @@
+#pragma once
+
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/WandOeffnung.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+// Section views: x along the section axis in drawing units, y the height with
+// y = base line − height in metres × 50 (negative upwards).
+namespace schnitt {
+
+enum class Richtung { nord, sued, ost, west, iso };
+
+// A room outline of the open floor, drawing units.
+struct Raum
+{
+    QString id;
+    QList<QPointF> punkte;
+};
+
+// What a section of the open floor (or a building's floors) is drawn from.
+struct Eingabe
+{
+    Richtung richtung = Richtung::nord;
+    QList<Raum> raeume;
+    QHash<QString, QList<WandOeffnung>> raumOeffnungen;
+    std::optional<QString> einzelraumId;
+    // set for the building level: its floors by number
+    std::optional<QList<EtageModel>> gebaeudeEtagen;
+    std::optional<double> raumHoeheM;
+    QList<MoebelInstanz> moebel;
+    QList<SanitaerInstanz> sanitaer;
+    QList<LeuchtenInstanz> leuchten;
+};
+
+struct Objekt
+{
+    QString instanzId;
+    QRectF rect;
+    QString typ;
+
+    bool operator==(const Objekt &) const = default;
+};
+
+struct OeffnungsTreffer
+{
+    QString oeffnungId;
+    QString raumId;
+
+    bool operator==(const OeffnungsTreffer &) const = default;
+};
+
+// One floor of a stack: from `oben` (higher, more negative) to `unten`.
+struct Geschoss
+{
+    QString etageId;
+    double oben = 0;
+    double unten = 0;
+
+    bool operator==(const Geschoss &) const = default;
+};
+
+[[nodiscard]] double projiziere(const QPointF &punkt, Richtung richtung);
+// The open floor's ceiling height, 2.8 m without one.
+[[nodiscard]] double effRaumHoeheM(const Eingabe &e);
+// A luminaire mounted at 0.1 m or lower hangs at the ceiling; the plan chip, the section box and
+// the selection frame all use this one rule.
+[[nodiscard]] double leuchtenHoeheM(double montagehoeheM, double raumHoeheM);
+[[nodiscard]] QList<Objekt> objektGeometrien(const Eingabe &e);
+// Smallest object first; the grown box holds its left and top edge, not its right and bottom.
+[[nodiscard]] QList<Objekt> hitTestObjekte(const Eingabe &e, const QPointF &p);
+[[nodiscard]] bool hitTestDecke(const Eingabe &e, const QPointF &p);
+[[nodiscard]] QList<OeffnungsTreffer> hitTestOeffnungen(const Eingabe &e, const QPointF &p);
+// Only openings on an outer wall facing the viewer are seen.
+[[nodiscard]] bool
+oeffnungIstSichtbar(const Eingabe &e, const WandOeffnung &o, const QList<QPointF> &punkte);
+[[nodiscard]] double
+oeffnungProjX(const QList<QPointF> &punkte, const WandOeffnung &o, Richtung richtung);
+// Floors by number stacked upwards from `basisY`.
+[[nodiscard]] QList<Geschoss> etagenStapel(QList<EtageModel> etagen, double basisY);
+[[nodiscard]] bool punktInPolygon(const QPointF &p, const QList<QPointF> &punkte);
+
+} // namespace schnitt

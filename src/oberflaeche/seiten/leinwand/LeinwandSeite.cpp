@@ -1,0 +1,125 @@
+#include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
+
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SichtKnopf
+{
+    LeinwandSicht sicht;
+    QString name;
+    QString text;
+};
+
+// The page is as wide as the window: the plan needs every pixel.
+constexpr int leinwandMaxBreite = 100000;
+
+std::optional<projekte::KnotenPfad>
+etagenPfad(const QList<ProjektModel> &liste, const QString &projektId, const QString &etageId)
+{
+    const ProjektModel *p = projekte::findeProjekt(liste, projektId);
+    if (!p)
+        return std::nullopt;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                if (e.id == etageId)
+                    return projekte::KnotenPfad {projektId, g.id, b.id, e.id};
+    return std::nullopt;
+}
+
+QString etagenTitel(const QList<ProjektModel> &liste, const projekte::KnotenPfad &pfad)
+{
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, pfad);
+    const EtageModel *e = projekte::findeEtage(liste, pfad);
+    if (!b || !e)
+        return u"Plan"_s;
+    return b->bezeichnung + u" · "_s + e->bezeichnung;
+}
+
+} // namespace
+
+LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
+                             ZeichenZustandRegister &zeichnungen,
+                             const QString &projektId,
+                             const QString &etageId,
+                             Router *router,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_router(router)
+{
+    setObjectName(u"LeinwandSeite"_s);
+    const QList<ProjektModel> &liste = projekte.liste();
+    const auto pfad = etagenPfad(liste, projektId, etageId);
+    auto *rahmen = new SeitenRahmen({pfad ? etagenTitel(liste, *pfad) : u"Plan"_s,
+                                     leinwandMaxBreite,
+                                     [this] {
+                                         if (m_router && m_router->kannZurueck())
+                                             m_router->pop();
+                                     },
+                                     false},
+                                    this);
+    rahmen->setzeSymbol(u"architecture"_s, Ton::primaer);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rahmen);
+
+    if (!pfad) {
+        auto *fehler = new FehlerBox(rahmen);
+        fehler->zeige(u"Diese Etage gibt es im Projekt nicht mehr."_s);
+        rahmen->inhalt()->addWidget(fehler);
+        rahmen->inhalt()->addStretch();
+        return;
+    }
+    ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
+    m_leinwand = new ZeichenLeinwand(notifier, rahmen);
+    rahmen->inhalt()->addWidget(m_leinwand, 1);
+    connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
+        Hinweisleiste::zeigeIn(
+            this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
+    });
+    // edits written to the store alone (furniture, signs, texts) must show without a state change
+    connect(&projekte, &ProjektListeNotifier::geaendert, m_leinwand, qOverload<>(&QWidget::update));
+    connect(&notifier, &ZeichenZustandNotifier::hinweis, this, [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::info);
+    });
+
+    const SichtKnopf knoepfe[] = {
+        {LeinwandSicht::draufsicht, u"sichtDraufsicht"_s, u"Grundriss"_s},
+        {LeinwandSicht::nordSchnitt, u"sichtNord"_s, u"Nord"_s},
+        {LeinwandSicht::suedSchnitt, u"sichtSued"_s, u"Süd"_s},
+        {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s},
+        {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s},
+    };
+    auto *gruppe = new QButtonGroup(this);
+    for (const SichtKnopf &k : knoepfe) {
+        auto *knopf = design::textKnopf(k.text, rahmen, design::TextKnopfArt::leise);
+        knopf->setObjectName(k.name);
+        knopf->setCheckable(true);
+        knopf->setChecked(k.sicht == LeinwandSicht::draufsicht);
+        gruppe->addButton(knopf);
+        connect(knopf, &QPushButton::clicked, m_leinwand, [l = m_leinwand, s = k.sicht] {
+            l->setzeSicht(s);
+        });
+        rahmen->fuegeAktionHinzu(knopf);
+    }
+    auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
+    einpassen->setObjectName(u"leinwandEinpassen"_s);
+    connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
+    rahmen->fuegeAktionHinzu(einpassen);
+    m_leinwand->setFocus();
+}

@@ -1,0 +1,126 @@
+#include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
+
+#include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QPointF>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double nudgeSchrittM = 0.02;
+constexpr double shiftFaktor = 10;
+
+} // namespace
+
+LeinwandTasten::LeinwandTasten(ZeichenZustandNotifier &notifier,
+                               LeuchtenZwischenablage &ablage,
+                               Melden melden,
+                               std::function<qint64()> jetztUs)
+    : m_n(notifier)
+    , m_ablage(ablage)
+    , m_melden(std::move(melden))
+    , m_jetztUs(std::move(jetztUs))
+{}
+
+bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
+{
+    const double s = nudgeSchrittM * ((modifier & Qt::ShiftModifier) ? shiftFaktor : 1);
+    switch (taste) {
+    case Qt::Key_Escape:
+        if (!m_n.zustand().aktivePunkte.isEmpty())
+            m_n.polygone().aktivesPolygonVerwerfen();
+        else if (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::auswaehlen)
+            m_n.werkzeuge().allesAbwaehlen();
+        else
+            m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+        return true;
+    case Qt::Key_Delete:
+        loeschen();
+        return true;
+    case Qt::Key_Left:
+        verschieben({-s, 0});
+        return true;
+    case Qt::Key_Right:
+        verschieben({s, 0});
+        return true;
+    case Qt::Key_Up:
+        verschieben({0, -s});
+        return true;
+    case Qt::Key_Down:
+        verschieben({0, s});
+        return true;
+    default:
+        break;
+    }
+    const bool strg = modifier & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!strg)
+        return false;
+    if (taste == Qt::Key_C && kopieren())
+        return true;
+    if (taste == Qt::Key_V)
+        return einfuegen();
+    return false;
+}
+
+bool LeinwandTasten::kopieren()
+{
+    if (!m_ablage.kopieren(m_n.projektId(), m_n.zustand()))
+        return false;
+    const qsizetype n = m_ablage.inhalt()->leuchten.size();
+    m_melden(n == 1 ? u"1 Leuchte kopiert (Strg+V zum Einfügen)"_s
+                    : u"%1 Leuchten kopiert (Strg+V zum Einfügen)"_s.arg(n),
+             false);
+    return true;
+}
+
+bool LeinwandTasten::einfuegen()
+{
+    const auto &inhalt = m_ablage.inhalt();
+    if (!inhalt || inhalt->leuchten.isEmpty())
+        return false;
+    // Only a room of the open floor has its luminaire list in the drawing; writing copies into
+    // any other would replace what that room holds, and another project cannot take them at all.
+    const ZeichenZustand &z = m_n.zustand();
+    const bool raumOffen = std::any_of(z.raumPolygone.cbegin(),
+                                       z.raumPolygone.cend(),
+                                       [&](const CadPolygon &p) { return p.id == inhalt->raumId; });
+    if (inhalt->projektId != m_n.projektId() || !raumOffen) {
+        m_melden(u"Einfügen geht nur auf der Etage, von der die Leuchten kopiert wurden."_s, true);
+        return false;
+    }
+    const QList<LeuchtenInstanz> kopien =
+        LeuchtenZwischenablage::kopien(inhalt->leuchten, m_jetztUs());
+    m_n.leuchten().leuchtenMassenSetzen(inhalt->raumId, kopien);
+    m_melden(kopien.size() == 1 ? u"✓ 1 Leuchte eingefügt"_s
+                                : u"✓ %1 Leuchten eingefügt"_s.arg(kopien.size()),
+             false);
+    return true;
+}
+
+void LeinwandTasten::verschieben(QPointF deltaM)
+{
+    const auto &auswahl = m_n.zustand().ausgewaehlteLeuchte;
+    if (!auswahl)
+        return;
+    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(auswahl->raumId))
+        if (l.id == auswahl->id) {
+            m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, auswahl->raumId);
+            return;
+        }
+}
+
+void LeinwandTasten::loeschen()
+{
+    const auto auswahl = m_n.zustand().ausgewaehlteLeuchte;
+    if (!auswahl)
+        return;
+    m_n.leuchten().leuchteEntfernen(auswahl->raumId, auswahl->id);
+    m_melden(u"Leuchte gelöscht"_s, false);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class LeuchtenZwischenablage;
+class ZeichenZustandNotifier;
+
+// The keys of the canvas: Escape backs out, Delete removes the selected luminaire, the arrows
+// nudge it (0.02 m, ten times that with Shift), Ctrl+C and Ctrl+V copy and paste luminaires.
+class LeinwandTasten
+{
+public:
+    using Melden = std::function<void(const QString &text, bool fehler)>;
+
+    LeinwandTasten(ZeichenZustandNotifier &notifier,
+                   LeuchtenZwischenablage &ablage,
+                   Melden melden,
+                   std::function<qint64()> jetztUs);
+
+    // True when the key was used. Shift is read from the event's modifiers, so a Shift released
+    // while another window had the focus does not stay held.
+    bool taste(int taste, Qt::KeyboardModifiers modifier);
+
+    bool kopieren();
+    bool einfuegen();
+    // Nudges the selected luminaire by `deltaM` as one undo step.
+    void verschieben(QPointF deltaM);
+    void loeschen();
+
+private:
+    ZeichenZustandNotifier &m_n;
+    LeuchtenZwischenablage &m_ablage;
+    Melden m_melden;
+    std::function<qint64()> m_jetztUs;
+};

@@ -1,0 +1,336 @@
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+
+#include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
+#include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb leinwandGrund = 0xFF0E1117;
+// A press that moves less than this is a tap, screen pixels.
+constexpr double tippToleranzPx = 6;
+// A luminaire is hit within its drawn radius or this many screen pixels, whichever is larger.
+constexpr double leuchteTrefferM = 0.15;
+constexpr double leuchteTrefferPx = 8;
+
+static_assert(static_cast<int>(ZeichenEbene::hintergrundBild)
+                  == static_cast<int>(plan::Ebene::hintergrundBild),
+              "the plan's layers follow the drawing state's order");
+
+QList<plan::Umriss> umrisse(const QList<CadPolygon> &polygone)
+{
+    QList<plan::Umriss> liste;
+    liste.reserve(polygone.size());
+    for (const CadPolygon &p : polygone)
+        liste.append({p.id, p.punkte, p.bezeichnung.value_or(QString())});
+    return liste;
+}
+
+const EtageModel *findeEtageIn(const ProjektModel &p, const projekte::KnotenPfad &pfad)
+{
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                if (e.id == pfad.etageId)
+                    return &e;
+    return nullptr;
+}
+
+schnitt::Richtung richtungVon(LeinwandSicht s)
+{
+    switch (s) {
+    case LeinwandSicht::suedSchnitt:
+        return schnitt::Richtung::sued;
+    case LeinwandSicht::ostSchnitt:
+        return schnitt::Richtung::ost;
+    case LeinwandSicht::westSchnitt:
+        return schnitt::Richtung::west;
+    default:
+        return schnitt::Richtung::nord;
+    }
+}
+
+} // namespace
+
+void LeuchtenTippAuswahl::tippen(ZeichenLeinwand &leinwand, const QPointF &weltPunkt)
+{
+    ZeichenZustandNotifier *n = leinwand.notifier();
+    if (!n)
+        return;
+    const double radius = std::max(leuchteTrefferM * plan::einheitenProMeter,
+                                   leinwand.ansicht().px(leuchteTrefferPx));
+    std::optional<std::pair<QString, QString>> bester;
+    double besterAbstand = std::numeric_limits<double>::infinity();
+    const auto &proRaum = n->zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value()) {
+            const double d = QLineF(l.position * plan::einheitenProMeter, weltPunkt).length();
+            if (d <= radius && d < besterAbstand) {
+                besterAbstand = d;
+                bester = {it.key(), l.id};
+            }
+        }
+    if (bester)
+        n->leuchten().leuchteAuswaehlen(bester->first, bester->second);
+    else
+        n->werkzeuge().allesAbwaehlen();
+}
+
+ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *parent)
+    : QWidget(parent)
+    , m_n(&notifier)
+    , m_zeiger(std::make_unique<LeuchtenTippAuswahl>())
+{
+    setObjectName(u"zeichenLeinwand"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(320, 240);
+    m_tasten = std::make_unique<LeinwandTasten>(
+        notifier,
+        LeuchtenZwischenablage::global(),
+        [this](const QString &text, bool fehler) { emit hinweis(text, fehler); },
+        [] { return QDateTime::currentMSecsSinceEpoch() * 1000; });
+    // Every change repaints: comparing inputs by identity would miss edits that only reach the
+    // project store, and a repaint is cheap next to a missed one.
+    connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));
+}
+
+ZeichenLeinwand::~ZeichenLeinwand() = default;
+
+ZeichenZustandNotifier *ZeichenLeinwand::notifier() const
+{
+    return m_n;
+}
+
+void ZeichenLeinwand::setzeAnsicht(const plan::Ansicht &ansicht)
+{
+    if (ansicht == m_ansicht)
+        return;
+    m_ansicht = ansicht;
+    update();
+}
+
+void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
+{
+    if (sicht == m_sicht)
+        return;
+    m_sicht = sicht;
+    einpassen();
+    update();
+}
+
+void ZeichenLeinwand::setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger)
+{
+    m_zeiger = std::move(zeiger);
+}
+
+std::optional<EtageModel> ZeichenLeinwand::etage() const
+{
+    if (!m_n)
+        return std::nullopt;
+    const ProjektModel *p = m_n->projekt();
+    const auto pfad = m_n->etagenKontext();
+    if (!p || !pfad)
+        return std::nullopt;
+    const EtageModel *e = findeEtageIn(*p, *pfad);
+    return e ? std::optional(*e) : std::nullopt;
+}
+
+void ZeichenLeinwand::einpassen()
+{
+    if (!m_n)
+        return;
+    const ZeichenZustand &z = m_n->zustand();
+    QList<QList<QPointF>> punkte;
+    for (const CadPolygon &p : z.raumPolygone)
+        if (!z.einzelraumId || p.id == *z.einzelraumId)
+            punkte.append(p.punkte);
+    std::optional<plan::Ansicht> neu;
+    if (m_sicht == LeinwandSicht::draufsicht) {
+        neu = plan::planEinpassen(punkte, size());
+    } else {
+        const auto richtung = richtungVon(m_sicht);
+        const auto e = etage();
+        const double hoehe = (e ? e->deckenhoehe : 2.8) * plan::einheitenProMeter;
+        bool erster = true;
+        double u0 = 0, u1 = 0;
+        for (const auto &umriss : std::as_const(punkte)) {
+            if (umriss.size() <= 2)
+                continue;
+            for (const QPointF &p : umriss) {
+                const double u = schnitt::projiziere(p, richtung);
+                u0 = erster ? u : std::min(u0, u);
+                u1 = erster ? u : std::max(u1, u);
+                erster = false;
+            }
+        }
+        if (!erster)
+            neu = plan::schnittEinpassen(u0, u1, hoehe, -hoehe / 2, size());
+    }
+    if (neu)
+        setzeAnsicht(*neu);
+}
+
+plan::PlanEingabe ZeichenLeinwand::planEingabe() const
+{
+    plan::PlanEingabe e;
+    e.ansicht = m_ansicht;
+    if (!m_n)
+        return e;
+    const ZeichenZustand &z = m_n->zustand();
+    for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
+        if (!it.value())
+            e.ausgeblendet.insert(static_cast<plan::Ebene>(static_cast<int>(it.key())));
+    e.gelaende = umrisse(z.gelaendePolygone);
+    e.gebaeude = umrisse(z.gebaeudePolygone);
+    e.raeume = umrisse(z.raumPolygone);
+    e.zonen = umrisse(z.zonenPolygone);
+    e.arbeitsplaetze = umrisse(z.arbeitsplatzPolygone);
+    for (const LuxGitterOverlay &g : z.luxGitter)
+        e.luxGitter.append({g.raumId, g.ursprung, g.schrittX, g.schrittY, g.werte, g.emSoll});
+    for (const auto &liste : z.leuchtenProRaum)
+        e.leuchten += liste;
+    if (z.ausgewaehlteLeuchte)
+        e.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
+    e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
+    if (z.ausgewaehltesMoebel)
+        e.ausgewaehltesMoebelId = z.ausgewaehltesMoebel->id;
+    if (z.ausgewaehltesBrandschutzSymbol)
+        e.ausgewaehltesBrandschutzSymbolId = z.ausgewaehltesBrandschutzSymbol->id;
+    if (z.einzelraumModus)
+        e.einzelraumId = z.einzelraumId;
+    e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
+    e.zonenLabels = z.zonenLabels;
+    e.installationsModus = z.installationsModus;
+    if (z.aktivesWerkzeug == ZeichenWerkzeug::massband) {
+        e.massbandVon = z.massbandPunkt1;
+        e.massbandBis = z.massbandPunkt2 ? z.massbandPunkt2 : z.cursorPosition;
+    }
+    if (z.rahmenStart && z.rahmenEnde)
+        e.auswahlRahmen = QRectF(*z.rahmenStart, *z.rahmenEnde);
+    if (const auto etage = this->etage()) {
+        for (const RaumModel &r : etage->raeume)
+            if (!r.oeffnungen.isEmpty())
+                e.raumOeffnungen.insert(r.id, r.oeffnungen);
+        e.moebel = etage->moebel;
+        e.sanitaer = etage->sanitaer;
+        e.brandschutzSymbole = etage->brandschutzSymbole;
+    }
+    return e;
+}
+
+plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
+{
+    plan::SchnittEingabe s;
+    s.ansicht = m_ansicht;
+    if (!m_n)
+        return s;
+    const ZeichenZustand &z = m_n->zustand();
+    s.geometrie.richtung = richtungVon(m_sicht);
+    for (const CadPolygon &p : z.raumPolygone)
+        s.geometrie.raeume.append({p.id, p.punkte});
+    if (z.einzelraumModus)
+        s.geometrie.einzelraumId = z.einzelraumId;
+    for (const auto &liste : z.leuchtenProRaum)
+        s.geometrie.leuchten += liste;
+    if (const auto etage = this->etage()) {
+        s.geometrie.raumHoeheM = etage->deckenhoehe;
+        s.geometrie.moebel = etage->moebel;
+        s.geometrie.sanitaer = etage->sanitaer;
+        for (const RaumModel &r : etage->raeume)
+            if (!r.oeffnungen.isEmpty())
+                s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
+    }
+    if (z.ausgewaehlteLeuchte)
+        s.ausgewaehltesObjektId = z.ausgewaehlteLeuchte->id;
+    else if (z.ausgewaehltesMoebel)
+        s.ausgewaehltesObjektId = z.ausgewaehltesMoebel->id;
+    return s;
+}
+
+void ZeichenLeinwand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_sicht == LeinwandSicht::draufsicht)
+        m_planMaler.paint(p, planEingabe(), size());
+    else
+        m_schnittMaler.paint(p, schnittEingabe(), size());
+}
+
+void ZeichenLeinwand::wheelEvent(QWheelEvent *ereignis)
+{
+    // Qt counts a turn away from the user as positive; the plan counts scrolling down as positive
+    const double dy = -static_cast<double>(ereignis->angleDelta().y());
+    setzeAnsicht(plan::radZoom(m_ansicht, dy, ereignis->position()));
+    ereignis->accept();
+}
+
+void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (ereignis->button() == Qt::RightButton)
+        m_rechtsZuletzt = ereignis->position();
+    else if (ereignis->button() == Qt::LeftButton)
+        m_linksStart = ereignis->position();
+}
+
+void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
+{
+    // panning needs the right button alone; with the left one held too it is no pan
+    if (ereignis->buttons() == Qt::RightButton && m_rechtsZuletzt) {
+        const QPointF delta = ereignis->position() - *m_rechtsZuletzt;
+        m_rechtsZuletzt = ereignis->position();
+        setzeAnsicht({m_ansicht.offset + delta, m_ansicht.scale});
+    }
+}
+
+void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
+{
+    if (ereignis->button() == Qt::RightButton) {
+        m_rechtsZuletzt.reset();
+        return;
+    }
+    if (ereignis->button() != Qt::LeftButton || !m_linksStart)
+        return;
+    const QPointF start = *m_linksStart;
+    m_linksStart.reset();
+    if (QLineF(start, ereignis->position()).length() > tippToleranzPx)
+        return;
+    if (m_zeiger && m_sicht == LeinwandSicht::draufsicht)
+        m_zeiger->tippen(*this, m_ansicht.zuWelt(ereignis->position()));
+}
+
+void ZeichenLeinwand::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (m_n && m_tasten->taste(ereignis->key(), ereignis->modifiers()))
+        ereignis->accept();
+    else
+        QWidget::keyPressEvent(ereignis);
+}
+
+void ZeichenLeinwand::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    // the first real size places the floor; later resizes keep the user's view
+    if (!m_eingepasst && width() > 0 && height() > 0) {
+        m_eingepasst = true;
+        einpassen();
+    }
+}

@@ -1,0 +1,421 @@
+// The drawing canvas on a furnished floor: reached from the project page, zoomed, panned and
+// fitted, luminaires selected, nudged, copied and pasted by key. With QV_BILDSCHIRMFOTOS set,
+// pictures of the plan and of a section in both themes land in that folder.
+
+#include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
+
+#include "../../SeitenUmgebung.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Positions are stored in metres and moved in steps of 0.02 m.
+constexpr double leinwandToleranz = 1e-9;
+
+RaumModel
+raum(const QString &id, const QString &name, QRectF flaecheM, const QList<WandOeffnung> &oeffnungen)
+{
+    RaumModel r;
+    r.id = id;
+    r.bezeichnung = name;
+    r.deckenhoehe = 2.8;
+    for (const QPointF &p :
+         {flaecheM.topLeft(), flaecheM.topRight(), flaecheM.bottomRight(), flaecheM.bottomLeft()})
+        r.polygon.append(p * 50);
+    r.oeffnungen = oeffnungen;
+    // a regular field of luminaires and the illuminance they give, falling off to the walls
+    const int nx = std::max(1, static_cast<int>(flaecheM.width() / 2.4));
+    const int ny = std::max(1, static_cast<int>(flaecheM.height() / 2.4));
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            LeuchtenInstanz l;
+            l.id = id + u"_l%1_%2"_s.arg(i).arg(j);
+            l.leuchtenId = u"panel"_s;
+            l.position = flaecheM.topLeft()
+                + QPointF((i + 0.5) * flaecheM.width() / nx, (j + 0.5) * flaecheM.height() / ny);
+            l.montagehoeheM = 2.8;
+            r.leuchten.append(l);
+        }
+    const double schritt = 0.25;
+    projekt::Gitter gitter;
+    for (double y = flaecheM.top(); y <= flaecheM.bottom() + 1e-9; y += schritt) {
+        QList<double> zeile;
+        for (double x = flaecheM.left(); x <= flaecheM.right() + 1e-9; x += schritt) {
+            double e = 0;
+            for (const LeuchtenInstanz &l : std::as_const(r.leuchten)) {
+                const double d2 = std::pow(x - l.position.x(), 2) + std::pow(y - l.position.y(), 2);
+                const double h = 2.8 - 0.85;
+                e += 3000 * h / std::pow(d2 + h * h, 1.5);
+            }
+            zeile.append(e);
+        }
+        gitter.append(zeile);
+    }
+    r.luxGitterDaten = gitter;
+    r.luxGitterOriginXM = flaecheM.left();
+    r.luxGitterOriginYM = flaecheM.top();
+    r.luxGitterSchrittXM = schritt;
+    r.luxGitterSchrittYM = schritt;
+    return r;
+}
+
+WandOeffnung oeffnung(WandOeffnungsTyp typ, int kante, double position, double breite)
+{
+    WandOeffnung o;
+    o.id = u"o%1_%2"_s.arg(kante).arg(position);
+    o.typ = typ;
+    o.kanteIndex = kante;
+    o.positionEntlangM = position;
+    o.breiteM = breite;
+    return o;
+}
+
+MoebelInstanz moebel(const QString &id, QPointF positionM, double b, double t, double winkel = 0)
+{
+    MoebelInstanz m;
+    m.id = id;
+    m.positionM = positionM;
+    m.breiteM = b;
+    m.tiefeM = t;
+    m.winkelGrad = winkel;
+    return m;
+}
+
+struct LeinwandUmgebung : SeitenUmgebung
+{
+    std::unique_ptr<ProjektSeitenModul> modul;
+
+    LeinwandUmgebung()
+    {
+        EXPECT_TRUE(cloudtest::warte(
+            kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+        cloudtest::warteBis(
+            [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+        modul = std::make_unique<ProjektSeitenModul>(
+            ProjektSeitenModul::Quellen {kontext->projekte(),
+                                         kontext->firma(),
+                                         kontext->konto().nutzerprofil(),
+                                         kontext->einstellungen(),
+                                         kontext->uhr(),
+                                         tmp.filePath(u"kacheln"_s)});
+        projektseiten::registriereSeiten(*router, modul->dienste());
+    }
+    ~LeinwandUmgebung()
+    {
+        while (stapel->count() > 0)
+            delete stapel->widget(0);
+        liste().schreibenAbwarten();
+    }
+
+    ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    // An office floor: two offices, a meeting room and a corridor, with doors, windows,
+    // furniture, luminaires and the illuminance of each room.
+    QString projekt(double nordwinkelGrad = 0)
+    {
+        ProjektModel p = neuesProjekt(u"Verwaltung Nord"_s, kontext->uhr().jetzt());
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        b.bezeichnung = u"Haus A"_s;
+        EtageModel e;
+        e.id = u"eg"_s;
+        e.bezeichnung = u"Erdgeschoss"_s;
+        e.deckenhoehe = 2.8;
+        e.nordwinkelGrad = nordwinkelGrad;
+        using T = WandOeffnungsTyp;
+        e.raeume = {
+            raum(u"buero1"_s,
+                 u"Büro 1"_s,
+                 {0, 0, 6, 5},
+                 {oeffnung(T::fenster, 0, 3, 1.6), oeffnung(T::tuer, 2, 1.5, 0.9)}),
+            raum(u"buero2"_s,
+                 u"Büro 2"_s,
+                 {6, 0, 5, 5},
+                 {oeffnung(T::fenster, 0, 2.5, 1.6), oeffnung(T::tuer, 2, 2.5, 0.9)}),
+            raum(u"besprechung"_s,
+                 u"Besprechung"_s,
+                 {11, 0, 7, 5},
+                 {oeffnung(T::fenster, 0, 3.5, 2.4), oeffnung(T::tuer, 2, 1.2, 1.2)}),
+            raum(u"flur"_s, u"Flur"_s, {0, 5, 18, 2}, {oeffnung(T::tuer, 1, 1, 1.0)}),
+        };
+        e.moebel = {moebel(u"t1"_s, {3, 2}, 1.6, 0.8),
+                    moebel(u"t2"_s, {8.5, 2}, 1.6, 0.8),
+                    moebel(u"konf"_s, {14.5, 2.5}, 3.2, 1.2),
+                    moebel(u"s1"_s, {0.3, 4}, 0.4, 1.8)};
+        b.etagen = {e};
+        g.gebaeude = {b};
+        p.grundstuecke = {g};
+        cloudtest::warte(liste().projektHinzufuegen(p));
+        return p.id;
+    }
+
+    LeinwandSeite *oeffne(const QString &id)
+    {
+        fenster.resize(1400, 900);
+        fenster.show();
+        router->push(u"/projekt/%1?etage=eg"_s.arg(id));
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
+    }
+
+    void foto(const QString &name)
+    {
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (ordner.isEmpty())
+            return;
+        QDir().mkpath(ordner);
+        fenster.grab().save(ordner + u"/leinwand_"_s + name + u".png"_s);
+    }
+};
+
+void warteEreignisse()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void rad(QWidget *w, QPointF pos, int winkel)
+{
+    QWheelEvent e(pos,
+                  w->mapToGlobal(pos),
+                  {},
+                  {0, winkel},
+                  Qt::NoButton,
+                  Qt::NoModifier,
+                  Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST(LeinwandSeite, VonDerProjektseiteGeoeffnetOhneZuSchreiben)
+{
+    LeinwandUmgebung u;
+    // a floor turned towards north is loaded as it is, not written back
+    const QString id = u.projekt(30);
+    const QList<ProjektModel> vorher = u.liste().liste();
+    u.fenster.resize(1280, 800);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    auto *zeile = u.router->aktuelleSeite()->findChild<ListenZeile *>(u"etage_eg"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    warteEreignisse();
+    auto *seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ASSERT_TRUE(seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->zustand().raumPolygone.size(), 4);
+    EXPECT_EQ(n->zustand().luxGitter.size(), 4);
+    EXPECT_FALSE(n->schreibtNoch());
+    EXPECT_EQ(u.kontext->projekte().operationen().wartend(id), 0);
+    EXPECT_EQ(u.liste().liste(), vorher);
+    // the floor fills the free area at once
+    EXPECT_GT(seite->leinwand()->ansicht().scale, 1);
+}
+
+TEST(LeinwandSeite, ZoomenVerschiebenEinpassen)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeAnsicht({{100, 50}, 2});
+    const QPointF zeiger(300, 250);
+    const QPointF vorher = l->ansicht().zuWelt(zeiger);
+    rad(l, zeiger, 120);
+    EXPECT_NEAR(l->ansicht().scale, 2.2, leinwandToleranz);
+    const QPointF nachher = l->ansicht().zuWelt(zeiger);
+    EXPECT_NEAR(nachher.x(), vorher.x(), 1e-9);
+    EXPECT_NEAR(nachher.y(), vorher.y(), 1e-9);
+    l->setzeAnsicht({{0, 0}, 50});
+    rad(l, zeiger, 120);
+    EXPECT_EQ(l->ansicht(), (plan::Ansicht {{0, 0}, 50}));
+
+    // the right button pans; with the left one, nothing moves
+    l->setzeAnsicht({{0, 0}, 1});
+    QTest::mousePress(l, Qt::RightButton, {}, {100, 100});
+    QMouseEvent zug(QEvent::MouseMove,
+                    QPointF(130, 90),
+                    l->mapToGlobal(QPointF(130, 90)),
+                    Qt::NoButton,
+                    Qt::RightButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(l, &zug);
+    QTest::mouseRelease(l, Qt::RightButton, {}, {130, 90});
+    EXPECT_EQ(l->ansicht().offset, QPointF(30, -10));
+    QMouseEvent links(QEvent::MouseMove,
+                      QPointF(200, 200),
+                      l->mapToGlobal(QPointF(200, 200)),
+                      Qt::NoButton,
+                      Qt::LeftButton | Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(l, &links);
+    EXPECT_EQ(l->ansicht().offset, QPointF(30, -10));
+
+    auto *einpassen = seite->findChild<QAbstractButton *>(u"leinwandEinpassen"_s);
+    ASSERT_TRUE(einpassen);
+    einpassen->click();
+    const auto erwartet =
+        plan::planEinpassen({{{0, 0}, {900, 0}, {900, 350}, {0, 350}}}, l->size());
+    ASSERT_TRUE(erwartet);
+    EXPECT_NEAR(l->ansicht().scale, erwartet->scale, 1e-9);
+}
+
+TEST(LeinwandSeite, AuswaehlenUndTasten)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    const QPoint punkt = l->ansicht().zuBildschirm(ziel.position * 50).toPoint();
+    QTest::mouseClick(l, Qt::LeftButton, {}, punkt);
+    ASSERT_TRUE(n->zustand().ausgewaehlteLeuchte);
+    EXPECT_EQ(n->zustand().ausgewaehlteLeuchte->id, ziel.id);
+
+    const auto position = [&] {
+        for (const auto &x : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (x.id == ziel.id)
+                return x.position;
+        return QPointF();
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NEAR(position().x(), ziel.position.x() + 0.2, leinwandToleranz);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    // a Shift pressed and let go elsewhere is not held here: the event's modifiers decide
+    QTest::keyPress(l, Qt::Key_Shift);
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_NEAR(position().y(), ziel.position.y() + 0.02, leinwandToleranz);
+
+    QTest::keyClick(l, Qt::Key_Escape);
+    EXPECT_FALSE(n->zustand().ausgewaehlteLeuchte);
+}
+
+TEST(LeinwandSeite, KopierenUndEinfuegen)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    // a luminaire of a band and an escape route: its copy must join neither
+    n->aendere([](ZeichenZustand &z) {
+        auto &liste = z.leuchtenProRaum[u"flur"_s];
+        liste.first().lichtbandGruppenId = u"band"_s;
+        liste.first().rettungswegId = u"weg"_s;
+        z.ausgewaehlteLeuchte = ElementOrt {liste.first().id, u"flur"_s};
+    });
+    const qsizetype vorher = n->zustand().leuchtenProRaum.value(u"flur"_s).size();
+    QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+    const auto flur = n->zustand().leuchtenProRaum.value(u"flur"_s);
+    ASSERT_EQ(flur.size(), vorher + 1);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_FALSE(flur.last().lichtbandGruppenId);
+    EXPECT_FALSE(flur.last().rettungswegId);
+    EXPECT_NEAR(flur.last().position.x(), flur.first().position.x() + 0.5, leinwandToleranz);
+    u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const RaumModel *gespeichert = projekte::findeRaum(
+        u.liste().liste(), {n->projektId(), u"g"_s, u"b"_s, u"eg"_s, u"flur"_s});
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->leuchten.size(), vorher + 1);
+
+    // a clipboard of another project is not pasted here: no ghosts, no success notice
+    LeuchtenZwischenablage fremd;
+    ZeichenZustand anderer;
+    anderer.leuchtenProRaum.insert(u"flur"_s, {flur.first()});
+    anderer.ausgewaehlteLeuchte = ElementOrt {flur.first().id, u"flur"_s};
+    ASSERT_TRUE(fremd.kopieren(u"anderes-projekt"_s, anderer));
+    LeuchtenZwischenablage::global() = fremd;
+    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"flur"_s).size(), vorher + 1);
+}
+
+TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    // furniture written to the store without the drawing state knowing shows at once
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) {
+            e.moebel.append(moebel(u"neu"_s, {9, 6}, 1, 1));
+        }));
+    warteEreignisse();
+    const auto eingabe = l->planEingabe();
+    EXPECT_TRUE(std::any_of(eingabe.moebel.begin(), eingabe.moebel.end(), [](const auto &m) {
+        return m.id == u"neu"_s;
+    }));
+    struct Zaehler : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
+        }
+    } zaehler;
+    l->installEventFilter(&zaehler);
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) { e.moebel.removeLast(); }));
+    warteEreignisse();
+    EXPECT_GT(zaehler.n, 0);
+}
+
+TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+        l->setzeSicht(LeinwandSicht::draufsicht);
+        l->einpassen();
+        warteEreignisse();
+        // the isolux lines are drawn: one grid computed per room
+        EXPECT_EQ(l->planMaler().isoluxBerechnungen(), 4);
+        u.foto(u"plan"_s + thema);
+        seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+        warteEreignisse();
+        EXPECT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
+        u.foto(u"schnitt_sued"_s + thema);
+        seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+        warteEreignisse();
+    }
+}
