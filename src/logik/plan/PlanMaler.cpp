@@ -233,7 +233,13 @@ void nichts(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &) {}
 
 void raster(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &g)
 {
-    const Ansicht &a = e.ansicht;
+    zeichneRaster(m, e.ansicht, g);
+}
+
+} // namespace
+
+void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
+{
     if (!(a.scale > 0))
         return;
     const double links = -a.offset.x() / a.scale, oben = -a.offset.y() / a.scale;
@@ -261,6 +267,8 @@ void raster(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &g)
         m.drawLines(linien);
     }
 }
+
+namespace {
 
 void geister(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {

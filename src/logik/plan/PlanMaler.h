@@ -97,6 +97,10 @@ struct PlanSchritt
     void (*zeichne)(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &);
 };
 
+// The metric grid under plan and sections: 0.1 m and 0.5 m lines only while they lie at least
+// 4 px apart, the 1 m lines always; it covers the whole view plus one spacing on every side.
+void zeichneRaster(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
+
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();
 

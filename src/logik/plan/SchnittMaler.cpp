@@ -1,5 +1,6 @@
 #include "logik/plan/SchnittMaler.h"
 
+#include "logik/plan/PlanMaler.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
 
@@ -151,6 +152,7 @@ void SchnittMaler::paint(QPainter &maler, const SchnittEingabe &eingabe, const Q
     maler.save();
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
+    zeichneRaster(maler, eingabe.ansicht, groesse);
     for (const SchnittModus &modus : modusTabelle)
         if (modus.gate(eingabe)) {
             m_modus = modus.name;

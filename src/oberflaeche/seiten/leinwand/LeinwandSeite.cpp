@@ -10,7 +10,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
-#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -86,6 +86,10 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         return;
     }
     ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
+    // the switch between plan and sections sits in the body, where its tones read
+    auto *leiste = new QHBoxLayout;
+    leiste->setContentsMargins(0, 0, 0, 0);
+    rahmen->inhalt()->addLayout(leiste);
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     rahmen->inhalt()->addWidget(m_leinwand, 1);
     connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
@@ -105,21 +109,31 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s},
         {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s},
     };
-    auto *gruppe = new QButtonGroup(this);
+    QList<QPushButton *> sichtKnoepfe;
     for (const SichtKnopf &k : knoepfe) {
-        auto *knopf = design::textKnopf(k.text, rahmen, design::TextKnopfArt::leise);
+        auto *knopf = design::textKnopf(k.text, rahmen);
         knopf->setObjectName(k.name);
-        knopf->setCheckable(true);
-        knopf->setChecked(k.sicht == LeinwandSicht::draufsicht);
-        gruppe->addButton(knopf);
-        connect(knopf, &QPushButton::clicked, m_leinwand, [l = m_leinwand, s = k.sicht] {
-            l->setzeSicht(s);
-        });
-        rahmen->fuegeAktionHinzu(knopf);
+        sichtKnoepfe.append(knopf);
+        leiste->addWidget(knopf);
     }
+    // the view shown reads in the accent colour, the others stay quiet
+    const auto markiere = [sichtKnoepfe](qsizetype aktiv) {
+        for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
+            design::setzeTon(sichtKnoepfe[i], i == aktiv ? Ton::akzent : Ton::neutral);
+    };
+    for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
+        connect(sichtKnoepfe[i],
+                &QPushButton::clicked,
+                m_leinwand,
+                [l = m_leinwand, s = knoepfe[i].sicht, markiere, i] {
+                    l->setzeSicht(s);
+                    markiere(i);
+                });
+    markiere(0);
+    leiste->addStretch();
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
-    rahmen->fuegeAktionHinzu(einpassen);
+    leiste->addWidget(einpassen);
     m_leinwand->setFocus();
 }

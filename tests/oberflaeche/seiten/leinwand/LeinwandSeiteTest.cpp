@@ -65,7 +65,7 @@ raum(const QString &id, const QString &name, QRectF flaecheM, const QList<WandOe
             for (const LeuchtenInstanz &l : std::as_const(r.leuchten)) {
                 const double d2 = std::pow(x - l.position.x(), 2) + std::pow(y - l.position.y(), 2);
                 const double h = 2.8 - 0.85;
-                e += 3000 * h / std::pow(d2 + h * h, 1.5);
+                e += 1100 * h / std::pow(d2 + h * h, 1.5);
             }
             zeile.append(e);
         }
@@ -158,7 +158,12 @@ struct LeinwandUmgebung : SeitenUmgebung
                  u"Besprechung"_s,
                  {11, 0, 7, 5},
                  {oeffnung(T::fenster, 0, 3.5, 2.4), oeffnung(T::tuer, 2, 1.2, 1.2)}),
-            raum(u"flur"_s, u"Flur"_s, {0, 5, 18, 2}, {oeffnung(T::tuer, 1, 1, 1.0)}),
+            raum(u"flur"_s,
+                 u"Flur"_s,
+                 {0, 5, 18, 2},
+                 {oeffnung(T::tuer, 1, 1, 1.0),
+                  oeffnung(T::fenster, 2, 4, 1.4),
+                  oeffnung(T::fenster, 2, 14, 1.4)}),
         };
         e.moebel = {moebel(u"t1"_s, {3, 2}, 1.6, 0.8),
                     moebel(u"t2"_s, {8.5, 2}, 1.6, 0.8),
@@ -237,7 +242,10 @@ TEST(LeinwandSeite, VonDerProjektseiteGeoeffnetOhneZuSchreiben)
     EXPECT_EQ(u.kontext->projekte().operationen().wartend(id), 0);
     EXPECT_EQ(u.liste().liste(), vorher);
     // the floor fills the free area at once
-    EXPECT_GT(seite->leinwand()->ansicht().scale, 1);
+    const auto eingepasst =
+        plan::planEinpassen({{{0, 0}, {900, 0}, {900, 350}, {0, 350}}}, seite->leinwand()->size());
+    ASSERT_TRUE(eingepasst);
+    EXPECT_NEAR(seite->leinwand()->ansicht().scale, eingepasst->scale, 1e-9);
 }
 
 TEST(LeinwandSeite, ZoomenVerschiebenEinpassen)
