@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
+#include "logik/plan/Beschriftung.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -98,6 +99,19 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     });
     // edits written to the store alone (furniture, signs, texts) must show without a state change
     connect(&projekte, &ProjektListeNotifier::geaendert, m_leinwand, qOverload<>(&QWidget::update));
+    // a change of floor tells how many undo steps it dropped, once per drop
+    connect(
+        &notifier,
+        &ZeichenZustandNotifier::geaendert,
+        this,
+        [this, n = &notifier, gesehen = notifier.zustand().commandStackVerwurfSequenz]() mutable {
+            const ZeichenZustand &z = n->zustand();
+            if (z.commandStackVerwurfSequenz == gesehen)
+                return;
+            gesehen = z.commandStackVerwurfSequenz;
+            if (const auto text = plan::verwurfHinweis(z.commandStackVerwurfAnzahl))
+                Hinweisleiste::zeigeIn(this, *text, Hinweisleiste::Art::info);
+        });
     connect(&notifier, &ZeichenZustandNotifier::hinweis, this, [this](const QString &text) {
         Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::info);
     });

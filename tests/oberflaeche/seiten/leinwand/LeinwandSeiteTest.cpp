@@ -359,15 +359,27 @@ TEST(LeinwandSeite, KopierenUndEinfuegen)
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert->leuchten.size(), vorher + 1);
 
-    // a clipboard of another project is not pasted here: no ghosts, no success notice
-    LeuchtenZwischenablage fremd;
-    ZeichenZustand anderer;
-    anderer.leuchtenProRaum.insert(u"flur"_s, {flur.first()});
-    anderer.ausgewaehlteLeuchte = ElementOrt {flur.first().id, u"flur"_s};
-    ASSERT_TRUE(fremd.kopieren(u"anderes-projekt"_s, anderer));
-    LeuchtenZwischenablage::global() = fremd;
-    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"flur"_s).size(), vorher + 1);
+    // a clipboard of another project, or of a room of another floor, is not pasted here: no
+    // ghosts, no overwritten room, no success notice
+    struct Fremd
+    {
+        QString projektId;
+        QString raumId;
+    };
+    for (const Fremd &f :
+         {Fremd {u"anderes-projekt"_s, u"flur"_s}, Fremd {n->projektId(), u"raum-im-og"_s}}) {
+        SCOPED_TRACE(f.raumId.toStdString());
+        LeuchtenZwischenablage fremd;
+        ZeichenZustand anderer;
+        anderer.leuchtenProRaum.insert(f.raumId, {flur.first()});
+        anderer.ausgewaehlteLeuchte = ElementOrt {flur.first().id, f.raumId};
+        ASSERT_TRUE(fremd.kopieren(f.projektId, anderer));
+        LeuchtenZwischenablage::global() = fremd;
+        QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"flur"_s).size(), vorher + 1);
+        EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"raum-im-og"_s));
+        EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    }
 }
 
 TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
