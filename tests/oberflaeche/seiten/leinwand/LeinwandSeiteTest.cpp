@@ -6,6 +6,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -16,6 +17,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
@@ -414,6 +416,62 @@ TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
         {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) { e.moebel.removeLast(); }));
     warteEreignisse();
     EXPECT_GT(zaehler.n, 0);
+}
+
+TEST(LeinwandSeite, BrandschutzSchilder)
+{
+    BrandschutzSymbolInstanz a;
+    a.id = u"a"_s;
+    a.positionM = {2, 2};
+    a.groesseM = 0.4;
+    BrandschutzSymbolInstanz b = a;
+    b.id = u"b"_s;
+    // the inscribed circle counts, and the first stored sign wins over the nearest
+    ASSERT_TRUE(BrandschutzSchilder::treffer({a, b}, {110, 100}));
+    EXPECT_EQ(BrandschutzSchilder::treffer({a, b}, {110, 100})->id, u"a"_s);
+    EXPECT_FALSE(BrandschutzSchilder::treffer({a, b}, {110.5, 100}));
+
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    BrandschutzSchilder schilder(*n);
+    EXPECT_FALSE(schilder.setzen({40, 100}, 1));
+    n->objekte().aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol::ersteHilfe);
+    const auto gespeichert = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        return projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})
+            ->brandschutzSymbole;
+    };
+    // 40 px from the west wall of the first office at scale 1: flat on the wall, turned along it;
+    // 60 px from every wall: projecting where tapped. Neither waits for the other's write.
+    ASSERT_TRUE(schilder.setzen({40, 100}, 1));
+    ASSERT_TRUE(schilder.setzen({60, 150}, 1));
+    auto liste = gespeichert();
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[0].montage, BrandschutzSymbolMontage::wandFlach);
+    EXPECT_EQ(liste[0].positionM, QPointF(0, 2));
+    EXPECT_NEAR(liste[0].drehungGrad, -90, leinwandToleranz);
+    EXPECT_EQ(liste[1].montage, BrandschutzSymbolMontage::ausleger);
+    EXPECT_EQ(liste[1].positionM, QPointF(1.2, 3));
+    EXPECT_EQ(liste[1].drehungGrad, 0);
+
+    // a move still writing and a placement behind it: both arrive
+    schilder.verschieben(liste[0].id, {1, 1});
+    ASSERT_TRUE(schilder.setzen({150, 150}, 1));
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[0].positionM, QPointF(1, 1));
+    EXPECT_EQ(schilder.unterPunkt({50, 50})->id, liste[0].id);
+
+    // a selection from another floor deletes nothing; its own floor's does
+    n->objekte().brandschutzSymbolAuswaehlen(u"og"_s, liste[1].id);
+    schilder.ausgewaehltesLoeschen();
+    EXPECT_EQ(gespeichert().size(), 3);
+    n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[1].id);
+    schilder.ausgewaehltesLoeschen();
+    EXPECT_EQ(gespeichert().size(), 2);
 }
 
 TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
