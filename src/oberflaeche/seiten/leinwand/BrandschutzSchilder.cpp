@@ -67,6 +67,21 @@ std::optional<BrandschutzSymbolInstanz> BrandschutzSchilder::unterPunkt(const QP
     return e ? treffer(e->brandschutzSymbole, punkt) : std::nullopt;
 }
 
+std::optional<BrandschutzSymbolInstanz> BrandschutzSchilder::unterId(const QString &id) const
+{
+    if (const EtageModel *e = offeneEtage(m_n))
+        for (const BrandschutzSymbolInstanz &s : e->brandschutzSymbole)
+            if (s.id == id)
+                return s;
+    return std::nullopt;
+}
+
+QString BrandschutzSchilder::etageId() const
+{
+    const EtageModel *e = offeneEtage(m_n);
+    return e ? e->id : QString();
+}
+
 void BrandschutzSchilder::verschieben(const QString &id, const QPointF &positionM)
 {
     if (!offeneEtage(m_n))

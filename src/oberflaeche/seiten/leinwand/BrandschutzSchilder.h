@@ -24,6 +24,9 @@ public:
     [[nodiscard]] static std::optional<BrandschutzSymbolInstanz>
     treffer(const QList<BrandschutzSymbolInstanz> &schilder, const QPointF &punkt);
     [[nodiscard]] std::optional<BrandschutzSymbolInstanz> unterPunkt(const QPointF &punkt) const;
+    [[nodiscard]] std::optional<BrandschutzSymbolInstanz> unterId(const QString &id) const;
+    // The open floor's id, empty without one.
+    [[nodiscard]] QString etageId() const;
 
     void verschieben(const QString &id, const QPointF &positionM);
     void ersetzen(const BrandschutzSymbolInstanz &schild);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 
+#include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -107,8 +108,13 @@ bool LeinwandTasten::einfuegen()
 void LeinwandTasten::verschieben(QPointF deltaM)
 {
     const auto &auswahl = m_n.zustand().ausgewaehlteLeuchte;
-    if (!auswahl)
+    if (!auswahl) {
+        BrandschutzSchilder schilder(m_n);
+        if (const auto &schild = m_n.zustand().ausgewaehltesBrandschutzSymbol)
+            if (const auto gefunden = schilder.unterId(schild->id))
+                schilder.verschieben(gefunden->id, gefunden->positionM + deltaM);
         return;
+    }
     for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(auswahl->raumId))
         if (l.id == auswahl->id) {
             m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, auswahl->raumId);
@@ -119,8 +125,10 @@ void LeinwandTasten::verschieben(QPointF deltaM)
 void LeinwandTasten::loeschen()
 {
     const auto auswahl = m_n.zustand().ausgewaehlteLeuchte;
-    if (!auswahl)
+    if (!auswahl) {
+        BrandschutzSchilder(m_n).ausgewaehltesLoeschen();
         return;
+    }
     m_n.leuchten().leuchteEntfernen(auswahl->raumId, auswahl->id);
     m_melden(u"Leuchte gelöscht"_s, false);
 }

@@ -1,9 +1,11 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -84,8 +86,13 @@ void LeuchtenTippAuswahl::tippen(ZeichenLeinwand &leinwand, const QPointF &weltP
                 bester = {it.key(), l.id};
             }
         }
-    if (bester)
+    if (bester) {
         n->leuchten().leuchteAuswaehlen(bester->first, bester->second);
+        return;
+    }
+    BrandschutzSchilder schilder(*n);
+    if (const auto schild = schilder.unterPunkt(weltPunkt))
+        n->objekte().brandschutzSymbolAuswaehlen(schilder.etageId(), schild->id);
     else
         n->werkzeuge().allesAbwaehlen();
 }

@@ -465,6 +465,14 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     EXPECT_EQ(liste[0].positionM, QPointF(1, 1));
     EXPECT_EQ(schilder.unterPunkt({50, 50})->id, liste[0].id);
 
+    // a click selects the sign, an arrow nudges it
+    ZeichenLeinwand *l = seite->leinwand();
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({60, 150}).toPoint());
+    ASSERT_TRUE(n->zustand().ausgewaehltesBrandschutzSymbol);
+    EXPECT_EQ(n->zustand().ausgewaehltesBrandschutzSymbol->id, liste[1].id);
+    QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_NEAR(gespeichert()[1].positionM.x(), 1.0, leinwandToleranz);
+
     // a selection from another floor deletes nothing; its own floor's does
     n->objekte().brandschutzSymbolAuswaehlen(u"og"_s, liste[1].id);
     schilder.ausgewaehltesLoeschen();
