@@ -6,6 +6,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -480,6 +481,51 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[1].id);
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 2);
+}
+
+TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
+{
+    LeinwandUmgebung u;
+    u.fenster.show();
+    struct Fall
+    {
+        LoeschBestaetigung art;
+        int taste;
+        bool klick;
+        std::optional<bool> antwort;
+    };
+    const Fall faelle[] = {
+        {LoeschBestaetigung::oeffnungMitKopplung, Qt::Key_Return, false, true},
+        {LoeschBestaetigung::oeffnungMitKopplung, Qt::Key_Escape, false, false},
+        // what goes for good is not deleted by a stray Enter, only by the click
+        {LoeschBestaetigung::grundstueck, Qt::Key_Enter, false, std::nullopt},
+        {LoeschBestaetigung::grundstueck, 0, true, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        std::optional<bool> antwort;
+        int antworten = 0;
+        auto *dialog = new BestaetigungsDialog(
+            BestaetigungsDialog::text(f.art),
+            [&](bool ja) {
+                antwort = ja;
+                ++antworten;
+            },
+            &u.fenster);
+        dialog->open();
+        warteEreignisse();
+        if (f.klick)
+            dialog->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s)->click();
+        else
+            QTest::keyClick(dialog, static_cast<Qt::Key>(f.taste));
+        warteEreignisse();
+        EXPECT_EQ(antwort, f.antwort);
+        if (!antwort)
+            dialog->reject();
+        EXPECT_EQ(antworten, 1);
+    }
+    EXPECT_EQ(BestaetigungsDialog::textFuer(u"Büro 1"_s).nachricht,
+              u"„Büro 1\" wirklich löschen?"_s);
 }
 
 TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
