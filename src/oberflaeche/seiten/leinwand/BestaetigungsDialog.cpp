@@ -53,6 +53,9 @@ BestaetigungsDialog::BestaetigungsDialog(const Text &text,
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(24, 20, 16, 12);
+    spalte->setSpacing(12);
+    setMinimumWidth(420);
     spalte->addWidget(design::text(text.titel, TextStil::untertitel, this));
     spalte->addWidget(design::text(text.nachricht, TextStil::koerper, this));
     auto *knoepfe = new QHBoxLayout;

@@ -1,13 +1,17 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 
+#include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QPointF>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -23,11 +27,13 @@ constexpr double shiftFaktor = 10;
 LeinwandTasten::LeinwandTasten(ZeichenZustandNotifier &notifier,
                                LeuchtenZwischenablage &ablage,
                                Melden melden,
-                               std::function<qint64()> jetztUs)
+                               std::function<qint64()> jetztUs,
+                               Fragen fragen)
     : m_n(notifier)
     , m_ablage(ablage)
     , m_melden(std::move(melden))
     , m_jetztUs(std::move(jetztUs))
+    , m_fragen(std::move(fragen))
 {}
 
 bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
@@ -124,6 +130,15 @@ void LeinwandTasten::verschieben(QPointF deltaM)
 
 void LeinwandTasten::loeschen()
 {
+    if (const auto oeffnung = m_n.zustand().ausgewaehlteOeffnung) {
+        // the notifier outlives a dialog only as long as its project is open
+        QPointer<ZeichenZustandNotifier> n(&m_n);
+        m_fragen(LoeschBestaetigung::oeffnungMitKopplung, [this, n, o = *oeffnung](bool ja) {
+            if (ja && n)
+                oeffnungLoeschen(o.raumId, o.id);
+        });
+        return;
+    }
     const auto auswahl = m_n.zustand().ausgewaehlteLeuchte;
     if (!auswahl) {
         BrandschutzSchilder(m_n).ausgewaehltesLoeschen();
@@ -131,4 +146,48 @@ void LeinwandTasten::loeschen()
     }
     m_n.leuchten().leuchteEntfernen(auswahl->raumId, auswahl->id);
     m_melden(u"Leuchte gelöscht"_s, false);
+}
+
+void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)
+{
+    const auto pfad = m_n.raumPfad(raumId);
+    const ProjektModel *p = m_n.projekt();
+    if (!pfad || !p)
+        return;
+    const QList<ProjektModel> liste {*p};
+    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
+    if (!etage)
+        return;
+    OeffnungsAenderung aenderung;
+    aenderung.raumId = raumId;
+    std::optional<WandOeffnung> weg;
+    for (const RaumModel &r : etage->raeume)
+        if (r.id == raumId) {
+            aenderung.vorher = r.oeffnungen;
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (o.id == oeffnungId)
+                    weg = o;
+                else
+                    aenderung.nachher.append(o);
+        }
+    if (!weg)
+        return;
+    // the counterpart shares the coupling id; it sits in the named neighbour or any other room
+    if (weg->kopplungsId)
+        for (const RaumModel &r : etage->raeume) {
+            if (r.id == raumId || (weg->gekoppelterRaumId && r.id != *weg->gekoppelterRaumId))
+                continue;
+            QList<WandOeffnung> ohne;
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (o.kopplungsId != weg->kopplungsId)
+                    ohne.append(o);
+            if (ohne.size() == r.oeffnungen.size())
+                continue;
+            aenderung.nachbarRaumId = r.id;
+            aenderung.nachbarVorher = r.oeffnungen;
+            aenderung.nachbarNachher = ohne;
+            break;
+        }
+    m_n.oeffnungen().oeffnungenAendern(aenderung);
+    m_n.oeffnungen().oeffnungAuswaehlen(std::nullopt, std::nullopt);
 }

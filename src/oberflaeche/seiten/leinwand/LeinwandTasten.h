@@ -5,20 +5,26 @@
 
 #include <functional>
 
+enum class LoeschBestaetigung;
+
 class LeuchtenZwischenablage;
 class ZeichenZustandNotifier;
 
-// The keys of the canvas: Escape backs out, Delete removes the selected luminaire, the arrows
+// The keys of the canvas: Escape backs out, Delete removes the selected opening (after asking),
+// luminaire or fire-safety sign, the arrows
 // nudge it (0.02 m, ten times that with Shift), Ctrl+C and Ctrl+V copy and paste luminaires.
 class LeinwandTasten
 {
 public:
     using Melden = std::function<void(const QString &text, bool fehler)>;
+    // Asks before a deletion that the undo notice cannot take back; the answer comes later.
+    using Fragen = std::function<void(LoeschBestaetigung art, std::function<void(bool)> antwort)>;
 
     LeinwandTasten(ZeichenZustandNotifier &notifier,
                    LeuchtenZwischenablage &ablage,
                    Melden melden,
-                   std::function<qint64()> jetztUs);
+                   std::function<qint64()> jetztUs,
+                   Fragen fragen);
 
     // True when the key was used. Shift is read from the event's modifiers, so a Shift released
     // while another window had the focus does not stay held.
@@ -29,10 +35,13 @@ public:
     // Nudges the selected luminaire by `deltaM` as one undo step.
     void verschieben(QPointF deltaM);
     void loeschen();
+    // Removes the opening and its coupled counterpart behind the wall as one undo step.
+    void oeffnungLoeschen(const QString &raumId, const QString &oeffnungId);
 
 private:
     ZeichenZustandNotifier &m_n;
     LeuchtenZwischenablage &m_ablage;
     Melden m_melden;
     std::function<qint64()> m_jetztUs;
+    Fragen m_fragen;
 };

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
@@ -111,7 +112,12 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         notifier,
         LeuchtenZwischenablage::global(),
         [this](const QString &text, bool fehler) { emit hinweis(text, fehler); },
-        [] { return QDateTime::currentMSecsSinceEpoch() * 1000; });
+        [] { return QDateTime::currentMSecsSinceEpoch() * 1000; },
+        [this](LoeschBestaetigung art, std::function<void(bool)> antwort) {
+            auto *dialog =
+                new BestaetigungsDialog(BestaetigungsDialog::text(art), std::move(antwort), this);
+            dialog->open();
+        });
     // Every change repaints: comparing inputs by identity would miss edits that only reach the
     // project store, and a repaint is cheap next to a missed one.
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));

@@ -19,6 +19,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
@@ -189,13 +190,13 @@ struct LeinwandUmgebung : SeitenUmgebung
         return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
     }
 
-    void foto(const QString &name)
+    void foto(const QString &name, QWidget *was = nullptr)
     {
         const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
         if (ordner.isEmpty())
             return;
         QDir().mkpath(ordner);
-        fenster.grab().save(ordner + u"/leinwand_"_s + name + u".png"_s);
+        (was ? was : &fenster)->grab().save(ordner + u"/leinwand_"_s + name + u".png"_s);
     }
 };
 
@@ -524,6 +525,47 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
             dialog->reject();
         EXPECT_EQ(antworten, 1);
     }
+    // Delete on a coupled opening asks; Enter removes both halves in one undo step
+    const QString id = u.projekt();
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) {
+            for (RaumModel &r : e.raeume)
+                for (WandOeffnung &o : r.oeffnungen)
+                    if (o.typ == WandOeffnungsTyp::tuer && r.id != u"flur"_s) {
+                        o.kopplungsId = u"k_"_s + r.id;
+                        WandOeffnung gegen = o;
+                        gegen.id = o.id + u"_gegen"_s;
+                        gegen.gekoppelterRaumId = r.id;
+                        e.raeume.last().oeffnungen.append(gegen);
+                    }
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto tuerBuero1 = u"o2_1.5"_s;
+    n->oeffnungen().oeffnungAuswaehlen(u"buero1"_s, tuerBuero1);
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    auto *frage = l->findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
+    ASSERT_TRUE(frage);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        warteEreignisse();
+        u.foto(dunkel ? u"bestaetigung_dunkel"_s : u"bestaetigung_hell"_s, frage);
+    }
+    QTest::keyClick(frage, Qt::Key_Return);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const EtageModel *etage =
+        projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(etage);
+    for (const RaumModel &r : etage->raeume)
+        for (const WandOeffnung &o : r.oeffnungen)
+            EXPECT_FALSE(o.id.startsWith(tuerBuero1)) << o.id.toStdString();
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+
     EXPECT_EQ(BestaetigungsDialog::textFuer(u"Büro 1"_s).nachricht,
               u"„Büro 1\" wirklich löschen?"_s);
 }
