@@ -58,6 +58,17 @@ double abstandZuStrecke(const QPointF &p, const QPointF &a, const QPointF &b)
     return QLineF(p, a + t * d).length();
 }
 
+bool istAchsenRechteck(const QList<QPointF> &punkte, const QRectF &box)
+{
+    if (punkte.size() != 4)
+        return false;
+    for (const QPointF &p : punkte)
+        if ((p.x() != box.left() && p.x() != box.right())
+            || (p.y() != box.top() && p.y() != box.bottom()))
+            return false;
+    return true;
+}
+
 // The point deepest inside the outline: the vertex mean when it lies inside, else the best of an
 // 11 × 11 sample of the bounding box.
 std::optional<QPointF> visuellesZentrum(const QList<QPointF> &punkte)
@@ -365,10 +376,22 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
         m.save();
         const Umriss *raum = raumNachId.value(raster.raumId);
         if (raum && raum->punkte.size() >= 3) {
-            QPainterPath clip;
-            clip.addPolygon(QPolygonF(raum->punkte));
-            clip.closeSubpath();
-            m.setClipPath(clip, Qt::IntersectClip);
+            // most rooms are rectangles, and a rectangle clips far faster than a path
+            const QPolygonF umriss(raum->punkte);
+            const QRectF box = umriss.boundingRect();
+            const QRectF gitterBox(raster.ursprung,
+                                   QSizeF(raster.schrittX * (raster.werte.first().size() - 1),
+                                          raster.schrittY * (raster.werte.size() - 1)));
+            if (istAchsenRechteck(raum->punkte, box)) {
+                // a grid inside its rectangular room needs no clip at all
+                if (!box.contains(gitterBox.normalized()))
+                    m.setClipRect(box, Qt::IntersectClip);
+            } else {
+                QPainterPath clip;
+                clip.addPolygon(umriss);
+                clip.closeSubpath();
+                m.setClipPath(clip, Qt::IntersectClip);
+            }
         }
         m.setBrush(Qt::NoBrush);
         for (const auto &linie : bild.linien) {

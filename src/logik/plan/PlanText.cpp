@@ -4,26 +4,64 @@
 #include "logik/plan/Ansicht.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
+#include <memory>
 #include <numbers>
 
 namespace plan {
 
-QFont planSchrift(const TextStil &stil)
+namespace {
+
+// Fonts, metrics and text widths are made once per style and text: a floor draws thousands of
+// labels per repaint, and building a font and measuring a text costs more than drawing it.
+struct GemesseneSchrift
 {
     QFont font;
-    font.setFamilies(pdf::schriftFamilien());
-    font.setPixelSize(std::max(1, static_cast<int>(rundeKaufmaennisch(stil.groessePx))));
-    font.setWeight(stil.gewicht);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    QFontMetricsF metrik;
+    QHash<QString, double> breiten;
+};
+
+GemesseneSchrift &gemessen(const TextStil &stil)
+{
+    thread_local QHash<quint64, std::shared_ptr<GemesseneSchrift>> cache;
+    const quint64 schluessel =
+        (static_cast<quint64>(std::max(1, static_cast<int>(rundeKaufmaennisch(stil.groessePx))))
+         << 16)
+        | static_cast<quint64>(stil.gewicht);
+    auto &eintrag = cache[schluessel];
+    if (!eintrag) {
+        QFont font;
+        font.setFamilies(pdf::schriftFamilien());
+        font.setPixelSize(static_cast<int>(schluessel >> 16));
+        font.setWeight(stil.gewicht);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        eintrag =
+            std::make_shared<GemesseneSchrift>(GemesseneSchrift {font, QFontMetricsF(font), {}});
+    }
+    return *eintrag;
+}
+
+double breite(GemesseneSchrift &g, const QString &text)
+{
+    auto it = g.breiten.find(text);
+    if (it == g.breiten.end())
+        it = g.breiten.insert(text, g.metrik.horizontalAdvance(text));
+    return *it;
+}
+
+} // namespace
+
+QFont planSchrift(const TextStil &stil)
+{
+    return gemessen(stil).font;
 }
 
 QSizeF textGroessePx(const QString &text, const TextStil &stil)
 {
-    const QFontMetricsF m(planSchrift(stil));
-    return {m.horizontalAdvance(text), m.height()};
+    GemesseneSchrift &g = gemessen(stil);
+    return {breite(g, text), g.metrik.height()};
 }
 
 void zeichneText(QPainter &maler,
@@ -35,9 +73,9 @@ void zeichneText(QPainter &maler,
 {
     if (text.isEmpty() || !(ansicht.scale > 0))
         return;
-    const QFont font = planSchrift(stil);
-    const QFontMetricsF m(font);
-    const QSizeF g(m.horizontalAdvance(text), m.height());
+    GemesseneSchrift &schrift = gemessen(stil);
+    const QFontMetricsF &m = schrift.metrik;
+    const QSizeF g(breite(schrift, text), m.height());
     maler.save();
     maler.translate(anker);
     maler.rotate(winkelRad * 180 / std::numbers::pi);
@@ -50,7 +88,7 @@ void zeichneText(QPainter &maler,
         maler.drawRect(
             QRectF(-g.width() / 2 - r, -g.height() / 2 - r / 2, g.width() + 2 * r, g.height() + r));
     }
-    maler.setFont(font);
+    maler.setFont(schrift.font);
     maler.setPen(QColor::fromRgba(stil.farbe));
     maler.drawText(QPointF(-g.width() / 2, -g.height() / 2 + m.ascent()), text);
     maler.restore();
