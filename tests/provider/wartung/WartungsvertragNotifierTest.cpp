@@ -5,6 +5,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/wartung/RechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
 
 #include <QTemporaryDir>
