@@ -10,6 +10,8 @@ class WartungsvertragNotifier;
 // The contracts of the list page in the store's order, one row each.
 class VertragsListenModell final : public QAbstractListModel
 {
+    Q_OBJECT
+
 public:
     VertragsListenModell(WartungsvertragNotifier &vertraege, Uhr &uhr, QObject *parent = nullptr);
 

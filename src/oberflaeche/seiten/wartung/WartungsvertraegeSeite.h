@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/belege/WartungsvertragModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/wartung/WartungsSeitenDienste.h"
 
@@ -12,7 +13,6 @@ class QStackedWidget;
 class QToolButton;
 class Router;
 class VertragsListenModell;
-struct WartungsvertragModel;
 
 // All maintenance contracts as tiles with state, customer, interval, next due date and amount
 // per period; generates the due invoices on request, creates contracts, opens one on a click and
