@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -434,6 +435,17 @@ const QList<SeitenFall> &seitenFaelle()
         {u"wartungsvertrag"_s,
          [](AppKontext &k, Router *r) {
              return ueberRouter(r, u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
+         }},
+        {u"wartungsvertrag_positionen"_s,
+         [](AppKontext &k, Router *r) {
+             QWidget *seite = ueberRouter(r, u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
+             // The lower cards: the body scrolled down to the position table.
+             seite->resize(1280, 800);
+             seite->show();
+             QApplication::processEvents();
+             if (auto *flaeche = seite->findChild<QScrollArea *>())
+                 flaeche->ensureWidgetVisible(seite->findChild<QWidget *>(u"detailNotiz"_s));
+             return seite;
          }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},

@@ -6,8 +6,14 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// a line of one text row with room to tap it
+constexpr int positionsZeileMin = 36;
+} // namespace
 
 PositionsTabelle::PositionsTabelle(QWidget *parent)
     : QTableView(parent)
@@ -25,6 +31,7 @@ PositionsTabelle::PositionsTabelle(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setMinimumSectionSize(positionsZeileMin);
     auto *kopf = horizontalHeader();
     kopf->setHighlightSections(false);
     kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -62,6 +69,13 @@ void PositionsTabelle::changeEvent(QEvent *ereignis)
             u"delete"_s, AppDesign::tonFarbe(Ton::fehler, AppDesign::istDunkel(this))));
 }
 
+void PositionsTabelle::resizeEvent(QResizeEvent *ereignis)
+{
+    QTableView::resizeEvent(ereignis);
+    // Wrapped texts take other heights at another width.
+    passeHoeheAn();
+}
+
 // The table grows with its lines inside the page's scrolling body instead of scrolling itself.
 void PositionsTabelle::passeHoeheAn()
 {
@@ -69,5 +83,6 @@ void PositionsTabelle::passeHoeheAn()
     int hoehe = horizontalHeader()->height() + 2 * frameWidth();
     for (int z = 0; z < m_modell->rowCount(); ++z)
         hoehe += rowHeight(z);
-    setFixedHeight(hoehe);
+    if (hoehe != height())
+        setFixedHeight(hoehe);
 }

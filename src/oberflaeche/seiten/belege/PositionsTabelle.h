@@ -25,6 +25,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
     void passeHoeheAn();

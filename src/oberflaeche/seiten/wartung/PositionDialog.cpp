@@ -59,8 +59,9 @@ PositionDialog::PositionDialog(std::optional<RechnungPosition> position, QWidget
     spalte->addWidget(design::text(u"Beschreibung (optional)"_s, TextStil::klein, this));
     m_beschreibung = new QPlainTextEdit(p.beschreibung, this);
     m_beschreibung->setObjectName(u"positionBeschreibung"_s);
+    // The style's padding comes on top of the lines.
     m_beschreibung->setFixedHeight(
-        m_beschreibung->fontMetrics().lineSpacing() * (positionBeschreibungZeilen + 1) + 12);
+        m_beschreibung->fontMetrics().lineSpacing() * positionBeschreibungZeilen + 44);
     spalte->addWidget(m_beschreibung);
     auto *zeile = new QHBoxLayout;
     m_menge = positionsFeld(u"Menge"_s,

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,7 +67,8 @@ QPlainTextEdit *detailText(const QString &name, int zeilen, QWidget *eltern)
 {
     auto *t = new QPlainTextEdit(eltern);
     t->setObjectName(name);
-    t->setFixedHeight(t->fontMetrics().lineSpacing() * (zeilen + 1) + 12);
+    // The style's padding comes on top of the lines.
+    t->setFixedHeight(t->fontMetrics().lineSpacing() * zeilen + 44);
     return t;
 }
 
@@ -227,9 +229,19 @@ QWidget *WartungsvertragDetailSeite::statusKarte()
 
 void WartungsvertragDetailSeite::zeigeStatus()
 {
+    // The chosen state reads as a filled button, the others stay outlined.
     const auto &alle = wartungsvertrag::alleStatus();
-    for (qsizetype i = 0; i < m_statusChips.size() && i < alle.size(); ++i)
-        m_statusChips[i]->setChecked(m_kopie && m_kopie->status == alle[i]);
+    for (qsizetype i = 0; i < m_statusChips.size() && i < alle.size(); ++i) {
+        QAbstractButton *chip = m_statusChips[i];
+        const bool gewaehlt = m_kopie && m_kopie->status == alle[i];
+        chip->setChecked(gewaehlt);
+        if (chip->property("kontur").toBool() == !gewaehlt)
+            continue;
+        chip->setProperty("kontur", !gewaehlt);
+        chip->setIcon(gewaehlt ? symbol::icon(u"check"_s, Qt::white, 18) : QIcon());
+        chip->style()->unpolish(chip);
+        chip->style()->polish(chip);
+    }
 }
 
 QWidget *WartungsvertragDetailSeite::stammdatenKarte()
@@ -420,6 +432,7 @@ QWidget *WartungsvertragDetailSeite::positionenKarte()
     fuss->addStretch();
     m_summe = design::text(QString(), TextStil::abschnitt, k);
     m_summe->setObjectName(u"positionenSumme"_s);
+    m_summe->setWordWrap(false);
     fuss->addWidget(m_summe);
     k->spalte()->addLayout(fuss);
     zeigePositionen();
