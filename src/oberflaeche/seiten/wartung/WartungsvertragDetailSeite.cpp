@@ -465,9 +465,6 @@ QWidget *WartungsvertragDetailSeite::steuerKarte()
         k);
     // Shown without decimals; the stored rate stays until the field is edited.
     m_mwst->setzeText(QString::number(std::lround(m_kopie->mehrwertsteuerProzent)));
-    aendere([satz = m_kopie->mehrwertsteuerProzent](WartungsvertragModel &v) {
-        v.mehrwertsteuerProzent = satz;
-    });
     k->fuegeHinzu(m_mwst);
     const auto schalter = [this, k](const QString &titel,
                                     const QString &unter,
