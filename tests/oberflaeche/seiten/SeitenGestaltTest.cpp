@@ -21,6 +21,8 @@
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
+#include "oberflaeche/seiten/wartung/PositionDialog.h"
+#include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
@@ -446,6 +448,16 @@ const QList<SeitenFall> &seitenFaelle()
              if (auto *flaeche = seite->findChild<QScrollArea *>())
                  flaeche->ensureWidgetVisible(seite->findChild<QWidget *>(u"detailNotiz"_s));
              return seite;
+         }},
+        {u"vertrag_anlegen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             return new VertragAnlegenDialog(k.uhr().jetzt());
+         }},
+        {u"position_bearbeiten"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             auto p = RechnungPosition::neu(u"Akkutausch Notleuchten"_s, 2.5, u"Stk"_s, 2450);
+             p.beschreibung = u"inkl. Entsorgung"_s;
+             return new PositionDialog(p);
          }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},
