@@ -68,7 +68,7 @@ const WartungsPeriode jahresPeriode {u"WV-1"_s, QDate(2025, 6, 1)};
 const QString reservierungF1 =
     WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode);
 
-constexpr qint64 fristMs = WartungsAbrechnung::reservierungsFristS * 1000;
+constexpr qint64 reservierungsFristMs = WartungsAbrechnung::reservierungsFristS * 1000;
 
 QString reservierungsStatus(ProtokollDokumente &dokumente)
 {
@@ -179,7 +179,7 @@ TEST(WartungsAbrechnung, VerwaisteReservierungLaeuftAb)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return aussteller.gehalten.size() == 1; }));
     aussteller.anhalten = false;
 
-    b.uhr.vorspulen(fristMs - 60 * 1000);
+    b.uhr.vorspulen(reservierungsFristMs - 60 * 1000);
     EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
     EXPECT_TRUE(aussteller.ausgestellt.isEmpty());
 
@@ -197,7 +197,7 @@ TEST(WartungsAbrechnung, VerwaisteReservierungLaeuftAb)
         [&] { return dokumente.protokoll().contains(u"transaktion"_s); }));
     EXPECT_EQ(reservierungsStatus(dokumente), u"abgerechnet"_s);
 
-    b.uhr.vorspulen(fristMs);
+    b.uhr.vorspulen(reservierungsFristMs);
     EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
     EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
 }
@@ -220,7 +220,7 @@ TEST(WartungsAbrechnung, UebernahmeFindetAusgestellteRechnung)
     EXPECT_EQ(reservierungsStatus(dokumente), u"reserviert"_s);
     dokumente.stoerung = {};
 
-    b.uhr.vorspulen(fristMs);
+    b.uhr.vorspulen(reservierungsFristMs);
     EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
