@@ -7,17 +7,12 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
-#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/TestUhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
-#include "provider/firma/FirmaBereich.h"
-#include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
-#include "provider/projekte/ProjekteBereich.h"
-#include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,12 +60,6 @@ struct SeitenUmgebung
         seiten::registriereSeiten(*router, kontext->debugFlags(), oeffner);
         startModul = std::make_unique<StartSeitenModul>(*kontext, oeffner, nullptr);
         startseiten::registriereSeiten(*router, startModul->dienste());
-        wartungsseiten::registriereSeiten(*router,
-                                          {kontext->wartung().vertraege(),
-                                           kontext->firma().rechte(),
-                                           kontext->uhr(),
-                                           &kontext->kunden().liste(),
-                                           &kontext->projekte().liste()});
     }
     ~SeitenUmgebung()
     {

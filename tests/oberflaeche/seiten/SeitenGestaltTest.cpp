@@ -23,6 +23,7 @@
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
@@ -282,6 +283,18 @@ QString wartungsvertraegeMitDaten(AppKontext &k)
     return vertraege.liste().first().id;
 }
 
+// The maintenance pages on the router, as the main window registers them.
+Router *mitWartungsseiten(AppKontext &k, Router *r)
+{
+    wartungsseiten::registriereSeiten(*r,
+                                      {k.wartung().vertraege(),
+                                       k.firma().rechte(),
+                                       k.uhr(),
+                                       &k.kunden().liste(),
+                                       &k.projekte().liste()});
+    return r;
+}
+
 // A page as the router builds it, taken off the router's stack so the test owns it.
 QWidget *ueberRouter(Router *r, const QString &ort)
 {
@@ -432,11 +445,12 @@ const QList<SeitenFall> &seitenFaelle()
         {u"wartungsvertraege"_s,
          [](AppKontext &k, Router *r) {
              (void)wartungsvertraegeMitDaten(k);
-             return ueberRouter(r, u"/wartungsvertraege"_s);
+             return ueberRouter(mitWartungsseiten(k, r), u"/wartungsvertraege"_s);
          }},
         {u"wartungsvertrag"_s,
          [](AppKontext &k, Router *r) {
-             return ueberRouter(r, u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
+             return ueberRouter(mitWartungsseiten(k, r),
+                                u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
          }},
         {u"wartungsvertrag_positionen"_s,
          [](AppKontext &k, Router *r) {

@@ -5,6 +5,11 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/belege/PositionsModell.h"
 #include "oberflaeche/seiten/belege/PositionsTabelle.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QCheckBox>
@@ -50,6 +55,12 @@ TEST(WartungsvertragDetailSeite, ArbeitskopieSpeichern)
 {
     SeitenUmgebung u;
     WartungsvertragNotifier &vertraege = u.kontext->wartung().vertraege();
+    wartungsseiten::registriereSeiten(*u.router,
+                                      {vertraege,
+                                       u.kontext->firma().rechte(),
+                                       u.kontext->uhr(),
+                                       &u.kontext->kunden().liste(),
+                                       &u.kontext->projekte().liste()});
     auto v = WartungsvertragModel::neu(u"Wartung"_s,
                                        VertragsIntervall::jaehrlich,
                                        {},
