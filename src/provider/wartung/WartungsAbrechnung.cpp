@@ -117,6 +117,16 @@ QFuture<std::optional<QString>> WartungsAbrechnung::rechneAb(const WartungsPerio
     return zukunft;
 }
 
+QFuture<bool> WartungsAbrechnung::istAbgerechnet(const WartungsPeriode &periode)
+{
+    const BereichsNutzer n = m_dienste.nutzer();
+    if (n.uid.isEmpty() || periode.vertragId.isEmpty() || periode.vertragId.contains(u'/'))
+        return QtFuture::makeReadyFuture(false);
+    return m_dienste.dokumente.lies(reservierungsPfad(n, periode)).then([](const Dokument &d) {
+        return d.existiert && d.daten.value(u"status"_s).textOder() == statusAbgerechnet;
+    });
+}
+
 void WartungsAbrechnung::pruefeVorhandene(const WartungsPeriode &periode,
                                           const QString &pfad,
                                           const QString &marke,

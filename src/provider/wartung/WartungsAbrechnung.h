@@ -47,6 +47,9 @@ public:
     // The id of the invoice issued here; nothing when this device did not issue one. Never
     // fails.
     [[nodiscard]] QFuture<std::optional<QString>> rechneAb(const WartungsPeriode &periode);
+    // Whether the period is noted as invoiced (here or on another device). Fails when the
+    // cloud cannot be asked.
+    [[nodiscard]] QFuture<bool> istAbgerechnet(const WartungsPeriode &periode);
 
 private:
     using Versprechen = std::shared_ptr<QPromise<std::optional<QString>>>;

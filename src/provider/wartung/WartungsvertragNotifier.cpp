@@ -251,20 +251,31 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
         },
         [this, v, periode, lauf, weiter](const std::optional<QString> &rechnungId) {
             if (!rechnungId) {
-                weiter();
+                // Invoiced elsewhere, or here by a run whose own step forward failed: the copy
+                // moves on too, else it would wait on a period that is done for good.
+                firma::frage(
+                    this,
+                    wartungsTag,
+                    [this, v] {
+                        return m_abrechnung->istAbgerechnet({v.id, v.naechsteFaelligkeit.date()});
+                    },
+                    [this, v, periode, weiter](bool abgerechnet) {
+                        if (!abgerechnet) {
+                            weiter();
+                            return;
+                        }
+                        auto *schritt = new QFutureWatcher<void>(this);
+                        connect(schritt, &QFutureWatcher<void>::finished, this, [schritt, weiter] {
+                            schritt->deleteLater();
+                            weiter();
+                        });
+                        schritt->setFuture(rueckeVor(v.id, periode));
+                    },
+                    [weiter](const QString &) { weiter(); });
                 return;
             }
             ++lauf->erzeugt;
-            const QDateTime jetzt = m_dienste.uhr.jetzt();
-            // The period moves on from its own due date, so an overdue contract catches up one
-            // period per run; a copy already moved on (by a sync) is left as it is.
-            auto schritt = m_store->aendere(v.id, [periode, jetzt](WartungsvertragModel &s) {
-                if (s.naechsteFaelligkeit != periode)
-                    return;
-                s.naechsteFaelligkeit = wartungsvertrag::naechsteFaelligkeit(s.intervall, periode);
-                s.letzteGenerierung = jetzt;
-                ++s.generierteRechnungenAnzahl;
-            });
+            auto schritt = rueckeVor(v.id, periode);
             auto *waechter = new QFutureWatcher<void>(this);
             connect(waechter, &QFutureWatcher<void>::finished, this, [waechter, v, weiter] {
                 waechter->deleteLater();
@@ -282,4 +293,18 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
             logbuch::eintrag(wartungsTag, u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);
             weiter();
         });
+}
+
+QFuture<void> WartungsvertragNotifier::rueckeVor(const QString &id, const QDateTime &periode)
+{
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    // The period moves on from its own due date, so an overdue contract catches up one period
+    // per run; a copy already moved on (by a sync) is left as it is.
+    return m_store->aendere(id, [periode, jetzt](WartungsvertragModel &s) {
+        if (s.naechsteFaelligkeit != periode)
+            return;
+        s.naechsteFaelligkeit = wartungsvertrag::naechsteFaelligkeit(s.intervall, periode);
+        s.letzteGenerierung = jetzt;
+        ++s.generierteRechnungenAnzahl;
+    });
 }

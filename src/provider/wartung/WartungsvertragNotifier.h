@@ -74,6 +74,8 @@ private:
     void schreibe(WartungsvertragModel vertrag,
                   const std::optional<QString> &nummer,
                   const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen);
+    // Moves the contract on by one interval from `periode`, unless its copy has moved already.
+    [[nodiscard]] QFuture<void> rueckeVor(const QString &id, const QDateTime &periode);
     void pruefeNaechsten(QList<WartungsvertragModel> faellige,
                          std::shared_ptr<WartungsLauf> lauf,
                          std::shared_ptr<QPromise<WartungsLauf>> versprechen);

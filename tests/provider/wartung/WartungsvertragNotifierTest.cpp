@@ -126,6 +126,11 @@ TEST(WartungsvertragNotifier, FaelligePeriodenGenauEinmal)
     // 31 March + 1 month carries to 1 May; then 1 June is due on 1 June at 09:00.
     const QList<QDate> danach {QDate(2025, 5, 1), QDate(2025, 6, 1), QDate(2025, 7, 1)};
     VertragsGeraet &erster = a.vertraege.vertrag(u"V1"_s)->generierteRechnungenAnzahl == 1 ? a : b;
+    // The other device finds the period invoiced and moves its copy on without an invoice.
+    VertragsGeraet &zweiter = &erster == &a ? b : a;
+    EXPECT_EQ(cloudtest::warte(zweiter.vertraege.vertraegePruefenUndGenerieren()).erzeugt, 0);
+    EXPECT_EQ(zweiter.vertraege.vertrag(u"V1"_s)->naechsteFaelligkeit.date(), QDate(2025, 5, 1));
+    EXPECT_EQ(rechnungen.ausgestellt.size(), 1);
     for (const QDate &tag : danach) {
         SCOPED_TRACE(tag.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(erster.vertraege.vertrag(u"V1"_s)->naechsteFaelligkeit.date(), tag);
