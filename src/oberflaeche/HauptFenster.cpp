@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -22,6 +23,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
+#include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -143,6 +145,12 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                      projektSeiten->dienste().geo,
                                      &kontext.projekte().liste(),
                                      kontext.pfade().dokumente});
+    wartungsseiten::registriereSeiten(*m_router,
+                                      {kontext.wartung().vertraege(),
+                                       kontext.firma().rechte(),
+                                       kontext.uhr(),
+                                       &kontext.kunden().liste(),
+                                       &kontext.projekte().liste()});
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

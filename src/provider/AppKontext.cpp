@@ -24,6 +24,7 @@
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/sync/VollSync.h"
+#include "provider/wartung/WartungBereich.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
 #include "plattform/SchluesselbundSpeicher.h"
@@ -145,6 +146,15 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_konto,
         *m_firma,
         *m_benachrichtiger,
+    });
+    m_wartung = std::make_unique<WartungBereich>(WartungBereich::Dienste {
+        m_pfade.dokumente,
+        *m_uhr,
+        anmeldung(),
+        dokumente(),
+        *m_syncs,
+        *m_konto,
+        *m_firma,
     });
 
     // The full sync's modules that are built; each answers when its area is done.

@@ -24,6 +24,7 @@ class FirmaBereich;
 class AusstehendUpload;
 class KontoBereich;
 class KundenBereich;
+class WartungBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
@@ -99,6 +100,7 @@ public:
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KundenBereich> m_kunden;
+    std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<BackupBereich> m_backup;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;

@@ -18,9 +18,18 @@ class Uhr;
 // period in a cloud transaction keyed by contract and period, and only the device that got the
 // reservation issues the invoice. Offline, or when another device holds the period, nothing is
 // issued. A failed invoice releases the period for the next attempt.
+//
+// A reservation whose device stopped before it invoiced or released the period would hold it
+// for good; after `reservierungsFristS` another attempt takes it over. Before any invoice is
+// issued the invoice area is asked whether the period already has one, so a device that issued
+// the invoice but could not note it is not followed by a second invoice.
 class WartungsAbrechnung : public QObject
 {
 public:
+    // Far longer than issuing takes (every cloud and invoice call has a limit of a minute), so a
+    // device still at work is never overtaken; short enough that the next day's check invoices.
+    static constexpr qint64 reservierungsFristS = 60 * 60;
+
     struct Dienste
     {
         Dokumente &dokumente;
@@ -38,11 +47,24 @@ public:
     // The id of the invoice issued here; nothing when this device did not issue one. Never
     // fails.
     [[nodiscard]] QFuture<std::optional<QString>> rechneAb(const WartungsPeriode &periode);
+    // Whether the period is noted as invoiced (here or on another device). Fails when the
+    // cloud cannot be asked.
+    [[nodiscard]] QFuture<bool> istAbgerechnet(const WartungsPeriode &periode);
 
 private:
+    using Versprechen = std::shared_ptr<QPromise<std::optional<QString>>>;
+
+    void pruefeVorhandene(const WartungsPeriode &periode,
+                          const QString &pfad,
+                          const QString &marke,
+                          const Versprechen &versprechen);
     void stelleAus(const WartungsPeriode &periode,
                    const QString &pfad,
-                   const std::shared_ptr<QPromise<std::optional<QString>>> &versprechen);
+                   const QString &marke,
+                   const Versprechen &versprechen);
+    void vermerkeAbgerechnet(const QString &pfad, const QString &rechnungId);
+    // Gives the period back, unless another attempt has taken the reservation over since.
+    void gibFrei(const QString &pfad, const QString &marke);
 
     Dienste m_dienste;
 };

@@ -21,6 +21,9 @@
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
+#include "oberflaeche/seiten/wartung/PositionDialog.h"
+#include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
@@ -34,11 +37,14 @@
 #include "provider/navigation/Routen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/wartung/WartungBereich.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -236,6 +242,59 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
     return {liste, k.firma().rechte(), k.uhr(), oeffner, stilleGeokodierung(k), nullptr, {}};
 }
 
+// Three contracts of the signed-in planner: one overdue with several lines, one paused, one
+// ended; the id of the first.
+QString wartungsvertraegeMitDaten(AppKontext &k)
+{
+    (void)kundenDienste(k);
+    WartungsvertragNotifier &vertraege = k.wartung().vertraege();
+    if (vertraege.liste().isEmpty()) {
+        const QDateTime jetzt = k.uhr().jetzt();
+        auto pruefung =
+            RechnungPosition::neu(u"Sicht- und Funktionsprüfung"_s, 1, u"pauschal"_s, 18900);
+        pruefung.beschreibung = u"Jährliche Prüfung gemäß DIN EN 12464-1."_s;
+        auto a = WartungsvertragModel::neu(
+            u"Wartung Notbeleuchtung Halle Nord"_s,
+            VertragsIntervall::jaehrlich,
+            u"anna.berg@huber-elektro.de"_s,
+            u"Huber & Söhne Elektro GmbH"_s,
+            {pruefung, RechnungPosition::neu(u"Akkutausch Notleuchten"_s, 12, u"Stk"_s, 2450)},
+            jetzt.addDays(-3));
+        a.kundenAdresse = u"Lindenstraße 12\n89073 Ulm"_s;
+        rechnungsposition::nummeriere(a.vorlagePositionen);
+        auto b = WartungsvertragModel::neu(
+            u"Reinigung Leuchten Hotelhalle"_s,
+            VertragsIntervall::vierteljaehrlich,
+            {},
+            u"Hotel Seeblick"_s,
+            {RechnungPosition::neu(u"Wartungspauschale"_s, 1, u"pauschal"_s, 4990)},
+            jetzt.addDays(40));
+        b.status = VertragsStatus::pausiert;
+        auto c = WartungsvertragModel::neu(
+            {}, VertragsIntervall::monatlich, {}, {}, {}, jetzt.addDays(-400));
+        c.status = VertragsStatus::beendet;
+        for (const auto &v : {a, b, c})
+            cloudtest::warte(vertraege.vertragSpeichern(v));
+        return a.id;
+    }
+    for (const auto &v : vertraege.liste())
+        if (v.vorlagePositionen.size() > 1)
+            return v.id;
+    return vertraege.liste().first().id;
+}
+
+// The maintenance pages on the router, as the main window registers them.
+Router *mitWartungsseiten(AppKontext &k, Router *r)
+{
+    wartungsseiten::registriereSeiten(*r,
+                                      {k.wartung().vertraege(),
+                                       k.firma().rechte(),
+                                       k.uhr(),
+                                       &k.kunden().liste(),
+                                       &k.projekte().liste()});
+    return r;
+}
+
 // A page as the router builds it, taken off the router's stack so the test owns it.
 QWidget *ueberRouter(Router *r, const QString &ort)
 {
@@ -382,6 +441,37 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * {
              const KundenSeitenDienste d = kundenDienste(k);
              return new KundeDetailSeite(d, d.kunden.liste().first().id, r);
+         }},
+        {u"wartungsvertraege"_s,
+         [](AppKontext &k, Router *r) {
+             (void)wartungsvertraegeMitDaten(k);
+             return ueberRouter(mitWartungsseiten(k, r), u"/wartungsvertraege"_s);
+         }},
+        {u"wartungsvertrag"_s,
+         [](AppKontext &k, Router *r) {
+             return ueberRouter(mitWartungsseiten(k, r),
+                                u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
+         }},
+        {u"wartungsvertrag_positionen"_s,
+         [](AppKontext &k, Router *r) {
+             QWidget *seite = ueberRouter(r, u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
+             // The lower cards: the body scrolled down to the position table.
+             seite->resize(1280, 800);
+             seite->show();
+             QApplication::processEvents();
+             if (auto *flaeche = seite->findChild<QScrollArea *>())
+                 flaeche->ensureWidgetVisible(seite->findChild<QWidget *>(u"detailNotiz"_s));
+             return seite;
+         }},
+        {u"vertrag_anlegen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             return new VertragAnlegenDialog(k.uhr().jetzt());
+         }},
+        {u"position_bearbeiten"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             auto p = RechnungPosition::neu(u"Akkutausch Notleuchten"_s, 2.5, u"Stk"_s, 2450);
+             p.beschreibung = u"inkl. Entsorgung"_s;
+             return new PositionDialog(p);
          }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},

@@ -16,12 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Issues numbered invoices and keeps them; fails while `stoerung` is set.
+// Issues numbered invoices and keeps them, as the invoice area all devices share; fails while
+// `stoerung` is set; while `anhalten` is set an invoice waits in `gehalten` for the test.
 class ZaehlenderAussteller final : public RechnungsAussteller
 {
 public:
     QFuture<QString> stelleAus(const WartungsPeriode &periode) override
     {
+        if (anhalten) {
+            gehalten.push_back(std::make_shared<QPromise<QString>>());
+            gehalten.back()->start();
+            return gehalten.back()->future();
+        }
         if (stoerung)
             return QtFuture::makeExceptionalFuture<QString>(
                 std::make_exception_ptr(Fehler(u"Rechnungsnummer belegt"_s)));
@@ -29,8 +35,17 @@ public:
         return QtFuture::makeReadyFuture(u"RE-%1"_s.arg(ausgestellt.size()));
     }
 
+    QFuture<std::optional<QString>> vorhandene(const WartungsPeriode &periode) override
+    {
+        const qsizetype i = ausgestellt.indexOf(periode);
+        return QtFuture::makeReadyFuture(i < 0 ? std::nullopt
+                                               : std::optional(u"RE-%1"_s.arg(i + 1)));
+    }
+
     QList<WartungsPeriode> ausgestellt;
     bool stoerung = false;
+    bool anhalten = false;
+    QList<std::shared_ptr<QPromise<QString>>> gehalten;
 };
 
 struct AbrechnungsGeraet
@@ -49,6 +64,17 @@ struct AbrechnungsGeraet
 };
 
 const WartungsPeriode jahresPeriode {u"WV-1"_s, QDate(2025, 6, 1)};
+
+const QString reservierungF1 =
+    WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode);
+
+constexpr qint64 reservierungsFristMs = WartungsAbrechnung::reservierungsFristS * 1000;
+
+QString reservierungsStatus(ProtokollDokumente &dokumente)
+{
+    const auto d = dokumente.daten(reservierungF1);
+    return d ? d->value(u"status"_s).textOder() : QString();
+}
 
 } // namespace
 
@@ -138,4 +164,66 @@ TEST(WartungsAbrechnung, ZweiKontexteEinCloudHeim)
         cloudtest::warteBisHoechstens([&] { return erst.isFinished() && zweit.isFinished(); }));
     EXPECT_EQ(aussteller.ausgestellt.size(), 1);
     EXPECT_NE(erst.result().has_value(), zweit.result().has_value());
+}
+
+// A device that reserved a period and then stopped answering holds it only for a while: within
+// the time limit another device leaves it alone, after it the period is taken over and invoiced
+// once, and the late failure of the first device releases nothing it no longer holds.
+TEST(WartungsAbrechnung, VerwaisteReservierungLaeuftAb)
+{
+    ProtokollDokumente dokumente;
+    ZaehlenderAussteller aussteller;
+    AbrechnungsGeraet a(dokumente, aussteller), b(dokumente, aussteller);
+    aussteller.anhalten = true;
+    auto vonA = a.abrechnung.rechneAb(jahresPeriode);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return aussteller.gehalten.size() == 1; }));
+    aussteller.anhalten = false;
+
+    b.uhr.vorspulen(reservierungsFristMs - 60 * 1000);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_TRUE(aussteller.ausgestellt.isEmpty());
+
+    b.uhr.vorspulen(60 * 1000);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
+
+    dokumente.protokollLeeren();
+    aussteller.gehalten.front()->setException(
+        std::make_exception_ptr(Fehler(u"Zeitüberschreitung"_s)));
+    aussteller.gehalten.front()->finish();
+    EXPECT_EQ(cloudtest::warte(vonA), std::nullopt);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return dokumente.protokoll().contains(u"transaktion"_s); }));
+    EXPECT_EQ(reservierungsStatus(dokumente), u"abgerechnet"_s);
+
+    b.uhr.vorspulen(reservierungsFristMs);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
+}
+
+// A device issued the invoice but could not note it, so its reservation went stale: the device
+// taking the period over finds the invoice, notes it and issues none of its own.
+TEST(WartungsAbrechnung, UebernahmeFindetAusgestellteRechnung)
+{
+    ProtokollDokumente dokumente;
+    ZaehlenderAussteller aussteller;
+    AbrechnungsGeraet a(dokumente, aussteller), b(dokumente, aussteller);
+    dokumente.stoerung = [](const QString &zeile) {
+        return zeile.startsWith(u"aktualisiere"_s)
+            ? std::optional(CloudFehler(u"unavailable"_s, u"offline"_s))
+            : std::nullopt;
+    };
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return dokumente.protokoll().contains(u"aktualisiere "_s + reservierungF1); }));
+    EXPECT_EQ(reservierungsStatus(dokumente), u"reserviert"_s);
+    dokumente.stoerung = {};
+
+    b.uhr.vorspulen(reservierungsFristMs);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
+    EXPECT_EQ(dokumente.daten(reservierungF1)->value(u"rechnungId"_s), CloudWert(u"RE-1"_s));
+    EXPECT_EQ(aussteller.ausgestellt.size(), 1);
 }

@@ -1,0 +1,89 @@
+#include "models/belege/RechnungPosition.h"
+
+#include "kern/EnumTabelle.h"
+#include "kern/Geld.h"
+#include "kern/Id.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const EnumTabelle<RechnungPositionsTyp> &positionsTypTabelle()
+{
+    using T = RechnungPositionsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::manuell>, u"Manuell"_s},
+    };
+    return t;
+}
+
+} // namespace
+
+const NamensTabelle<RechnungPositionsTyp> &namensTabelle(RechnungPositionsTyp)
+{
+    return positionsTypTabelle().namen();
+}
+
+RechnungPosition RechnungPosition::neu(const QString &bezeichnung,
+                                       double menge,
+                                       const QString &einheit,
+                                       qint64 einzelpreisInCent)
+{
+    RechnungPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = bezeichnung;
+    p.menge = menge;
+    p.einheit = einheit;
+    p.einzelpreisInCent = einzelpreisInCent;
+    p.gesamtInCent = rechnungsposition::gesamt(einzelpreisInCent, menge);
+    return p;
+}
+
+const json::Schema<RechnungPosition> &jsonSchema(const RechnungPosition *)
+{
+    using P = RechnungPosition;
+    static const json::Schema<P> s = [] {
+        json::Schema<P> s;
+        s.feld("id", &P::id).pflicht();
+        s.feld("typ", &P::typ).sonst(RechnungPositionsTyp::manuell);
+        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
+        s.feld("bezeichnung", &P::bezeichnung).sonst({});
+        s.feld("beschreibung", &P::beschreibung).sonst({});
+        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
+        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
+        s.feld<qint64, json::GanzzahlTolerant>("einzelpreisInCent", &P::einzelpreisInCent).sonst(0);
+        s.feld<qint64, json::GanzzahlTolerant>("gesamtInCent", &P::gesamtInCent).sonst(0);
+        s.feld("quellPositionId", &P::quellPositionId).sonst({});
+        s.feld("notiz", &P::notiz).sonst({});
+        s.feld<QList<json::Json>,
+               json::AusText<QList<json::Json>, json::ListeVon<json::Json, json::Objekt>>>(
+             "notizen", &P::notizen)
+            .sonst({});
+        s.feld<double, json::RealTolerant>("mwstSatzProzent", &P::mwstSatzProzent).sonst(0.0);
+        s.feld<bool, json::FlagEinsOderWahr>("mwstSatzExplizitNull", &P::mwstSatzExplizitNull);
+        s.extras(&P::extras);
+        return s;
+    }();
+    return s;
+}
+
+namespace rechnungsposition {
+
+qint64 gesamt(qint64 einzelpreisInCent, double menge)
+{
+    // Quantities are typed with at most three decimals; in thousandths the product is exact.
+    return geld::zeilenSumme(einzelpreisInCent, std::llround(menge * 1000.0));
+}
+
+void nummeriere(QList<RechnungPosition> &positionen)
+{
+    qint64 n = 0;
+    for (RechnungPosition &p : positionen)
+        p.positionsNummer = (n += 10);
+}
+
+} // namespace rechnungsposition

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kern/NamensTabelle.h"
+#include "kern/json/Json.h"
+#include "kern/json/Rest.h"
+
+#include <QList>
+#include <QString>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+// The kind of an invoice line; a kind this build does not know reads as a line typed by hand.
+enum class RechnungPositionsTyp { manuell };
+
+// One line of an invoice, also the template line of a maintenance contract, which every invoice
+// the contract issues copies. Amounts in cents; the total is the rounded cent price times the
+// quantity, rounded again.
+struct RechnungPosition
+{
+    QString id;
+    RechnungPositionsTyp typ = RechnungPositionsTyp::manuell;
+    qint64 positionsNummer = 0;
+    QString bezeichnung;
+    QString beschreibung;
+    double menge = 1.0;
+    QString einheit = QStringLiteral("Stk");
+    qint64 einzelpreisInCent = 0;
+    qint64 gesamtInCent = 0;
+    QString quellPositionId;
+    QString notiz;
+    QList<json::Json> notizen;
+    double mwstSatzProzent = 0.0;
+    bool mwstSatzExplizitNull = false;
+    json::Rest extras;
+
+    bool operator==(const RechnungPosition &) const = default;
+
+    // A new line with a new id; the total from price and quantity.
+    [[nodiscard]] static RechnungPosition neu(const QString &bezeichnung,
+                                              double menge = 1.0,
+                                              const QString &einheit = QStringLiteral("Stk"),
+                                              qint64 einzelpreisInCent = 0);
+};
+
+const NamensTabelle<RechnungPositionsTyp> &namensTabelle(RechnungPositionsTyp);
+const json::Schema<RechnungPosition> &jsonSchema(const RechnungPosition *);
+
+namespace rechnungsposition {
+
+// The price times the quantity, rounded half away from zero.
+[[nodiscard]] qint64 gesamt(qint64 einzelpreisInCent, double menge);
+
+// Lines numbered 10, 20, 30 … in list order; nothing else changes.
+void nummeriere(QList<RechnungPosition> &positionen);
+
+} // namespace rechnungsposition

@@ -1,0 +1,22 @@
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/wartung/WartungsvertraegeSeite.h"
+#include "oberflaeche/seiten/wartung/WartungsvertragDetailSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wartungsseiten {
+
+void registriereSeiten(Router &router, const WartungsSeitenDienste &dienste)
+{
+    router.registriere(u"WartungsvertraegeSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new WartungsvertraegeSeite(dienste, a.router);
+    });
+    router.registriere(u"WartungsvertragDetailSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new WartungsvertragDetailSeite(
+            dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+}
+
+} // namespace wartungsseiten

@@ -1,0 +1,310 @@
+#include "provider/wartung/WartungsvertragNotifier.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Schema.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "provider/belege/Nummernkreis.h"
+#include "provider/firma/CloudAntwort.h"
+#include "provider/wartung/WartungsAbrechnung.h"
+#include "provider/wartung/WartungsDatenbank.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString wartungsTag = u"WartungSync"_s;
+
+BereichsArt<WartungsvertragModel> wartungsvertragArt()
+{
+    using V = WartungsvertragModel;
+    BereichsArt<V> a;
+    a.tabelle = wartungsdb::vertragsTabelle();
+    a.schema = wartungsdb::schema();
+    a.sammlung = sammlungen::wartungsvertraege;
+    a.firmenSammlung = sammlungen::wartungsvertraege;
+    a.tag = wartungsTag;
+    a.id = &V::id;
+    a.geaendertAm = &V::geaendertAm;
+    a.eigentuemerId = &V::eigentuemerId;
+    a.lizenzSchluessel = &V::lizenzSchluessel;
+    a.vollzugriffUids = &V::vollzugriffUids;
+    a.eindeutig = &V::nummer;
+    a.grabsteine = true;
+    a.vor = [](const V &x, const V &y) { return x.naechsteFaelligkeit < y.naechsteFaelligkeit; };
+    return a;
+}
+
+QString loeschVerbot(const WartungsvertragModel &v)
+{
+    return u"Wartungsvertrag "_s + v.nummer
+        + u" kann nicht gelöscht werden — aktive/gekündigte Verträge müssen als "
+          "Dauerschuld-verhältnis 10 Jahre aufbewahrt werden (§147 AO). Vorher beenden."_s;
+}
+
+// Answers `versprechen` once `schritt` (a step of the store's queue) has ended.
+template <typename T>
+void wartungsAntwort(QObject *kontext,
+                     const QFuture<void> &schritt,
+                     const std::shared_ptr<QPromise<T>> &versprechen,
+                     const std::shared_ptr<T> &ergebnis)
+{
+    auto *waechter = new QFutureWatcher<void>(kontext);
+    QObject::connect(
+        waechter, &QFutureWatcher<void>::finished, kontext, [waechter, versprechen, ergebnis] {
+            waechter->deleteLater();
+            try {
+                waechter->future().waitForFinished();
+                versprechen->addResult(*ergebnis);
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
+            versprechen->finish();
+        });
+    waechter->setFuture(schritt);
+}
+
+} // namespace
+
+WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_dienste(std::move(dienste))
+    , m_store(std::make_unique<BereichsStore<WartungsvertragModel>>(
+          wartungsvertragArt(),
+          BereichsStore<WartungsvertragModel>::Dienste {
+              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
+          m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_abrechnung(std::make_unique<WartungsAbrechnung>(WartungsAbrechnung::Dienste {
+          m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer, m_dienste.aussteller}))
+{
+    connect(
+        m_store.get(), &BereichsStoreBasis::geaendert, this, &WartungsvertragNotifier::geaendert);
+}
+
+WartungsvertragNotifier::~WartungsvertragNotifier() = default;
+
+const QList<WartungsvertragModel> &WartungsvertragNotifier::liste() const
+{
+    return m_store->liste();
+}
+
+std::optional<WartungsvertragModel> WartungsvertragNotifier::vertrag(const QString &id) const
+{
+    return m_store->finde(id);
+}
+
+bool WartungsvertragNotifier::laedt() const
+{
+    return m_store->laedt();
+}
+
+const QString &WartungsvertragNotifier::ladeFehler() const
+{
+    return m_store->ladeFehler();
+}
+
+QFuture<void> WartungsvertragNotifier::laden()
+{
+    return m_store->laden();
+}
+
+void WartungsvertragNotifier::ladeJetzt()
+{
+    m_store->ladeJetzt();
+}
+
+QFuture<WartungsvertragModel>
+WartungsvertragNotifier::vertragSpeichern(WartungsvertragModel vertrag)
+{
+    auto versprechen = std::make_shared<QPromise<WartungsvertragModel>>();
+    versprechen->start();
+    QFuture<WartungsvertragModel> zukunft = versprechen->future();
+    const BereichsNutzer n = m_dienste.nutzer();
+    if (vertrag.eigentuemerId.isEmpty())
+        vertrag.eigentuemerId = n.uid;
+    if (vertrag.lizenzSchluessel.isEmpty())
+        vertrag.lizenzSchluessel = n.lizenzSchluessel;
+    const auto gespeichert = m_store->finde(vertrag.id);
+    const bool braucht =
+        vertrag.nummer.isEmpty() && (!gespeichert || gespeichert->nummer.isEmpty());
+    if (!braucht) {
+        schreibe(std::move(vertrag), std::nullopt, versprechen);
+        return zukunft;
+    }
+    firma::frage(
+        this,
+        wartungsTag,
+        [this] { return m_nummern->naechste(praefix); },
+        [this, vertrag, versprechen](const std::optional<QString> &nummer) {
+            schreibe(vertrag, nummer.value_or(QString()), versprechen);
+        },
+        [this, vertrag, versprechen](const QString &) {
+            schreibe(vertrag, QString(), versprechen);
+        });
+    return zukunft;
+}
+
+void WartungsvertragNotifier::schreibe(
+    WartungsvertragModel vertrag,
+    const std::optional<QString> &nummer,
+    const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen)
+{
+    auto ergebnis = std::make_shared<WartungsvertragModel>();
+    const auto merke = [ergebnis](const WartungsvertragModel &v) { *ergebnis = v; };
+    QFuture<void> schritt;
+    if (m_store->finde(vertrag.id)) {
+        schritt = m_store->aendere(
+            vertrag.id,
+            [vertrag, nummer](WartungsvertragModel &v) {
+                const WartungsvertragModel gespeichert = v;
+                v = vertrag;
+                v.naechsteFaelligkeit = gespeichert.naechsteFaelligkeit;
+                v.letzteGenerierung = gespeichert.letzteGenerierung;
+                v.generierteRechnungenAnzahl = gespeichert.generierteRechnungenAnzahl;
+                v.erstelltAm = gespeichert.erstelltAm;
+                if (!gespeichert.nummer.isEmpty())
+                    v.nummer = gespeichert.nummer;
+                else if (nummer)
+                    v.nummer = *nummer;
+            },
+            {},
+            {},
+            merke);
+    } else {
+        if (nummer)
+            vertrag.nummer = *nummer;
+        vertrag.geaendertAm = m_dienste.uhr.jetzt();
+        schritt = m_store->fuegeHinzu(vertrag, {}, merke);
+    }
+    wartungsAntwort(this, schritt, versprechen, ergebnis);
+}
+
+QFuture<void> WartungsvertragNotifier::vertragLoeschen(const QString &id)
+{
+    const auto v = m_store->finde(id);
+    if (v && v->status != VertragsStatus::beendet)
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(Fehler(loeschVerbot(*v))));
+    return m_store->entferne(id);
+}
+
+QFuture<void> WartungsvertragNotifier::synchronisiere()
+{
+    return m_store->synchronisiere();
+}
+
+void WartungsvertragNotifier::leeren()
+{
+    m_store->leeren();
+}
+
+QFuture<WartungsLauf> WartungsvertragNotifier::vertraegePruefenUndGenerieren()
+{
+    // A second run beside the first would ask for the same periods; the reservation keeps
+    // them apart, but it needs the cloud, and offline nothing would.
+    if (m_lauf.isValid() && !m_lauf.isFinished())
+        return m_lauf;
+    auto versprechen = std::make_shared<QPromise<WartungsLauf>>();
+    versprechen->start();
+    m_lauf = versprechen->future();
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    QList<WartungsvertragModel> faellige;
+    for (const auto &v : m_store->liste()) {
+        if (!v.istFaelligZu(jetzt))
+            continue;
+        // A contract without amounts (a proposal not priced yet) would give a 0,00 € invoice.
+        if (v.nettoSummeInCent() == 0) {
+            logbuch::eintrag(wartungsTag,
+                             u"Generierung übersprungen "_s + v.nummer + u" (ohne Betrag)"_s);
+            continue;
+        }
+        faellige << v;
+    }
+    auto lauf = std::make_shared<WartungsLauf>();
+    lauf->faellig = static_cast<int>(faellige.size());
+    pruefeNaechsten(std::move(faellige), lauf, versprechen);
+    return m_lauf;
+}
+
+void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faellige,
+                                              std::shared_ptr<WartungsLauf> lauf,
+                                              std::shared_ptr<QPromise<WartungsLauf>> versprechen)
+{
+    if (faellige.isEmpty()) {
+        versprechen->addResult(*lauf);
+        versprechen->finish();
+        return;
+    }
+    const WartungsvertragModel v = faellige.takeFirst();
+    const QDateTime periode = v.naechsteFaelligkeit;
+    const auto weiter = [this, faellige, lauf, versprechen] {
+        pruefeNaechsten(faellige, lauf, versprechen);
+    };
+    firma::frage(
+        this,
+        wartungsTag,
+        [this, v] {
+            return m_abrechnung->rechneAb({v.id, v.naechsteFaelligkeit.date()});
+        },
+        [this, v, periode, lauf, weiter](const std::optional<QString> &rechnungId) {
+            if (!rechnungId) {
+                // Invoiced elsewhere, or here by a run whose own step forward failed: the copy
+                // moves on too, else it would wait on a period that is done for good.
+                firma::frage(
+                    this,
+                    wartungsTag,
+                    [this, v] {
+                        return m_abrechnung->istAbgerechnet({v.id, v.naechsteFaelligkeit.date()});
+                    },
+                    [this, v, periode, weiter](bool abgerechnet) {
+                        if (!abgerechnet) {
+                            weiter();
+                            return;
+                        }
+                        auto *schritt = new QFutureWatcher<void>(this);
+                        connect(schritt, &QFutureWatcher<void>::finished, this, [schritt, weiter] {
+                            schritt->deleteLater();
+                            weiter();
+                        });
+                        schritt->setFuture(rueckeVor(v.id, periode));
+                    },
+                    [weiter](const QString &) { weiter(); });
+                return;
+            }
+            ++lauf->erzeugt;
+            auto schritt = rueckeVor(v.id, periode);
+            auto *waechter = new QFutureWatcher<void>(this);
+            connect(waechter, &QFutureWatcher<void>::finished, this, [waechter, v, weiter] {
+                waechter->deleteLater();
+                try {
+                    waechter->future().waitForFinished();
+                } catch (const std::exception &e) {
+                    logbuch::eintrag(wartungsTag,
+                                     u"Generierung Fehler "_s + v.nummer + u": "_s + fehlerText(e));
+                }
+                weiter();
+            });
+            waechter->setFuture(schritt);
+        },
+        [v, weiter](const QString &fehler) {
+            logbuch::eintrag(wartungsTag, u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);
+            weiter();
+        });
+}
+
+QFuture<void> WartungsvertragNotifier::rueckeVor(const QString &id, const QDateTime &periode)
+{
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    // The period moves on from its own due date, so an overdue contract catches up one period
+    // per run; a copy already moved on (by a sync) is left as it is.
+    return m_store->aendere(id, [periode, jetzt](WartungsvertragModel &s) {
+        if (s.naechsteFaelligkeit != periode)
+            return;
+        s.naechsteFaelligkeit = wartungsvertrag::naechsteFaelligkeit(s.intervall, periode);
+        s.letzteGenerierung = jetzt;
+        ++s.generierteRechnungenAnzahl;
+    });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "models/belege/WartungsvertragModel.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Nummernkreis;
+class RechnungsAussteller;
+class WartungsAbrechnung;
+
+// What a due check did: contracts due, invoices issued here.
+struct WartungsLauf
+{
+    int faellig = 0;
+    int erzeugt = 0;
+    bool operator==(const WartungsLauf &) const = default;
+};
+
+// The maintenance contracts of the user and his company: the list as state, numbering from the
+// company's counter, saving, deletion with a tombstone (ended contracts only), the two-way sync
+// and the due check that issues one invoice per contract and period across all devices.
+class WartungsvertragNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        Datenbank &datenbank;
+        Dokumente &dokumente;
+        Uhr &uhr;
+        std::function<BereichsNutzer()> nutzer;
+        RechnungsAussteller &aussteller;
+    };
+
+    inline static const QString praefix = QStringLiteral("WV");
+
+    explicit WartungsvertragNotifier(Dienste dienste, QObject *parent = nullptr);
+    ~WartungsvertragNotifier() override;
+
+    [[nodiscard]] const QList<WartungsvertragModel> &liste() const;
+    [[nodiscard]] std::optional<WartungsvertragModel> vertrag(const QString &id) const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] const QString &ladeFehler() const;
+    [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const { return *m_store; }
+    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
+
+    QFuture<void> laden();
+    void ladeJetzt();
+
+    // Stores a new or edited contract and answers with it as stored. A new contract draws its
+    // number; without one it is kept without and gets it at a later save. What the invoicing
+    // moves (due date, last generation, count) and a stored number are never taken from the
+    // caller's copy, so a page's working copy cannot rewind a period already invoiced.
+    QFuture<WartungsvertragModel> vertragSpeichern(WartungsvertragModel vertrag);
+    // Only ended contracts may go; others fail with the retention notice.
+    QFuture<void> vertragLoeschen(const QString &id);
+    QFuture<void> synchronisiere();
+    // Issues the invoices of every due contract, one period each; a run already under way is
+    // answered with its own result instead of starting a second.
+    QFuture<WartungsLauf> vertraegePruefenUndGenerieren();
+    void leeren();
+
+signals:
+    void geaendert();
+
+private:
+    void schreibe(WartungsvertragModel vertrag,
+                  const std::optional<QString> &nummer,
+                  const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen);
+    // Moves the contract on by one interval from `periode`, unless its copy has moved already.
+    [[nodiscard]] QFuture<void> rueckeVor(const QString &id, const QDateTime &periode);
+    void pruefeNaechsten(QList<WartungsvertragModel> faellige,
+                         std::shared_ptr<WartungsLauf> lauf,
+                         std::shared_ptr<QPromise<WartungsLauf>> versprechen);
+
+    Dienste m_dienste;
+    std::unique_ptr<BereichsStore<WartungsvertragModel>> m_store;
+    std::unique_ptr<Nummernkreis> m_nummern;
+    std::unique_ptr<WartungsAbrechnung> m_abrechnung;
+    QFuture<WartungsLauf> m_lauf;
+};

@@ -1,0 +1,105 @@
+#include "oberflaeche/seiten/wartung/WartungsvertragDetailSeite.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/seiten/belege/PositionsModell.h"
+#include "oberflaeche/seiten/belege/PositionsTabelle.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/wartung/WartungBereich.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString detailHinweis(SeitenUmgebung &u)
+{
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    return leiste ? leiste->text() : QString();
+}
+
+// Types as a user does, so the field reports the edit.
+void detailTippe(FormularTextfeld *feld, const QString &text)
+{
+    QLineEdit *e = feld->eingabe();
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+QList<qint64> detailNummern(const WartungsvertragModel &v)
+{
+    QList<qint64> nummern;
+    for (const auto &p : v.vorlagePositionen)
+        nummern << p.positionsNummer;
+    return nummern;
+}
+
+} // namespace
+
+// Edits of one visit stay together in the working copy; the required fields are checked before
+// anything is stored; a removed line renumbers the rest.
+TEST(WartungsvertragDetailSeite, ArbeitskopieSpeichern)
+{
+    SeitenUmgebung u;
+    WartungsvertragNotifier &vertraege = u.kontext->wartung().vertraege();
+    wartungsseiten::registriereSeiten(*u.router,
+                                      {vertraege,
+                                       u.kontext->firma().rechte(),
+                                       u.kontext->uhr(),
+                                       &u.kontext->kunden().liste(),
+                                       &u.kontext->projekte().liste()});
+    auto v = WartungsvertragModel::neu(u"Wartung"_s,
+                                       VertragsIntervall::jaehrlich,
+                                       {},
+                                       u"Huber"_s,
+                                       {RechnungPosition::neu(u"A"_s, 1, u"Stk"_s, 100),
+                                        RechnungPosition::neu(u"B"_s, 1, u"Stk"_s, 200),
+                                        RechnungPosition::neu(u"C"_s, 1, u"Stk"_s, 300)},
+                                       u.kontext->uhr().jetzt());
+    rechnungsposition::nummeriere(v.vorlagePositionen);
+    cloudtest::warte(vertraege.vertragSpeichern(v));
+
+    u.router->gehe(u"/wartungsvertrag/"_s + v.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    ASSERT_EQ(seite->objectName(), u"wartungsvertragDetailSeite"_s);
+    u.zeige(seite, 1280, 800);
+
+    auto *tabelle = seite->findChild<PositionsTabelle *>();
+    ASSERT_TRUE(tabelle);
+    const QRect loeschen =
+        tabelle->visualRect(tabelle->model()->index(1, PositionsModell::loeschen));
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, loeschen.center());
+    EXPECT_EQ(tabelle->model()->rowCount(), 2);
+
+    auto *bezeichnung = seite->findChild<FormularTextfeld *>(u"detailBezeichnung"_s);
+    auto *speichern = seite->findChild<QToolButton *>(u"vertragSpeichern"_s);
+    ASSERT_TRUE(bezeichnung && speichern);
+    detailTippe(bezeichnung, u"   "_s);
+    speichern->click();
+    EXPECT_EQ(detailHinweis(u), u"Bezeichnung und Kunde sind Pflicht."_s);
+    EXPECT_EQ(vertraege.vertrag(v.id)->vorlagePositionen.size(), 3);
+
+    detailTippe(bezeichnung, u"Wartung Halle Nord"_s);
+    seite->findChild<QCheckBox *>(u"detailKleinunternehmer"_s)->setChecked(true);
+    speichern->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return vertraege.vertrag(v.id)->bezeichnung == u"Wartung Halle Nord"_s; }));
+    const auto gespeichert = *vertraege.vertrag(v.id);
+    EXPECT_TRUE(gespeichert.kleinunternehmer);
+    EXPECT_EQ(detailNummern(gespeichert), (QList<qint64> {10, 20}));
+    EXPECT_EQ(gespeichert.vorlagePositionen.value(1).bezeichnung, u"C"_s);
+    EXPECT_EQ(detailHinweis(u), u"Vertrag gespeichert"_s);
+}
