@@ -26,11 +26,33 @@ EigenerEintragStore::EigenerEintragStore(Anmeldung &anmeldung,
             this,
             u"Rechte"_s,
             [&dokumente, abfrage] { return dokumente.abfragen(abfrage); },
-            [gefunden](const QList<Dokument> &treffer) {
-                if (treffer.isEmpty())
-                    gefunden(std::nullopt);
-                else
+            [this, &dokumente, email, gefunden, gescheitert](const QList<Dokument> &treffer) {
+                if (!treffer.isEmpty()) {
                     gefunden(firma::leseMitgliedsEintrag(treffer.first()));
+                    return;
+                }
+                // Without a record of his own a user works alone with every right, unless a
+                // company removed him: then he holds the emptied record and no right at all.
+                const Abfrage entfernt =
+                    Abfrage::auf(sammlungen::mitgliedsEintraege)
+                        .wo(u"letzteEntfernungen"_s, Vergleich::enthaelt, email)
+                        .begrenzt(1);
+                firma::frage(
+                    this,
+                    u"Rechte"_s,
+                    [&dokumente, entfernt] { return dokumente.abfragen(entfernt); },
+                    [gefunden](const QList<Dokument> &alt) {
+                        if (alt.isEmpty()) {
+                            gefunden(std::nullopt);
+                            return;
+                        }
+                        MitgliedsEintrag e = firma::leseMitgliedsEintrag(alt.first());
+                        e.status = firma::entferntStatus();
+                        e.rolle = Rolle::eigene;
+                        e.rechte.clear();
+                        gefunden(e);
+                    },
+                    gescheitert);
             },
             gescheitert);
     };
