@@ -45,12 +45,18 @@ void AnfahrtStore::eingabe(const QString &km,
     m_frei = frei;
     m_orsKey = orsKey;
     m_wartet = true;
-    m_wecker = m_uhr.einmal(ruheMs, [this] { jetztSpeichern(); });
+    // the timer stays alive while it calls: it is replaced by the next input or at the end
+    m_wecker = m_uhr.einmal(ruheMs, [this] { speichereWartendes(); });
 }
 
 void AnfahrtStore::jetztSpeichern()
 {
     m_wecker.reset();
+    speichereWartendes();
+}
+
+void AnfahrtStore::speichereWartendes()
+{
     if (!m_wartet)
         return;
     m_wartet = false;

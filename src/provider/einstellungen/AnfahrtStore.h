@@ -30,6 +30,8 @@ public:
     void jetztSpeichern();
 
 private:
+    void speichereWartendes();
+
     NutzerprofilNotifier &m_profil;
     Uhr &m_uhr;
     std::unique_ptr<Wecker> m_wecker;

@@ -24,11 +24,6 @@ QFuture<bool> adminErledigt(QFuture<void> f)
     return f.then([] { return true; });
 }
 
-CloudWert optionalerCloudText(const std::optional<QString> &text)
-{
-    return text ? CloudWert(*text) : CloudWert();
-}
-
 CloudMap alsCloudFelder(const QMap<QString, json::Json> &felder)
 {
     CloudMap map;

@@ -60,7 +60,7 @@ TEST(FirmenAdminRegeln, ListeUndFilter)
     {
         const char *name;
         firmenadmin::Filter filter;
-        QList<int> slots;
+        QList<int> nummern;
     };
     const Fall faelle[] = {
         // a removed record with an address stays listed
@@ -73,10 +73,10 @@ TEST(FirmenAdminRegeln, ListeUndFilter)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        QList<int> slots;
+        QList<int> nummern;
         for (const auto &e : firmenadmin::gelistet(alle, f.filter))
-            slots.append(e.slotNr);
-        EXPECT_EQ(slots, f.slots);
+            nummern.append(e.slotNr);
+        EXPECT_EQ(nummern, f.nummern);
     }
 }
 

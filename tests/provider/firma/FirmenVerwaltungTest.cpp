@@ -128,13 +128,14 @@ TEST(FirmenVerwaltung, EingeladenesMitgliedErhaeltDieRechteSeinerRolle)
         CloudMap felder;
     };
     const Versuch verboten[] = {
-        {"ein Recht", {{u"rechte.kunden.loeschen"_s, true}}},
+        {"ein Recht", {{u"rechte.kunden.freigeben"_s, true}}},
         {"die Rolle", {{u"rolle"_s, u"admin"_s}}},
         {"Rolle im Antrag",
          {{u"stammdatenAenderungsAntrag"_s, CloudMap {{u"rolle"_s, u"admin"_s}}}}},
         {"Rechte im Antrag",
          {{u"stammdatenAenderungsAntrag"_s,
-           CloudMap {{u"strasse"_s, u"Hauptstr. 1"_s}, {u"rechte"_s, CloudMap {}}}}}},
+           CloudMap {{u"strasse"_s, u"Hauptstr. 1"_s},
+                     {u"rechte"_s, CloudMap {{u"kunden"_s, CloudMap {{u"loeschen"_s, true}}}}}}}}},
     };
     for (const auto &v : verboten) {
         SCOPED_TRACE(v.name);
@@ -210,8 +211,8 @@ TEST(FirmenVerwaltung, EntferntesMitgliedVerliertZugangUndDaten)
 
     g.mitglied->firma().eigenerEintrag().neuLaden();
     cloudtest::warteBis([&] {
-        return g.mitglied->firma().eigenerEintrag().zustand().bekannt()
-            && g.mitglied->firma().eigenerEintrag().eintrag().has_value();
+        const auto &e = g.mitglied->firma().eigenerEintrag().eintrag();
+        return e && e->status == firma::entferntStatus();
     });
     EXPECT_FALSE(rechte.vollzugriff());
     EXPECT_FALSE(rechte.darf(Modul::kunden, Recht::ansehen));

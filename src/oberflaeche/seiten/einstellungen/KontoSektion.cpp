@@ -436,7 +436,7 @@ void KontoSektion::nachPasswort()
                     QMessageBox::information(
                         selbst, u"Konto gelöscht"_s, konto::ergebnisText(*zaehler));
                     if (selbst->m_router)
-                        selbst->m_router->ersetzeStapel(u"/"_s, {});
+                        selbst->m_router->gehe(u"/"_s);
                 });
             },
             [dialog, ok](const QString &f) {

@@ -270,7 +270,7 @@ private:
             connect(einfuehrung, &QPushButton::clicked, this, [profil, router] {
                 profil->onboardingZuruecksetzen();
                 if (router)
-                    router->ersetzeStapel(u"/onboarding"_s, {});
+                    router->gehe(u"/onboarding"_s);
             });
             m_spalte->addWidget(einfuehrung);
             return;

@@ -9,6 +9,7 @@ class Geokodierung;
 class KachelSpeicher;
 class KundenDienst;
 class NutzerprofilNotifier;
+class EinladungStore;
 class ProjektListeNotifier;
 class ProjektOperationen;
 class RechteStore;
@@ -31,4 +32,6 @@ struct ProjektSeitenDienste
     BelegQuelle &belege;
     KundenDienst *kunden = nullptr;
     AufgabenDienst *aufgaben = nullptr;
+    // sharing a project with a colleague; no button without it
+    EinladungStore *einladungen = nullptr;
 };
