@@ -12,10 +12,12 @@
 #include "provider/einstellungen/EinstellungenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,7 +26,7 @@ using namespace Qt::StringLiterals;
 EinstellungenSeite::EinstellungenSeite(const EinstellungenDienste &dienste,
                                        Router *router,
                                        QWidget *parent)
-    : SeitenRahmen({u"Einstellungen"_s, 1100, [this] { pruefeAbbrechen(); }, false}, parent)
+    : SeitenRahmen({u"Einstellungen"_s, 1100, [this] { pruefeAbbrechen(); }, true}, parent)
     , m_dienste(dienste)
     , m_router(router)
     , m_store(new EinstellungenStore(dienste.konto.nutzerprofil(), this))
@@ -59,21 +61,56 @@ void EinstellungenSeite::baue()
             w->deleteLater();
         delete alt;
     }
-    m_tabs = new QTabWidget(inhaltsWidget());
-    m_tabs->setObjectName(u"einstellungenTabs"_s);
-    m_tabs->setDocumentMode(true);
     const einstellungstabs::Kontext k {m_dienste, *m_store, *m_anfahrt, m_router};
-    m_tabs->addTab(einstellungstabs::meinProfil(k, m_tabs), u"Mein Profil"_s);
-    m_tabs->addTab(einstellungstabs::firma(k, m_tabs), u"Firma"_s);
-    m_tabs->addTab(einstellungstabs::geschaeft(k, m_tabs), u"Geschäft"_s);
-    m_tabs->addTab(einstellungstabs::buchhaltungUndHandel(k, m_tabs), u"Buchhaltung & Handel"_s);
-    inhalt()->addWidget(m_tabs, 1);
+    struct Reiter
+    {
+        QString titel;
+        QString symbolName;
+        QWidget *(*baue)(const einstellungstabs::Kontext &, QWidget *);
+    };
+    const Reiter reiter[] = {
+        {u"Mein Profil"_s, u"person"_s, &einstellungstabs::meinProfil},
+        {u"Firma"_s, u"business"_s, &einstellungstabs::firma},
+        {u"Geschäft"_s, u"work"_s, &einstellungstabs::geschaeft},
+        {u"Buchhaltung & Handel"_s, u"account_balance"_s, &einstellungstabs::buchhaltungUndHandel},
+    };
+    auto *zeile = new QHBoxLayout;
+    zeile->setSpacing(8);
+    m_reiter = new QButtonGroup(this);
+    m_tabs = new QStackedWidget(inhaltsWidget());
+    m_tabs->setObjectName(u"einstellungenTabs"_s);
+    for (int i = 0; i < int(std::size(reiter)); ++i) {
+        auto *knopf = design::textKnopf(
+            reiter[i].titel, inhaltsWidget(), design::TextKnopfArt::leise, TextStil::abschnitt);
+        knopf->setObjectName(u"einstellungenReiter%1"_s.arg(i));
+        knopf->setIcon(symbol::icon(reiter[i].symbolName, AppDesign::textSekundaer(this), 18));
+        knopf->setCheckable(true);
+        m_reiter->addButton(knopf, i);
+        zeile->addWidget(knopf);
+        m_tabs->addWidget(reiter[i].baue(k, m_tabs));
+    }
+    zeile->addStretch();
+    inhalt()->addLayout(zeile);
+    inhalt()->addWidget(design::trenner(inhaltsWidget()));
+    inhalt()->addWidget(m_tabs);
+    connect(m_reiter, &QButtonGroup::idClicked, this, &EinstellungenSeite::zeigeTab);
+    zeigeTab(0);
 }
 
 void EinstellungenSeite::zeigeTab(int tab)
 {
-    if (m_tabs)
-        m_tabs->setCurrentIndex(tab);
+    if (!m_tabs)
+        return;
+    // Only the tab shown takes room, so a short tab does not keep the height of a long one.
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                         i == tab ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_tabs->setCurrentIndex(tab);
+    if (QAbstractButton *k = m_reiter->button(tab))
+        k->setChecked(true);
+    for (QAbstractButton *k : m_reiter->buttons())
+        design::setzeTon(k, k->isChecked() ? Ton::primaer : Ton::neutral);
+    m_tabs->adjustSize();
 }
 
 void EinstellungenSeite::keyPressEvent(QKeyEvent *ereignis)

@@ -7,7 +7,8 @@
 
 class AnfahrtStore;
 class EinstellungenStore;
-class QTabWidget;
+class QButtonGroup;
+class QStackedWidget;
 class QToolButton;
 class Router;
 
@@ -37,6 +38,7 @@ private:
     QPointer<Router> m_router;
     EinstellungenStore *m_store;
     AnfahrtStore *m_anfahrt;
-    QTabWidget *m_tabs = nullptr;
+    QButtonGroup *m_reiter = nullptr;
+    QStackedWidget *m_tabs = nullptr;
     QToolButton *m_speichern;
 };

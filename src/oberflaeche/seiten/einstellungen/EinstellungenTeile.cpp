@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -61,14 +60,10 @@ QCheckBox *schalter(const QString &titel,
 
 QWidget *tabFlaeche(QVBoxLayout **spalte, QWidget *eltern)
 {
-    auto *flaeche = new QScrollArea(eltern);
-    flaeche->setWidgetResizable(true);
-    flaeche->setFrameShape(QFrame::NoFrame);
-    auto *innen = new QWidget(flaeche);
-    auto *s = new QVBoxLayout(innen);
-    s->setContentsMargins(16, 16, 16, 32);
+    auto *flaeche = new QWidget(eltern);
+    auto *s = new QVBoxLayout(flaeche);
+    s->setContentsMargins(0, 8, 0, 32);
     s->setSpacing(16);
-    flaeche->setWidget(innen);
     *spalte = s;
     return flaeche;
 }

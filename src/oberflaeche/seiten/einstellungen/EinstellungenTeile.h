@@ -31,7 +31,7 @@ sektion(const QString &titel, const QString &symbolName, QRgb farbe, QWidget *el
                                   bool an,
                                   std::function<void(bool)> geaendert,
                                   QWidget *eltern);
-// The scrolling column of one tab.
+// The column of one tab; the page scrolls.
 [[nodiscard]] QWidget *tabFlaeche(QVBoxLayout **spalte, QWidget *eltern);
 // Two parts side by side, the first taking `ersterAnteil` of the width.
 [[nodiscard]] QWidget *

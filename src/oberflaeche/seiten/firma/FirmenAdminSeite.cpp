@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/firma/FirmenAdminSeite.h"
 
+#include "kern/Fehler.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -21,12 +22,12 @@
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/FirmenSlotsStore.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kartenSymbol = 20;
 constexpr int erfolgHinweisMs = 2000;
+constexpr int rollenChipsProZeile = 6;
 
 void leereAdminSpalte(QVBoxLayout *spalte)
 {
@@ -188,16 +190,19 @@ QWidget *FirmenAdminSeite::filterLeiste()
     });
     spalte->addWidget(m_suche);
 
-    auto *rollen = new QHBoxLayout;
+    // the chips wrap into rows, so every role stays in sight without scrolling sideways
+    auto *rollenZeile = new QHBoxLayout;
+    rollenZeile->addWidget(design::text(u"Rolle:"_s, TextStil::hinweis, leiste), 0, Qt::AlignTop);
+    auto *rollen = new QGridLayout;
     rollen->setSpacing(6);
-    rollen->addWidget(design::text(u"Rolle:"_s, TextStil::hinweis, leiste));
     auto *alleRollen = chip(u"Alle"_s, !m_filter.rolle, Ton::primaer, leiste);
     alleRollen->setObjectName(u"filterRolleAlle"_s);
     connect(alleRollen, &QPushButton::clicked, this, [this] {
         m_filter.rolle.reset();
         zeige();
     });
-    rollen->addWidget(alleRollen);
+    rollen->addWidget(alleRollen, 0, 0);
+    int n = 1;
     for (Rolle r : firma::alleRollen()) {
         auto *k = chip(firma::anzeige(r), m_filter.rolle == r, Ton::primaer, leiste);
         k->setObjectName(u"filterRolle_"_s + namensTabelle(Rolle {}).name(r));
@@ -205,18 +210,11 @@ QWidget *FirmenAdminSeite::filterLeiste()
             m_filter.rolle = m_filter.rolle == r ? std::optional<Rolle>() : std::optional(r);
             zeige();
         });
-        rollen->addWidget(k);
+        rollen->addWidget(k, n / rollenChipsProZeile, n % rollenChipsProZeile);
+        ++n;
     }
-    rollen->addStretch();
-    auto *rollenFlaeche = new QScrollArea(leiste);
-    auto *rollenInnen = new QWidget(rollenFlaeche);
-    rollenInnen->setLayout(rollen);
-    rollenFlaeche->setWidget(rollenInnen);
-    rollenFlaeche->setWidgetResizable(true);
-    rollenFlaeche->setFrameShape(QFrame::NoFrame);
-    rollenFlaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rollenFlaeche->setFixedHeight(rollenInnen->sizeHint().height() + 14);
-    spalte->addWidget(rollenFlaeche);
+    rollenZeile->addLayout(rollen, 1);
+    spalte->addLayout(rollenZeile);
 
     auto *status = new QHBoxLayout;
     status->setSpacing(6);

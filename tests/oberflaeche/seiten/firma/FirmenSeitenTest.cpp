@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
         auto *einstellungen =
             new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
         u.zeige(einstellungen, 1280, 900);
-        auto *tabs = warteAuf<QTabWidget>(einstellungen, u"einstellungenTabs"_s);
+        auto *tabs = warteAuf<QStackedWidget>(einstellungen, u"einstellungenTabs"_s);
         ASSERT_EQ(tabs->count(), 4);
         for (int i = 0; i < tabs->count(); ++i) {
             einstellungen->zeigeTab(i);
