@@ -72,7 +72,7 @@ void EinstellungenSeite::baue()
         {u"Mein Profil"_s, u"person"_s, &einstellungstabs::meinProfil},
         {u"Firma"_s, u"business"_s, &einstellungstabs::firma},
         {u"Geschäft"_s, u"work"_s, &einstellungstabs::geschaeft},
-        {u"Buchhaltung & Handel"_s, u"account_balance"_s, &einstellungstabs::buchhaltungUndHandel},
+        {u"Buchhaltung && Handel"_s, u"account_balance"_s, &einstellungstabs::buchhaltungUndHandel},
     };
     auto *zeile = new QHBoxLayout;
     zeile->setSpacing(8);
