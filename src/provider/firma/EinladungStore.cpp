@@ -81,8 +81,19 @@ EinladungStore::EinladungStore(Anmeldung &anmeldung,
     , m_dokumente(dokumente)
     , m_uhr(uhr)
 {
-    connect(&m_anmeldung, &Anmeldung::nutzerGeaendert, this, &EinladungStore::neuLaden);
-    neuLaden();
+    connect(&m_anmeldung, &Anmeldung::nutzerGeaendert, this, [this] {
+        ++m_lauf;
+        m_veraltet = true;
+        m_laedt = false;
+        m_offene.clear();
+        emit geaendert();
+    });
+}
+
+void EinladungStore::anfordern()
+{
+    if (m_veraltet && !m_laedt)
+        neuLaden();
 }
 
 QFuture<bool> EinladungStore::nutzerRegistrieren(const CloudNutzer &nutzer)
@@ -247,6 +258,7 @@ QFuture<EinladungsAntwort> EinladungStore::ablehnen(const EinladungModel &einlad
 void EinladungStore::neuLaden()
 {
     const quint64 lauf = ++m_lauf;
+    m_veraltet = false;
     const auto nutzer = m_anmeldung.nutzer();
     const QString email = nutzer ? nutzer->email.value_or(QString()).toLower() : QString();
     if (email.isEmpty()) {

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] int badge() const { return int(m_offene.size()); }
     [[nodiscard]] bool laedt() const { return m_laedt; }
     void neuLaden();
+    // Reads the pending invitations when nobody has asked since the last sign-in; a sign-in
+    // itself asks the cloud for nothing, so the look-ups that decide rights come first.
+    void anfordern();
 
 signals:
     void geaendert();
@@ -52,5 +55,6 @@ private:
     Uhr &m_uhr;
     QList<EinladungModel> m_offene;
     bool m_laedt = false;
+    bool m_veraltet = true;
     quint64 m_lauf = 0;
 };

@@ -13,6 +13,7 @@ EinladungsNachbarn::EinladungsNachbarn(EinladungStore &einladungen, QObject *par
 
 QList<Einladung> EinladungsNachbarn::einladungen() const
 {
+    m_einladungen.anfordern();
     QList<Einladung> liste;
     for (const EinladungModel &e : m_einladungen.offene())
         liste.append({e.id,

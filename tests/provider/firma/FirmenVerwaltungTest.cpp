@@ -249,7 +249,10 @@ TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
     const QString uidB =
         cloudtest::warte(kollege->anmeldung().registrieren(u"kollege@x.de"_s, u"geheim123"_s)).uid;
     EinladungStore &einladungen = kollege->firma().einladungen();
-    cloudtest::warteBis([&] { return !einladungen.laedt() && einladungen.badge() == 1; });
+    cloudtest::warteBis([&] {
+        einladungen.anfordern();
+        return !einladungen.laedt() && einladungen.badge() == 1;
+    });
     const EinladungModel e = einladungen.offene().first();
     EXPECT_EQ(e.empfaengerEmail, u"kollege@x.de"_s);
     EXPECT_FALSE(e.empfaengerUid);
