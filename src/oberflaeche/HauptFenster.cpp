@@ -7,6 +7,8 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
+#include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
+#include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
@@ -137,6 +139,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     datenseiten::registriereSeiten(*m_router, kontext);
+    firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
+    einstellungsseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
     kundenseiten::registriereSeiten(*m_router,
                                     {kontext.kunden().liste(),
                                      kontext.firma().rechte(),

@@ -124,8 +124,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         m_pfade.dokumente,
         std::move(optionen.mitgliedschaftsQuelle),
     });
-    m_firma = std::make_unique<FirmaBereich>(
-        FirmaBereich::Dienste {m_pfade, *m_einstellungen, *m_uhr, anmeldung(), dokumente()});
+    m_firma = std::make_unique<FirmaBereich>(FirmaBereich::Dienste {
+        m_pfade, *m_einstellungen, *m_uhr, anmeldung(), dokumente(), funktionen()});
     m_projekte = std::make_unique<ProjekteBereich>(ProjekteBereich::Dienste {
         *m_einstellungen,
         *m_uhr,

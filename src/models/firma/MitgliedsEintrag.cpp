@@ -92,3 +92,43 @@ const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *)
     }();
     return s;
 }
+
+namespace firma {
+
+QString entferntStatus()
+{
+    return u"entfernt"_s;
+}
+
+const QSet<QString> &antragsFelder()
+{
+    static const QSet<QString> felder = {
+        u"vorname"_s,
+        u"nachname"_s,
+        u"geburtsdatum"_s,
+        u"geburtsort"_s,
+        u"strasse"_s,
+        u"plz"_s,
+        u"ort"_s,
+        u"land"_s,
+        u"telefonPrivat"_s,
+        u"steuerId"_s,
+        u"steuerklasse"_s,
+        u"konfession"_s,
+        u"svNummer"_s,
+        u"krankenkasse"_s,
+        u"krankenkasseZusatzProzent"_s,
+        u"behinderungsgradProzent"_s,
+        u"staatsangehoerigkeit"_s,
+        u"versicherungsstatusKv"_s,
+        u"iban"_s,
+        u"bic"_s,
+        u"kontoinhaber"_s,
+        u"anzahlKinderfreibetraege"_s,
+        u"kindergeldBerechtigt"_s,
+        u"bundesland"_s,
+    };
+    return felder;
+}
+
+} // namespace firma

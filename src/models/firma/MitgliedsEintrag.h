@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -91,3 +92,15 @@ struct MitgliedsEintrag
 };
 
 [[nodiscard]] const json::Schema<MitgliedsEintrag> &jsonSchema(const MitgliedsEintrag *);
+
+namespace firma {
+
+// The status a removed member's record keeps: neither invited nor active, and what a record
+// without a stored status reads as.
+[[nodiscard]] QString entferntStatus();
+// The master-data fields a member may ask to change about himself. Role, rights, address,
+// status, wage and the company's own staff fields are not among them, so an accepted request
+// can never widen what the member may do.
+[[nodiscard]] const QSet<QString> &antragsFelder();
+
+} // namespace firma

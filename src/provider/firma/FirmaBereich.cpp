@@ -1,9 +1,11 @@
 #include "provider/firma/FirmaBereich.h"
 
 #include "provider/firma/EigenerEintragStore.h"
+#include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaDatenbank.h"
 #include "provider/firma/FirmaMitgliederStore.h"
 #include "provider/firma/FirmaStore.h"
+#include "provider/firma/FirmenAdminStore.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/RechteStore.h"
@@ -19,6 +21,10 @@ FirmaBereich::FirmaBereich(const Dienste &dienste, QObject *parent)
     , m_firmenSlots(std::make_unique<FirmenSlots>(dienste.dokumente))
     , m_firma(std::make_unique<FirmaStore>(dienste.anmeldung, dienste.dokumente))
     , m_mitglieder(std::make_unique<FirmaMitgliederStore>(*m_firma, dienste.dokumente, dienste.uhr))
+    , m_einladungen(
+          std::make_unique<EinladungStore>(dienste.anmeldung, dienste.dokumente, dienste.uhr))
+    , m_admin(
+          std::make_unique<FirmenAdminStore>(dienste.dokumente, dienste.funktionen, *m_firmenSlots))
 {}
 
 FirmaBereich::~FirmaBereich() = default;

@@ -7,19 +7,22 @@
 class Anmeldung;
 class Dokumente;
 class EigenerEintragStore;
+class EinladungStore;
 class Einstellungen;
 class FirmaDatenbank;
 class FirmaMitgliederStore;
 class FirmaStore;
+class FirmenAdminStore;
 class FirmenDokumentStore;
 class FirmenSlots;
+class Funktionen;
 class RechteStore;
 class Uhr;
 struct Pfade;
 
 // The company area: the company database, the signed-in user's own member record, the company
-// document, the rights derived from both, the member slots and lists, and the membership that
-// names the company mirror.
+// document, the rights derived from both, the member slots and lists, the membership that
+// names the company mirror, invitations to shared records and the member administration.
 class FirmaBereich final : public QObject
 {
 public:
@@ -30,6 +33,7 @@ public:
         Uhr &uhr;
         Anmeldung &anmeldung;
         Dokumente &dokumente;
+        Funktionen &funktionen;
     };
 
     explicit FirmaBereich(const Dienste &dienste, QObject *parent = nullptr);
@@ -42,6 +46,8 @@ public:
     [[nodiscard]] FirmenSlots &firmenSlots() const { return *m_firmenSlots; }
     [[nodiscard]] FirmaStore &firma() const { return *m_firma; }
     [[nodiscard]] FirmaMitgliederStore &mitglieder() const { return *m_mitglieder; }
+    [[nodiscard]] EinladungStore &einladungen() const { return *m_einladungen; }
+    [[nodiscard]] FirmenAdminStore &admin() const { return *m_admin; }
 
 private:
     std::unique_ptr<FirmaDatenbank> m_datenbank;
@@ -51,4 +57,6 @@ private:
     std::unique_ptr<FirmenSlots> m_firmenSlots;
     std::unique_ptr<FirmaStore> m_firma;
     std::unique_ptr<FirmaMitgliederStore> m_mitglieder;
+    std::unique_ptr<EinladungStore> m_einladungen;
+    std::unique_ptr<FirmenAdminStore> m_admin;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/firma/EinladungModel.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -67,8 +69,6 @@ struct BereichsZahlen
 
     bool operator==(const BereichsZahlen &) const = default;
 };
-
-enum class EinladungTyp { projekt, kunde };
 
 // An invitation to a shared project or customer that waits for the user's answer.
 struct Einladung

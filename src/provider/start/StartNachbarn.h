@@ -35,7 +35,7 @@ signals:
 };
 
 // No neighbouring area is there yet: no tasks, nothing counted, nothing to answer.
-class KeineNachbarn final : public StartNachbarn
+class KeineNachbarn : public StartNachbarn
 {
 public:
     using StartNachbarn::StartNachbarn;

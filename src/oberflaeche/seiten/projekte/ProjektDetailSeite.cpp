@@ -10,6 +10,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -126,6 +127,19 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
         detailKnopf(u"btn_bearbeiten"_s, u"edit"_s, u"Projekt bearbeiten"_s, m_aktionen);
     for (auto *k : {ausgabe, cockpit, archiv, bearbeiten})
         al->addWidget(k);
+    if (m_dienste.einladungen) {
+        auto *teilen =
+            detailKnopf(u"btn_einladen"_s, u"person_add"_s, u"Kollegen einladen"_s, m_aktionen);
+        al->addWidget(teilen);
+        connect(teilen, &QToolButton::clicked, this, [this] {
+            if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id)) {
+                auto *dialog = new EinladenDialog(
+                    *m_dienste.einladungen, EinladungTyp::projekt, p->id, p->name, this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->open();
+            }
+        });
+    }
     fuegeAktionHinzu(m_aktionen);
     connect(ausgabe, &QToolButton::clicked, this, [this] {
         if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id))

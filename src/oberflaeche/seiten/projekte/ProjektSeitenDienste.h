@@ -9,6 +9,7 @@ class Geokodierung;
 class KachelSpeicher;
 class KundenDienst;
 class NutzerprofilNotifier;
+class EinladungStore;
 class ProjektListeNotifier;
 class ProjektOperationen;
 class RechteStore;
@@ -34,4 +35,6 @@ struct ProjektSeitenDienste
     AufgabenDienst *aufgaben = nullptr;
     // none: floors do not open on the drawing canvas
     ZeichenZustandRegister *zeichnungen = nullptr;
+    // sharing a project with a colleague; no button without it
+    EinladungStore *einladungen = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupService.h"
+#include "provider/firma/EinladungsNachbarn.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/meinprofil/MeinProfilStore.h"
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, QObject *parent)
     : QObject(parent)
-    , m_nachbarn(std::make_unique<KeineNachbarn>())
+    , m_nachbarn(std::make_unique<EinladungsNachbarn>(kontext.firma().einladungen()))
     , m_mahnPruefung(std::make_unique<KeineMahnPruefung>())
     , m_backup(std::make_unique<BackupService>(
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))

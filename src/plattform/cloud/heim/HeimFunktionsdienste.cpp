@@ -384,7 +384,8 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
     const QString passwort = erstesPasswort();
     const QString uid = m_konten.kontoAnlegen(email, passwort, anzeigeName, jetzt);
 
-    // A freed place keeps the staff data it had; the member fields are written anew.
+    // A freed place is written anew: nothing of the previous person's data passes to the next
+    // one. Only the note of removed addresses stays, so those people keep no rights.
     CloudMap eintrag = {
         {u"docId"_s, docId},
         {u"slotNr"_s, slotNr},
@@ -401,10 +402,11 @@ json::Json HeimFunktionsdienste::monteurAnlegen(const json::Json &argumente,
         {u"rechte"_s, CloudWert(*rechte)},
         {u"passwortGeaendert"_s, false},
     };
+    if (belegt && belegt->contains(u"letzteEntfernungen"_s))
+        eintrag.insert(u"letzteEntfernungen"_s, belegt->value(u"letzteEntfernungen"_s));
     QList<Schreibvorgang> vorgaenge;
-    vorgaenge.append({Schreibvorgang::Art::zusammenfuehren,
-                      sammlungen::mitgliedsEintraege + u'/' + docId,
-                      eintrag});
+    vorgaenge.append(
+        {Schreibvorgang::Art::ersetzen, sammlungen::mitgliedsEintraege + u'/' + docId, eintrag});
     vorgaenge.append({Schreibvorgang::Art::ersetzen,
                       sammlungen::emailZuSlot + u'/' + email,
                       {{u"email"_s, email},
@@ -755,13 +757,177 @@ json::Json HeimFunktionsdienste::personAktion(const json::Json &argumente,
     return {{"anzahlBelege", qint64(belege.size())}};
 }
 
+namespace {
+
+// What the account of a user leaves behind: his own records and their company copies go;
+// invoices stay for their retention period, marked; his forum posts stay without his name.
+const QStringList &kontoSammlungen()
+{
+    static const QStringList liste = {sammlungen::projekte,
+                                      sammlungen::projektMeta,
+                                      sammlungen::kunden,
+                                      sammlungen::angebote,
+                                      sammlungen::auftraege,
+                                      sammlungen::ausgangsLieferscheine,
+                                      sammlungen::reklamationen,
+                                      sammlungen::anfragen,
+                                      sammlungen::lieferantAngebote,
+                                      sammlungen::bestellungen,
+                                      sammlungen::retouren,
+                                      sammlungen::wartungsvertraege,
+                                      sammlungen::lieferanten,
+                                      sammlungen::appArtikel,
+                                      sammlungen::lagerArtikel,
+                                      sammlungen::belegAnhaenge};
+    return liste;
+}
+
+const QStringList &aufbewahrteSammlungen()
+{
+    static const QStringList liste = {sammlungen::rechnungen, sammlungen::eingangsRechnungen};
+    return liste;
+}
+
+} // namespace
+
 json::Json HeimFunktionsdienste::accountLoeschen(const json::Json &argumente,
                                                  const heim::Aufrufer &wer,
                                                  Zeitstempel jetzt)
 {
-    (void)argumente;
-    (void)jetzt;
-    if (wer.uid.isEmpty())
+    if (wer.uid.isEmpty() || wer.server)
         wirf(u"permission-denied", u"Nur angemeldete Nutzer löschen ihr Konto"_s);
-    wirf(u"failed-precondition", u"Kontolöschung ist noch nicht eingerichtet"_s);
+    const auto dry = argumente.find("dryRun");
+    const bool nurZaehlen = dry != argumente.end() && dry->is_boolean() && dry->get<bool>();
+    const auto &quelle = m_dokumente.regelQuelle();
+    const heim::Aufrufer server = heim::Aufrufer::alsServer();
+    // A company must not lose its owner by the back door: it is handed over or closed first.
+    if (!quelle.dokumenteMit(sammlungen::firmenLizenzen, u"eigentuemerUid"_s, wer.uid).isEmpty()
+        || (!wer.email.isEmpty()
+            && !quelle.dokumenteMit(sammlungen::firmenLizenzen, u"adminEmail"_s, wer.email)
+                    .isEmpty()))
+        wirf(u"failed-precondition",
+             u"Das Konto ist Inhaber einer Firma. Bitte die Firma zuerst übergeben oder "
+             "auflösen."_s);
+
+    const auto mitgliedschaft = quelle.dokument(sammlungen::nutzerFirmen + u'/' + wer.uid);
+    const QString firmaId =
+        mitgliedschaft ? mitgliedschaft->value(u"firmaId"_s).textOder() : QString();
+    const auto spiegelVon = [&firmaId](const QString &pfad) {
+        return firmaId.isEmpty() || firmaId.contains(u'/')
+            ? QString()
+            : sammlungen::firmen + u'/' + firmaId + u'/' + pfad;
+    };
+
+    QList<Schreibvorgang> vorgaenge;
+    qint64 geloescht = 0;
+    qint64 anonym = 0;
+    qint64 markiert = 0;
+    const auto loesche = [&](const QString &pfad) {
+        vorgaenge.append({Schreibvorgang::Art::loeschen, pfad, {}});
+        ++geloescht;
+    };
+    for (const QString &art : kontoSammlungen()) {
+        for (const Dokument &d : m_dokumente.abfragen(
+                 server,
+                 Abfrage::auf(art).wo(u"eigentuemerId"_s, Vergleich::gleich, wer.uid),
+                 jetzt)) {
+            for (const QString &oben : {d.pfad, spiegelVon(d.pfad)}) {
+                if (oben.isEmpty())
+                    continue;
+                for (const QString &unter : unterSammlungen(art))
+                    for (const Dokument &u :
+                         m_dokumente.abfragen(server, Abfrage::auf(oben + u'/' + unter), jetzt))
+                        vorgaenge.append({Schreibvorgang::Art::loeschen, u.pfad, {}});
+                if (oben == d.pfad || quelle.dokument(oben))
+                    loesche(oben);
+            }
+        }
+    }
+    for (const QString &art : aufbewahrteSammlungen()) {
+        for (const Dokument &d : m_dokumente.abfragen(
+                 server,
+                 Abfrage::auf(art).wo(u"eigentuemerId"_s, Vergleich::gleich, wer.uid),
+                 jetzt)) {
+            CloudMap daten = anonymisiert(d.daten, belegPersonenFelder());
+            daten.insert(u"dsgvoAufbewahrung"_s, true);
+            daten.insert(u"dsgvoMarkiertAm"_s, CloudWert::serverZeit());
+            vorgaenge.append({Schreibvorgang::Art::ersetzen, d.pfad, daten});
+            ++markiert;
+        }
+    }
+    for (const Dokument &d : m_dokumente.abfragen(
+             server,
+             Abfrage::auf(sammlungen::forum).wo(u"autorUid"_s, Vergleich::gleich, wer.uid),
+             jetzt)) {
+        CloudMap daten = d.daten;
+        daten.insert(u"autorUid"_s, QString());
+        daten.insert(u"autorName"_s, u"Gelöschter Nutzer"_s);
+        vorgaenge.append({Schreibvorgang::Art::ersetzen, d.pfad, daten});
+        ++anonym;
+    }
+    for (const Dokument &d :
+         m_dokumente.abfragen(server,
+                              Abfrage::auf(sammlungen::einladungen)
+                                  .wo(u"eingeladenVonUid"_s, Vergleich::gleich, wer.uid),
+                              jetzt))
+        loesche(d.pfad);
+    const QString nutzerPfad = sammlungen::nutzer + u'/' + wer.uid;
+    for (const Dokument &d : m_dokumente.abfragen(
+             server, Abfrage::auf(nutzerPfad + u'/' + sammlungen::nutzerDaten), jetzt))
+        loesche(d.pfad);
+    if (quelle.dokument(nutzerPfad))
+        loesche(nutzerPfad);
+    // A member leaves his company as a removal would make him leave it; the company keeps the
+    // staff data it must keep.
+    if (!wer.email.isEmpty()) {
+        for (const CloudMap &e :
+             quelle.dokumenteMit(sammlungen::mitgliedsEintraege, u"email"_s, wer.email)) {
+            const QString schluessel = e.value(u"lizenzSchluessel"_s).textOder();
+            const QString docId = schluessel + u'_'
+                + QString::number(qint64(e.value(u"slotNr"_s).zahl().value_or(0)));
+            if (schluessel.isEmpty()
+                || !heim::istDokumentPfad(sammlungen::mitgliedsEintraege + u'/' + docId))
+                continue;
+            CloudMap leer = e;
+            const CloudMap ersatz = {{u"email"_s, QString()},
+                                     {u"status"_s, u"entfernt"_s},
+                                     {u"aktiviertAm"_s, CloudWert()},
+                                     {u"eingeladenAm"_s, CloudWert()},
+                                     {u"vorname"_s, QString()},
+                                     {u"nachname"_s, QString()},
+                                     {u"rolle"_s, u"eigene"_s},
+                                     {u"rechte"_s, CloudMap()}};
+            for (auto it = ersatz.cbegin(); it != ersatz.cend(); ++it)
+                leer.insert(it.key(), it.value());
+            vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                              sammlungen::mitgliedsEintraege + u'/' + docId,
+                              leer});
+        }
+        if (quelle.dokument(sammlungen::emailZuSlot + u'/' + wer.email))
+            loesche(sammlungen::emailZuSlot + u'/' + wer.email);
+    }
+    if (!firmaId.isEmpty() && !firmaId.contains(u'/')) {
+        const QString mitglied =
+            sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + wer.uid;
+        if (quelle.dokument(mitglied))
+            loesche(mitglied);
+    }
+    if (mitgliedschaft)
+        loesche(sammlungen::nutzerFirmen + u'/' + wer.uid);
+
+    const json::Json zaehler = {
+        {"geloescht", geloescht}, {"anonymisiert", anonym}, {"markiert", markiert}};
+    if (nurZaehlen)
+        return {{"zaehler", zaehler}, {"dryRun", true}};
+    vorgaenge.append({Schreibvorgang::Art::ersetzen,
+                      sammlungen::dsgvoAudit + u'/' + ids::uuid(),
+                      {{u"zeitpunkt"_s, CloudWert::serverZeit()},
+                       {u"aktion"_s, u"accountLoeschen"_s},
+                       {u"aufruferUid"_s, wer.uid},
+                       {u"geloescht"_s, geloescht},
+                       {u"anonymisiert"_s, anonym},
+                       {u"markiert"_s, markiert}}});
+    m_dokumente.schreibe(server, vorgaenge, jetzt);
+    m_konten.kontoLoeschen(wer.uid);
+    return {{"zaehler", zaehler}};
 }

@@ -274,3 +274,9 @@ HeimKonten::passwortVerknuepfen(const QString &uid, const QString &email, const 
                      uid});
     return *nutzer(uid);
 }
+
+void HeimKonten::kontoLoeschen(const QString &uid)
+{
+    m_db.ausfuehren(u"DELETE FROM sitzungen WHERE uid = ?"_s, {uid});
+    m_db.ausfuehren(u"DELETE FROM konten WHERE uid = ?"_s, {uid});
+}

@@ -44,6 +44,8 @@ public:
                                        const QString &anzeigeName,
                                        Zeitstempel jetzt);
     [[nodiscard]] std::optional<QString> uidVon(const QString &email) const;
+    // Removes the account and every session of it; its address is free again afterwards.
+    void kontoLoeschen(const QString &uid);
     [[nodiscard]] std::optional<CloudNutzer> nutzer(const QString &uid) const;
     [[nodiscard]] Sitzung neueSitzungFuer(const QString &uid, Zeitstempel jetzt);
 

@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
+#include "models/firma/MitgliedsEintrag.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
@@ -677,9 +678,13 @@ Antwort mitgliedsEintrag(const RegelFall &fall, const RegelQuelle &quelle)
     const Aufrufer &wer = fall.wer;
     const QString schluessel = text(daten(fall), lizenzSchluessel);
     const bool eigener = !wer.email.isEmpty() && text(fall.vorher, u"email"_s) == wer.email;
+    // A removed member reads the record that notes his removal, so his client knows he holds
+    // no rights any more.
+    const bool entfernter =
+        !wer.email.isEmpty() && listeEnthaelt(fall.vorher, u"letzteEntfernungen"_s, wer.email);
     switch (fall.zugriff) {
     case Zugriff::lesen:
-        return wenn(!fall.vorher || eigener || istMitglied(schluessel, wer, quelle),
+        return wenn(!fall.vorher || eigener || entfernter || istMitglied(schluessel, wer, quelle),
                     u"Kein Mitglied der Firma"_s);
     case Zugriff::aendern: {
         const QSet<QString> geaendert = geaenderteFelder(fall);
@@ -695,7 +700,13 @@ Antwort mitgliedsEintrag(const RegelFall &fall, const RegelQuelle &quelle)
         const QString alt = text(fall.vorher, u"status"_s);
         const QString neu = text(fall.nachher, u"status"_s);
         const bool statusErlaubt = alt == neu || (alt == u"eingeladen"_s && neu == u"aktiv"_s);
-        return wenn(statusErlaubt
+        // A change request names master-data fields only; role and rights are never requested.
+        const CloudMap antrag = fall.nachher->value(u"stammdatenAenderungsAntrag"_s).map();
+        const bool antragErlaubt =
+            std::all_of(antrag.keyBegin(), antrag.keyEnd(), [](const auto &k) {
+                return firma::antragsFelder().contains(k);
+            });
+        return wenn(statusErlaubt && antragErlaubt
                         && nurFelder(geaendert,
                                      {u"status"_s,
                                       u"aktiviertAm"_s,

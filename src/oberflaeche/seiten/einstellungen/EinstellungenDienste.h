@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Audiorekorder;
+class DateiWahl;
+class FirmenDokumentStore;
+class Funktionen;
+class KontoBereich;
+class SyncRegister;
+class Uhr;
+class UrlOeffner;
+
+// What the settings page and its sections use.
+struct EinstellungenDienste
+{
+    KontoBereich &konto;
+    Funktionen &funktionen;
+    SyncRegister &syncs;
+    FirmenDokumentStore &firmenDokument;
+    Uhr &uhr;
+    UrlOeffner &urlOeffner;
+    DateiWahl &dateiWahl;
+    std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder;
+    // the user's documents folder
+    QString dokumentenOrdner;
+    // the installation's administrator addresses, lower case
+    QStringList adminAdressen;
+};

@@ -1,0 +1,42 @@
+#include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
+#include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
+#include "plattform/audio/Audiorekorder.h"
+#include "provider/AppKontext.h"
+#include "provider/firma/AdminAdressen.h"
+#include "provider/firma/FirmaBereich.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace einstellungsseiten {
+
+void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffner)
+{
+    auto dateiWahl = std::make_shared<DialogDateiWahl>();
+    AppKontext *k = &kontext;
+    UrlOeffner *oeffner = &urlOeffner;
+    router.registriere(u"EinstellungenSeite"_s, [k, oeffner, dateiWahl](const SeitenAufruf &a) {
+        QStringList admins;
+        for (const QString &adresse : firma::adminAdressen(k->einstellungen()))
+            admins.append(adresse.toLower());
+        const EinstellungenDienste dienste {
+            k->konto(),
+            k->funktionen(),
+            k->syncs(),
+            k->firma().firmenDokument(),
+            k->uhr(),
+            *oeffner,
+            *dateiWahl,
+            [k] { return k->neuerAudiorekorder(); },
+            k->pfade().dokumente,
+            admins,
+        };
+        return new EinstellungenSeite(dienste, a.router);
+    });
+}
+
+} // namespace einstellungsseiten

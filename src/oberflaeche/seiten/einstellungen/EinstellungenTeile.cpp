@@ -1,0 +1,82 @@
+#include "oberflaeche/seiten/einstellungen/EinstellungenTeile.h"
+
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FormularSektion.h"
+#include "oberflaeche/design/Symbol.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace einstellungsteile {
+
+FormularSektion *
+sektion(const QString &titel, const QString &symbolName, QRgb farbe, QWidget *eltern)
+{
+    return new FormularSektion(
+        titel, symbol::icon(symbolName, QColor::fromRgba(farbe), 20), farbe, {}, nullptr, eltern);
+}
+
+QWidget *feld(const QString &label,
+              const QString &hinweis,
+              const QString &text,
+              std::function<void(const QString &)> geaendert,
+              QWidget *eltern,
+              QLineEdit **eingabe)
+{
+    auto *box = new QWidget(eltern);
+    auto *spalte = new QVBoxLayout(box);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(4);
+    spalte->addWidget(design::text(label, TextStil::hinweis, box));
+    auto *e = new QLineEdit(box);
+    e->setPlaceholderText(hinweis);
+    e->setText(text);
+    e->setAccessibleName(label);
+    QObject::connect(e, &QLineEdit::textEdited, box, std::move(geaendert));
+    spalte->addWidget(e);
+    if (eingabe)
+        *eingabe = e;
+    return box;
+}
+
+QCheckBox *schalter(const QString &titel,
+                    const QString &untertitel,
+                    bool an,
+                    std::function<void(bool)> geaendert,
+                    QWidget *eltern)
+{
+    auto *box = new QCheckBox(titel, eltern);
+    box->setChecked(an);
+    box->setToolTip(untertitel);
+    box->setAccessibleDescription(untertitel);
+    QObject::connect(box, &QCheckBox::toggled, box, std::move(geaendert));
+    return box;
+}
+
+QWidget *tabFlaeche(QVBoxLayout **spalte, QWidget *eltern)
+{
+    auto *flaeche = new QWidget(eltern);
+    auto *s = new QVBoxLayout(flaeche);
+    s->setContentsMargins(0, 8, 0, 32);
+    s->setSpacing(16);
+    *spalte = s;
+    return flaeche;
+}
+
+QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int ersterAnteil)
+{
+    auto *zeile = new QWidget(eltern);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(12);
+    l->addWidget(links, ersterAnteil);
+    l->addWidget(rechts, 1);
+    return zeile;
+}
+
+} // namespace einstellungsteile

@@ -1,0 +1,439 @@
+#include "kern/Version.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FormularSektion.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/einstellungen/EinstellungenTabs.h"
+#include "oberflaeche/seiten/einstellungen/EinstellungenTeile.h"
+#include "oberflaeche/seiten/einstellungen/KontoSektion.h"
+#include "plattform/Uhr.h"
+#include "plattform/audio/Audiorekorder.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/einstellungen/EinstellungenStore.h"
+#include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int referenzSekunden = 5;
+constexpr int sekundeMs = 1000;
+
+// A row of exclusive choices; `gewaehlt` is the index shown selected, -1 for none.
+QWidget *segmente(const QStringList &namen,
+                  int gewaehlt,
+                  const QString &objektName,
+                  std::function<void(int)> gewaehltHat,
+                  QWidget *eltern)
+{
+    auto *zeile = new QWidget(eltern);
+    zeile->setObjectName(objektName);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    auto *gruppe = new QButtonGroup(zeile);
+    for (int i = 0; i < namen.size(); ++i) {
+        auto *k = i == gewaehlt ? design::primaerKnopf(namen[i], zeile)
+                                : design::konturKnopf(namen[i], zeile);
+        k->setCheckable(true);
+        k->setChecked(i == gewaehlt);
+        gruppe->addButton(k, i);
+        l->addWidget(k, 1);
+    }
+    QObject::connect(gruppe, &QButtonGroup::idClicked, zeile, std::move(gewaehltHat));
+    return zeile;
+}
+
+// The voice reference: recorded for five seconds into one file that each recording
+// overwrites; it reaches the profile when the page is saved.
+class StimmReferenz final : public QWidget
+{
+public:
+    StimmReferenz(const einstellungstabs::Kontext &k, QWidget *eltern)
+        : QWidget(eltern)
+        , m_store(k.store)
+        , m_uhr(k.dienste.uhr)
+        , m_datei(k.dienste.dokumentenOrdner + u"/stimm_snippet.m4a"_s)
+        , m_neuerRekorder(k.dienste.neuerRekorder)
+    {
+        setObjectName(u"stimmReferenz"_s);
+        m_spalte = new QVBoxLayout(this);
+        m_spalte->setContentsMargins(0, 0, 0, 0);
+        zeige();
+    }
+
+private:
+    void zeige()
+    {
+        while (QLayoutItem *alt = m_spalte->takeAt(0)) {
+            if (QWidget *w = alt->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete alt;
+        }
+        m_spalte->addWidget(
+            design::text(u"Die Aufnahme hilft der KI, Ihre Aussprache besser zu erkennen "
+                         "und Transkriptionen zu verbessern."_s,
+                         TextStil::klein,
+                         this));
+        const auto &pfad = m_store.formular().stimmSnippetPfad;
+        const bool vorhanden = pfad && QFileInfo::exists(*pfad);
+        if (vorhanden) {
+            auto *box =
+                new Karte({{}, u"check_circle"_s, Ton::erfolg, Karte::Grund::getoent}, this);
+            auto *zeile = new QHBoxLayout;
+            zeile->addWidget(
+                design::text(u"Referenzaufnahme vorhanden (5 s)"_s, TextStil::koerper, box), 1);
+            auto *weg = design::textKnopf(u"Löschen"_s, box);
+            design::setzeTon(weg, Ton::fehler);
+            connect(weg, &QPushButton::clicked, this, [this] {
+                m_store.aendere([](einstellungen::Formular &f) { f.stimmSnippetPfad.reset(); });
+                zeige();
+            });
+            zeile->addWidget(weg);
+            box->spalte()->addLayout(zeile);
+            m_spalte->addWidget(box);
+            auto *neu =
+                design::konturKnopf(u"Neu aufnehmen (5 s)"_s, this, u"fiber_manual_record"_s);
+            neu->setEnabled(!m_rekorder);
+            connect(neu, &QPushButton::clicked, this, [this] { aufnehmen(); });
+            m_spalte->addWidget(neu);
+        } else if (m_rekorder) {
+            auto *box = new Karte({{}, u"graphic_eq"_s, Ton::fehler, Karte::Grund::getoent}, this);
+            auto *zeile = new QHBoxLayout;
+            zeile->addWidget(
+                design::text(u"Aufnahme läuft … "_s + QString::number(m_sekunden) + u" / 5 s"_s,
+                             TextStil::koerper,
+                             box),
+                1);
+            auto *stopp = design::textKnopf(u"Stopp"_s, box);
+            design::setzeTon(stopp, Ton::fehler);
+            connect(stopp, &QPushButton::clicked, this, [this] { stoppen(); });
+            zeile->addWidget(stopp);
+            box->spalte()->addLayout(zeile);
+            m_spalte->addWidget(box);
+        } else {
+            auto *start = design::primaerKnopf(u"5-Sekunden-Aufnahme starten"_s, this, u"mic"_s);
+            start->setObjectName(u"stimmAufnahmeStarten"_s);
+            connect(start, &QPushButton::clicked, this, [this] { aufnehmen(); });
+            m_spalte->addWidget(start);
+        }
+    }
+
+    void aufnehmen()
+    {
+        if (m_rekorder || !m_neuerRekorder)
+            return;
+        auto rekorder = m_neuerRekorder();
+        if (!rekorder || !rekorder->hatBerechtigung()) {
+            Hinweisleiste::zeigeIn(
+                this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
+            return;
+        }
+        AufnahmeKonfiguration konfiguration;
+        konfiguration.bitrateBitProSekunde = 64'000;
+        konfiguration.abtastrateHz = 44'100;
+        konfiguration.kanaele = 2;
+        if (!rekorder->starte(konfiguration, m_datei))
+            return;
+        m_rekorder = std::move(rekorder);
+        connect(m_rekorder.get(),
+                &Audiorekorder::gestoppt,
+                this,
+                [this](const std::optional<QString> &pfad) {
+                    m_rekorder.release()->deleteLater();
+                    m_sekunden = 0;
+                    m_takt.reset();
+                    if (pfad)
+                        m_store.aendere(
+                            [&](einstellungen::Formular &f) { f.stimmSnippetPfad = pfad; });
+                    zeige();
+                });
+        m_sekunden = 0;
+        m_takt = m_uhr.periodisch(sekundeMs, [this] {
+            ++m_sekunden;
+            // stopped after this tick has returned: stopping ends the timer that calls here
+            if (m_sekunden >= referenzSekunden)
+                QMetaObject::invokeMethod(
+                    this, [this] { stoppen(); }, Qt::QueuedConnection);
+            else
+                zeige();
+        });
+        zeige();
+    }
+
+    void stoppen()
+    {
+        m_takt.reset();
+        if (m_rekorder)
+            m_rekorder->stoppe();
+    }
+
+    EinstellungenStore &m_store;
+    Uhr &m_uhr;
+    QString m_datei;
+    std::function<std::unique_ptr<Audiorekorder>()> m_neuerRekorder;
+    std::unique_ptr<Audiorekorder> m_rekorder;
+    std::unique_ptr<Wecker> m_takt;
+    int m_sekunden = 0;
+    QVBoxLayout *m_spalte;
+};
+
+QString methodenText(BerechnungsMethode m)
+{
+    switch (m) {
+    case BerechnungsMethode::ueberschlag:
+        return u"Nur Direktlicht — schnell, aber ohne Reflexionen."_s;
+    case BerechnungsMethode::radiosity:
+        return u"Berücksichtigt Reflexionen an Wänden, Decke und Boden. Genauer, aber langsamer bei großen Gebäuden."_s;
+    case BerechnungsMethode::raytracing:
+        return u"⚠ Experimentell — noch nicht ausgereift!\nMonte-Carlo-Raytracing mit 50.000 "
+               u"Strahlen und 5 "
+               "Reflexionen. Höchste Genauigkeit, aber deutlich längere Rechenzeit."_s;
+    }
+    return {};
+}
+
+QString qualitaetsText(DreiDQualitaet q)
+{
+    switch (q) {
+    case DreiDQualitaet::schnell:
+        return u"Schnell: keine Möbel-Schattendetails (AO aus). Empfohlen für Tablet/Smartphone."_s;
+    case DreiDQualitaet::normal:
+        return u"Normal: empfohlen — Möbel-AO + Eck-Lambert aktiv."_s;
+    case DreiDQualitaet::hoch:
+        return u"Hoch: 32 AO-Samples (statt 16) + 0.15 m Lightmap-Patches (statt 0.30 m) für "
+               u"weichere Schatten "
+               "und schärfere Lichtkegel. Etwa 3–4× langsamer pro Frame — Desktop empfohlen."_s;
+    }
+    return {};
+}
+
+// The three preferences stored at once: appearance, calculation method, 3D quality. Redrawn
+// from the profile whenever it changes.
+class AppPraeferenzen final : public QWidget
+{
+public:
+    AppPraeferenzen(NutzerprofilNotifier &profil, Router *router, bool licht, QWidget *eltern)
+        : QWidget(eltern)
+        , m_profil(profil)
+        , m_router(router)
+        , m_licht(licht)
+    {
+        m_spalte = new QVBoxLayout(this);
+        m_spalte->setContentsMargins(0, 0, 0, 0);
+        m_spalte->setSpacing(8);
+        connect(&m_profil, &NutzerprofilNotifier::geaendert, this, [this] { zeige(); });
+        zeige();
+    }
+
+private:
+    void zeige()
+    {
+        while (QLayoutItem *alt = m_spalte->takeAt(0)) {
+            if (QWidget *w = alt->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete alt;
+        }
+        const auto &p = m_profil.profil();
+        NutzerprofilNotifier *profil = &m_profil;
+        if (!m_licht) {
+            const ThemeMode modus = p ? p->themeMode : ThemeMode::dark;
+            m_spalte->addWidget(design::text(u"Erscheinungsbild"_s, TextStil::hinweis, this));
+            m_spalte->addWidget(segmente(
+                {u"System"_s, u"Hell"_s, u"Dunkel"_s},
+                int(modus),
+                u"themaWahl"_s,
+                [profil](int i) { profil->themeModeAendern(ThemeMode(i)); },
+                this));
+            auto *einfuehrung =
+                design::konturKnopf(u"Einführung erneut anzeigen"_s, this, u"replay"_s);
+            QPointer<Router> router = m_router;
+            connect(einfuehrung, &QPushButton::clicked, this, [profil, router] {
+                profil->onboardingZuruecksetzen();
+                if (router)
+                    router->gehe(u"/onboarding"_s);
+            });
+            m_spalte->addWidget(einfuehrung);
+            return;
+        }
+        const BerechnungsMethode methode =
+            p ? p->berechnungsMethode : BerechnungsMethode::radiosity;
+        const DreiDQualitaet qualitaet = p ? p->dreiDQualitaet : DreiDQualitaet::normal;
+        m_spalte->addWidget(design::text(u"Berechnungsmethode"_s, TextStil::hinweis, this));
+        const int methodenIndex = methode == BerechnungsMethode::radiosity ? 0
+            : methode == BerechnungsMethode::raytracing                    ? 1
+                                                                           : -1;
+        m_spalte->addWidget(segmente(
+            {u"Radiosity"_s, u"Raytracing"_s},
+            methodenIndex,
+            u"methodeWahl"_s,
+            [profil](int i) {
+                profil->berechnungsMethodeSetzen(i == 0 ? BerechnungsMethode::radiosity
+                                                        : BerechnungsMethode::raytracing);
+            },
+            this));
+        auto *methodeText = design::text(methodenText(methode), TextStil::klein, this);
+        if (methode == BerechnungsMethode::raytracing)
+            design::setzeTon(methodeText, Ton::akzent);
+        m_spalte->addWidget(methodeText);
+        m_spalte->addWidget(design::text(u"3D-Render-Qualität"_s, TextStil::hinweis, this));
+        m_spalte->addWidget(segmente(
+            {u"Schnell"_s, u"Normal"_s, u"Hoch"_s},
+            int(qualitaet),
+            u"qualitaetWahl"_s,
+            [profil](int i) { profil->dreiDQualitaetSetzen(DreiDQualitaet(i)); },
+            this));
+        m_spalte->addWidget(design::text(qualitaetsText(qualitaet), TextStil::klein, this));
+    }
+
+    NutzerprofilNotifier &m_profil;
+    QPointer<Router> m_router;
+    bool m_licht;
+    QVBoxLayout *m_spalte;
+};
+
+QWidget *benachrichtigungen(BenachrichtigungEinstellungenNotifier &notifier, QWidget *eltern)
+{
+    auto *sektion = einstellungsteile::sektion(
+        u"Benachrichtigungen"_s, u"notifications"_s, farbe::warnung, eltern);
+    sektion->setObjectName(u"benachrichtigungen"_s);
+    struct Zeile
+    {
+        const char16_t *label;
+        bool BenachrichtigungEinstellungen::*feld;
+        bool trennerDanach;
+    };
+    const Zeile zeilen[] = {
+        {u"Neue Chat-Nachricht", &BenachrichtigungEinstellungen::neueChatNachricht, false},
+        {u"Kontaktanfrage erhalten", &BenachrichtigungEinstellungen::kontaktAnfrage, false},
+        {u"Kontaktanfrage angenommen", &BenachrichtigungEinstellungen::kontaktAngenommen, true},
+        {u"Forum: @Erwähnung", &BenachrichtigungEinstellungen::forumErwaehnung, false},
+        {u"Forum: Antwort auf eigenen Beitrag",
+         &BenachrichtigungEinstellungen::forumAntwortAufEigene,
+         true},
+        {u"Kunden-Geburtstage", &BenachrichtigungEinstellungen::kundenGeburtstag, false},
+        {u"Todo-Erinnerungen", &BenachrichtigungEinstellungen::todoErinnerung, true},
+    };
+    BenachrichtigungEinstellungenNotifier *n = &notifier;
+    QList<std::pair<QCheckBox *, bool BenachrichtigungEinstellungen::*>> boxen;
+    for (const Zeile &z : zeilen) {
+        auto *box = einstellungsteile::schalter(
+            QString::fromUtf16(z.label),
+            {},
+            notifier.angezeigt().*z.feld,
+            [n, feld = z.feld](bool an) {
+                BenachrichtigungEinstellungen e = n->angezeigt();
+                e.*feld = an;
+                n->speichern(e);
+            },
+            sektion);
+        boxen.append({box, z.feld});
+        sektion->fuegeHinzu(box);
+        if (z.trennerDanach)
+            sektion->fuegeHinzu(design::trenner(sektion));
+    }
+    auto *admin = new QWidget(sektion);
+    auto *l = new QHBoxLayout(admin);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(design::symbolBild(u"campaign"_s, Ton::primaer, 18, admin));
+    l->addWidget(design::text(u"Admin-Mitteilungen"_s, TextStil::koerper, admin), 1);
+    auto *immer = design::text(u"Immer aktiv"_s, TextStil::klein, admin);
+    design::setzeTon(immer, Ton::erfolg);
+    l->addWidget(immer);
+    sektion->fuegeHinzu(admin);
+    QObject::connect(n, &BenachrichtigungEinstellungenNotifier::geaendert, sektion, [n, boxen] {
+        for (const auto &[box, feld] : boxen) {
+            const QSignalBlocker still(box);
+            box->setChecked(n->angezeigt().*feld);
+        }
+    });
+    return sektion;
+}
+
+} // namespace
+
+namespace einstellungstabs {
+
+QWidget *meinProfil(const Kontext &k, QWidget *eltern)
+{
+    QVBoxLayout *spalte = nullptr;
+    QWidget *flaeche = einstellungsteile::tabFlaeche(&spalte, eltern);
+    QWidget *innen = spalte->parentWidget();
+    NutzerprofilNotifier &profil = k.dienste.konto.nutzerprofil();
+
+    auto *sprache =
+        einstellungsteile::sektion(u"Spracherkennung"_s, u"mic"_s, farbe::primaer, innen);
+    sprache->fuegeHinzu(new StimmReferenz(k, sprache));
+    spalte->addWidget(sprache);
+
+    auto *app =
+        einstellungsteile::sektion(u"App-Einstellungen"_s, u"tune"_s, farbe::primaer, innen);
+    app->fuegeHinzu(new AppPraeferenzen(profil, k.router, false, app));
+    spalte->addWidget(app);
+
+    auto *licht =
+        einstellungsteile::sektion(u"Lichtberechnung"_s, u"calculate"_s, farbe::warnung, innen);
+    licht->fuegeHinzu(new AppPraeferenzen(profil, k.router, true, licht));
+    spalte->addWidget(licht);
+
+    spalte->addWidget(benachrichtigungen(k.dienste.konto.benachrichtigungen(), innen));
+    spalte->addWidget(new KontoSektion(k.dienste, k.router, innen));
+
+    auto *ueber = einstellungsteile::sektion(
+        u"Über die App"_s, u"info_outline"_s, farbe::textSekundaerAufDunkel, innen);
+    const QString email =
+        k.dienste.konto.anmeldeZustand().nutzerEmail().value_or(QString()).toLower();
+    QPointer<Router> router = k.router;
+    if (!email.isEmpty() && k.dienste.adminAdressen.contains(email)) {
+        auto *debug = new ListenZeile({u"bug_report"_s,
+                                       u"Debug-Logging"_s,
+                                       u"Lightmap · Radiosity · Plumbing · Schattenwurf"_s,
+                                       Ton::primaer},
+                                      ueber);
+        QObject::connect(debug, &ListenZeile::geklickt, ueber, [router] {
+            if (router)
+                router->push(u"/einstellungen/debug"_s);
+        });
+        ueber->fuegeHinzu(debug);
+    }
+    auto *moebel = new ListenZeile(
+        {u"chair"_s,
+         u"Möbel-Bibliothek erweitern"_s,
+         u"3D-Möbel-Bundle einreichen — wird geprüft und ins globale Verzeichnis aufgenommen"_s,
+         Ton::primaer},
+        ueber);
+    QObject::connect(moebel, &ListenZeile::geklickt, ueber, [router] {
+        if (router)
+            router->push(u"/moebel-einreichen"_s);
+    });
+    ueber->fuegeHinzu(moebel);
+    auto *version = new ListenZeile(
+        {u"new_releases"_s, u"App-Version"_s, QString::fromLatin1(quorvaneVersion), Ton::neutral},
+        ueber);
+    version->setObjectName(u"appVersion"_s);
+    ueber->fuegeHinzu(version);
+    spalte->addWidget(ueber);
+    spalte->addStretch();
+    return flaeche;
+}
+
+} // namespace einstellungstabs

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kern/json/Json.h"
+
+#include <QList>
+#include <QString>
+
+class NutzerprofilNotifier;
+
+// The percentage surcharges of the profile (`zuschlaege`): each change replaces the whole list
+// and stores the profile.
+namespace zuschlaege {
+
+enum class Basis { alleStunden, alleMaterial, gesamtsumme };
+
+struct Zuschlag
+{
+    QString id;
+    QString bezeichnung;
+    double prozentsatz = 0;
+    Basis basis = Basis::alleStunden;
+    bool aktiv = true;
+
+    bool operator==(const Zuschlag &) const = default;
+};
+
+[[nodiscard]] Zuschlag aus(const json::Json &j);
+[[nodiscard]] json::Json alsJson(const Zuschlag &z);
+[[nodiscard]] QList<Zuschlag> liste(const NutzerprofilNotifier &profil);
+// "+25% auf alle Stunden", "-10% auf Gesamtsumme"
+[[nodiscard]] QString anzeigeKurz(const Zuschlag &z);
+[[nodiscard]] QString basisLabel(Basis basis);
+// "12,5" for 12.5, "25" for 25
+[[nodiscard]] QString prozentText(double wert);
+[[nodiscard]] QList<Zuschlag> standard();
+
+// Each stores the profile with the new list; nothing happens without a loaded profile.
+void speichern(NutzerprofilNotifier &profil, const QList<Zuschlag> &neu);
+void standardEinfuegen(NutzerprofilNotifier &profil);
+void umschalten(NutzerprofilNotifier &profil, const QString &id);
+void loeschen(NutzerprofilNotifier &profil, const QString &id);
+// A new one (empty id) goes to the end; an existing one keeps its place and active flag.
+void sichern(NutzerprofilNotifier &profil, Zuschlag zuschlag);
+
+} // namespace zuschlaege

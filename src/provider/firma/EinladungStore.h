@@ -1,0 +1,60 @@
+#pragma once
+
+#include "models/firma/EinladungModel.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class Anmeldung;
+class Dokumente;
+class Uhr;
+struct CloudNutzer;
+
+// Sharing one project or customer with a colleague by invitation: invite, accept, decline, and
+// the pending invitations addressed to the signed-in user. Every operation answers nothing on
+// success or the German text of its failure; the cloud decides whether an acceptance may open
+// the record, never this client alone.
+class EinladungStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Antwort = std::optional<QString>;
+
+    EinladungStore(Anmeldung &anmeldung, Dokumente &dokumente, Uhr &uhr, QObject *parent = nullptr);
+
+    [[nodiscard]] QFuture<Antwort> einladen(const QString &email,
+                                            const QString &ressourceId,
+                                            const QString &ressourceName,
+                                            EinladungTyp typ,
+                                            ZugriffsLevel level);
+    [[nodiscard]] QFuture<Antwort> annehmen(const EinladungModel &einladung);
+    [[nodiscard]] QFuture<Antwort> ablehnen(const EinladungModel &einladung);
+
+    // Pending invitations to the signed-in user's address; empty while loading and on failure.
+    [[nodiscard]] const QList<EinladungModel> &offene() const { return m_offene; }
+    [[nodiscard]] int badge() const { return int(m_offene.size()); }
+    [[nodiscard]] bool laedt() const { return m_laedt; }
+    void neuLaden();
+    // Reads the pending invitations when nobody has asked since the last sign-in; a sign-in
+    // itself asks the cloud for nothing, so the look-ups that decide rights come first.
+    void anfordern();
+
+signals:
+    void geaendert();
+
+private:
+    [[nodiscard]] QFuture<bool> nutzerRegistrieren(const CloudNutzer &nutzer);
+
+    Anmeldung &m_anmeldung;
+    Dokumente &m_dokumente;
+    Uhr &m_uhr;
+    QList<EinladungModel> m_offene;
+    bool m_laedt = false;
+    bool m_veraltet = true;
+    quint64 m_lauf = 0;
+};

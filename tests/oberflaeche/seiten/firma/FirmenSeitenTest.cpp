@@ -1,0 +1,197 @@
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
+#include "oberflaeche/seiten/einstellungen/KontoSektion.h"
+#include "oberflaeche/seiten/firma/FirmenAdminSeite.h"
+#include "oberflaeche/seiten/firma/RechteDialog.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/FirmenSlots.h"
+#include "provider/firma/FirmenSlotsStore.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KeineDateiWahl final : public DateiWahl
+{
+public:
+    void ordner(QWidget *, const QString &, Antwort) override {}
+    void oeffnen(QWidget *, const QString &, const QString &, Antwort) override {}
+    void speichern(QWidget *, const QString &, const QString &, Antwort) override {}
+};
+
+KeineDateiWahl keineWahl;
+
+// The owner of a craft business with two invited members, signed in on the page's context.
+cloudtest::Firma firmaMitMitgliedern(AppKontext &k)
+{
+    cloudtest::warte(k.konto().auth().registrieren(u"inhaber@lichtbau.de"_s, u"geheim123"_s));
+    const auto firma = cloudtest::firmaAnlegen(k.funktionen(), "Lichtbau", "handwerksbetrieb");
+    cloudtest::monteurEinladen(k.funktionen(), firma.lizenzSchluessel, "max@lichtbau.de");
+    cloudtest::monteurEinladen(
+        k.funktionen(),
+        firma.lizenzSchluessel,
+        "vera@lichtbau.de",
+        {{"slotNr", 3}, {"vorname", "Vera"}, {"nachname", "Kauf"}, {"rolle", "verkaeufer"}});
+    k.firma().firmenDokument().neuLaden();
+    cloudtest::warteBis([&] { return k.firma().firmenDokument().dokument().has_value(); });
+    return firma;
+}
+
+FirmenSeitenDienste firmenDienste(AppKontext &k, UrlOeffner &oeffner)
+{
+    AppKontext *kp = &k;
+    return {k.firma(), k.dokumente(), keineWahl, oeffner, k.uhr(), [kp] {
+                return kp->anmeldung().nutzer()
+                    ? kp->anmeldung().nutzer()->email.value_or(QString())
+                    : QString();
+            }};
+}
+
+EinstellungenDienste einstellungsDienste(AppKontext &k, UrlOeffner &oeffner)
+{
+    AppKontext *kp = &k;
+    return {k.konto(),
+            k.funktionen(),
+            k.syncs(),
+            k.firma().firmenDokument(),
+            k.uhr(),
+            oeffner,
+            keineWahl,
+            [kp] { return kp->neuerAudiorekorder(); },
+            k.pfade().dokumente,
+            {}};
+}
+
+template <typename T> T *warteAuf(QWidget *in, const QString &name)
+{
+    T *w = nullptr;
+    cloudtest::warteBis([&] { return (w = in->findChild<T *>(name)) != nullptr; });
+    return w;
+}
+
+} // namespace
+
+TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
+{
+    SeitenUmgebung u;
+    firmaMitMitgliedern(*u.kontext);
+    for (const bool dunkel : {true, false}) {
+        const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
+        AppDesign::anwenden(*qApp, thema);
+        const QString art = dunkel ? u"dunkel"_s : u"hell"_s;
+        auto *admin = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+        u.zeige(admin, 1280, 900);
+        warteAuf<QWidget>(admin, u"mitglied_3"_s);
+        u.foto(u"firmenverwaltung_"_s + art);
+        EXPECT_FALSE(admin->findChild<QWidget *>(u"firmenAdminNurInhaber"_s));
+        u.stapel->removeWidget(admin);
+        delete admin;
+
+        auto *einstellungen =
+            new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
+        u.zeige(einstellungen, 1280, 900);
+        auto *tabs = warteAuf<QStackedWidget>(einstellungen, u"einstellungenTabs"_s);
+        ASSERT_EQ(tabs->count(), 4);
+        for (int i = 0; i < tabs->count(); ++i) {
+            einstellungen->zeigeTab(i);
+            QApplication::processEvents();
+            u.foto(u"einstellungen_%1_%2"_s.arg(i).arg(art));
+        }
+        u.stapel->removeWidget(einstellungen);
+        delete einstellungen;
+    }
+}
+
+// The owner's page: the next member number skips the taken ones; the rights dialog writes a
+// ticked right at once.
+TEST(FirmenAdminSeite, RechteWerdenSofortGeschrieben)
+{
+    SeitenUmgebung u;
+    const auto firma = firmaMitMitgliedern(*u.kontext);
+    FirmenSlotsStore &liste = u.kontext->firma().firmenSlots().fuer(firma.lizenzSchluessel);
+    cloudtest::warteBis([&] { return liste.geladen() && liste.liste().size() == 2; });
+    const MitgliedsEintrag max = liste.liste().first();
+    RechteDialog dialog(max, liste, u.kontext->firma().admin());
+    dialog.show();
+    auto *box = dialog.findChild<QCheckBox *>(u"recht_lager_loeschen"_s);
+    ASSERT_TRUE(box);
+    const bool vorher = box->isChecked();
+    box->click();
+    const QString pfad = u"mitgliedsEintraege/"_s + max.id;
+    cloudtest::warteBis([&] {
+        const Dokument d = cloudtest::warte(u.kontext->dokumente().lies(pfad));
+        return d.daten.value(u"rechte"_s).map().value(u"lager"_s).map().value(u"loeschen"_s).flag()
+            == std::optional<bool>(!vorher);
+    });
+    // the dialog shows the stored state once the list is read again
+    cloudtest::warteBis([&] {
+        auto *neu = dialog.findChild<QCheckBox *>(u"recht_lager_loeschen"_s);
+        return neu && neu->isChecked() == !vorher;
+    });
+    EXPECT_FALSE(dialog.findChild<QCheckBox *>(u"recht_rechnungen_loeschen"_s))
+        << "Rechnungen werden nicht gelöscht: ein Schloss statt eines Kästchens";
+}
+
+// Typing one character and deleting it again counts as a change: leaving asks first.
+TEST(EinstellungenSeite, VerwerfenFrageNachTippenUndLoeschen)
+{
+    SeitenUmgebung u;
+    auto *seite =
+        new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(seite, 1280, 900);
+    seite->zeigeTab(1);
+    QApplication::processEvents();
+    QLineEdit *firmenname = nullptr;
+    for (auto *e : seite->findChildren<QLineEdit *>())
+        if (e->accessibleName() == u"Firmenname"_s)
+            firmenname = e;
+    ASSERT_TRUE(firmenname);
+    firmenname->setFocus();
+    QTest::keyClick(firmenname, Qt::Key_X);
+    QTest::keyClick(firmenname, Qt::Key_Backspace);
+    EXPECT_EQ(firmenname->text(), QString());
+    seite->pruefeAbbrechen();
+    auto *frage = warteAuf<QMessageBox>(seite, u"verwerfenFrage"_s);
+    EXPECT_EQ(frage->text(), u"Nicht gespeicherte Änderungen gehen verloren."_s);
+    frage->close();
+    u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+// "LÖSCHEN", with blanks around it and only in capitals, enables the deletion.
+TEST(KontoSektion, LoeschenErstNachDemWort)
+{
+    struct Fall
+    {
+        const char16_t *eingabe;
+        bool frei;
+    };
+    const Fall faelle[] = {
+        {u"", false}, {u"löschen", false}, {u"LOESCHEN", false}, {u"  LÖSCHEN ", true}};
+    KontoLoeschenWarnung warnung(u"a@b.de"_s);
+    auto *feld = warnung.findChild<QLineEdit *>(u"loeschenBestaetigung"_s);
+    auto *knopf = warnung.findChild<QPushButton *>(u"loeschenEndgueltig"_s);
+    ASSERT_TRUE(feld && knopf);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.eingabe).toStdString());
+        feld->setText(QString::fromUtf16(f.eingabe));
+        EXPECT_EQ(knopf->isEnabled(), f.frei);
+    }
+}
