@@ -5,6 +5,7 @@
 #include "models/kunden/AnsprechpartnerModel.h"
 #include "models/kunden/KundeModel.h"
 #include "models/kunden/KundenEnums.h"
+#include "plattform/SystemUhr.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/bereich/BereichsStore.h"
@@ -151,7 +152,7 @@ void BM_KundenPullUndSpeichern(benchmark::State &state)
         QList<QVariantList> zeilen;
         zeilen.reserve(wolke.size());
         for (const auto &j : wolke)
-            zeilen << codec.zeile(codec.ausCloud(j));
+            zeilen << codec.zeile(codec.ausJson(j));
         db->stapel(bereich::upsertSql(kundendb::kundenTabelle()), zeilen);
     }
 }
@@ -171,6 +172,7 @@ BENCHMARK(BM_KundenCsvExport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    lokaleZeitzoneFesthalten();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 #include "oberflaeche/FehlerHaken.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/QuorvaneAnwendung.h"
+#include "plattform/SystemUhr.h"
 #include "provider/AppKontext.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    lokaleZeitzoneFesthalten();
     // The toolkit's error hook and the hook of background work both live in these objects:
     // the application's `notify` and `hintergrund::lauf`.
     QuorvaneAnwendung anwendung(argc, argv);

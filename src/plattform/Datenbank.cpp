@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,87 @@ QVariantMap zeile(const QSqlQuery &q)
         m.insert(r.fieldName(i), q.value(i));
     return m;
 }
+
+void binde(sqlite3_stmt *anweisung, int stelle, const QVariant &wert)
+{
+    int ergebnis = SQLITE_OK;
+    switch (wert.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        ergebnis = sqlite3_bind_null(anweisung, stelle);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        ergebnis = sqlite3_bind_int64(anweisung, stelle, wert.toLongLong());
+        break;
+    case QMetaType::Double:
+        ergebnis = sqlite3_bind_double(anweisung, stelle, wert.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = wert.toByteArray();
+        ergebnis = sqlite3_bind_blob64(
+            anweisung, stelle, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        // As the driver binds it: a null text and an invalid date are NULL.
+        if (wert.isNull() || (wert.typeId() == QMetaType::QString && wert.toString().isNull())
+            || (wert.typeId() == QMetaType::QDateTime && !wert.toDateTime().isValid())) {
+            ergebnis = sqlite3_bind_null(anweisung, stelle);
+            break;
+        }
+        const QByteArray utf8 = wert.toString().toUtf8();
+        ergebnis = sqlite3_bind_text64(anweisung,
+                                       stelle,
+                                       utf8.constData(),
+                                       sqlite3_uint64(utf8.size()),
+                                       SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
+    }
+    if (ergebnis != SQLITE_OK)
+        throw Fehler(u"SQL-Fehler: Wert %1 konnte nicht gebunden werden"_s.arg(stelle));
+}
+
+// A statement on the engine itself, for large reads and writes: the driver would convert every
+// text twice and keep a copy of each row.
+struct RoheAnweisung
+{
+    sqlite3 *verbindung = nullptr;
+    sqlite3_stmt *roh = nullptr;
+
+    RoheAnweisung(const QSqlDatabase &db, const QString &sql)
+    {
+        const QVariant griff = db.driver()->handle();
+        if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
+            throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
+        verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(verbindung, text.constData(), int(text.size()), &roh, nullptr)
+            != SQLITE_OK)
+            wirfRoh();
+    }
+    ~RoheAnweisung() { sqlite3_finalize(roh); }
+    RoheAnweisung(const RoheAnweisung &) = delete;
+    RoheAnweisung &operator=(const RoheAnweisung &) = delete;
+
+    // true while there is a row to read
+    bool schritt() const
+    {
+        const int ergebnis = sqlite3_step(roh);
+        if (ergebnis == SQLITE_ROW)
+            return true;
+        if (ergebnis != SQLITE_DONE)
+            wirfRoh();
+        return false;
+    }
+
+    [[noreturn]] void wirfRoh() const
+    {
+        throw Fehler(u"SQL-Fehler: "_s + QString::fromUtf8(sqlite3_errmsg(verbindung)));
+    }
+};
 
 bool gueltigerName(const QString &name)
 {
@@ -152,6 +236,66 @@ QList<QVariantMap> Datenbank::abfrage(const QString &sql, const QVariantList &we
     return zeilen;
 }
 
+ZeilenSicht::Art ZeilenSicht::art(int spalte) const
+{
+    switch (sqlite3_column_type(m_anweisung, spalte)) {
+    case SQLITE_NULL:
+        return Art::leer;
+    case SQLITE_INTEGER:
+        return Art::ganz;
+    case SQLITE_FLOAT:
+        return Art::zahl;
+    default:
+        return Art::text;
+    }
+}
+
+qint64 ZeilenSicht::ganz(int spalte) const
+{
+    return sqlite3_column_int64(m_anweisung, spalte);
+}
+
+double ZeilenSicht::zahl(int spalte) const
+{
+    return sqlite3_column_double(m_anweisung, spalte);
+}
+
+std::string_view ZeilenSicht::text(int spalte) const
+{
+    const auto *zeichen = reinterpret_cast<const char *>(sqlite3_column_text(m_anweisung, spalte));
+    if (!zeichen)
+        return {};
+    return {zeichen, static_cast<std::size_t>(sqlite3_column_bytes(m_anweisung, spalte))};
+}
+
+QVariant ZeilenSicht::wert(int spalte) const
+{
+    switch (art(spalte)) {
+    case Art::leer:
+        return {};
+    case Art::ganz:
+        return ganz(spalte);
+    case Art::zahl:
+        return zahl(spalte);
+    case Art::text:
+        break;
+    }
+    const std::string_view t = text(spalte);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+void Datenbank::durchlaufe(const QString &sql,
+                           const QVariantList &werte,
+                           const std::function<void(const ZeilenSicht &)> &zeile) const
+{
+    const RoheAnweisung anweisung(m_db, sql);
+    for (int i = 0; i < werte.size(); ++i)
+        binde(anweisung.roh, i + 1, werte[i]);
+    const ZeilenSicht sicht(anweisung.roh, sqlite3_column_count(anweisung.roh));
+    while (anweisung.schritt())
+        zeile(sicht);
+}
+
 std::optional<QVariantMap> Datenbank::eine(const QString &sql, const QVariantList &werte) const
 {
     QSqlQuery q = bereite(m_db, sql, werte);
@@ -165,14 +309,12 @@ std::optional<QVariantMap> Datenbank::eine(const QString &sql, const QVariantLis
 void Datenbank::stapel(const QString &sql, const QList<QVariantList> &zeilen)
 {
     transaktion([&] {
-        QSqlQuery q(m_db);
-        if (!q.prepare(sql))
-            wirf(u"SQL-Fehler"_s, q.lastError());
+        const RoheAnweisung anweisung(m_db, sql);
         for (const QVariantList &werte : zeilen) {
+            sqlite3_reset(anweisung.roh);
             for (int i = 0; i < werte.size(); ++i)
-                q.bindValue(i, werte[i]);
-            if (!q.exec())
-                wirf(u"SQL-Fehler"_s, q.lastError());
+                binde(anweisung.roh, i + 1, werte[i]);
+            while (anweisung.schritt()) {}
         }
     });
 }

@@ -13,8 +13,36 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class Datenbank;
+struct sqlite3_stmt;
+
+// The current row of Datenbank::durchlaufe, valid only during the call, in the statement's
+// column order. Each value has the kind it was stored as.
+class ZeilenSicht
+{
+public:
+    enum class Art { leer, ganz, zahl, text };
+
+    [[nodiscard]] int spalten() const { return m_spalten; }
+    [[nodiscard]] Art art(int spalte) const;
+    [[nodiscard]] qint64 ganz(int spalte) const;
+    [[nodiscard]] double zahl(int spalte) const;
+    // UTF-8; a stored blob reads as its bytes.
+    [[nodiscard]] std::string_view text(int spalte) const;
+    // The value as Datenbank::abfrage gives it.
+    [[nodiscard]] QVariant wert(int spalte) const;
+
+private:
+    friend class Datenbank;
+    ZeilenSicht(sqlite3_stmt *anweisung, int spalten)
+        : m_anweisung(anweisung)
+        , m_spalten(spalten)
+    {}
+    sqlite3_stmt *m_anweisung;
+    int m_spalten;
+};
 
 // A column that must exist; `definition` is what follows the name in ALTER TABLE ADD COLUMN
 // ("TEXT NOT NULL DEFAULT '[]'").
@@ -62,6 +90,11 @@ public:
     void ausfuehren(const QString &sql, const QVariantList &werte = {});
     [[nodiscard]] QList<QVariantMap> abfrage(const QString &sql,
                                              const QVariantList &werte = {}) const;
+    // Hands each row to `zeile` as the engine reads it: a large read never holds all rows,
+    // nor a map of every column name per row, nor a converted copy of each text.
+    void durchlaufe(const QString &sql,
+                    const QVariantList &werte,
+                    const std::function<void(const ZeilenSicht &)> &zeile) const;
     [[nodiscard]] std::optional<QVariantMap> eine(const QString &sql,
                                                   const QVariantList &werte = {}) const;
     // Runs one statement for every row of values, in one transaction.

@@ -1,6 +1,9 @@
 #include "plattform/SystemUhr.h"
 
+#include <QFileInfo>
 #include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -44,4 +47,12 @@ std::unique_ptr<Wecker> SystemUhr::einmal(int ms, std::function<void()> aufruf)
 std::unique_ptr<Wecker> SystemUhr::periodisch(int ms, std::function<void()> aufruf)
 {
     return std::make_unique<QtWecker>(ms, true, std::move(aufruf));
+}
+
+void lokaleZeitzoneFesthalten()
+{
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }

@@ -18,3 +18,9 @@ public:
 private:
     QElapsedTimer m_start;
 };
+
+// Without TZ the C library re-reads the zone file's status on every local-time conversion,
+// which made reading 50,000 stamped records spend most of its time in system calls. Naming
+// the system zone explicitly (the same zone) lets it keep what it read. Call before the first
+// conversion, at program start.
+void lokaleZeitzoneFesthalten();

@@ -140,3 +140,42 @@ TEST(Datenbank, TransaktionRolltBeiAusnahmeZurueck)
                  Fehler);
     EXPECT_FALSE(db->eine(u"SELECT id FROM stundensaetze"_s));
 }
+
+// The row reader gives what the map reader gives, value for value, for every kind a column
+// holds and every kind of bound value; a statement that fails says why.
+TEST(Datenbank, DurchlaufeGleichtAbfrage)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(u"x.db"_s), firmaSchema(3));
+    db->ausfuehren(u"INSERT INTO stundensaetze (id, name, satzInCent, geaendertAm) "
+                   "VALUES (?, ?, ?, ?)"_s,
+                   {u"a"_s, u"Meister Müller ✓"_s, 7250, QVariant()});
+    db->ausfuehren(u"INSERT INTO stundensaetze (id, name, satzInCent, geaendertAm) "
+                   "VALUES ('b', '', 0.5, X'4142')"_s);
+    const QString sql = u"SELECT id, name, satzInCent, geaendertAm FROM stundensaetze "
+                        "WHERE id != ? AND satzInCent >= ? AND ? ORDER BY id"_s;
+    const QVariantList werte {u"x"_s, qint64(0), true};
+    const auto erwartet = db->abfrage(sql, werte);
+    QList<QVariantList> gelesen;
+    db->durchlaufe(sql, werte, [&](const ZeilenSicht &z) {
+        QVariantList zeile;
+        for (int i = 0; i < z.spalten(); ++i)
+            zeile << z.wert(i);
+        gelesen << zeile;
+    });
+    ASSERT_EQ(gelesen.size(), 2);
+    for (qsizetype r = 0; r < gelesen.size(); ++r) {
+        const QVariantMap &e = erwartet[r];
+        const QStringList namen {u"id"_s, u"name"_s, u"satzInCent"_s, u"geaendertAm"_s};
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            const QVariant &w = gelesen[r][i];
+            const QVariant &soll = e.value(namen[i]);
+            EXPECT_EQ(w.isNull(), soll.isNull()) << r << ' ' << i;
+            EXPECT_EQ(w.toString(), soll.toString()) << r << ' ' << i;
+        }
+    }
+    EXPECT_EQ(gelesen[0][1].toString(), u"Meister Müller ✓"_s);
+    EXPECT_EQ(gelesen[0][2].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(gelesen[1][2].typeId(), QMetaType::Double);
+    EXPECT_THROW(db->durchlaufe(u"SELECT nichtda FROM stundensaetze"_s, {}, [](auto &) {}), Fehler);
+}

@@ -5,14 +5,32 @@
 namespace bereich {
 
 namespace {
-json::Json zellenTextAlsJson(const QString &text)
+json::Json zellenTextAlsJson(std::string_view utf8)
 {
-    const std::string utf8 = json::utf8(text);
+    // Most list columns hold an empty list; the parser's set-up costs more than its work.
+    if (utf8 == "[]")
+        return json::Json::array();
+    if (utf8 == "{}")
+        return json::Json::object();
     json::Json j = json::Json::parse(utf8, nullptr, false);
     if (j.is_discarded())
-        return utf8;
+        return std::string(utf8);
     return j;
 }
+void setzeZelle(json::Json &ziel, const QVariant &w, bool strukturiert)
+{
+    if (w.isNull())
+        ziel = nullptr;
+    else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int)
+        ziel = w.toLongLong();
+    else if (w.typeId() == QMetaType::Double)
+        ziel = w.toDouble();
+    else if (strukturiert)
+        ziel = zellenTextAlsJson(json::utf8(w.toString()));
+    else
+        ziel = json::utf8(w.toString());
+}
+
 } // namespace
 
 SpaltenIndex spaltenIndex(const QStringList &spalten)
@@ -64,19 +82,91 @@ json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert)
     auto &felder = j.get_ref<json::Json::object_t &>();
     felder.reserve(static_cast<std::size_t>(zeile.size()));
     for (auto it = zeile.cbegin(); it != zeile.cend(); ++it) {
-        const QVariant &w = it.value();
         felder.Container::emplace_back(json::utf8(it.key()), nullptr);
+        setzeZelle(felder.back().second, it.value(), strukturiert.contains(it.key()));
+    }
+    return j;
+}
+
+ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert)
+{
+    ZeilenForm form;
+    for (const QString &spalte : spalten) {
+        form.schluessel.push_back(json::utf8(spalte));
+        form.strukturiert.push_back(strukturiert.contains(spalte));
+    }
+    return form;
+}
+
+void ZeilenStapel::nimm(const ZeilenSicht &zeile)
+{
+    const auto spalten = static_cast<std::size_t>(zeile.spalten());
+    if (m_zeilen == 0) {
+        m_spalten = spalten;
+        m_zellen.reserve(static_cast<std::size_t>(m_erwartet) * spalten);
+    }
+    for (std::size_t i = 0; i < m_spalten; ++i) {
+        Zelle z {};
+        const int spalte = static_cast<int>(i);
+        z.art = i < spalten ? zeile.art(spalte) : ZeilenSicht::Art::leer;
+        switch (z.art) {
+        case ZeilenSicht::Art::leer:
+            break;
+        case ZeilenSicht::Art::ganz:
+            z.ganz = zeile.ganz(spalte);
+            break;
+        case ZeilenSicht::Art::zahl:
+            z.zahl = zeile.zahl(spalte);
+            break;
+        case ZeilenSicht::Art::text: {
+            const std::string_view t = zeile.text(spalte);
+            z.anfang = m_text.size();
+            z.laenge = static_cast<quint32>(t.size());
+            m_text.append(t);
+            break;
+        }
+        }
+        m_zellen.push_back(z);
+    }
+    ++m_zeilen;
+}
+
+QString ZeilenStapel::text(qsizetype zeile, std::size_t spalte) const
+{
+    if (spalte >= m_spalten || zeile >= m_zeilen)
+        return {};
+    const Zelle &z = m_zellen[static_cast<std::size_t>(zeile) * m_spalten + spalte];
+    if (z.art != ZeilenSicht::Art::text)
+        return {};
+    return QString::fromUtf8(m_text.data() + z.anfang, static_cast<qsizetype>(z.laenge));
+}
+
+json::Json ZeilenStapel::json(qsizetype zeile, const ZeilenForm &form) const
+{
+    json::Json j = json::Json::object();
+    auto &felder = j.get_ref<json::Json::object_t &>();
+    const std::size_t n = std::min(form.schluessel.size(), m_spalten);
+    felder.reserve(n);
+    const Zelle *zellen = m_zellen.data() + static_cast<std::size_t>(zeile) * m_spalten;
+    for (std::size_t i = 0; i < n; ++i) {
+        felder.Container::emplace_back(form.schluessel[i], nullptr);
         json::Json &ziel = felder.back().second;
-        if (w.isNull())
-            ziel = nullptr;
-        else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int)
-            ziel = w.toLongLong();
-        else if (w.typeId() == QMetaType::Double)
-            ziel = w.toDouble();
-        else if (strukturiert.contains(it.key()))
-            ziel = zellenTextAlsJson(w.toString());
-        else
-            ziel = json::utf8(w.toString());
+        const Zelle &z = zellen[i];
+        switch (z.art) {
+        case ZeilenSicht::Art::leer:
+            break;
+        case ZeilenSicht::Art::ganz:
+            ziel = z.ganz;
+            break;
+        case ZeilenSicht::Art::zahl:
+            ziel = z.zahl;
+            break;
+        case ZeilenSicht::Art::text: {
+            const std::string_view t(m_text.data() + z.anfang, z.laenge);
+            ziel = form.strukturiert[i] ? zellenTextAlsJson(t) : json::Json(std::string(t));
+            break;
+        }
+        }
     }
     return j;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Schema.h"
+#include "plattform/Datenbank.h"
 #include "plattform/cloud/CloudWert.h"
 
 #include <QSet>
@@ -9,6 +10,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // The row and the cloud form of an area record, both from the record's one schema: the cloud
 // form is what the schema writes (arrays, booleans); the row form is the same values with
@@ -24,6 +26,49 @@ using SpaltenIndex = std::unordered_map<std::string, qsizetype>;
 [[nodiscard]] QVariantList zeileAus(const json::Json &objekt, const SpaltenIndex &index);
 // `strukturiert`: the columns whose text is JSON; a text that is no JSON stays text.
 [[nodiscard]] json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert);
+// The columns of a positional row, as JSON keys, and whether each one holds JSON text.
+struct ZeilenForm
+{
+    std::vector<std::string> schluessel;
+    std::vector<bool> strukturiert;
+};
+[[nodiscard]] ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert);
+
+// Rows copied from the engine as they are, so that another thread can read records from them
+// while the next rows are read; the texts of all cells share one buffer.
+class ZeilenStapel
+{
+public:
+    // `erwartet`: the rows it will take, so that its buffers are allocated once.
+    explicit ZeilenStapel(qsizetype erwartet = 0)
+        : m_erwartet(erwartet)
+    {}
+    void nimm(const ZeilenSicht &zeile);
+    [[nodiscard]] qsizetype groesse() const { return m_zeilen; }
+    // Row `zeile` with the columns of `form.schluessel` in their order; a shorter row leaves
+    // the rest out.
+    [[nodiscard]] json::Json json(qsizetype zeile, const ZeilenForm &form) const;
+    // A text cell as text (the id of a row that cannot be read); empty for any other kind.
+    [[nodiscard]] QString text(qsizetype zeile, std::size_t spalte) const;
+
+private:
+    // Small, as a batch holds one per cell: a number or the place of a text in `m_text`.
+    struct Zelle
+    {
+        union {
+            qint64 ganz;
+            double zahl;
+            std::size_t anfang;
+        };
+        quint32 laenge = 0;
+        ZeilenSicht::Art art = ZeilenSicht::Art::leer;
+    };
+    std::vector<Zelle> m_zellen;
+    std::string m_text;
+    std::size_t m_spalten = 0;
+    qsizetype m_zeilen = 0;
+    qsizetype m_erwartet = 0;
+};
 // The columns that hold a list or an object in `objekt` (a record as written).
 [[nodiscard]] QSet<QString> strukturierteSpalten(const json::Json &objekt,
                                                  const QStringList &spalten);
@@ -37,6 +82,7 @@ public:
         : m_spalten(std::move(spalten))
         , m_index(bereich::spaltenIndex(m_spalten))
         , m_strukturiert(bereich::strukturierteSpalten(json::schreibe(T {}), m_spalten))
+        , m_form(bereich::zeilenForm(m_spalten, m_strukturiert))
     {}
 
     [[nodiscard]] const QStringList &spalten() const { return m_spalten; }
@@ -49,14 +95,21 @@ public:
     {
         return json::lese<T>(bereich::jsonAus(zeile, m_strukturiert));
     }
+    // Row `zeile` of a batch read with the columns of `spalten()` in their order.
+    [[nodiscard]] T ausStapel(const bereich::ZeilenStapel &stapel, qsizetype zeile) const
+    {
+        return json::lese<T>(stapel.json(zeile, m_form));
+    }
     [[nodiscard]] CloudMap cloud(const T &satz) const
     {
         return cloud::mapAusJson(json::schreibe(satz));
     }
-    [[nodiscard]] T ausCloud(const json::Json &j) const { return json::lese<T>(j); }
+    // The cloud form, or the row form from zeilenJson.
+    [[nodiscard]] T ausJson(const json::Json &j) const { return json::lese<T>(j); }
 
 private:
     QStringList m_spalten;
     bereich::SpaltenIndex m_index;
     QSet<QString> m_strukturiert;
+    bereich::ZeilenForm m_form;
 };

@@ -85,18 +85,8 @@ public:
         BereichsLadung<T> ladung;
         try {
             const auto db = Datenbank::oeffne(pfad, art.schema);
-            const auto zeilen =
-                bereich::ladeSichtbar(*db, art.tabelle, nutzer.uid, nutzer.lizenzSchluessel);
             const BereichsCodec<T> codec(art.tabelle.spaltenNamen());
-            ladung.liste.reserve(zeilen.size());
-            for (const QVariantMap &z : zeilen) {
-                try {
-                    ladung.liste.append(codec.ausZeile(z));
-                } catch (const std::exception &e) {
-                    ladung.warnungen << z.value(QStringLiteral("id")).toString()
-                            + QStringLiteral(": ") + fehlerText(e);
-                }
-            }
+            liesSichtbare(*db, art.tabelle, codec, nutzer, ladung);
         } catch (const std::exception &e) {
             ladung.fehler = fehlerText(e);
         }
@@ -129,16 +119,7 @@ public:
         const BereichsNutzer n = nutzer();
         BereichsLadung<T> ladung;
         try {
-            const auto zeilen =
-                bereich::ladeSichtbar(datenbank(), m_art.tabelle, n.uid, n.lizenzSchluessel);
-            for (const QVariantMap &z : zeilen) {
-                try {
-                    ladung.liste.append(m_codec.ausZeile(z));
-                } catch (const std::exception &e) {
-                    ladung.warnungen << z.value(QStringLiteral("id")).toString()
-                            + QStringLiteral(": ") + fehlerText(e);
-                }
-            }
+            liesSichtbare(datenbank(), m_art.tabelle, m_codec, n, ladung);
         } catch (const std::exception &e) {
             ladung.fehler = fehlerText(e);
         }
@@ -240,7 +221,7 @@ public:
                    [codec](const json::Json &j) {
                        const auto it = j.find("geloescht");
                        const bool tot = it != j.end() && it->is_boolean() && it->get<bool>();
-                       return Fassung<T> {codec.ausCloud(j), tot};
+                       return Fassung<T> {codec.ausJson(j), tot};
                    },
                    [art](const Fassung<T> &f) { return f.satz.*(art.geaendertAm); },
                    [art](const Fassung<T> &f) { return f.satz.*(art.id); })
@@ -339,6 +320,58 @@ protected:
     }
 
 private:
+    // Reading the rows is serial; reading the records from them is most of the work, so it runs
+    // in batches on the thread pool while the next rows are read, joined in row order.
+    static void liesSichtbare(const Datenbank &db,
+                              const BereichsTabelle &tabelle,
+                              const BereichsCodec<T> &codec,
+                              const BereichsNutzer &n,
+                              BereichsLadung<T> &ladung)
+    {
+        constexpr qsizetype stapelGroesse = 1000;
+        QList<QFuture<BereichsLadung<T>>> teile;
+        bereich::ZeilenStapel stapel(stapelGroesse);
+        bereich::ladeSichtbar(db, tabelle, n.uid, n.lizenzSchluessel, [&](const ZeilenSicht &z) {
+            stapel.nimm(z);
+            if (stapel.groesse() == stapelGroesse)
+                teile.append(QtConcurrent::run(
+                    [&codec, zeilen = std::exchange(stapel, bereich::ZeilenStapel(stapelGroesse))] {
+                        return lies(codec, zeilen);
+                    }));
+        });
+        QList<BereichsLadung<T>> gelesen;
+        gelesen.reserve(teile.size() + 1);
+        for (QFuture<BereichsLadung<T>> &teil : teile)
+            gelesen.append(teil.takeResult());
+        gelesen.append(lies(codec, stapel));
+        // One allocation for the whole list: growing it batch by batch moved every record
+        // again at each step.
+        qsizetype anzahl = ladung.liste.size();
+        for (const BereichsLadung<T> &l : gelesen)
+            anzahl += l.liste.size();
+        ladung.liste.reserve(anzahl);
+        for (BereichsLadung<T> &l : gelesen) {
+            ladung.liste.append(std::move(l.liste));
+            ladung.warnungen.append(std::move(l.warnungen));
+        }
+    }
+
+    // A row that cannot be read is skipped with its id, never failing the list.
+    static BereichsLadung<T> lies(const BereichsCodec<T> &codec,
+                                  const bereich::ZeilenStapel &zeilen)
+    {
+        BereichsLadung<T> ladung;
+        ladung.liste.reserve(zeilen.groesse());
+        for (qsizetype i = 0; i < zeilen.groesse(); ++i) {
+            try {
+                ladung.liste.append(codec.ausStapel(zeilen, i));
+            } catch (const std::exception &e) {
+                ladung.warnungen << zeilen.text(i, 0) + QStringLiteral(": ") + fehlerText(e);
+            }
+        }
+        return ladung;
+    }
+
     void uebernimm(const BereichsLadung<T> &ladung)
     {
         for (const QString &w : ladung.warnungen)

@@ -31,20 +31,32 @@ void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t)
         t.tabelle, t.eindeutig));
 }
 
-QList<QVariantMap> ladeSichtbar(const Datenbank &db,
-                                const BereichsTabelle &t,
-                                const QString &uid,
-                                const QString &lizenzSchluessel)
+void ladeSichtbar(const Datenbank &db,
+                  const BereichsTabelle &t,
+                  const QString &uid,
+                  const QString &lizenzSchluessel,
+                  const std::function<void(const ZeilenSicht &)> &zeile)
 {
+    // A file may lack a column (written by an older build without its upgrade step); such a
+    // column reads as empty, as it did when every row was read with all its columns.
+    const QStringList vorhanden = db.spalten(t.tabelle);
+    QStringList auswahl;
+    for (const Spalte &s : t.spalten)
+        auswahl << (vorhanden.contains(s.name, Qt::CaseInsensitive) ? s.name
+                                                                    : u"NULL AS "_s + s.name);
+    const QString spalten = auswahl.join(u", "_s);
     const QString ordnung = t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
     if (!lizenzSchluessel.isEmpty())
-        return db.abfrage(u"SELECT * FROM %1 WHERE ((eigentuemerId = ? OR eigentuemerId = '') "
-                          "AND (lizenzSchluessel = '' OR lizenzSchluessel = ?)) "
-                          "OR lizenzSchluessel = ?%2"_s.arg(t.tabelle, ordnung),
-                          {uid, lizenzSchluessel, lizenzSchluessel});
-    return db.abfrage(u"SELECT * FROM %1 WHERE (eigentuemerId = ? OR eigentuemerId = '') "
-                      "AND lizenzSchluessel = ''%2"_s.arg(t.tabelle, ordnung),
-                      {uid});
+        db.durchlaufe(u"SELECT %3 FROM %1 WHERE ((eigentuemerId = ? OR eigentuemerId = '') "
+                      "AND (lizenzSchluessel = '' OR lizenzSchluessel = ?)) "
+                      "OR lizenzSchluessel = ?%2"_s.arg(t.tabelle, ordnung, spalten),
+                      {uid, lizenzSchluessel, lizenzSchluessel},
+                      zeile);
+    else
+        db.durchlaufe(u"SELECT %3 FROM %1 WHERE (eigentuemerId = ? OR eigentuemerId = '') "
+                      "AND lizenzSchluessel = ''%2"_s.arg(t.tabelle, ordnung, spalten),
+                      {uid},
+                      zeile);
 }
 
 QString upsertSql(const BereichsTabelle &t)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // One table of an area's records: its columns in create order (the first is the primary key
@@ -32,11 +33,13 @@ namespace bereich {
 void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t);
 
 // The rows the signed-in user sees: his own and ownerless ones without company key or with
-// his key, and every row of his company, whoever owns it.
-[[nodiscard]] QList<QVariantMap> ladeSichtbar(const Datenbank &db,
-                                              const BereichsTabelle &t,
-                                              const QString &uid,
-                                              const QString &lizenzSchluessel);
+// his key, and every row of his company, whoever owns it. Each row is handed to `zeile` as
+// it is read, with the values of `t.spalten` in their order.
+void ladeSichtbar(const Datenbank &db,
+                  const BereichsTabelle &t,
+                  const QString &uid,
+                  const QString &lizenzSchluessel,
+                  const std::function<void(const ZeilenSicht &)> &zeile);
 
 // Inserts or updates the row by its id. Never INSERT OR REPLACE: a clash on the unique column
 // fails instead of deleting the other row.

@@ -133,3 +133,41 @@ TEST(BereichsStore, AenderungWaehrendDesLadensBleibt)
     cloudtest::warte(aendern);
     EXPECT_EQ(g.store->liste().value(0).text, u"neu"_s);
 }
+
+// A file from an older build may lack a column: its rows still load, the column reads empty.
+// A row the record cannot read is skipped with its id, never failing the list; list columns
+// come back from their JSON text.
+TEST(BereichsStore, LadenLiestAeltereDateiUndUeberspringtKaputteZeilen)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"alt.db"_s);
+    {
+        DatenbankSchema alt;
+        alt.anlegen = [](Datenbank &db) {
+            db.ausfuehren(u"CREATE TABLE notizen (id TEXT PRIMARY KEY, text TEXT, "
+                          "geaendertAm TEXT, eigentuemerId TEXT NOT NULL DEFAULT '', "
+                          "lizenzSchluessel TEXT NOT NULL DEFAULT '', unbekannt TEXT)"_s);
+        };
+        const auto db = Datenbank::oeffne(pfad, alt);
+        db->ausfuehren(u"INSERT INTO notizen VALUES ('a', 'Alpha', '2025-03-07T09:00:00', "
+                       "'U1', '', 'x')"_s);
+        db->ausfuehren(u"INSERT INTO notizen VALUES ('b', 'Beta', '2025-03-07T09:00:00', "
+                       "'U1', '', NULL)"_s);
+        db->ausfuehren(u"INSERT INTO notizen VALUES ('kaputt', 'Gamma', '[1]', 'U1', '', '')"_s);
+    }
+    const auto ladung = BereichsStore<Notiz>::lade(notizArt(), pfad, {u"U1"_s, {}, {}});
+    ASSERT_TRUE(ladung.fehler.isEmpty()) << qPrintable(ladung.fehler);
+    ASSERT_EQ(ladung.liste.size(), 2);
+    EXPECT_EQ(ladung.liste[0].id, u"a"_s);
+    EXPECT_EQ(ladung.liste[1].text, u"Beta"_s);
+    EXPECT_TRUE(ladung.liste[0].vollzugriffUids.isEmpty());
+    ASSERT_EQ(ladung.warnungen.size(), 1);
+    EXPECT_TRUE(ladung.warnungen[0].startsWith(u"kaputt: "_s));
+
+    const auto db = Datenbank::oeffne(pfad, notizArt().schema);
+    db->ausfuehren(u"ALTER TABLE notizen ADD COLUMN vollzugriffUids TEXT NOT NULL DEFAULT '[]'"_s);
+    db->ausfuehren(u"UPDATE notizen SET vollzugriffUids = '[\"U7\",\"U8\"]' WHERE id = 'b'"_s);
+    const auto neu = BereichsStore<Notiz>::lade(notizArt(), pfad, {u"U1"_s, {}, {}});
+    ASSERT_EQ(neu.liste.size(), 2);
+    EXPECT_EQ(neu.liste[1].vollzugriffUids, (QList<QString> {u"U7"_s, u"U8"_s}));
+}

@@ -116,17 +116,15 @@ TEST(KundenDatenbank, Sichtbarkeit)
     lege(u"U2leer"_s, u"U2"_s, QString());
     lege(u"leerF2"_s, QString(), u"F2"_s);
     lege(u"leerleer"_s, QString(), QString());
-    const auto ids = [](const QList<QVariantMap> &zeilen) {
+    const auto &t = kundendb::kundenTabelle();
+    const auto ids = [&](const QString &uid, const QString &schluessel) {
         QStringList l;
-        for (const auto &z : zeilen)
-            l << z.value(u"id"_s).toString();
+        bereich::ladeSichtbar(
+            *db, t, uid, schluessel, [&](const ZeilenSicht &z) { l << z.wert(0).toString(); });
         return l;
     };
-    const auto &t = kundendb::kundenTabelle();
-    EXPECT_EQ(ids(bereich::ladeSichtbar(*db, t, u"U1"_s, u"F1"_s)),
-              (QStringList {u"U2F1"_s, u"leerleer"_s}));
-    EXPECT_EQ(ids(bereich::ladeSichtbar(*db, t, QString(), QString())),
-              QStringList {u"leerleer"_s});
+    EXPECT_EQ(ids(u"U1"_s, u"F1"_s), (QStringList {u"U2F1"_s, u"leerleer"_s}));
+    EXPECT_EQ(ids(QString(), QString()), QStringList {u"leerleer"_s});
     // K-1 and k-1 are different numbers; a second K-1 is refused by the index.
     db->ausfuehren(u"UPDATE kunden SET kundennummer = 'K-1' WHERE id = 'U2F1'"_s);
     db->ausfuehren(u"UPDATE kunden SET kundennummer = 'k-1' WHERE id = 'U2leer'"_s);
