@@ -54,7 +54,6 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
     m_belege = std::make_unique<KeineBelege>();
     if (quellen.kunden)
         m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
-<<<<<<< HEAD
     m_dienste = std::make_unique<ProjektSeitenDienste>(
         ProjektSeitenDienste {quellen.projekte.liste(),
                               quellen.projekte.operationen(),
@@ -68,23 +67,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               *m_belege,
                               m_kunden.get(),
                               nullptr,
-                              &quellen.projekte.zeichnungen()});
-=======
-    m_dienste =
-        std::make_unique<ProjektSeitenDienste>(ProjektSeitenDienste {quellen.projekte.liste(),
-                                                                     quellen.projekte.operationen(),
-                                                                     quellen.firma.rechte(),
-                                                                     quellen.uhr,
-                                                                     quellen.einstellungen,
-                                                                     quellen.profil,
-                                                                     *m_geo,
-                                                                     *m_standort,
-                                                                     *m_kacheln,
-                                                                     *m_belege,
-                                                                     m_kunden.get(),
-                                                                     nullptr,
-                                                                     &quellen.firma.einladungen()});
->>>>>>> firmaverw
+                              &quellen.projekte.zeichnungen(),
+                              &quellen.firma.einladungen()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
