@@ -65,7 +65,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                                                                      *m_kacheln,
                                                                      *m_belege,
                                                                      m_kunden.get(),
-                                                                     nullptr});
+                                                                     nullptr,
+                                                                     quellen.kollaboration});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

@@ -6,6 +6,7 @@ class AufgabenDienst;
 class BelegQuelle;
 class Einstellungen;
 class Geokodierung;
+class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
 class NutzerprofilNotifier;
@@ -31,4 +32,6 @@ struct ProjektSeitenDienste
     BelegQuelle &belege;
     KundenDienst *kunden = nullptr;
     AufgabenDienst *aufgaben = nullptr;
+    // Locks, presence and the live stream of the open project; none: the pages work alone.
+    KollaborationsBereich *kollaboration = nullptr;
 };
