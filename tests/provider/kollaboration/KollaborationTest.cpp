@@ -328,6 +328,7 @@ ProjektModel liveTestProjekt()
     p.name = u"Halle"_s;
     p.grundstuecke = {gs};
     p.geaendertAm = Zeitpunkt(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::UTC));
+    p.erstelltAm = p.geaendertAm.alsDatumZeit();
     return p;
 }
 
