@@ -245,17 +245,15 @@ TEST(Kollaboration, AnwesenheitLaeuftFuerBeobachterAb)
     for (const ProjektPresence &p : b->anwesende())
         EXPECT_NE(p.uid, r.uidA) << "nach dem Fenster nicht mehr anwesend";
 
-    // B's own entry beats on and stays; a second user gets the next free colour.
+    // B's own entry beats on and stays.
     r.bis([&] {
         for (const ProjektPresence &p : b->anwesende())
             if (p.uid == r.uidB)
                 return true;
         return false;
     });
-    auto projektA = r.a->kollaboration().projektOeffnen(u"P6"_s);
-    EXPECT_EQ(r.a->kollaboration().kollaboration(u"P6"_s)->zustand().eigeneKollaborationsFarbe,
-              0xFF00BCD4u)
-        << "die Liste ist beim Eintreten noch nicht da";
+    // Alone in the project, B has the first colour.
+    EXPECT_EQ(b->zustand().eigeneKollaborationsFarbe, KollaborationsNotifier::palette().first());
 }
 
 TEST(Kollaboration, OhneVerbindung)

@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

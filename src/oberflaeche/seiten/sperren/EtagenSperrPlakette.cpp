@@ -7,6 +7,7 @@
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

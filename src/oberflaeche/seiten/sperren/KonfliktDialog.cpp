@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int konfliktBreite = 420;
+constexpr int konfliktBreite = 500;
 constexpr int konfliktSymbolGroesse = 24;
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "oberflaeche/seiten/sperren/KonfliktDialog.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

@@ -3,6 +3,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -43,6 +44,7 @@ LockGuard::LockGuard(KollaborationsBereich &bereich,
                      QWidget *inhalt,
                      QWidget *parent)
     : QWidget(parent)
+    , m_halt(bereich.dokumentOeffnen(art, id))
     , m_sperre(bereich.dokumentSperre(art, id))
     , m_inhalt(inhalt)
 {
@@ -58,6 +60,8 @@ LockGuard::LockGuard(KollaborationsBereich &bereich,
         connect(m_sperre, &DokumentSperre::geaendert, this, &LockGuard::aktualisieren);
     aktualisieren();
 }
+
+LockGuard::~LockGuard() = default;
 
 bool LockGuard::gesperrt() const
 {

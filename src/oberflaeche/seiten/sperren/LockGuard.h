@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class DokumentSperre;
 class KollaborationsBereich;
+class OeffnungsHalt;
 class QGraphicsOpacityEffect;
 
 // Wraps a document's page body: while someone else holds the document's lock the body is shown
@@ -20,6 +23,7 @@ public:
               const QString &id,
               QWidget *inhalt,
               QWidget *parent = nullptr);
+    ~LockGuard() override;
 
     [[nodiscard]] bool gesperrt() const;
 
@@ -29,6 +33,8 @@ protected:
 private:
     void aktualisieren();
 
+    // Built before the banner around it: it opens the document's lock for the page itself.
+    std::unique_ptr<OeffnungsHalt> m_halt;
     QPointer<DokumentSperre> m_sperre;
     QWidget *m_inhalt;
     QWidget *m_schicht;
