@@ -135,7 +135,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   kontext.einstellungen(),
                                                   kontext.uhr(),
                                                   kontext.pfade().cache + u"/kartenkacheln"_s,
-                                                  &kontext.kunden().liste()},
+                                                  &kontext.kunden().liste(),
+                                                  &kontext.kollaboration()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     datenseiten::registriereSeiten(*m_router, kontext);

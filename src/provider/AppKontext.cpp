@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/KundenSicherung.h"
@@ -16,6 +17,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -97,12 +99,14 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     : QObject(parent)
     , m_pfade(std::move(optionen.pfade))
     , m_uhr(std::move(optionen.uhr))
+    , m_cloudUhr(std::move(optionen.cloudUhr))
     , m_geheimnisse(std::move(optionen.geheimnisse))
     , m_datenbanken(datenbankInitialisieren(m_pfade.datenbankOrdner()))
     , m_einstellungen(std::make_unique<Einstellungen>(
           QDir(m_pfade.datenbankOrdner()).filePath(u"einstellungen.db"_s)))
     , m_debugFlags(std::make_unique<DebugFlags>(*m_einstellungen))
-    , m_cloud(neueCloud(optionen, *m_einstellungen, *m_uhr, m_geheimnisse.get()))
+    , m_cloud(neueCloud(
+          optionen, *m_einstellungen, m_cloudUhr ? *m_cloudUhr : *m_uhr, m_geheimnisse.get()))
     , m_cloudStarter(std::move(optionen.cloudStarter))
     , m_syncs(std::make_unique<SyncRegister>(
           [this] { return m_konto ? m_konto->firmenSchluessel() : QString(); }))
@@ -136,6 +140,10 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_konto,
         m_pfade.dokumente,
     });
+    m_kollaboration = std::make_unique<KollaborationsBereich>(KollaborationsBereich::Dienste {
+        anmeldung(), dokumente(), dateien(), *m_uhr, m_projekte->liste()});
+    // Locks and presence go while the account may still delete them.
+    m_konto->auth().setzeVorAbmelden([this] { return m_kollaboration->allesFreigeben(); });
 
     m_kunden = std::make_unique<KundenBereich>(KundenBereich::Dienste {
         m_pfade.dokumente,
@@ -204,6 +212,9 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
 AppKontext::~AppKontext()
 {
     disconnect(&anmeldung(), nullptr, m_konto.get(), nullptr);
+    // Locks and presence are given up first: the cloud carries out what it has been handed
+    // before it ends, so nobody waits a minute for the lock of a closed program.
+    (void)m_kollaboration->allesFreigeben();
     // Cloud work still in flight finishes while the stores that wait for it still exist.
     m_cloud->beenden();
     // Its results, queued for the stores, are handled now: a queued continuation dropped with

@@ -22,6 +22,7 @@ class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
 class AusstehendUpload;
+class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
 class WartungBereich;
@@ -42,6 +43,9 @@ struct AppKontextOptionen
     // A company server instead of the embedded cloud; without it, the one the preferences
     // name, if any.
     std::optional<PostgresCloudOptionen> server;
+    // The clock the embedded cloud keeps its time by; the context's clock when empty. Tests give
+    // it apart from the context's own to model a machine whose clock is wrong.
+    std::shared_ptr<Uhr> cloudUhr;
     // Stand-ins for tests: a cloud start that never answers, member records without a cloud.
     std::unique_ptr<CloudStarter> cloudStarter;
     std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
@@ -99,6 +103,7 @@ public:
     [[nodiscard]] KontoBereich &konto() const { return *m_konto; }
     [[nodiscard]] FirmaBereich &firma() const { return *m_firma; }
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
+    [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
@@ -108,6 +113,7 @@ public:
 private:
     Pfade m_pfade;
     std::unique_ptr<Uhr> m_uhr;
+    std::shared_ptr<Uhr> m_cloudUhr;
     std::unique_ptr<Geheimnisspeicher> m_geheimnisse;
     DatenbankFabrik m_datenbanken;
     std::unique_ptr<Einstellungen> m_einstellungen;
@@ -120,6 +126,7 @@ private:
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
     std::unique_ptr<ProjekteBereich> m_projekte;
+    std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<BackupBereich> m_backup;

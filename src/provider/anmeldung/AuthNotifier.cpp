@@ -151,13 +151,20 @@ void AuthNotifier::fehlerZuruecksetzen()
 QFuture<void> AuthNotifier::abmelden()
 {
     // A failing sign-out reaches the caller (this continuation is skipped), nothing is cleared.
-    return leer([&] { return m_anmeldung.abmelden(); }).then(this, [this] {
-        try {
-            if (m_lokaleDatenLoeschen)
-                m_lokaleDatenLoeschen();
-        } catch (...) {
-            // Clearing the device never fails visibly.
-        }
-        setze({});
-    });
+    const auto abmeldenJetzt = [this] {
+        return leer([&] { return m_anmeldung.abmelden(); }).then(this, [this] {
+            try {
+                if (m_lokaleDatenLoeschen)
+                    m_lokaleDatenLoeschen();
+            } catch (...) {
+                // Clearing the device never fails visibly.
+            }
+            setze({});
+        });
+    };
+    QFuture<void> vorher =
+        leer([&] { return m_vorAbmelden ? m_vorAbmelden() : QtFuture::makeReadyFuture(); });
+    if (vorher.isFinished())
+        return abmeldenJetzt();
+    return vorher.onFailed(this, [] {}).then(this, abmeldenJetzt).unwrap();
 }

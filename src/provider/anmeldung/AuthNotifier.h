@@ -42,6 +42,12 @@ public:
     void fehlerZuruecksetzen();
     // Signs out, then clears the account's local data; a failing sign-out clears nothing.
     QFuture<void> abmelden();
+    // Work that needs the account and must end before the sign-out, such as releasing locks;
+    // its failure does not keep the user from signing out.
+    void setzeVorAbmelden(std::function<QFuture<void>()> vorAbmelden)
+    {
+        m_vorAbmelden = std::move(vorAbmelden);
+    }
 
     // The German message for an error code of the identity service (compared in lower case).
     [[nodiscard]] static QString fehlerText(const QString &code);
@@ -55,5 +61,6 @@ private:
 
     Anmeldung &m_anmeldung;
     std::function<void()> m_lokaleDatenLoeschen;
+    std::function<QFuture<void>()> m_vorAbmelden;
     AuthAktionZustand m_zustand;
 };

@@ -12,6 +12,8 @@
 
 #include <QPromise>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
@@ -362,6 +364,44 @@ void ProjektListeNotifier::projektAusServerUebernehmen(const ProjektModel &proje
     else
         return;
     imHintergrundSpeichern(zustandAktualisieren(liste, Sicherung::sofort));
+    m_cloud.imAbgleich(projekt);
+}
+
+ProjektListeNotifier::LiveStand
+ProjektListeNotifier::liveVersionAnwenden(const ProjektModel &server)
+{
+    const ProjektModel *lokal = projekte::findeProjekt(m_liste, server.id);
+    if (!lokal || lokal->serverVersion >= server.serverVersion)
+        return LiveStand::unveraendert;
+    const std::optional<Abgleichstand> stand = abgleich(server.id);
+    // Every edit stamps its time; stamps of the sync itself (owner, company key) are no work.
+    if (!stand || lokal->geaendertAm != stand->geaendertAm)
+        return LiveStand::konflikt;
+    projektAusServerUebernehmen(server);
+    return LiveStand::uebernommen;
+}
+
+QFuture<void> ProjektListeNotifier::serverVersionLaden(const ProjektModel &server)
+{
+    if (!projekte::findeProjekt(m_liste, server.id))
+        return QtFuture::makeReadyFuture();
+    QList<ProjektModel> liste = m_liste;
+    projekte::ersetzeProjekt(liste, server);
+    m_cloud.imAbgleich(server);
+    return zustandAktualisieren(liste, Sicherung::sofort);
+}
+
+QFuture<void> ProjektListeNotifier::eigeneVersionDurchsetzen(const QString &projektId,
+                                                             qint64 serverVersion)
+{
+    const ProjektModel *lokal = projekte::findeProjekt(m_liste, projektId);
+    if (!lokal)
+        return QtFuture::makeReadyFuture();
+    ProjektModel neu = *lokal;
+    neu.serverVersion = std::max(neu.serverVersion, serverVersion);
+    // Later than the server's copy, so every other machine takes this one.
+    neu.geaendertAm = std::max(Zeitpunkt(m_uhr.jetzt()), neu.geaendertAm.plusMikrosekunden(1));
+    return projektAktualisieren(neu);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,6 +106,23 @@ public:
     // A copy the live listener received: taken when its server version is higher.
     void projektAusServerUebernehmen(const ProjektModel &projekt);
 
+    // How a newer server version of an open project was applied.
+    enum class LiveStand {
+        // nothing to do: unknown here, or no newer version
+        unveraendert,
+        // the list held the version last in step: the server's copy replaced it
+        uebernommen,
+        // edits here are not in the cloud yet: nothing was replaced, the caller asks the user
+        konflikt,
+    };
+    // The live listener's copy with its `serverVersion`. Local edits that did not reach the
+    // cloud are never replaced silently.
+    LiveStand liveVersionAnwenden(const ProjektModel &server);
+    // The user's answer to a write conflict: the server's copy replaces the local one, or the
+    // local one goes up again, now counted as based on the server's version.
+    QFuture<void> serverVersionLaden(const ProjektModel &server);
+    QFuture<void> eigeneVersionDurchsetzen(const QString &projektId, qint64 serverVersion);
+
     // Blocks until every save handed to the background has been written or has failed.
     void schreibenAbwarten();
 

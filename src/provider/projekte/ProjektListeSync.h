@@ -62,6 +62,9 @@ public:
     // True when the list changed.
     bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
 
+    // Remembers `projekt` as the version both sides hold now.
+    void imAbgleich(const ProjektModel &projekt);
+
 private:
     // Leaves out the projects changed here and in the cloud since they were last in step; their
     // ids go to `beidseitig`, so that their cloud versions are fetched and compared first.
@@ -74,8 +77,6 @@ private:
     QFuture<ProjektModel> projektAus(const Dokument &dokument);
     // Every document that can be read, in order; with `protokoll`, the others are logged.
     QFuture<QList<ProjektModel>> projekteAus(const QList<Dokument> &dokumente, bool protokoll);
-    // Remembers `projekt` as the version both sides hold now.
-    void imAbgleich(const ProjektModel &projekt);
     [[nodiscard]] bool seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const;
     // The content hash, computed again only when the project changed since it was last asked:

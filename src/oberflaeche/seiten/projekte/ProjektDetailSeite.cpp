@@ -17,8 +17,12 @@
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
+#include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
+#include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Einstellungen.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -172,7 +176,17 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_spalte->setContentsMargins(0, 0, 0, 0);
     m_spalte->setSpacing(16);
     m_stapel->addWidget(m_inhalt);
-    inhalt()->addWidget(m_stapel);
+    if (KollaborationsBereich *k = m_dienste.kollaboration)
+        // Someone else editing the project blocks the body; the app bar's actions stay.
+        inhalt()->addWidget(new KonfliktWaechter(
+            *k,
+            m_id,
+            new DokumentLockBanner(*k,
+                                   DokumentArt::projekt,
+                                   m_id,
+                                   new LockGuard(*k, DokumentArt::projekt, m_id, m_stapel))));
+    else
+        inhalt()->addWidget(m_stapel);
 
     m_speedDial = new ProjektSpeedDial(this, QString());
     connect(m_speedDial, &ProjektSpeedDial::gewaehlt, this, &ProjektDetailSeite::speedDialGewaehlt);

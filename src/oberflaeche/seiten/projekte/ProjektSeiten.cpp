@@ -68,7 +68,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               m_kunden.get(),
                               nullptr,
                               &quellen.projekte.zeichnungen(),
-                              &quellen.firma.einladungen()});
+                              &quellen.firma.einladungen(),
+                              quellen.kollaboration});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

@@ -9,6 +9,7 @@
 
 class Einstellungen;
 class FirmaBereich;
+class KollaborationsBereich;
 class KundenListeNotifier;
 class NutzerprofilNotifier;
 class ProjekteBereich;
@@ -32,6 +33,8 @@ public:
         QString kachelOrdner;
         // none: the pages leave the customer parts out
         KundenListeNotifier *kunden = nullptr;
+        // none: no locks, presence or live stream
+        KollaborationsBereich *kollaboration = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -6,6 +6,7 @@ class AufgabenDienst;
 class BelegQuelle;
 class Einstellungen;
 class Geokodierung;
+class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
 class NutzerprofilNotifier;
@@ -37,4 +38,6 @@ struct ProjektSeitenDienste
     ZeichenZustandRegister *zeichnungen = nullptr;
     // sharing a project with a colleague; no button without it
     EinladungStore *einladungen = nullptr;
+    // Locks, presence and the live stream of the open project; none: the pages work alone.
+    KollaborationsBereich *kollaboration = nullptr;
 };

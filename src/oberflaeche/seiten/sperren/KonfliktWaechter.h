@@ -1,0 +1,40 @@
+#pragma once
+
+#include "oberflaeche/seiten/sperren/KonfliktDialog.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class KollaborationsBereich;
+class KollaborationsNotifier;
+class OeffnungsHalt;
+
+// Around an open project's page: holds the project open for working together (presence, live
+// stream) while the page is shown, and opens "Schreibkonflikt" when a conflict appears. Reports
+// that come while the dialog is open replace the conflict but open no second dialog; the answer
+// settles the conflict.
+class KonfliktWaechter final : public QWidget
+{
+public:
+    KonfliktWaechter(KollaborationsBereich &bereich,
+                     const QString &projektId,
+                     QWidget *inhalt,
+                     QWidget *parent = nullptr);
+    ~KonfliktWaechter() override;
+
+    [[nodiscard]] KonfliktDialog *offenerDialog() const { return m_dialog; }
+
+private:
+    void zustandGeaendert();
+    void dialogOeffnen();
+
+    KollaborationsBereich &m_bereich;
+    QString m_projektId;
+    std::unique_ptr<OeffnungsHalt> m_halt;
+    QPointer<KollaborationsNotifier> m_kollaboration;
+    QPointer<KonfliktDialog> m_dialog;
+    bool m_hatteKonflikt = false;
+};

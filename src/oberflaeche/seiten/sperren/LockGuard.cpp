@@ -1,0 +1,94 @@
+#include "oberflaeche/seiten/sperren/LockGuard.h"
+
+#include "oberflaeche/design/Hinweise.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double gesperrtDeckkraft = 0.6;
+constexpr int gesperrtHinweisMs = 3000;
+
+// Lies over the blocked body and turns every click into the notice.
+class SperrSchicht final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent *ereignis) override
+    {
+        ereignis->accept();
+        Hinweisleiste::zeigeIn(this,
+                               u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s,
+                               Hinweisleiste::Art::info,
+                               gesperrtHinweisMs);
+    }
+    void mouseReleaseEvent(QMouseEvent *ereignis) override { ereignis->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *ereignis) override { ereignis->accept(); }
+    void wheelEvent(QWheelEvent *ereignis) override { ereignis->ignore(); }
+};
+
+} // namespace
+
+LockGuard::LockGuard(KollaborationsBereich &bereich,
+                     DokumentArt art,
+                     const QString &id,
+                     QWidget *inhalt,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_halt(bereich.dokumentOeffnen(art, id))
+    , m_sperre(bereich.dokumentSperre(art, id))
+    , m_inhalt(inhalt)
+{
+    setObjectName(u"lockGuard"_s);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    if (m_inhalt)
+        spalte->addWidget(m_inhalt);
+    m_schicht = new SperrSchicht(this);
+    m_schicht->setObjectName(u"lockGuardSchicht"_s);
+    m_schicht->hide();
+    if (m_sperre)
+        connect(m_sperre, &DokumentSperre::geaendert, this, &LockGuard::aktualisieren);
+    aktualisieren();
+}
+
+LockGuard::~LockGuard() = default;
+
+bool LockGuard::gesperrt() const
+{
+    return m_sperre && !m_sperre->darfBearbeiten();
+}
+
+void LockGuard::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    m_schicht->setGeometry(rect());
+}
+
+void LockGuard::aktualisieren()
+{
+    const bool zu = gesperrt();
+    m_schicht->setVisible(zu);
+    if (zu) {
+        m_schicht->setGeometry(rect());
+        m_schicht->raise();
+    }
+    if (!m_inhalt)
+        return;
+    if (zu) {
+        auto *effekt = new QGraphicsOpacityEffect(m_inhalt);
+        effekt->setOpacity(gesperrtDeckkraft);
+        m_inhalt->setGraphicsEffect(effekt);
+    } else {
+        m_inhalt->setGraphicsEffect(nullptr);
+    }
+}

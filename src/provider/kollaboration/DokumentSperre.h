@@ -1,0 +1,88 @@
+#pragma once
+
+#include "models/projekt/ProjektLockZustand.h"
+#include "provider/kollaboration/Sperren.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Anmeldung;
+class Beobachtung;
+class CloudUhr;
+class KollaborationsService;
+class Uhr;
+class Wecker;
+
+// The edit lock of one business document while a page of it is open: taken once when the page
+// opens, renewed every 30 s, given up when the last page of it closes. Its lock document is
+// watched, and expiry is judged again by the cloud's time when the validity runs out, so a lock
+// whose holder's program ended shows as free once it lapses.
+class DokumentSperre : public QObject
+{
+    Q_OBJECT
+
+public:
+    DokumentSperre(DokumentArt art,
+                   QString id,
+                   KollaborationsService &service,
+                   const Anmeldung &anmeldung,
+                   CloudUhr &cloudUhr,
+                   Uhr &uhr,
+                   QObject *parent = nullptr);
+    ~DokumentSperre() override;
+
+    [[nodiscard]] DokumentArt art() const { return m_art; }
+    [[nodiscard]] const QString &id() const { return m_id; }
+    // (held, lost after a failed renewal)
+    [[nodiscard]] const ProjektLockZustand &zustand() const { return m_zustand; }
+    // The valid lock at the cloud's time; nothing while none is known, free or expired.
+    [[nodiscard]] std::optional<DokumentLock> lock() const;
+    [[nodiscard]] LockOwnerInfo ownerInfo() const;
+    // Free or the user's own; also while the lock state is still loading or failed.
+    [[nodiscard]] bool darfBearbeiten() const { return ownerInfo().darfBearbeiten(); }
+
+    // Takes the lock; done once by the page that opens the document.
+    QFuture<void> erwerben();
+    // Gives the user's lock up (also the answer to a take-over request) and stops renewing it.
+    QFuture<void> uebernahmeAnnehmen();
+    // Asks the holder for the document.
+    QFuture<void> uebernahmeAnfordern();
+    // For the last page closing, the sign-out and the program's end: the renewal stops and the
+    // user's lock is deleted.
+    QFuture<void> freigeben();
+
+signals:
+    void geaendert();
+    // The take-over request went out (whether or not the cloud wrote it).
+    void anfrageGesendet();
+
+private:
+    void lockGelesen(const std::optional<DokumentLock> &lock);
+    void ablaufPlanen();
+    void setzeZustand(ProjektLockZustand zustand);
+    void gehalten(const QString &uid);
+
+    DokumentArt m_art;
+    QString m_id;
+    KollaborationsService &m_service;
+    const Anmeldung &m_anmeldung;
+    CloudUhr &m_cloudUhr;
+    Uhr &m_uhr;
+    ProjektLockZustand m_zustand;
+    std::optional<DokumentLock> m_gespeichert;
+    std::unique_ptr<Beobachtung> m_beobachtung;
+    std::unique_ptr<Wecker> m_heartbeat;
+    std::unique_ptr<Wecker> m_ablauf;
+    // The uid the lock was taken for: a release after the user changed must not touch it.
+    QString m_gehaltenFuer;
+};
+
+namespace kollaboration {
+// The user's display name, else his e-mail address, else "Nutzer".
+[[nodiscard]] QString anzeigeName(const Anmeldung &anmeldung);
+[[nodiscard]] QString angemeldeteUid(const Anmeldung &anmeldung);
+} // namespace kollaboration

@@ -1,0 +1,158 @@
+#include "provider/kollaboration/KollaborationsBereich.h"
+
+#include "provider/kollaboration/CloudUhr.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/EtagenSperre.h"
+#include "provider/kollaboration/KollaborationsNotifier.h"
+#include "provider/kollaboration/KollaborationsService.h"
+#include "provider/kollaboration/ProjektLiveSync.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/sync/ProjektSyncService.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+struct KollaborationsBereich::DokumentEintrag
+{
+    std::unique_ptr<DokumentSperre> sperre;
+    int offen = 0;
+};
+
+struct KollaborationsBereich::ProjektEintrag
+{
+    std::unique_ptr<KollaborationsNotifier> notifier;
+    std::unique_ptr<ProjektLiveSync> liveSync;
+    int offen = 0;
+};
+
+namespace {
+QString kollabDokumentSchluessel(DokumentArt art, const QString &id)
+{
+    return kollaboration::schluessel(art) + u'/' + id;
+}
+} // namespace
+
+KollaborationsBereich::KollaborationsBereich(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_dienste(dienste)
+    , m_cloudUhr(std::make_unique<CloudUhr>(dienste.dokumente, dienste.anmeldung, dienste.uhr))
+    , m_service(
+          std::make_unique<KollaborationsService>(dienste.dokumente, *m_cloudUhr, dienste.uhr))
+    , m_projektDateien(std::make_unique<ProjektSyncService>(
+          dienste.dokumente, dienste.dateien, dienste.anmeldung))
+{}
+
+KollaborationsBereich::~KollaborationsBereich()
+{
+    // Live syncs read their project's notifier: they go first.
+    for (auto &[id, eintrag] : m_projekte)
+        eintrag.liveSync.reset();
+}
+
+std::unique_ptr<OeffnungsHalt> KollaborationsBereich::dokumentOeffnen(DokumentArt art,
+                                                                      const QString &id)
+{
+    const QString schluessel = kollabDokumentSchluessel(art, id);
+    DokumentEintrag &eintrag = m_dokumente[schluessel];
+    if (!eintrag.sperre) {
+        eintrag.sperre = std::make_unique<DokumentSperre>(
+            art, id, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+        (void)eintrag.sperre->erwerben();
+    }
+    ++eintrag.offen;
+    QPointer<KollaborationsBereich> bereich(this);
+    return std::make_unique<OeffnungsHalt>([bereich, schluessel] {
+        if (bereich)
+            bereich->dokumentLoslassen(schluessel);
+    });
+}
+
+DokumentSperre *KollaborationsBereich::dokumentSperre(DokumentArt art, const QString &id) const
+{
+    const auto it = m_dokumente.find(kollabDokumentSchluessel(art, id));
+    return it == m_dokumente.end() ? nullptr : it->second.sperre.get();
+}
+
+void KollaborationsBereich::dokumentLoslassen(const QString &schluessel)
+{
+    const auto it = m_dokumente.find(schluessel);
+    if (it == m_dokumente.end() || --it->second.offen > 0)
+        return;
+    (void)it->second.sperre->freigeben();
+    m_dokumente.erase(it);
+}
+
+std::unique_ptr<OeffnungsHalt> KollaborationsBereich::projektOeffnen(const QString &projektId)
+{
+    ProjektEintrag &eintrag = m_projekte[projektId];
+    if (!eintrag.notifier) {
+        eintrag.notifier = std::make_unique<KollaborationsNotifier>(
+            projektId, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+        (void)eintrag.notifier->presenceEintragen();
+        eintrag.liveSync = std::make_unique<ProjektLiveSync>(
+            projektId, *m_service, m_dienste.projektListe, *m_projektDateien, *eintrag.notifier);
+    }
+    ++eintrag.offen;
+    QPointer<KollaborationsBereich> bereich(this);
+    return std::make_unique<OeffnungsHalt>([bereich, projektId] {
+        if (bereich)
+            bereich->projektLoslassen(projektId);
+    });
+}
+
+KollaborationsNotifier *KollaborationsBereich::kollaboration(const QString &projektId) const
+{
+    const auto it = m_projekte.find(projektId);
+    return it == m_projekte.end() ? nullptr : it->second.notifier.get();
+}
+
+ProjektLiveSync *KollaborationsBereich::liveSync(const QString &projektId) const
+{
+    const auto it = m_projekte.find(projektId);
+    return it == m_projekte.end() ? nullptr : it->second.liveSync.get();
+}
+
+void KollaborationsBereich::projektLoslassen(const QString &projektId)
+{
+    const auto it = m_projekte.find(projektId);
+    if (it == m_projekte.end() || --it->second.offen > 0)
+        return;
+    it->second.liveSync.reset();
+    (void)it->second.notifier->beenden();
+    m_projekte.erase(it);
+}
+
+std::unique_ptr<EtagenSperre> KollaborationsBereich::etagenSperre(const QString &projektId,
+                                                                  const QString &etageId)
+{
+    return std::make_unique<EtagenSperre>(
+        projektId, etageId, *m_service, m_dienste.anmeldung, *m_cloudUhr, m_dienste.uhr);
+}
+
+QFuture<void> KollaborationsBereich::konfliktLoesen(const QString &projektId,
+                                                    bool serverVersionLaden)
+{
+    KollaborationsNotifier *notifier = kollaboration(projektId);
+    if (!notifier || !notifier->zustand().konflikt)
+        return QtFuture::makeReadyFuture();
+    const KonfliktInfo konflikt = *notifier->zustand().konflikt;
+    notifier->konfliktGeklaert();
+    if (!konflikt.serverProjekt)
+        return QtFuture::makeReadyFuture();
+    if (serverVersionLaden)
+        return m_dienste.projektListe.serverVersionLaden(*konflikt.serverProjekt);
+    return m_dienste.projektListe.eigeneVersionDurchsetzen(projektId,
+                                                           konflikt.serverProjekt->serverVersion);
+}
+
+QFuture<void> KollaborationsBereich::allesFreigeben()
+{
+    QList<QFuture<void>> laeufe;
+    for (auto &[schluessel, eintrag] : m_dokumente)
+        laeufe.append(eintrag.sperre->freigeben());
+    for (auto &[id, eintrag] : m_projekte)
+        laeufe.append(eintrag.notifier->beenden());
+    return QtFuture::whenAll(laeufe.begin(), laeufe.end()).then([](const QList<QFuture<void>> &) {
+    });
+}

@@ -1,0 +1,267 @@
+#include "oberflaeche/SeitenUmgebung.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
+#include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
+#include "oberflaeche/seiten/sperren/KonfliktDialog.h"
+#include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
+#include "oberflaeche/seiten/sperren/LockGuard.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/KollaborationsNotifier.h"
+#include "provider/kollaboration/KollaborationsService.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's user Anna and a second machine of Bernd's on the same cloud home.
+struct ZweiNutzer
+{
+    SeitenUmgebung u;
+    std::unique_ptr<AppKontext> bernd;
+    QString uidBernd;
+
+    ZweiNutzer()
+    {
+        EXPECT_TRUE(cloudtest::warte(
+            u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+        bernd = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        bernd->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        EXPECT_TRUE(cloudtest::warte(
+            bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim1"_s)));
+        uidBernd = bernd->anmeldung().nutzer()->uid;
+    }
+
+    // Each machine sees the other's writes when its cloud home looks for them.
+    void bis(const std::function<bool()> &bedingung)
+    {
+        for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
+            static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(100);
+            static_cast<TestUhr &>(bernd->uhr()).vorspulen(100);
+            QApplication::processEvents();
+        }
+        cloudtest::warteBis(bedingung);
+    }
+
+    void fotoInBeidenThemen(QWidget *w, const QString &name)
+    {
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                w->window()->grab().save(
+                    QDir(ordner).filePath(name + (dunkel ? u"_dunkel"_s : u"_hell"_s) + u".png"_s));
+        }
+    }
+};
+
+// A document page as the areas build it: banner around guard around the body.
+QWidget *dokumentSeite(KollaborationsBereich &bereich, const QString &id)
+{
+    auto *seite = new QWidget;
+    auto *spalte = new QVBoxLayout(seite);
+    auto *koerper = new QWidget;
+    auto *k = new QVBoxLayout(koerper);
+    k->addWidget(design::text(u"Angebot A-2026-014"_s, TextStil::titel, koerper));
+    k->addWidget(design::text(u"Beleuchtung Halle 3, 42 Positionen"_s, TextStil::koerper, koerper));
+    auto *knopf = design::primaerKnopf(u"Speichern"_s, koerper);
+    knopf->setObjectName(u"speichern"_s);
+    k->addWidget(knopf);
+    k->addStretch();
+    spalte->addWidget(
+        new DokumentLockBanner(bereich,
+                               DokumentArt::angebot,
+                               id,
+                               new LockGuard(bereich, DokumentArt::angebot, id, koerper)));
+    return seite;
+}
+
+template <typename T> T *kind(QWidget *w, const QString &name)
+{
+    return w->findChild<T *>(name);
+}
+
+} // namespace
+
+TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
+{
+    ZweiNutzer z;
+    auto berndsSeite = z.bernd->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q1"_s);
+    DokumentSperre *bernds = z.bernd->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q1"_s);
+    cloudtest::warteBis([&] { return bernds->zustand().hatLock; });
+
+    QWidget *seite = dokumentSeite(z.u.kontext->kollaboration(), u"Q1"_s);
+    z.u.zeige(seite, 900, 520);
+    auto *fremd = kind<QWidget>(seite, u"fremdLockBanner"_s);
+    z.bis([&] { return fremd->isVisible(); });
+    EXPECT_TRUE(kind<QLabel>(seite, u"fremdLockText"_s)
+                    ->text()
+                    .startsWith(u"bernd@licht.de bearbeitet dieses Angebot seit "_s));
+    EXPECT_FALSE(kind<QWidget>(seite, u"eigenerLockIndikator"_s)->isVisible());
+    auto *guard = kind<LockGuard>(seite, u"lockGuard"_s);
+    EXPECT_TRUE(guard->gesperrt());
+
+    // The body takes no clicks; the click explains why.
+    bool gespeichert = false;
+    QObject::connect(kind<QPushButton>(seite, u"speichern"_s), &QPushButton::clicked, [&] {
+        gespeichert = true;
+    });
+    auto *knopf = kind<QPushButton>(seite, u"speichern"_s);
+    QTest::mouseClick(guard->childAt(knopf->mapTo(guard, knopf->rect().center())),
+                      Qt::LeftButton,
+                      {},
+                      guard->mapFromGlobal(knopf->mapToGlobal(knopf->rect().center())));
+    EXPECT_FALSE(gespeichert);
+    auto *leiste = z.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+    z.fotoInBeidenThemen(seite, u"sperre_fremd"_s);
+
+    kind<QPushButton>(seite, u"lockUebernahmeAnfordern"_s)->click();
+    z.bis([&] { return bernds->ownerInfo().uebernahmeAngefordert; });
+    EXPECT_EQ(bernds->ownerInfo().uebernahmeAnforderungName, u"anna@licht.de"_s);
+    z.bis([&] { return leiste->text().startsWith(u"Übernahme-Anforderung gesendet"_s); });
+
+    // Bernd gives it up: the page opens.
+    cloudtest::warte(bernds->uebernahmeAnnehmen());
+    z.bis([&] { return !guard->gesperrt(); });
+    EXPECT_FALSE(fremd->isVisible());
+    z.u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+TEST(SperrAnzeigen, EigeneSperreMeldetJedeAnfrageEinmal)
+{
+    ZweiNutzer z;
+    QWidget *seite = dokumentSeite(z.u.kontext->kollaboration(), u"Q2"_s);
+    z.u.zeige(seite, 900, 520);
+    auto *eigen = kind<QWidget>(seite, u"eigenerLockIndikator"_s);
+    z.bis([&] { return eigen->isVisible(); });
+    auto *anfrage = kind<QWidget>(seite, u"uebernahmeAnfrage"_s);
+    EXPECT_FALSE(anfrage->isVisible());
+
+    KollaborationsService &service = z.bernd->kollaboration().service();
+    cloudtest::warte(
+        service.uebernahmeAnfordern(DokumentArt::angebot, u"Q2"_s, u"Bernd"_s, z.uidBernd));
+    z.bis([&] { return anfrage->isVisible(); });
+    EXPECT_EQ(kind<QLabel>(seite, u"uebernahmeAnfrageText"_s)->text(),
+              u"Bernd möchte das Angebot übernehmen"_s);
+    z.fotoInBeidenThemen(seite, u"sperre_eigen_anfrage"_s);
+
+    // The same requester asking again is not announced a second time.
+    kind<QPushButton>(seite, u"uebernahmeSchliessen"_s)->click();
+    cloudtest::warte(
+        service.uebernahmeAnfordern(DokumentArt::angebot, u"Q2"_s, u"Bernd"_s, z.uidBernd));
+    for (int i = 0; i < 10; ++i) {
+        static_cast<TestUhr &>(z.u.kontext->uhr()).vorspulen(100);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(anfrage->isVisible());
+
+    kind<QPushButton>(seite, u"lockFreigeben"_s)->click();
+    z.bis([&] { return !eigen->isVisible(); });
+    EXPECT_FALSE(cloudtest::warte(z.bernd->dokumente().lies(kollaboration::dokumentLockPfad(
+                                      DokumentArt::angebot, u"Q2"_s)))
+                     .existiert);
+    z.u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+TEST(SperrAnzeigen, ZweiKonflikteEinDialog)
+{
+    ZweiNutzer z;
+    KollaborationsBereich &bereich = z.u.kontext->kollaboration();
+    auto *waechter =
+        new KonfliktWaechter(bereich, u"P1"_s, design::text(u"Projekt Halle 3"_s, TextStil::titel));
+    z.u.zeige(waechter, 900, 560);
+    KollaborationsNotifier *n = bereich.kollaboration(u"P1"_s);
+    ASSERT_NE(n, nullptr);
+
+    n->konfliktMelden(
+        {{u"R1"_s, u"R2"_s},
+         u"Server-Version 4 > lokale Version 3. Eigener Lock auf Etage \"E1\" aktiv."_s,
+         std::nullopt});
+    n->konfliktMelden(
+        {{u"R1"_s, u"R2"_s, u"R3"_s},
+         u"Server-Version 5 > lokale Version 3. Eigener Lock auf Etage \"E1\" aktiv."_s,
+         std::nullopt});
+    cloudtest::warteBis(
+        [&] { return waechter->offenerDialog() != static_cast<KonfliktDialog *>(nullptr); });
+    QApplication::processEvents();
+    const auto dialoge = waechter->findChildren<KonfliktDialog *>();
+    EXPECT_EQ(dialoge.size(), 1);
+    KonfliktDialog *dialog = waechter->offenerDialog();
+    EXPECT_EQ(kind<QLabel>(dialog, u"konfliktRaeume"_s)->text(), u"3 Räume betroffen."_s)
+        << "der zuletzt gemeldete";
+    z.fotoInBeidenThemen(dialog, u"schreibkonflikt"_s);
+    // Escape does not choose.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+
+    kind<QPushButton>(dialog, u"konfliktServerLaden"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(waechter->offenerDialog(), nullptr);
+    EXPECT_FALSE(n->zustand().konflikt.has_value());
+
+    // The next conflict opens it again; without rooms or notice those lines are left out.
+    n->konfliktMelden({{}, {}, std::nullopt});
+    cloudtest::warteBis(
+        [&] { return waechter->offenerDialog() != static_cast<KonfliktDialog *>(nullptr); });
+    EXPECT_EQ(kind<QLabel>(waechter->offenerDialog(), u"konfliktRaeume"_s), nullptr);
+    EXPECT_EQ(kind<QWidget>(waechter->offenerDialog(), u"konfliktHinweis"_s), nullptr);
+    kind<QPushButton>(waechter->offenerDialog(), u"konfliktEigeneDurchsetzen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(n->zustand().konflikt.has_value());
+    z.u.stapel->removeWidget(waechter);
+    delete waechter;
+}
+
+TEST(SperrAnzeigen, EtagenPlakette)
+{
+    ZweiNutzer z;
+    KollaborationsBereich &bereich = z.u.kontext->kollaboration();
+    EXPECT_TRUE(cloudtest::warte(z.bernd->kollaboration().service().etageLockAnfordern(
+        u"Bernd"_s, u"E2"_s, u"P1"_s, z.uidBernd)));
+
+    auto *seite = new QWidget;
+    auto *spalte = new QVBoxLayout(seite);
+    auto *eins = new EtagenSperrPlakette(bereich, u"P1"_s, u"E1"_s);
+    auto *zwei = new EtagenSperrPlakette(bereich, u"P1"_s, u"E2"_s);
+    spalte->addWidget(eins);
+    spalte->addWidget(zwei);
+    spalte->addStretch();
+    z.u.zeige(seite, 520, 300);
+    z.bis([&] {
+        return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Etage nicht gesperrt"_s
+            && kind<QLabel>(zwei, u"etagenSperrText"_s)->text()
+            == u"Bernd bearbeitet diese Etage"_s;
+    });
+    EXPECT_TRUE(kind<QWidget>(zwei, u"etageNurLesen"_s)->isVisible());
+    EXPECT_FALSE(kind<QWidget>(zwei, u"etageBearbeiten"_s)->isVisible());
+
+    kind<QPushButton>(eins, u"etageBearbeiten"_s)->click();
+    z.bis([&] {
+        return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Du bearbeitest diese Etage"_s;
+    });
+    EXPECT_TRUE(kind<QWidget>(eins, u"etageFreigeben"_s)->isVisible());
+    z.fotoInBeidenThemen(seite, u"etagen_plakette"_s);
+
+    kind<QPushButton>(eins, u"etageFreigeben"_s)->click();
+    z.bis([&] {
+        return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Etage nicht gesperrt"_s;
+    });
+    z.u.stapel->removeWidget(seite);
+    delete seite;
+}

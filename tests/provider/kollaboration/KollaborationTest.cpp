@@ -1,0 +1,426 @@
+#include "VersetzteUhr.h"
+#include "kern/Log.h"
+#include "kern/json/Schema.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/firma/FakeAnmeldung.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/kollaboration/CloudUhr.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/EtagenSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/KollaborationsNotifier.h"
+#include "provider/kollaboration/KollaborationsService.h"
+#include "provider/kollaboration/ProjektLiveSync.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/ProjektSyncService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two machines on one cloud home. The cloud keeps its own time; each machine's clock may be off
+// by a given amount. Moving the cloud's clock on moves every timer.
+struct ZweiRechner
+{
+    QTemporaryDir tmp;
+    std::shared_ptr<TestUhr> cloudZeit = std::make_shared<TestUhr>();
+    std::unique_ptr<AppKontext> a;
+    std::unique_ptr<AppKontext> b;
+    QString uidA;
+    QString uidB;
+
+    explicit ZweiRechner(qint64 versatzAMs = 0)
+    {
+        a = rechner(u"a"_s, versatzAMs);
+        b = rechner(u"b"_s, 0);
+        uidA = anmelden(*a, u"anna@licht.de"_s);
+        uidB = anmelden(*b, u"bernd@licht.de"_s);
+    }
+
+    std::unique_ptr<AppKontext> rechner(const QString &name, qint64 versatzMs)
+    {
+        auto o = AppKontextOptionen::unter(tmp.filePath(name),
+                                           std::make_unique<VersetzteUhr>(cloudZeit, versatzMs),
+                                           tmp.filePath(u"heim"_s));
+        o.cloudUhr = cloudZeit;
+        auto k = std::make_unique<AppKontext>(std::move(o));
+        bool bereit = false;
+        k->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        return k;
+    }
+
+    static QString anmelden(AppKontext &k, const QString &email)
+    {
+        if (!cloudtest::warte(k.konto().auth().anmelden(email, u"geheim1"_s))) {
+            EXPECT_TRUE(cloudtest::warte(k.konto().auth().registrieren(email, u"geheim1"_s)));
+        }
+        return k.anmeldung().nutzer()->uid;
+    }
+
+    // Writes of the other machine reach a listener when the home looks for them.
+    void bis(const std::function<bool()> &bedingung)
+    {
+        for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
+            cloudZeit->vorspulen(100);
+            QCoreApplication::processEvents();
+        }
+        cloudtest::warteBis(bedingung);
+    }
+
+    [[nodiscard]] static std::optional<CloudMap> dokument(AppKontext &k, const QString &pfad)
+    {
+        const Dokument d = cloudtest::warte(k.dokumente().lies(pfad));
+        return d.existiert ? std::optional(d.daten) : std::nullopt;
+    }
+};
+
+DokumentSperre &
+oeffne(AppKontext &k, std::vector<std::unique_ptr<OeffnungsHalt>> &halte, const QString &id)
+{
+    halte.push_back(k.kollaboration().dokumentOeffnen(DokumentArt::angebot, id));
+    return *k.kollaboration().dokumentSperre(DokumentArt::angebot, id);
+}
+
+QString angebotsPfad(const QString &id)
+{
+    return kollaboration::dokumentLockPfad(DokumentArt::angebot, id);
+}
+
+} // namespace
+
+TEST(Kollaboration, UebernahmeAngefragtUndAngenommen)
+{
+    ZweiRechner r;
+    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
+    DokumentSperre &sa = oeffne(*r.a, halte, u"Q1"_s);
+    cloudtest::warteBis([&] { return sa.zustand().hatLock; });
+
+    DokumentSperre &sb = oeffne(*r.b, halte, u"Q1"_s);
+    r.bis([&] { return sb.ownerInfo().gehaltenVonUid == r.uidA; });
+    EXPECT_FALSE(sb.darfBearbeiten());
+    EXPECT_EQ(sb.ownerInfo().gehaltenVonName, u"anna@licht.de"_s);
+    EXPECT_TRUE(sa.darfBearbeiten());
+
+    cloudtest::warte(sb.uebernahmeAnfordern());
+    r.bis([&] { return sa.ownerInfo().uebernahmeAngefordert; });
+    EXPECT_EQ(sa.ownerInfo().uebernahmeAnforderungName, u"bernd@licht.de"_s);
+    // The request does not hand the lock over.
+    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q1"_s))->value(u"gehaltenVonUid"_s).textOder(),
+              r.uidA);
+
+    cloudtest::warte(sa.uebernahmeAnnehmen());
+    r.bis([&] { return sb.ownerInfo().istFrei; });
+    EXPECT_TRUE(sb.darfBearbeiten());
+    EXPECT_EQ(sa.zustand(), ProjektLockZustand {});
+    EXPECT_FALSE(r.dokument(*r.b, angebotsPfad(u"Q1"_s)).has_value());
+}
+
+TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
+{
+    // A's clock runs ten minutes ahead: by it, B's fresh lock looks long expired.
+    ZweiRechner r(10 * 60 * 1000);
+    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
+    DokumentSperre &sb = oeffne(*r.b, halte, u"Q2"_s);
+    cloudtest::warteBis([&] { return sb.zustand().hatLock; });
+
+    KollaborationsService &serviceA = r.a->kollaboration().service();
+    EXPECT_FALSE(cloudtest::warte(
+        serviceA.dokumentLockAnfordern(DokumentArt::angebot, u"Q2"_s, u"Anna"_s, r.uidA)));
+    EXPECT_EQ(r.dokument(*r.a, angebotsPfad(u"Q2"_s))->value(u"gehaltenVonUid"_s).textOder(),
+              r.uidB);
+
+    DokumentSperre &sa = oeffne(*r.a, halte, u"Q2"_s);
+    r.bis([&] { return sa.ownerInfo().gehaltenVonUid == r.uidB; });
+    EXPECT_FALSE(sa.darfBearbeiten());
+
+    // A free lock A takes, valid by the cloud's time, not by A's clock.
+    EXPECT_TRUE(cloudtest::warte(serviceA.etageLockAnfordern(u"Anna"_s, u"E1"_s, u"P2"_s, r.uidA)));
+    DokumentSperre &frei = oeffne(*r.a, halte, u"Q3"_s);
+    cloudtest::warteBis([&] { return frei.zustand().hatLock; });
+    const auto daten = r.dokument(*r.a, angebotsPfad(u"Q3"_s));
+    const Zeitstempel bis = *daten->value(u"heartbeatBis"_s).zeit();
+    const Zeitstempel cloudJetzt = Zeitstempel::aus(r.cloudZeit->jetzt());
+    EXPECT_LE(bis, kollaboration::plusSek(cloudJetzt, 60));
+    EXPECT_GT(bis, kollaboration::plusSek(cloudJetzt, 50));
+}
+
+TEST(Kollaboration, SperreEinesBeendetenProzessesWirdFrei)
+{
+    ZweiRechner r;
+    // Taken, then the program was killed: nobody renews or releases it.
+    EXPECT_TRUE(cloudtest::warte(r.a->kollaboration().service().dokumentLockAnfordern(
+        DokumentArt::angebot, u"Q4"_s, u"Anna"_s, r.uidA)));
+
+    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
+    DokumentSperre &sb = oeffne(*r.b, halte, u"Q4"_s);
+    r.bis([&] { return sb.ownerInfo().gehaltenVonUid == r.uidA; });
+    EXPECT_FALSE(sb.darfBearbeiten());
+
+    // No further write: the lapse alone frees it for the page already watching.
+    int geaendert = 0;
+    QObject::connect(&sb, &DokumentSperre::geaendert, [&] { ++geaendert; });
+    r.cloudZeit->vorspulen(61'000);
+    QCoreApplication::processEvents();
+    EXPECT_GE(geaendert, 1);
+    EXPECT_TRUE(sb.ownerInfo().istFrei);
+    EXPECT_TRUE(sb.darfBearbeiten());
+    EXPECT_TRUE(r.dokument(*r.b, angebotsPfad(u"Q4"_s)).has_value()) << "das Dokument bleibt";
+    EXPECT_TRUE(cloudtest::warte(r.b->kollaboration().service().dokumentLockAnfordern(
+        DokumentArt::angebot, u"Q4"_s, u"Bernd"_s, r.uidB)));
+}
+
+TEST(Kollaboration, FreigabeBeimSchliessenAbmeldenUndProgrammende)
+{
+    ZweiRechner r;
+    {
+        std::vector<std::unique_ptr<OeffnungsHalt>> halte;
+        DokumentSperre &s = oeffne(*r.a, halte, u"Q5"_s);
+        DokumentSperre &zweiteSeite = oeffne(*r.a, halte, u"Q5"_s);
+        EXPECT_EQ(&s, &zweiteSeite) << "zwei Seiten teilen eine Sperre";
+        cloudtest::warteBis([&] { return s.zustand().hatLock; });
+        halte.pop_back();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(r.dokument(*r.a, angebotsPfad(u"Q5"_s)).has_value()) << "noch eine Seite offen";
+    }
+    cloudtest::warteBis([&] { return !r.dokument(*r.a, angebotsPfad(u"Q5"_s)); });
+
+    // The project page: presence while open, none after.
+    const QString presence = kollaboration::presencePfad(u"P5"_s, r.uidA);
+    {
+        auto projekt = r.a->kollaboration().projektOeffnen(u"P5"_s);
+        cloudtest::warteBis([&] { return r.dokument(*r.a, presence).has_value(); });
+        KollaborationsNotifier *n = r.a->kollaboration().kollaboration(u"P5"_s);
+        EXPECT_TRUE(cloudtest::warte(n->etageLockErwerben(u"E1"_s)));
+        EXPECT_TRUE(r.dokument(*r.a, kollaboration::etagenLockPfad(u"P5"_s, u"E1"_s)));
+    }
+    cloudtest::warteBis([&] {
+        return !r.dokument(*r.a, presence)
+            && !r.dokument(*r.a, kollaboration::etagenLockPfad(u"P5"_s, u"E1"_s));
+    });
+
+    // Signing out releases while the account may still delete.
+    std::vector<std::unique_ptr<OeffnungsHalt>> halte;
+    DokumentSperre &s6 = oeffne(*r.a, halte, u"Q6"_s);
+    cloudtest::warteBis([&] { return s6.zustand().hatLock; });
+    cloudtest::warte(r.a->konto().auth().abmelden());
+    EXPECT_FALSE(r.dokument(*r.b, angebotsPfad(u"Q6"_s)).has_value());
+
+    // The program ends: its lock goes with it.
+    ZweiRechner::anmelden(*r.a, u"anna@licht.de"_s);
+    auto halt8 = r.b->kollaboration().dokumentOeffnen(DokumentArt::angebot, u"Q8"_s);
+    DokumentSperre *s8 = r.b->kollaboration().dokumentSperre(DokumentArt::angebot, u"Q8"_s);
+    cloudtest::warteBis([&] { return s8->zustand().hatLock; });
+    r.b.reset();
+    EXPECT_FALSE(r.dokument(*r.a, angebotsPfad(u"Q8"_s)).has_value());
+}
+
+TEST(Kollaboration, AnwesenheitLaeuftFuerBeobachterAb)
+{
+    ZweiRechner r;
+    auto projektB = r.b->kollaboration().projektOeffnen(u"P6"_s);
+    KollaborationsNotifier *b = r.b->kollaboration().kollaboration(u"P6"_s);
+    // A entered once and then stopped beating.
+    EXPECT_TRUE(cloudtest::warte(
+        r.a->kollaboration().service().presenceEintragen(u"Anna"_s, 0xFFFF9800, u"P6"_s, r.uidA)));
+    r.bis([&] {
+        for (const ProjektPresence &p : b->anwesende())
+            if (p.uid == r.uidA)
+                return true;
+        return false;
+    });
+    r.cloudZeit->vorspulen(65'000);
+    QCoreApplication::processEvents();
+    for (const ProjektPresence &p : b->anwesende())
+        EXPECT_NE(p.uid, r.uidA) << "nach dem Fenster nicht mehr anwesend";
+
+    // B's own entry beats on and stays.
+    r.bis([&] {
+        for (const ProjektPresence &p : b->anwesende())
+            if (p.uid == r.uidB)
+                return true;
+        return false;
+    });
+    // Alone in the project, B has the first colour.
+    EXPECT_EQ(b->zustand().eigeneKollaborationsFarbe, KollaborationsNotifier::palette().first());
+}
+
+TEST(Kollaboration, OhneVerbindung)
+{
+    logbuch::Mitschnitt mitschnitt;
+    ProtokollDokumente dokumente;
+    dokumente.stoerung = [](const QString &) {
+        return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+    };
+    FakeAnmeldung anmeldung;
+    anmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"U1"_s, u"u1@licht.de"_s));
+    TestUhr uhr;
+    CloudUhr cloudUhr(dokumente, anmeldung, uhr);
+    KollaborationsService service(dokumente, cloudUhr, uhr);
+
+    EXPECT_TRUE(cloudtest::warte(
+        service.dokumentLockAnfordern(DokumentArt::rechnung, u"R1"_s, u"U"_s, u"U1"_s)))
+        << "ein Beleg bleibt offline bearbeitbar";
+    EXPECT_FALSE(cloudtest::warte(service.etageLockAnfordern(u"U"_s, u"E1"_s, u"P1"_s, u"U1"_s)))
+        << "eine Etage nicht";
+    EXPECT_FALSE(
+        cloudtest::warte(service.dokumentLockHeartbeat(DokumentArt::rechnung, u"R1"_s, u"U1"_s)));
+    const QStringList zeilen = mitschnitt.zeilen();
+    EXPECT_TRUE(zeilen.filter(u"[Kollaboration] dokumentLockAnfordern Fehler: "_s).size() == 1);
+    EXPECT_TRUE(zeilen.filter(u"[Kollaboration] etageLockAnfordern Fehler: "_s).size() == 1);
+
+    // A refusal is the cloud's answer: the document is not the user's.
+    dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
+        if (zeile.startsWith(u"transaktion"_s))
+            return CloudFehler(u"permission-denied"_s);
+        return std::nullopt;
+    };
+    EXPECT_FALSE(cloudtest::warte(
+        service.dokumentLockAnfordern(DokumentArt::rechnung, u"R2"_s, u"U"_s, u"U1"_s)));
+
+    // The notifier after an offline take: held, then lost at the first renewal.
+    dokumente.stoerung = [](const QString &) {
+        return std::optional(CloudFehler(u"unavailable"_s));
+    };
+    DokumentSperre sperre(DokumentArt::rechnung, u"R3"_s, service, anmeldung, cloudUhr, uhr);
+    cloudtest::warte(sperre.erwerben());
+    EXPECT_EQ(sperre.zustand(), (ProjektLockZustand {true, false}));
+    EXPECT_TRUE(sperre.darfBearbeiten());
+    uhr.vorspulen(30'000);
+    cloudtest::warteBis([&] { return sperre.zustand().lockVerloren; });
+    EXPECT_EQ(sperre.zustand(), (ProjektLockZustand {false, true}));
+}
+
+namespace {
+
+ProjektModel liveTestProjekt()
+{
+    RaumModel r1;
+    r1.id = u"R1"_s;
+    RaumModel r2;
+    r2.id = u"R2"_s;
+    EtageModel e1;
+    e1.id = u"E1"_s;
+    e1.raeume = {r1, r2};
+    EtageModel e2;
+    e2.id = u"E2"_s;
+    GebaeudeModel g;
+    g.id = u"G1"_s;
+    g.etagen = {e1, e2};
+    GrundstueckModel gs;
+    gs.id = u"GS1"_s;
+    gs.gebaeude = {g};
+    ProjektModel p;
+    p.id = u"P9"_s;
+    p.name = u"Halle"_s;
+    p.grundstuecke = {gs};
+    p.geaendertAm = Zeitpunkt(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::UTC));
+    p.erstelltAm = p.geaendertAm.alsDatumZeit();
+    return p;
+}
+
+const ProjektModel *liveLokal(AppKontext &k)
+{
+    for (const ProjektModel &p : k.projekte().liste().liste())
+        if (p.id == u"P9"_s)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
+{
+    ZweiRechner r;
+    AppKontext &a = *r.a;
+    ProjektListeNotifier &liste = a.projekte().liste();
+    cloudtest::warteBis([&] { return liste.listeGehalten(); });
+    ProjektModel neu = liveTestProjekt();
+    neu.eigentuemerId = r.uidA;
+    cloudtest::warte(liste.projektHinzufuegen(neu));
+    // In step with the cloud once the upload is through.
+    cloudtest::warteBis([&] { return r.dokument(a, u"projekt_meta/P9"_s).has_value(); });
+    (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+
+    auto offen = a.kollaboration().projektOeffnen(u"P9"_s);
+    KollaborationsNotifier &kollab = *a.kollaboration().kollaboration(u"P9"_s);
+    ProjektLiveSync &live = *a.kollaboration().liveSync(u"P9"_s);
+
+    // Through the stream: the project's document names the file; the cloud raises its version.
+    const ProjektModel lokal = *liveLokal(a);
+    cloudtest::warte(
+        a.dokumente().setze(u"projekte/P9"_s,
+                            ProjektSyncService::projektDokument(
+                                lokal, ProjektSyncService::storagePfad(r.uidA, u"P9"_s)),
+                            Schreibart::zusammenfuehren));
+    r.bis([&] { return liveLokal(a)->serverVersion == 1; });
+    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
+
+    // Nothing here that the cloud lacks: a newer copy replaces the local one.
+    ProjektModel server = *liveLokal(a);
+    server.name = u"Halle (Server)"_s;
+    server.serverVersion = 2;
+    live.serverProjektVerarbeiten(server);
+    EXPECT_EQ(liveLokal(a)->name, u"Halle (Server)"_s);
+    // Older, equal and unknown copies change nothing.
+    ProjektModel alt = server;
+    alt.name = u"alt"_s;
+    live.serverProjektVerarbeiten(alt);
+    ProjektModel fremd = server;
+    fremd.id = u"X1"_s;
+    fremd.serverVersion = 99;
+    live.serverProjektVerarbeiten(fremd);
+    EXPECT_EQ(liveLokal(a)->name, u"Halle (Server)"_s);
+    EXPECT_EQ(a.projekte().liste().liste().size(), 1);
+
+    // An edit that has not reached the cloud: the newer copy waits beside it.
+    ASSERT_EQ(cloudtest::warte(a.projekte().operationen().aendereProjekt(
+                                   u"P9"_s, {}, [](ProjektModel &p) { p.name = u"Lokal"_s; }))
+                  .ausgang,
+              Ausgang::angewendet);
+    ProjektModel neuer = server;
+    neuer.name = u"Halle v3"_s;
+    neuer.serverVersion = 3;
+    live.serverProjektVerarbeiten(neuer);
+    EXPECT_EQ(liveLokal(a)->name, u"Lokal"_s);
+    ASSERT_TRUE(kollab.zustand().konflikt.has_value());
+    EXPECT_EQ(kollab.zustand().konflikt->serverProjekt, neuer);
+    EXPECT_TRUE(kollab.zustand().konflikt->raumIds.isEmpty());
+
+    // "Meine Version durchsetzen": the local version stays and now counts as based on v3.
+    cloudtest::warte(a.kollaboration().konfliktLoesen(u"P9"_s, false));
+    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
+    EXPECT_EQ(liveLokal(a)->name, u"Lokal"_s);
+    EXPECT_EQ(liveLokal(a)->serverVersion, 3);
+    live.serverProjektVerarbeiten(neuer);
+    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
+
+    // While the user holds a floor lock every newer copy is a conflict naming its rooms.
+    ASSERT_TRUE(cloudtest::warte(kollab.etageLockErwerben(u"E1"_s)));
+    ProjektModel v4 = neuer;
+    v4.name = u"Halle v4"_s;
+    v4.serverVersion = 4;
+    live.serverProjektVerarbeiten(v4);
+    ASSERT_TRUE(kollab.zustand().konflikt.has_value());
+    EXPECT_EQ(kollab.zustand().konflikt->raumIds, (QStringList {u"R1"_s, u"R2"_s}));
+    EXPECT_EQ(kollab.zustand().konflikt->hinweis,
+              u"Server-Version 4 > lokale Version 3. Eigener Lock auf Etage \"E1\" aktiv."_s);
+    EXPECT_EQ(liveLokal(a)->name, u"Lokal"_s);
+
+    // "Server-Version laden".
+    cloudtest::warte(a.kollaboration().konfliktLoesen(u"P9"_s, true));
+    EXPECT_EQ(liveLokal(a)->name, u"Halle v4"_s);
+    EXPECT_EQ(liveLokal(a)->serverVersion, 4);
+    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
+}
