@@ -88,16 +88,23 @@ plan::PlanEingabe grosseEtage()
     return e;
 }
 
+// A repaint as the pointer moves: the tape measure follows it, the floor and the view stay.
 void planWarm(benchmark::State &state)
 {
-    const plan::PlanEingabe e = grosseEtage();
+    plan::PlanEingabe e = grosseEtage();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    e.massbandVon = QPointF(100, 100);
     {
         QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
     }
+    int schritt = 0;
     for (auto _ : state) {
+        e.massbandBis = QPointF(400 + schritt % 200, 300);
+        ++schritt;
         bild.fill(0xFF0E1117);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
@@ -112,6 +119,7 @@ void planKalt(benchmark::State &state)
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         plan::PlanMaler maler;
+        maler.setzeBildPuffer(true);
         bild.fill(0xFF0E1117);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);

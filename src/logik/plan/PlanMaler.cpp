@@ -6,6 +6,7 @@
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/Strichler.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -541,28 +542,30 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
     {"wandauslaesse", inInstallation<Ebene::wandauslass>, nichts},
     {"sensoren", inInstallation<Ebene::sensor>, nichts},
     {"verteilung", inInstallation<Ebene::unterverteilung>, nichts},
-    {"uvVorschau", immer, nichts},
-    {"hkvVorschau", immer, nichts},
-    {"aktivesPolygon", immer, nichts},
-    {"linearVorschau", immer, nichts},
-    {"fangIndikator", immer, nichts},
-    {"massband", immer, massband},
+    {"uvVorschau", immer, nichts, true},
+    {"hkvVorschau", immer, nichts, true},
+    {"aktivesPolygon", immer, nichts, true},
+    {"linearVorschau", immer, nichts, true},
+    {"fangIndikator", immer, nichts, true},
+    {"massband", immer, massband, true},
     {"architektur", immer, nichts},
     {"brandschutz", immer, brandschutz},
     {"textannotationen", immer, nichts},
     {"pfeillinien", immer, nichts},
     {"bemassungen", immer, nichts},
-    {"wandfang", immer, nichts},
+    {"wandfang", immer, nichts, true},
     {"raumHandles",
      [](const PlanEingabe &e) { return e.ausgewaehltesRaumId.has_value(); },
-     raumHandles},
-    {"zonenHandles", [](const PlanEingabe &) { return false; }, nichts},
-    {"gebaeudeHandles", [](const PlanEingabe &) { return false; }, nichts},
-    {"gelaendeHandles", [](const PlanEingabe &) { return false; }, nichts},
-    {"rettungswegHandles", [](const PlanEingabe &) { return false; }, nichts},
+     raumHandles,
+     true},
+    {"zonenHandles", [](const PlanEingabe &) { return false; }, nichts, true},
+    {"gebaeudeHandles", [](const PlanEingabe &) { return false; }, nichts, true},
+    {"gelaendeHandles", [](const PlanEingabe &) { return false; }, nichts, true},
+    {"rettungswegHandles", [](const PlanEingabe &) { return false; }, nichts, true},
     {"auswahlRahmen",
      [](const PlanEingabe &e) { return e.auswahlRahmen.has_value(); },
-     auswahlRahmen},
+     auswahlRahmen,
+     true},
 }};
 
 } // namespace
@@ -583,21 +586,67 @@ const isolux::Bild &PlanMaler::isoluxBild(const isolux::LuxRaster &raster)
     return it->bild;
 }
 
+void PlanMaler::setzeBildPuffer(bool an)
+{
+    m_bildPuffer = an;
+    if (!an)
+        m_puffer.reset();
+}
+
+void PlanMaler::zeichneSchritte(QPainter &maler,
+                                const PlanEingabe &eingabe,
+                                const QSizeF &groesse,
+                                std::optional<bool> folgtZeiger)
+{
+    maler.save();
+    maler.translate(eingabe.ansicht.offset);
+    maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
+    for (const PlanSchritt &schritt : schrittTabelle)
+        if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe))
+            schritt.zeichne(*this, maler, eingabe, groesse);
+    maler.restore();
+}
+
 void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
 {
     m_gelaufen.clear();
     if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
         return;
-    maler.save();
-    maler.translate(eingabe.ansicht.offset);
-    maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
-    for (const PlanSchritt &schritt : schrittTabelle) {
-        if (!schritt.gate(eingabe))
-            continue;
-        m_gelaufen.append(schritt.name);
-        schritt.zeichne(*this, maler, eingabe, groesse);
+    for (const PlanSchritt &schritt : schrittTabelle)
+        if (schritt.gate(eingabe))
+            m_gelaufen.append(schritt.name);
+    const bool puffern = m_bildPuffer && maler.paintEngine()
+        && maler.paintEngine()->type() == QPaintEngine::Raster
+        && maler.worldTransform().isIdentity() && groesse.isValid() && !groesse.isEmpty();
+    if (!puffern) {
+        zeichneSchritte(maler, eingabe, groesse, std::nullopt);
+        return;
     }
-    maler.restore();
+    // The key is the inputs themselves, not a version: an edit that only reached the store
+    // still differs here, so the picture can never be stale.
+    PlanEingabe fest = eingabe;
+    fest.ausgewaehltesRaumId.reset();
+    fest.massbandVon.reset();
+    fest.massbandBis.reset();
+    fest.auswahlRahmen.reset();
+    const qreal dpr = maler.device()->devicePixelRatio();
+    if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
+        || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {
+        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                          static_cast<int>(std::ceil(groesse.height() * dpr))),
+                    QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(dpr);
+        bild.fill(Qt::transparent);
+        {
+            QPainter p(&bild);
+            p.setRenderHints(maler.renderHints());
+            zeichneSchritte(p, fest, groesse, false);
+        }
+        m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
+        ++m_pufferZeichnungen;
+    }
+    maler.drawImage(QPointF(0, 0), m_puffer->bild);
+    zeichneSchritte(maler, eingabe, groesse, true);
 }
 
 } // namespace plan

@@ -9,7 +9,9 @@
 #include "models/projekt/WandOeffnung.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
@@ -18,8 +20,6 @@
 
 #include <optional>
 #include <span>
-
-class QPainter;
 
 namespace plan {
 
@@ -85,6 +85,8 @@ struct PlanEingabe
     std::optional<QRectF> auswahlRahmen;
 
     [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
+
+    bool operator==(const PlanEingabe &) const = default;
 };
 
 class PlanMaler;
@@ -95,6 +97,9 @@ struct PlanSchritt
     const char *name;
     bool (*gate)(const PlanEingabe &);
     void (*zeichne)(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &);
+    // What follows the pointer (previews, tape, frames, handles) changes on every move; the rest
+    // changes with the data or the view and can be kept as a picture between repaints.
+    bool folgtZeiger = false;
 };
 
 // The metric grid under plan and sections: 0.1 m and 0.5 m lines only while they lie at least
@@ -110,6 +115,12 @@ class PlanMaler
 {
 public:
     void paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse);
+    // On a raster surface, keeps the steps that do not follow the pointer as one picture, drawn
+    // again only when the view, the size or their inputs differ: a repaint for a pointer move is
+    // then one blit and the overlays. Off by default, since plan sheets want vectors.
+    void setzeBildPuffer(bool an);
+    // How often the kept picture was drawn anew, for tests and diagnostics.
+    [[nodiscard]] int pufferZeichnungen() const { return m_pufferZeichnungen; }
     // The names of the steps that ran in the last call, for tests and diagnostics.
     [[nodiscard]] const QList<const char *> &gelaufeneSchritte() const { return m_gelaufen; }
 
@@ -123,7 +134,22 @@ private:
         isolux::LuxRaster raster;
         isolux::Bild bild;
     };
+    struct Puffer
+    {
+        PlanEingabe eingabe;
+        QSizeF groesse;
+        QPainter::RenderHints hinweise;
+        QImage bild;
+    };
+    void zeichneSchritte(QPainter &maler,
+                         const PlanEingabe &eingabe,
+                         const QSizeF &groesse,
+                         std::optional<bool> folgtZeiger);
+
     QHash<QString, IsoluxEintrag> m_isolux;
+    bool m_bildPuffer = false;
+    std::optional<Puffer> m_puffer;
+    int m_pufferZeichnungen = 0;
     QList<const char *> m_gelaufen;
     int m_isoluxBerechnungen = 0;
 };

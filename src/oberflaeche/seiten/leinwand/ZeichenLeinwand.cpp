@@ -108,6 +108,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 240);
+    m_planMaler.setzeBildPuffer(true);
     m_tasten = std::make_unique<LeinwandTasten>(
         notifier,
         LeuchtenZwischenablage::global(),
