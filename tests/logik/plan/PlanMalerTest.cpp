@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -206,4 +207,99 @@ TEST(PlanMaler, RaumFlaecheImBild)
     }
     // inside the room the orange fill lifts the red channel; outside only the faint grid
     EXPECT_GT(qRed(bild.pixel(300, 300)), qRed(bild.pixel(700, 500)) + 10);
+}
+
+namespace {
+
+QImage gemalt(plan::PlanMaler &maler, const plan::PlanEingabe &e)
+{
+    QImage bild(400, 300, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(0xFF0E1117);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    maler.paint(p, e, bild.size());
+    return bild;
+}
+
+int groessteAbweichung(const QImage &a, const QImage &b)
+{
+    int d = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            d = std::max({d,
+                          std::abs(qRed(p) - qRed(q)),
+                          std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+        }
+    return d;
+}
+
+} // namespace
+
+TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
+{
+    plan::PlanEingabe e = raumMitTuer(0.9);
+    e.ansicht = {{20, 20}, 0.8};
+    e.luxGitter = {rampe(u"r"_s)};
+    MoebelInstanz tisch;
+    tisch.id = u"t"_s;
+    tisch.positionM = {2, 2};
+    tisch.breiteM = 1.6;
+    tisch.tiefeM = 0.8;
+    e.moebel = {tisch};
+    plan::PlanMaler direkt;
+    plan::PlanMaler gepuffert;
+    gepuffert.setzeBildPuffer(true);
+
+    // the kept picture looks like the plan drawn directly, whatever moves the pointer
+    EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
+    e.massbandVon = QPointF(0, 0);
+    e.massbandBis = QPointF(300, 0);
+    e.auswahlRahmen = QRectF(10, 10, 50, 50);
+    EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
+    EXPECT_EQ(gepuffert.pufferZeichnungen(), 1);
+
+    // an edit that only reached the store, a selection, a view or a layer switch draws anew
+    struct Fall
+    {
+        const char *was;
+        std::function<void(plan::PlanEingabe &)> aendere;
+    };
+    const Fall faelle[] = {
+        {"moebel",
+         [](plan::PlanEingabe &x) {
+             x.moebel[0].positionM = {5, 4};
+         }},
+        {"auswahl", [](plan::PlanEingabe &x) { x.ausgewaehltesMoebelId = u"t"_s; }},
+        {"ansicht", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(7, 0); }},
+        {"ebene", [](plan::PlanEingabe &x) { x.ausgeblendet.insert(plan::Ebene::heatmap); }},
+        {"luxwert", [](plan::PlanEingabe &x) { x.luxGitter[0].werte[3][3] = 900; }},
+    };
+    int zeichnungen = gepuffert.pufferZeichnungen();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendere(e);
+        const QImage bild = gemalt(gepuffert, e);
+        EXPECT_EQ(gepuffert.pufferZeichnungen(), ++zeichnungen);
+        EXPECT_LE(groessteAbweichung(bild, gemalt(direkt, e)), 2);
+    }
+    // a pointer that moves on draws only what follows it
+    e.massbandBis = QPointF(200, 100);
+    (void)gemalt(gepuffert, e);
+    EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen);
+}
+
+TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
+{
+    // plan sheets and the geometry tests need every line, so no picture is kept for them
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    AufzeichnungsGeraet geraet;
+    {
+        QPainter p(&geraet);
+        maler.paint(p, raumMitTuer(1.20), {800, 600});
+    }
+    EXPECT_EQ(maler.pufferZeichnungen(), 0);
+    EXPECT_FALSE(geraet.motor().linien.isEmpty());
 }
