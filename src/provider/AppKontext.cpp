@@ -13,6 +13,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/KundenSicherung.h"
+#include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaDatenbank.h"
@@ -182,6 +183,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             m_stundensaetze->laden();
     });
     m_syncs->registriereKontoLeeren(u"Stundensätze"_s, [this] { m_stundensaetze->leeren(); });
+    // The commercial areas replace this with their documents once they keep any.
+    m_belegfluss = std::make_unique<KeinBelegfluss>();
 
     // The full sync's modules that are built; each answers when its area is done.
     m_syncs->registriereVollSync(u"Profil"_s, [this] {

@@ -1,6 +1,7 @@
 #include "logik/belege/Verfuegbarkeit.h"
 
 #include "kern/Geld.h"
+#include "logik/belege/Belegfluss.h"
 
 #include <QStringList>
 
@@ -78,10 +79,7 @@ QList<Treffer> treffer(const QList<KatalogTreffer> &katalog,
 
 QString preisText(qint64 cent)
 {
-    const QString vorzeichen = cent < 0 ? u"-"_s : QString();
-    const qint64 betrag = cent < 0 ? -cent : cent;
-    return vorzeichen + QString::number(betrag / 100) + u'.'
-        + QStringLiteral("%1").arg(betrag % 100, 2, 10, QChar(u'0')) + u" €"_s;
+    return belegfluss::betragText(cent);
 }
 
 QString detailZeile(const Treffer &t)

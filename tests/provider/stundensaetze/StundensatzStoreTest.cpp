@@ -162,7 +162,7 @@ TEST(StundensatzRegeln, EingabenUndAnzeigen)
     };
     const Fall faelle[] = {{u"95,50"_s, 9550}, {u"41.6"_s, 4160}, {u"abc"_s, 0}, {{}, 0}};
     for (const auto &f : faelle) {
-        SCOPED_TRACE(f.text);
+        SCOPED_TRACE(f.text.toStdString());
         EXPECT_EQ(stundensaetze::centAusEingabe(f.text), f.cent);
     }
     EXPECT_EQ(stundensaetze::eingabeText(4160), u"41.60"_s);
