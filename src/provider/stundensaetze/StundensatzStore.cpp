@@ -197,7 +197,7 @@ void StundensatzStore::laden()
 
 Datenbank &StundensatzStore::db()
 {
-    Datenbank &d = db();
+    Datenbank &d = m_dienste.firma.firmaDbOeffnen();
     // The company file's rate table has no change time; the merge keeps it beside the rows.
     if (!m_zeitenBereit) {
         d.ausfuehren(u"CREATE TABLE IF NOT EXISTS stundensaetze_zeiten "
