@@ -182,7 +182,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
                     : QString()))
             m_stundensaetze->laden();
     });
-    m_syncs->registriereKontoLeeren(u"Stundensätze"_s, [this] { m_stundensaetze->leeren(); });
+    m_stundensaetze->laden();
     // The commercial areas replace this with their documents once they keep any.
     m_belegfluss = std::make_unique<KeinBelegfluss>();
 

@@ -389,19 +389,3 @@ void StundensatzStore::wendeAn(const StundensatzAbgleich &abgleich, const QStrin
     if (!abgleich.lokalSchreiben.isEmpty() || !abgleich.lokalLoeschen.isEmpty())
         laden();
 }
-
-void StundensatzStore::leeren()
-{
-    try {
-        Datenbank &d = db();
-        d.transaktion([&] {
-            d.ausfuehren(u"DELETE FROM stundensaetze"_s);
-            d.ausfuehren(u"DELETE FROM stundensaetze_zeiten"_s);
-            d.ausfuehren(u"DELETE FROM stundensaetze_tombstones"_s);
-        });
-    } catch (const std::exception &e) {
-        logbuch::eintrag(stundensatzTag, fehlerText(e));
-    }
-    m_liste.clear();
-    emit geaendert();
-}

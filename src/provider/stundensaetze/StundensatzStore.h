@@ -55,7 +55,8 @@ namespace stundensaetze {
 // The company's hourly rates: the rows of its key in the company database, mirrored to
 // firmenLizenzen/{key}/stundensaetze. Without a company every operation does nothing. Local
 // writes fail with Fehler when the database refuses; cloud writes are never awaited and a
-// failure is only logged. The sync goes both ways and deletions reach the other devices.
+// failure is only logged. The sync goes both ways and deletions reach the other devices. The
+// list is scoped by the company key, so another account on the device sees no other company's.
 class StundensatzStore : public QObject
 {
     Q_OBJECT
@@ -91,8 +92,6 @@ public:
     void standardVorlagenEinfuegen();
     // Pulls, merges, pushes what is newer here and the tombstones. Never fails.
     QFuture<void> synchronisiere();
-    // Empties the table (another account signs in on this device).
-    void leeren();
 
 signals:
     void geaendert();
