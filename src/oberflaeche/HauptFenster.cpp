@@ -6,6 +6,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/belege/BelegSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
@@ -156,6 +157,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                        kontext.uhr(),
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
+    belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

@@ -13,8 +13,10 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/KundenSicherung.h"
+#include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmaDatenbank.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
@@ -23,6 +25,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/sync/VollSync.h"
@@ -165,6 +168,24 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_firma,
     });
 
+    FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
+    m_stundensaetze = std::make_unique<StundensatzStore>(
+        StundensatzStore::Dienste {m_firma->datenbank(), dokumente(), *m_uhr, [firmenDokument] {
+                                       const auto &d = firmenDokument->dokument();
+                                       return d ? d->schluessel : QString();
+                                   }});
+    // The rates belong to the company: another company document means other rates.
+    connect(firmenDokument, &FirmenDokumentStore::geaendert, m_stundensaetze.get(), [this] {
+        if (m_stundensaetze->schluessel()
+            != (m_firma->firmenDokument().dokument()
+                    ? m_firma->firmenDokument().dokument()->schluessel
+                    : QString()))
+            m_stundensaetze->laden();
+    });
+    m_stundensaetze->laden();
+    // The commercial areas replace this with their documents once they keep any.
+    m_belegfluss = std::make_unique<KeinBelegfluss>();
+
     // The full sync's modules that are built; each answers when its area is done.
     m_syncs->registriereVollSync(u"Profil"_s, [this] {
         auto fertig = std::make_shared<QPromise<void>>();
@@ -178,6 +199,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     });
     m_syncs->registriereVollSync(u"Kunden"_s,
                                  [this] { return m_kunden->liste().synchronisiere(); });
+    m_syncs->registriereVollSync(u"Stundensätze"_s,
+                                 [this] { return m_stundensaetze->synchronisiere(); });
     m_vollSync = std::make_unique<VollSync>(*m_syncs, *m_uhr);
     m_ausstehend = std::make_unique<AusstehendUpload>(
         *m_uhr, [this](const QString &pfad, const CloudMap &daten) {

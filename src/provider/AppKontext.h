@@ -21,6 +21,8 @@ class CloudStarter;
 class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
+class StundensatzStore;
+class BelegflussQuelle;
 class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
@@ -106,6 +108,8 @@ public:
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
+    [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
+    [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
@@ -129,6 +133,8 @@ private:
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<WartungBereich> m_wartung;
+    std::unique_ptr<StundensatzStore> m_stundensaetze;
+    std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<BackupBereich> m_backup;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;

@@ -7,3 +7,11 @@ QString BelegArt::statusLabel(const QString &name) const
             return s.label;
     return name;
 }
+
+const BelegDarstellung &BelegArt::darstellungFuer(const QString &variante) const
+{
+    for (const BelegVariante &v : varianten)
+        if (v.name == variante)
+            return v.darstellung;
+    return darstellung;
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // One kind of business document as data: what its number looks like, where it is kept, who
 // may change it, how its states read and which other documents its fields name. Every frame
@@ -14,6 +15,25 @@ struct BelegStatus
     QString name;
     QString label;
     bool operator==(const BelegStatus &) const = default;
+};
+
+// How one variant of a kind shows in lists (an invoice may be a credit note or a cancellation).
+struct BelegDarstellung
+{
+    QString label;
+    // Material symbol name
+    QString symbol;
+    // ARGB
+    quint32 farbe = 0xFF95A5B5;
+    bool operator==(const BelegDarstellung &) const = default;
+};
+
+// A variant of a kind by the name its documents carry ("gutschrift").
+struct BelegVariante
+{
+    QString name;
+    BelegDarstellung darstellung;
+    bool operator==(const BelegVariante &) const = default;
 };
 
 // A field of a document that holds the id of another document of kind `zielArt`.
@@ -43,8 +63,18 @@ struct BelegArt
     QList<BelegReferenz> referenzen;
     // the page of one document ("/angebot/:id")
     QString route;
+    // how its documents show in the document flow
+    BelegDarstellung darstellung;
+    QList<BelegVariante> varianten;
+    // Documents that belong to a project without a reference between them (trips) never
+    // enter the flow graph; the project's flow lists them all.
+    bool imGraph = true;
+    // Its project names the flow page's head card, in the order of the kinds.
+    bool projektKopf = false;
 
     bool operator==(const BelegArt &) const = default;
 
     [[nodiscard]] QString statusLabel(const QString &name) const;
+    // The look of a document of variant `variante`; the kind's own without one.
+    [[nodiscard]] const BelegDarstellung &darstellungFuer(const QString &variante) const;
 };

@@ -24,6 +24,9 @@ const DatenbankSchema &FirmaDatenbank::schema()
         s.schritte.insert(3, &FirmaDatenbank::erstelleMaterialNachtraege);
         s.schritte.insert(4, &FirmaDatenbank::ergaenzeAbgerechnetSpalten);
         s.schritte.insert(5, &FirmaDatenbank::ergaenzeMonteurEmailSpalte);
+        // A deleted hourly rate leaves a tombstone until the cloud has it, so that it does not
+        // come back with the next pull.
+        s.grabsteinArten.append(u"stundensaetze"_s);
         return s;
     }();
     return s;

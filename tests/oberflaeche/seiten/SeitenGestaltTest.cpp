@@ -14,10 +14,12 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/belege/BelegflussSeite.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
+#include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
@@ -29,6 +31,7 @@
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/geo/Geokodierung.h"
 #include "provider/backup/BackupBereich.h"
+#include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -37,6 +40,7 @@
 #include "provider/navigation/Routen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
@@ -296,6 +300,45 @@ Router *mitWartungsseiten(AppKontext &k, Router *r)
 }
 
 // A page as the router builds it, taken off the router's stack so the test owns it.
+// A quote's flow: two orders, an invoice and its credit note, a purchase order and a return.
+class GestaltBelegfluss final : public BelegflussQuelle
+{
+public:
+    [[nodiscard]] QList<BelegKnoten> belege() const override
+    {
+        const auto b =
+            [](const QString &art, const QString &id, QHash<QString, QString> r, int tag) {
+                BelegKnoten k;
+                k.art = art;
+                k.id = id;
+                k.referenzen = std::move(r);
+                k.nummer = id;
+                k.partner = u"Elektro Huber GmbH"_s;
+                k.datum = QDateTime(QDate(2026, 3, tag), QTime(9, 0));
+                k.status = u"bestellt"_s;
+                k.betragInCent = 123450 + tag;
+                return k;
+            };
+        QList<BelegKnoten> l {
+            b(u"auftrag"_s, u"AB-2026-0000012"_s, {{u"referenzAngebotId"_s, u"Q1"_s}}, 2),
+            b(u"auftrag"_s, u"AB-2026-0000013"_s, {{u"referenzAngebotId"_s, u"Q1"_s}}, 3),
+            b(u"rechnung"_s, u"RE-2026-0000007"_s, {{u"auftragId"_s, u"AB-2026-0000012"_s}}, 5),
+            b(u"rechnung"_s,
+              u"GS-2026-0000001"_s,
+              {{u"originalRechnungId"_s, u"RE-2026-0000007"_s}},
+              6),
+            b(u"bestellung"_s, u"BE-2026-0000004"_s, {{u"auftragId"_s, u"AB-2026-0000012"_s}}, 4),
+            b(u"retoure"_s,
+              u"RT-2026-0000002"_s,
+              {{u"bezugBestellungId"_s, u"BE-2026-0000004"_s}},
+              8),
+        };
+        l[3].variante = u"gutschrift"_s;
+        l[5].betragInCent = 0;
+        return l;
+    }
+};
+
 QWidget *ueberRouter(Router *r, const QString &ort)
 {
     r->gehe(ort);
@@ -462,6 +505,20 @@ const QList<SeitenFall> &seitenFaelle()
              if (auto *flaeche = seite->findChild<QScrollArea *>())
                  flaeche->ensureWidgetVisible(seite->findChild<QWidget *>(u"detailNotiz"_s));
              return seite;
+         }},
+        {u"belegfluss"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             static GestaltBelegfluss quelle;
+             return new BelegflussSeite(
+                 {quelle, &k.projekte().liste()}, {u"angebot"_s, u"Q1"_s, {}}, r);
+         }},
+        {u"belegfluss_leer"_s,
+         [](AppKontext &k, Router *r) -> QWidget * {
+             return new BelegflussSeite({k.belegfluss(), nullptr}, {{}, {}, u"P9"_s}, r);
+         }},
+        {u"stundensatz_anlegen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             return new StundensatzDialog(k.stundensaetze(), std::nullopt, [] { return u"K"_s; });
          }},
         {u"vertrag_anlegen"_s,
          [](AppKontext &k, Router *) -> QWidget * {

@@ -11,6 +11,7 @@ class DateiWahl;
 class FirmenDokumentStore;
 class Funktionen;
 class KontoBereich;
+class StundensatzStore;
 class SyncRegister;
 class Uhr;
 class UrlOeffner;
@@ -30,4 +31,6 @@ struct EinstellungenDienste
     QString dokumentenOrdner;
     // the installation's administrator addresses, lower case
     QStringList adminAdressen;
+    // the company's hourly rates; without them the section is not shown
+    StundensatzStore *stundensaetze = nullptr;
 };

@@ -34,6 +34,7 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
             [k] { return k->neuerAudiorekorder(); },
             k->pfade().dokumente,
             admins,
+            &k->stundensaetze(),
         };
         return new EinstellungenSeite(dienste, a.router);
     });

@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenTabs.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenTeile.h"
+#include "oberflaeche/seiten/einstellungen/StundensatzSektion.h"
 #include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/einstellungen/AnfahrtStore.h"
@@ -511,6 +512,9 @@ QWidget *geschaeft(const Kontext &k, QWidget *eltern)
         einstellungsteile::sektion(u"Geschäftsmodell"_s, u"work"_s, farbe::warnung, innen);
     modell->fuegeHinzu(new GeschaeftsModell(k, modell));
     spalte->addWidget(modell);
+    if (k.dienste.stundensaetze)
+        spalte->addWidget(
+            new StundensatzSektion(*k.dienste.stundensaetze, k.dienste.firmenDokument, innen));
     spalte->addWidget(new ZuschlagSektion(k.dienste.konto.nutzerprofil(), innen));
     if (QWidget *a = anfahrt(k, innen))
         spalte->addWidget(a);

@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/firma/FirmenAdminSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/Geld.h"
+#include "kern/Runden.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -21,6 +23,7 @@
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/FirmenSlotsStore.h"
+#include "provider/stundensaetze/StundensatzStore.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,7 +122,25 @@ FirmenAdminSeite::FirmenAdminSeite(const FirmenSeitenDienste &dienste,
             &FirmenDokumentStore::geaendert,
             this,
             &FirmenAdminSeite::zeige);
+    if (m_dienste.stundensaetze)
+        connect(m_dienste.stundensaetze, &StundensatzStore::geaendert, this, [this] {
+            if (m_listenSpalte)
+                zeigeListe();
+        });
     zeige();
+}
+
+QList<firmenadmin::StundensatzKurz> FirmenAdminSeite::aktiveSaetze() const
+{
+    QList<firmenadmin::StundensatzKurz> kurz;
+    if (!m_dienste.stundensaetze)
+        return kurz;
+    for (const StundensatzModel &s : m_dienste.stundensaetze->aktive())
+        kurz << firmenadmin::StundensatzKurz {s.id,
+                                              namensTabelle(Qualifikation {}).name(s.qualifikation),
+                                              s.bezeichnung,
+                                              geld::inEuro(s.verkaufspreisInCent)};
+    return kurz;
 }
 
 void FirmenAdminSeite::zeige()
@@ -315,6 +336,18 @@ QWidget *FirmenAdminSeite::karte(const MitgliedsEintrag &e)
         design::setzeTon(quali, Ton::akzent);
         links->addWidget(quali);
     }
+    const auto satz = m_dienste.stundensaetze && e.stundensatzId
+        ? m_dienste.stundensaetze->nachId(*e.stundensatzId)
+        : std::nullopt;
+    if (firma && firma->branche == FirmenBranche::handwerksbetrieb && satz) {
+        auto *preis = design::text(
+            QString::number(runden::ganz(geld::inEuro(satz->verkaufspreisInCent))) + u" €/h"_s,
+            TextStil::klein,
+            k);
+        preis->setObjectName(u"mitgliedSatz_"_s + QString::number(e.slotNr));
+        design::setzeTon(preis, Ton::erfolg);
+        links->addWidget(preis);
+    }
     zeile->addLayout(links, 1);
 
     auto *rechts = new QVBoxLayout;
@@ -368,11 +401,12 @@ void FirmenAdminSeite::neuerMitarbeiter()
     const auto firma = m_dienste.firma.firmenDokument().dokument();
     if (!firma || !m_liste)
         return;
-    auto *dialog = new MitarbeiterDialog({m_dienste.firma.admin(), m_dienste.urlOeffner, {}},
-                                         *firma,
-                                         std::nullopt,
-                                         firmenadmin::naechsteSlotNr(m_liste->liste()),
-                                         this);
+    auto *dialog = new MitarbeiterDialog(
+        {m_dienste.firma.admin(), m_dienste.urlOeffner, [this] { return aktiveSaetze(); }},
+        *firma,
+        std::nullopt,
+        firmenadmin::naechsteSlotNr(m_liste->liste()),
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         Hinweisleiste::zeigeIn(
@@ -387,7 +421,11 @@ void FirmenAdminSeite::bearbeiten(const MitgliedsEintrag &e)
     if (!firma)
         return;
     auto *dialog = new MitarbeiterDialog(
-        {m_dienste.firma.admin(), m_dienste.urlOeffner, {}}, *firma, e, e.slotNr, this);
+        {m_dienste.firma.admin(), m_dienste.urlOeffner, [this] { return aktiveSaetze(); }},
+        *firma,
+        e,
+        e.slotNr,
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         Hinweisleiste::zeigeIn(

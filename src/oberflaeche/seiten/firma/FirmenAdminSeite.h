@@ -29,6 +29,7 @@ private:
     void bearbeiten(const MitgliedsEintrag &eintrag);
     void exportieren(const MitgliedsEintrag &eintrag);
     void entfernen(const MitgliedsEintrag &eintrag);
+    [[nodiscard]] QList<firmenadmin::StundensatzKurz> aktiveSaetze() const;
 
     FirmenSeitenDienste m_dienste;
     QPointer<Router> m_router;

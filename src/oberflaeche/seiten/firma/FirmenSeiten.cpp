@@ -26,6 +26,7 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
             *oeffner,
             k->uhr(),
             [k] { return k->konto().anmeldeZustand().nutzerEmail().value_or(QString()); },
+            &k->stundensaetze(),
         };
         return new FirmenAdminSeite(dienste, a.router);
     });

@@ -7,6 +7,7 @@
 class DateiWahl;
 class Dokumente;
 class FirmaBereich;
+class StundensatzStore;
 class Uhr;
 class UrlOeffner;
 
@@ -20,4 +21,6 @@ struct FirmenSeitenDienste
     Uhr &uhr;
     // the signed-in address; empty when nobody is signed in
     std::function<QString()> nutzerEmail;
+    // the company's hourly rates; without them no rate is offered or shown
+    StundensatzStore *stundensaetze = nullptr;
 };

@@ -1,0 +1,6 @@
+#include "provider/belege/BelegflussQuelle.h"
+
+QList<BelegKnoten> KeinBelegfluss::belege() const
+{
+    return {};
+}
