@@ -375,18 +375,8 @@ ProjektListeNotifier::liveVersionAnwenden(const ProjektModel &server)
         return LiveStand::unveraendert;
     const std::optional<Abgleichstand> stand = abgleich(server.id);
     // Every edit stamps its time; stamps of the sync itself (owner, company key) are no work.
-    if (!stand || lokal->geaendertAm != stand->geaendertAm) {
-        if (!m_cloud.nichtsNeues(*lokal, server))
-            return LiveStand::konflikt;
-        // The copy this machine uploaded itself, edited further since: the edits stay and now
-        // count as based on the server's version.
-        QList<ProjektModel> liste = m_liste;
-        ProjektModel neu = *lokal;
-        neu.serverVersion = server.serverVersion;
-        projekte::ersetzeProjekt(liste, neu);
-        imHintergrundSpeichern(zustandAktualisieren(liste, Sicherung::sofort));
-        return LiveStand::uebernommen;
-    }
+    if (!stand || lokal->geaendertAm != stand->geaendertAm)
+        return LiveStand::konflikt;
     projektAusServerUebernehmen(server);
     return LiveStand::uebernommen;
 }

@@ -110,8 +110,7 @@ public:
     enum class LiveStand {
         // nothing to do: unknown here, or no newer version
         unveraendert,
-        // the list held the version last in step: the server's copy replaced it; or the copy
-        // brought nothing new: only its version was taken
+        // the list held the version last in step: the server's copy replaced it
         uebernommen,
         // edits here are not in the cloud yet: nothing was replaced, the caller asks the user
         konflikt,

@@ -98,16 +98,6 @@ void ProjektListeSync::imAbgleich(const ProjektModel &projekt)
     m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, hashVon(projekt)});
 }
 
-bool ProjektListeSync::nichtsNeues(const ProjektModel &lokal, const ProjektModel &server) const
-{
-    ProjektModel gleich = server;
-    gleich.serverVersion = lokal.serverVersion;
-    if (gleich == lokal)
-        return true;
-    const std::optional<Abgleichstand> stand = m_halter.abgleich(server.id);
-    return stand && !seitAbgleichGeaendert(gleich, *stand);
-}
-
 bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const
 {

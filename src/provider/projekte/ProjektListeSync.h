@@ -64,10 +64,6 @@ public:
 
     // Remembers `projekt` as the version both sides hold now.
     void imAbgleich(const ProjektModel &projekt);
-    // True when the server's copy brings nothing this machine lacks: it is the local project or
-    // the version last in step, whatever its `serverVersion` (as when this machine's own upload
-    // comes back through the live stream).
-    [[nodiscard]] bool nichtsNeues(const ProjektModel &lokal, const ProjektModel &server) const;
 
 private:
     // Leaves out the projects changed here and in the cloud since they were last in step; their

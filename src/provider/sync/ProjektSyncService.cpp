@@ -239,13 +239,6 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
     const QString id = projekt.id;
     const QString dokument =
         fremd ? sammlungen::projekte + u'/' + id : sammlungen::projektMeta + u'/' + id;
-    // The owner's write of the project's record is what raises its `serverVersion`, so the open
-    // copies on other machines learn of the new file through their live stream.
-    ProjektModel eigenes = projekt;
-    if (eigenes.eigentuemerId.isEmpty())
-        eigenes.eigentuemerId = uid;
-    const std::optional<CloudMap> satz =
-        fremd ? std::nullopt : std::optional(projektDokument(eigenes, pfad));
     const CloudMap felder = fremd ? CloudMap {
         {u"name"_s, projekt.name},
         {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
@@ -268,32 +261,21 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
         return t;
     });
     QFuture<void> lauf =
-        text.then(wache,
-                  [speicher, dokumente, wache, pfad, dokument, felder, fremd, satz, id](
-                      const ProjektText &t) {
-                      return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
-                          .then(wache,
-                                [dokumente, pfad, dokument, felder, fremd](
-                                    std::optional<QString> adresse) {
-                                    if (!adresse)
-                                        throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                                    return fremd ? dokumente->aktualisiere(dokument, felder)
-                                                 : dokumente->setze(
-                                                     dokument, felder, Schreibart::zusammenfuehren);
-                                })
-                          .unwrap()
-                          .then(wache,
-                                [dokumente, satz, id] {
-                                    // After the file and its metadata: a raised version always
-                                    // names a file that is there.
-                                    if (!satz)
-                                        return QtFuture::makeReadyFuture();
-                                    return dokumente->setze(sammlungen::projekte + u'/' + id,
-                                                            *satz,
-                                                            Schreibart::zusammenfuehren);
-                                })
-                          .unwrap();
-                  })
+        text.then(
+                wache,
+                [speicher, dokumente, wache, pfad, dokument, felder, fremd](const ProjektText &t) {
+                    return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
+                        .then(wache,
+                              [dokumente, pfad, dokument, felder, fremd](
+                                  std::optional<QString> adresse) {
+                                  if (!adresse)
+                                      throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
+                                  return fremd ? dokumente->aktualisiere(dokument, felder)
+                                               : dokumente->setze(
+                                                   dokument, felder, Schreibart::zusammenfuehren);
+                              })
+                        .unwrap();
+                })
             .unwrap();
     return lauf.then(QtFuture::Launch::Sync, uploadFehlerMelden);
 }

@@ -30,8 +30,7 @@ public:
     // The owner, a project nobody owns yet, or a user on the full-access list may write it.
     [[nodiscard]] static bool darfSchreiben(const ProjektModel &projekt, const QString &uid);
 
-    // Owner and not yet owned projects: the file, the metadata document, then the project's
-    // document in `projekte` (the cloud raises its `serverVersion`). A user with full
+    // Owner and not yet owned projects: the file, then the metadata document. A user with full
     // access writes the owner's file and the listing fields of the project's document in
     // `projekte`. Anyone else: nothing. Failures are logged and then fail the future. The file is
     // written in a worker, so a large project never holds up the window.

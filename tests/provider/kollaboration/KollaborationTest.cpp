@@ -349,11 +349,9 @@ TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
     ProjektModel neu = liveTestProjekt();
     neu.eigentuemerId = r.uidA;
     cloudtest::warte(liste.projektHinzufuegen(neu));
-    // In step with the cloud once the upload is through. The upload's own record goes again, so
-    // that the versions below count from the test's first write.
-    cloudtest::warteBis([&] { return r.dokument(a, u"projekte/P9"_s).has_value(); });
+    // In step with the cloud once the upload is through.
+    cloudtest::warteBis([&] { return r.dokument(a, u"projekt_meta/P9"_s).has_value(); });
     (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
-    cloudtest::warte(a.dokumente().loesche(u"projekte/P9"_s));
 
     auto offen = a.kollaboration().projektOeffnen(u"P9"_s);
     KollaborationsNotifier &kollab = *a.kollaboration().kollaboration(u"P9"_s);
@@ -425,62 +423,4 @@ TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
     EXPECT_EQ(liveLokal(a)->name, u"Halle v4"_s);
     EXPECT_EQ(liveLokal(a)->serverVersion, 4);
     EXPECT_FALSE(kollab.zustand().konflikt.has_value());
-}
-
-// A second machine of the same user follows the first through the live stream: what the first
-// uploads arrives with the raised version; unsynced edits here are kept and the newer copy waits
-// as a conflict.
-TEST(Kollaboration, LiveSyncFolgtDemUploadEinesAnderenRechners)
-{
-    ZweiRechner r;
-    AppKontext &a = *r.a;
-    const std::unique_ptr<AppKontext> zweiter = r.rechner(u"a2"_s, 0);
-    AppKontext &b = *zweiter;
-    ASSERT_EQ(ZweiRechner::anmelden(b, u"anna@licht.de"_s), r.uidA);
-    cloudtest::warteBis([&] { return a.projekte().liste().listeGehalten(); });
-    cloudtest::warteBis([&] { return b.projekte().liste().listeGehalten(); });
-
-    ProjektModel neu = liveTestProjekt();
-    neu.eigentuemerId = r.uidA;
-    cloudtest::warte(a.projekte().liste().projektHinzufuegen(neu));
-    cloudtest::warteBis([&] { return r.dokument(a, u"projekte/P9"_s).has_value(); });
-    const auto version = [&] {
-        return r.dokument(a, u"projekte/P9"_s)->value(u"serverVersion"_s).ganz().value_or(0);
-    };
-    const qint64 erste = version();
-    EXPECT_GE(erste, 1);
-    cloudtest::warte(b.projekte().liste().firestoreSyncAusfuehren());
-    ASSERT_NE(liveLokal(b), nullptr);
-
-    auto offen = b.kollaboration().projektOeffnen(u"P9"_s);
-    KollaborationsNotifier &kollab = *b.kollaboration().kollaboration(u"P9"_s);
-    // The first snapshot is the copy B already has: only its version is taken.
-    r.bis([&] { return liveLokal(b)->serverVersion == erste; });
-    EXPECT_EQ(liveLokal(b)->name, u"Halle"_s);
-    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
-
-    const auto aendern = [](AppKontext &k, const QString &name) {
-        return cloudtest::warte(k.projekte().operationen().aendereProjekt(
-                                    u"P9"_s, {}, [name](ProjektModel &p) { p.name = name; }))
-            .ausgang;
-    };
-    ASSERT_EQ(aendern(a, u"Halle, Umbau"_s), Ausgang::angewendet);
-    cloudtest::warte(a.projekte().liste().firestoreSyncAusfuehren());
-    EXPECT_GT(version(), erste);
-    r.bis([&] { return liveLokal(b)->name == u"Halle, Umbau"_s; });
-    EXPECT_EQ(liveLokal(b)->name, u"Halle, Umbau"_s);
-    EXPECT_EQ(liveLokal(b)->serverVersion, version());
-    EXPECT_FALSE(kollab.zustand().konflikt.has_value());
-
-    // B edits without syncing; A's next upload must not replace that edit.
-    ASSERT_EQ(aendern(b, u"Halle (B)"_s), Ausgang::angewendet);
-    const qint64 vorB = liveLokal(b)->serverVersion;
-    ASSERT_EQ(aendern(a, u"Halle (A)"_s), Ausgang::angewendet);
-    cloudtest::warte(a.projekte().liste().firestoreSyncAusfuehren());
-    r.bis([&] { return kollab.zustand().konflikt.has_value(); });
-    ASSERT_TRUE(kollab.zustand().konflikt.has_value());
-    ASSERT_TRUE(kollab.zustand().konflikt->serverProjekt.has_value());
-    EXPECT_EQ(kollab.zustand().konflikt->serverProjekt->name, u"Halle (A)"_s);
-    EXPECT_EQ(liveLokal(b)->name, u"Halle (B)"_s);
-    EXPECT_EQ(liveLokal(b)->serverVersion, vorB);
 }
