@@ -564,7 +564,7 @@ TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
     teilen->click();
     auto *dialog = seite->findChild<EinladenDialog *>(u"einladenDialog"_s);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->windowTitle(), u"Kunde teilen"_s);
+    EXPECT_EQ(dialog->windowTitle(), u"Kunden teilen"_s);
     u.foto(u"kunde_teilen"_s);
     dialog->findChild<QLineEdit *>(u"einladenEmail"_s)->setText(u"kollege@licht.de"_s);
     dialog->findChild<QPushButton *>(u"einladungSenden"_s)->click();
