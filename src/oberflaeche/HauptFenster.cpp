@@ -150,7 +150,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                      *urlOeffner,
                                      projektSeiten->dienste().geo,
                                      &kontext.projekte().liste(),
-                                     kontext.pfade().dokumente});
+                                     kontext.pfade().dokumente,
+                                     &kontext.firma().einladungen()});
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

@@ -20,6 +20,7 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
+#include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
@@ -46,6 +47,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
@@ -243,7 +245,14 @@ KundenSeitenDienste kundenDienste(AppKontext &k)
         for (const KundeModel &kunde : {a, b, c})
             cloudtest::warte(liste.store().fuegeHinzu(kunde));
     }
-    return {liste, k.firma().rechte(), k.uhr(), oeffner, stilleGeokodierung(k), nullptr, {}};
+    return {liste,
+            k.firma().rechte(),
+            k.uhr(),
+            oeffner,
+            stilleGeokodierung(k),
+            nullptr,
+            {},
+            &k.firma().einladungen()};
 }
 
 // Three contracts of the signed-in planner: one overdue with several lines, one paused, one
@@ -595,6 +604,42 @@ TEST(SeitenGestalt, JedeSeiteInBeidenThemenUndGroessen)
                 delete seite;
             }
     }
+}
+
+// The customer page shares its customer through the same invitation as the project page: the
+// invitation names the customer and its kind, so the colleague's acceptance opens that record.
+TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
+{
+    SeitenUmgebung u;
+    AppKontext &k = *u.kontext;
+    const KundenSeitenDienste d = kundenDienste(k);
+    const KundeModel kunde = d.kunden.liste().first();
+    auto *seite = new KundeDetailSeite(d, kunde.id, u.router.get());
+    u.zeige(seite, 1280, 900);
+    auto *teilen = seite->findChild<QPushButton *>(u"kundeTeilen"_s);
+    ASSERT_TRUE(teilen);
+    teilen->click();
+    auto *dialog = seite->findChild<EinladenDialog *>(u"einladenDialog"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), u"Kunden teilen"_s);
+    u.foto(u"kunde_teilen"_s);
+    dialog->findChild<QLineEdit *>(u"einladenEmail"_s)->setText(u"kollege@licht.de"_s);
+    dialog->findChild<QPushButton *>(u"einladungSenden"_s)->click();
+    QList<Dokument> gefunden;
+    cloudtest::warteBis([&] {
+        gefunden = cloudtest::warte(k.dokumente().abfragen(
+            Abfrage::auf(u"einladungen"_s)
+                .wo(u"eingeladenVonUid"_s, Vergleich::gleich, k.anmeldung().nutzer()->uid)));
+        return !gefunden.isEmpty();
+    });
+    ASSERT_EQ(gefunden.size(), 1);
+    const CloudMap &e = gefunden.first().daten;
+    EXPECT_EQ(e.value(u"typ"_s).textOder(), u"kunde"_s);
+    EXPECT_EQ(e.value(u"ressourceId"_s).textOder(), kunde.id);
+    EXPECT_EQ(e.value(u"ressourceName"_s).textOder(), kunde.firma);
+    EXPECT_EQ(e.value(u"empfaengerEmail"_s).textOder(), u"kollege@licht.de"_s);
+    u.stapel->removeWidget(seite);
+    delete seite;
 }
 
 TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)

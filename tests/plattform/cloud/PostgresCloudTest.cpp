@@ -292,6 +292,79 @@ TEST_F(PostgresCloudTest, FunktionsaufrufUeberDemZeitlimit)
     EXPECT_EQ(firmen(), u"1"_s);
 }
 
+// Deleting an account on the server: the account's records and its sign-in go, its invoices stay
+// marked and without the customer's name, its forum posts stay without the author; a trial run
+// counts the same and changes nothing; other accounts keep theirs; a company's owner is refused.
+TEST_F(PostgresCloudTest, AccountLoeschen)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"anna@a.de"_s);
+    const QString uidB = registriere(*b, u"bernd@a.de"_s);
+    warte(a->dokumente().setze(u"kunden/KA"_s, kundeVon(u"KA"_s, uidA, {}), Schreibart::ersetzen));
+    warte(b->dokumente().setze(u"kunden/KB"_s, kundeVon(u"KB"_s, uidB, {}), Schreibart::ersetzen));
+    cloudtest::pgAlsServerSchreiben(
+        datenbank,
+        {{u"projekte/PA"_s, {{u"id"_s, u"PA"_s}, {u"eigentuemerId"_s, uidA}}},
+         {u"rechnungen/RA"_s,
+          {{u"id"_s, u"RA"_s},
+           {u"eigentuemerId"_s, uidA},
+           {u"kundenname"_s, u"Müller"_s},
+           {u"summeCent"_s, 11900}}},
+         {u"forum/FA"_s,
+          {{u"autorUid"_s, uidA}, {u"autorName"_s, u"Anna"_s}, {u"text"_s, u"Hallo"_s}}}});
+
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    const auto feld = [&](const QString &pfad, const QString &name) -> std::optional<QString> {
+        const PgZeilen z = su.ausfuehren(u"SELECT daten ->> $2 FROM qv.dokumente WHERE pfad = $1"_s,
+                                         {PgWert::text(pfad), PgWert::text(name)});
+        return z.leer() ? std::nullopt : std::optional(z.text(0, 0));
+    };
+    const auto zaehler = [](const json::Json &antwort) {
+        const json::Json &z = antwort.at("zaehler");
+        return std::tuple {z.at("geloescht").get<qint64>(),
+                           z.at("anonymisiert").get<qint64>(),
+                           z.at("markiert").get<qint64>()};
+    };
+
+    const auto probe =
+        zaehler(warte(a->funktionen().aufrufen(u"accountLoeschen"_s, {{"dryRun", true}})));
+    EXPECT_TRUE(feld(u"kunden/KA"_s, u"id"_s).has_value());
+    EXPECT_EQ(feld(u"forum/FA"_s, u"autorName"_s), u"Anna"_s);
+
+    const auto echt =
+        zaehler(warte(a->funktionen().aufrufen(u"accountLoeschen"_s, {{"dryRun", false}})));
+    EXPECT_EQ(echt, probe);
+    EXPECT_GE(std::get<0>(echt), 2);
+    EXPECT_EQ(std::get<1>(echt), 1);
+    EXPECT_EQ(std::get<2>(echt), 1);
+    EXPECT_FALSE(feld(u"kunden/KA"_s, u"id"_s).has_value());
+    EXPECT_FALSE(feld(u"projekte/PA"_s, u"id"_s).has_value());
+    EXPECT_EQ(feld(u"rechnungen/RA"_s, u"dsgvoAufbewahrung"_s), u"true"_s);
+    EXPECT_NE(feld(u"rechnungen/RA"_s, u"kundenname"_s), u"Müller"_s);
+    EXPECT_EQ(feld(u"rechnungen/RA"_s, u"summeCent"_s), u"11900"_s);
+    EXPECT_EQ(feld(u"forum/FA"_s, u"autorName"_s), u"Gelöschter Nutzer"_s);
+    EXPECT_NE(feld(u"forum/FA"_s, u"autorUid"_s), uidA);
+    EXPECT_TRUE(feld(u"kunden/KB"_s, u"id"_s).has_value());
+    EXPECT_EQ(su.ausfuehren(u"SELECT count(*) FROM pg_roles WHERE rolname = $1 AND rolcanlogin"_s,
+                            {PgWert::text(uidA)})
+                  .text(0, 0),
+              u"0"_s);
+    auto spaeter = neu();
+    EXPECT_FALSE(
+        pgFehlerCode(spaeter->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s)).isEmpty());
+    EXPECT_EQ(warte(b->dokumente().lies(u"kunden/KB"_s)).id, u"KB"_s);
+
+    auto chef = neu();
+    registriere(*chef, u"chef@a.de"_s);
+    (void)cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    EXPECT_EQ(pgFehlerCode(chef->funktionen().aufrufen(u"accountLoeschen"_s, {{"dryRun", false}})),
+              u"failed-precondition"_s);
+    auto nochmal = neu();
+    EXPECT_TRUE(
+        pgFehlerCode(nochmal->anmeldung().anmelden(u"chef@a.de"_s, u"geheim123"_s)).isEmpty());
+}
+
 // The preferences choose the backend; a server on the network is reached only over TLS with
 // its certificate checked, a local socket needs none.
 TEST(PostgresCloudOptionen, AusDenEinstellungen)

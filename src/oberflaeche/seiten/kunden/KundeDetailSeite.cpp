@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -81,6 +82,13 @@ void KundeDetailSeite::aktualisiere()
         knopf->setObjectName(u"kundeBearbeiten"_s);
         connect(knopf, &QPushButton::clicked, this, &KundeDetailSeite::bearbeiten);
         kopf->addWidget(knopf);
+    }
+    if (m_dienste.einladungen) {
+        // The cloud decides who may share the record; the dialog shows its refusal.
+        auto *teilen = design::konturKnopf(u"Teilen"_s, m_koerper, u"person_add"_s);
+        teilen->setObjectName(u"kundeTeilen"_s);
+        connect(teilen, &QPushButton::clicked, this, &KundeDetailSeite::teilen);
+        kopf->addWidget(teilen);
     }
     spalte->addLayout(kopf);
     spalte->addWidget(stammdaten(*kunde));
@@ -160,5 +168,16 @@ void KundeDetailSeite::bearbeiten()
     if (!kunde)
         return;
     auto *dialog = new KundeBearbeitenDialog(m_dienste, *kunde, this);
+    dialog->open();
+}
+
+void KundeDetailSeite::teilen()
+{
+    const auto kunde = m_dienste.kunden.kunde(m_id);
+    if (!kunde || !m_dienste.einladungen)
+        return;
+    auto *dialog = new EinladenDialog(
+        *m_dienste.einladungen, EinladungTyp::kunde, kunde->id, kunde->firma, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

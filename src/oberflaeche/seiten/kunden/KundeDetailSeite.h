@@ -22,6 +22,7 @@ private:
     QWidget *kontakte(const KundeModel &k);
     QWidget *verlauf(const KundeModel &k);
     void bearbeiten();
+    void teilen();
 
     KundenSeitenDienste m_dienste;
     QString m_id;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class EinladungStore;
 class Geokodierung;
 class KundenListeNotifier;
 class ProjektListeNotifier;
@@ -25,4 +26,6 @@ struct KundenSeitenDienste
     const ProjektListeNotifier *projekte = nullptr;
     // where the CSV export is written
     QString dokumentenOrdner;
+    // sharing a customer with a colleague; without it the page offers no sharing
+    EinladungStore *einladungen = nullptr;
 };
