@@ -12,9 +12,10 @@
 #include "provider/bereich/BereichsStoreBasis.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
-#include <QCoreApplication>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -53,13 +54,12 @@ public:
         , m_dienste(std::move(dienste))
     {}
 
-    // A load still running finishes first, and its result is taken while the store exists:
-    // a continuation whose context died first asserts in Qt 6.4's debug builds.
+    // A load still running finishes first; its result is dropped with the watcher, and whoever
+    // waits for the load sees it cancelled.
     ~BereichsStore() override
     {
         m_arbeit.waitForFinished();
-        for (int runde = 0; runde < 3 && m_laedt; ++runde)
-            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        delete m_waechter;
     }
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste; }
@@ -104,12 +104,29 @@ public:
         m_schlange.halte();
         m_waehrendLaden.clear();
         emit geaendert();
-        auto arbeit =
-            QtConcurrent::run([art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
-                return lade(art, pfad, nutzer);
-            });
-        m_ladeZukunft =
-            arbeit.then(this, [this](const BereichsLadung<T> &ladung) { uebernimm(ladung); });
+        // The result is taken through a watcher, which always reports through the event loop:
+        // Qt 6.4 runs a continuation at once when the work is already done as it is attached,
+        // and the load would then end inside this call, before the caller's next step.
+        auto versprechen = std::make_shared<QPromise<void>>();
+        versprechen->start();
+        m_ladeZukunft = versprechen->future();
+        delete m_waechter;
+        m_waechter = new QFutureWatcher<BereichsLadung<T>>(this);
+        QObject::connect(m_waechter,
+                         &QFutureWatcherBase::finished,
+                         this,
+                         [this, waechter = m_waechter, versprechen] {
+                             if (waechter != m_waechter)
+                                 return;
+                             m_waechter = nullptr;
+                             waechter->deleteLater();
+                             uebernimm(waechter->result());
+                             versprechen->finish();
+                         });
+        m_arbeit = QtConcurrent::run([art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
+            return lade(art, pfad, nutzer);
+        });
+        m_waechter->setFuture(m_arbeit);
         return m_ladeZukunft;
     }
 
@@ -511,6 +528,7 @@ private:
     QList<T> m_liste;
     QHash<QString, std::shared_ptr<T>> m_waehrendLaden;
     QFuture<BereichsLadung<T>> m_arbeit;
+    QFutureWatcher<BereichsLadung<T>> *m_waechter = nullptr;
     QFuture<void> m_ladeZukunft;
     bool m_nochmalLaden = false;
 };
