@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QSet>
 #include <QTime>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <charconv>
 #include <cmath>
@@ -482,24 +483,50 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
         u"OR eigentuemerId = ? ORDER BY importiertAm DESC"_s.arg(spaltenNamen().join(u", "_s));
     bereich::ZeilenStapel stapel;
     db.durchlaufe(sql, {nutzerId}, [&](const ZeilenSicht &z) { stapel.nimm(z); });
+
+    // Reading the intensity tables is nearly all of the work: the rows are read in fixed
+    // blocks on the thread pool and joined in row order, so the first unreadable row is the
+    // one reported whatever the core count.
+    constexpr qsizetype blockGroesse = 64;
+    QList<qsizetype> bloecke;
+    for (qsizetype anfang = 0; anfang < stapel.groesse(); anfang += blockGroesse)
+        bloecke.append(anfang);
+    struct Block
+    {
+        QList<LeuchteModel> leuchten;
+        std::optional<QString> fehler;
+    };
+    const QList<Block> gelesen = QtConcurrent::blockingMapped(bloecke, [&](qsizetype anfang) {
+        Block b;
+        const qsizetype ende = std::min(stapel.groesse(), anfang + blockGroesse);
+        b.leuchten.reserve(ende - anfang);
+        for (qsizetype i = anfang; i < ende; ++i) {
+            json::Json j = stapel.json(i, form);
+            const Photometrie ph = nimmPhotometrie(j);
+            richteZeileAus(j);
+            try {
+                LeuchteModel l = json::lese<LeuchteModel>(j);
+                if (ph.cAngles)
+                    l.cAngles = *ph.cAngles;
+                if (ph.gAngles)
+                    l.gAngles = *ph.gAngles;
+                if (ph.candelaMatrix)
+                    l.candelaMatrix = *ph.candelaMatrix;
+                b.leuchten.append(std::move(l));
+            } catch (const std::exception &e) {
+                b.fehler =
+                    u"Leuchte \"%1\" nicht lesbar: %2"_s.arg(stapel.text(i, 0), fehlerText(e));
+                break;
+            }
+        }
+        return b;
+    });
     QList<LeuchteModel> liste;
     liste.reserve(stapel.groesse());
-    for (qsizetype i = 0; i < stapel.groesse(); ++i) {
-        json::Json j = stapel.json(i, form);
-        const Photometrie ph = nimmPhotometrie(j);
-        richteZeileAus(j);
-        try {
-            LeuchteModel l = json::lese<LeuchteModel>(j);
-            if (ph.cAngles)
-                l.cAngles = *ph.cAngles;
-            if (ph.gAngles)
-                l.gAngles = *ph.gAngles;
-            if (ph.candelaMatrix)
-                l.candelaMatrix = *ph.candelaMatrix;
-            liste.append(std::move(l));
-        } catch (const Fehler &f) {
-            throw Fehler(u"Leuchte \"%1\" nicht lesbar: %2"_s.arg(stapel.text(i, 0), f.meldung()));
-        }
+    for (const Block &b : gelesen) {
+        if (b.fehler)
+            throw Fehler(*b.fehler);
+        liste.append(b.leuchten);
     }
     return liste;
 }
