@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_leuchten LeuchtenBench.cpp)
+target_link_libraries(bench_leuchten PRIVATE provider)

@@ -1,0 +1,136 @@
+#include "provider/leuchten/LeuchtenStore.h"
+
+#include "kern/Fehler.h"
+#include "plattform/Datenbank.h"
+#include "provider/leuchten/LeuchtenTabelle.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
+
+LeuchtenStore::LeuchtenStore(QString pfad, std::function<QString()> nutzerId, QObject *parent)
+    : QObject(parent)
+    , m_pfad(std::move(pfad))
+    , m_nutzerId(std::move(nutzerId))
+{}
+
+LeuchtenStore::~LeuchtenStore()
+{
+    // The worker holds no pointer to the store, but its continuation does.
+    m_ladeZukunft.waitForFinished();
+}
+
+std::optional<LeuchteModel> LeuchtenStore::finde(const QString &id) const
+{
+    for (const LeuchteModel &l : m_liste)
+        if (l.id == id)
+            return l;
+    return std::nullopt;
+}
+
+Datenbank &LeuchtenStore::datenbank()
+{
+    if (!m_db)
+        m_db = Datenbank::oeffne(m_pfad, leuchten::schema());
+    return *m_db;
+}
+
+LeuchtenStore::Ladung LeuchtenStore::lade(const QString &pfad, const QString &nutzerId, bool seeden)
+{
+    Ladung ladung;
+    try {
+        const auto db = Datenbank::oeffne(pfad, leuchten::schema());
+        if (seeden)
+            leuchten::seedStandardleuchten(*db);
+        ladung.liste = leuchten::ladeAlle(*db, nutzerId);
+    } catch (const std::exception &e) {
+        ladung.fehler = u"Fehler beim Laden: "_s + fehlerText(e);
+    }
+    return ladung;
+}
+
+QFuture<void> LeuchtenStore::starten()
+{
+    return ladeImHintergrund(true);
+}
+
+QFuture<void> LeuchtenStore::laden()
+{
+    return ladeImHintergrund(false);
+}
+
+QFuture<void> LeuchtenStore::ladeImHintergrund(bool seeden)
+{
+    if (m_laedt) {
+        m_nochmal = true;
+        return m_ladeZukunft;
+    }
+    m_laedt = true;
+    m_fehler.reset();
+    emit geaendert();
+    auto arbeit = QtConcurrent::run(
+        [pfad = m_pfad, nutzer = m_nutzerId(), seeden] { return lade(pfad, nutzer, seeden); });
+    m_ladeZukunft = arbeit.then(this, [this](const Ladung &ladung) { uebernimm(ladung); });
+    return m_ladeZukunft;
+}
+
+void LeuchtenStore::uebernimm(const Ladung &ladung)
+{
+    m_laedt = false;
+    if (ladung.fehler)
+        m_fehler = ladung.fehler;
+    else
+        m_liste = ladung.liste;
+    if (m_nochmal) {
+        m_nochmal = false;
+        laden();
+        return;
+    }
+    emit geaendert();
+}
+
+bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte)
+{
+    try {
+        leuchten::speichere(datenbank(), leuchte, m_nutzerId());
+    } catch (const std::exception &e) {
+        m_fehler = u"Fehler beim Speichern: "_s + fehlerText(e);
+        emit geaendert();
+        return false;
+    }
+    laden();
+    return true;
+}
+
+bool LeuchtenStore::loeschen(const QString &id)
+{
+    try {
+        leuchten::loesche(datenbank(), id);
+    } catch (const std::exception &e) {
+        m_fehler = u"Fehler beim Löschen: "_s + fehlerText(e);
+        emit geaendert();
+        return false;
+    }
+    m_liste.removeIf([&](const LeuchteModel &l) { return l.id == id; });
+    m_fehler.reset();
+    emit geaendert();
+    return true;
+}
+
+void LeuchtenStore::leuchteInState(const LeuchteModel &leuchte)
+{
+    m_liste.removeIf([&](const LeuchteModel &l) { return l.id == leuchte.id; });
+    m_liste.append(leuchte);
+    m_fehler.reset();
+    emit geaendert();
+}
+
+void LeuchtenStore::accountDatenLeeren()
+{
+    try {
+        leuchten::loescheNichtStandard(datenbank());
+    } catch (const std::exception &) {
+        // The reload below shows what is left; a sign-out never fails on the library.
+    }
+    laden();
+}

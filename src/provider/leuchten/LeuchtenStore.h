@@ -1,0 +1,70 @@
+#pragma once
+
+#include "models/leuchte/LeuchteModel.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Datenbank;
+
+// The luminaire library as the pages and calculations read it. The list is read on a worker
+// with its own connection; writes are single rows and run on the store's connection. Every
+// operation writes the file first; a failure keeps the list and says why in `fehler()`.
+class LeuchtenStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `nutzerId` names the account signed in now (empty when none); it decides which imports
+    // are listed and whose a new row is.
+    LeuchtenStore(QString pfad, std::function<QString()> nutzerId, QObject *parent = nullptr);
+    ~LeuchtenStore() override;
+
+    [[nodiscard]] const QList<LeuchteModel> &liste() const { return m_liste; }
+    [[nodiscard]] bool laedt() const { return m_laedt; }
+    [[nodiscard]] const std::optional<QString> &fehler() const { return m_fehler; }
+    [[nodiscard]] std::optional<LeuchteModel> finde(const QString &id) const;
+
+    // Seeds the standard luminaires, then loads; the start-up sequence.
+    QFuture<void> starten();
+    // Reads the list in the background; a second call while one runs waits for that one and
+    // reads again afterwards, so no write is missed.
+    QFuture<void> laden();
+    // Saves a new or changed type and reloads. Returns false (and sets `fehler`) when the
+    // file refused it.
+    bool hinzufuegen(const LeuchteModel &leuchte);
+    bool loeschen(const QString &id);
+    // Shows a type without storing it (a catalogue entry being looked at).
+    void leuchteInState(const LeuchteModel &leuchte);
+    // Drops the signed-out account's imports; the standard types stay.
+    void accountDatenLeeren();
+
+signals:
+    void geaendert();
+
+private:
+    struct Ladung
+    {
+        QList<LeuchteModel> liste;
+        std::optional<QString> fehler;
+    };
+    [[nodiscard]] static Ladung lade(const QString &pfad, const QString &nutzerId, bool seeden);
+    QFuture<void> ladeImHintergrund(bool seeden);
+    void uebernimm(const Ladung &ladung);
+    Datenbank &datenbank();
+
+    QString m_pfad;
+    std::function<QString()> m_nutzerId;
+    std::unique_ptr<Datenbank> m_db;
+    QList<LeuchteModel> m_liste;
+    bool m_laedt = false;
+    bool m_nochmal = false;
+    std::optional<QString> m_fehler;
+    QFuture<void> m_ladeZukunft;
+};

@@ -1,0 +1,116 @@
+#include "provider/leuchten/LeuchtenStore.h"
+
+#include "hilfen/TestHilfen.h"
+#include "plattform/Datenbank.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/leuchten/LeuchtenTabelle.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct StoreAufbau
+{
+    QTemporaryDir tmp;
+    QString nutzer = u"u1"_s;
+    QString pfad = tmp.filePath(u"leuchten.db"_s);
+    LeuchtenStore store {pfad, [this] { return nutzer; }};
+
+    void warteBisGeladen()
+    {
+        cloudtest::warteBis([&] { return !store.laedt(); });
+    }
+};
+
+LeuchteModel neue(const QString &id)
+{
+    LeuchteModel l;
+    l.id = id;
+    l.hersteller = u"H"_s;
+    l.modellName = u"M"_s;
+    l.importiertAm = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    return l;
+}
+
+} // namespace
+
+TEST(LeuchtenStore, StartSeedetUndLaedtImHintergrund)
+{
+    StoreAufbau a;
+    EXPECT_TRUE(a.store.liste().isEmpty());
+    a.store.starten();
+    EXPECT_TRUE(a.store.laedt());
+    a.warteBisGeladen();
+    EXPECT_EQ(a.store.liste().size(), 5);
+    EXPECT_FALSE(a.store.fehler());
+}
+
+TEST(LeuchtenStore, HinzufuegenUndLoeschenSchreibenZuerstDieDatei)
+{
+    StoreAufbau a;
+    cloudtest::warte(a.store.starten());
+    ASSERT_TRUE(a.store.hinzufuegen(neue(u"a.ldt"_s)));
+    a.warteBisGeladen();
+    EXPECT_TRUE(a.store.finde(u"a.ldt"_s));
+    {
+        const auto db = Datenbank::oeffne(a.pfad, leuchten::schema());
+        EXPECT_EQ(leuchten::ladeAlle(*db, u"u1"_s).size(), 6);
+    }
+    ASSERT_TRUE(a.store.loeschen(u"a.ldt"_s));
+    EXPECT_FALSE(a.store.finde(u"a.ldt"_s));
+    const auto db = Datenbank::oeffne(a.pfad, leuchten::schema());
+    EXPECT_EQ(leuchten::ladeAlle(*db, u"u1"_s).size(), 5);
+}
+
+TEST(LeuchtenStore, EinFehlschlagBehaeltDieListeUndNenntDenGrund)
+{
+    StoreAufbau a;
+    cloudtest::warte(a.store.starten());
+    const auto vorher = a.store.liste();
+
+    // a row the reader refuses: the list stays as it was, the page shows why
+    {
+        const auto db = Datenbank::oeffne(a.pfad, leuchten::schema());
+        db->ausfuehren(
+            u"UPDATE leuchten SET bauart = 'zeppelin' WHERE id = 'std_led_stripe_300'"_s);
+    }
+    a.store.laden();
+    a.warteBisGeladen();
+    EXPECT_EQ(a.store.liste(), vorher);
+    ASSERT_TRUE(a.store.fehler());
+    EXPECT_TRUE(a.store.fehler()->startsWith(u"Fehler beim Laden: "_s));
+
+    // a save the file refuses
+    LeuchteModel ohneId = neue(u"b"_s);
+    {
+        const auto db = Datenbank::oeffne(a.pfad, leuchten::schema());
+        db->ausfuehren(u"DROP TABLE leuchten"_s);
+    }
+    EXPECT_FALSE(a.store.hinzufuegen(ohneId));
+    ASSERT_TRUE(a.store.fehler());
+    EXPECT_TRUE(a.store.fehler()->startsWith(u"Fehler beim Speichern: "_s));
+    EXPECT_EQ(a.store.liste(), vorher);
+
+    // the next change without an error clears it
+    a.store.leuchteInState(neue(u"katalog_x"_s));
+    EXPECT_FALSE(a.store.fehler());
+    EXPECT_EQ(a.store.liste().last().id, u"katalog_x"_s);
+}
+
+TEST(LeuchtenStore, AbmeldenLaesstNurDieStandardleuchten)
+{
+    StoreAufbau a;
+    cloudtest::warte(a.store.starten());
+    a.store.hinzufuegen(neue(u"eigene"_s));
+    a.warteBisGeladen();
+    a.store.accountDatenLeeren();
+    a.warteBisGeladen();
+    EXPECT_EQ(a.store.liste().size(), 5);
+    EXPECT_FALSE(a.store.finde(u"eigene"_s));
+}
