@@ -65,14 +65,18 @@ struct AbrechnungsGeraet
 
 const WartungsPeriode jahresPeriode {u"WV-1"_s, QDate(2025, 6, 1)};
 
-const QString reservierungF1 =
-    WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode);
+// A function, not a global: the path is built from names another file initialises, which a
+// global of this file may run before.
+QString reservierungF1()
+{
+    return WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode);
+}
 
 constexpr qint64 reservierungsFristMs = WartungsAbrechnung::reservierungsFristS * 1000;
 
 QString reservierungsStatus(ProtokollDokumente &dokumente)
 {
-    const auto d = dokumente.daten(reservierungF1);
+    const auto d = dokumente.daten(reservierungF1());
     return d ? d->value(u"status"_s).textOder() : QString();
 }
 
@@ -216,7 +220,7 @@ TEST(WartungsAbrechnung, UebernahmeFindetAusgestellteRechnung)
     };
     EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return dokumente.protokoll().contains(u"aktualisiere "_s + reservierungF1); }));
+        [&] { return dokumente.protokoll().contains(u"aktualisiere "_s + reservierungF1()); }));
     EXPECT_EQ(reservierungsStatus(dokumente), u"reserviert"_s);
     dokumente.stoerung = {};
 
@@ -224,6 +228,6 @@ TEST(WartungsAbrechnung, UebernahmeFindetAusgestellteRechnung)
     EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
-    EXPECT_EQ(dokumente.daten(reservierungF1)->value(u"rechnungId"_s), CloudWert(u"RE-1"_s));
+    EXPECT_EQ(dokumente.daten(reservierungF1())->value(u"rechnungId"_s), CloudWert(u"RE-1"_s));
     EXPECT_EQ(aussteller.ausgestellt.size(), 1);
 }
