@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 #include "oberflaeche/seiten/belege/BelegflussSeite.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
@@ -31,6 +32,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/geo/Geokodierung.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
+#include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
@@ -365,6 +368,59 @@ public:
     void speichern(QWidget *, const QString &, const QString &, Antwort) override {}
 };
 
+// The files of purchase order B-7 as a planner attached them: an order confirmation for one
+// line with its delivery date, a delivery note photo and a drawing for the whole order.
+BelegAnhaengeSheet *anhaengeSheet(AppKontext &k, bool mitDateien)
+{
+    static StilleDateiWahl wahl;
+    static StillerOeffner oeffner;
+    (void)kundenDienste(k);
+    BelegAnhaengeStore &store = k.anhaenge().anhaenge();
+    const QString beleg = mitDateien ? u"B-7"_s : u"B-8"_s;
+    if (mitDateien && store.fuerBeleg(AnhangBelegTyp::bestellung, beleg).isEmpty()) {
+        const auto lade = [&](const QString &name,
+                              AnhangKategorie kategorie,
+                              std::optional<QString> zeile,
+                              std::optional<QDate> datum,
+                              const QString &notiz,
+                              qsizetype groesse) {
+            AnhangUpload u;
+            u.belegId = beleg;
+            u.positionId = std::move(zeile);
+            if (datum)
+                u.bezugsDatum = QDateTime(*datum, QTime(0, 0));
+            u.bytes = QByteArray(groesse, 'x');
+            u.dateiname = name;
+            u.kategorie = kategorie;
+            u.notiz = notiz;
+            EXPECT_TRUE(cloudtest::warte(store.hochladen(u)));
+        };
+        lade(u"Grundriss_EG_Beleuchtung.pdf"_s,
+             AnhangKategorie::zeichnung,
+             std::nullopt,
+             std::nullopt,
+             {},
+             1'480'000);
+        lade(u"Lieferschein_Sonepar_88213.jpg"_s,
+             AnhangKategorie::lieferschein,
+             std::nullopt,
+             QDate(2026, 1, 12),
+             {},
+             412'000);
+        lade(u"AB_Elektro_Huber_4711.PDF"_s,
+             AnhangKategorie::auftragsbestaetigung,
+             u"L1"_s,
+             QDate(2026, 2, 3),
+             u"AB-Nr. 4711 vom Lieferanten"_s,
+             86'000);
+    }
+    return new BelegAnhaengeSheet(
+        {store, k.firma().rechte(), wahl, oeffner, k.uhr(), k.pfade().cache},
+        beleg,
+        {{u"L1"_s, u"10 · LED-Panel 62x62 4000 K (24 Stk)"_s},
+         {u"L2"_s, u"20 · Notleuchte Dauerschaltung (6 Stk)"_s}});
+}
+
 // A planner without a company with a few of his documents, one of them anonymised, so that
 // every tab of data maintenance has something to show.
 DatenpflegeBereich &datenpflegeMitBelegen(AppKontext &k)
@@ -538,6 +594,18 @@ const QList<SeitenFall> &seitenFaelle()
              auto p = RechnungPosition::neu(u"Akkutausch Notleuchten"_s, 2.5, u"Stk"_s, 2450);
              p.beschreibung = u"inkl. Entsorgung"_s;
              return new PositionDialog(p);
+         }},
+        {u"anhaenge"_s,
+         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, true); }},
+        {u"anhaenge_leer"_s,
+         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, false); }},
+        {u"anhang_hochladen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             auto *d = new AnhangUploadDialog(u"AB_Elektro_Huber_4711.PDF"_s,
+                                              {{u"L1"_s, u"10 · LED-Panel 62x62 4000 K"_s}},
+                                              k.uhr().jetzt().date());
+             d->setzeDatum(QDate(2026, 2, 3));
+             return d;
          }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},
