@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 #include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 #include "oberflaeche/seiten/belege/BelegflussSeite.h"
+#include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
@@ -421,6 +422,36 @@ BelegAnhaengeSheet *anhaengeSheet(AppKontext &k, bool mitDateien)
          {u"L2"_s, u"20 · Notleuchte Dauerschaltung (6 Stk)"_s}});
 }
 
+// Two wholesalers' catalogues and a supplier kept by hand, as the price check finds them.
+class GestaltVerfuegbarkeit final : public VerfuegbarkeitsQuelle
+{
+public:
+    QList<verfuegbarkeit::Zugang> zugaenge() const override
+    {
+        return {{u"Z1"_s, u"Sonepar Ulm"_s, {3000, 1000, 200}, {}},
+                {u"Z2"_s, u"Rexel Augsburg"_s, {2500, 0, 300}, {}}};
+    }
+    QList<verfuegbarkeit::Lieferant> lieferanten() const override
+    {
+        return {{u"L1"_s, u"Sonepar Deutschland"_s, u"Z1"_s},
+                {u"L3"_s, u"Elektro Huber GmbH"_s, {}}};
+    }
+    QFuture<QList<verfuegbarkeit::KatalogTreffer>> artikelMitEan(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QList<verfuegbarkeit::KatalogTreffer> {
+            {u"Z1"_s, u"1047113"_s, 18990, u"LED"_s}, {u"Z2"_s, u"77-3021"_s, 17450, u"L4"_s}});
+    }
+    QFuture<QList<verfuegbarkeit::KatalogTreffer>> sucheArtikel(const QString &, int) override
+    {
+        return artikelMitEan({});
+    }
+    QFuture<void> standardSetzen(const QString &,
+                                 const verfuegbarkeit::StandardLieferant &) override
+    {
+        return QtFuture::makeReadyFuture();
+    }
+};
+
 // A planner without a company with a few of his documents, one of them anonymised, so that
 // every tab of data maintenance has something to show.
 DatenpflegeBereich &datenpflegeMitBelegen(AppKontext &k)
@@ -606,6 +637,17 @@ const QList<SeitenFall> &seitenFaelle()
                                               k.uhr().jetzt().date());
              d->setzeDatum(QDate(2026, 2, 3));
              return d;
+         }},
+        {u"verfuegbarkeit"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             static GestaltVerfuegbarkeit quelle;
+             VerfuegbarkeitsArtikel a {u"A1"_s,
+                                       u"LED-Panel 62x62 4000 K 36 W UGR<19 weiß"_s,
+                                       u"4049889123456"_s,
+                                       {},
+                                       u"L3"_s,
+                                       {{true, u"L3"_s, 0, {}, 12890}}};
+             return new VerfuegbarkeitDialog(quelle, a);
          }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},

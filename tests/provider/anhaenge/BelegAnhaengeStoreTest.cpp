@@ -116,6 +116,8 @@ TEST(BelegAnhaengeStore, AnhangReistZwischenGeraetenUndGeloeschtBleibtWeg)
             == (QHash<QString, QDateTime> {{u"L"_s, spaeter}});
     }));
 
+    // The deletion comes after B's change, so it is the later one on the shared time line.
+    static_cast<TestUhr &>(g.a->uhr()).vorspulen(120'000);
     cloudtest::warte(g.anhaengeA.loeschen(neu->id));
     EXPECT_TRUE(g.anhaengeA.liste().isEmpty());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !dateiDa(*g.a, neu->storagePfad); }));
