@@ -78,10 +78,12 @@ BelegAnhaengeSheet::BelegAnhaengeSheet(const Dienste &dienste,
 
     auto *kopf = anhangZeile(this);
     kopf->layout()->addWidget(design::symbolBild(u"attach_file"_s, Ton::primaer, 24, kopf));
-    kopf->layout()->addWidget(
-        design::text(u"Anhänge zur Bestellung"_s, TextStil::untertitel, kopf));
+    auto *titel = design::text(u"Anhänge zur Bestellung"_s, TextStil::untertitel, kopf);
+    titel->setWordWrap(false);
+    kopf->layout()->addWidget(titel);
     m_anzahl = design::text({}, TextStil::abschnitt, kopf);
     m_anzahl->setObjectName(u"anhangAnzahl"_s);
+    m_anzahl->setWordWrap(false);
     design::setzeTon(m_anzahl, Ton::akzent);
     kopf->layout()->addWidget(m_anzahl);
     static_cast<QHBoxLayout *>(kopf->layout())->addStretch();
@@ -123,8 +125,11 @@ BelegAnhaengeSheet::BelegAnhaengeSheet(const Dienste &dienste,
 void BelegAnhaengeSheet::neuZeichnen()
 {
     while (QLayoutItem *item = m_liste->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // gone from sight at once; deleted once the event loop is back
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     const QList<BelegAnhangModel> anhaenge =
@@ -164,8 +169,7 @@ QWidget *BelegAnhaengeSheet::kachel(const BelegAnhangModel &a, bool bearbeiten, 
     oben->layout()->addWidget(marke);
     auto *name = design::text(a.dateiname, TextStil::abschnitt, oben);
     name->setObjectName(u"anhangName"_s);
-    oben->layout()->addWidget(name);
-    static_cast<QHBoxLayout *>(oben->layout())->addStretch();
+    static_cast<QHBoxLayout *>(oben->layout())->addWidget(name, 1);
     auto *auf = design::textKnopf(u"Öffnen"_s, oben);
     auf->setObjectName(u"anhangOeffnen"_s);
     auf->setToolTip(u"Öffnen"_s);
@@ -197,8 +201,7 @@ QWidget *BelegAnhaengeSheet::kachel(const BelegAnhangModel &a, bool bearbeiten, 
             TextStil::koerper,
             datum);
         text->setObjectName(u"anhangDatum"_s);
-        datum->layout()->addWidget(text);
-        static_cast<QHBoxLayout *>(datum->layout())->addStretch();
+        static_cast<QHBoxLayout *>(datum->layout())->addWidget(text, 1);
         if (bearbeiten) {
             auto *aendern = design::textKnopf(u"ändern"_s, datum);
             aendern->setObjectName(u"anhangDatumAendern"_s);

@@ -85,8 +85,11 @@ VerfuegbarkeitDialog::VerfuegbarkeitDialog(VerfuegbarkeitsQuelle &quelle,
 void VerfuegbarkeitDialog::neuZeichnen()
 {
     while (QLayoutItem *item = m_inhalt->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // gone from sight at once; deleted once the event loop is back
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     QWidget *flaeche = m_inhalt->parentWidget();
