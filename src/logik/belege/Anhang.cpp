@@ -22,7 +22,7 @@ bool istAnhangEndung(const QString &endung)
     return true;
 }
 
-bool neuerZuerst(const BelegAnhangModel &a, const BelegAnhangModel &b)
+bool anhangNeuerZuerst(const BelegAnhangModel &a, const BelegAnhangModel &b)
 {
     return a.hochgeladenAm > b.hochgeladenAm;
 }
@@ -111,7 +111,7 @@ fuerBeleg(const QList<BelegAnhangModel> &alle, AnhangBelegTyp typ, const QString
     for (const BelegAnhangModel &a : alle)
         if (a.belegTyp == typ && a.belegId == belegId)
             liste << a;
-    std::stable_sort(liste.begin(), liste.end(), neuerZuerst);
+    std::stable_sort(liste.begin(), liste.end(), anhangNeuerZuerst);
     return liste;
 }
 

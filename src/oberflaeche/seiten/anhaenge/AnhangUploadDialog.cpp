@@ -17,7 +17,7 @@ namespace {
 
 constexpr int uploadDialogBreite = 440;
 
-bool mitDatum(AnhangKategorie k)
+bool uploadMitDatum(AnhangKategorie k)
 {
     return k == AnhangKategorie::auftragsbestaetigung || k == AnhangKategorie::lieferschein;
 }
@@ -118,7 +118,7 @@ AnhangKonfig AnhangUploadDialog::konfig() const
 void AnhangUploadDialog::zeigeDatum()
 {
     const auto k = static_cast<AnhangKategorie>(m_kategorie->currentData().toInt());
-    m_datumZeile->setVisible(mitDatum(k));
+    m_datumZeile->setVisible(uploadMitDatum(k));
     const bool ab = k == AnhangKategorie::auftragsbestaetigung;
     if (!m_datum)
         m_datumText->setText(ab ? u"Bestätigtes Lieferdatum: —"_s : u"Datum: —"_s);

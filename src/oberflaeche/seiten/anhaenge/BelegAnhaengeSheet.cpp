@@ -30,10 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sheetBreite = 560;
-constexpr int sheetHoehe = 620;
+constexpr int anhangSheetBreite = 560;
+constexpr int anhangSheetHoehe = 620;
 
-Ton tonVon(AnhangKategorie k)
+Ton anhangTon(AnhangKategorie k)
 {
     switch (k) {
     case AnhangKategorie::auftragsbestaetigung:
@@ -73,7 +73,7 @@ BelegAnhaengeSheet::BelegAnhaengeSheet(const Dienste &dienste,
     setObjectName(u"belegAnhaengeSheet"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Anhänge zur Bestellung"_s);
-    resize(sheetBreite, sheetHoehe);
+    resize(anhangSheetBreite, anhangSheetHoehe);
     auto *spalte = new QVBoxLayout(this);
 
     auto *kopf = anhangZeile(this);
@@ -165,7 +165,7 @@ QWidget *BelegAnhaengeSheet::kachel(const BelegAnhangModel &a, bool bearbeiten, 
 
     auto *oben = anhangZeile(karte);
     auto *marke = design::text(anhangkategorie::kuerzel(a.kategorie), TextStil::abschnitt, oben);
-    design::setzeTon(marke, tonVon(a.kategorie));
+    design::setzeTon(marke, anhangTon(a.kategorie));
     oben->layout()->addWidget(marke);
     auto *name = design::text(a.dateiname, TextStil::abschnitt, oben);
     name->setObjectName(u"anhangName"_s);
