@@ -169,11 +169,14 @@ QFuture<void> BelegAnhaengeStore::bezugsDatumSetzen(const QString &id,
 QFuture<void> BelegAnhaengeStore::loeschen(const QString &id)
 {
     const auto alt = m_store->finde(id);
+    // An id the list does not hold would only leave a tombstone of nothing.
+    if (!alt)
+        return anhangSofort<bool>(true).then([](bool) {});
     QFuture<void> weg = m_store->entferne(id);
     StorageService *dateien = &m_dienste.dateien;
     return kollaboration::wennFertig(weg, this, [this, alt, dateien](const QFuture<void> &f) {
         QFuture<void>(f).waitForFinished();
-        if (alt && anhang::istAnhangPfad(alt->storagePfad))
+        if (anhang::istAnhangPfad(alt->storagePfad))
             (void)dateien->loeschen(alt->storagePfad);
         (void)synchronisiere();
     });
