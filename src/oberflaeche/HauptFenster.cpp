@@ -137,7 +137,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   kontext.uhr(),
                                                   kontext.pfade().cache + u"/kartenkacheln"_s,
                                                   &kontext.kunden().liste(),
-                                                  &kontext.kollaboration()},
+                                                  &kontext.kollaboration(),
+                                                  &kontext.wartung().ausProjekt()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     datenseiten::registriereSeiten(*m_router, kontext);

@@ -8,6 +8,7 @@
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -166,7 +167,11 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_syncs,
         *m_konto,
         *m_firma,
+        nullptr,
+        &m_kunden->liste(),
     });
+    m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {
+        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), dateien(), *m_konto, *m_firma});
 
     FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
     m_stundensaetze = std::make_unique<StundensatzStore>(

@@ -69,7 +69,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               nullptr,
                               &quellen.projekte.zeichnungen(),
                               &quellen.firma.einladungen(),
-                              quellen.kollaboration});
+                              quellen.kollaboration,
+                              quellen.wartung});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
