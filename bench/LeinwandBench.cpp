@@ -126,7 +126,8 @@ void planKalt(benchmark::State &state)
         maler.paint(p, e, bild.size());
     }
 }
-BENCHMARK(planKalt)->Unit(benchmark::kMillisecond);
+// The picture is drawn on a pool thread, so CPU time counts every thread of the process.
+BENCHMARK(planKalt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void isoluxHalleKalt(benchmark::State &state)
 {

@@ -148,6 +148,14 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
     update();
 }
 
+void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
+{
+    m_leuchtenTypen.clear();
+    for (const LeuchteModel &t : typen)
+        m_leuchtenTypen.insert(t.id, t);
+    update();
+}
+
 void ZeichenLeinwand::setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger)
 {
     m_zeiger = std::move(zeiger);
@@ -219,6 +227,17 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.luxGitter.append({g.raumId, g.ursprung, g.schrittX, g.schrittY, g.werte, g.emSoll});
     for (const auto &liste : z.leuchtenProRaum)
         e.leuchten += liste;
+    e.leuchtenTypen = m_leuchtenTypen;
+    // footprints of all luminaires only when the layer is switched on; no entry means off
+    e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+    for (const CadPolyline &k : z.kabelstrangPolylines)
+        e.kabelstraenge.append({k.id,
+                                k.aeste,
+                                k.bezeichnung.value_or(QString()),
+                                k.eintrittsAstIndizes,
+                                k.wandDurchbruchAstIndizes});
+    e.ausgewaehlterKabelstrangId = z.ausgewaehlterKabelstrangId;
+    e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     if (z.ausgewaehlteLeuchte)
         e.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
     e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;

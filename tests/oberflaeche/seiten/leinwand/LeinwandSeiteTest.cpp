@@ -11,9 +11,12 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/EtagenSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -23,6 +26,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -109,19 +113,24 @@ struct LeinwandUmgebung : SeitenUmgebung
 {
     std::unique_ptr<ProjektSeitenModul> modul;
 
-    LeinwandUmgebung()
+    // With collaboration the page carries the floor's lock badge.
+    enum class Sperren { ohne, mit };
+
+    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
-        modul = std::make_unique<ProjektSeitenModul>(
-            ProjektSeitenModul::Quellen {kontext->projekte(),
-                                         kontext->firma(),
-                                         kontext->konto().nutzerprofil(),
-                                         kontext->einstellungen(),
-                                         kontext->uhr(),
-                                         tmp.filePath(u"kacheln"_s)});
+        modul = std::make_unique<ProjektSeitenModul>(ProjektSeitenModul::Quellen {
+            kontext->projekte(),
+            kontext->firma(),
+            kontext->konto().nutzerprofil(),
+            kontext->einstellungen(),
+            kontext->uhr(),
+            tmp.filePath(u"kacheln"_s),
+            nullptr,
+            sperren == Sperren::mit ? &kontext->kollaboration() : nullptr});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -570,9 +579,34 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
               u"„Büro 1\" wirklich löschen?"_s);
 }
 
+TEST(LeinwandSeite, SperrPlaketteDerEtage)
+{
+    {
+        LeinwandUmgebung ohne;
+        auto *seite = ohne.oeffne(ohne.projekt());
+        ASSERT_TRUE(seite && seite->leinwand());
+        EXPECT_EQ(seite->sperrPlakette(), nullptr);
+    }
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->sperrPlakette());
+    const auto text = [&] {
+        return seite->sperrPlakette()->findChild<QLabel *>(u"etagenSperrText"_s)->text();
+    };
+    cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+    auto *bearbeiten = seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten && bearbeiten->isVisible());
+    bearbeiten->click();
+    cloudtest::warteBis([&] { return text() == u"Du bearbeitest diese Etage"_s; });
+    // the lock belongs to this floor of this project
+    EXPECT_EQ(seite->sperrPlakette()->sperre().stand(), EtagenSperre::Stand::eigen);
+    seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s)->click();
+    cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+}
+
 TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
 {
-    LeinwandUmgebung u;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
     auto *seite = u.oeffne(u.projekt());
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
