@@ -99,17 +99,19 @@ struct GoldFall
     const char *name;
     std::function<plan::PlanEingabe()> eingabe;
     qreal dpr = 1;
+    // logical size; the sharp one shows a quarter of the plan in as many pixels
+    QSize groesse {800, 600};
 };
 
-QImage male(const plan::PlanEingabe &e, qreal dpr)
+QImage male(const plan::PlanEingabe &e, qreal dpr, const QSize &groesse)
 {
-    QImage bild(QSize(800, 600) * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(groesse * dpr, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(dpr);
     bild.fill(0xFF0E1117);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     plan::PlanMaler maler;
-    maler.paint(p, e, QSizeF(800, 600));
+    maler.paint(p, e, QSizeF(groesse));
     return bild;
 }
 
@@ -119,7 +121,7 @@ TEST(PlanGoldbild, GanzePlaene)
 {
     const GoldFall faelle[] = {
         {"buero", buero},
-        {"buero_dpr2", buero, 2},
+        {"buero_dpr2", buero, 2, {400, 300}},
         {"footprints_und_auswahl",
          [] {
              plan::PlanEingabe e = buero();
@@ -148,7 +150,7 @@ TEST(PlanGoldbild, GanzePlaene)
     const bool neu = qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU");
     for (const GoldFall &f : faelle) {
         SCOPED_TRACE(f.name);
-        const QImage ist = male(f.eingabe(), f.dpr);
+        const QImage ist = male(f.eingabe(), f.dpr, f.groesse);
         const QString datei = testDatei(u"plan/%1.png"_s.arg(QString::fromLatin1(f.name)));
         if (neu) {
             QDir().mkpath(QFileInfo(datei).path());
