@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -93,6 +94,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     auto *leiste = new QHBoxLayout;
     leiste->setContentsMargins(0, 0, 0, 0);
     rahmen->inhalt()->addLayout(leiste);
+    rahmen->inhalt()->addWidget(new InstallationsBanner(notifier, projekte, *pfad, router, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     rahmen->inhalt()->addWidget(m_leinwand, 1);
     connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {

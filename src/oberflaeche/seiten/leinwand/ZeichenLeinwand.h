@@ -36,6 +36,9 @@ public:
     // Fits the open floor into the area the tool bars leave free; nothing without outlines.
     void einpassen();
     void setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger);
+    // With the sensor tool: asks for the sensor's kind and places it in the room under the
+    // point, at that room's ceiling height; outside every room nothing happens.
+    void sensorSetzen(const QPointF &weltPunkt);
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
 
