@@ -129,8 +129,9 @@ void planKalt(benchmark::State &state)
 // The picture is drawn on a pool thread, so CPU time counts every thread of the process.
 BENCHMARK(planKalt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The footprints of all 1,500 luminaires of five types, drawn directly (no kept picture): the
-// look-ups come from the per-type cache after the first repaint.
+// The footprints of all 1,500 luminaires of five types as the canvas draws them: the kept
+// picture drawn anew on every pass (the view moves by a pixel), the look-ups from the per-type
+// cache after the first pass.
 void planFootprints(benchmark::State &state)
 {
     plan::PlanEingabe e = grosseEtage();
@@ -156,7 +157,10 @@ void planFootprints(benchmark::State &state)
     e.alleFootprints = true;
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int schritt = 0;
     for (auto _ : state) {
+        e.ansicht.offset.setX(40 + (++schritt % 2));
         bild.fill(0xFF0E1117);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
@@ -164,7 +168,32 @@ void planFootprints(benchmark::State &state)
     }
     state.counters["berechnungen"] = maler.footprints().berechnungen();
 }
-BENCHMARK(planFootprints)->Unit(benchmark::kMillisecond);
+BENCHMARK(planFootprints)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same floor without footprints, so the difference is what the footprints cost.
+void planOhneFootprints(benchmark::State &state)
+{
+    plan::PlanEingabe e = grosseEtage();
+    e.raeume.clear();
+    e.raumOeffnungen.clear();
+    e.luxGitter.clear();
+    e.moebel.clear();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int schritt = 0;
+    for (auto _ : state) {
+        e.ansicht.offset.setX(40 + (++schritt % 2));
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(planOhneFootprints)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void isoluxHalleKalt(benchmark::State &state)
 {

@@ -4,6 +4,8 @@
 #include "models/leuchte/LeuchteModel.h"
 
 #include <QHash>
+#include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <optional>
@@ -24,6 +26,14 @@ public:
     // None when the type has no intensity table.
     const std::optional<eulumdat::LvkFootprintErgebnis> &footprint(const LeuchteModel &typ);
     [[nodiscard]] int berechnungen() const { return m_berechnungen; }
+    // Draws the luminaire's footprint with its rings; nothing without photometry. On a raster
+    // surface that only moves and scales, rings and footprint are small pictures kept per type,
+    // turn (whole degrees) and size and blitted: a floor of a thousand footprints costs a
+    // thousand blits rather than a thousand antialiased outlines.
+    void zeichne(QPainter &maler,
+                 const Ansicht &ansicht,
+                 const LeuchtenInstanz &leuchte,
+                 const LeuchteModel &typ);
 
 private:
     struct Eintrag
@@ -35,6 +45,9 @@ private:
         std::optional<eulumdat::LvkFootprintErgebnis> ergebnis;
     };
     QHash<QString, Eintrag> m_eintraege;
+    // by type id, then by turn, radius and pixel ratio; the type's entry goes when it changes
+    QHash<QString, QHash<quint64, QImage>> m_stempel;
+    QHash<quint64, QImage> m_ringe;
     int m_berechnungen = 0;
 };
 

@@ -519,8 +519,7 @@ void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF 
         const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
         if (typ == e.leuchtenTypen.cend())
             continue;
-        if (const auto &f = maler.footprints().footprint(*typ))
-            zeichneFootprint(m, e.ansicht, l, *f);
+        maler.footprints().zeichne(m, e.ansicht, l, *typ);
     }
 }
 

@@ -694,7 +694,7 @@ TEST(LeinwandSeite, SensorDialogSetztSensor)
     knopf(u"sensorMontage0"_s)->click();
     u.fotoInBeidenThemen(u"sensor_dialog"_s, dialog);
     knopf(u"sensorSetzen"_s)->click();
-    warteEreignisse();
+    cloudtest::warteBis([&] { return !sensoren().isEmpty(); });
     const QList<SensorInstanz> gesetzt = sensoren();
     ASSERT_EQ(gesetzt.size(), 1);
     EXPECT_EQ(gesetzt[0].typ, SensorTyp::praesenzmelder);
