@@ -34,7 +34,7 @@ constexpr KabelArtZeile kabelArten[] = {
     {KabelArt::e30, 0xFFE74C3C, u"E30 Funktionserhalt"},
 };
 
-const KabelArtZeile &zeile(KabelArt art)
+const KabelArtZeile &kabelZeile(KabelArt art)
 {
     for (const KabelArtZeile &z : kabelArten)
         if (z.art == art)
@@ -42,7 +42,7 @@ const KabelArtZeile &zeile(KabelArt art)
     return kabelArten[0];
 }
 
-bool enthaeltEines(const QString &text, std::initializer_list<const char16_t *> woerter)
+bool kabelEnthaeltEines(const QString &text, std::initializer_list<const char16_t *> woerter)
 {
     for (const char16_t *w : woerter)
         if (text.contains(QStringView(w)))
@@ -54,16 +54,16 @@ constexpr double strangBreitePx = 2;
 constexpr double gewaehltBreitePx = 3.5;
 constexpr double strangDeckkraft = 0.75;
 constexpr double punktRadiusPx = 3;
-constexpr QRgb farbeWanddurchbruch = 0xFFE74C3C;
-constexpr QRgb farbeWeiss = 0xFFFFFFFF;
+constexpr QRgb kabelFarbeWanddurchbruch = 0xFFE74C3C;
+constexpr QRgb kabelWeiss = 0xFFFFFFFF;
 
-void zeichneRaute(
+void zeichneKabelRaute(
     QPainter &m, const Ansicht &a, const QPointF &p, double halbPx, QRgb fuellung, double randPx)
 {
     const double h = a.px(halbPx);
     const QPolygonF raute {
         p + QPointF(0, -h), p + QPointF(h, 0), p + QPointF(0, h), p + QPointF(-h, 0)};
-    m.setPen(QPen(QColor::fromRgba(mitAlpha(farbeWeiss, 0.6)), a.px(randPx)));
+    m.setPen(QPen(QColor::fromRgba(mitAlpha(kabelWeiss, 0.6)), a.px(randPx)));
     m.setBrush(QColor::fromRgba(mitAlpha(fuellung, 0.85)));
     m.drawPolygon(raute);
 }
@@ -73,29 +73,29 @@ void zeichneRaute(
 KabelArt kabelArtAusBezeichnung(const QString &bezeichnung)
 {
     const QString t = bezeichnung.toLower();
-    if (enthaeltEines(t, {u"e30", u"funktionserhalt"}))
+    if (kabelEnthaeltEines(t, {u"e30", u"funktionserhalt"}))
         return KabelArt::e30;
     if (t.contains(u"dali"_s))
         return KabelArt::dali;
-    if (enthaeltEines(t, {u"5×1", u"5x1"}))
+    if (kabelEnthaeltEines(t, {u"5×1", u"5x1"}))
         return KabelArt::nym5x15;
-    if (enthaeltEines(t, {u"knx", u"ycym", u"bus"}))
+    if (kabelEnthaeltEines(t, {u"knx", u"ycym", u"bus"}))
         return KabelArt::ycym2x05;
-    if (enthaeltEines(t, {u"cat6", u"cat 6", u"netzwerk"}))
+    if (kabelEnthaeltEines(t, {u"cat6", u"cat 6", u"netzwerk"}))
         return KabelArt::cat6;
-    if (enthaeltEines(t, {u"rg", u"koax", u"antenne"}))
+    if (kabelEnthaeltEines(t, {u"rg", u"koax", u"antenne"}))
         return KabelArt::rg6;
     return KabelArt::nym5x15;
 }
 
 QRgb kabelFarbe(KabelArt art)
 {
-    return zeile(art).farbe;
+    return kabelZeile(art).farbe;
 }
 
 QString kabelText(KabelArt art)
 {
-    return QString::fromUtf16(zeile(art).text);
+    return QString::fromUtf16(kabelZeile(art).text);
 }
 
 void zeichneKabelstraenge(QPainter &m,
@@ -119,9 +119,9 @@ void zeichneKabelstraenge(QPainter &m,
             const int index = static_cast<int>(i);
             if (s.eintrittsAstIndizes.contains(index)) {
                 if (s.wandDurchbruchAstIndizes.contains(index))
-                    zeichneRaute(m, a, ast.first(), 7, farbeWanddurchbruch, 1.4);
+                    zeichneKabelRaute(m, a, ast.first(), 7, kabelFarbeWanddurchbruch, 1.4);
                 else
-                    zeichneRaute(m, a, ast.first(), 5, k, 1);
+                    zeichneKabelRaute(m, a, ast.first(), 5, k, 1);
                 continue;
             }
             for (qsizetype j = 0; j + 1 < ast.size(); ++j) {
@@ -137,7 +137,7 @@ void zeichneKabelstraenge(QPainter &m,
                                 (von + bis) / 2 + QPointF(-u.y(), u.x()) * a.px(16),
                                 aufrecht(std::atan2(u.y(), u.x())),
                                 *laenge,
-                                TextStil {11, QFont::Bold, farbeWeiss, 0xA6000000, 5});
+                                TextStil {11, QFont::Bold, kabelWeiss, 0xA6000000, 5});
                 }
                 zeichneText(
                     m, a, (von + bis) / 2, 0, kabelText(art), TextStil {8, QFont::DemiBold, k});

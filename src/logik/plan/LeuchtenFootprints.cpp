@@ -31,7 +31,7 @@ constexpr double kippSpitzeEinheiten = 6;
 constexpr double kippSpitzeWinkelRad = 0.5;
 constexpr QRgb kippFarbe = 0xFFF39C12;
 
-double bogen(double grad)
+double footprintBogen(double grad)
 {
     return grad * std::numbers::pi / 180;
 }
@@ -66,7 +66,7 @@ double footprintRadius(const Ansicht &a)
 // Where the tilt moves the footprint, relative to the luminaire.
 QPointF kippVersatz(const LeuchtenInstanz &l, double r)
 {
-    const double tau = bogen(l.neigungTilt), rho = bogen(l.rotationZ);
+    const double tau = footprintBogen(l.neigungTilt), rho = footprintBogen(l.rotationZ);
     if (!(std::abs(tau) > 0.01))
         return {};
     const double s = std::clamp(std::sin(tau), -1.0, 1.0);
@@ -123,7 +123,8 @@ template <typename Male> QImage stempelBild(double halbPx, qreal dpr, Male male)
 }
 
 // Whole device pixels keep the blit untransformed.
-void blitte(QPainter &m, const QTransform &welt, const QPointF &p, const QImage &bild, qreal dpr)
+void blitteStempel(
+    QPainter &m, const QTransform &welt, const QPointF &p, const QImage &bild, qreal dpr)
 {
     const QPointF ecke = welt.map(p) - QPointF(bild.width(), bild.height()) / dpr / 2;
     m.drawImage(QPointF(std::round(ecke.x() * dpr) / dpr, std::round(ecke.y() * dpr) / dpr), bild);
@@ -185,8 +186,8 @@ void FootprintSpeicher::zeichne(QPainter &m,
                                 }));
     const QPointF p = l.position * einheitenProMeter;
     m.setWorldTransform(QTransform());
-    blitte(m, welt, p, *ring, dpr);
-    blitte(m, welt, p + kippVersatz(l, r), *umriss, dpr);
+    blitteStempel(m, welt, p, *ring, dpr);
+    blitteStempel(m, welt, p + kippVersatz(l, r), *umriss, dpr);
     m.setWorldTransform(welt);
 }
 
@@ -194,10 +195,11 @@ void zeichneKippungsPfeil(QPainter &m, const LeuchtenInstanz &l)
 {
     if (!(l.neigungTilt > kippMindestGrad))
         return;
-    const double laenge = std::sin(bogen(l.neigungTilt)) * kippPfeilMeter * einheitenProMeter;
+    const double laenge =
+        std::sin(footprintBogen(l.neigungTilt)) * kippPfeilMeter * einheitenProMeter;
     if (!(laenge >= kippPfeilMindestEinheiten))
         return;
-    const double rho = bogen(l.rotationZ);
+    const double rho = footprintBogen(l.rotationZ);
     const QPointF p = l.position * einheitenProMeter;
     const QPointF e = p + laenge * QPointF(std::cos(rho), std::sin(rho));
     QPen stift(QColor::fromRgba(kippFarbe), 1.5);

@@ -25,14 +25,14 @@ namespace {
 
 // A question with a quiet and a highlighted answer; `antwort` hears true for the highlighted
 // one and false for every other way of closing.
-void frage(QWidget *eltern,
-           const QString &name,
-           const QString &titel,
-           const QString &text,
-           const QStringList &zeilen,
-           const QString &nein,
-           const QString &ja,
-           std::function<void(bool)> antwort)
+void installationsFrage(QWidget *eltern,
+                        const QString &name,
+                        const QString &titel,
+                        const QString &text,
+                        const QStringList &zeilen,
+                        const QString &nein,
+                        const QString &ja,
+                        std::function<void(bool)> antwort)
 {
     auto *dialog = new QDialog(eltern);
     dialog->setObjectName(name);
@@ -80,7 +80,7 @@ void frage(QWidget *eltern,
     dialog->open();
 }
 
-QString schrittText(int schritt)
+QString installationsSchrittText(int schritt)
 {
     switch (schritt) {
     case 0:
@@ -172,7 +172,7 @@ void InstallationsBanner::aktualisieren()
     if (!z.installationsModus)
         return;
     const int s = z.installationsSchritt;
-    m_titel->setText(schrittText(s));
+    m_titel->setText(installationsSchrittText(s));
     m_info->setText(s == 3 ? u"Weiter prüft, ob alle Geräte ein Kabel haben."_s
                            : u"Die Räume mit Leuchten werden nacheinander geplant."_s);
     m_zurueck->setVisible(s == 2 || s == 3);
@@ -245,18 +245,19 @@ void InstallationsBanner::abschliessen()
         etageErledigt();
         return;
     }
-    frage(this,
-          u"nichtVerkabeltDialog"_s,
-          u"Nicht alle Objekte verkabelt"_s,
-          u"Folgende Geräte haben noch keinen Kabelanschluss an der UV (Kabel muss auf dem "
-          u"Gerät einsnappen):"_s,
-          offen,
-          u"Zurück zum Zeichnen"_s,
-          u"Trotzdem beenden"_s,
-          [ziel = QPointer(this)](bool beenden) {
-              if (beenden && ziel)
-                  ziel->etageErledigt();
-          });
+    installationsFrage(
+        this,
+        u"nichtVerkabeltDialog"_s,
+        u"Nicht alle Objekte verkabelt"_s,
+        u"Folgende Geräte haben noch keinen Kabelanschluss an der UV (Kabel muss auf dem "
+        u"Gerät einsnappen):"_s,
+        offen,
+        u"Zurück zum Zeichnen"_s,
+        u"Trotzdem beenden"_s,
+        [ziel = QPointer(this)](bool beenden) {
+            if (beenden && ziel)
+                ziel->etageErledigt();
+        });
 }
 
 void InstallationsBanner::etageErledigt()
@@ -282,27 +283,27 @@ void InstallationsBanner::etageErledigt()
         return;
     }
     op.installationsModusBeenden();
-    frage(this,
-          u"planungFertigDialog"_s,
-          u"E-Planung abgeschlossen"_s,
-          u"Möchten Sie jetzt den Zählerschrank konfigurieren?"_s,
-          {},
-          u"Nein, zurück"_s,
-          u"Zählerschrank konfigurieren"_s,
-          [r = m_router, projektId](bool zaehler) {
-              if (!r)
-                  return;
-              QTimer::singleShot(0, r, [r, projektId, zaehler] {
-                  if (zaehler) {
-                      r->push(u"/projekt/%1/hak"_s.arg(projektId));
-                      return;
-                  }
-                  // the canvas gives way to the project page it usually came from
-                  const QString projektSeite = u"/projekt/"_s + projektId;
-                  if (r->kannZurueck())
-                      r->pop();
-                  if (r->ort() != projektSeite)
-                      r->push(projektSeite);
-              });
-          });
+    installationsFrage(this,
+                       u"planungFertigDialog"_s,
+                       u"E-Planung abgeschlossen"_s,
+                       u"Möchten Sie jetzt den Zählerschrank konfigurieren?"_s,
+                       {},
+                       u"Nein, zurück"_s,
+                       u"Zählerschrank konfigurieren"_s,
+                       [r = m_router, projektId](bool zaehler) {
+                           if (!r)
+                               return;
+                           QTimer::singleShot(0, r, [r, projektId, zaehler] {
+                               if (zaehler) {
+                                   r->push(u"/projekt/%1/hak"_s.arg(projektId));
+                                   return;
+                               }
+                               // the canvas gives way to the project page it usually came from
+                               const QString projektSeite = u"/projekt/"_s + projektId;
+                               if (r->kannZurueck())
+                                   r->pop();
+                               if (r->ort() != projektSeite)
+                                   r->push(projektSeite);
+                           });
+                       });
 }

@@ -23,7 +23,7 @@ constexpr int sensorDialogBreite = 420;
 constexpr int sensorDialogHoehe = 560;
 constexpr int segmentSpalten = 2;
 
-QString reichweiteText(double meter)
+QString sensorReichweiteText(double meter)
 {
     return QString::number(static_cast<int>(meter)) + u" m"_s;
 }
@@ -174,7 +174,7 @@ void SensorDialog::aktualisieren()
     }
     m_hclHinweis->setVisible(m_konfig.protokoll == SensorProtokoll::dali
                              && m_konfig.typ == SensorTyp::praesenzmelder);
-    m_reichweiteText->setText(reichweiteText(m_konfig.reichweiteM));
+    m_reichweiteText->setText(sensorReichweiteText(m_konfig.reichweiteM));
 }
 
 void SensorDialog::done(int ergebnis)
