@@ -27,6 +27,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
+class LeuchtenBibliothek;
 class WartungBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
@@ -107,6 +108,7 @@ public:
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
+    std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<StundensatzStore> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;

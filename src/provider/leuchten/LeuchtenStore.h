@@ -2,6 +2,7 @@
 
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QObject>
@@ -36,10 +37,19 @@ public:
     // Reads the list in the background; a second call while one runs waits for that one and
     // reads again afterwards, so no write is missed.
     QFuture<void> laden();
-    // Saves a new or changed type and reloads. Returns false (and sets `fehler`) when the
-    // file refused it.
-    bool hinzufuegen(const LeuchteModel &leuchte);
+    // Saves a new or changed type and reloads, then starts the cloud steps with the type and
+    // the bytes of its EULUMDAT file (empty when none). Returns false (and sets `fehler`) when
+    // the file refused it; the cloud is then not asked.
+    bool hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes = {});
     bool loeschen(const QString &id);
+
+    // What follows a local write in the cloud; run without waiting, never failing the write.
+    struct CloudSchritte
+    {
+        std::function<void(const LeuchteModel &, const QByteArray &ldtBytes)> hinzugefuegt;
+        std::function<void(const QString &id)> geloescht;
+    };
+    void setzeCloudSchritte(CloudSchritte schritte) { m_cloud = std::move(schritte); }
     // Shows a type without storing it (a catalogue entry being looked at).
     void leuchteInState(const LeuchteModel &leuchte);
     // Drops the signed-out account's imports; the standard types stay.
@@ -66,5 +76,9 @@ private:
     bool m_laedt = false;
     bool m_nochmal = false;
     std::optional<QString> m_fehler;
+    CloudSchritte m_cloud;
+    // The worker apart from its continuation: the continuation needs this thread's event loop,
+    // so only the worker can be waited for when the store goes.
+    QFuture<Ladung> m_arbeit;
     QFuture<void> m_ladeZukunft;
 };
