@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace ldtimport {
 namespace {
 
-std::optional<double> dezimal(const QString &text)
+std::optional<double> importDezimal(const QString &text)
 {
     bool ok = false;
     const double wert = text.trimmed().toDouble(&ok);
@@ -21,7 +21,7 @@ std::optional<double> dezimal(const QString &text)
     return wert;
 }
 
-std::optional<int> ganzzahl(const QString &text)
+std::optional<int> importGanzzahl(const QString &text)
 {
     bool ok = false;
     const int wert = text.trimmed().toInt(&ok);
@@ -67,14 +67,15 @@ LeuchteModel bestaetige(const LeuchteModel &gelesen, const Auswahl &a)
     l.bereich = a.bereich;
     l.schienensystem =
         a.bauart == Bauart::lichtbandeinsatz ? a.schienensystem : std::optional<Schienensystem>();
-    l.leistungW = dezimal(a.leistung).value_or(gelesen.leistungW);
-    l.lichtstromLm = dezimal(a.lichtstrom).value_or(gelesen.lichtstromLm);
+    l.leistungW = importDezimal(a.leistung).value_or(gelesen.leistungW);
+    l.lichtstromLm = importDezimal(a.lichtstrom).value_or(gelesen.lichtstromLm);
     l.effizienzLmW = l.leistungW > 0 ? l.lichtstromLm / l.leistungW : gelesen.effizienzLmW;
-    l.cctK = ganzzahl(a.cct).value_or(gelesen.cctK);
-    l.cri = ganzzahl(a.cri).value_or(gelesen.cri);
-    l.manuellUgr = dezimal(a.manuellUgr);
-    l.lebensdauerLxx = ganzzahl(a.lebensdauerLxx).value_or(gelesen.lebensdauerLxx);
-    l.lebensdauerStunden = ganzzahl(a.lebensdauerStunden).value_or(gelesen.lebensdauerStunden);
+    l.cctK = importGanzzahl(a.cct).value_or(gelesen.cctK);
+    l.cri = importGanzzahl(a.cri).value_or(gelesen.cri);
+    l.manuellUgr = importDezimal(a.manuellUgr);
+    l.lebensdauerLxx = importGanzzahl(a.lebensdauerLxx).value_or(gelesen.lebensdauerLxx);
+    l.lebensdauerStunden =
+        importGanzzahl(a.lebensdauerStunden).value_or(gelesen.lebensdauerStunden);
     l.listenpreisEur = 0;
     l.gemeinschaftGeteilt = false;
     l.lichtstromProMeterLm = 0;

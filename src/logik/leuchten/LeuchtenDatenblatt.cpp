@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 namespace datenblatt {
 namespace {
 
-QString zahlText(double wert, int stellen)
+QString blattZahl(double wert, int stellen)
 {
     return QString::number(runden::aufStellen(wert, stellen), 'f', stellen);
 }
 
-QString mm(double meter)
+QString blattMm(double meter)
 {
-    return zahlText(meter * 1000, 0);
+    return blattZahl(meter * 1000, 0);
 }
 
 } // namespace
@@ -48,9 +48,9 @@ Datenblatt aus(const LeuchteModel &l)
         d.artikelZeile = u"Art.-Nr. "_s + l.artikelNummer;
 
     Sektion elektro {u"Elektrotechnik"_s, {}};
-    elektro.zeilen.append({u"Systemleistung"_s, zahlText(l.leistungW, 1) + u" W"_s});
-    elektro.zeilen.append({u"Lichtstrom"_s, zahlText(l.lichtstromLm, 0) + u" lm"_s});
-    elektro.zeilen.append({u"Lichtausbeute"_s, zahlText(l.effizienzLmW, 1) + u" lm/W"_s});
+    elektro.zeilen.append({u"Systemleistung"_s, blattZahl(l.leistungW, 1) + u" W"_s});
+    elektro.zeilen.append({u"Lichtstrom"_s, blattZahl(l.lichtstromLm, 0) + u" lm"_s});
+    elektro.zeilen.append({u"Lichtausbeute"_s, blattZahl(l.effizienzLmW, 1) + u" lm/W"_s});
     // The stored name, as planners compare it with their tender texts.
     elektro.zeilen.append({u"Dimmprofil"_s, namensTabelle(l.dimmTyp).name(l.dimmTyp)});
     if (l.bauart == Bauart::lichtbandeinsatz)
@@ -62,21 +62,21 @@ Datenblatt aus(const LeuchteModel &l)
     Sektion licht {u"Lichttechnik"_s, {}};
     licht.zeilen.append({u"Farbtemperatur"_s, QString::number(l.cctK) + u" K"_s});
     licht.zeilen.append({u"Farbwiedergabe"_s, u"Ra "_s + QString::number(l.cri)});
-    licht.zeilen.append({u"LORL"_s, zahlText(l.lorl * 100, 1) + u" %"_s});
-    licht.zeilen.append({u"Wartungsfaktor"_s, zahlText(l.wartungsfaktor, 2)});
+    licht.zeilen.append({u"LORL"_s, blattZahl(l.lorl * 100, 1) + u" %"_s});
+    licht.zeilen.append({u"Wartungsfaktor"_s, blattZahl(l.wartungsfaktor, 2)});
     licht.zeilen.append({u"Lebensdauer"_s,
                          u"L"_s + QString::number(l.lebensdauerLxx) + u" / "_s
-                             + zahlText(l.lebensdauerStunden / 1000.0, 0) + u".000 h"_s});
+                             + blattZahl(l.lebensdauerStunden / 1000.0, 0) + u".000 h"_s});
     d.sektionen.append(licht);
 
     Sektion geometrie {u"Geometrie"_s, {}};
     if (l.form == LeuchteForm::rund) {
-        geometrie.zeilen.append({u"Form"_s, u"Rund (Ø "_s + mm(l.durchmesserM) + u" mm)"_s});
+        geometrie.zeilen.append({u"Form"_s, u"Rund (Ø "_s + blattMm(l.durchmesserM) + u" mm)"_s});
     } else {
         geometrie.zeilen.append({u"Form"_s, u"Rechteckig"_s});
-        geometrie.zeilen.append(
-            {u"Maße (L × B × H)"_s,
-             mm(l.laengeM) + u" × "_s + mm(l.breiteM) + u" × "_s + mm(l.hoeheM) + u" mm"_s});
+        geometrie.zeilen.append({u"Maße (L × B × H)"_s,
+                                 blattMm(l.laengeM) + u" × "_s + blattMm(l.breiteM) + u" × "_s
+                                     + blattMm(l.hoeheM) + u" mm"_s});
     }
     geometrie.zeilen.append({u"Symmetrie (ISYM)"_s, isymBeschreibung(l.isym)});
     d.sektionen.append(geometrie);
@@ -91,7 +91,7 @@ Datenblatt aus(const LeuchteModel &l)
         if (l.ean)
             handel.zeilen.append({u"EAN"_s, *l.ean});
         if (l.listenpreisEur > 0)
-            handel.zeilen.append({u"Listenpreis"_s, zahlText(l.listenpreisEur, 2) + u" €"_s});
+            handel.zeilen.append({u"Listenpreis"_s, blattZahl(l.listenpreisEur, 2) + u" €"_s});
         if (l.preisAbfragedatum)
             handel.zeilen.append(
                 {u"Preis vom"_s, l.preisAbfragedatum->date().toString(u"dd.MM.yyyy"_s)});

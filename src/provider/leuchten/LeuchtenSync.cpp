@@ -39,7 +39,7 @@ QString leuchtenSegment(const QString &id)
     return segment;
 }
 
-QString inAnfuehrung(const QString &text)
+QString leuchtenZitat(const QString &text)
 {
     return u'"' + text + u'"';
 }
@@ -54,10 +54,10 @@ QFuture<void> leuchtenFertig()
 
 // Runs `schritt` for each element one after another, each once the one before has answered.
 template <typename T>
-void nacheinander(QObject *kontext,
-                  QList<T> liste,
-                  std::function<QFuture<void>(const T &)> schritt,
-                  std::function<void()> fertig)
+void leuchtenNacheinander(QObject *kontext,
+                          QList<T> liste,
+                          std::function<QFuture<void>(const T &)> schritt,
+                          std::function<void()> fertig)
 {
     if (liste.isEmpty()) {
         fertig();
@@ -66,7 +66,7 @@ void nacheinander(QObject *kontext,
     const T erstes = liste.takeFirst();
     (void)kollaboration::wennFertig(
         schritt(erstes), kontext, [kontext, liste, schritt, fertig](const QFuture<void> &) {
-            nacheinander<T>(kontext, liste, schritt, fertig);
+            leuchtenNacheinander<T>(kontext, liste, schritt, fertig);
         });
 }
 
@@ -108,10 +108,10 @@ QFuture<void> LeuchtenSync::schreibe(const LeuchteModel &leuchte)
         [pfad, name = leuchte.modellName](const QFuture<void> &f) {
             try {
                 QFuture<void>(f).waitForFinished();
-                logbuch::zeile(u"[LeuchtenSync] ✓ "_s + inAnfuehrung(name) + u" → "_s + pfad);
+                logbuch::zeile(u"[LeuchtenSync] ✓ "_s + leuchtenZitat(name) + u" → "_s + pfad);
             } catch (...) {
                 firestoreFehlerLoggen(std::current_exception(),
-                                      u"Upload "_s + inAnfuehrung(name),
+                                      u"Upload "_s + leuchtenZitat(name),
                                       pfad,
                                       leuchtenSyncTag);
             }
@@ -152,11 +152,11 @@ QFuture<void> LeuchtenSync::einreichen(const LeuchteModel &leuchte)
         [pfad, id = leuchte.id](const QFuture<void> &f) {
             try {
                 QFuture<void>(f).waitForFinished();
-                logbuch::zeile(u"[LeuchtenSync] 🌍 Community-Einreichung "_s + inAnfuehrung(id)
+                logbuch::zeile(u"[LeuchtenSync] 🌍 Community-Einreichung "_s + leuchtenZitat(id)
                                + u" erfolgreich"_s);
             } catch (...) {
                 firestoreFehlerLoggen(std::current_exception(),
-                                      u"Community-Einreichung "_s + inAnfuehrung(id),
+                                      u"Community-Einreichung "_s + leuchtenZitat(id),
                                       pfad,
                                       leuchtenSyncTag);
             }
@@ -181,10 +181,10 @@ void LeuchtenSync::nachImport(const LeuchteModel &leuchte, const QByteArray &ldt
             try {
                 leuchten::speichere(datenbank(), mitDatei, uid);
                 (void)schreibe(mitDatei);
-                logbuch::zeile(u"[LeuchtenSync] ✓ LDT "_s + inAnfuehrung(leuchte.modellName)
+                logbuch::zeile(u"[LeuchtenSync] ✓ LDT "_s + leuchtenZitat(leuchte.modellName)
                                + u" → "_s + pfad);
             } catch (const std::exception &e) {
-                logbuch::zeile(u"[LeuchtenSync] ✗ LDT-Upload "_s + inAnfuehrung(leuchte.modellName)
+                logbuch::zeile(u"[LeuchtenSync] ✗ LDT-Upload "_s + leuchtenZitat(leuchte.modellName)
                                + u": "_s + fehlerText(e));
             }
             if (leuchte.gemeinschaftGeteilt)
@@ -220,7 +220,7 @@ QFuture<void> LeuchtenSync::synchronisiere()
                         leuchten::speichere(datenbank(), l, uid);
                         inCloud.insert(l.id);
                     } catch (const std::exception &e) {
-                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + inAnfuehrung(d.id) + u": "_s
+                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id) + u": "_s
                                        + fehlerText(e));
                     }
                 }
@@ -234,7 +234,7 @@ QFuture<void> LeuchtenSync::synchronisiere()
                 return;
             }
             const qsizetype anzahl = nachzuschieben.size();
-            nacheinander<LeuchteModel>(
+            leuchtenNacheinander<LeuchteModel>(
                 this,
                 nachzuschieben,
                 [this](const LeuchteModel &l) { return schreibe(l); },
@@ -269,7 +269,7 @@ QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
         return ergebnis;
     }
     auto anzahl = std::make_shared<int>(0);
-    nacheinander<QString>(
+    leuchtenNacheinander<QString>(
         this,
         fehlend,
         [this, uid, anzahl](const QString &id) {
@@ -285,7 +285,7 @@ QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
                         leuchten::speichere(datenbank(), l, uid);
                         ++*anzahl;
                     } catch (const std::exception &e) {
-                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + inAnfuehrung(d.id) + u": "_s
+                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id) + u": "_s
                                        + fehlerText(e));
                     }
                 });

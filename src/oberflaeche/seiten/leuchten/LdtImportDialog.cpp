@@ -28,7 +28,7 @@ namespace {
 constexpr int importDialogBreite = 560;
 constexpr int importDialogHoehe = 760;
 
-QWidget *feldZeile(const QList<QWidget *> &teile, QWidget *eltern)
+QWidget *ldtFeldZeile(const QList<QWidget *> &teile, QWidget *eltern)
 {
     auto *zeile = new QWidget(eltern);
     auto *l = new QHBoxLayout(zeile);
@@ -38,7 +38,7 @@ QWidget *feldZeile(const QList<QWidget *> &teile, QWidget *eltern)
     return zeile;
 }
 
-QWidget *beschriftet(const QString &label, QWidget *teil, QWidget *eltern)
+QWidget *ldtBeschriftet(const QString &label, QWidget *teil, QWidget *eltern)
 {
     auto *box = new QWidget(eltern);
     auto *l = new QVBoxLayout(box);
@@ -215,7 +215,7 @@ QWidget *LdtImportDialog::baueMetadaten()
 QWidget *LdtImportDialog::baueElektro()
 {
     auto *abschnitt = new Abschnitt(u"ELEKTROTECHNIK"_s, this);
-    abschnitt->fuegeHinzu(feldZeile(
+    abschnitt->fuegeHinzu(ldtFeldZeile(
         {m_felder.value(u"ldtLeistung"_s), m_felder.value(u"ldtLichtstrom"_s)}, abschnitt));
 
     auto *dimm = new QComboBox(abschnitt);
@@ -226,7 +226,7 @@ QWidget *LdtImportDialog::baueElektro()
     connect(dimm, &QComboBox::currentIndexChanged, this, [this, dimm] {
         m_auswahl.dimmTyp = static_cast<DimmTyp>(dimm->currentData().toInt());
     });
-    abschnitt->fuegeHinzu(beschriftet(u"Dimmprofil"_s, dimm, abschnitt));
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Dimmprofil"_s, dimm, abschnitt));
 
     auto *montage = new QWidget(abschnitt);
     auto *montageZeile = new QHBoxLayout(montage);
@@ -247,7 +247,7 @@ QWidget *LdtImportDialog::baueElektro()
         montageZeile->addWidget(chip);
     }
     montageZeile->addStretch();
-    abschnitt->fuegeHinzu(beschriftet(u"Montageart (Mehrfachauswahl)"_s, montage, abschnitt));
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Montageart (Mehrfachauswahl)"_s, montage, abschnitt));
 
     m_bauart = new QComboBox(abschnitt);
     m_bauart->setObjectName(u"ldtBauart"_s);
@@ -255,7 +255,7 @@ QWidget *LdtImportDialog::baueElektro()
         m_bauart->addItem(leuchtentext::bauart(b, leuchtentext::BauartForm::import),
                           static_cast<int>(b));
     m_bauart->setCurrentIndex(m_bauart->findData(static_cast<int>(m_auswahl.bauart)));
-    abschnitt->fuegeHinzu(beschriftet(u"Bauart"_s, m_bauart, abschnitt));
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Bauart"_s, m_bauart, abschnitt));
 
     m_schiene = new QComboBox(abschnitt);
     m_schiene->setObjectName(u"ldtSchienensystem"_s);
@@ -265,7 +265,7 @@ QWidget *LdtImportDialog::baueElektro()
     m_schiene->setCurrentIndex(
         m_auswahl.schienensystem ? m_schiene->findData(static_cast<int>(*m_auswahl.schienensystem))
                                  : 0);
-    m_schieneZeile = beschriftet(u"Schienensystem (optional)"_s, m_schiene, abschnitt);
+    m_schieneZeile = ldtBeschriftet(u"Schienensystem (optional)"_s, m_schiene, abschnitt);
     abschnitt->fuegeHinzu(m_schieneZeile);
     m_schieneZeile->setVisible(m_auswahl.bauart == Bauart::lichtbandeinsatz);
 
@@ -288,7 +288,7 @@ QWidget *LdtImportDialog::baueLichttechnik()
 {
     auto *abschnitt = new Abschnitt(u"LICHTTECHNIK"_s, this);
     abschnitt->fuegeHinzu(
-        feldZeile({m_felder.value(u"ldtCct"_s), m_felder.value(u"ldtCri"_s)}, abschnitt));
+        ldtFeldZeile({m_felder.value(u"ldtCct"_s), m_felder.value(u"ldtCri"_s)}, abschnitt));
     return abschnitt;
 }
 
@@ -296,7 +296,7 @@ QWidget *LdtImportDialog::baueLebensdauer()
 {
     auto *abschnitt = new Abschnitt(u"LEBENSDAUER (DATENBLATT, FÜR WARTUNGSFAKTOR)"_s, this);
     abschnitt->fuegeHinzu(
-        feldZeile({m_felder.value(u"ldtLxx"_s), m_felder.value(u"ldtStunden"_s)}, abschnitt));
+        ldtFeldZeile({m_felder.value(u"ldtLxx"_s), m_felder.value(u"ldtStunden"_s)}, abschnitt));
     abschnitt->fuegeHinzu(design::text(
         u"Aus dem Hersteller-Datenblatt nach IEC 62717 / LM-80, z.B. „L80/B10 bei 50.000 h\". "
         u"Default L80 / 50.000 h falls nicht angegeben."_s,

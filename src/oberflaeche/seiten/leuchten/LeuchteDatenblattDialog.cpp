@@ -22,7 +22,7 @@ constexpr int datenblattBreite = 560;
 // Share of the window's height the sheet opens with.
 constexpr double datenblattHoehenAnteil = 0.85;
 
-QString sektionsSymbol(const QString &titel)
+QString datenblattSymbol(const QString &titel)
 {
     if (titel == u"Elektrotechnik"_s)
         return u"bolt"_s;
@@ -35,7 +35,7 @@ QString sektionsSymbol(const QString &titel)
     return u"sell"_s;
 }
 
-QWidget *ugrErklaerung(QWidget *eltern)
+QWidget *datenblattUgrKarte(QWidget *eltern)
 {
     auto *karte = new Karte({{}, {}, Ton::primaer, Karte::Grund::getoent}, eltern);
     karte->setObjectName(u"datenblattUgrInfo"_s);
@@ -48,7 +48,7 @@ QWidget *ugrErklaerung(QWidget *eltern)
     return karte;
 }
 
-QWidget *warnungen(const QStringList &texte, QWidget *eltern)
+QWidget *datenblattWarnungen(const QStringList &texte, QWidget *eltern)
 {
     auto *karte = new Karte(
         {u"Parser-Warnungen"_s, u"warning_amber"_s, Ton::warnung, Karte::Grund::getoent}, eltern);
@@ -97,16 +97,16 @@ LeuchteDatenblattDialog::LeuchteDatenblattDialog(const LeuchteModel &leuchte, QW
         spalte->addWidget(artikel);
     }
     for (const datenblatt::Sektion &s : blatt.sektionen) {
-        auto *karte = new InfoKarte(s.titel, sektionsSymbol(s.titel), Ton::akzent, koerper);
+        auto *karte = new InfoKarte(s.titel, datenblattSymbol(s.titel), Ton::akzent, koerper);
         karte->setObjectName(u"datenblatt_"_s + s.titel);
         for (const datenblatt::Zeile &z : s.zeilen)
             karte->fuegeInfoZeileHinzu(z.label, z.wert);
         spalte->addWidget(karte);
         if (s.titel == u"UGR-Bewertung"_s)
-            spalte->addWidget(ugrErklaerung(koerper));
+            spalte->addWidget(datenblattUgrKarte(koerper));
     }
     if (!blatt.warnungen.isEmpty())
-        spalte->addWidget(warnungen(blatt.warnungen, koerper));
+        spalte->addWidget(datenblattWarnungen(blatt.warnungen, koerper));
     spalte->addStretch();
     flaeche->setWidget(koerper);
     aussen->addWidget(flaeche, 1);

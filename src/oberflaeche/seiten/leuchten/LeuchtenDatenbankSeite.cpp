@@ -53,7 +53,7 @@ leuchtenAktion(const QString &symbolName, const QString &tipp, const QString &na
 
 // One chip of the filter row: its key names the widget, `gesetzt` tells whether its group
 // holds it, `tippen` sets or clears it.
-struct FilterChip
+struct LeuchtenFilterChip
 {
     QString schluessel;
     QString label;
@@ -62,10 +62,10 @@ struct FilterChip
 };
 
 template <typename T>
-FilterChip gruppenChip(const QString &schluessel,
-                       const QString &label,
-                       std::optional<T> LeuchtenFilter::*gruppe,
-                       T wert)
+LeuchtenFilterChip leuchtenGruppenChip(const QString &schluessel,
+                                       const QString &label,
+                                       std::optional<T> LeuchtenFilter::*gruppe,
+                                       T wert)
 {
     return {schluessel,
             label,
@@ -78,41 +78,44 @@ FilterChip gruppenChip(const QString &schluessel,
             }};
 }
 
-QList<FilterChip> filterChips()
+QList<LeuchtenFilterChip> leuchtenFilterChips()
 {
     using F = LeuchtenFilter;
-    QList<FilterChip> chips {
-        gruppenChip(u"ugr_lt16"_s, u"UGR < 16"_s, &F::ugr, UgrFilter::unter16),
-        gruppenChip(u"ugr_lt19"_s, u"UGR < 19"_s, &F::ugr, UgrFilter::unter19),
-        gruppenChip(u"ugr_lt22"_s, u"UGR < 22"_s, &F::ugr, UgrFilter::unter22),
-        gruppenChip(u"ugr_gt22"_s, u"UGR ≥ 22"_s, &F::ugr, UgrFilter::ab22),
+    QList<LeuchtenFilterChip> chips {
+        leuchtenGruppenChip(u"ugr_lt16"_s, u"UGR < 16"_s, &F::ugr, UgrFilter::unter16),
+        leuchtenGruppenChip(u"ugr_lt19"_s, u"UGR < 19"_s, &F::ugr, UgrFilter::unter19),
+        leuchtenGruppenChip(u"ugr_lt22"_s, u"UGR < 22"_s, &F::ugr, UgrFilter::unter22),
+        leuchtenGruppenChip(u"ugr_gt22"_s, u"UGR ≥ 22"_s, &F::ugr, UgrFilter::ab22),
         {u"dimmbar"_s,
          u"Dimmbar"_s,
          [](const F &f) { return f.nurDimmbar; },
          [](F &f) { f.nurDimmbar = !f.nurDimmbar; }},
-        gruppenChip(u"warm"_s, u"< 3500K"_s, &F::farbtemperatur, FarbtemperaturFilter::warm),
-        gruppenChip(
+        leuchtenGruppenChip(
+            u"warm"_s, u"< 3500K"_s, &F::farbtemperatur, FarbtemperaturFilter::warm),
+        leuchtenGruppenChip(
             u"neutral"_s, u"3500–4500K"_s, &F::farbtemperatur, FarbtemperaturFilter::neutral),
-        gruppenChip(
+        leuchtenGruppenChip(
             u"tageslicht"_s, u"≥ 5000K"_s, &F::farbtemperatur, FarbtemperaturFilter::tageslicht),
-        gruppenChip(
+        leuchtenGruppenChip(
             u"tw"_s, u"Tunable White"_s, &F::farbtemperatur, FarbtemperaturFilter::tunableWhite),
-        gruppenChip(u"form_rund"_s, u"Rund"_s, &F::form, LeuchteForm::rund),
-        gruppenChip(u"form_rechteckig"_s, u"Rechteckig"_s, &F::form, LeuchteForm::rechteckig),
+        leuchtenGruppenChip(u"form_rund"_s, u"Rund"_s, &F::form, LeuchteForm::rund),
+        leuchtenGruppenChip(
+            u"form_rechteckig"_s, u"Rechteckig"_s, &F::form, LeuchteForm::rechteckig),
     };
     for (const MontageArt art : {MontageArt::anbau,
                                  MontageArt::einbau,
                                  MontageArt::pendel,
                                  MontageArt::wand,
                                  MontageArt::mastaufsatz})
-        chips.append(gruppenChip(
+        chips.append(leuchtenGruppenChip(
             u"montage_"_s + namensTabelle(art).name(art), bezeichnung(art), &F::montage, art));
     for (const Bauart b : leuchtentext::alleBauarten())
         if (b != Bauart::unknown)
-            chips.append(gruppenChip(u"bauart_"_s + namensTabelle(b).name(b),
-                                     leuchtentext::bauart(b, leuchtentext::BauartForm::filter),
-                                     &F::bauart,
-                                     b));
+            chips.append(
+                leuchtenGruppenChip(u"bauart_"_s + namensTabelle(b).name(b),
+                                    leuchtentext::bauart(b, leuchtentext::BauartForm::filter),
+                                    &F::bauart,
+                                    b));
     return chips;
 }
 
@@ -228,7 +231,7 @@ void LeuchtenDatenbankSeite::fuelleFilterLeiste()
             u"zuruecksetzen"_s, u"Filter löschen"_s, false, u"close"_s, [](LeuchtenFilter &f) {
                 f.chipsZuruecksetzen();
             });
-    for (const FilterChip &c : filterChips())
+    for (const LeuchtenFilterChip &c : leuchtenFilterChips())
         neuerChip(c.schluessel, c.label, c.gesetzt(filter), {}, c.tippen);
     zeile->addStretch();
 }

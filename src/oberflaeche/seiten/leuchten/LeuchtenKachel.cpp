@@ -21,7 +21,7 @@ constexpr int leuchtenPolarFeld = 56;
 constexpr int leuchtenSymbolGroesse = 22;
 constexpr int leuchtenMarkeHoehe = 20;
 
-QString ganz(double wert)
+QString leuchtenGanz(double wert)
 {
     return QString::number(runden::aufStellen(wert, 0), 'f', 0);
 }
@@ -94,9 +94,9 @@ void LeuchtenKachel::paint(QPainter *maler,
     schreibe(l->hersteller, TextStil::klein, karte.top() + 30);
 
     const std::pair<QString, Ton> marken[] = {
-        {ganz(l->leistungW) + u" W"_s, Ton::primaer},
-        {ganz(l->lichtstromLm) + u" lm"_s, Ton::akzent},
-        {ganz(l->effizienzLmW) + u" lm/W"_s, Ton::warnung},
+        {leuchtenGanz(l->leistungW) + u" W"_s, Ton::primaer},
+        {leuchtenGanz(l->lichtstromLm) + u" lm"_s, Ton::akzent},
+        {leuchtenGanz(l->effizienzLmW) + u" lm/W"_s, Ton::warnung},
     };
     maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
     qreal x = links;
