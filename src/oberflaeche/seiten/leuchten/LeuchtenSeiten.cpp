@@ -15,10 +15,13 @@ void registriereSeiten(Router &router,
 {
     if (!dateiWahl)
         dateiWahl = std::make_shared<DialogDateiWahl>();
-    router.registriere(
-        u"LeuchtenDatenbankSeite"_s, [&store, projekte, dateiWahl](const SeitenAufruf &a) {
-            return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl}, a.router);
-        });
+    const auto seite = [&store, projekte, dateiWahl](const SeitenAufruf &a) {
+        return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl}, a.router);
+    };
+    router.registriere(u"LeuchtenDatenbankSeite"_s, seite);
+    // The start screen's library tile leads to the luminaires until the library page with its
+    // furniture and texture tabs takes this name over.
+    router.registriere(u"BibliothekSeite"_s, seite);
 }
 
 } // namespace leuchtenseiten

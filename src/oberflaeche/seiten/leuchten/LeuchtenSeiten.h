@@ -8,8 +8,8 @@ class Router;
 
 namespace leuchtenseiten {
 
-// Registers the luminaire database page with the router; without a file chooser given, the
-// system's dialogs are used.
+// Registers the luminaire database page with the router, also for the library route; without a
+// file chooser given, the system's dialogs are used.
 void registriereSeiten(Router &router,
                        LeuchtenStore &store,
                        const ProjektListeNotifier *projekte,

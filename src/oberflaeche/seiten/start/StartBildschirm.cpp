@@ -121,7 +121,6 @@ void StartBildschirm::baueKopf()
         QString ziel;
     };
     const Aktion aktionen[] = {
-        {u"lightbulb"_s, u"Meine Leuchten"_s, u"/leuchten-datenbank"_s},
         {u"settings"_s, u"Einstellungen"_s, u"/einstellungen"_s},
         {u"backup"_s, u"Backup & Datenaustausch"_s, u"/datenaustausch"_s},
         {u"help_outline"_s, u"Hilfe"_s, u"/hilfe"_s},

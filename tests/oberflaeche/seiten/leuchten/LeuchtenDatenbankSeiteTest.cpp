@@ -9,6 +9,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,20 @@ TEST(LeuchtenDatenbankSeite, ChipsFilternDieListe)
     QApplication::processEvents();
     for (QPushButton *k : a.seite->findChildren<QPushButton *>(u"chip_zuruecksetzen"_s))
         EXPECT_FALSE(k->isVisible());
+}
+
+// The route and the start screen's library tile both open the page.
+TEST(LeuchtenDatenbankSeite, UeberDenRouterErreichbar)
+{
+    SeitenUmgebung u;
+    auto wahl = std::make_shared<FakeDateiWahl>();
+    leuchtenseiten::registriereSeiten(
+        *u.router, u.kontext->leuchten().store(), &u.kontext->projekte().liste(), wahl);
+    for (const QString &ort : {u"/leuchten-datenbank"_s, u"/bibliothek"_s}) {
+        SCOPED_TRACE(ort.toStdString());
+        u.router->gehe(ort);
+        QApplication::processEvents();
+        ASSERT_NE(u.stapel->currentWidget(), nullptr);
+        EXPECT_EQ(u.stapel->currentWidget()->objectName(), u"leuchtenDatenbankSeite"_s);
+    }
 }
