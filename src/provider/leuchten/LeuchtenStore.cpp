@@ -64,7 +64,11 @@ QFuture<void> LeuchtenStore::ladeImHintergrund(bool seeden)
 {
     if (m_laedt) {
         m_nochmal = true;
-        return m_ladeZukunft;
+        if (!m_folgeFertig) {
+            m_folgeFertig = std::make_shared<QPromise<void>>();
+            m_folgeFertig->start();
+        }
+        return m_folgeFertig->future();
     }
     m_laedt = true;
     m_fehler.reset();
@@ -82,8 +86,15 @@ void LeuchtenStore::uebernimm(const Ladung &ladung)
         m_fehler = ladung.fehler;
     else
         m_liste = ladung.liste;
+    // This read began after its callers asked, so it has seen their writes.
+    if (m_dieseFertig) {
+        m_dieseFertig->finish();
+        m_dieseFertig.reset();
+    }
     if (m_nochmal) {
         m_nochmal = false;
+        m_dieseFertig = std::move(m_folgeFertig);
+        m_folgeFertig.reset();
         laden();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
 #include <functional>
@@ -34,8 +35,8 @@ public:
 
     // Seeds the standard luminaires, then loads; the start-up sequence.
     QFuture<void> starten();
-    // Reads the list in the background; a second call while one runs waits for that one and
-    // reads again afterwards, so no write is missed.
+    // Reads the list in the background; a call while a read runs reads again afterwards, and
+    // its future ends with that read, so no write is missed.
     QFuture<void> laden();
     // Saves a new or changed type and reloads, then starts the cloud steps with the type and
     // the bytes of its EULUMDAT file (empty when none). Returns false (and sets `fehler`) when
@@ -81,4 +82,8 @@ private:
     // so only the worker can be waited for when the store goes.
     QFuture<Ladung> m_arbeit;
     QFuture<void> m_ladeZukunft;
+    // A call while a read runs is answered by the read after it, which sees its writes:
+    // `m_folgeFertig` waits for that read to start, `m_dieseFertig` for the running one to end.
+    std::shared_ptr<QPromise<void>> m_folgeFertig;
+    std::shared_ptr<QPromise<void>> m_dieseFertig;
 };
