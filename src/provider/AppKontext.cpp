@@ -23,6 +23,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -172,6 +173,16 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     });
     m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {
         m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), dateien(), *m_konto, *m_firma});
+    m_leuchten = std::make_unique<LeuchtenBibliothek>(LeuchtenBibliothek::Dienste {
+        m_pfade.datenbankOrdner(),
+        *m_uhr,
+        *m_einstellungen,
+        anmeldung(),
+        dokumente(),
+        dateien(),
+        *m_syncs,
+        *m_konto,
+    });
 
     FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
     m_stundensaetze = std::make_unique<StundensatzStore>(

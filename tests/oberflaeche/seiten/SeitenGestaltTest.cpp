@@ -4,6 +4,8 @@
 
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
@@ -25,6 +27,9 @@
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchteDatenblattDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
@@ -42,6 +47,8 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/navigation/Routen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -50,6 +57,7 @@
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -515,6 +523,30 @@ QWidget *datenpflegeTab(AppKontext &k, Router *r, int tab, const QString &art = 
     return seite;
 }
 
+// An imported luminaire with a plausibility warning, as the review and the data sheet show it.
+LdtParseErgebnis gestaltLdt()
+{
+    QFile datei(testDatei(u"eulumdat/unplausibel.ldt"_s));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+    const logbuch::Mitschnitt still;
+    return eulumdat::parse(datei.readAll(), u"unplausibel.ldt"_s, u"unplausibel.ldt"_s);
+}
+
+// The library with the standard types and one import, once it has loaded.
+QWidget *leuchtenSeite(AppKontext &k, Router *r)
+{
+    static StilleDateiWahl wahl;
+    LeuchtenStore &store = k.leuchten().store();
+    cloudtest::warteBis([&store] { return !store.laedt(); });
+    if (!store.finde(u"unplausibel.ldt"_s)) {
+        LeuchteModel l = *gestaltLdt().leuchte;
+        l.manuellUgr = 18;
+        store.hinzufuegen(l);
+        cloudtest::warteBis([&store] { return !store.laedt(); });
+    }
+    return new LeuchtenDatenbankSeite({store, &k.projekte().liste(), wahl}, r);
+}
+
 struct SeitenFall
 {
     QString name;
@@ -659,6 +691,18 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 1); }},
         {u"datenpflege_audit"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 2); }},
+        {u"leuchten"_s, leuchtenSeite},
+        {u"ldt_import"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             return new LdtImportDialog(gestaltLdt(), u"unplausibel.ldt"_s, nullptr);
+         }},
+        {u"leuchte_datenblatt"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             LeuchteModel l = *gestaltLdt().leuchte;
+             l.ean = u"4012345678901"_s;
+             l.listenpreisEur = 149;
+             return new LeuchteDatenblattDialog(l);
+         }},
         {u"datenaustausch"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
              static StilleDateiWahl wahl;
