@@ -14,6 +14,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/KundenSicherung.h"
+#include "provider/backup/LeuchtenSicherung.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
@@ -26,6 +27,7 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektSicherung.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -235,6 +237,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         [profil] { return profil->profil(); },
     });
     backup::registriereKunden(*m_backup, m_kunden->liste());
+    projekte::registriereSicherung(*m_backup, *projektListe);
+    backup::registriereLeuchten(*m_backup, m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
         anmeldung(),
         dokumente(),
