@@ -36,7 +36,7 @@ struct GelaendeReflektoren
     std::vector<char> istFassade;
 };
 
-int zellen(double laenge, double teil, int hoechstens)
+int gelaendeZellen(double laenge, double teil, int hoechstens)
 {
     return static_cast<int>(std::clamp<double>(std::ceil(laenge / teil), 1, hoechstens));
 }
@@ -53,8 +53,8 @@ void baueVertFlaeche(GelaendeReflektoren &r,
     const double hb = box.maxZ - box.minZ;
     if (!(b > gelaendeKleinsteFlaecheM))
         return;
-    const int na = zellen(b, gelaendeReflektorM, gelaendeHoechstensJeFlaeche);
-    const int nh = zellen(hb, gelaendeReflektorM, gelaendeHoechstensJeFlaeche);
+    const int na = gelaendeZellen(b, gelaendeReflektorM, gelaendeHoechstensJeFlaeche);
+    const int nh = gelaendeZellen(hb, gelaendeReflektorM, gelaendeHoechstensJeFlaeche);
     const double quer = festWert + gelaendeVorFlaecheM * (entlangY ? normX : normY);
     for (int i = 0; i < na; ++i)
         for (int j = 0; j < nh; ++j) {
@@ -92,10 +92,10 @@ GelaendeReflektoren baueReflektoren(const QList<RadiosityHindernis> &boxen, cons
         baueVertFlaeche(r, box, false, box.minY, 0, -1);
         baueVertFlaeche(r, box, false, box.maxY, 0, 1);
         if (box.minZ > gelaendeKleinsteFlaecheM && !voll()) {
-            const int nx =
-                zellen(box.maxX - box.minX, gelaendeReflektorM, gelaendeHoechstensUnterseite);
-            const int ny =
-                zellen(box.maxY - box.minY, gelaendeReflektorM, gelaendeHoechstensUnterseite);
+            const int nx = gelaendeZellen(
+                box.maxX - box.minX, gelaendeReflektorM, gelaendeHoechstensUnterseite);
+            const int ny = gelaendeZellen(
+                box.maxY - box.minY, gelaendeReflektorM, gelaendeHoechstensUnterseite);
             const double sx = (box.maxX - box.minX) / nx;
             const double sy = (box.maxY - box.minY) / ny;
             for (int i = 0; i < nx && !voll(); ++i)
@@ -119,8 +119,8 @@ GelaendeReflektoren baueReflektoren(const QList<RadiosityHindernis> &boxen, cons
     const double w = g.breite();
     const double d = g.tiefe();
     const double s = std::max(std::max(w, d) / 20, gelaendeBodenKachelMinM);
-    const int ni = zellen(w, s, gelaendeBodenKachelnJeSeite);
-    const int nj = zellen(d, s, gelaendeBodenKachelnJeSeite);
+    const int ni = gelaendeZellen(w, s, gelaendeBodenKachelnJeSeite);
+    const int nj = gelaendeZellen(d, s, gelaendeBodenKachelnJeSeite);
     for (int i = 0; i < ni; ++i)
         for (int j = 0; j < nj; ++j) {
             Patch p;
@@ -195,8 +195,8 @@ AussenErgebnis GelaendeBeleuchtung::berechneGelaende(const QList<RadiosityHinder
     for (const RadiosityHindernis &b : gebaeude)
         boxen.append({b.minX, b.minY, b.minZ, b.maxX, b.maxY, b.maxZ, {}});
     const int threads = optionen.threads > 0 ? optionen.threads : standardThreads();
-    const int nx = zellen(w, zellM, hoechstensZellen);
-    const int ny = zellen(d, zellM, hoechstensZellen);
+    const int nx = gelaendeZellen(w, zellM, hoechstensZellen);
+    const int ny = gelaendeZellen(d, zellM, hoechstensZellen);
     const double sx = w / nx;
     const double sy = d / ny;
     const double x0 = gelaende.minX + sx / 2;

@@ -45,7 +45,7 @@ QString kontextName(LeuchtenKontext k)
     return {};
 }
 
-void zeichneTuer(QPainter &maler, const QPointF &a, const QPointF &b, const QPointF &n)
+void heatTuer(QPainter &maler, const QPointF &a, const QPointF &b, const QPointF &n)
 {
     const QPointF r = b - a;
     const double s = std::hypot(r.x(), r.y());
@@ -63,7 +63,7 @@ void zeichneTuer(QPainter &maler, const QPointF &a, const QPointF &b, const QPoi
     maler.drawPath(bogen);
 }
 
-void zeichneFenster(QPainter &maler, const QPointF &a, const QPointF &b, const QPointF &n)
+void heatFenster(QPainter &maler, const QPointF &a, const QPointF &b, const QPointF &n)
 {
     const QPointF versatz = n * heatFensterTiefePx;
     maler.drawLine(a, b);
@@ -175,11 +175,11 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
         switch (o.typ) {
         case WandOeffnungsTyp::tuer:
             maler.setPen(QPen(QColor::fromRgba(heatTuerFarbe), 1));
-            zeichneTuer(maler, a, b, o.oeffnetNachInnen ? normale : -normale);
+            heatTuer(maler, a, b, o.oeffnetNachInnen ? normale : -normale);
             break;
         case WandOeffnungsTyp::fenster:
             maler.setPen(QPen(QColor::fromRgba(heatFensterFarbe), 1));
-            zeichneFenster(maler, a, b, normale);
+            heatFenster(maler, a, b, normale);
             break;
         case WandOeffnungsTyp::durchbruch:
             break;

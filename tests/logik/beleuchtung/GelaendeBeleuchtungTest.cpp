@@ -11,12 +11,12 @@ using namespace beleuchtung;
 namespace {
 
 // 1000 lm in every direction: 1000 / 4π cd
-const LeuchteModel iso = testtypen::isotrop();
+const LeuchteModel gelaendeIso = testtypen::isotrop();
 constexpr double isoCd = 1000 / (4 * std::numbers::pi);
 
-LeuchtenInstanz mast(double x, double y, double h, const QString &typ = u"iso"_s)
+beleuchtung::LeuchtenInstanz mast(double x, double y, double h, const QString &typ = u"iso"_s)
 {
-    LeuchtenInstanz l;
+    beleuchtung::LeuchtenInstanz l;
     l.id = u"m%1_%2"_s.arg(x).arg(y);
     l.leuchtenId = typ;
     l.posX = x;
@@ -25,9 +25,9 @@ LeuchtenInstanz mast(double x, double y, double h, const QString &typ = u"iso"_s
     return l;
 }
 
-Katalog katalog()
+Katalog gelaendeKatalog()
 {
-    return {{iso.id, iso}};
+    return {{gelaendeIso.id, gelaendeIso}};
 }
 
 RadiosityHindernis haus(double minX, double minY, double maxX, double maxY, double h)
@@ -36,7 +36,7 @@ RadiosityHindernis haus(double minX, double minY, double maxX, double maxY, doub
 }
 
 // value of the cell whose centre is nearest to (x, y)
-double bei(const AussenErgebnis &e, double x, double y)
+double gelaendeWert(const AussenErgebnis &e, double x, double y)
 {
     const int j = static_cast<int>(std::lround((x - e.originX) / e.schrittX));
     const int i = static_cast<int>(std::lround((y - e.originY) / e.schrittY));
@@ -47,8 +47,8 @@ double bei(const AussenErgebnis &e, double x, double y)
 
 TEST(GelaendeBeleuchtung, RasterDesGelaendes)
 {
-    const auto e =
-        GelaendeBeleuchtung::berechneGelaende({}, {2, 22, 3, 13}, {mast(10, 8, 5)}, katalog());
+    const auto e = GelaendeBeleuchtung::berechneGelaende(
+        {}, {2, 22, 3, 13}, {mast(10, 8, 5)}, gelaendeKatalog());
     ASSERT_TRUE(e.hatWerte());
     EXPECT_EQ(e.gitter.size(), 20);
     EXPECT_EQ(e.gitter.first().size(), 40);
@@ -57,8 +57,8 @@ TEST(GelaendeBeleuchtung, RasterDesGelaendes)
     EXPECT_DOUBLE_EQ(e.schrittX, 0.5);
     EXPECT_TRUE(e.fassadenPatches.isEmpty());
 
-    const auto gross =
-        GelaendeBeleuchtung::berechneGelaende({}, {0, 300, 0, 300}, {mast(150, 150, 8)}, katalog());
+    const auto gross = GelaendeBeleuchtung::berechneGelaende(
+        {}, {0, 300, 0, 300}, {mast(150, 150, 8)}, gelaendeKatalog());
     EXPECT_EQ(gross.gitter.size(), 500);
     EXPECT_EQ(gross.gitter.first().size(), 500);
     EXPECT_DOUBLE_EQ(gross.schrittX, 0.6);
@@ -68,8 +68,8 @@ TEST(GelaendeBeleuchtung, PunktquelleUeberDerEbene)
 {
     // E = I · cos³θ / h² at every cell centre, with no building nothing is added
     const double h = 4;
-    const auto e =
-        GelaendeBeleuchtung::berechneGelaende({}, {0, 10, 0, 10}, {mast(5.25, 5.25, h)}, katalog());
+    const auto e = GelaendeBeleuchtung::berechneGelaende(
+        {}, {0, 10, 0, 10}, {mast(5.25, 5.25, h)}, gelaendeKatalog());
     constexpr double rechenToleranz = 1e-9;
     for (int i = 0; i < 20; i += 3)
         for (int j = 0; j < 20; j += 4) {
@@ -81,7 +81,7 @@ TEST(GelaendeBeleuchtung, PunktquelleUeberDerEbene)
         }
     // two equal masts: the sum, mirror-symmetric about their middle
     const auto zwei = GelaendeBeleuchtung::berechneGelaende(
-        {}, {0, 10, 0, 10}, {mast(3, 5, h), mast(7, 5, h)}, katalog());
+        {}, {0, 10, 0, 10}, {mast(3, 5, h), mast(7, 5, h)}, gelaendeKatalog());
     for (int i = 0; i < 20; ++i)
         for (int j = 0; j < 20; ++j)
             EXPECT_NEAR(zwei.gitter[i][j], zwei.gitter[i][19 - j], rechenToleranz);
@@ -90,17 +90,18 @@ TEST(GelaendeBeleuchtung, PunktquelleUeberDerEbene)
 TEST(GelaendeBeleuchtung, SchattenUndReflexion)
 {
     const Grenzen site {0, 30, 0, 20};
-    const QList<LeuchtenInstanz> leuchten {mast(5, 10, 6)};
-    const auto frei = GelaendeBeleuchtung::berechneGelaende({}, site, leuchten, katalog());
-    const auto mitHaus =
-        GelaendeBeleuchtung::berechneGelaende({haus(12, 6, 18, 14, 8)}, site, leuchten, katalog());
+    const QList<beleuchtung::LeuchtenInstanz> leuchten {mast(5, 10, 6)};
+    const auto frei = GelaendeBeleuchtung::berechneGelaende({}, site, leuchten, gelaendeKatalog());
+    const auto mitHaus = GelaendeBeleuchtung::berechneGelaende(
+        {haus(12, 6, 18, 14, 8)}, site, leuchten, gelaendeKatalog());
     ASSERT_TRUE(mitHaus.hatWerte());
     // behind the house no direct light; what arrives there is reflected and much less
-    EXPECT_LT(bei(mitHaus, 22, 10), 0.2 * bei(frei, 22, 10));
+    EXPECT_LT(gelaendeWert(mitHaus, 22, 10), 0.2 * gelaendeWert(frei, 22, 10));
     // in front of the lit facade the reflection adds light
-    EXPECT_GT(bei(mitHaus, 10, 10), bei(frei, 10, 10));
+    EXPECT_GT(gelaendeWert(mitHaus, 10, 10), gelaendeWert(frei, 10, 10));
     // left of the luminaire, far from the house, almost nothing changes
-    EXPECT_NEAR(bei(mitHaus, 1, 10), bei(frei, 1, 10), 0.05 * bei(frei, 1, 10));
+    EXPECT_NEAR(
+        gelaendeWert(mitHaus, 1, 10), gelaendeWert(frei, 1, 10), 0.05 * gelaendeWert(frei, 1, 10));
 
     // patches in front of every face: 8 × 8 on the x faces, 6 × 8 on the y faces
     EXPECT_EQ(mitHaus.fassadenPatches.size(), 2 * 6 * 8 + 2 * 8 * 8);
@@ -121,7 +122,7 @@ TEST(GelaendeBeleuchtung, SchattenUndReflexion)
 
     // a box not above 0.05 m reflects nothing
     const auto flach = GelaendeBeleuchtung::berechneGelaende(
-        {haus(12, 6, 18, 14, 0.04)}, site, leuchten, katalog());
+        {haus(12, 6, 18, 14, 0.04)}, site, leuchten, gelaendeKatalog());
     EXPECT_TRUE(flach.fassadenPatches.isEmpty());
 }
 
@@ -129,48 +130,56 @@ TEST(GelaendeBeleuchtung, GleichAufJederKernzahl)
 {
     const Grenzen site {0, 40, 0, 25};
     const QList<RadiosityHindernis> haeuser {haus(10, 5, 16, 12, 9), haus(25, 14, 33, 20, 6)};
-    const QList<LeuchtenInstanz> leuchten {mast(5, 5, 6), mast(20, 13, 8), mast(36, 22, 5)};
+    const QList<beleuchtung::LeuchtenInstanz> leuchten {
+        mast(5, 5, 6), mast(20, 13, 8), mast(36, 22, 5)};
     GelaendeOptionen einer;
     einer.threads = 1;
     GelaendeOptionen vier;
     vier.threads = 4;
-    const auto a = GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, katalog(), einer);
-    const auto b = GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, katalog(), vier);
+    const auto a =
+        GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, gelaendeKatalog(), einer);
+    const auto b =
+        GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, gelaendeKatalog(), vier);
     EXPECT_EQ(a.gitter, b.gitter);
     EXPECT_EQ(a.fassadenPatches, b.fassadenPatches);
     // without room for the form factors they are recomputed per sweep, to the same values
     GelaendeOptionen knapp = vier;
     knapp.speicherBudgetBytes = 0;
-    const auto c = GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, katalog(), knapp);
+    const auto c =
+        GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, gelaendeKatalog(), knapp);
     EXPECT_EQ(a.gitter, c.gitter);
 }
 
 TEST(GelaendeBeleuchtung, LeereErgebnisseUndUnbekannteTypen)
 {
     const Grenzen site {0, 10, 0, 10};
-    const auto keine = GelaendeBeleuchtung::berechneGelaende({}, site, {}, katalog());
+    const auto keine = GelaendeBeleuchtung::berechneGelaende({}, site, {}, gelaendeKatalog());
     EXPECT_FALSE(keine.hatWerte());
     EXPECT_EQ(keine.originX, 0);
     EXPECT_EQ(keine.schrittX, 0.5);
 
-    LeuchtenInstanz aus = mast(5, 5, 4);
+    beleuchtung::LeuchtenInstanz aus = mast(5, 5, 4);
     aus.dimmlevel = 0;
-    EXPECT_FALSE(GelaendeBeleuchtung::berechneGelaende({}, site, {aus}, katalog()).hatWerte());
     EXPECT_FALSE(
-        GelaendeBeleuchtung::berechneGelaende({}, {0, 10, 0, 0.05}, {mast(5, 0, 4)}, katalog())
-            .hatWerte());
+        GelaendeBeleuchtung::berechneGelaende({}, site, {aus}, gelaendeKatalog()).hatWerte());
+    EXPECT_FALSE(GelaendeBeleuchtung::berechneGelaende(
+                     {}, {0, 10, 0, 0.05}, {mast(5, 0, 4)}, gelaendeKatalog())
+                     .hatWerte());
 
     // a type the catalogue lacks is named, not dropped in silence
     const auto teils = GelaendeBeleuchtung::berechneGelaende(
-        {}, site, {mast(5, 5, 4), mast(2, 2, 4, u"weg"_s), mast(8, 8, 4, u"weg"_s)}, katalog());
+        {},
+        site,
+        {mast(5, 5, 4), mast(2, 2, 4, u"weg"_s), mast(8, 8, 4, u"weg"_s)},
+        gelaendeKatalog());
     EXPECT_TRUE(teils.hatWerte());
     EXPECT_EQ(teils.unbekannteLeuchtenIds, QStringList {u"weg"_s});
     EXPECT_TRUE(teils.hinweis().contains(u"weg"_s));
-    const auto nur =
-        GelaendeBeleuchtung::berechneGelaende({}, site, {mast(2, 2, 4, u"weg"_s)}, katalog());
+    const auto nur = GelaendeBeleuchtung::berechneGelaende(
+        {}, site, {mast(2, 2, 4, u"weg"_s)}, gelaendeKatalog());
     EXPECT_FALSE(nur.hatWerte());
     EXPECT_FALSE(nur.hinweis().isEmpty());
-    EXPECT_TRUE(GelaendeBeleuchtung::berechneGelaende({}, site, {mast(5, 5, 4)}, katalog())
+    EXPECT_TRUE(GelaendeBeleuchtung::berechneGelaende({}, site, {mast(5, 5, 4)}, gelaendeKatalog())
                     .hinweis()
                     .isEmpty());
 }
@@ -181,7 +190,7 @@ TEST(GelaendeBeleuchtung, ArbeiterMitFortschrittUndAbbruch)
     auftrag.gebaeude = {haus(10, 5, 16, 12, 9)};
     auftrag.grenzen = {0, 30, 0, 20};
     auftrag.leuchten = {mast(5, 5, 6)};
-    auftrag.katalog = katalog();
+    auftrag.katalog = gelaendeKatalog();
     auto zukunft = GelaendeBerechnung::starte(auftrag);
     zukunft.waitForFinished();
     ASSERT_EQ(zukunft.resultCount(), 1);
@@ -224,12 +233,12 @@ TEST(GelaendeBeleuchtung, AuftragAusDemGrundstueck)
     GebaeudeModel ohneEtagen;
     g.gebaeude = {haus, ohneEtagen};
     ::LeuchtenInstanz l;
-    l.leuchtenId = iso.id;
+    l.leuchtenId = gelaendeIso.id;
     l.position = {3, 4};
     l.montagehoeheM = 5;
     g.leuchten = {l};
 
-    const auto auftrag = GelaendeBerechnung::auftragFuer(g, katalog());
+    const auto auftrag = GelaendeBerechnung::auftragFuer(g, gelaendeKatalog());
     ASSERT_TRUE(auftrag);
     ASSERT_EQ(auftrag->gebaeude.size(), 1);
     const RadiosityHindernis &box = auftrag->gebaeude.first();
@@ -243,7 +252,7 @@ TEST(GelaendeBeleuchtung, AuftragAusDemGrundstueck)
     EXPECT_DOUBLE_EQ(auftrag->grenzen.maxY, 20);
     ASSERT_EQ(auftrag->leuchten.size(), 1);
     EXPECT_EQ(auftrag->leuchten.first().posY, 4);
-    EXPECT_FALSE(GelaendeBerechnung::auftragFuer(GrundstueckModel {}, katalog()));
+    EXPECT_FALSE(GelaendeBerechnung::auftragFuer(GrundstueckModel {}, gelaendeKatalog()));
 
     const AussenErgebnis e = GelaendeBeleuchtung::berechneGelaende(
         auftrag->gebaeude, auftrag->grenzen, auftrag->leuchten, auftrag->katalog);

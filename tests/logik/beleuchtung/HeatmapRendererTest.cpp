@@ -30,7 +30,7 @@ isolux::LuxRaster verlauf()
 
 const QList<QPointF> zehnMalVier {{0, 0}, {500, 0}, {500, 200}, {0, 200}};
 
-::LeuchtenInstanz leuchte(const QString &typ, QPointF posM, LeuchtenKontext kontext)
+::LeuchtenInstanz heatLeuchte(const QString &typ, QPointF posM, LeuchtenKontext kontext)
 {
     ::LeuchtenInstanz l;
     l.leuchtenId = typ;
@@ -84,8 +84,8 @@ TEST(HeatmapRenderer, OhneStufeKeinBild)
 TEST(HeatmapRenderer, LinienUndMarker)
 {
     const QList<::LeuchtenInstanz> leuchten {
-        leuchte(u"a"_s, {2, 2}, LeuchtenKontext::allgemein),
-        leuchte(u"a"_s, {8, 2}, LeuchtenKontext::notbeleuchtung),
+        heatLeuchte(u"a"_s, {2, 2}, LeuchtenKontext::allgemein),
+        heatLeuchte(u"a"_s, {8, 2}, LeuchtenKontext::notbeleuchtung),
     };
     const auto bild = HeatmapRenderer::render(leuchten, {}, verlauf(), zehnMalVier, 500);
     ASSERT_TRUE(bild);

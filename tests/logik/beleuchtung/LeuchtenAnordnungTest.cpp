@@ -21,7 +21,7 @@ QList<QPointF> raumEinheiten(const QList<QPointF> &meter)
     return e;
 }
 
-AnordnungsRaum raum(const QList<QPointF> &meter, double montagehoeheM = 3)
+AnordnungsRaum anordnungsRaum(const QList<QPointF> &meter, double montagehoeheM = 3)
 {
     AnordnungsRaum r;
     r.polygon = raumEinheiten(meter);
@@ -64,8 +64,8 @@ QList<double> werte(const QList<::LeuchtenInstanz> &liste, bool x)
 
 TEST(LeuchtenAnordnung, RasterImRechteckraum)
 {
-    const auto e =
-        LeuchtenAnordnung::berechne(std::nullopt, downlight(), raum(testtypen::rechteck(10, 6)));
+    const auto e = LeuchtenAnordnung::berechne(
+        std::nullopt, downlight(), anordnungsRaum(testtypen::rechteck(10, 6)));
     ASSERT_EQ(e.anzahlGesamt(), 8);
     EXPECT_EQ(e.reihen, 2);
     EXPECT_EQ(e.spalten, 4);
@@ -91,7 +91,8 @@ TEST(LeuchtenAnordnung, RasterImRechteckraum)
 
 TEST(LeuchtenAnordnung, SonderfaelleDerForm)
 {
-    const auto leer = LeuchtenAnordnung::berechne(500, downlight(), raum({{0, 0}, {1, 1}}));
+    const auto leer =
+        LeuchtenAnordnung::berechne(500, downlight(), anordnungsRaum({{0, 0}, {1, 1}}));
     EXPECT_TRUE(leer.instanzen.isEmpty());
     EXPECT_EQ(leer.beschreibung, u"Kein gültiges Raumpolygon"_s);
     EXPECT_EQ(leer.emErwartet, 0);
@@ -99,7 +100,7 @@ TEST(LeuchtenAnordnung, SonderfaelleDerForm)
     AnordnungsOptionen linear;
     linear.typ = AnordnungsTyp::linear;
     const auto linie = LeuchtenAnordnung::berechne(
-        std::nullopt, downlight(), raum(testtypen::rechteck(8, 8)), linear);
+        std::nullopt, downlight(), anordnungsRaum(testtypen::rechteck(8, 8)), linear);
     EXPECT_EQ(werte(linie.instanzen, false).size(), 1);
     EXPECT_GE(linie.anzahlGesamt(), 2);
     EXPECT_EQ(linie.reihen, 1);
@@ -108,13 +109,14 @@ TEST(LeuchtenAnordnung, SonderfaelleDerForm)
     AnordnungsOptionen gezwungen;
     gezwungen.erzwingeNX = 0;
     gezwungen.erzwingeNY = -3;
-    const auto eine =
-        LeuchtenAnordnung::berechne(5000, downlight(), raum(testtypen::rechteck(10, 6)), gezwungen);
+    const auto eine = LeuchtenAnordnung::berechne(
+        5000, downlight(), anordnungsRaum(testtypen::rechteck(10, 6)), gezwungen);
     EXPECT_EQ(eine.anzahlGesamt(), 1);
     EXPECT_EQ(eine.instanzen.first().position, QPointF(5, 3));
 
     // L of 8 × 8 m without the quarter x > 4, y > 4: the grid drops the missing corner
-    const auto l = LeuchtenAnordnung::berechne(std::nullopt, downlight(), raum(testtypen::lForm()));
+    const auto l =
+        LeuchtenAnordnung::berechne(std::nullopt, downlight(), anordnungsRaum(testtypen::lForm()));
     for (const auto &i : l.instanzen)
         EXPECT_FALSE(i.position.x() > 4 && i.position.y() > 4);
     EXPECT_EQ(l.spalten, (l.anzahlGesamt() + l.reihen - 1) / l.reihen);
@@ -134,7 +136,9 @@ TEST(LeuchtenAnordnung, LichtbandeinsatzFolgtDerLaengerenSeite)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.breite);
         const auto e = LeuchtenAnordnung::berechne(
-            std::nullopt, einsatz(1.5), raum(testtypen::rechteck(fall.breite, fall.tiefe)));
+            std::nullopt,
+            einsatz(1.5),
+            anordnungsRaum(testtypen::rechteck(fall.breite, fall.tiefe)));
         EXPECT_EQ(e.anzahlGesamt(), 16);
         EXPECT_EQ(e.reihen, fall.reihen);
         for (const auto &l : e.instanzen)
@@ -148,7 +152,7 @@ TEST(LeuchtenAnordnung, KreisUndSeineGrenzen)
     const auto kreis = [](const QList<QPointF> &umriss, std::optional<int> ziel) {
         AnordnungsOptionen o;
         o.typ = AnordnungsTyp::kreis;
-        return LeuchtenAnordnung::berechne(ziel, downlight(), raum(umriss), o);
+        return LeuchtenAnordnung::berechne(ziel, downlight(), anordnungsRaum(umriss), o);
     };
     const auto sechs = kreis(testtypen::rechteck(10, 10), std::nullopt);
     EXPECT_EQ(sechs.anzahlGesamt(), 6);
@@ -171,7 +175,7 @@ TEST(LeuchtenAnordnung, KreisUndSeineGrenzen)
 
 TEST(LeuchtenAnordnung, ZielwertMitDemSolver)
 {
-    const auto r = raum(testtypen::rechteck(6, 4), 2.8);
+    const auto r = anordnungsRaum(testtypen::rechteck(6, 4), 2.8);
     const LeuchteModel typ = downlight();
     // a target met by the first layout reports that layout's mean
     const auto erfuellt = LeuchtenAnordnung::berechne(1, typ, r);
