@@ -41,11 +41,11 @@ void gelaende(benchmark::State &state)
     for (int i = 0; i < 8; ++i) {
         const double x = 20 + (i % 4) * 55;
         const double y = 40 + (i / 4) * 120;
-        haeuser.append({x, y, 0, x + 16, y + 10, 8 + i, {}});
+        haeuser.append({x, y, 0, x + 16, y + 10, 8.0 + i, {}});
     }
-    QList<LeuchtenInstanz> leuchten;
+    QList<beleuchtung::LeuchtenInstanz> leuchten;
     for (int i = 0; i < 60; ++i) {
-        LeuchtenInstanz l;
+        beleuchtung::LeuchtenInstanz l;
         l.id = u"m%1"_s.arg(i);
         l.leuchtenId = u"typ"_s;
         l.posX = 10 + (i % 10) * 24;
