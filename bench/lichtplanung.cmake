@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_lichtplanung LichtplanungBench.cpp)
+target_link_libraries(bench_lichtplanung PRIVATE logik)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "logik/plan/Isolux.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/projekt/WandOeffnung.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+
+#include <optional>
+
+namespace beleuchtung {
+
+// A room's stored lux grid as the isolux plan of the project report: 600 pixels wide on white,
+// the outline, up to eight isolux lines and the target line, openings and numbered markers of
+// the general-lighting luminaires. Cells are not filled. Works on any thread.
+class HeatmapRenderer
+{
+public:
+    // PNG bytes, or none for a grid under 2 × 2, an outline under three points or under one
+    // drawing unit across, or a grid that gives no level.
+    [[nodiscard]] static std::optional<QByteArray>
+    renderAlsPng(const QList<::LeuchtenInstanz> &leuchten,
+                 const QList<WandOeffnung> &oeffnungen,
+                 const isolux::LuxRaster &gitter,
+                 const QList<QPointF> &umriss,
+                 double sollLux);
+    // The same image before encoding.
+    [[nodiscard]] static std::optional<QImage> render(const QList<::LeuchtenInstanz> &leuchten,
+                                                      const QList<WandOeffnung> &oeffnungen,
+                                                      const isolux::LuxRaster &gitter,
+                                                      const QList<QPointF> &umriss,
+                                                      double sollLux);
+
+    static constexpr int bildBreitePx = 600;
+    // A room far deeper than wide would otherwise ask for an image of any height; beyond this
+    // the plan is drawn smaller and narrower instead.
+    static constexpr int hoechsteBildHoehePx = 3000;
+};
+
+} // namespace beleuchtung

@@ -1,0 +1,140 @@
+#include "logik/beleuchtung/HeatmapRenderer.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace beleuchtung;
+
+namespace {
+
+// A room 10 m × 4 m (500 × 200 drawing units) with a grid rising from 100 lx to 600 lx along x.
+isolux::LuxRaster verlauf()
+{
+    isolux::LuxRaster r;
+    r.ursprung = {12.5, 12.5};
+    r.schrittX = 25;
+    r.schrittY = 25;
+    for (int i = 0; i < 8; ++i) {
+        QList<double> zeile;
+        for (int j = 0; j < 20; ++j)
+            zeile.append(100 + 500.0 * j / 19);
+        r.werte.append(zeile);
+    }
+    return r;
+}
+
+const QList<QPointF> zehnMalVier {{0, 0}, {500, 0}, {500, 200}, {0, 200}};
+
+::LeuchtenInstanz heatLeuchte(const QString &typ, QPointF posM, LeuchtenKontext kontext)
+{
+    ::LeuchtenInstanz l;
+    l.leuchtenId = typ;
+    l.position = posM;
+    l.kontext = kontext;
+    return l;
+}
+
+bool istWeiss(QRgb p)
+{
+    return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245;
+}
+
+} // namespace
+
+TEST(HeatmapRenderer, BildgroesseUndPng)
+{
+    const auto png = HeatmapRenderer::renderAlsPng({}, {}, verlauf(), zehnMalVier, 500);
+    ASSERT_TRUE(png);
+    QImage bild;
+    ASSERT_TRUE(bild.loadFromData(*png, "PNG"));
+    EXPECT_EQ(bild.size(), QSize(600, 240));
+
+    // a room far deeper than wide stays within the height limit
+    const QList<QPointF> schlauch {{0, 0}, {10, 0}, {10, 100000}, {0, 100000}};
+    isolux::LuxRaster hoch = verlauf();
+    const auto schmal = HeatmapRenderer::render({}, {}, hoch, schlauch, 500);
+    ASSERT_TRUE(schmal);
+    EXPECT_LE(schmal->height(), HeatmapRenderer::hoechsteBildHoehePx);
+    EXPECT_GE(schmal->width(), 1);
+}
+
+TEST(HeatmapRenderer, OhneStufeKeinBild)
+{
+    isolux::LuxRaster null = verlauf();
+    for (auto &zeile : null.werte)
+        zeile.fill(0);
+    EXPECT_FALSE(HeatmapRenderer::renderAlsPng({}, {}, null, zehnMalVier, 0));
+    // the target alone is a level without a line: outline only
+    const auto nurZiel = HeatmapRenderer::render({}, {}, null, zehnMalVier, 500);
+    ASSERT_TRUE(nurZiel);
+    EXPECT_TRUE(istWeiss(nurZiel->pixel(300, 120)));
+
+    isolux::LuxRaster klein = verlauf();
+    klein.werte = {{1, 2}};
+    EXPECT_FALSE(HeatmapRenderer::render({}, {}, klein, zehnMalVier, 500));
+    EXPECT_FALSE(HeatmapRenderer::render({}, {}, verlauf(), {{0, 0}, {500, 0}}, 500));
+    EXPECT_FALSE(HeatmapRenderer::render({}, {}, verlauf(), {{0, 0}, {500, 0}, {500, 0.5}}, 500));
+}
+
+TEST(HeatmapRenderer, LinienUndMarker)
+{
+    const QList<::LeuchtenInstanz> leuchten {
+        heatLeuchte(u"a"_s, {2, 2}, LeuchtenKontext::allgemein),
+        heatLeuchte(u"a"_s, {8, 2}, LeuchtenKontext::notbeleuchtung),
+    };
+    const auto bild = HeatmapRenderer::render(leuchten, {}, verlauf(), zehnMalVier, 500);
+    ASSERT_TRUE(bild);
+    // 60 px per metre: the general luminaire gets marker 1 in the first palette colour beside
+    // its number, the emergency luminaire none
+    const QColor marker = bild->pixelColor(120 - 4, 120 + 4);
+    EXPECT_NEAR(marker.red(), 0x1A, 40);
+    EXPECT_NEAR(marker.blue(), 0x7E, 40);
+    EXPECT_TRUE(istWeiss(bild->pixel(480 + 4, 120 + 4)));
+
+    // the 500 lx target line runs across at x = 100 + 500 · (400 / 500) ... in orange
+    int orange = 0;
+    for (int x = 0; x < 600; ++x) {
+        const QColor c = bild->pixelColor(x, 60);
+        if (c.red() > 200 && c.green() > 120 && c.green() < 200 && c.blue() < 100)
+            ++orange;
+    }
+    EXPECT_GT(orange, 0);
+}
+
+TEST(HeatmapRenderer, OeffnungenSchneidenDenUmriss)
+{
+    WandOeffnung tuer;
+    tuer.kanteIndex = 0;
+    tuer.positionEntlangM = 5;
+    tuer.breiteM = 1;
+    tuer.typ = WandOeffnungsTyp::durchbruch;
+    const auto ohne = HeatmapRenderer::render({}, {}, verlauf(), zehnMalVier, 0);
+    const auto mit = HeatmapRenderer::render({}, {tuer}, verlauf(), zehnMalVier, 0);
+    ASSERT_TRUE(ohne && mit);
+    // the top edge is drawn at y = 0; the breakthrough cuts it between x = 270 and 330
+    EXPECT_FALSE(istWeiss(ohne->pixel(300, 0)));
+    EXPECT_TRUE(istWeiss(mit->pixel(300, 0)));
+    EXPECT_FALSE(istWeiss(mit->pixel(200, 0)));
+
+    // an outward door draws its leaf outside the room, beyond the image; inward, inside
+    tuer.typ = WandOeffnungsTyp::tuer;
+    tuer.oeffnetNachInnen = true;
+    const auto innen = HeatmapRenderer::render({}, {tuer}, verlauf(), zehnMalVier, 0);
+    tuer.oeffnetNachInnen = false;
+    const auto aussen = HeatmapRenderer::render({}, {tuer}, verlauf(), zehnMalVier, 0);
+    ASSERT_TRUE(innen && aussen);
+    const auto dunkel = [](const QImage &b) {
+        int n = 0;
+        for (int y = 5; y < 55; ++y)
+            for (int x = 265; x < 340; ++x)
+                if (qGray(b.pixel(x, y)) < 150)
+                    ++n;
+        return n;
+    };
+    EXPECT_GT(dunkel(*innen), dunkel(*aussen));
+}
