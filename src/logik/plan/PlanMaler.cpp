@@ -1,5 +1,6 @@
 #include "logik/plan/PlanMaler.h"
 
+#include "kern/Verteilen.h"
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanText.h"
@@ -14,7 +15,6 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrentMap>
 
 #include <array>
 #include <cmath>
@@ -696,8 +696,10 @@ void PlanMaler::isoluxVorbereiten(const PlanEingabe &eingabe)
     if (neu.size() < 2)
         return;
     // every grid's lines depend on that grid alone, so the result is the same on any core count
-    const QList<isolux::Bild> bilder = QtConcurrent::blockingMapped(
-        neu, [](const isolux::LuxRaster &r) { return isolux::berechne(r); });
+    // The picture may be drawn on a pool thread itself: the caller works along with the pool
+    // rather than waiting for threads it may hold.
+    QList<isolux::Bild> bilder(neu.size());
+    verteile(neu.size(), [&](qsizetype i) { bilder[i] = isolux::berechne(neu.at(i)); });
     for (qsizetype i = 0; i < neu.size(); ++i) {
         ++m_isoluxBerechnungen;
         m_isolux.insert(neu[i].raumId, {neu[i], bilder[i]});

@@ -1,6 +1,7 @@
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include "kern/Fehler.h"
+#include "kern/Verteilen.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "provider/bereich/BereichsCodec.h"
@@ -8,7 +9,6 @@
 #include <QDate>
 #include <QSet>
 #include <QTime>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <charconv>
@@ -512,7 +512,7 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
         QList<LeuchteModel> leuchten;
         std::optional<QString> fehler;
     };
-    const QList<Block> gelesen = QtConcurrent::blockingMapped(bloecke, [&](qsizetype anfang) {
+    const auto liesBlock = [&](qsizetype anfang) {
         Block b;
         const qsizetype ende = std::min(stapel.groesse(), anfang + blockGroesse);
         b.leuchten.reserve(ende - anfang);
@@ -537,6 +537,16 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
             }
         }
         return b;
+    };
+    // The caller works along with the pool: two stores loading at once on pool threads must not
+    // wait for threads that only they could free.
+    QList<Block> gelesen(bloecke.size());
+    verteile(bloecke.size(), [&](qsizetype n) {
+        try {
+            gelesen[n] = liesBlock(bloecke.at(n));
+        } catch (const std::exception &e) {
+            gelesen[n].fehler = fehlerText(e);
+        }
     });
     QList<LeuchteModel> liste;
     liste.reserve(stapel.groesse());
