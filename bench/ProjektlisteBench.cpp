@@ -1,3 +1,4 @@
+#include "BeispielProjekte.h"
 #include "kern/json/Schema.h"
 #include "models/projekt/ProjektModel.h"
 #include "plattform/Einstellungen.h"
@@ -17,81 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-projekt::Gitter gitter(int zeilen, int spalten)
-{
-    projekt::Gitter g(zeilen, QList<double>(spalten));
-    for (int i = 0; i < zeilen; ++i)
-        for (int j = 0; j < spalten; ++j)
-            g[i][j] = 300 + i * 1.5 + j * 0.25;
-    return g;
-}
-
-EtageModel etage(const QString &id, int raeume, bool mitErgebnissen)
-{
-    EtageModel e;
-    e.id = id;
-    e.bezeichnung = id;
-    e.deckenhoehe = 2.8;
-    for (int i = 0; i < raeume; ++i) {
-        RaumModel r;
-        r.id = u"%1-r%2"_s.arg(id).arg(i);
-        r.parentId = id;
-        r.bezeichnung = u"Raum %1"_s.arg(i);
-        r.deckenhoehe = 2.8;
-        const double x = (i % 6) * 212.0;
-        const double y = (i / 6) * 162.0;
-        r.polygon = {{x, y}, {x, y + 150}, {x + 200, y + 150}, {x + 200, y}};
-        if (mitErgebnissen) {
-            r.emMittelwert = 512;
-            r.luxGitterDaten = gitter(24, 32);
-            r.bodenLuxGitter = gitter(12, 16);
-            r.deckenLuxGitter = gitter(12, 16);
-        }
-        e.raeume.append(r);
-    }
-    return e;
-}
-
-ProjektModel beispielProjekt(int nr, int etagen, int raeume, bool mitErgebnissen)
-{
-    ProjektModel p =
-        neuesProjekt(u"Projekt %1"_s.arg(nr), QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
-    GrundstueckModel g;
-    g.id = p.id + u"-g"_s;
-    g.parentId = p.id;
-    GebaeudeModel b;
-    b.id = p.id + u"-b"_s;
-    b.parentId = g.id;
-    for (int i = 0; i < etagen; ++i)
-        b.etagen.append(etage(u"%1-e%2"_s.arg(b.id).arg(i), raeume, mitErgebnissen));
-    g.gebaeude.append(b);
-    p.grundstuecke.append(g);
-    return p;
-}
-
-// 199 ordinary projects and one of about 30 MB, as one stored list.
-const QList<ProjektModel> &liste()
-{
-    static const QList<ProjektModel> l = [] {
-        QList<ProjektModel> projekte;
-        for (int i = 0; i < 199; ++i)
-            projekte.append(beispielProjekt(i, 2, 12, false));
-        // Floors of rooms with calculated grids until the project's text reaches 30 MB.
-        ProjektModel gross = beispielProjekt(199, 1, 30, true);
-        const qsizetype proEtage = json::schreibe(json::schreibe(gross)).size();
-        const int etagen = int(30'000'000 / proEtage) + 1;
-        gross = beispielProjekt(199, etagen, 30, true);
-        projekte.append(gross);
-        return projekte;
-    }();
-    return l;
-}
-
 void BM_ProjektlisteSpeichern(benchmark::State &state)
 {
     QTemporaryDir tmp;
     Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
-    const QList<ProjektModel> &projekte = liste();
+    const QList<ProjektModel> &projekte = beispiel::liste();
     qsizetype bytes = 0;
     for (auto _ : state) {
         const QString text = projekte::schreiben(projekte);
@@ -108,7 +39,8 @@ void BM_ProjektlisteLaden(benchmark::State &state)
     const QString datei = tmp.filePath(u"einstellungen.db"_s);
     {
         Einstellungen einstellungen(datei);
-        einstellungen.setzeText(projekte::projektListeKey(u"u1"_s), projekte::schreiben(liste()));
+        einstellungen.setzeText(projekte::projektListeKey(u"u1"_s),
+                                projekte::schreiben(beispiel::liste()));
     }
     for (auto _ : state) {
         // Opening the preferences reads every value into memory, as at start-up.
@@ -124,7 +56,7 @@ BENCHMARK(BM_ProjektlisteLaden)->Unit(benchmark::kMillisecond)->Iterations(5);
 // pays before the list is published.
 void BM_ProjektlisteRaumAendern(benchmark::State &state)
 {
-    const QList<ProjektModel> &alle = liste();
+    const QList<ProjektModel> &alle = beispiel::liste();
     const ProjektModel &gross = alle.last();
     const GebaeudeModel &gebaeude = gross.grundstuecke[0].gebaeude[0];
     const projekte::KnotenPfad pfad {gross.id,
@@ -177,7 +109,7 @@ struct GeladenerSpeicher
         warteAuf(speicher.sofortSpeichern(projekteListe()));
         liste = projekteListe();
     }
-    static const QList<ProjektModel> &projekteListe() { return ::liste(); }
+    static const QList<ProjektModel> &projekteListe() { return beispiel::liste(); }
 };
 
 // One room edit in the large project as the UI thread pays it with rows: the change of the tree
@@ -238,7 +170,7 @@ BENCHMARK(BM_ZeilenKleinesProjektSpeichern)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_NlohmannParseGrosses(benchmark::State &state)
 {
-    const QByteArray text = json::schreibe(json::schreibe(liste().last()));
+    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
     for (auto _ : state) {
         const json::Json j = json::Json::parse(text.constBegin(), text.constEnd());
         benchmark::DoNotOptimize(j.size());

@@ -151,7 +151,10 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                      projektSeiten->dienste().geo,
                                      &kontext.projekte().liste(),
                                      kontext.pfade().dokumente,
-                                     &kontext.firma().einladungen()});
+                                     &kontext.firma().einladungen(),
+                                     &kontext.konto().nutzerprofil(),
+                                     nullptr,
+                                     &kontext.wartung().vertraege()});
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

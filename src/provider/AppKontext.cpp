@@ -24,6 +24,7 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektSicherung.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -219,6 +220,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         [profil] { return profil->profil(); },
     });
     backup::registriereKunden(*m_backup, m_kunden->liste());
+    projekte::registriereSicherung(*m_backup, *projektListe);
     m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
         anmeldung(),
         dokumente(),

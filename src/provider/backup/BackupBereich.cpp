@@ -229,17 +229,24 @@ QFuture<BackupCloudErgebnis> BackupBereich::letztesHochladen()
 
 QFuture<void> BackupBereich::zuruecksetzen()
 {
-    const bool projekteDabei = std::any_of(m_zuruecksetzer.cbegin(),
-                                           m_zuruecksetzer.cend(),
-                                           [](const auto &z) { return z.name == u"Projekte"_s; });
-    if (!projekteDabei)
+    const auto projekte = [](const BackupZuruecksetzer &z) { return z.name == u"Projekte"_s; };
+    if (std::none_of(m_zuruecksetzer.cbegin(), m_zuruecksetzer.cend(), projekte))
         return QtFuture::makeExceptionalFuture(std::make_exception_ptr(
             Fehler(u"Die Projekte dieses Geräts lassen sich noch nicht zurücksetzen."_s)));
-    for (const QString &schluessel : m_einstellungen.schluessel())
-        m_einstellungen.entferne(schluessel);
+    // The projects go first: when their list cannot be emptied, nothing else is removed.
     QList<backup::Schritt> schritte;
     for (const BackupZuruecksetzer &z : std::as_const(m_zuruecksetzer))
-        schritte.append(z.leeren);
+        if (projekte(z))
+            schritte.append(z.leeren);
+    Einstellungen *einstellungen = &m_einstellungen;
+    schritte.append([einstellungen] {
+        for (const QString &schluessel : einstellungen->schluessel())
+            einstellungen->entferne(schluessel);
+        return QtFuture::makeReadyFuture();
+    });
+    for (const BackupZuruecksetzer &z : std::as_const(m_zuruecksetzer))
+        if (!projekte(z))
+            schritte.append(z.leeren);
     return backup::nacheinander(this, std::move(schritte))
         .then(this, [](const std::optional<QString> &fehler) {
             if (fehler)

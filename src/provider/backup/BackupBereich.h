@@ -79,6 +79,13 @@ public:
     [[nodiscard]] BackupCloudService &cloud() const { return *m_cloud; }
 
     void setzeQuellen(BackupQuellen quellen) { m_quellen = std::move(quellen); }
+    // The luminaire store's share alone, for an area built after the other sources were set.
+    void setzeLeuchtenQuellen(std::function<QList<LeuchteModel>()> eigene,
+                              std::function<QFuture<void>(const LeuchteModel &)> hinzufuegen)
+    {
+        m_quellen.eigeneLeuchten = std::move(eigene);
+        m_quellen.leuchteHinzufuegen = std::move(hinzufuegen);
+    }
     // An area's list: saved with every backup, and added back by a restore.
     void registriere(BackupTeil teil, BackupWiederherstellung wiederherstellung);
     void registriereZuruecksetzer(BackupZuruecksetzer zuruecksetzer);
@@ -101,8 +108,9 @@ public:
     // The newest backup of the folder to the remote folder.
     [[nodiscard]] QFuture<BackupCloudErgebnis> letztesHochladen();
 
-    // Clears the preferences and every registered local store. Fails before anything is
-    // removed when the project store has registered no reset.
+    // Empties the projects, then clears the preferences and every other registered local
+    // store. Fails before anything is removed when the projects have registered no reset or
+    // their reset fails.
     [[nodiscard]] QFuture<void> zuruecksetzen();
 
     // "2.5 KB  (10 Einträge)": the characters of all stored preference values.

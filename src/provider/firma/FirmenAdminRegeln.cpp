@@ -1,7 +1,7 @@
 #include "provider/firma/FirmenAdminRegeln.h"
 
 #include "kern/Runden.h"
-#include "provider/datenpflege/DsgvoExport.h"
+#include "provider/datenpflege/DsgvoAuskunft.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -102,18 +102,7 @@ QString satzLabel(const StundensatzKurz &satz)
 
 json::Json mitgliedsBericht(const QString &email, const CloudMap &daten, const QDateTime &stand)
 {
-    static const QStringList ohne = {
-        u"lizenzSchluessel"_s, u"docId"_s, u"slotNr"_s, u"letzteEntfernungen"_s, u"rechte"_s};
-    json::Json zeile = json::Json::object();
-    for (auto it = daten.cbegin(); it != daten.cend(); ++it)
-        if (!ohne.contains(it.key()))
-            zeile[json::utf8(it.key())] = datenpflege::normalisiert(it.value());
-    json::Json bericht = json::Json::object();
-    bericht["stand"] = json::utf8(stand.toString(Qt::ISODateWithMs));
-    bericht["personenbezug"] = json::utf8(u"Mitarbeiter "_s + email);
-    bericht["aufbewahrungsfristen"] = json::Json::array();
-    bericht["daten"] = {{"mitglieds_eintrag", json::Json::array({zeile})}};
-    return bericht;
+    return datenpflege::sammleFuerMitarbeiter(email, daten, stand).alsJson();
 }
 
 int berichtZeilen(const json::Json &bericht)

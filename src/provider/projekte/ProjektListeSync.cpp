@@ -98,6 +98,23 @@ void ProjektListeSync::imAbgleich(const ProjektModel &projekt)
     m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, hashVon(projekt)});
 }
 
+void ProjektListeSync::hochgeladen(ProjektModel kopie, std::optional<qint64> serverVersion)
+{
+    // The cloud holds this upload under the version its write got: the list takes that number,
+    // so neither the server check nor the live stream takes this machine's own write for
+    // another's. Edits made since the upload stay and still count as changed.
+    if (serverVersion && *serverVersion > kopie.serverVersion) {
+        kopie.serverVersion = *serverVersion;
+        QList<ProjektModel> liste = m_halter.gehalteneListe();
+        const qsizetype i = projekte::finde(liste, kopie.id);
+        if (i >= 0 && std::as_const(liste)[i].serverVersion < *serverVersion) {
+            liste[i].serverVersion = *serverVersion;
+            m_halter.listeUebernehmen(liste, Sicherung::sofort);
+        }
+    }
+    imAbgleich(kopie);
+}
+
 bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const
 {
@@ -151,10 +168,11 @@ void ProjektListeSync::pushen(const ProjektModel &projekt)
     // The service logs a failure; the local change stays.
     const ProjektModel kopie = syncMitEigentuemer(projekt, uid);
     const quint64 generation = m_halter.nutzerGeneration();
-    m_sync.hochladen(kopie).then(&m_wache, [this, kopie, generation] {
-        if (aktuell(generation))
-            imAbgleich(kopie);
-    });
+    m_sync.hochladen(kopie).then(
+        &m_wache, [this, kopie, generation](const std::optional<qint64> &serverVersion) {
+            if (aktuell(generation))
+                hochgeladen(kopie, serverVersion);
+        });
 }
 
 void ProjektListeSync::vormerken(const QString &projektId)
@@ -280,9 +298,9 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
             const quint64 generation = m_halter.nutzerGeneration();
             return m_sync.hochladen(kopie)
                 .then(&m_wache,
-                      [this, kopie, generation] {
+                      [this, kopie, generation](const std::optional<qint64> &serverVersion) {
                           if (aktuell(generation))
-                              imAbgleich(kopie);
+                              hochgeladen(kopie, serverVersion);
                       })
                 .onFailed(&m_wache, [name = kopie.name](const std::exception &e) {
                     logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
@@ -310,7 +328,8 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
 QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
 {
     // A company member's own projects carry the company key, in the list and in the project's
-    // document that the company reads; the document names the file, which holds the project.
+    // document that the company reads; the upload writes that document, which names the file
+    // holding the project.
     QList<projekte::Schritt> schritte;
     if (m_lizenzSchluessel.isEmpty())
         return projekte::nacheinander(&m_wache, std::move(schritte));
@@ -329,18 +348,13 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
         return projekte::nacheinander(&m_wache, std::move(schritte));
     m_halter.listeUebernehmen(liste, Sicherung::sofort);
     for (const ProjektModel &p : std::as_const(gestempelt))
-        schritte.append([this, p] {
-            Dokumente *dokumente = &m_dokumente;
+        schritte.append([this, p, generation = m_halter.nutzerGeneration()] {
             return m_sync.hochladen(p)
                 .then(&m_wache,
-                      [dokumente, p] {
-                          return dokumente->setze(
-                              sammlungen::projekte + u'/' + p.id,
-                              ProjektSyncService::projektDokument(
-                                  p, ProjektSyncService::storagePfad(p.eigentuemerId, p.id)),
-                              Schreibart::zusammenfuehren);
+                      [this, p, generation](const std::optional<qint64> &serverVersion) {
+                          if (aktuell(generation))
+                              hochgeladen(p, serverVersion);
                       })
-                .unwrap()
                 .onFailed([](const std::exception &) {});
         });
     return projekte::nacheinander(&m_wache, std::move(schritte));

@@ -64,6 +64,9 @@ public:
 
     // Remembers `projekt` as the version both sides hold now.
     void imAbgleich(const ProjektModel &projekt);
+    // After an upload of `kopie`: the list takes the `serverVersion` the cloud gave it, and
+    // `kopie` with that version is what both sides hold now.
+    void hochgeladen(ProjektModel kopie, std::optional<qint64> serverVersion);
 
 private:
     // Leaves out the projects changed here and in the cloud since they were last in step; their

@@ -3,17 +3,27 @@
 #include "kern/Geld.h"
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
+#include "plattform/Uhr.h"
+#include "provider/datenpflege/DsgvoAuskunft.h"
+#include "provider/datenpflege/DsgvoExport.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,12 +100,45 @@ void KundeDetailSeite::aktualisiere()
         connect(teilen, &QPushButton::clicked, this, &KundeDetailSeite::teilen);
         kopf->addWidget(teilen);
     }
+    if (m_dienste.dateiWahl) {
+        auto *auskunft = design::konturKnopf(u"Datenauskunft"_s, m_koerper, u"download"_s);
+        auskunft->setObjectName(u"kundeAuskunft"_s);
+        auskunft->setToolTip(u"Datenportabilität (DSGVO Art. 20) — JSON-Export"_s);
+        connect(auskunft, &QPushButton::clicked, this, &KundeDetailSeite::auskunft);
+        kopf->addWidget(auskunft);
+    }
     spalte->addLayout(kopf);
+    spalte->addWidget(dsgvoHinweis(*kunde));
     spalte->addWidget(stammdaten(*kunde));
     spalte->addWidget(kontakte(*kunde));
     spalte->addWidget(verlauf(*kunde));
     spalte->addStretch();
     inhalt()->insertWidget(0, m_koerper);
+}
+
+QWidget *KundeDetailSeite::dsgvoHinweis(const KundeModel &k)
+{
+    KundenListeNotifier *kunden = &m_dienste.kunden;
+    const NutzerprofilNotifier *profil = m_dienste.profil;
+    const QString id = k.id;
+    // The first contact person's address, as the page shows it when the mail goes out.
+    const auto empfaenger = [kunden, id] {
+        const auto kunde = kunden->kunde(id);
+        if (!kunde)
+            return QString();
+        for (const auto &a : kunde->ansprechpartner)
+            if (!a.email.trimmed().isEmpty())
+                return a.email.trimmed();
+        return QString();
+    };
+    return new DsgvoHinweisWidget({empfaenger,
+                                   k.dsgvoHinweisVersendetAm,
+                                   [kunden, id](const QString &email) {
+                                       (void)kunden->kundeDsgvoHinweisVermerken(id, email);
+                                   },
+                                   [profil] { return profil ? profil->profil() : std::nullopt; }},
+                                  m_dienste.urlOeffner,
+                                  m_koerper);
 }
 
 QWidget *KundeDetailSeite::stammdaten(const KundeModel &k)
@@ -180,4 +223,47 @@ void KundeDetailSeite::teilen()
         *m_dienste.einladungen, EinladungTyp::kunde, kunde->id, kunde->firma, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void KundeDetailSeite::auskunft()
+{
+    const auto kunde = m_dienste.kunden.kunde(m_id);
+    if (!kunde || !m_dienste.dateiWahl)
+        return;
+    const QDateTime stand = m_dienste.uhr.jetzt();
+    QPointer<KundeDetailSeite> selbst(this);
+    // Written straight to where the user saves it, readable by him only: no copy of the
+    // personal data stays behind in a shared temporary folder.
+    m_dienste.dateiWahl->speichern(
+        this,
+        u"DSGVO Art. 20 Datenauskunft — "_s + kunde->firma,
+        datenpflege::exportDateiName(u"kunden"_s, stand),
+        [selbst, stand](const std::optional<QString> &pfad) {
+            if (!selbst || !pfad)
+                return;
+            const auto k = selbst->m_dienste.kunden.kunde(selbst->m_id);
+            if (!k)
+                return;
+            const DsgvoAuskunft bericht = datenpflege::sammleFuerKunde(
+                *k,
+                selbst->m_dienste.projekte ? selbst->m_dienste.projekte->liste()
+                                           : QList<ProjektModel>(),
+                selbst->m_dienste.wartung ? selbst->m_dienste.wartung->liste()
+                                          : QList<WartungsvertragModel>(),
+                {},
+                stand);
+            try {
+                datenpflege::schreibePrivat(*pfad, bericht.alsJsonText());
+                int zeilen = 0;
+                for (const auto &[gruppe, liste] : bericht.daten)
+                    zeilen += int(liste.size());
+                Hinweisleiste::zeigeIn(selbst,
+                                       u"✓ Datenauskunft gespeichert: %1 Datensätze"_s.arg(zeilen),
+                                       Hinweisleiste::Art::erfolg);
+            } catch (const std::exception &e) {
+                Hinweisleiste::zeigeIn(selbst,
+                                       u"Export fehlgeschlagen: "_s + QString::fromUtf8(e.what()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }

@@ -19,10 +19,12 @@ public:
 private:
     void aktualisiere();
     QWidget *stammdaten(const KundeModel &k);
+    QWidget *dsgvoHinweis(const KundeModel &k);
     QWidget *kontakte(const KundeModel &k);
     QWidget *verlauf(const KundeModel &k);
     void bearbeiten();
     void teilen();
+    void auskunft();
 
     KundenSeitenDienste m_dienste;
     QString m_id;

@@ -1,19 +1,26 @@
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace kundenseiten {
 
-void registriereSeiten(Router &router, const KundenSeitenDienste &dienste)
+void registriereSeiten(Router &router, const KundenSeitenDienste &gegeben)
 {
-    router.registriere(u"KundenListeSeite"_s, [dienste](const SeitenAufruf &a) {
+    auto dateiWahl = std::make_shared<DialogDateiWahl>();
+    KundenSeitenDienste dienste = gegeben;
+    if (!dienste.dateiWahl)
+        dienste.dateiWahl = dateiWahl.get();
+    router.registriere(u"KundenListeSeite"_s, [dienste, dateiWahl](const SeitenAufruf &a) {
         return new KundenListeSeite(dienste, a.router);
     });
-    router.registriere(u"KundeDetailSeite"_s, [dienste](const SeitenAufruf &a) {
+    router.registriere(u"KundeDetailSeite"_s, [dienste, dateiWahl](const SeitenAufruf &a) {
         return new KundeDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
     });
 }

@@ -4,14 +4,17 @@
 
 #include <functional>
 
+class DateiWahl;
 class EinladungStore;
 class Geokodierung;
 class KundenListeNotifier;
+class NutzerprofilNotifier;
 class ProjektListeNotifier;
 class RechteStore;
 class Router;
 class Uhr;
 class UrlOeffner;
+class WartungsvertragNotifier;
 
 // What the customer pages use; no page gets the whole context.
 struct KundenSeitenDienste
@@ -28,4 +31,10 @@ struct KundenSeitenDienste
     QString dokumentenOrdner;
     // sharing a customer with a colleague; without it the page offers no sharing
     EinladungStore *einladungen = nullptr;
+    // the company profile for the data-protection notice; without it the notice names no company
+    const NutzerprofilNotifier *profil = nullptr;
+    // where the data-portability report is saved; the pages' own dialogs when missing
+    DateiWahl *dateiWahl = nullptr;
+    // the maintenance contracts the report lists; may be missing
+    const WartungsvertragNotifier *wartung = nullptr;
 };

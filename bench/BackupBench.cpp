@@ -1,0 +1,133 @@
+#include "BeispielProjekte.h"
+#include "kern/json/Schema.h"
+#include "models/kunden/AnsprechpartnerModel.h"
+#include "models/kunden/KundeModel.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "provider/backup/BackupService.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+// A planner's whole device in one backup: 10,000 customers and 200 projects, one of them about
+// 30 MB. Writing builds the JSON and the archive in a worker; reading checks every record, as a
+// restore does before it adds anything.
+namespace {
+
+constexpr int anzahlKunden = 10'000;
+
+const QList<KundeModel> &kunden()
+{
+    static const QList<KundeModel> k = [] {
+        const QDateTime zeit(QDate(2025, 3, 7), QTime(9, 0));
+        QList<KundeModel> liste;
+        liste.reserve(anzahlKunden);
+        for (int i = 0; i < anzahlKunden; ++i) {
+            KundeModel kunde =
+                KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1 Licht GmbH"_s.arg(i), zeit);
+            kunde.strasse = u"Hauptstraße %1"_s.arg(i % 200);
+            kunde.ort = i % 3 ? u"Berlin"_s : u"München"_s;
+            kunde.ansprechpartner = {AnsprechpartnerModel::neu(
+                u"Anna Berg %1"_s.arg(i), u"anna%1@licht.de"_s.arg(i), u"030 %1"_s.arg(i))};
+            liste.append(kunde);
+        }
+        return liste;
+    }();
+    return k;
+}
+
+// A backup service on a temporary folder with the customers as an area's list.
+struct BackupUmgebung
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen {tmp.filePath(u"einstellungen.db"_s)};
+    TestUhr uhr;
+    BackupService dienst {einstellungen, uhr, tmp.path()};
+
+    BackupUmgebung()
+    {
+        BackupTeil teil;
+        teil.schluessel = u"kunden"_s;
+        teil.abVersion = 2;
+        teil.sammeln = [] {
+            json::Json j = json::Json::array();
+            for (const KundeModel &k : kunden())
+                j.push_back(json::schreibe(k));
+            return j;
+        };
+        teil.pruefen = [](const json::Json &j) {
+            for (const json::Json &k : j)
+                (void)json::lese<KundeModel>(k);
+        };
+        dienst.registriere(std::move(teil));
+    }
+
+    BackupErgebnis sichern()
+    {
+        BackupDaten daten;
+        daten.projekte = beispiel::liste();
+        daten.ordner = tmp.path();
+        QFuture<BackupErgebnis> f = dienst.erstelleBackup(daten);
+        // The service hands its result back on this thread's event loop.
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return f.result();
+    }
+};
+
+void BM_BackupSchreiben(benchmark::State &state)
+{
+    BackupUmgebung u;
+    (void)kunden();
+    (void)beispiel::liste();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const BackupErgebnis e = u.sichern();
+        if (!e.erfolg) {
+            state.SkipWithError(e.fehler.value_or(QString()).toStdString().c_str());
+            return;
+        }
+        bytes = QFileInfo(*e.pfad).size();
+        // The next backup gets a new name: the clock moves on by a second.
+        u.uhr.vorspulen(1000);
+    }
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_BackupSchreiben)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BackupLesen(benchmark::State &state)
+{
+    BackupUmgebung u;
+    const BackupErgebnis e = u.sichern();
+    if (!e.erfolg) {
+        state.SkipWithError(e.fehler.value_or(QString()).toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const BackupInhalt inhalt = u.dienst.ladeBackupInhalt(*e.pfad);
+        if (inhalt.fehler) {
+            state.SkipWithError(inhalt.fehler->toStdString().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(inhalt.projekte.size());
+        benchmark::DoNotOptimize(inhalt.teil(u"kunden"_s).size());
+    }
+}
+BENCHMARK(BM_BackupLesen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The preferences open their SQLite file through Qt's SQL module, which wants an application.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

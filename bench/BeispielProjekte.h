@@ -1,0 +1,86 @@
+#pragma once
+
+#include "kern/json/Schema.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDate>
+#include <QList>
+#include <QTime>
+
+// The project lists the benchmarks measure: 199 ordinary projects and one of about 30 MB,
+// as a planner with calculated rooms has them.
+namespace beispiel {
+
+inline projekt::Gitter gitter(int zeilen, int spalten)
+{
+    projekt::Gitter g(zeilen, QList<double>(spalten));
+    for (int i = 0; i < zeilen; ++i)
+        for (int j = 0; j < spalten; ++j)
+            g[i][j] = 300 + i * 1.5 + j * 0.25;
+    return g;
+}
+
+inline EtageModel etage(const QString &id, int raeume, bool mitErgebnissen)
+{
+    using namespace Qt::StringLiterals;
+    EtageModel e;
+    e.id = id;
+    e.bezeichnung = id;
+    e.deckenhoehe = 2.8;
+    for (int i = 0; i < raeume; ++i) {
+        RaumModel r;
+        r.id = u"%1-r%2"_s.arg(id).arg(i);
+        r.parentId = id;
+        r.bezeichnung = u"Raum %1"_s.arg(i);
+        r.deckenhoehe = 2.8;
+        const double x = (i % 6) * 212.0;
+        const double y = (i / 6) * 162.0;
+        r.polygon = {{x, y}, {x, y + 150}, {x + 200, y + 150}, {x + 200, y}};
+        if (mitErgebnissen) {
+            r.emMittelwert = 512;
+            r.luxGitterDaten = gitter(24, 32);
+            r.bodenLuxGitter = gitter(12, 16);
+            r.deckenLuxGitter = gitter(12, 16);
+        }
+        e.raeume.append(r);
+    }
+    return e;
+}
+
+inline ProjektModel projekt(int nr, int etagen, int raeume, bool mitErgebnissen)
+{
+    using namespace Qt::StringLiterals;
+    ProjektModel p =
+        neuesProjekt(u"Projekt %1"_s.arg(nr), QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+    GrundstueckModel g;
+    g.id = p.id + u"-g"_s;
+    g.parentId = p.id;
+    GebaeudeModel b;
+    b.id = p.id + u"-b"_s;
+    b.parentId = g.id;
+    for (int i = 0; i < etagen; ++i)
+        b.etagen.append(etage(u"%1-e%2"_s.arg(b.id).arg(i), raeume, mitErgebnissen));
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    return p;
+}
+
+// Built once per process.
+inline const QList<ProjektModel> &liste()
+{
+    static const QList<ProjektModel> l = [] {
+        QList<ProjektModel> projekte;
+        for (int i = 0; i < 199; ++i)
+            projekte.append(projekt(i, 2, 12, false));
+        // Floors of rooms with calculated grids until the project's text reaches 30 MB.
+        ProjektModel gross = projekt(199, 1, 30, true);
+        const qsizetype proEtage = json::schreibe(json::schreibe(gross)).size();
+        const int etagen = int(30'000'000 / proEtage) + 1;
+        gross = projekt(199, etagen, 30, true);
+        projekte.append(gross);
+        return projekte;
+    }();
+    return l;
+}
+
+} // namespace beispiel

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_backup BackupBench.cpp)
+target_link_libraries(bench_backup PRIVATE provider)

@@ -1,0 +1,78 @@
+#include "oberflaeche/seiten/datenpflege/DsgvoMailVersand.h"
+
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/datenpflege/DsgvoExport.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace datenpflege {
+
+void sendeDsgvoHinweisPerMail(QWidget *kontext,
+                              UrlOeffner &oeffner,
+                              const QString &empfaenger,
+                              const QString &text,
+                              std::function<void(const QString &)> vermerken)
+{
+    const QString adresse = empfaenger.trimmed();
+    if (adresse.isEmpty()) {
+        Hinweisleiste::zeigeIn(kontext,
+                               u"Bitte zuerst die E-Mail-Adresse des Ansprechpartners eingeben."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    const std::optional<QUrl> mailto = mailtoAdresse(adresse, dsgvoBetreff, text);
+    if (!mailto) {
+        Hinweisleiste::zeigeIn(
+            kontext,
+            u"Die E-Mail-Adresse „%1\" ist keine gültige Adresse."_s.arg(adresse),
+            Hinweisleiste::Art::fehler);
+        return;
+    }
+    QPointer<QWidget> ort(kontext);
+    const bool geoeffnet = oeffner.oeffne(*mailto);
+    if (!ort)
+        return;
+    if (!geoeffnet) {
+        Hinweisleiste::zeigeIn(
+            kontext, u"Mail-App konnte nicht geöffnet werden."_s, Hinweisleiste::Art::fehler);
+        return;
+    }
+    auto *frage =
+        new QMessageBox(QMessageBox::Question,
+                        u"Mail gesendet?"_s,
+                        u"Wurde der DSGVO-Hinweis an %1 versendet? Wir vermerken den "
+                        u"Versand dann beim Kunden (Rechenschaftspflicht)."_s.arg(adresse),
+                        QMessageBox::NoButton,
+                        kontext);
+    frage->setObjectName(u"dsgvoMailGesendet"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *nein = frage->addButton(u"Noch nicht"_s, QMessageBox::RejectRole);
+    nein->setObjectName(u"dsgvoNochNicht"_s);
+    QPushButton *ja = frage->addButton(u"Ja, vermerken"_s, QMessageBox::AcceptRole);
+    ja->setObjectName(u"dsgvoVermerken"_s);
+    design::setzeTon(ja, Ton::primaer);
+    QObject::connect(frage,
+                     &QMessageBox::buttonClicked,
+                     kontext,
+                     [ja, adresse, ort, vermerken = std::move(vermerken)](QAbstractButton *b) {
+                         // Only an explicit yes proves the dispatch.
+                         if (b != ja)
+                             return;
+                         if (vermerken)
+                             vermerken(adresse);
+                         if (ort)
+                             Hinweisleiste::zeigeIn(
+                                 ort,
+                                 u"DSGVO-Hinweis-Versand an %1 vermerkt."_s.arg(adresse),
+                                 Hinweisleiste::Art::erfolg);
+                     });
+    frage->open();
+}
+
+} // namespace datenpflege

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "models/belege/WartungsvertragModel.h"
+#include "models/kunden/KundeModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/cloud/CloudWert.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// The data-portability report (GDPR Art. 20) of one customer or one company member, built from
+// records the application holds: groups of rows, and the retention duties that keep data from
+// being deleted.
+struct DsgvoAuskunft
+{
+    QDateTime stand;
+    QString personenbezug;
+    // group name → rows (JSON objects), in the order the groups were added
+    QList<std::pair<QString, json::Json>> daten;
+    QStringList aufbewahrungsfristen;
+
+    // "stand", "personenbezug", "aufbewahrungsfristen", "daten"
+    [[nodiscard]] json::Json alsJson() const;
+    // indented by two spaces
+    [[nodiscard]] QByteArray alsJsonText() const;
+};
+
+// Assembles a report: a group with no rows is left out, a group added again keeps its place.
+class DsgvoAuskunftSammler
+{
+public:
+    void hinzufuegen(const QString &gruppe, const QList<json::Json> &zeilen);
+    void notiz(const QString &text) { m_notizen.append(text); }
+    [[nodiscard]] DsgvoAuskunft erstellen(const QString &personenbezug,
+                                          const QDateTime &stand) const;
+
+private:
+    QList<std::pair<QString, json::Json>> m_gruppen;
+    QStringList m_notizen;
+};
+
+// A business document as the report needs it; the commercial areas fill one per quote, order,
+// invoice and inquiry they hold. `zeile` is the document's row in the report.
+struct DsgvoBeleg
+{
+    // "angebote", "auftraege", "rechnungen", "anfragen"
+    QString gruppe;
+    QString kundenEmail;
+    QString kundenname;
+    json::Json zeile;
+};
+
+namespace datenpflege {
+
+// Local date and time to the millisecond, the microseconds only when there are any, no zone.
+[[nodiscard]] QString auskunftIso(const QDateTime &zeit);
+
+// The customer's master data and contacts, his projects by customer number, and the documents
+// and maintenance contracts addressed to one of his contacts' mail addresses or to exactly his
+// company name. A name merely contained in another customer's name links nothing: that
+// customer's documents are not his.
+[[nodiscard]] DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
+                                            const QList<ProjektModel> &projekte,
+                                            const QList<WartungsvertragModel> &wartungsvertraege,
+                                            const QList<DsgvoBeleg> &belege,
+                                            const QDateTime &stand);
+
+// One company member's record as the cloud holds it, without licence key, document id, place,
+// removal notes and rights.
+[[nodiscard]] DsgvoAuskunft
+sammleFuerMitarbeiter(const QString &anzeige, const CloudMap &eintrag, const QDateTime &stand);
+
+} // namespace datenpflege

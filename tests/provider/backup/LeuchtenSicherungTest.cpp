@@ -1,0 +1,68 @@
+#include "provider/backup/LeuchtenSicherung.h"
+
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LeuchteModel eigeneLeuchte(const QString &id)
+{
+    LeuchteModel l;
+    l.id = id;
+    l.hersteller = u"H"_s;
+    l.modellName = u"M"_s;
+    l.importiertAm = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    return l;
+}
+
+} // namespace
+
+// Backups hold the user's own luminaires and never the built-in ones; a restore adds the ones
+// the library lacks; the reset takes the own ones and leaves the standard ones.
+TEST(LeuchtenSicherung, EigeneLeuchtenInBackupWiederherstellungUndReset)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"e.db"_s));
+    TestUhr uhr;
+    auto geheimnisse =
+        AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()).geheimnisse;
+    BackupBereich bereich(einstellungen, *geheimnisse, uhr, tmp.path());
+    LeuchtenStore store(tmp.filePath(u"leuchten.db"_s), [] { return u"u1"_s; });
+    cloudtest::warte(store.starten());
+    const qsizetype standard = store.liste().size();
+    ASSERT_GT(standard, 0);
+    ASSERT_TRUE(store.hinzufuegen(eigeneLeuchte(u"a.ldt"_s)));
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    backup::registriereLeuchten(bereich, store);
+
+    EXPECT_EQ(bereich.eigeneLeuchtenAnzahl(), 1);
+    const BackupDaten daten = bereich.sammle();
+    ASSERT_EQ(daten.leuchten.size(), 1);
+    EXPECT_EQ(daten.leuchten.first().id, u"a.ldt"_s);
+
+    BackupInhalt inhalt;
+    inhalt.leuchten = {eigeneLeuchte(u"a.ldt"_s), eigeneLeuchte(u"b.ldt"_s)};
+    const WiederherstellErgebnis e = cloudtest::warte(bereich.wiederherstellen(inhalt));
+    EXPECT_FALSE(e.fehler);
+    EXPECT_EQ(e.leuchten, 1);
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    EXPECT_TRUE(store.finde(u"b.ldt"_s));
+
+    bereich.registriereZuruecksetzer({u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
+    cloudtest::warte(bereich.zuruecksetzen());
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    EXPECT_EQ(store.liste().size(), standard);
+    EXPECT_EQ(bereich.eigeneLeuchtenAnzahl(), 0);
+}

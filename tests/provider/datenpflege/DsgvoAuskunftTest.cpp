@@ -1,0 +1,153 @@
+#include "provider/datenpflege/DsgvoAuskunft.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime standZeit(QDate(2026, 1, 15), QTime(9, 0, 0, 250));
+
+KundeModel kunde(const QString &firma, const QStringList &mails)
+{
+    KundeModel k = KundeModel::neu(u"K-7"_s, firma, QDateTime(QDate(2025, 2, 1), QTime(8, 0)));
+    for (const QString &m : mails)
+        k.ansprechpartner.append(AnsprechpartnerModel::neu(u"Anna Berg"_s, m, u"030 1"_s));
+    return k;
+}
+
+DsgvoBeleg beleg(const QString &gruppe, const QString &email, const QString &name)
+{
+    return {gruppe, email, name, {{"nummer", json::utf8(gruppe + u'-' + name + u'-' + email)}}};
+}
+
+QStringList gruppen(const DsgvoAuskunft &a)
+{
+    QStringList namen;
+    for (const auto &[name, zeilen] : a.daten)
+        namen.append(name + u':' + QString::number(zeilen.size()));
+    return namen;
+}
+
+} // namespace
+
+// Documents belong to the customer through his contacts' addresses or exactly his company name,
+// whatever the case; a name that only contains his, or an empty one, links nothing.
+TEST(DsgvoAuskunft, KundeUndSeineBelege)
+{
+    const QList<DsgvoBeleg> belege = {
+        beleg(u"angebote"_s, u"ANNA@licht.de"_s, u"Fremd GmbH"_s),
+        beleg(u"angebote"_s, u""_s, u"lichtbau"_s),
+        beleg(u"angebote"_s, u""_s, u"Lichtbau Nord GmbH"_s),
+        beleg(u"rechnungen"_s, u""_s, u"Lichtbau"_s),
+        beleg(u"auftraege"_s, u""_s, u""_s),
+    };
+    struct Fall
+    {
+        const char *name;
+        QString firma;
+        QStringList mails;
+        QStringList gruppen;
+        QString personenbezug;
+        int fristen;
+    };
+    const Fall faelle[] = {
+        {"Kontakt und Name",
+         u"Lichtbau"_s,
+         {u"anna@licht.de"_s},
+         {u"kunde_stammdaten:1"_s,
+          u"kunde_ansprechpartner:1"_s,
+          u"angebote:2"_s,
+          u"rechnungen:1"_s},
+         u"Kunde Lichtbau (Kundennummer K-7)"_s,
+         1},
+        {"ohne Kontakte nur der Name",
+         u"Lichtbau"_s,
+         {},
+         {u"kunde_stammdaten:1"_s, u"angebote:1"_s, u"rechnungen:1"_s},
+         u"Kunde Lichtbau (Kundennummer K-7)"_s,
+         1},
+        {"ohne Firma nur die Adresse",
+         u""_s,
+         {u"anna@licht.de"_s},
+         {u"kunde_stammdaten:1"_s, u"kunde_ansprechpartner:1"_s, u"angebote:1"_s},
+         u"Kundennummer K-7"_s,
+         0},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const DsgvoAuskunft a =
+            datenpflege::sammleFuerKunde(kunde(fall.firma, fall.mails), {}, {}, belege, standZeit);
+        EXPECT_EQ(gruppen(a), fall.gruppen);
+        EXPECT_EQ(a.personenbezug, fall.personenbezug);
+        EXPECT_EQ(a.aufbewahrungsfristen.size(), fall.fristen);
+        const json::Json &stamm = a.daten.first().second[0];
+        EXPECT_EQ(stamm.contains("email"), !fall.mails.isEmpty());
+        EXPECT_EQ(stamm.contains("mobil"), !fall.mails.isEmpty());
+        EXPECT_FALSE(stamm.contains("archivierungsgrund"));
+    }
+}
+
+// Projects by customer number only; maintenance contracts by the same rule as documents; the
+// JSON keeps its keys in order, times as local ISO text with milliseconds, two-space indent.
+TEST(DsgvoAuskunft, ProjekteVertraegeUndJsonForm)
+{
+    KundeModel k = kunde(u"Lichtbau"_s, {u"anna@licht.de"_s});
+    ProjektModel eigenes = neuesProjekt(u"Halle"_s, Zeitpunkt(standZeit));
+    eigenes.kundennummer = u"k-7"_s;
+    ProjektModel fremdes = neuesProjekt(u"Schule"_s, Zeitpunkt(standZeit));
+    fremdes.kundennummer = u"K-70"_s;
+    WartungsvertragModel vertrag = WartungsvertragModel::neu(
+        u"Notlicht"_s, {}, u"anna@licht.de"_s, u"Irgendwer"_s, {}, standZeit);
+    WartungsvertragModel anderer = WartungsvertragModel::neu(
+        u"Notlicht"_s, {}, u"otto@licht.de"_s, u"Lichtbau Süd"_s, {}, standZeit);
+    const DsgvoAuskunft a =
+        datenpflege::sammleFuerKunde(k, {eigenes, fremdes}, {vertrag, anderer}, {}, standZeit);
+    EXPECT_EQ(gruppen(a),
+              (QStringList {u"kunde_stammdaten:1"_s,
+                            u"kunde_ansprechpartner:1"_s,
+                            u"projekte:1"_s,
+                            u"wartungsvertraege:1"_s}));
+
+    const json::Json j = a.alsJson();
+    QStringList schluessel;
+    for (const auto &[s, w] : j.items())
+        schluessel.append(QString::fromStdString(s));
+    EXPECT_EQ(
+        schluessel,
+        (QStringList {u"stand"_s, u"personenbezug"_s, u"aufbewahrungsfristen"_s, u"daten"_s}));
+    EXPECT_EQ(j["stand"], "2026-01-15T09:00:00.250");
+    EXPECT_EQ(j["daten"]["projekte"][0]["name"], "Halle");
+    EXPECT_EQ(j["daten"]["projekte"][0]["status"], "inBearbeitung");
+    EXPECT_TRUE(a.alsJsonText().startsWith("{\n  \"stand\""));
+}
+
+// A member's record without the administration's keys; cloud times become local ISO text.
+TEST(DsgvoAuskunft, MitarbeiterOhneVerwaltungsfelder)
+{
+    const CloudMap eintrag = {
+        {u"email"_s, u"monteur@licht.de"_s},
+        {u"vorname"_s, u"Otto"_s},
+        {u"lizenzSchluessel"_s, u"F1"_s},
+        {u"docId"_s, u"F1_2"_s},
+        {u"slotNr"_s, 2},
+        {u"letzteEntfernungen"_s, CloudListe {}},
+        {u"rechte"_s, CloudMap {}},
+        {u"eingetretenAm"_s, Zeitstempel::aus(QDateTime(QDate(2025, 5, 1), QTime(8, 0)))},
+    };
+    const DsgvoAuskunft a =
+        datenpflege::sammleFuerMitarbeiter(u"monteur@licht.de"_s, eintrag, standZeit);
+    EXPECT_EQ(a.personenbezug, u"Mitarbeiter monteur@licht.de"_s);
+    EXPECT_TRUE(a.aufbewahrungsfristen.isEmpty());
+    ASSERT_EQ(gruppen(a), QStringList {u"mitglieds_eintrag:1"_s});
+    const json::Json &zeile = a.daten.first().second[0];
+    QStringList schluessel;
+    for (const auto &[s, w] : zeile.items())
+        schluessel.append(QString::fromStdString(s));
+    schluessel.sort();
+    EXPECT_EQ(schluessel, (QStringList {u"eingetretenAm"_s, u"email"_s, u"vorname"_s}));
+    EXPECT_TRUE(QString::fromStdString(zeile["eingetretenAm"].get<std::string>())
+                    .startsWith(u"2025-05-01T08:00:00"_s));
+}
