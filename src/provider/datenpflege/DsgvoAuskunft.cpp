@@ -36,7 +36,7 @@ json::Json auskunftZeit(const Zeitpunkt &zeit)
     return auskunftText(text);
 }
 
-QString klein(const QString &text)
+QString auskunftKlein(const QString &text)
 {
     return text.trimmed().toLower();
 }
@@ -144,15 +144,15 @@ DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
         if (a.geburtstag)
             z["geburtstag"] = auskunftZeit(*a.geburtstag);
         kontakte.append(z);
-        if (!klein(a.email).isEmpty())
-            adressen.insert(klein(a.email));
+        if (!auskunftKlein(a.email).isEmpty())
+            adressen.insert(auskunftKlein(a.email));
     }
     s.hinzufuegen(u"kunde_ansprechpartner"_s, kontakte);
 
     QList<json::Json> eigeneProjekte;
-    const QString nummer = klein(kunde.kundennummer);
+    const QString nummer = auskunftKlein(kunde.kundennummer);
     for (const ProjektModel &p : projekte) {
-        if (nummer.isEmpty() || klein(p.kundennummer) != nummer)
+        if (nummer.isEmpty() || auskunftKlein(p.kundennummer) != nummer)
             continue;
         json::Json z = json::Json::object();
         z["id"] = auskunftText(p.id);
@@ -171,10 +171,10 @@ DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
     }
     s.hinzufuegen(u"projekte"_s, eigeneProjekte);
 
-    const QString firma = klein(kunde.firma);
+    const QString firma = auskunftKlein(kunde.firma);
     const auto gehoertIhm = [&](const QString &email, const QString &name) {
-        return (!klein(email).isEmpty() && adressen.contains(klein(email)))
-            || (!firma.isEmpty() && klein(name) == firma);
+        return (!auskunftKlein(email).isEmpty() && adressen.contains(auskunftKlein(email)))
+            || (!firma.isEmpty() && auskunftKlein(name) == firma);
     };
     for (const QString &gruppe : {u"angebote"_s, u"auftraege"_s, u"rechnungen"_s, u"anfragen"_s}) {
         QList<json::Json> zeilen;

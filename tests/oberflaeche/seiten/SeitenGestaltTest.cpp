@@ -3,7 +3,10 @@
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
 #include "../SeitenUmgebung.h"
+#include "daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
@@ -19,8 +22,10 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
+#include "oberflaeche/seiten/datenpflege/DsgvoMustertextDialog.h"
 #include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
@@ -39,6 +44,7 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
@@ -46,12 +52,15 @@
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -640,6 +649,113 @@ TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
     EXPECT_EQ(e.value(u"empfaengerEmail"_s).textOder(), u"kollege@licht.de"_s);
     u.stapel->removeWidget(seite);
     delete seite;
+}
+
+// Redrawn parts are deleted later: only the strip shown counts.
+bool dsgvoVersendetGezeigt(QWidget *ort)
+{
+    for (QLabel *l : ort->findChildren<QLabel *>(u"dsgvoHinweisText"_s))
+        if (l->isVisibleTo(ort) && l->text().startsWith(u"DSGVO-Hinweis versendet am "_s))
+            return true;
+    return false;
+}
+
+// The customer page's notice strip in both themes: the template, the question after the mail
+// program, and the recorded dispatch the page then shows; the report goes to the chosen file,
+// readable by its owner only.
+TEST(SeitenGestalt, KundeDsgvoHinweisUndAuskunft)
+{
+    SeitenUmgebung u;
+    AppKontext &k = *u.kontext;
+    FakeDateiWahl dateiWahl;
+    KundenSeitenDienste d = kundenDienste(k);
+    d.profil = &k.konto().nutzerprofil();
+    d.dateiWahl = &dateiWahl;
+    // the customer with a contact person, whose address the mail goes to
+    const auto mitKontakt =
+        std::find_if(d.kunden.liste().cbegin(), d.kunden.liste().cend(), [](const KundeModel &x) {
+            return x.kundennummer == u"K-1001"_s;
+        });
+    ASSERT_NE(mitKontakt, d.kunden.liste().cend());
+    const KundeModel kunde = *mitKontakt;
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+        auto *seite = new KundeDetailSeite(d, kunde.id, u.router.get());
+        u.zeige(seite, 1280, 900);
+        EXPECT_EQ(abgeschnitten(seite), QStringList {});
+        u.foto(u"kunde_dsgvo_"_s + thema);
+        seite->findChild<QPushButton *>(u"dsgvoVorlage"_s)->click();
+        auto *dialog = seite->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s);
+        ASSERT_TRUE(dialog);
+        QApplication::processEvents();
+        EXPECT_EQ(abgeschnitten(dialog), QStringList {});
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(QDir(ordner).filePath(u"dsgvo_mustertext_"_s + thema + u".png"_s));
+        dialog->findChild<QPushButton *>(u"dsgvoSenden"_s)->click();
+        auto *frage = seite->findChild<QMessageBox *>(u"dsgvoMailGesendet"_s);
+        ASSERT_TRUE(frage);
+        EXPECT_TRUE(frage->text().contains(u"anna.berg@huber-elektro.de"_s));
+        QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            frage->grab().save(
+                QDir(ordner).filePath(u"dsgvo_mail_gesendet_"_s + thema + u".png"_s));
+        frage->findChild<QPushButton *>(u"dsgvoVermerken"_s)->click();
+        cloudtest::warteBis(
+            [&] { return d.kunden.kunde(kunde.id)->dsgvoHinweisVersendetAm.has_value(); });
+        EXPECT_EQ(d.kunden.kunde(kunde.id)->dsgvoHinweisAnEmail, u"anna.berg@huber-elektro.de"_s);
+        cloudtest::warteBis([&] { return dsgvoVersendetGezeigt(seite); });
+        u.foto(u"kunde_dsgvo_versendet_"_s + thema);
+
+        QTemporaryDir tmp;
+        dateiWahl.speichernAntwort = tmp.filePath(u"auskunft.json"_s);
+        seite->findChild<QPushButton *>(u"kundeAuskunft"_s)->click();
+        QFile datei(*dateiWahl.speichernAntwort);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+        const json::Json bericht = json::lies(datei.readAll());
+        EXPECT_EQ(json::textOder(bericht["daten"]["kunde_stammdaten"][0], "kundennummer"),
+                  kunde.kundennummer);
+        u.stapel->removeWidget(seite);
+        delete seite;
+    }
+}
+
+// In the new-customer dialog the notice goes to the address typed so far; a dispatch confirmed
+// before the customer exists is recorded on him once he is created.
+TEST(SeitenGestalt, NeuerKundeVermerktDenHinweisBeimAnlegen)
+{
+    SeitenUmgebung u;
+    AppKontext &k = *u.kontext;
+    KundenSeitenDienste d = kundenDienste(k);
+    d.profil = &k.konto().nutzerprofil();
+    auto *dialog = new KundeAnlegenDialog(d, &u.fenster);
+    dialog->show();
+    const auto tippe = [&](const char *feld, const QString &text) {
+        dialog->findChild<FormularTextfeld *>(QString::fromLatin1(feld))->setzeText(text);
+    };
+    tippe("kundennummer", u"K-2001"_s);
+    tippe("firmenname", u"Lichtwerk Süd"_s);
+    tippe("strasse", u"Hafenweg 3"_s);
+    tippe("apName", u"Jonas Kurz"_s);
+    tippe("apEmail", u"jonas@lichtwerk.de"_s);
+    dialog->findChild<QPushButton *>(u"dsgvoVorlage"_s)->click();
+    dialog->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s)
+        ->findChild<QPushButton *>(u"dsgvoSenden"_s)
+        ->click();
+    auto *frage = dialog->findChild<QMessageBox *>(u"dsgvoMailGesendet"_s);
+    ASSERT_TRUE(frage);
+    frage->findChild<QPushButton *>(u"dsgvoVermerken"_s)->click();
+    cloudtest::warteBis([&] { return dsgvoVersendetGezeigt(dialog); });
+    dialog->findChild<QPushButton *>(u"anlegen"_s)->click();
+    std::optional<KundeModel> neu;
+    cloudtest::warteBis([&] {
+        for (const KundeModel &x : d.kunden.liste())
+            if (x.kundennummer == u"K-2001"_s && x.dsgvoHinweisVersendetAm)
+                neu = x;
+        return neu.has_value();
+    });
+    EXPECT_EQ(neu->dsgvoHinweisAnEmail, u"jonas@lichtwerk.de"_s);
 }
 
 TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-LeuchteModel eigeneLeuchte(const QString &id)
+LeuchteModel sicherungsLeuchte(const QString &id)
 {
     LeuchteModel l;
     l.id = id;
@@ -43,7 +43,7 @@ TEST(LeuchtenSicherung, EigeneLeuchtenInBackupWiederherstellungUndReset)
     cloudtest::warte(store.starten());
     const qsizetype standard = store.liste().size();
     ASSERT_GT(standard, 0);
-    ASSERT_TRUE(store.hinzufuegen(eigeneLeuchte(u"a.ldt"_s)));
+    ASSERT_TRUE(store.hinzufuegen(sicherungsLeuchte(u"a.ldt"_s)));
     cloudtest::warteBis([&] { return !store.laedt(); });
     backup::registriereLeuchten(bereich, store);
 
@@ -53,7 +53,7 @@ TEST(LeuchtenSicherung, EigeneLeuchtenInBackupWiederherstellungUndReset)
     EXPECT_EQ(daten.leuchten.first().id, u"a.ldt"_s);
 
     BackupInhalt inhalt;
-    inhalt.leuchten = {eigeneLeuchte(u"a.ldt"_s), eigeneLeuchte(u"b.ldt"_s)};
+    inhalt.leuchten = {sicherungsLeuchte(u"a.ldt"_s), sicherungsLeuchte(u"b.ldt"_s)};
     const WiederherstellErgebnis e = cloudtest::warte(bereich.wiederherstellen(inhalt));
     EXPECT_FALSE(e.fehler);
     EXPECT_EQ(e.leuchten, 1);

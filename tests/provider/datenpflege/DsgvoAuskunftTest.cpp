@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime standZeit(QDate(2026, 1, 15), QTime(9, 0, 0, 250));
+const QDateTime auskunftStand(QDate(2026, 1, 15), QTime(9, 0, 0, 250));
 
-KundeModel kunde(const QString &firma, const QStringList &mails)
+KundeModel auskunftKunde(const QString &firma, const QStringList &mails)
 {
     KundeModel k = KundeModel::neu(u"K-7"_s, firma, QDateTime(QDate(2025, 2, 1), QTime(8, 0)));
     for (const QString &m : mails)
@@ -18,12 +18,12 @@ KundeModel kunde(const QString &firma, const QStringList &mails)
     return k;
 }
 
-DsgvoBeleg beleg(const QString &gruppe, const QString &email, const QString &name)
+DsgvoBeleg auskunftBeleg(const QString &gruppe, const QString &email, const QString &name)
 {
     return {gruppe, email, name, {{"nummer", json::utf8(gruppe + u'-' + name + u'-' + email)}}};
 }
 
-QStringList gruppen(const DsgvoAuskunft &a)
+QStringList auskunftGruppen(const DsgvoAuskunft &a)
 {
     QStringList namen;
     for (const auto &[name, zeilen] : a.daten)
@@ -38,11 +38,11 @@ QStringList gruppen(const DsgvoAuskunft &a)
 TEST(DsgvoAuskunft, KundeUndSeineBelege)
 {
     const QList<DsgvoBeleg> belege = {
-        beleg(u"angebote"_s, u"ANNA@licht.de"_s, u"Fremd GmbH"_s),
-        beleg(u"angebote"_s, u""_s, u"lichtbau"_s),
-        beleg(u"angebote"_s, u""_s, u"Lichtbau Nord GmbH"_s),
-        beleg(u"rechnungen"_s, u""_s, u"Lichtbau"_s),
-        beleg(u"auftraege"_s, u""_s, u""_s),
+        auskunftBeleg(u"angebote"_s, u"ANNA@licht.de"_s, u"Fremd GmbH"_s),
+        auskunftBeleg(u"angebote"_s, u""_s, u"lichtbau"_s),
+        auskunftBeleg(u"angebote"_s, u""_s, u"Lichtbau Nord GmbH"_s),
+        auskunftBeleg(u"rechnungen"_s, u""_s, u"Lichtbau"_s),
+        auskunftBeleg(u"auftraege"_s, u""_s, u""_s),
     };
     struct Fall
     {
@@ -78,9 +78,9 @@ TEST(DsgvoAuskunft, KundeUndSeineBelege)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const DsgvoAuskunft a =
-            datenpflege::sammleFuerKunde(kunde(fall.firma, fall.mails), {}, {}, belege, standZeit);
-        EXPECT_EQ(gruppen(a), fall.gruppen);
+        const DsgvoAuskunft a = datenpflege::sammleFuerKunde(
+            auskunftKunde(fall.firma, fall.mails), {}, {}, belege, auskunftStand);
+        EXPECT_EQ(auskunftGruppen(a), fall.gruppen);
         EXPECT_EQ(a.personenbezug, fall.personenbezug);
         EXPECT_EQ(a.aufbewahrungsfristen.size(), fall.fristen);
         const json::Json &stamm = a.daten.first().second[0];
@@ -94,18 +94,18 @@ TEST(DsgvoAuskunft, KundeUndSeineBelege)
 // JSON keeps its keys in order, times as local ISO text with milliseconds, two-space indent.
 TEST(DsgvoAuskunft, ProjekteVertraegeUndJsonForm)
 {
-    KundeModel k = kunde(u"Lichtbau"_s, {u"anna@licht.de"_s});
-    ProjektModel eigenes = neuesProjekt(u"Halle"_s, Zeitpunkt(standZeit));
+    KundeModel k = auskunftKunde(u"Lichtbau"_s, {u"anna@licht.de"_s});
+    ProjektModel eigenes = neuesProjekt(u"Halle"_s, Zeitpunkt(auskunftStand));
     eigenes.kundennummer = u"k-7"_s;
-    ProjektModel fremdes = neuesProjekt(u"Schule"_s, Zeitpunkt(standZeit));
+    ProjektModel fremdes = neuesProjekt(u"Schule"_s, Zeitpunkt(auskunftStand));
     fremdes.kundennummer = u"K-70"_s;
     WartungsvertragModel vertrag = WartungsvertragModel::neu(
-        u"Notlicht"_s, {}, u"anna@licht.de"_s, u"Irgendwer"_s, {}, standZeit);
+        u"Notlicht"_s, {}, u"anna@licht.de"_s, u"Irgendwer"_s, {}, auskunftStand);
     WartungsvertragModel anderer = WartungsvertragModel::neu(
-        u"Notlicht"_s, {}, u"otto@licht.de"_s, u"Lichtbau Süd"_s, {}, standZeit);
+        u"Notlicht"_s, {}, u"otto@licht.de"_s, u"Lichtbau Süd"_s, {}, auskunftStand);
     const DsgvoAuskunft a =
-        datenpflege::sammleFuerKunde(k, {eigenes, fremdes}, {vertrag, anderer}, {}, standZeit);
-    EXPECT_EQ(gruppen(a),
+        datenpflege::sammleFuerKunde(k, {eigenes, fremdes}, {vertrag, anderer}, {}, auskunftStand);
+    EXPECT_EQ(auskunftGruppen(a),
               (QStringList {u"kunde_stammdaten:1"_s,
                             u"kunde_ansprechpartner:1"_s,
                             u"projekte:1"_s,
@@ -138,10 +138,10 @@ TEST(DsgvoAuskunft, MitarbeiterOhneVerwaltungsfelder)
         {u"eingetretenAm"_s, Zeitstempel::aus(QDateTime(QDate(2025, 5, 1), QTime(8, 0)))},
     };
     const DsgvoAuskunft a =
-        datenpflege::sammleFuerMitarbeiter(u"monteur@licht.de"_s, eintrag, standZeit);
+        datenpflege::sammleFuerMitarbeiter(u"monteur@licht.de"_s, eintrag, auskunftStand);
     EXPECT_EQ(a.personenbezug, u"Mitarbeiter monteur@licht.de"_s);
     EXPECT_TRUE(a.aufbewahrungsfristen.isEmpty());
-    ASSERT_EQ(gruppen(a), QStringList {u"mitglieds_eintrag:1"_s});
+    ASSERT_EQ(auskunftGruppen(a), QStringList {u"mitglieds_eintrag:1"_s});
     const json::Json &zeile = a.daten.first().second[0];
     QStringList schluessel;
     for (const auto &[s, w] : zeile.items())

@@ -11,6 +11,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A dialog is a window without a notice area: its notices go to the window it opened from.
+QWidget *mailHinweisOrt(QWidget *kontext)
+{
+    QWidget *fenster = kontext->window();
+    if (!fenster->findChild<Hinweisleiste *>(u"hinweisleiste"_s) && fenster->parentWidget())
+        return fenster->parentWidget();
+    return kontext;
+}
+
+} // namespace
+
 namespace datenpflege {
 
 void sendeDsgvoHinweisPerMail(QWidget *kontext,
@@ -21,7 +34,7 @@ void sendeDsgvoHinweisPerMail(QWidget *kontext,
 {
     const QString adresse = empfaenger.trimmed();
     if (adresse.isEmpty()) {
-        Hinweisleiste::zeigeIn(kontext,
+        Hinweisleiste::zeigeIn(mailHinweisOrt(kontext),
                                u"Bitte zuerst die E-Mail-Adresse des Ansprechpartners eingeben."_s,
                                Hinweisleiste::Art::fehler);
         return;
@@ -29,7 +42,7 @@ void sendeDsgvoHinweisPerMail(QWidget *kontext,
     const std::optional<QUrl> mailto = mailtoAdresse(adresse, dsgvoBetreff, text);
     if (!mailto) {
         Hinweisleiste::zeigeIn(
-            kontext,
+            mailHinweisOrt(kontext),
             u"Die E-Mail-Adresse „%1\" ist keine gültige Adresse."_s.arg(adresse),
             Hinweisleiste::Art::fehler);
         return;
@@ -39,8 +52,9 @@ void sendeDsgvoHinweisPerMail(QWidget *kontext,
     if (!ort)
         return;
     if (!geoeffnet) {
-        Hinweisleiste::zeigeIn(
-            kontext, u"Mail-App konnte nicht geöffnet werden."_s, Hinweisleiste::Art::fehler);
+        Hinweisleiste::zeigeIn(mailHinweisOrt(kontext),
+                               u"Mail-App konnte nicht geöffnet werden."_s,
+                               Hinweisleiste::Art::fehler);
         return;
     }
     auto *frage =
@@ -52,11 +66,12 @@ void sendeDsgvoHinweisPerMail(QWidget *kontext,
                         kontext);
     frage->setObjectName(u"dsgvoMailGesendet"_s);
     frage->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *nein = frage->addButton(u"Noch nicht"_s, QMessageBox::RejectRole);
+    auto *nein = design::konturKnopf(u"Noch nicht"_s, frage);
     nein->setObjectName(u"dsgvoNochNicht"_s);
-    QPushButton *ja = frage->addButton(u"Ja, vermerken"_s, QMessageBox::AcceptRole);
+    frage->addButton(nein, QMessageBox::RejectRole);
+    auto *ja = design::primaerKnopf(u"Ja, vermerken"_s, frage);
     ja->setObjectName(u"dsgvoVermerken"_s);
-    design::setzeTon(ja, Ton::primaer);
+    frage->addButton(ja, QMessageBox::AcceptRole);
     QObject::connect(frage,
                      &QMessageBox::buttonClicked,
                      kontext,
@@ -68,7 +83,7 @@ void sendeDsgvoHinweisPerMail(QWidget *kontext,
                              vermerken(adresse);
                          if (ort)
                              Hinweisleiste::zeigeIn(
-                                 ort,
+                                 mailHinweisOrt(ort),
                                  u"DSGVO-Hinweis-Versand an %1 vermerkt."_s.arg(adresse),
                                  Hinweisleiste::Art::erfolg);
                      });

@@ -37,13 +37,17 @@ DsgvoMustertextDialog::DsgvoMustertextDialog(const QString &text,
     kopf->addWidget(design::text(u"DSGVO-Mustertext"_s, TextStil::untertitel, this), 1);
     spalte->addLayout(kopf);
 
-    auto *inhalt = design::text(text, TextStil::koerper, this);
+    auto *rollen = new QScrollArea(this);
+    auto *flaeche = new QWidget(rollen);
+    auto *flaechenSpalte = new QVBoxLayout(flaeche);
+    flaechenSpalte->setContentsMargins(0, 0, 0, 0);
+    auto *inhalt = design::text(text, TextStil::koerper, flaeche);
     inhalt->setObjectName(u"dsgvoMustertext"_s);
     inhalt->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    inhalt->setFixedWidth(mustertextBreite);
-    auto *rollen = new QScrollArea(this);
-    rollen->setWidget(inhalt);
-    rollen->setWidgetResizable(false);
+    flaechenSpalte->addWidget(inhalt);
+    flaechenSpalte->addStretch();
+    rollen->setWidget(flaeche);
+    rollen->setWidgetResizable(true);
     rollen->setFrameShape(QFrame::NoFrame);
     rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rollen->setFixedHeight(mustertextHoehe);

@@ -8,8 +8,10 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -34,7 +36,9 @@ KundeAnlegenDialog::KundeAnlegenDialog(const KundenSeitenDienste &dienste, QWidg
     setWindowTitle(u"Neuen Kunden anlegen"_s);
     setMinimumWidth(anlegenDialogBreite);
     auto *spalte = new QVBoxLayout(this);
+    m_spalte = spalte;
     spalte->addWidget(design::text(u"Neuen Kunden anlegen"_s, TextStil::titel, this));
+    dsgvoStreifen(std::nullopt);
 
     m_fehler = new FehlerBox(this);
     m_fehler->setObjectName(u"anlegenFehler"_s);
@@ -134,6 +138,8 @@ void KundeAnlegenDialog::anlegen()
     m_dienste.kunden.kundeHinzufuegen(std::move(k))
         .then(this,
               [this, id] {
+                  if (m_dsgvoAn)
+                      (void)m_dienste.kunden.kundeDsgvoHinweisVermerken(id, *m_dsgvoAn);
                   emit angelegt(id);
                   accept();
               })
@@ -141,4 +147,27 @@ void KundeAnlegenDialog::anlegen()
             m_fehler->zeige(u"Fehler: "_s + f.meldung());
             pruefeAktiv();
         });
+}
+
+void KundeAnlegenDialog::dsgvoStreifen(const std::optional<QDateTime> &versendetAm)
+{
+    const NutzerprofilNotifier *profil = m_dienste.profil;
+    auto *neu = new DsgvoHinweisWidget(
+        {[this] { return m_apEmail ? m_apEmail->text().trimmed() : QString(); },
+         versendetAm,
+         [this](const QString &email) {
+             m_dsgvoAn = email;
+             dsgvoStreifen(m_dienste.uhr.jetzt());
+         },
+         [profil] { return profil ? profil->profil() : std::nullopt; }},
+        m_dienste.urlOeffner,
+        this);
+    if (m_dsgvo) {
+        m_spalte->replaceWidget(m_dsgvo, neu);
+        m_dsgvo->hide();
+        m_dsgvo->deleteLater();
+    } else {
+        m_spalte->addWidget(neu);
+    }
+    m_dsgvo = neu;
 }

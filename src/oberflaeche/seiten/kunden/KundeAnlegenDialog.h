@@ -2,12 +2,16 @@
 
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
+#include <QDateTime>
 #include <QDialog>
+
+#include <optional>
 
 class StrassenSuche;
 class FehlerBox;
 class FormularTextfeld;
 class QPushButton;
+class QVBoxLayout;
 struct AdressTreffer;
 
 // The master data of a new customer and an optional contact person; postcode and town are
@@ -28,6 +32,9 @@ private:
     void pruefeAktiv();
     void uebernimm(const AdressTreffer &treffer);
     void anlegen();
+    // The data-protection strip at the top; a dispatch confirmed before the customer exists is
+    // recorded on him once he is created.
+    void dsgvoStreifen(const std::optional<QDateTime> &versendetAm);
 
     KundenSeitenDienste m_dienste;
     StrassenSuche *m_adresse;
@@ -41,5 +48,8 @@ private:
     FormularTextfeld *m_apEmail;
     FehlerBox *m_fehler;
     QPushButton *m_anlegen;
+    QVBoxLayout *m_spalte;
+    QWidget *m_dsgvo = nullptr;
+    std::optional<QString> m_dsgvoAn;
     bool m_automatisch = false;
 };

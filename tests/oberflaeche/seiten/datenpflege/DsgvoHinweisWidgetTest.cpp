@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct MerkenderOeffner final : UrlOeffner
+struct DsgvoTestOeffner final : UrlOeffner
 {
     QList<QUrl> geoeffnet;
     bool gelingt = true;
@@ -30,16 +30,16 @@ struct MerkenderOeffner final : UrlOeffner
 };
 
 // A window with its notice area and the strip of a customer not told yet.
-struct Streifen
+struct DsgvoStreifen
 {
     QWidget fenster;
     Hinweisleiste *leiste = new Hinweisleiste(&fenster);
-    MerkenderOeffner oeffner;
+    DsgvoTestOeffner oeffner;
     QString empfaenger;
     QStringList vermerkt;
     DsgvoHinweisWidget *widget = nullptr;
 
-    explicit Streifen(std::optional<QDateTime> versendetAm = std::nullopt)
+    explicit DsgvoStreifen(std::optional<QDateTime> versendetAm = std::nullopt)
     {
         NutzerprofilModel profil;
         profil.firma = u"Lichtbau Nord"_s;
@@ -74,13 +74,13 @@ struct Streifen
 // The strip tells the sent state from the open one; both buttons open the template.
 TEST(DsgvoHinweisWidget, ZeigtVersandstand)
 {
-    Streifen offen;
+    DsgvoStreifen offen;
     EXPECT_TRUE(offen.widget->findChild<QLabel *>(u"dsgvoHinweisText"_s)
                     ->text()
                     .startsWith(u"Bitte den Kunden gemäß Art. 13 DSGVO"_s));
     EXPECT_EQ(offen.widget->findChild<QPushButton *>(u"dsgvoVorlage"_s)->text(), u"Vorlage"_s);
 
-    Streifen versendet(QDateTime(QDate(2026, 1, 15), QTime(9, 30)));
+    DsgvoStreifen versendet(QDateTime(QDate(2026, 1, 15), QTime(9, 30)));
     EXPECT_EQ(versendet.widget->findChild<QLabel *>(u"dsgvoHinweisText"_s)->text(),
               u"DSGVO-Hinweis versendet am 15.01.2026."_s);
     auto *erneut = versendet.widget->findChild<QPushButton *>(u"dsgvoVorlage"_s);
@@ -134,7 +134,7 @@ TEST(DsgvoHinweisWidget, VersandNurMitAdresseUndBestaetigung)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Streifen s;
+        DsgvoStreifen s;
         s.empfaenger = fall.adresse;
         s.oeffner.gelingt = fall.oeffnetSich;
         s.senden();
@@ -157,7 +157,8 @@ TEST(DsgvoHinweisWidget, VersandNurMitAdresseUndBestaetigung)
             frage->findChild<QPushButton *>(fall.antwort)->click();
         }
         EXPECT_EQ(s.vermerkt, fall.vermerkt);
-        if (!fall.hinweis.isEmpty())
+        if (!fall.hinweis.isEmpty()) {
             EXPECT_EQ(s.leiste->text(), fall.hinweis);
+        }
     }
 }
