@@ -166,13 +166,21 @@ void ProjektListeSync::pushen(const ProjektModel &projekt)
     if (!ProjektSyncService::darfSchreiben(projekt, uid))
         return;
     // The service logs a failure; the local change stays.
-    const ProjektModel kopie = syncMitEigentuemer(projekt, uid);
+    (void)hochladenUndUebernehmen(syncMitEigentuemer(projekt, uid));
+}
+
+QFuture<void> ProjektListeSync::hochladenUndUebernehmen(const ProjektModel &kopie)
+{
     const quint64 generation = m_halter.nutzerGeneration();
-    m_sync.hochladen(kopie).then(
+    QFuture<void> f = m_sync.hochladen(kopie).then(
         &m_wache, [this, kopie, generation](const std::optional<qint64> &serverVersion) {
             if (aktuell(generation))
                 hochgeladen(kopie, serverVersion);
         });
+    QList<QFuture<void>> &laufend = m_laufend[kopie.id];
+    laufend.removeIf([](const QFuture<void> &u) { return u.isFinished(); });
+    laufend.append(f);
+    return f;
 }
 
 void ProjektListeSync::vormerken(const QString &projektId)
@@ -295,14 +303,8 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
         if (!hochladen)
             continue;
         schritte.append([this, kopie = syncMitEigentuemer(p, uid)] {
-            const quint64 generation = m_halter.nutzerGeneration();
-            return m_sync.hochladen(kopie)
-                .then(&m_wache,
-                      [this, kopie, generation](const std::optional<qint64> &serverVersion) {
-                          if (aktuell(generation))
-                              hochgeladen(kopie, serverVersion);
-                      })
-                .onFailed(&m_wache, [name = kopie.name](const std::exception &e) {
+            return hochladenUndUebernehmen(kopie).onFailed(
+                &m_wache, [name = kopie.name](const std::exception &e) {
                     logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
                 });
         });
@@ -348,14 +350,8 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
         return projekte::nacheinander(&m_wache, std::move(schritte));
     m_halter.listeUebernehmen(liste, Sicherung::sofort);
     for (const ProjektModel &p : std::as_const(gestempelt))
-        schritte.append([this, p, generation = m_halter.nutzerGeneration()] {
-            return m_sync.hochladen(p)
-                .then(&m_wache,
-                      [this, p, generation](const std::optional<qint64> &serverVersion) {
-                          if (aktuell(generation))
-                              hochgeladen(p, serverVersion);
-                      })
-                .onFailed([](const std::exception &) {});
+        schritte.append([this, p] {
+            return hochladenUndUebernehmen(p).onFailed([](const std::exception &) {});
         });
     return projekte::nacheinander(&m_wache, std::move(schritte));
 }
@@ -481,16 +477,32 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
 
 QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)
 {
-    const QList<ProjektModel> &liste = m_halter.gehalteneListe();
-    const qsizetype i = projekte::finde(liste, projektId);
-    if (i < 0)
+    if (projekte::finde(m_halter.gehalteneListe(), projektId) < 0)
         return QtFuture::makeReadyFuture(false);
-    const qint64 lokal = liste[i].serverVersion;
+    // An own upload still running raises the server's version before this machine has taken it
+    // over: the check waits for it, so it never takes this machine's own write for another's.
+    QList<QFuture<void>> laufend = m_laufend.value(projektId);
+    laufend.removeIf([](const QFuture<void> &u) { return u.isFinished(); });
+    if (laufend.isEmpty())
+        return serverNeuer(projektId);
+    return QtFuture::whenAll(laufend.begin(), laufend.end())
+        .then(&m_wache,
+              [this, projektId](const QList<QFuture<void>> &) { return serverNeuer(projektId); })
+        .unwrap();
+}
+
+QFuture<bool> ProjektListeSync::serverNeuer(const QString &projektId)
+{
     return m_dokumente.lies(sammlungen::projekte + u'/' + projektId, Dokumente::Quelle::nurServer)
-        .then([lokal](const Dokument &dok) {
-            return dok.existiert && dok.daten.value(u"serverVersion"_s).ganz().value_or(0) > lokal;
-        })
-        .onFailed([](const std::exception &e) {
+        .then(&m_wache,
+              [this, projektId](const Dokument &dok) {
+                  const QList<ProjektModel> &liste = m_halter.gehalteneListe();
+                  const qsizetype i = projekte::finde(liste, projektId);
+                  return i >= 0 && dok.existiert
+                      && dok.daten.value(u"serverVersion"_s).ganz().value_or(0)
+                      > liste[i].serverVersion;
+              })
+        .onFailed(&m_wache, [](const std::exception &e) {
             const auto *c = dynamic_cast<const CloudFehler *>(&e);
             if (!c || (c->code() != u"unavailable"_s && c->code() != u"failed-precondition"_s))
                 logbuch::zeile(u"[Kollaboration] serverVersionPruefen Fehler: "_s
