@@ -131,9 +131,13 @@ bool ProjektListeSync::uebernehmen(QList<ProjektModel> &liste, const ProjektMode
     }
     const ProjektModel lokal = liste[i];
     const std::optional<Abgleichstand> stand = m_halter.abgleich(cloud.id);
-    if (lokal == cloud) {
+    // A file keeps the version its writer held; only the record's version is the cloud's. A
+    // copy that differs in nothing else brings nothing new.
+    ProjektModel ohneVersion = cloud;
+    ohneVersion.serverVersion = lokal.serverVersion;
+    if (lokal == ohneVersion) {
         if (!stand || stand->geaendertAm != cloud.geaendertAm)
-            imAbgleich(cloud);
+            imAbgleich(lokal);
         return false;
     }
     const bool cloudGewinnt = cloud.geaendertAm > lokal.geaendertAm;
@@ -204,11 +208,19 @@ QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
     // A document or file naming another project is no copy of this one (older data may hold
     // such; today's rules refuse to write them): taken in, it would overwrite that project.
     const QString pfad = dokument.daten.value(u"storagePfad"_s).textOder();
+    // The record's version is the cloud's; the file keeps the one its writer held before.
+    const CloudWert version = dokument.daten.value(u"serverVersion"_s);
+    const std::optional<qint64> serverVersion = version.istZahl()
+        ? std::optional(version.ganz().value_or(qint64(version.zahl().value_or(0))))
+        : std::nullopt;
     if (!pfad.isEmpty())
-        return m_sync.dateiLesen(pfad).then(&m_wache, [id = dokument.id](ProjektModel p) {
-            cloud::pruefeSatzId(id, p.id);
-            return p;
-        });
+        return m_sync.dateiLesen(pfad).then(&m_wache,
+                                            [id = dokument.id, serverVersion](ProjektModel p) {
+                                                cloud::pruefeSatzId(id, p.id);
+                                                if (serverVersion)
+                                                    p.serverVersion = *serverVersion;
+                                                return p;
+                                            });
     QPromise<ProjektModel> versprechen;
     versprechen.start();
     try {
