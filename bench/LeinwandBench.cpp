@@ -126,7 +126,74 @@ void planKalt(benchmark::State &state)
         maler.paint(p, e, bild.size());
     }
 }
-BENCHMARK(planKalt)->Unit(benchmark::kMillisecond);
+// The picture is drawn on a pool thread, so CPU time counts every thread of the process.
+BENCHMARK(planKalt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The footprints of all 1,500 luminaires of five types as the canvas draws them: the kept
+// picture drawn anew on every pass (the view moves by a pixel), the look-ups from the per-type
+// cache after the first pass.
+void planFootprints(benchmark::State &state)
+{
+    plan::PlanEingabe e = grosseEtage();
+    e.raeume.clear();
+    e.raumOeffnungen.clear();
+    e.luxGitter.clear();
+    e.moebel.clear();
+    for (int t = 0; t < 5; ++t) {
+        LeuchteModel typ;
+        typ.id = u"typ%1"_s.arg(t);
+        typ.cAngles = {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360};
+        typ.gAngles = {0, 15, 30, 45, 60, 75, 90};
+        for (int c = 0; c < typ.cAngles.size(); ++c) {
+            QList<double> reihe;
+            for (int g = 0; g < typ.gAngles.size(); ++g)
+                reihe.append(500 * std::cos(g * 0.2) * (1 + 0.4 * std::cos(c * 0.5 + t)));
+            typ.candelaMatrix.append(reihe);
+        }
+        e.leuchtenTypen.insert(typ.id, typ);
+    }
+    for (qsizetype i = 0; i < e.leuchten.size(); ++i)
+        e.leuchten[i].leuchtenId = u"typ%1"_s.arg(i % 5);
+    e.alleFootprints = true;
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int schritt = 0;
+    for (auto _ : state) {
+        e.ansicht.offset.setX(40 + (++schritt % 2));
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+    state.counters["berechnungen"] = maler.footprints().berechnungen();
+}
+BENCHMARK(planFootprints)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same floor without footprints, so the difference is what the footprints cost.
+void planOhneFootprints(benchmark::State &state)
+{
+    plan::PlanEingabe e = grosseEtage();
+    e.raeume.clear();
+    e.raumOeffnungen.clear();
+    e.luxGitter.clear();
+    e.moebel.clear();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int schritt = 0;
+    for (auto _ : state) {
+        e.ansicht.offset.setX(40 + (++schritt % 2));
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(planOhneFootprints)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void isoluxHalleKalt(benchmark::State &state)
 {

@@ -179,6 +179,28 @@ void BM_NlohmannParseGrosses(benchmark::State &state)
 }
 BENCHMARK(BM_NlohmannParseGrosses)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same text through the application's reader, which builds large trees in pieces.
+void BM_LiesGrosses(benchmark::State &state)
+{
+    const QByteArray text = json::schreibe(json::schreibe(liste().last()));
+    for (auto _ : state) {
+        const json::Json j = json::lies(text);
+        benchmark::DoNotOptimize(j.size());
+    }
+}
+BENCHMARK(BM_LiesGrosses)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reading the big project's records from its parsed value, without the parse.
+void BM_GrossesProjektAusBaum(benchmark::State &state)
+{
+    const json::Json j = json::lies(json::schreibe(json::schreibe(liste().last())));
+    for (auto _ : state) {
+        const ProjektModel p = json::lese<ProjektModel>(j);
+        benchmark::DoNotOptimize(p.id.size());
+    }
+}
+BENCHMARK(BM_GrossesProjektAusBaum)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Start-up: the 200 rows read and every project read into its records, in the background.
 void BM_ZeilenStartLaden(benchmark::State &state)
 {

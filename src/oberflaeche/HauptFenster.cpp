@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
@@ -22,6 +23,7 @@
 #include "provider/anmeldung/SyncAusloeser.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -137,7 +139,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   kontext.uhr(),
                                                   kontext.pfade().cache + u"/kartenkacheln"_s,
                                                   &kontext.kunden().liste(),
-                                                  &kontext.kollaboration()},
+                                                  &kontext.kollaboration(),
+                                                  &kontext.wartung().ausProjekt()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     datenseiten::registriereSeiten(*m_router, kontext);
@@ -162,6 +165,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
+    leuchtenseiten::registriereSeiten(
+        *m_router, kontext.leuchten().store(), &kontext.projekte().liste());
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

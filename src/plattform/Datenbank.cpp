@@ -296,6 +296,37 @@ void Datenbank::durchlaufe(const QString &sql,
         zeile(sicht);
 }
 
+QByteArray Datenbank::liesBlob(const QString &tabelle, const QString &spalte, qint64 rowid) const
+{
+    if (!gueltigerName(tabelle) || !gueltigerName(spalte))
+        throw Fehler(u"SQL-Fehler: ungültiger Name"_s);
+    const QVariant griff = m_db.driver()->handle();
+    if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
+        throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
+    sqlite3 *verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+    sqlite3_blob *blob = nullptr;
+    const int offen = sqlite3_blob_open(verbindung,
+                                        "main",
+                                        tabelle.toUtf8().constData(),
+                                        spalte.toUtf8().constData(),
+                                        rowid,
+                                        0,
+                                        &blob);
+    const auto fehler = [&] {
+        const QString meldung = QString::fromUtf8(sqlite3_errmsg(verbindung));
+        sqlite3_blob_close(blob);
+        return Fehler(u"SQL-Fehler: "_s + meldung);
+    };
+    if (offen != SQLITE_OK)
+        throw fehler();
+    const int laenge = sqlite3_blob_bytes(blob);
+    QByteArray daten(laenge, Qt::Uninitialized);
+    if (sqlite3_blob_read(blob, daten.data(), laenge, 0) != SQLITE_OK)
+        throw fehler();
+    sqlite3_blob_close(blob);
+    return daten;
+}
+
 std::optional<QVariantMap> Datenbank::eine(const QString &sql, const QVariantList &werte) const
 {
     QSqlQuery q = bereite(m_db, sql, werte);

@@ -95,6 +95,11 @@ public:
     void durchlaufe(const QString &sql,
                     const QVariantList &werte,
                     const std::function<void(const ZeilenSicht &)> &zeile) const;
+    // The bytes of one text or blob value, copied once from the file: for values of many
+    // megabytes, where a statement would first assemble a copy of its own. `tabelle` and
+    // `spalte` are names of ours, never input.
+    [[nodiscard]] QByteArray
+    liesBlob(const QString &tabelle, const QString &spalte, qint64 rowid) const;
     [[nodiscard]] std::optional<QVariantMap> eine(const QString &sql,
                                                   const QVariantList &werte = {}) const;
     // Runs one statement for every row of values, in one transaction.

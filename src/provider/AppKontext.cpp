@@ -8,6 +8,7 @@
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -22,6 +23,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektSicherung.h"
@@ -167,6 +169,20 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_syncs,
         *m_konto,
         *m_firma,
+        nullptr,
+        &m_kunden->liste(),
+    });
+    m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {
+        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), dateien(), *m_konto, *m_firma});
+    m_leuchten = std::make_unique<LeuchtenBibliothek>(LeuchtenBibliothek::Dienste {
+        m_pfade.datenbankOrdner(),
+        *m_uhr,
+        *m_einstellungen,
+        anmeldung(),
+        dokumente(),
+        dateien(),
+        *m_syncs,
+        *m_konto,
     });
 
     FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class AnhaengeBereich;
 class Audiorekorder;
 class BackupBereich;
 class Benachrichtiger;
@@ -27,6 +28,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
+class LeuchtenBibliothek;
 class WartungBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
@@ -107,7 +109,9 @@ public:
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
+    [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
@@ -132,7 +136,9 @@ private:
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
+    std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<WartungBereich> m_wartung;
+    std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzStore> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<BackupBereich> m_backup;

@@ -201,9 +201,10 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
     EXPECT_EQ(kontext.syncs().kurzSyncNamen(),
               (QStringList {u"Projekte"_s, u"Kunden"_s, u"Wartungsverträge"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
-              (QStringList {u"Projekte"_s, u"Kunden"_s, u"Wartungsverträge"_s, u"Profil"_s}));
+              (QStringList {
+                  u"Projekte"_s, u"Kunden"_s, u"Wartungsverträge"_s, u"Leuchten"_s, u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
-              (QStringList {u"Profil"_s, u"Kunden"_s, u"Wartungsverträge"_s}));
+              (QStringList {u"Profil"_s, u"Kunden"_s, u"Wartungsverträge"_s, u"Leuchten"_s}));
 }
 
 // The membership search runs through the cloud's access rules: the member finds his company

@@ -1,5 +1,7 @@
 #include "kern/json/Json.h"
 
+#include "kern/json/TeilLeser.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +52,11 @@ Json lies(const QByteArray &text)
             u"$"_s,
             u"JSON zu tief verschachtelt (mehr als %1 Ebenen, Zeichen %2)"_s.arg(maxTiefe).arg(
                 stelle));
+    // A large value tree is built on several threads; any text that does not split cleanly is
+    // parsed whole below, which also reports its fault.
+    if (text.size() >= 4 * intern::standardTeilGroesse)
+        if (std::optional<Json> wert = intern::liesInTeilen(text))
+            return std::move(*wert);
     try {
         return Json::parse(text.constBegin(), text.constEnd());
     } catch (const Json::parse_error &e) {

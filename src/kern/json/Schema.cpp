@@ -1,5 +1,7 @@
 #include "kern/json/Schema.h"
 
+#include "kern/Verteilen.h"
+
 #include <QVarLengthArray>
 
 #include <cmath>
@@ -53,6 +55,21 @@ void LeseKontext::warne(const QString &meldung) const
 }
 
 namespace detail {
+
+void liesVerteilt(qsizetype anzahl, const std::function<void(qsizetype)> &lies)
+{
+    std::vector<std::exception_ptr> fehler(static_cast<size_t>(anzahl));
+    verteile(anzahl, [&](qsizetype i) {
+        try {
+            lies(i);
+        } catch (...) {
+            fehler[static_cast<size_t>(i)] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr &f : fehler)
+        if (f)
+            std::rethrow_exception(f);
+}
 
 void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k)
 {

@@ -194,6 +194,33 @@ template <typename T> struct Art<QList<T>> : ListeVon<T>
 {};
 
 namespace detail {
+// Runs `lies(i)` for every element index on all threads; the exception of the lowest index that
+// failed is thrown afterwards, so the caller sees what an ordered read would have reported.
+void liesVerteilt(qsizetype anzahl, const std::function<void(qsizetype)> &lies);
+} // namespace detail
+
+// A list whose elements are read on all threads: for the few lists that carry the bulk of a large
+// document, such as a building's floors. A lenient read stays in order on the calling thread, as
+// its warnings are gathered in one place.
+template <typename T, typename ElementArt = Art<T>> struct ListeParallel
+{
+    static QList<T> lese(const Json &j, const LeseKontext &k)
+    {
+        if (!j.is_array())
+            detail::falscheArt(j, QStringLiteral("Liste"), k);
+        if (k.nachsichtig() || j.size() < 2)
+            return ListeVon<T, ElementArt>::lese(j, k);
+        QList<T> liste(static_cast<qsizetype>(j.size()));
+        T *ziel = liste.data();
+        detail::liesVerteilt(liste.size(), [&](qsizetype i) {
+            ziel[i] = ElementArt::lese(j[static_cast<size_t>(i)], k.element(i));
+        });
+        return liste;
+    }
+    static Json schreibe(const QList<T> &w) { return ListeVon<T, ElementArt>::schreibe(w); }
+};
+
+namespace detail {
 // A map key from its text; integer keys must be decimal integers.
 template <typename K> K mapSchluessel(const std::string &text, const LeseKontext &k)
 {

@@ -1,5 +1,7 @@
 #include "logik/belege/Anhang.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,11 @@ bool istAnhangEndung(const QString &endung)
         if (!endung[i].isLetterOrNumber())
             return false;
     return true;
+}
+
+bool anhangNeuerZuerst(const BelegAnhangModel &a, const BelegAnhangModel &b)
+{
+    return a.hochgeladenAm > b.hochgeladenAm;
 }
 
 } // namespace
@@ -58,6 +65,71 @@ std::optional<QString> zuGross(qint64 bytes)
     if (bytes > maxBytes)
         return u"Maximalgröße 20 MB überschritten."_s;
     return std::nullopt;
+}
+
+bool istAnhangPfad(const QString &storagePfad)
+{
+    const QStringList teile = storagePfad.split(u'/');
+    if (teile.size() < 3 || teile.first() != u"belege"_s)
+        return false;
+    return std::all_of(teile.cbegin(), teile.cend(), istAnhangPfadTeil);
+}
+
+QString mimeTyp(const QString &dateiname)
+{
+    const QString name = dateiname.toLower();
+    if (name.endsWith(u".pdf"_s))
+        return u"application/pdf"_s;
+    if (name.endsWith(u".jpg"_s) || name.endsWith(u".jpeg"_s))
+        return u"image/jpeg"_s;
+    if (name.endsWith(u".png"_s))
+        return u"image/png"_s;
+    return u"application/octet-stream"_s;
+}
+
+QString lokalerName(const QString &anhangId, const QString &dateiname)
+{
+    QString name = dateiname.section(u'/', -1).section(u'\\', -1);
+    for (QChar &c : name)
+        if (!(c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'_' || c == u' '))
+            c = u'_';
+    // A name of dots alone would still climb out of the folder.
+    if (name.isEmpty()
+        || std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'.'; }))
+        name = u"datei"_s;
+    QString id = anhangId;
+    for (QChar &c : id)
+        if (!(c.isLetterOrNumber() || c == u'-'))
+            c = u'_';
+    return id + u'_' + name;
+}
+
+QList<BelegAnhangModel>
+fuerBeleg(const QList<BelegAnhangModel> &alle, AnhangBelegTyp typ, const QString &belegId)
+{
+    QList<BelegAnhangModel> liste;
+    for (const BelegAnhangModel &a : alle)
+        if (a.belegTyp == typ && a.belegId == belegId)
+            liste << a;
+    std::stable_sort(liste.begin(), liste.end(), anhangNeuerZuerst);
+    return liste;
+}
+
+QHash<QString, QDateTime>
+bestaetigteLiefertermine(const QList<BelegAnhangModel> &anhaengeEinesBelegs)
+{
+    QList<BelegAnhangModel> aelterZuerst = anhaengeEinesBelegs;
+    std::stable_sort(aelterZuerst.begin(),
+                     aelterZuerst.end(),
+                     [](const BelegAnhangModel &a, const BelegAnhangModel &b) {
+                         return a.hochgeladenAm < b.hochgeladenAm;
+                     });
+    QHash<QString, QDateTime> termine;
+    for (const BelegAnhangModel &a : std::as_const(aelterZuerst))
+        if (a.kategorie == AnhangKategorie::auftragsbestaetigung && a.belegPositionId
+            && a.bezugsDatum)
+            termine.insert(*a.belegPositionId, *a.bezugsDatum);
+    return termine;
 }
 
 } // namespace anhang

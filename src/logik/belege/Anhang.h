@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/anhaenge/BelegAnhangModel.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,5 +32,27 @@ inline constexpr qint64 maxBytes = 20LL * 1024 * 1024;
 
 // The notice for a file too large to upload; nothing when it may go.
 [[nodiscard]] std::optional<QString> zuGross(qint64 bytes);
+
+// A path this area may read or delete: below "belege/", without empty, "." or ".." parts.
+// A record's path comes from the cloud, so it is checked before a file is touched.
+[[nodiscard]] bool istAnhangPfad(const QString &storagePfad);
+
+// "application/pdf", "image/jpeg", "image/png" by the name's ending, any case; otherwise
+// "application/octet-stream".
+[[nodiscard]] QString mimeTyp(const QString &dateiname);
+
+// The name of the local copy of an opened file: the attachment id, "_" and the picked name's
+// last path component, every character outside a safe set replaced, so that no name from
+// outside leads out of the temporary folder.
+[[nodiscard]] QString lokalerName(const QString &anhangId, const QString &dateiname);
+
+// The attachments of one document, newest upload first.
+[[nodiscard]] QList<BelegAnhangModel>
+fuerBeleg(const QList<BelegAnhangModel> &alle, AnhangBelegTyp typ, const QString &belegId);
+
+// Per document line, the date of the newest order confirmation for that line that carries
+// one; confirmations of the whole document and other categories add nothing.
+[[nodiscard]] QHash<QString, QDateTime>
+bestaetigteLiefertermine(const QList<BelegAnhangModel> &anhaengeEinesBelegs);
 
 } // namespace anhang

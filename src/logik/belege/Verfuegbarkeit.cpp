@@ -77,6 +77,12 @@ QList<Treffer> treffer(const QList<KatalogTreffer> &katalog,
     return liste;
 }
 
+StandardLieferant alsStandard(const Treffer &t)
+{
+    return {
+        t.lieferantId, t.ekInCent, t.listenpreisInCent, t.rabattGruppe, t.listenpreisInCent > 0};
+}
+
 QString preisText(qint64 cent)
 {
     return belegfluss::betragText(cent);

@@ -66,6 +66,21 @@ struct Treffer
     bool operator==(const Treffer &) const = default;
 };
 
+// What taking a row's supplier as the article's standard supplier writes to the article: the
+// supplier and the row's prices; the purchase price follows the conditions only where the row
+// has a list price.
+struct StandardLieferant
+{
+    QString lieferantId;
+    qint64 manuellerEkInCent = 0;
+    qint64 listenpreisInCent = 0;
+    QString rabattGruppe;
+    bool ekAusKondition = false;
+    bool operator==(const StandardLieferant &) const = default;
+};
+
+[[nodiscard]] StandardLieferant alsStandard(const Treffer &t);
+
 // The list price less the three discounts one after the other: 100 € at 30/10/2 % gives
 // 61,74 €, 10,45 € less 10 % gives 9,41 €.
 [[nodiscard]] qint64 einkaufspreis(qint64 listenpreisInCent, const Kondition &k);

@@ -11,11 +11,18 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace plan {
 
@@ -31,6 +38,7 @@ constexpr QRgb farbeGeist = 0xFF90CAF9;
 constexpr QRgb farbeWeiss = 0xFFFFFFFF;
 constexpr QRgb farbeMoebel = 0xFF95A5B5;
 constexpr QRgb farbeFluchtweg = 0xFF2ECC71;
+constexpr QRgb farbeNotleuchte = 0xFF2ECC71;
 // Grids thin out once their lines would lie closer than this on screen.
 constexpr double rasterMindestAbstandPx = 4;
 // A luminaire without catalogue size is drawn as a disc of this diameter.
@@ -263,6 +271,13 @@ void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
         double alpha;
         double breitePx;
     };
+    // On a raster surface the lines are drawn in screen pixels: a 1 px pen scaled there and back
+    // can come out a hair wider than one pixel and miss the raster engine's fast thin-line path.
+    const QTransform welt = m.worldTransform();
+    const bool geraet = m.paintEngine() && m.paintEngine()->type() == QPaintEngine::Raster
+        && welt.type() <= QTransform::TxScale;
+    if (geraet)
+        m.setWorldTransform(QTransform());
     for (const Gitter &gi : {Gitter {5, 0.04, 0.5}, Gitter {25, 0.07, 0.5}, Gitter {50, 0.1, 1}}) {
         if (gi.abstand < 50 && gi.abstand * a.scale < rasterMindestAbstandPx)
             continue;
@@ -275,9 +290,17 @@ void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
             linien.append(QLineF(x, y0, x, y1));
         for (double y = y0; y <= y1; y += gi.abstand)
             linien.append(QLineF(x0, y, x1, y));
-        m.setPen(QPen(farbe(farbeWeiss, gi.alpha), a.px(gi.breitePx)));
+        if (geraet) {
+            for (QLineF &l : linien)
+                l = welt.map(l);
+            m.setPen(QPen(farbe(farbeWeiss, gi.alpha), gi.breitePx));
+        } else {
+            m.setPen(QPen(farbe(farbeWeiss, gi.alpha), a.px(gi.breitePx)));
+        }
         m.drawLines(linien);
     }
+    if (geraet)
+        m.setWorldTransform(welt);
 }
 
 namespace {
@@ -370,6 +393,14 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
               Qt::SolidLine,
               Qt::RoundCap,
               Qt::RoundJoin);
+    const bool rasterFlaeche = m.paintEngine() && m.paintEngine()->type() == QPaintEngine::Raster
+        && m.worldTransform().type() <= QTransform::TxScale;
+    QPen normalGeraet = normal, sollGeraet = soll;
+    normalGeraet.setWidthF(normal.widthF() * e.ansicht.scale);
+    sollGeraet.setWidthF(soll.widthF() * e.ansicht.scale);
+    // the flattened curve bends by a hair at each of its many corners, where a round join
+    // costs an arc apiece and looks the same as a bevel
+    sollGeraet.setJoinStyle(Qt::BevelJoin);
     for (const auto &raster : e.luxGitter) {
         const isolux::Bild &bild = maler.isoluxBild(raster);
         if (bild.linien.isEmpty())
@@ -395,10 +426,24 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
             }
         }
         m.setBrush(Qt::NoBrush);
-        for (const auto &linie : bild.linien) {
-            m.setPen(linie.stufe.istSollwert ? soll : normal);
-            for (const QPainterPath &p : linie.pfade)
-                m.drawPath(p);
+        if (rasterFlaeche) {
+            // Flattened on the screen the curves are stroked as short lines: the stroker's
+            // offset curves for splines cost more than the rest of the floor together.
+            const QTransform welt = m.worldTransform();
+            m.setWorldTransform(QTransform());
+            for (const auto &linie : bild.linien) {
+                m.setPen(linie.stufe.istSollwert ? sollGeraet : normalGeraet);
+                for (const QPainterPath &p : linie.pfade)
+                    for (const QPolygonF &zug : p.toSubpathPolygons(welt))
+                        m.drawPolyline(zug);
+            }
+            m.setWorldTransform(welt);
+        } else {
+            for (const auto &linie : bild.linien) {
+                m.setPen(linie.stufe.istSollwert ? soll : normal);
+                for (const QPainterPath &p : linie.pfade)
+                    m.drawPath(p);
+            }
         }
         for (const auto &b : bild.beschriftungen)
             zeichneText(m,
@@ -443,19 +488,45 @@ void moebel(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneKoerper(m, e, e.sanitaer, std::nullopt);
 }
 
-void leuchten(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     const double r = leuchteDurchmesserM * einheitenProMeter / 2;
+    const TextStil markeStil {8, QFont::Bold, farbeWeiss};
     for (const LeuchtenInstanz &l : e.leuchten) {
+        // exit signs belong to the escape layer, strip support points to their strip
+        if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle)
+            continue;
         const QPointF p = l.position * einheitenProMeter;
         const bool gewaehlt = e.ausgewaehlteLeuchteId && *e.ausgewaehlteLeuchteId == l.id;
-        const QRgb f = gewaehlt ? farbeAuswahl : 0xFFFFEB3B;
+        const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
+        const QRgb f = gewaehlt ? farbeAuswahl : istNot ? farbeNotleuchte : 0xFFFFEB3B;
         m.setPen(stift(e, f, 1, gewaehlt ? 2 : 1.2));
         m.setBrush(farbe(f, 0.25));
         m.drawEllipse(p, r, r);
-        m.drawLine(QLineF(p - QPointF(r * 0.7, r * 0.7), p + QPointF(r * 0.7, r * 0.7)));
-        m.drawLine(QLineF(p - QPointF(r * 0.7, -r * 0.7), p + QPointF(r * 0.7, -r * 0.7)));
+        if (istNot) {
+            zeichneText(m, e.ansicht, p, 0, u"N"_s, markeStil);
+        } else {
+            m.drawLine(QLineF(p - QPointF(r * 0.7, r * 0.7), p + QPointF(r * 0.7, r * 0.7)));
+            m.drawLine(QLineF(p - QPointF(r * 0.7, -r * 0.7), p + QPointF(r * 0.7, -r * 0.7)));
+        }
+        zeichneKippungsPfeil(m, l);
     }
+    for (const LeuchtenInstanz &l : e.leuchten) {
+        if (l.kontext == LeuchtenKontext::rettungszeichen)
+            continue;
+        if (!e.alleFootprints && (!e.ausgewaehlteLeuchteId || *e.ausgewaehlteLeuchteId != l.id))
+            continue;
+        const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+        if (typ == e.leuchtenTypen.cend())
+            continue;
+        maler.footprints().zeichne(m, e.ansicht, l, *typ);
+    }
+}
+
+void kabelstraenge(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneKabelstraenge(
+        m, e.ansicht, e.kabelstraenge, e.ausgewaehlterKabelstrangId, e.kabelEbeneAktiv);
 }
 
 void massband(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -533,7 +604,7 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
      luxGitter},
     {"moebel", immer, moebel},
     {"rettungswege", sichtbar<Ebene::rettungsweg>, nichts},
-    {"kabelstraenge", inInstallation<Ebene::kabelstrang>, nichts},
+    {"kabelstraenge", inInstallation<Ebene::kabelstrang>, kabelstraenge},
     {"leuchten", sichtbar<Ebene::leuchten>, leuchten},
     {"notbeleuchtung", sichtbar<Ebene::notleuchten>, nichts},
     {"leuchtenreihen", sichtbar<Ebene::leuchten>, nichts},
@@ -568,6 +639,32 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
      true},
 }};
 
+// Runs `arbeit` on a thread of the global pool and waits for it. Qt's raster engine splits every
+// larger fill into pieces for that pool unless it already runs on one of its threads; on a floor
+// of thousands of fills the hand-offs cost several times the drawing itself. Drawn here, the
+// same fills run in one piece. With no free thread the caller draws itself.
+void aufPoolFaden(const std::function<void()> &arbeit)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        arbeit();
+        return;
+    }
+    QSemaphore fertig;
+    const bool gestartet = pool->tryStart([&arbeit, &fertig] {
+        struct Melder
+        {
+            QSemaphore &s;
+            ~Melder() { s.release(); }
+        } melder {fertig};
+        arbeit();
+    });
+    if (gestartet)
+        fertig.acquire();
+    else
+        arbeit();
+}
+
 } // namespace
 
 std::span<const PlanSchritt> planSchritte()
@@ -584,6 +681,27 @@ const isolux::Bild &PlanMaler::isoluxBild(const isolux::LuxRaster &raster)
         it = m_isolux.insert(raster.raumId, {raster, isolux::berechne(raster)});
     }
     return it->bild;
+}
+
+void PlanMaler::isoluxVorbereiten(const PlanEingabe &eingabe)
+{
+    if (eingabe.luxGitter.isEmpty() || !eingabe.sichtbar(Ebene::heatmap))
+        return;
+    QList<isolux::LuxRaster> neu;
+    for (const auto &raster : eingabe.luxGitter) {
+        const auto it = m_isolux.constFind(raster.raumId);
+        if (it == m_isolux.cend() || !(it->raster == raster))
+            neu.append(raster);
+    }
+    if (neu.size() < 2)
+        return;
+    // every grid's lines depend on that grid alone, so the result is the same on any core count
+    const QList<isolux::Bild> bilder = QtConcurrent::blockingMapped(
+        neu, [](const isolux::LuxRaster &r) { return isolux::berechne(r); });
+    for (qsizetype i = 0; i < neu.size(); ++i) {
+        ++m_isoluxBerechnungen;
+        m_isolux.insert(neu[i].raumId, {neu[i], bilder[i]});
+    }
 }
 
 void PlanMaler::setzeBildPuffer(bool an)
@@ -612,6 +730,7 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
     m_gelaufen.clear();
     if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
         return;
+    isoluxVorbereiten(eingabe);
     for (const PlanSchritt &schritt : schrittTabelle)
         if (schritt.gate(eingabe))
             m_gelaufen.append(schritt.name);
@@ -637,11 +756,13 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
         bild.fill(Qt::transparent);
-        {
+        const QPainter::RenderHints hinweise = maler.renderHints();
+        // the caller waits, so the steps still have this painter's caches to themselves
+        aufPoolFaden([&] {
             QPainter p(&bild);
-            p.setRenderHints(maler.renderHints());
+            p.setRenderHints(hinweise);
             zeichneSchritte(p, fest, groesse, false);
-        }
+        });
         m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
         ++m_pufferZeichnungen;
     }

@@ -2,6 +2,8 @@
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Isolux.h"
+#include "logik/plan/KabelMaler.h"
+#include "logik/plan/LeuchtenFootprints.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
@@ -68,6 +70,14 @@ struct PlanEingabe
     QHash<QString, QList<WandOeffnung>> raumOeffnungen;
     QList<isolux::LuxRaster> luxGitter;
     QList<LeuchtenInstanz> leuchten;
+    // catalogue types of the placed luminaires by id; a type missing here has no footprint
+    QHash<QString, LeuchteModel> leuchtenTypen;
+    // every luminaire's footprint; otherwise only the selected one's
+    bool alleFootprints = false;
+    QList<Kabelstrang> kabelstraenge;
+    std::optional<QString> ausgewaehlterKabelstrangId;
+    // lengths and designations show while the cable layer is the one being edited
+    bool kabelEbeneAktiv = false;
     QList<MoebelInstanz> moebel;
     QList<SanitaerInstanz> sanitaer;
     QList<BrandschutzSymbolInstanz> brandschutzSymbole;
@@ -127,6 +137,7 @@ public:
     // Isolux lines of one grid, computed on first use and kept while the grid is unchanged.
     const isolux::Bild &isoluxBild(const isolux::LuxRaster &raster);
     [[nodiscard]] int isoluxBerechnungen() const { return m_isoluxBerechnungen; }
+    [[nodiscard]] FootprintSpeicher &footprints() { return m_footprints; }
 
 private:
     struct IsoluxEintrag
@@ -141,12 +152,15 @@ private:
         QPainter::RenderHints hinweise;
         QImage bild;
     };
+    // Computes the lines of every new or changed grid at once, spread over the cores.
+    void isoluxVorbereiten(const PlanEingabe &eingabe);
     void zeichneSchritte(QPainter &maler,
                          const PlanEingabe &eingabe,
                          const QSizeF &groesse,
                          std::optional<bool> folgtZeiger);
 
     QHash<QString, IsoluxEintrag> m_isolux;
+    FootprintSpeicher m_footprints;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;
     int m_pufferZeichnungen = 0;

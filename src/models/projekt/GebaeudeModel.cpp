@@ -97,7 +97,8 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
             .nurWennVorhanden();
         s.feld("baujahr", &G::baujahr).nurGanzzahl();
         s.feld("beschreibung", &G::beschreibung);
-        s.feld("etagen", &G::etagen).pflicht();
+        // the floors carry nearly all of a large project: read side by side
+        s.feld<QList<EtageModel>, json::ListeParallel<EtageModel>>("etagen", &G::etagen).pflicht();
         gebaeudePolygone(s);
         s.feld("gelaendeversatzM", &G::gelaendeversatzM).nullIstNaN().nurWennAnders();
         s.feld<std::optional<DaliTopologie>, json::NameOderNichts<DaliTopologie>>("daliTopologie",

@@ -16,8 +16,9 @@ LeuchtenStore::LeuchtenStore(QString pfad, std::function<QString()> nutzerId, QO
 
 LeuchtenStore::~LeuchtenStore()
 {
-    // The worker holds no pointer to the store, but its continuation does.
-    m_ladeZukunft.waitForFinished();
+    // The worker holds no pointer to the store; its continuation, queued to this object, is
+    // dropped with it.
+    m_arbeit.waitForFinished();
 }
 
 std::optional<LeuchteModel> LeuchtenStore::finde(const QString &id) const
@@ -63,14 +64,18 @@ QFuture<void> LeuchtenStore::ladeImHintergrund(bool seeden)
 {
     if (m_laedt) {
         m_nochmal = true;
-        return m_ladeZukunft;
+        if (!m_folgeFertig) {
+            m_folgeFertig = std::make_shared<QPromise<void>>();
+            m_folgeFertig->start();
+        }
+        return m_folgeFertig->future();
     }
     m_laedt = true;
     m_fehler.reset();
     emit geaendert();
-    auto arbeit = QtConcurrent::run(
+    m_arbeit = QtConcurrent::run(
         [pfad = m_pfad, nutzer = m_nutzerId(), seeden] { return lade(pfad, nutzer, seeden); });
-    m_ladeZukunft = arbeit.then(this, [this](const Ladung &ladung) { uebernimm(ladung); });
+    m_ladeZukunft = m_arbeit.then(this, [this](const Ladung &ladung) { uebernimm(ladung); });
     return m_ladeZukunft;
 }
 
@@ -81,15 +86,22 @@ void LeuchtenStore::uebernimm(const Ladung &ladung)
         m_fehler = ladung.fehler;
     else
         m_liste = ladung.liste;
+    // This read began after its callers asked, so it has seen their writes.
+    if (m_dieseFertig) {
+        m_dieseFertig->finish();
+        m_dieseFertig.reset();
+    }
     if (m_nochmal) {
         m_nochmal = false;
+        m_dieseFertig = std::move(m_folgeFertig);
+        m_folgeFertig.reset();
         laden();
         return;
     }
     emit geaendert();
 }
 
-bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte)
+bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes)
 {
     try {
         leuchten::speichere(datenbank(), leuchte, m_nutzerId());
@@ -99,6 +111,8 @@ bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte)
         return false;
     }
     laden();
+    if (m_cloud.hinzugefuegt)
+        m_cloud.hinzugefuegt(leuchte, ldtBytes);
     return true;
 }
 
@@ -111,6 +125,8 @@ bool LeuchtenStore::loeschen(const QString &id)
         emit geaendert();
         return false;
     }
+    if (m_cloud.geloescht)
+        m_cloud.geloescht(id);
     m_liste.removeIf([&](const LeuchteModel &l) { return l.id == id; });
     m_fehler.reset();
     emit geaendert();

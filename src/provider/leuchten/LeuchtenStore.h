@@ -2,9 +2,11 @@
 
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
 #include <functional>
@@ -33,13 +35,22 @@ public:
 
     // Seeds the standard luminaires, then loads; the start-up sequence.
     QFuture<void> starten();
-    // Reads the list in the background; a second call while one runs waits for that one and
-    // reads again afterwards, so no write is missed.
+    // Reads the list in the background; a call while a read runs reads again afterwards, and
+    // its future ends with that read, so no write is missed.
     QFuture<void> laden();
-    // Saves a new or changed type and reloads. Returns false (and sets `fehler`) when the
-    // file refused it.
-    bool hinzufuegen(const LeuchteModel &leuchte);
+    // Saves a new or changed type and reloads, then starts the cloud steps with the type and
+    // the bytes of its EULUMDAT file (empty when none). Returns false (and sets `fehler`) when
+    // the file refused it; the cloud is then not asked.
+    bool hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes = {});
     bool loeschen(const QString &id);
+
+    // What follows a local write in the cloud; run without waiting, never failing the write.
+    struct CloudSchritte
+    {
+        std::function<void(const LeuchteModel &, const QByteArray &ldtBytes)> hinzugefuegt;
+        std::function<void(const QString &id)> geloescht;
+    };
+    void setzeCloudSchritte(CloudSchritte schritte) { m_cloud = std::move(schritte); }
     // Shows a type without storing it (a catalogue entry being looked at).
     void leuchteInState(const LeuchteModel &leuchte);
     // Drops the signed-out account's imports; the standard types stay.
@@ -66,5 +77,13 @@ private:
     bool m_laedt = false;
     bool m_nochmal = false;
     std::optional<QString> m_fehler;
+    CloudSchritte m_cloud;
+    // The worker apart from its continuation: the continuation needs this thread's event loop,
+    // so only the worker can be waited for when the store goes.
+    QFuture<Ladung> m_arbeit;
     QFuture<void> m_ladeZukunft;
+    // A call while a read runs is answered by the read after it, which sees its writes:
+    // `m_folgeFertig` waits for that read to start, `m_dieseFertig` for the running one to end.
+    std::shared_ptr<QPromise<void>> m_folgeFertig;
+    std::shared_ptr<QPromise<void>> m_dieseFertig;
 };

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -478,14 +479,29 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
 {
     static const bereich::ZeilenForm form =
         bereich::zeilenForm(spaltenNamen(), strukturiertBeimLesen);
-    const QString sql =
-        u"SELECT %1 FROM leuchten WHERE isStandard = 1 OR eigentuemerId = '' "
-        u"OR eigentuemerId = ? ORDER BY importiertAm DESC"_s.arg(spaltenNamen().join(u", "_s));
+    const QString sql = u"SELECT %1 FROM leuchten WHERE isStandard = 1 OR eigentuemerId = '' "
+                        u"OR eigentuemerId = ?"_s.arg(spaltenNamen().join(u", "_s));
     bereich::ZeilenStapel stapel;
     db.durchlaufe(sql, {nutzerId}, [&](const ZeilenSicht &z) { stapel.nimm(z); });
 
+    // Newest import first, sorted here rather than by the query: SQLite's sorter copies every
+    // row with its intensity tables, which cost more than reading them. The ISO texts are
+    // ASCII, so their order is SQLite's text order; rows of one time keep the table's order,
+    // rows without a time come last.
+    static const auto zeitSpalte =
+        static_cast<std::size_t>(spaltenNamen().indexOf(u"importiertAm"_s));
+    QList<QString> zeiten(stapel.groesse());
+    QList<qsizetype> reihenfolge(stapel.groesse());
+    for (qsizetype i = 0; i < stapel.groesse(); ++i) {
+        zeiten[i] = stapel.text(i, zeitSpalte);
+        reihenfolge[i] = i;
+    }
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&zeiten](qsizetype a, qsizetype b) {
+        return zeiten.at(a) > zeiten.at(b);
+    });
+
     // Reading the intensity tables is nearly all of the work: the rows are read in fixed
-    // blocks on the thread pool and joined in row order, so the first unreadable row is the
+    // blocks on the thread pool and joined in list order, so the first unreadable row is the
     // one reported whatever the core count.
     constexpr qsizetype blockGroesse = 64;
     QList<qsizetype> bloecke;
@@ -500,7 +516,8 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
         Block b;
         const qsizetype ende = std::min(stapel.groesse(), anfang + blockGroesse);
         b.leuchten.reserve(ende - anfang);
-        for (qsizetype i = anfang; i < ende; ++i) {
+        for (qsizetype k = anfang; k < ende; ++k) {
+            const qsizetype i = reihenfolge.at(k);
             json::Json j = stapel.json(i, form);
             const Photometrie ph = nimmPhotometrie(j);
             richteZeileAus(j);

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "kern/Verteilen.h"
 #include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Hintergrund.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +88,56 @@ struct LadeErgebnis
     std::optional<QString> fehler;
 };
 
+struct GelesenesProjekt
+{
+    std::optional<ProjektModel> projekt;
+    // the parsed text of a project that could not be read
+    json::Json roh;
+    QString fehler;
+    bool gescheitert = false;
+};
+
+// Every row read into its project on all threads. A large project's text is parsed first, alone,
+// because the parse of one text spreads over the threads itself; its records are then read beside
+// the small projects, the largest first.
+std::vector<GelesenesProjekt> projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen)
+{
+    constexpr qsizetype grosserText = 1 << 20;
+    std::vector<GelesenesProjekt> gelesen(size_t(zeilen.size()));
+    std::vector<qsizetype> reihe(size_t(zeilen.size()));
+    std::iota(reihe.begin(), reihe.end(), 0);
+    std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) {
+        return zeilen[a].json.size() > zeilen[b].json.size();
+    });
+    const auto lesen = [&](qsizetype k, bool nurText) {
+        GelesenesProjekt &g = gelesen[size_t(k)];
+        const bool gross = zeilen[k].json.size() >= grosserText;
+        try {
+            if (gross == nurText)
+                g.roh = json::lies(zeilen[k].json);
+            if (nurText || g.gescheitert)
+                return;
+            if (!g.roh.is_object())
+                throw Fehler(u"Kein Projekt: "_s + json::artName(g.roh));
+            g.projekt = json::lese<ProjektModel>(g.roh);
+            if (gross) {
+                // Freeing a tree of millions of values takes a while; the list need not wait.
+                auto baum = std::make_shared<json::Json>(std::move(g.roh));
+                QThreadPool::globalInstance()->start(
+                    [baum = std::move(baum)]() mutable { baum.reset(); });
+            }
+            g.roh = {};
+        } catch (const std::exception &e) {
+            g.fehler = fehlerText(e);
+            g.gescheitert = true;
+        }
+    };
+    for (const qsizetype k : reihe)
+        lesen(k, true);
+    verteile(qsizetype(reihe.size()), [&](qsizetype i) { lesen(reihe[size_t(i)], false); });
+    return gelesen;
+}
+
 LadeErgebnis ladenImHintergrund(const QString &pfad,
                                 const QString &uid,
                                 const std::optional<QString> &eigenerText,
@@ -105,22 +158,18 @@ LadeErgebnis ladenImHintergrund(const QString &pfad,
         }
         ergebnis.abgleiche = tabelle.abgleiche(uid);
         const QList<ProjektListeTabelle::Zeile> zeilen = tabelle.zeilen(uid);
+        std::vector<GelesenesProjekt> gelesen = projekteLesen(zeilen);
         QSet<QString> ids;
-        for (const ProjektListeTabelle::Zeile &z : zeilen) {
-            json::Json element;
-            try {
-                element = json::lies(z.json);
-                if (!element.is_object())
-                    throw Fehler(u"Kein Projekt: "_s + json::artName(element));
-                ProjektModel p = json::lese<ProjektModel>(element);
-                if (ids.contains(p.id))
-                    throw Fehler(u"Doppelte Projekt-Id: "_s + p.id);
-                ids.insert(p.id);
-                if (z.schluessel != p.id)
-                    ergebnis.alteSchluessel.insert(p.id, z.schluessel);
-                ergebnis.projekte.append(std::move(p));
-            } catch (const std::exception &e) {
-                UnlesbaresProjekt u {std::move(element), {}, {}, fehlerText(e)};
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const ProjektListeTabelle::Zeile &z = zeilen[i];
+            GelesenesProjekt &g = gelesen[size_t(i)];
+            if (g.projekt && ids.contains(g.projekt->id)) {
+                g.fehler = u"Doppelte Projekt-Id: "_s + g.projekt->id;
+                g.projekt.reset();
+                g.roh = json::lies(z.json);
+            }
+            if (!g.projekt) {
+                UnlesbaresProjekt u {std::move(g.roh), {}, {}, g.fehler};
                 if (u.roh.is_null())
                     u.roh = json::Json(z.json.toStdString());
                 if (u.roh.is_object()) {
@@ -128,7 +177,13 @@ LadeErgebnis ladenImHintergrund(const QString &pfad,
                     u.name = json::textOder(u.roh, "name");
                 }
                 ergebnis.unlesbar.append(std::move(u));
+                continue;
             }
+            ProjektModel &p = *g.projekt;
+            ids.insert(p.id);
+            if (z.schluessel != p.id)
+                ergebnis.alteSchluessel.insert(p.id, z.schluessel);
+            ergebnis.projekte.append(std::move(p));
         }
     } catch (const std::exception &e) {
         ergebnis.fehler = fehlerText(e);

@@ -53,19 +53,28 @@ ProjektListeTabelle::~ProjektListeTabelle() = default;
 
 QList<ProjektListeTabelle::Zeile> ProjektListeTabelle::zeilen(const QString &uid) const
 {
-    const auto gelesen =
-        m_db->abfrage(u"SELECT schluessel, json, geaendertUs, position "
-                      "FROM projekte WHERE uid = COALESCE(?, '') ORDER BY position, schluessel"_s,
-                      {uid});
+    // A statement would assemble each project's text in a buffer of its own before handing it
+    // over; the texts are read straight into theirs, in one read transaction so that the rows
+    // and their texts are one state of the file.
     QList<Zeile> ergebnis;
-    ergebnis.reserve(gelesen.size());
-    for (const QVariantMap &z : gelesen) {
-        const QVariant us = z.value(u"geaendertUs"_s);
-        ergebnis.append({z.value(u"schluessel"_s).toString(),
-                         z.value(u"json"_s).toByteArray(),
-                         us.isNull() ? std::nullopt : std::optional(us.toLongLong()),
-                         z.value(u"position"_s).toLongLong()});
-    }
+    m_db->transaktion([&] {
+        QList<qint64> rowids;
+        m_db->durchlaufe(
+            u"SELECT rowid, schluessel, geaendertUs, position "
+            "FROM projekte WHERE uid = COALESCE(?, '') ORDER BY position, schluessel"_s,
+            {uid},
+            [&](const ZeilenSicht &z) {
+                const std::string_view schluessel = z.text(1);
+                rowids.append(z.ganz(0));
+                ergebnis.append(
+                    {QString::fromUtf8(schluessel.data(), qsizetype(schluessel.size())),
+                     {},
+                     z.art(2) == ZeilenSicht::Art::leer ? std::nullopt : std::optional(z.ganz(2)),
+                     z.ganz(3)});
+            });
+        for (qsizetype i = 0; i < ergebnis.size(); ++i)
+            ergebnis[i].json = m_db->liesBlob(u"projekte"_s, u"json"_s, rowids[i]);
+    });
     return ergebnis;
 }
 

@@ -9,6 +9,7 @@
 #include "provider/sync/SyncRegister.h"
 #include "provider/wartung/KeinRechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
+#include "provider/wartung/WartungsvertragAusProjekt.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ WartungBereich::WartungBereich(const Dienste &dienste, QObject *parent)
         nutzer,
         dienste.aussteller ? *dienste.aussteller : *m_ersatzAussteller,
     });
+    m_ausProjekt = std::make_unique<WartungsvertragAusProjekt>(
+        WartungsvertragAusProjekt::Dienste {*m_vertraege, dienste.uhr, dienste.kunden, {}});
 
     const auto neuLaden = [this, nutzer] {
         const BereichsNutzer n = nutzer();

@@ -423,3 +423,56 @@ TEST(JsonSchema, BehalteneSchluesselVergleichenNachInhalt)
               lese(R"({"id":"m","hoehe":1,"z":[1,{"a":3}]})"));
     EXPECT_NE(lese(R"({"id":"m","hoehe":1,"z":1})"), lese(R"({"id":"m","hoehe":1})"));
 }
+
+namespace beispiel {
+struct Strecke
+{
+    QList<Punkt> punkte;
+    json::Rest extras;
+    bool operator==(const Strecke &) const = default;
+};
+
+const json::Schema<Strecke> &jsonSchema(const Strecke *)
+{
+    static const json::Schema<Strecke> s = [] {
+        json::Schema<Strecke> s;
+        s.feld<QList<Punkt>, json::ListeParallel<Punkt>>("punkte", &Strecke::punkte);
+        s.extras(&Strecke::extras);
+        return s;
+    }();
+    return s;
+}
+} // namespace beispiel
+
+// Read side by side, the list must still come out in order and fail as an ordered read does:
+// with the first bad element, and a lenient read warns in element order.
+TEST(JsonSchema, ParallelGeleseneListeGleichtDerGeordneten)
+{
+    json::Json punkte = json::Json::array();
+    for (int i = 0; i < 500; ++i)
+        punkte.push_back({{"x", i}, {"y", -i}});
+    const auto strecke = json::lese<beispiel::Strecke>(json::Json {{"punkte", punkte}});
+    ASSERT_EQ(strecke.punkte.size(), 500);
+    for (int i = 0; i < 500; ++i)
+        EXPECT_EQ(strecke.punkte[i], (beispiel::Punkt {double(i), double(-i)}));
+    EXPECT_EQ(json::schreibe(strecke), (json::Json {{"punkte", punkte}}));
+
+    punkte[7]["x"] = "sieben";
+    punkte[300]["y"] = "dreihundert";
+    punkte[3]["x"] = "drei";
+    try {
+        (void)json::lese<beispiel::Strecke>(json::Json {{"punkte", punkte}});
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const json::LeseFehler &f) {
+        EXPECT_EQ(f.pfad(), u"$.punkte[3].x"_s);
+    }
+
+    Warnungen warnungen;
+    const auto nachsichtig =
+        json::leseNachsichtig<beispiel::Strecke>(json::Json {{"punkte", punkte}}, warnungen);
+    EXPECT_EQ(nachsichtig.punkte.size(), 500);
+    ASSERT_EQ(warnungen.size(), 3);
+    EXPECT_EQ(warnungen[0].ort, u"$.punkte[3].x"_s);
+    EXPECT_EQ(warnungen[1].ort, u"$.punkte[7].x"_s);
+    EXPECT_EQ(warnungen[2].ort, u"$.punkte[300].y"_s);
+}

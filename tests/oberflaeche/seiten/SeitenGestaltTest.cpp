@@ -5,7 +5,9 @@
 #include "../SeitenUmgebung.h"
 #include "daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
@@ -17,7 +19,9 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 #include "oberflaeche/seiten/belege/BelegflussSeite.h"
+#include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
@@ -28,6 +32,9 @@
 #include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 #include "oberflaeche/seiten/kunden/KundenListeSeite.h"
+#include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchteDatenblattDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
@@ -36,6 +43,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/geo/Geokodierung.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
+#include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
@@ -43,6 +52,8 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/navigation/Routen.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -374,6 +385,89 @@ public:
     void speichern(QWidget *, const QString &, const QString &, Antwort) override {}
 };
 
+// The files of purchase order B-7 as a planner attached them: an order confirmation for one
+// line with its delivery date, a delivery note photo and a drawing for the whole order.
+BelegAnhaengeSheet *anhaengeSheet(AppKontext &k, bool mitDateien)
+{
+    static StilleDateiWahl wahl;
+    static StillerOeffner oeffner;
+    (void)kundenDienste(k);
+    BelegAnhaengeStore &store = k.anhaenge().anhaenge();
+    const QString beleg = mitDateien ? u"B-7"_s : u"B-8"_s;
+    if (mitDateien && store.fuerBeleg(AnhangBelegTyp::bestellung, beleg).isEmpty()) {
+        const auto lade = [&](const QString &name,
+                              AnhangKategorie kategorie,
+                              std::optional<QString> zeile,
+                              std::optional<QDate> datum,
+                              const QString &notiz,
+                              qsizetype groesse) {
+            AnhangUpload u;
+            u.belegId = beleg;
+            u.positionId = std::move(zeile);
+            if (datum)
+                u.bezugsDatum = QDateTime(*datum, QTime(0, 0));
+            u.bytes = QByteArray(groesse, 'x');
+            u.dateiname = name;
+            u.kategorie = kategorie;
+            u.notiz = notiz;
+            EXPECT_TRUE(cloudtest::warte(store.hochladen(u)));
+        };
+        lade(u"Grundriss_EG_Beleuchtung.pdf"_s,
+             AnhangKategorie::zeichnung,
+             std::nullopt,
+             std::nullopt,
+             {},
+             1'480'000);
+        lade(u"Lieferschein_Sonepar_88213.jpg"_s,
+             AnhangKategorie::lieferschein,
+             std::nullopt,
+             QDate(2026, 1, 12),
+             {},
+             412'000);
+        lade(u"AB_Elektro_Huber_4711.PDF"_s,
+             AnhangKategorie::auftragsbestaetigung,
+             u"L1"_s,
+             QDate(2026, 2, 3),
+             u"AB-Nr. 4711 vom Lieferanten"_s,
+             86'000);
+    }
+    return new BelegAnhaengeSheet(
+        {store, k.firma().rechte(), wahl, oeffner, k.uhr(), k.pfade().cache},
+        beleg,
+        {{u"L1"_s, u"10 · LED-Panel 62x62 4000 K (24 Stk)"_s},
+         {u"L2"_s, u"20 · Notleuchte Dauerschaltung (6 Stk)"_s}});
+}
+
+// Two wholesalers' catalogues and a supplier kept by hand, as the price check finds them.
+class GestaltVerfuegbarkeit final : public VerfuegbarkeitsQuelle
+{
+public:
+    QList<verfuegbarkeit::Zugang> zugaenge() const override
+    {
+        return {{u"Z1"_s, u"Sonepar Ulm"_s, {3000, 1000, 200}, {}},
+                {u"Z2"_s, u"Rexel Augsburg"_s, {2500, 0, 300}, {}}};
+    }
+    QList<verfuegbarkeit::Lieferant> lieferanten() const override
+    {
+        return {{u"L1"_s, u"Sonepar Deutschland"_s, u"Z1"_s},
+                {u"L3"_s, u"Elektro Huber GmbH"_s, {}}};
+    }
+    QFuture<QList<verfuegbarkeit::KatalogTreffer>> artikelMitEan(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QList<verfuegbarkeit::KatalogTreffer> {
+            {u"Z1"_s, u"1047113"_s, 18990, u"LED"_s}, {u"Z2"_s, u"77-3021"_s, 17450, u"L4"_s}});
+    }
+    QFuture<QList<verfuegbarkeit::KatalogTreffer>> sucheArtikel(const QString &, int) override
+    {
+        return artikelMitEan({});
+    }
+    QFuture<void> standardSetzen(const QString &,
+                                 const verfuegbarkeit::StandardLieferant &) override
+    {
+        return QtFuture::makeReadyFuture();
+    }
+};
+
 // A planner without a company with a few of his documents, one of them anonymised, so that
 // every tab of data maintenance has something to show.
 DatenpflegeBereich &datenpflegeMitBelegen(AppKontext &k)
@@ -435,6 +529,30 @@ QWidget *datenpflegeTab(AppKontext &k, Router *r, int tab, const QString &art = 
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
     return seite;
+}
+
+// An imported luminaire with a plausibility warning, as the review and the data sheet show it.
+LdtParseErgebnis gestaltLdt()
+{
+    QFile datei(testDatei(u"eulumdat/unplausibel.ldt"_s));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+    const logbuch::Mitschnitt still;
+    return eulumdat::parse(datei.readAll(), u"unplausibel.ldt"_s, u"unplausibel.ldt"_s);
+}
+
+// The library with the standard types and one import, once it has loaded.
+QWidget *leuchtenSeite(AppKontext &k, Router *r)
+{
+    static StilleDateiWahl wahl;
+    LeuchtenStore &store = k.leuchten().store();
+    cloudtest::warteBis([&store] { return !store.laedt(); });
+    if (!store.finde(u"unplausibel.ldt"_s)) {
+        LeuchteModel l = *gestaltLdt().leuchte;
+        l.manuellUgr = 18;
+        store.hinzufuegen(l);
+        cloudtest::warteBis([&store] { return !store.laedt(); });
+    }
+    return new LeuchtenDatenbankSeite({store, &k.projekte().liste(), wahl}, r);
 }
 
 struct SeitenFall
@@ -548,6 +666,29 @@ const QList<SeitenFall> &seitenFaelle()
              p.beschreibung = u"inkl. Entsorgung"_s;
              return new PositionDialog(p);
          }},
+        {u"anhaenge"_s,
+         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, true); }},
+        {u"anhaenge_leer"_s,
+         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, false); }},
+        {u"anhang_hochladen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             auto *d = new AnhangUploadDialog(u"AB_Elektro_Huber_4711.PDF"_s,
+                                              {{u"L1"_s, u"10 · LED-Panel 62x62 4000 K"_s}},
+                                              k.uhr().jetzt().date());
+             d->setzeDatum(QDate(2026, 2, 3));
+             return d;
+         }},
+        {u"verfuegbarkeit"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             static GestaltVerfuegbarkeit quelle;
+             VerfuegbarkeitsArtikel a {u"A1"_s,
+                                       u"LED-Panel 62x62 4000 K 36 W UGR<19 weiß"_s,
+                                       u"4049889123456"_s,
+                                       {},
+                                       u"L3"_s,
+                                       {{true, u"L3"_s, 0, {}, 12890}}};
+             return new VerfuegbarkeitDialog(quelle, a);
+         }},
         {u"datenpflege"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},
         {u"datenpflege_rechnungen"_s,
@@ -558,6 +699,18 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 1); }},
         {u"datenpflege_audit"_s,
          [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 2); }},
+        {u"leuchten"_s, leuchtenSeite},
+        {u"ldt_import"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             return new LdtImportDialog(gestaltLdt(), u"unplausibel.ldt"_s, nullptr);
+         }},
+        {u"leuchte_datenblatt"_s,
+         [](AppKontext &, Router *) -> QWidget * {
+             LeuchteModel l = *gestaltLdt().leuchte;
+             l.ean = u"4012345678901"_s;
+             l.listenpreisEur = 149;
+             return new LeuchteDatenblattDialog(l);
+         }},
         {u"datenaustausch"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
              static StilleDateiWahl wahl;

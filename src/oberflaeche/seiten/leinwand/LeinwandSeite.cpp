@@ -6,7 +6,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
@@ -59,6 +61,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                              const QString &projektId,
                              const QString &etageId,
                              Router *router,
+                             KollaborationsBereich *kollaboration,
                              QWidget *parent)
     : QWidget(parent)
     , m_router(router)
@@ -91,6 +94,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     auto *leiste = new QHBoxLayout;
     leiste->setContentsMargins(0, 0, 0, 0);
     rahmen->inhalt()->addLayout(leiste);
+    rahmen->inhalt()->addWidget(new InstallationsBanner(notifier, projekte, *pfad, router, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     rahmen->inhalt()->addWidget(m_leinwand, 1);
     connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
@@ -145,6 +149,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 });
     markiere(0);
     leiste->addStretch();
+    if (kollaboration) {
+        // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
+        // the lock where the edit happens
+        m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
+        leiste->addWidget(m_sperrPlakette);
+    }
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);

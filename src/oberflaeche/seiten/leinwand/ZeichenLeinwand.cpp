@@ -5,6 +5,8 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -29,6 +31,8 @@ constexpr double tippToleranzPx = 6;
 // A luminaire is hit within its drawn radius or this many screen pixels, whichever is larger.
 constexpr double leuchteTrefferM = 0.15;
 constexpr double leuchteTrefferPx = 8;
+// A room the project tree does not know is taken as an ordinary storey.
+constexpr double standardDeckenhoeheM = 2.8;
 
 static_assert(static_cast<int>(ZeichenEbene::hintergrundBild)
                   == static_cast<int>(plan::Ebene::hintergrundBild),
@@ -74,6 +78,10 @@ void LeuchtenTippAuswahl::tippen(ZeichenLeinwand &leinwand, const QPointF &weltP
     ZeichenZustandNotifier *n = leinwand.notifier();
     if (!n)
         return;
+    if (n->zustand().aktivesWerkzeug == ZeichenWerkzeug::sensorSetzen) {
+        leinwand.sensorSetzen(weltPunkt);
+        return;
+    }
     const double radius = std::max(leuchteTrefferM * plan::einheitenProMeter,
                                    leinwand.ansicht().px(leuchteTrefferPx));
     std::optional<std::pair<QString, QString>> bester;
@@ -148,6 +156,52 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
     update();
 }
 
+void ZeichenLeinwand::sensorSetzen(const QPointF &weltPunkt)
+{
+    if (!m_n)
+        return;
+    std::optional<QString> raumId;
+    for (const CadPolygon &p : m_n->zustand().raumPolygone)
+        if (p.punkte.size() >= 3 && schnitt::punktInPolygon(weltPunkt, p.punkte)) {
+            raumId = p.id;
+            break;
+        }
+    if (!raumId)
+        return;
+    double hoeheM = standardDeckenhoeheM;
+    if (const auto e = etage())
+        for (const RaumModel &r : e->raeume)
+            if (r.id == *raumId && r.deckenhoehe > 0)
+                hoeheM = r.deckenhoehe;
+    auto *dialog = new SensorDialog(
+        hoeheM,
+        [n = m_n, raum = *raumId, punktM = weltPunkt / plan::einheitenProMeter](
+            const std::optional<SensorDialog::Konfig> &k) {
+            if (!k || !n)
+                return;
+            SensorInstanz s;
+            s.raumId = raum;
+            s.position = punktM;
+            s.montagehoeheM = k->montagehoeheM;
+            s.typ = k->typ;
+            s.technologie = k->technologie;
+            s.protokoll = k->protokoll;
+            s.montageArt = k->montageArt;
+            s.reichweiteM = k->reichweiteM;
+            n->geraete().sensorSetzen(raum, s);
+        },
+        this);
+    dialog->open();
+}
+
+void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
+{
+    m_leuchtenTypen.clear();
+    for (const LeuchteModel &t : typen)
+        m_leuchtenTypen.insert(t.id, t);
+    update();
+}
+
 void ZeichenLeinwand::setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger)
 {
     m_zeiger = std::move(zeiger);
@@ -219,6 +273,17 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.luxGitter.append({g.raumId, g.ursprung, g.schrittX, g.schrittY, g.werte, g.emSoll});
     for (const auto &liste : z.leuchtenProRaum)
         e.leuchten += liste;
+    e.leuchtenTypen = m_leuchtenTypen;
+    // footprints of all luminaires only when the layer is switched on; no entry means off
+    e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+    for (const CadPolyline &k : z.kabelstrangPolylines)
+        e.kabelstraenge.append({k.id,
+                                k.aeste,
+                                k.bezeichnung.value_or(QString()),
+                                k.eintrittsAstIndizes,
+                                k.wandDurchbruchAstIndizes});
+    e.ausgewaehlterKabelstrangId = z.ausgewaehlterKabelstrangId;
+    e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     if (z.ausgewaehlteLeuchte)
         e.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
     e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;

@@ -36,6 +36,11 @@ public:
     // Fits the open floor into the area the tool bars leave free; nothing without outlines.
     void einpassen();
     void setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger);
+    // With the sensor tool: asks for the sensor's kind and places it in the room under the
+    // point, at that room's ceiling height; outside every room nothing happens.
+    void sensorSetzen(const QPointF &weltPunkt);
+    // The catalogue types the footprints are drawn from; without them luminaires have none.
+    void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
 
     // None once the project was closed under the canvas.
     [[nodiscard]] ZeichenZustandNotifier *notifier() const;
@@ -62,6 +67,7 @@ private:
     plan::Ansicht m_ansicht;
     LeinwandSicht m_sicht = LeinwandSicht::draufsicht;
     plan::PlanMaler m_planMaler;
+    QHash<QString, LeuchteModel> m_leuchtenTypen;
     plan::SchnittMaler m_schnittMaler;
     std::unique_ptr<LeinwandZeiger> m_zeiger;
     std::unique_ptr<LeinwandTasten> m_tasten;

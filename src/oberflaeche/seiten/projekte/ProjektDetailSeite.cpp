@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 
+#include "kern/Fehler.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "logik/projektseiten/ProjektSeitenTexte.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -23,9 +24,11 @@
 #include "plattform/Einstellungen.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/wartung/WartungsvertragAusProjekt.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -338,7 +341,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
          f.verteilung,
          f.raeume,
          f.raeume,
-         f.raeume && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
+         f.raeume && m_dienste.wartung
+             && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
 }
 
 void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
@@ -354,13 +358,44 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
     case SpeedDialZiel::ePlanung:
         ePlanungStarten();
         return;
+    case SpeedDialZiel::wartungsvertrag:
+        wartungsvertragErstellen();
+        return;
     case SpeedDialZiel::raeumeZeichnen:
     case SpeedDialZiel::angebot:
-    case SpeedDialZiel::wartungsvertrag:
-        // The drawing, the guided planning, quotes and contracts open with their own areas.
+        // The drawing, the guided planning and quotes open with their own areas.
         Hinweisleiste::zeigeIn(this, eintrag.text + u" – kommt bald"_s, Hinweisleiste::Art::info);
         return;
     }
+}
+
+void ProjektDetailSeite::wartungsvertragErstellen()
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p || !m_dienste.wartung)
+        return;
+    // The notice area and the router are the window's: they answer even if this page closed.
+    QPointer<Router> router(m_router);
+    QPointer<QWidget> fenster(window());
+    (void)kollaboration::wennFertig(
+        m_dienste.wartung->erstelle(*p),
+        router ? static_cast<QObject *>(router.data()) : this,
+        [router, fenster](const QFuture<WartungsvertragModel> &f) {
+            try {
+                const WartungsvertragModel v = f.result();
+                if (fenster)
+                    Hinweisleiste::zeigeIn(fenster,
+                                           u"✓ Wartungsvertrags-Entwurf "_s + v.nummer
+                                               + u" angelegt — Preise im Editor ergänzen."_s,
+                                           Hinweisleiste::Art::erfolg);
+                if (router)
+                    router->push(u"/wartungsvertrag/"_s + v.id);
+            } catch (const std::exception &e) {
+                if (fenster)
+                    Hinweisleiste::zeigeIn(
+                        fenster, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+            }
+        });
 }
 
 void ProjektDetailSeite::schnelldoku()

@@ -44,6 +44,7 @@ private:
     void fuelle(const ProjektModel &projekt);
     void zeigeMeldung(const QString &titel, const QString &text);
     void schnelldoku();
+    void wartungsvertragErstellen();
     void ePlanungAntwort(const EPlanungEtage &etage, int antwort);
     void neuStarten(const EPlanungEtage &etage);
     void hinweisDialog(const QString &titel,

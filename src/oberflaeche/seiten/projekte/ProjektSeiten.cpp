@@ -69,7 +69,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               nullptr,
                               &quellen.projekte.zeichnungen(),
                               &quellen.firma.einladungen(),
-                              quellen.kollaboration});
+                              quellen.kollaboration,
+                              quellen.wartung});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -85,7 +86,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
         if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(d->liste, *d->zeichnungen, id, etage, a.router);
+            return new LeinwandSeite(
+                d->liste, *d->zeichnungen, id, etage, a.router, d->kollaboration);
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {

@@ -16,6 +16,7 @@ class ProjekteBereich;
 class QNetworkAccessManager;
 class Router;
 class Uhr;
+class WartungsvertragAusProjekt;
 
 // The services of the project pages that the pages share: geocoding, map tiles, location and
 // the stand-ins for areas not built yet. Lives as long as the router.
@@ -35,6 +36,8 @@ public:
         KundenListeNotifier *kunden = nullptr;
         // none: no locks, presence or live stream
         KollaborationsBereich *kollaboration = nullptr;
+        // none: the speed dial's maintenance contract stays dimmed
+        WartungsvertragAusProjekt *wartung = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

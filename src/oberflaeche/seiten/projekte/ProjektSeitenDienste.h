@@ -16,6 +16,7 @@ class ProjektOperationen;
 class RechteStore;
 class Standortquelle;
 class Uhr;
+class WartungsvertragAusProjekt;
 class ZeichenZustandRegister;
 
 // What the project pages work with. Customers and tasks are null while those areas are not
@@ -40,4 +41,6 @@ struct ProjektSeitenDienste
     EinladungStore *einladungen = nullptr;
     // Locks, presence and the live stream of the open project; none: the pages work alone.
     KollaborationsBereich *kollaboration = nullptr;
+    // A maintenance contract proposed from the project; none: the entry stays dimmed.
+    WartungsvertragAusProjekt *wartung = nullptr;
 };

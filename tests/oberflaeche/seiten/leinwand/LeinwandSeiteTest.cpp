@@ -8,21 +8,31 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/EtagenSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -109,19 +119,24 @@ struct LeinwandUmgebung : SeitenUmgebung
 {
     std::unique_ptr<ProjektSeitenModul> modul;
 
-    LeinwandUmgebung()
+    // With collaboration the page carries the floor's lock badge.
+    enum class Sperren { ohne, mit };
+
+    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
-        modul = std::make_unique<ProjektSeitenModul>(
-            ProjektSeitenModul::Quellen {kontext->projekte(),
-                                         kontext->firma(),
-                                         kontext->konto().nutzerprofil(),
-                                         kontext->einstellungen(),
-                                         kontext->uhr(),
-                                         tmp.filePath(u"kacheln"_s)});
+        modul = std::make_unique<ProjektSeitenModul>(ProjektSeitenModul::Quellen {
+            kontext->projekte(),
+            kontext->firma(),
+            kontext->konto().nutzerprofil(),
+            kontext->einstellungen(),
+            kontext->uhr(),
+            tmp.filePath(u"kacheln"_s),
+            nullptr,
+            sperren == Sperren::mit ? &kontext->kollaboration() : nullptr});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -188,6 +203,19 @@ struct LeinwandUmgebung : SeitenUmgebung
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
+    }
+
+    // The page or a dialog of it in the dark and the light theme.
+    void fotoInBeidenThemen(const QString &name, QWidget *was = nullptr)
+    {
+        if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+            return;
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s), was);
+        }
     }
 
     void foto(const QString &name, QWidget *was = nullptr)
@@ -570,12 +598,218 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
               u"„Büro 1\" wirklich löschen?"_s);
 }
 
-TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
+TEST(LeinwandSeite, SperrPlaketteDerEtage)
+{
+    {
+        LeinwandUmgebung ohne;
+        auto *seite = ohne.oeffne(ohne.projekt());
+        ASSERT_TRUE(seite && seite->leinwand());
+        EXPECT_EQ(seite->sperrPlakette(), nullptr);
+    }
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->sperrPlakette());
+    const auto text = [&] {
+        return seite->sperrPlakette()->findChild<QLabel *>(u"etagenSperrText"_s)->text();
+    };
+    cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+    auto *bearbeiten = seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten && bearbeiten->isVisible());
+    bearbeiten->click();
+    cloudtest::warteBis([&] { return text() == u"Du bearbeitest diese Etage"_s; });
+    // the lock belongs to this floor of this project
+    EXPECT_EQ(seite->sperrPlakette()->sperre().stand(), EtagenSperre::Stand::eigen);
+    seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s)->click();
+    cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+}
+
+TEST(LeinwandSeite, SensorDialogSetztSensor)
 {
     LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::sensorSetzen);
+    const auto sensoren = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        for (const RaumModel &r : e->raeume)
+            if (r.id == u"buero2"_s)
+                return r.sensoren;
+        return QList<SensorInstanz>();
+    };
+    // a closed dialog may wait for its deletion a little longer
+    const auto offenerDialog = [&]() -> SensorDialog * {
+        for (auto *d : l->findChildren<SensorDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto tippe = [&] {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({400, 150}).toPoint());
+        warteEreignisse();
+        return offenerDialog();
+    };
+
+    // closing with the cross or "Abbrechen" places nothing
+    for (const QString &knopf : {u"sensorSchliessen"_s, u"sensorAbbrechen"_s}) {
+        auto *dialog = tippe();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QAbstractButton *>(knopf)->click();
+        warteEreignisse();
+        EXPECT_TRUE(sensoren().isEmpty());
+    }
+
+    auto *dialog = tippe();
+    ASSERT_TRUE(dialog);
+    // every opening starts from the same choice, with the room's ceiling height
+    EXPECT_EQ(dialog->konfig(),
+              (SensorDialog::Konfig {SensorTyp::bewegungsmelder,
+                                     SensorTechnologie::pir,
+                                     SensorProtokoll::schaltausgang,
+                                     SensorMontageArt::anbau,
+                                     8,
+                                     2.8}));
+    auto *hinweis = dialog->findChild<QWidget *>(u"sensorHclHinweis"_s);
+    const auto knopf = [&](const QString &name) {
+        return dialog->findChild<QAbstractButton *>(name);
+    };
+    // the DALI note shows for a presence detector with DALI 2 only
+    knopf(u"sensorTyp1"_s)->click();
+    EXPECT_FALSE(hinweis->isVisible());
+    knopf(u"sensorProtokoll1"_s)->click();
+    EXPECT_TRUE(hinweis->isVisible());
+    knopf(u"sensorTyp2"_s)->click();
+    EXPECT_FALSE(hinweis->isVisible());
+    knopf(u"sensorTyp1"_s)->click();
+    auto *regler = dialog->findChild<QSlider *>(u"sensorReichweite"_s);
+    auto *reichweite = dialog->findChild<QLabel *>(u"sensorReichweiteText"_s);
+    for (const auto &[wert, text] : {std::pair {1, u"2 m"_s}, std::pair {25, u"20 m"_s}}) {
+        regler->setValue(wert);
+        EXPECT_EQ(reichweite->text(), text);
+    }
+    knopf(u"sensorTechnik3"_s)->click();
+    knopf(u"sensorMontage0"_s)->click();
+    u.fotoInBeidenThemen(u"sensor_dialog"_s, dialog);
+    knopf(u"sensorSetzen"_s)->click();
+    cloudtest::warteBis([&] { return !sensoren().isEmpty(); });
+    const QList<SensorInstanz> gesetzt = sensoren();
+    ASSERT_EQ(gesetzt.size(), 1);
+    EXPECT_EQ(gesetzt[0].typ, SensorTyp::praesenzmelder);
+    EXPECT_EQ(gesetzt[0].technologie, SensorTechnologie::dual);
+    EXPECT_EQ(gesetzt[0].protokoll, SensorProtokoll::dali);
+    EXPECT_EQ(gesetzt[0].montageArt, SensorMontageArt::einbau);
+    EXPECT_DOUBLE_EQ(gesetzt[0].reichweiteM, 20);
+    EXPECT_DOUBLE_EQ(gesetzt[0].montagehoeheM, 2.8);
+    // the tap lands on a whole screen pixel
+    const double pixelM = l->ansicht().px(1) / 50;
+    EXPECT_NEAR(gesetzt[0].position.x(), 8, pixelM);
+    EXPECT_NEAR(gesetzt[0].position.y(), 3, pixelM);
+    // outside every room no dialog opens
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({400, 1000}).toPoint());
+    warteEreignisse();
+    EXPECT_EQ(offenerDialog(), nullptr);
+}
+
+TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->isVisible());
+    const auto kind = [&](const QString &name) { return banner->findChild<QWidget *>(name); };
+    const auto schritt = [&] {
+        return banner->findChild<QLabel *>(u"installationsSchritt"_s)->text();
+    };
+    const auto klick = [&](const QString &name) {
+        qobject_cast<QAbstractButton *>(kind(name))->click();
+        warteEreignisse();
+    };
+
+    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    warteEreignisse();
+    ASSERT_TRUE(banner->isVisible());
+    // the first step only goes forward
+    EXPECT_TRUE(schritt().startsWith(u"Schritt 1 von 3"_s));
+    EXPECT_FALSE(kind(u"installationsZurueck"_s)->isVisible());
+    klick(u"installationsWeiter"_s);
+    EXPECT_TRUE(schritt().startsWith(u"Schritt 2 von 3"_s));
+    klick(u"installationsZurueck"_s);
+    EXPECT_EQ(n->zustand().installationsSchritt, 0);
+    klick(u"installationsWeiter"_s);
+    klick(u"installationsWeiter"_s);
+    EXPECT_TRUE(n->zustand().kabelmodusAktiv);
+    u.fotoInBeidenThemen(u"installationsbanner"_s);
+
+    // luminaires without a cable: the question lists them, going back keeps the mode
+    const auto offenerDialog = [&](const QString &name) -> QDialog * {
+        for (auto *d : seite->findChildren<QDialog *>(name))
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    klick(u"installationsWeiter"_s);
+    QDialog *frage = offenerDialog(u"nichtVerkabeltDialog"_s);
+    ASSERT_TRUE(frage);
+    bool leuchteGelistet = false;
+    for (const QLabel *z : frage->findChildren<QLabel *>())
+        leuchteGelistet |= z->text() == u"Leuchte buero1 (Büro 1)"_s;
+    EXPECT_TRUE(leuchteGelistet);
+    u.fotoInBeidenThemen(u"nicht_verkabelt"_s, frage);
+    frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogNein"_s)->click();
+    warteEreignisse();
+    EXPECT_TRUE(n->zustand().installationsModus);
+    EXPECT_TRUE(n->zustand().erledigteEtageIds.isEmpty());
+
+    // finishing anyway: the only floor is done, so the planning ends with the last question
+    klick(u"installationsWeiter"_s);
+    frage = offenerDialog(u"nichtVerkabeltDialog"_s);
+    ASSERT_TRUE(frage);
+    frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogJa"_s)->click();
+    warteEreignisse();
+    // (the end of the mode also forgets the finished floors)
+    EXPECT_FALSE(n->zustand().installationsModus);
+    QDialog *fertig = offenerDialog(u"planungFertigDialog"_s);
+    ASSERT_TRUE(fertig);
+    fertig->findChild<QAbstractButton *>(u"planungFertigDialogNein"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
+}
+
+TEST(LeinwandSeite, InstallationsAbschlussOhneEtageZaehltNichts)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->installation().installationsModusStarten({u"buero1"_s});
+    // a floor the list does not hold was never checked: the mode and the progress stay
+    InstallationsBanner banner(*n, u.liste(), {id, u"g"_s, u"b"_s, u"weg"_s}, u.router.get());
+    banner.abschliessen();
+    warteEreignisse();
+    EXPECT_TRUE(n->zustand().installationsModus);
+    EXPECT_TRUE(n->zustand().erledigteEtageIds.isEmpty());
+}
+
+TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
+{
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
     auto *seite = u.oeffne(u.projekt());
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
+    // the pictures show the lock badge once the floor's lock is known
+    ASSERT_TRUE(seite->sperrPlakette());
+    cloudtest::warteBis([&] {
+        return seite->sperrPlakette()->findChild<QLabel *>(u"etagenSperrText"_s)->text()
+            == u"Etage nicht gesperrt"_s;
+    });
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;

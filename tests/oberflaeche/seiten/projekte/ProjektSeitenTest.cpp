@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -23,6 +24,8 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/wartung/WartungBereich.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -85,7 +88,10 @@ struct ProjektUmgebung : SeitenUmgebung
                                          kontext->konto().nutzerprofil(),
                                          kontext->einstellungen(),
                                          kontext->uhr(),
-                                         tmp.filePath(u"kacheln"_s)});
+                                         tmp.filePath(u"kacheln"_s),
+                                         nullptr,
+                                         nullptr,
+                                         &kontext->wartung().ausProjekt()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()
@@ -239,6 +245,55 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s)->click();
     EXPECT_FALSE(seite->speedDial().offen());
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
+}
+
+// The speed dial's "Wartungsvertrag" stores a yearly proposal named after the project through
+// the contract store and opens the new contract's page.
+TEST(ProjektSeiten, WartungsvertragAusDemSpeedDial)
+{
+    ProjektUmgebung u;
+    wartungsseiten::registriereSeiten(*u.router,
+                                      {u.kontext->wartung().vertraege(),
+                                       u.kontext->firma().rechte(),
+                                       u.kontext->uhr(),
+                                       nullptr,
+                                       &u.liste()});
+    ProjektModel p = neuesProjekt(u"Halle Nord"_s, u.kontext->uhr().jetzt());
+    p.kundenname = u"Stadtwerke Ulm"_s;
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.bezeichnung = u"Lager"_s;
+    r.leuchten.append(LeuchtenInstanz {});
+    e.raeume.append(r);
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s)->click();
+    auto *wartung = seite->findChild<QAbstractButton *>(u"fab_sd_wartung"_s);
+    ASSERT_TRUE(wartung);
+    wartung->click();
+    cloudtest::warteBis([&] { return u.router->ort().startsWith(u"/wartungsvertrag/"_s); });
+    const QList<WartungsvertragModel> &vertraege = u.kontext->wartung().vertraege().liste();
+    ASSERT_EQ(vertraege.size(), 1);
+    const WartungsvertragModel &v = vertraege.first();
+    EXPECT_EQ(u.router->ort(), u"/wartungsvertrag/"_s + v.id);
+    EXPECT_EQ(v.bezeichnung, u"Wartung Beleuchtung - Halle Nord"_s);
+    EXPECT_EQ(v.kundenname, u"Stadtwerke Ulm"_s);
+    EXPECT_EQ(v.projektId, p.id);
+    EXPECT_EQ(v.intervall, VertragsIntervall::jaehrlich);
+    // the inspection, the room's cleaning and one replacement group, all still unpriced
+    EXPECT_EQ(v.vorlagePositionen.size(), 3);
+    EXPECT_EQ(v.nettoSummeInCent(), 0);
 }
 
 TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)

@@ -1,0 +1,77 @@
+#include "logik/plan/InstallationsAbschluss.h"
+
+#include "models/projekt/ProjektModel.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace installation {
+
+namespace {
+
+// Devices without a name are listed by the start of their id.
+constexpr qsizetype kurzIdLaenge = 6;
+
+QString kurzId(const QString &id)
+{
+    return id.left(kurzIdLaenge);
+}
+
+} // namespace
+
+QStringList unverkabelteGeraete(const EtageModel &etage)
+{
+    QSet<QString> verbunden;
+    for (const KabelstrangModel &s : etage.kabelstraenge)
+        for (const KabelstrangAst &a : s.aeste) {
+            if (a.startObjektId)
+                verbunden.insert(*a.startObjektId);
+            if (a.endObjektId)
+                verbunden.insert(*a.endObjektId);
+        }
+    QStringList liste;
+    for (const RaumModel &r : etage.raeume) {
+        const QString raum = u" ("_s + r.bezeichnung + u')';
+        for (const WandauslassInstanz &w : r.wandauslaesse)
+            if (!verbunden.contains(w.id))
+                liste.append(u"WA „"_s + w.nummerLabel.value_or(kurzId(w.id)) + u'"' + raum);
+        for (const SensorInstanz &s : r.sensoren)
+            if (!verbunden.contains(s.id))
+                liste.append(u"Sensor „"_s
+                             + (s.bezeichnung.isEmpty() ? kurzId(s.id) : s.bezeichnung) + u'"'
+                             + raum);
+        QSet<QString> verbundeneBaender;
+        for (const LeuchtenInstanz &l : r.leuchten)
+            if (l.lichtbandGruppenId && verbunden.contains(l.id))
+                verbundeneBaender.insert(*l.lichtbandGruppenId);
+        for (const LeuchtenInstanz &l : r.leuchten) {
+            if (verbunden.contains(l.id))
+                continue;
+            if (l.lichtbandGruppenId && verbundeneBaender.contains(*l.lichtbandGruppenId))
+                continue;
+            liste.append(u"Leuchte "_s + kurzId(l.id) + raum);
+        }
+    }
+    return liste;
+}
+
+std::optional<EtagenOrt> naechsteOffeneEtage(const ProjektModel &projekt,
+                                             const QStringList &erledigteEtageIds)
+{
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                if (erledigteEtageIds.contains(e.id))
+                    continue;
+                QStringList raeume;
+                for (const RaumModel &r : e.raeume)
+                    if (!r.leuchten.isEmpty())
+                        raeume.append(r.id);
+                if (!raeume.isEmpty())
+                    return EtagenOrt {g.id, b.id, e.id, raeume};
+            }
+    return std::nullopt;
+}
+
+} // namespace installation

@@ -1,0 +1,309 @@
+#include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+
+#include "logik/plan/InstallationsAbschluss.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A question with a quiet and a highlighted answer; `antwort` hears true for the highlighted
+// one and false for every other way of closing.
+void installationsFrage(QWidget *eltern,
+                        const QString &name,
+                        const QString &titel,
+                        const QString &text,
+                        const QStringList &zeilen,
+                        const QString &nein,
+                        const QString &ja,
+                        std::function<void(bool)> antwort)
+{
+    auto *dialog = new QDialog(eltern);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(titel);
+    dialog->setModal(true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setMinimumWidth(440);
+    auto *spalte = new QVBoxLayout(dialog);
+    spalte->setContentsMargins(24, 20, 16, 12);
+    spalte->setSpacing(12);
+    spalte->addWidget(design::text(titel, TextStil::untertitel, dialog));
+    spalte->addWidget(design::text(text, TextStil::koerper, dialog));
+    if (!zeilen.isEmpty()) {
+        auto *rollen = new QScrollArea(dialog);
+        rollen->setFrameShape(QFrame::NoFrame);
+        rollen->setWidgetResizable(true);
+        auto *liste = new QWidget(rollen);
+        auto *zeilenSpalte = new QVBoxLayout(liste);
+        zeilenSpalte->setContentsMargins(0, 0, 0, 0);
+        for (const QString &z : zeilen) {
+            auto *zeile = new QHBoxLayout;
+            auto *punkt = design::text(u"•"_s, TextStil::koerper, liste);
+            design::setzeTon(punkt, Ton::fehler);
+            zeile->addWidget(punkt);
+            zeile->addWidget(design::text(z, TextStil::koerper, liste), 1);
+            zeilenSpalte->addLayout(zeile);
+        }
+        rollen->setWidget(liste);
+        spalte->addWidget(rollen, 1);
+    }
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *neinKnopf = design::textKnopf(nein, dialog, design::TextKnopfArt::leise);
+    neinKnopf->setObjectName(name + u"Nein"_s);
+    auto *jaKnopf = design::primaerKnopf(ja, dialog, {}, Ton::warnung);
+    jaKnopf->setObjectName(name + u"Ja"_s);
+    knoepfe->addWidget(neinKnopf);
+    knoepfe->addWidget(jaKnopf);
+    spalte->addLayout(knoepfe);
+    QObject::connect(neinKnopf, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(jaKnopf, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(dialog, &QDialog::finished, dialog, [antwort = std::move(antwort)](int r) {
+        antwort(r == QDialog::Accepted);
+    });
+    dialog->open();
+}
+
+QString installationsSchrittText(int schritt)
+{
+    switch (schritt) {
+    case 0:
+    case 1:
+        return u"Schritt 1 von 3 · Unterverteilung platzieren"_s;
+    case 2:
+        return u"Schritt 2 von 3 · Wandauslässe und Sensoren setzen"_s;
+    case 3:
+        return u"Schritt 3 von 3 · Kabel zur Unterverteilung zeichnen"_s;
+    default:
+        return u"Elektroplanung"_s;
+    }
+}
+
+} // namespace
+
+InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
+                                         const ProjektListeNotifier &projekte,
+                                         projekte::KnotenPfad etage,
+                                         Router *router,
+                                         QWidget *parent)
+    : QWidget(parent)
+    , m_n(&notifier)
+    , m_projekte(projekte)
+    , m_etage(std::move(etage))
+    , m_router(router)
+{
+    setObjectName(u"installationsBanner"_s);
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    auto *karte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, this);
+    aussen->addWidget(karte);
+    auto *zeile = new QHBoxLayout;
+    zeile->addWidget(design::symbolBild(u"electrical_services"_s, Ton::warnung, 22, karte));
+    auto *texte = new QVBoxLayout;
+    m_titel = design::text({}, TextStil::abschnitt, karte);
+    m_titel->setObjectName(u"installationsSchritt"_s);
+    m_info = design::text({}, TextStil::klein, karte);
+    m_info->setObjectName(u"installationsInfo"_s);
+    texte->addWidget(m_titel);
+    texte->addWidget(m_info);
+    zeile->addLayout(texte, 1);
+    m_zurueck = design::konturKnopf(u"Zurück"_s, karte, u"arrow_back"_s);
+    m_zurueck->setObjectName(u"installationsZurueck"_s);
+    m_weiter = design::primaerKnopf(u"Weiter"_s, karte, u"arrow_forward"_s, Ton::warnung);
+    m_weiter->setObjectName(u"installationsWeiter"_s);
+    zeile->addWidget(m_zurueck);
+    zeile->addWidget(m_weiter);
+    karte->spalte()->addLayout(zeile);
+    connect(m_zurueck, &QPushButton::clicked, this, &InstallationsBanner::zurueck);
+    connect(m_weiter, &QPushButton::clicked, this, &InstallationsBanner::weiter);
+    connect(
+        &notifier, &ZeichenZustandNotifier::geaendert, this, &InstallationsBanner::aktualisieren);
+    aktualisieren();
+}
+
+void InstallationsBanner::aktualisieren()
+{
+    if (!m_n) {
+        hide();
+        return;
+    }
+    const ZeichenZustand &z = m_n->zustand();
+    if (z.kabelmodusAktiv) {
+        setVisible(true);
+        qsizetype aeste = 0;
+        for (const CadPolyline &s : z.kabelstrangPolylines)
+            aeste += s.aeste.size();
+        QString ziel;
+        for (const CadPolygon &r : z.raumPolygone)
+            if (z.kabelZielraumId && r.id == *z.kabelZielraumId) {
+                ziel = r.bezeichnung.value_or(QString());
+                break;
+            }
+        m_titel->setText(z.kabelSchritt == 0 ? u"Kabel · Zielraum wählen"_s
+                                             : u"Kabel · Äste zeichnen"_s);
+        QStringList info;
+        if (!ziel.isEmpty())
+            info.append(u"Zielraum: "_s + ziel);
+        info.append(aeste == 1 ? u"1 Ast"_s : u"%1 Äste"_s.arg(aeste));
+        if (z.aktiverKabelstrangAst.size() >= 2)
+            info.append(u"Ast in Arbeit"_s);
+        m_info->setText(info.join(u" · "_s));
+        m_zurueck->setVisible(true);
+        m_weiter->setVisible(true);
+        return;
+    }
+    setVisible(z.installationsModus);
+    if (!z.installationsModus)
+        return;
+    const int s = z.installationsSchritt;
+    m_titel->setText(installationsSchrittText(s));
+    m_info->setText(s == 3 ? u"Weiter prüft, ob alle Geräte ein Kabel haben."_s
+                           : u"Die Räume mit Leuchten werden nacheinander geplant."_s);
+    m_zurueck->setVisible(s == 2 || s == 3);
+    m_weiter->setVisible(s >= 0 && s <= 3);
+    m_weiter->setText(s == 3 ? u"Abschließen"_s : u"Weiter"_s);
+}
+
+void InstallationsBanner::zurueck()
+{
+    if (!m_n)
+        return;
+    const ZeichenZustand &z = m_n->zustand();
+    InstallationsOperationen &op = m_n->installation();
+    if (z.kabelmodusAktiv) {
+        op.kabelmodusBeenden();
+        op.installationsWaPhaseAktivieren();
+    } else if (z.installationsSchritt == 2) {
+        op.installationsModusStarten(z.installationsRaumIds);
+    } else if (z.installationsSchritt == 3) {
+        op.installationsWaPhaseAktivieren();
+    }
+}
+
+void InstallationsBanner::weiter()
+{
+    if (!m_n)
+        return;
+    const ZeichenZustand &z = m_n->zustand();
+    InstallationsOperationen &op = m_n->installation();
+    if (z.kabelmodusAktiv) {
+        // with one room there is nothing to choose; several rooms wait for the cable tool
+        std::optional<QString> ziel = z.kabelZielraumId;
+        if (!ziel && z.raumPolygone.size() == 1)
+            ziel = z.raumPolygone.first().id;
+        if (z.kabelSchritt == 0)
+            op.kabelmodusKabelzeichnenAktivieren(ziel);
+        else
+            abschliessen();
+        return;
+    }
+    switch (z.installationsSchritt) {
+    case 0:
+    case 1:
+        op.installationsWaPhaseAktivieren();
+        break;
+    case 2:
+        op.installationsKabelPfadAktivieren();
+        break;
+    case 3:
+        abschliessen();
+        break;
+    default:
+        break;
+    }
+}
+
+void InstallationsBanner::abschliessen()
+{
+    const EtageModel *etage = projekte::findeEtage(m_projekte.liste(), m_etage);
+    if (!etage) {
+        // without the floor nothing was checked: the planning must not end as if it had been
+        Hinweisleiste::zeigeIn(this,
+                               u"Die Etage ist nicht geladen – die Verkabelung kann nicht "
+                               u"geprüft werden."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QStringList offen = installation::unverkabelteGeraete(*etage);
+    if (offen.isEmpty()) {
+        etageErledigt();
+        return;
+    }
+    installationsFrage(
+        this,
+        u"nichtVerkabeltDialog"_s,
+        u"Nicht alle Objekte verkabelt"_s,
+        u"Folgende Geräte haben noch keinen Kabelanschluss an der UV (Kabel muss auf dem "
+        u"Gerät einsnappen):"_s,
+        offen,
+        u"Zurück zum Zeichnen"_s,
+        u"Trotzdem beenden"_s,
+        [ziel = QPointer(this)](bool beenden) {
+            if (beenden && ziel)
+                ziel->etageErledigt();
+        });
+}
+
+void InstallationsBanner::etageErledigt()
+{
+    if (!m_n)
+        return;
+    InstallationsOperationen &op = m_n->installation();
+    op.etageAlsErledigt(m_etage.etageId.value_or(QString()));
+    const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_etage.projektId);
+    const auto naechste = projekt
+        ? installation::naechsteOffeneEtage(*projekt, m_n->zustand().erledigteEtageIds)
+        : std::nullopt;
+    const QString projektId = m_etage.projektId;
+    if (naechste) {
+        op.installationsModusStarten(naechste->raumIds);
+        // the page is replaced, so the router runs the change after this call returned
+        if (m_router)
+            QTimer::singleShot(0, m_router, [r = m_router, projektId, e = naechste->etageId] {
+                if (r->kannZurueck())
+                    r->pop();
+                r->push(u"/projekt/%1?etage=%2"_s.arg(projektId, e));
+            });
+        return;
+    }
+    op.installationsModusBeenden();
+    installationsFrage(this,
+                       u"planungFertigDialog"_s,
+                       u"E-Planung abgeschlossen"_s,
+                       u"Möchten Sie jetzt den Zählerschrank konfigurieren?"_s,
+                       {},
+                       u"Nein, zurück"_s,
+                       u"Zählerschrank konfigurieren"_s,
+                       [r = m_router, projektId](bool zaehler) {
+                           if (!r)
+                               return;
+                           QTimer::singleShot(0, r, [r, projektId, zaehler] {
+                               if (zaehler) {
+                                   r->push(u"/projekt/%1/hak"_s.arg(projektId));
+                                   return;
+                               }
+                               // the canvas gives way to the project page it usually came from
+                               const QString projektSeite = u"/projekt/"_s + projektId;
+                               if (r->kannZurueck())
+                                   r->pop();
+                               if (r->ort() != projektSeite)
+                                   r->push(projektSeite);
+                           });
+                       });
+}

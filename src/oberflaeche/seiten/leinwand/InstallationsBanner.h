@@ -1,0 +1,46 @@
+#pragma once
+
+#include "provider/projekte/ProjektBaum.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ProjektListeNotifier;
+class QLabel;
+class QPushButton;
+class Router;
+class ZeichenZustandNotifier;
+
+// The bar above the canvas while the electrical planning of a floor is guided: which step runs,
+// back and forward; while cables are drawn, the cable step with its target room and branches.
+// Forward in the last step checks for devices without a cable, marks the floor finished and
+// opens the next floor still to be planned, or ends the planning with the question about the
+// meter cabinet. A floor it cannot find in the project list is never counted as checked.
+class InstallationsBanner final : public QWidget
+{
+public:
+    InstallationsBanner(ZeichenZustandNotifier &notifier,
+                        const ProjektListeNotifier &projekte,
+                        projekte::KnotenPfad etage,
+                        Router *router,
+                        QWidget *parent = nullptr);
+
+    // The end of the mode as the last step's forward button runs it.
+    void abschliessen();
+
+private:
+    void aktualisieren();
+    void zurueck();
+    void weiter();
+    void etageErledigt();
+
+    QPointer<ZeichenZustandNotifier> m_n;
+    const ProjektListeNotifier &m_projekte;
+    projekte::KnotenPfad m_etage;
+    QPointer<Router> m_router;
+    QLabel *m_titel;
+    QLabel *m_info;
+    QPushButton *m_zurueck;
+    QPushButton *m_weiter;
+};

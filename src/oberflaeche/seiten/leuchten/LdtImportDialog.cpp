@@ -1,0 +1,383 @@
+#include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+
+#include "logik/leuchten/LeuchtenBeschriftung.h"
+#include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/InfoKarte.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/seiten/leuchten/LvkPolarBild.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int importDialogBreite = 560;
+constexpr int importDialogHoehe = 760;
+
+QWidget *ldtFeldZeile(const QList<QWidget *> &teile, QWidget *eltern)
+{
+    auto *zeile = new QWidget(eltern);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *t : teile)
+        l->addWidget(t, 1);
+    return zeile;
+}
+
+QWidget *ldtBeschriftet(const QString &label, QWidget *teil, QWidget *eltern)
+{
+    auto *box = new QWidget(eltern);
+    auto *l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    l->addWidget(design::text(label, TextStil::klein, box));
+    l->addWidget(teil);
+    return box;
+}
+
+} // namespace
+
+LdtImportDialog::LdtImportDialog(const LdtParseErgebnis &ergebnis,
+                                 const QString &dateiname,
+                                 QWidget *parent)
+    : QDialog(parent)
+    , m_gelesen(ergebnis.leuchte.value_or(LeuchteModel {}))
+    , m_warnungen(ergebnis.warnungen)
+    , m_auswahl(ldtimport::ausgangswerte(m_gelesen))
+{
+    setObjectName(u"ldtImportDialog"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"LDT-Import prüfen"_s);
+    setModal(true);
+    setMinimumWidth(importDialogBreite);
+    resize(importDialogBreite, importDialogHoehe);
+
+    auto *aussen = new QVBoxLayout(this);
+    aussen->addWidget(baueKopf(dateiname));
+    auto *flaeche = new QScrollArea(this);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *koerper = new QWidget(flaeche);
+    koerper->setObjectName(u"ldtImportKoerper"_s);
+    auto *spalte = new QVBoxLayout(koerper);
+    spalte->setSpacing(16);
+
+    if (!m_warnungen.isEmpty()) {
+        auto *banner = new Karte({u"Heuristik-Treffer – bitte prüfen"_s,
+                                  u"warning_amber"_s,
+                                  Ton::warnung,
+                                  Karte::Grund::getoent},
+                                 koerper);
+        banner->setObjectName(u"ldtWarnungen"_s);
+        for (const QString &w : std::as_const(m_warnungen))
+            banner->fuegeHinzu(design::text(u"• "_s + w, TextStil::klein, banner));
+        spalte->addWidget(banner);
+    }
+    spalte->addWidget(baueKlassifikation());
+    spalte->addWidget(baueMetadaten());
+    spalte->addWidget(baueElektro());
+    spalte->addWidget(baueLichttechnik());
+    spalte->addWidget(baueLebensdauer());
+    spalte->addWidget(baueMatrix());
+    spalte->addWidget(new LvkPolarBild(m_gelesen, false, koerper));
+    spalte->addStretch();
+    flaeche->setWidget(koerper);
+    aussen->addWidget(flaeche, 1);
+
+    auto *knoepfe = new QDialogButtonBox(this);
+    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, this);
+    abbrechen->setObjectName(u"ldtAbbrechen"_s);
+    knoepfe->addButton(abbrechen, QDialogButtonBox::RejectRole);
+    auto *importieren = design::primaerKnopf(u"Importieren"_s, this, u"check"_s);
+    importieren->setObjectName(u"ldtImportieren"_s);
+    knoepfe->addButton(importieren, QDialogButtonBox::AcceptRole);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(importieren, &QPushButton::clicked, this, &LdtImportDialog::bestaetigen);
+    aussen->addWidget(knoepfe);
+}
+
+QWidget *LdtImportDialog::baueKopf(const QString &dateiname)
+{
+    auto *kopf = new QWidget(this);
+    auto *zeile = new QHBoxLayout(kopf);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->addWidget(design::symbolBild(u"upload_file"_s, Ton::akzent, 28, kopf));
+    auto *texte = new QVBoxLayout;
+    texte->addWidget(design::text(u"LDT-Import prüfen"_s, TextStil::titel, kopf));
+    auto *name = design::text({}, TextStil::hinweis, kopf);
+    name->setObjectName(u"ldtDateiname"_s);
+    name->setWordWrap(false);
+    name->setText(
+        name->fontMetrics().elidedText(dateiname, Qt::ElideRight, importDialogBreite - 80));
+    name->setToolTip(dateiname);
+    texte->addWidget(name);
+    zeile->addLayout(texte, 1);
+    return kopf;
+}
+
+QWidget *LdtImportDialog::segmente(const QString &name,
+                                   const QList<std::pair<QString, int>> &werte,
+                                   int gewaehlt,
+                                   const std::function<void(int)> &setze)
+{
+    auto *zeile = new QWidget(this);
+    zeile->setObjectName(name);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *gruppe = new QButtonGroup(zeile);
+    for (const auto &[text, wert] : werte) {
+        auto *knopf = new QRadioButton(text, zeile);
+        knopf->setObjectName(name + u'_' + QString::number(wert));
+        knopf->setChecked(wert == gewaehlt);
+        gruppe->addButton(knopf, wert);
+        l->addWidget(knopf);
+    }
+    l->addStretch();
+    connect(gruppe, &QButtonGroup::idClicked, this, setze);
+    return zeile;
+}
+
+QWidget *LdtImportDialog::baueKlassifikation()
+{
+    auto *abschnitt = new Abschnitt(u"KLASSIFIKATION"_s, this);
+    abschnitt->fuegeHinzu(design::text(u"Leuchtentyp"_s, TextStil::klein, abschnitt));
+    abschnitt->fuegeHinzu(
+        segmente(u"ldtLeuchtentyp"_s,
+                 {{u"Normal"_s, static_cast<int>(LeuchteTyp::normal)},
+                  {u"Notleuchte"_s, static_cast<int>(LeuchteTyp::notleuchte)},
+                  {u"Rettungszeichen"_s, static_cast<int>(LeuchteTyp::rettungszeichenleuchte)}},
+                 static_cast<int>(m_auswahl.leuchteTyp),
+                 [this](int wert) { m_auswahl.leuchteTyp = static_cast<LeuchteTyp>(wert); }));
+    abschnitt->fuegeHinzu(design::text(u"Anwendungsbereich"_s, TextStil::klein, abschnitt));
+    abschnitt->fuegeHinzu(
+        segmente(u"ldtBereich"_s,
+                 {{u"Innen"_s, static_cast<int>(LeuchtenBereich::innen)},
+                  {u"Außen"_s, static_cast<int>(LeuchtenBereich::aussen)}},
+                 static_cast<int>(m_auswahl.bereich),
+                 [this](int wert) { m_auswahl.bereich = static_cast<LeuchtenBereich>(wert); }));
+    return abschnitt;
+}
+
+QWidget *LdtImportDialog::baueMetadaten()
+{
+    using T = FormularTextfeld::Tastatur;
+    const auto feld = [this](const QString &schluessel,
+                             const QString &label,
+                             const QString &wert,
+                             T tastatur,
+                             const QString &hinweis = {}) {
+        FormularTextfeld::Optionen o;
+        o.label = label;
+        o.hinweis = hinweis;
+        o.tastatur = tastatur;
+        auto *f = new FormularTextfeld(o, this);
+        f->setObjectName(schluessel);
+        f->setzeText(wert);
+        m_felder.insert(schluessel, f);
+        return f;
+    };
+    feld(u"ldtHersteller"_s, u"Hersteller"_s, m_auswahl.hersteller, T::text);
+    feld(u"ldtModell"_s, u"Modellbezeichnung"_s, m_auswahl.modell, T::text);
+    feld(u"ldtArtikelnummer"_s, u"Artikelnummer"_s, m_auswahl.artikelNummer, T::text);
+    feld(u"ldtLeistung"_s, u"Systemleistung (W)"_s, m_auswahl.leistung, T::zahl);
+    feld(u"ldtLichtstrom"_s, u"Lichtstrom (lm)"_s, m_auswahl.lichtstrom, T::zahl);
+    feld(u"ldtCct"_s, u"Farbtemperatur (K)"_s, m_auswahl.cct, T::zahl);
+    feld(u"ldtCri"_s, u"Farbwiedergabe Ra"_s, m_auswahl.cri, T::zahl);
+    feld(u"ldtLxx"_s, u"Lichtstromerhalt Lxx (%)"_s, m_auswahl.lebensdauerLxx, T::zahl);
+    feld(u"ldtStunden"_s, u"Nennlebensdauer (h)"_s, m_auswahl.lebensdauerStunden, T::zahl);
+    feld(u"ldtUgr"_s,
+         u"UGR laut Datenblatt (optional)"_s,
+         m_auswahl.manuellUgr,
+         T::zahl,
+         u"z. B. 16"_s);
+
+    auto *abschnitt = new Abschnitt(u"METADATEN"_s, this);
+    for (const QString &s : {u"ldtHersteller"_s, u"ldtModell"_s, u"ldtArtikelnummer"_s})
+        abschnitt->fuegeHinzu(m_felder.value(s));
+    return abschnitt;
+}
+
+QWidget *LdtImportDialog::baueElektro()
+{
+    auto *abschnitt = new Abschnitt(u"ELEKTROTECHNIK"_s, this);
+    abschnitt->fuegeHinzu(ldtFeldZeile(
+        {m_felder.value(u"ldtLeistung"_s), m_felder.value(u"ldtLichtstrom"_s)}, abschnitt));
+
+    auto *dimm = new QComboBox(abschnitt);
+    dimm->setObjectName(u"ldtDimmprofil"_s);
+    for (const DimmTyp t : leuchtentext::alleDimmTypen())
+        dimm->addItem(leuchtentext::dimmTyp(t), static_cast<int>(t));
+    dimm->setCurrentIndex(dimm->findData(static_cast<int>(m_auswahl.dimmTyp)));
+    connect(dimm, &QComboBox::currentIndexChanged, this, [this, dimm] {
+        m_auswahl.dimmTyp = static_cast<DimmTyp>(dimm->currentData().toInt());
+    });
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Dimmprofil"_s, dimm, abschnitt));
+
+    auto *montage = new QWidget(abschnitt);
+    auto *montageZeile = new QHBoxLayout(montage);
+    montageZeile->setContentsMargins(0, 0, 0, 0);
+    for (const MontageArt art : {MontageArt::anbau,
+                                 MontageArt::einbau,
+                                 MontageArt::pendel,
+                                 MontageArt::wand,
+                                 MontageArt::mastaufsatz}) {
+        auto *chip = new QCheckBox(bezeichnung(art), montage);
+        chip->setObjectName(u"ldtMontage_"_s + namensTabelle(art).name(art));
+        chip->setChecked(m_auswahl.montageArten.contains(art));
+        connect(chip, &QCheckBox::toggled, this, [this, art](bool an) {
+            m_auswahl.montageArten.removeAll(art);
+            if (an)
+                m_auswahl.montageArten.append(art);
+        });
+        montageZeile->addWidget(chip);
+    }
+    montageZeile->addStretch();
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Montageart (Mehrfachauswahl)"_s, montage, abschnitt));
+
+    m_bauart = new QComboBox(abschnitt);
+    m_bauart->setObjectName(u"ldtBauart"_s);
+    for (const Bauart b : leuchtentext::alleBauarten())
+        m_bauart->addItem(leuchtentext::bauart(b, leuchtentext::BauartForm::import),
+                          static_cast<int>(b));
+    m_bauart->setCurrentIndex(m_bauart->findData(static_cast<int>(m_auswahl.bauart)));
+    abschnitt->fuegeHinzu(ldtBeschriftet(u"Bauart"_s, m_bauart, abschnitt));
+
+    m_schiene = new QComboBox(abschnitt);
+    m_schiene->setObjectName(u"ldtSchienensystem"_s);
+    m_schiene->addItem(u"– keines / unbekannt –"_s, -1);
+    for (const Schienensystem s : leuchtentext::alleSchienensysteme())
+        m_schiene->addItem(leuchtentext::schienensystem(s), static_cast<int>(s));
+    m_schiene->setCurrentIndex(
+        m_auswahl.schienensystem ? m_schiene->findData(static_cast<int>(*m_auswahl.schienensystem))
+                                 : 0);
+    m_schieneZeile = ldtBeschriftet(u"Schienensystem (optional)"_s, m_schiene, abschnitt);
+    abschnitt->fuegeHinzu(m_schieneZeile);
+    m_schieneZeile->setVisible(m_auswahl.bauart == Bauart::lichtbandeinsatz);
+
+    connect(m_schiene, &QComboBox::currentIndexChanged, this, [this] {
+        const int wert = m_schiene->currentData().toInt();
+        m_auswahl.schienensystem =
+            wert < 0 ? std::nullopt : std::optional(static_cast<Schienensystem>(wert));
+    });
+    connect(m_bauart, &QComboBox::currentIndexChanged, this, [this] {
+        m_auswahl.bauart = static_cast<Bauart>(m_bauart->currentData().toInt());
+        const bool band = m_auswahl.bauart == Bauart::lichtbandeinsatz;
+        if (!band)
+            m_schiene->setCurrentIndex(0);
+        m_schieneZeile->setVisible(band);
+    });
+    return abschnitt;
+}
+
+QWidget *LdtImportDialog::baueLichttechnik()
+{
+    auto *abschnitt = new Abschnitt(u"LICHTTECHNIK"_s, this);
+    abschnitt->fuegeHinzu(
+        ldtFeldZeile({m_felder.value(u"ldtCct"_s), m_felder.value(u"ldtCri"_s)}, abschnitt));
+    return abschnitt;
+}
+
+QWidget *LdtImportDialog::baueLebensdauer()
+{
+    auto *abschnitt = new Abschnitt(u"LEBENSDAUER (DATENBLATT, FÜR WARTUNGSFAKTOR)"_s, this);
+    abschnitt->fuegeHinzu(
+        ldtFeldZeile({m_felder.value(u"ldtLxx"_s), m_felder.value(u"ldtStunden"_s)}, abschnitt));
+    abschnitt->fuegeHinzu(design::text(
+        u"Aus dem Hersteller-Datenblatt nach IEC 62717 / LM-80, z.B. „L80/B10 bei 50.000 h\". "
+        u"Default L80 / 50.000 h falls nicht angegeben."_s,
+        TextStil::klein,
+        abschnitt));
+    return abschnitt;
+}
+
+QWidget *LdtImportDialog::baueMatrix()
+{
+    const LeuchteModel &l = m_gelesen;
+    auto *karte =
+        new InfoKarte(u"LVK-Matrix (schreibgeschützt)"_s, u"grid_on"_s, Ton::akzent, this);
+    karte->setObjectName(u"ldtMatrix"_s);
+    karte->fuegeInfoZeileHinzu(u"C-Ebenen"_s,
+                               QString::number(l.cAngles.size()) + u" (isym "_s
+                                   + QString::number(l.isym) + u')');
+    karte->fuegeInfoZeileHinzu(u"Gamma-Winkel"_s, QString::number(l.gAngles.size()));
+    karte->fuegeInfoZeileHinzu(
+        u"Matrix-Größe"_s,
+        QString::number(l.candelaMatrix.size()) + u" × "_s
+            + QString::number(l.candelaMatrix.isEmpty() ? 0 : l.candelaMatrix.first().size()));
+    karte->fuegeHinzu(m_felder.value(u"ldtUgr"_s));
+    karte->fuegeTextHinzu(
+        u"Der UGR aus der LVK-Berechnung ist eine Näherung nach CIE 190 und kann vom "
+        u"Herstellerwert abweichen. Trage den UGR aus dem Datenblatt ein – dieser wird dann "
+        u"direkt für die Normprüfung verwendet."_s);
+    return karte;
+}
+
+LeuchteModel LdtImportDialog::entwurf() const
+{
+    ldtimport::Auswahl a = m_auswahl;
+    const auto text = [this](const QString &s) { return m_felder.value(s)->text(); };
+    a.hersteller = text(u"ldtHersteller"_s);
+    a.modell = text(u"ldtModell"_s);
+    a.artikelNummer = text(u"ldtArtikelnummer"_s);
+    a.leistung = text(u"ldtLeistung"_s);
+    a.lichtstrom = text(u"ldtLichtstrom"_s);
+    a.cct = text(u"ldtCct"_s);
+    a.cri = text(u"ldtCri"_s);
+    a.manuellUgr = text(u"ldtUgr"_s);
+    a.lebensdauerLxx = text(u"ldtLxx"_s);
+    a.lebensdauerStunden = text(u"ldtStunden"_s);
+    return ldtimport::bestaetige(m_gelesen, a);
+}
+
+void LdtImportDialog::bestaetigen()
+{
+    const LeuchteModel leuchte = entwurf();
+    if (!ldtimport::communityFrage(leuchte)) {
+        m_fertig = true;
+        emit importiert(leuchte);
+        accept();
+        return;
+    }
+    fragCommunity(leuchte);
+}
+
+void LdtImportDialog::fragCommunity(LeuchteModel leuchte)
+{
+    auto *frage = new QMessageBox(this);
+    frage->setObjectName(u"communityFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setWindowTitle(u"Community-Datenbank"_s);
+    frage->setText(u"Möchten Sie diese Leuchte der Community-Datenbank beitragen?\n\n"_s
+                   + leuchte.hersteller + u" – "_s + leuchte.modellName
+                   + u"\n\nDie Leuchte wird zur Prüfung eingereicht und nach Freigabe anderen "
+                     u"Nutzern zur Verfügung gestellt."_s);
+    auto *nein = frage->addButton(u"Nein"_s, QMessageBox::RejectRole);
+    nein->setObjectName(u"communityNein"_s);
+    auto *ja = frage->addButton(u"Ja, einreichen"_s, QMessageBox::AcceptRole);
+    ja->setObjectName(u"communityJa"_s);
+    // Any way of closing the question other than "Ja" counts as no.
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja, leuchte]() mutable {
+        if (m_fertig)
+            return;
+        leuchte.gemeinschaftGeteilt = frage->clickedButton() == ja;
+        m_fertig = true;
+        emit importiert(leuchte);
+        accept();
+    });
+    frage->open();
+}

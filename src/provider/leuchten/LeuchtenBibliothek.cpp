@@ -1,0 +1,57 @@
+#include "provider/leuchten/LeuchtenBibliothek.h"
+
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/leuchten/LeuchtenSync.h"
+#include "provider/leuchten/LeuchtenTabelle.h"
+#include "provider/sync/StorageService.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
+    : QObject(parent)
+{
+    Anmeldung *anmeldung = &dienste.anmeldung;
+    const auto nutzerId = [anmeldung] {
+        const auto n = anmeldung->nutzer();
+        return n ? n->uid : QString();
+    };
+    const QString pfad =
+        QDir(dienste.datenbankOrdner).filePath(QString::fromUtf16(leuchten::dateiName));
+    m_storage = std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung);
+    m_store = std::make_unique<LeuchtenStore>(pfad, nutzerId);
+    m_sync = std::make_unique<LeuchtenSync>(LeuchtenSync::Dienste {
+        pfad, dienste.dokumente, *m_storage, dienste.uhr, nutzerId, *m_store});
+    LeuchtenSync *sync = m_sync.get();
+    m_store->setzeCloudSchritte({
+        [sync](const LeuchteModel &l, const QByteArray &bytes) {
+            (void)sync->schreibe(l);
+            sync->nachImport(l, bytes);
+        },
+        [sync](const QString &id) { (void)sync->loesche(id); },
+    });
+
+    // Which imports are listed depends on the account, so another account reads the file again.
+    m_geladenFuer = nutzerId();
+    m_store->starten();
+    connect(&dienste.konto.anmeldeZustand(), &AnmeldeZustand::geaendert, this, [this, nutzerId] {
+        const QString uid = nutzerId();
+        if (uid == m_geladenFuer)
+            return;
+        m_geladenFuer = uid;
+        m_store->laden();
+    });
+    dienste.syncs.registriereAnmeldeSync(syncRang::leuchten,
+                                         u"Leuchten"_s,
+                                         [sync](const QString &) { (void)sync->synchronisiere(); });
+    dienste.syncs.registriereVollSync(u"Leuchten-Katalog"_s,
+                                      [sync] { return sync->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Leuchten"_s, [this] { m_store->accountDatenLeeren(); });
+}
+
+LeuchtenBibliothek::~LeuchtenBibliothek() = default;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Anmeldung;
+class Dateien;
+class Dokumente;
+class Einstellungen;
+class KontoBereich;
+class LeuchtenStore;
+class LeuchtenSync;
+class StorageService;
+class SyncRegister;
+class Uhr;
+
+// The luminaire area: the library file with its store, loaded at start-up and again for another
+// account, emptied of the account's imports when it leaves the device, and its cloud sync in
+// the full sync and after a sign-in.
+class LeuchtenBibliothek final : public QObject
+{
+public:
+    struct Dienste
+    {
+        // the database folder, where `leuchten.db` lies
+        QString datenbankOrdner;
+        Uhr &uhr;
+        Einstellungen &einstellungen;
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        Dateien &dateien;
+        SyncRegister &syncs;
+        const KontoBereich &konto;
+    };
+
+    explicit LeuchtenBibliothek(const Dienste &dienste, QObject *parent = nullptr);
+    ~LeuchtenBibliothek() override;
+
+    [[nodiscard]] LeuchtenStore &store() const { return *m_store; }
+    [[nodiscard]] LeuchtenSync &sync() const { return *m_sync; }
+
+private:
+    std::unique_ptr<StorageService> m_storage;
+    std::unique_ptr<LeuchtenStore> m_store;
+    std::unique_ptr<LeuchtenSync> m_sync;
+    QString m_geladenFuer;
+};

@@ -1,0 +1,300 @@
+#include "provider/leuchten/LeuchtenSync.h"
+
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Schema.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "plattform/Datenbank.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/Abfrage.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/kollaboration/WennFertig.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/leuchten/LeuchtenTabelle.h"
+#include "provider/sync/StorageService.h"
+
+#include <QPromise>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString leuchtenSyncTag = u"LeuchtenSync"_s;
+
+CloudMap leuchtenKarte(const LeuchteModel &l)
+{
+    return cloud::mapAusJson(json::schreibe(l));
+}
+
+// Ids come from file names and other devices' documents: a slash must not reach into another
+// document or folder.
+QString leuchtenSegment(const QString &id)
+{
+    QString segment = id;
+    segment.replace(u'/', u'_').replace(u'\\', u'_');
+    if (segment.isEmpty() || segment == u"."_s || segment == u".."_s)
+        segment = u"_"_s;
+    return segment;
+}
+
+QString leuchtenZitat(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QFuture<void> leuchtenFertig()
+{
+    QPromise<void> p;
+    p.start();
+    p.finish();
+    return p.future();
+}
+
+// Runs `schritt` for each element one after another, each once the one before has answered.
+template <typename T>
+void leuchtenNacheinander(QObject *kontext,
+                          QList<T> liste,
+                          std::function<QFuture<void>(const T &)> schritt,
+                          std::function<void()> fertig)
+{
+    if (liste.isEmpty()) {
+        fertig();
+        return;
+    }
+    const T erstes = liste.takeFirst();
+    (void)kollaboration::wennFertig(
+        schritt(erstes), kontext, [kontext, liste, schritt, fertig](const QFuture<void> &) {
+            leuchtenNacheinander<T>(kontext, liste, schritt, fertig);
+        });
+}
+
+} // namespace
+
+LeuchtenSync::LeuchtenSync(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_dienste(std::move(dienste))
+{}
+
+LeuchtenSync::~LeuchtenSync() = default;
+
+QString LeuchtenSync::dokumentPfad(const QString &uid, const QString &id)
+{
+    return u"leuchten/"_s + uid + u"/items/"_s + leuchtenSegment(id);
+}
+
+QString LeuchtenSync::ldtPfad(const QString &uid, const QString &id)
+{
+    return u"ldt/"_s + uid + u'/' + leuchtenSegment(id) + u".ldt"_s;
+}
+
+Datenbank &LeuchtenSync::datenbank()
+{
+    if (!m_db)
+        m_db = Datenbank::oeffne(m_dienste.pfad, leuchten::schema());
+    return *m_db;
+}
+
+QFuture<void> LeuchtenSync::schreibe(const LeuchteModel &leuchte)
+{
+    const QString uid = m_dienste.nutzerId();
+    if (leuchte.isStandard || uid.isEmpty())
+        return leuchtenFertig();
+    const QString pfad = dokumentPfad(uid, leuchte.id);
+    return kollaboration::wennFertig(
+        m_dienste.dokumente.setze(pfad, leuchtenKarte(leuchte), Schreibart::zusammenfuehren),
+        this,
+        [pfad, name = leuchte.modellName](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+                logbuch::zeile(u"[LeuchtenSync] ✓ "_s + leuchtenZitat(name) + u" → "_s + pfad);
+            } catch (...) {
+                firestoreFehlerLoggen(std::current_exception(),
+                                      u"Upload "_s + leuchtenZitat(name),
+                                      pfad,
+                                      leuchtenSyncTag);
+            }
+        });
+}
+
+QFuture<void> LeuchtenSync::loesche(const QString &id)
+{
+    const QString uid = m_dienste.nutzerId();
+    if (uid.isEmpty())
+        return leuchtenFertig();
+    const QString pfad = dokumentPfad(uid, id);
+    return kollaboration::wennFertig(
+        m_dienste.dokumente.loesche(pfad), this, [pfad, id](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+                logbuch::zeile(u"[LeuchtenSync] 🗑 Leuchte "_s + id
+                               + u" aus Firestore gelöscht"_s);
+            } catch (...) {
+                firestoreFehlerLoggen(std::current_exception(), u"Delete"_s, pfad, leuchtenSyncTag);
+            }
+        });
+}
+
+QFuture<void> LeuchtenSync::einreichen(const LeuchteModel &leuchte)
+{
+    const QString uid = m_dienste.nutzerId();
+    CloudMap daten = leuchtenKarte(leuchte);
+    daten.insert(u"verifiziert"_s, false);
+    daten.insert(u"abgelehnt"_s, false);
+    daten.insert(u"eingereichtVon"_s, uid.isEmpty() ? u"anonym"_s : uid);
+    daten.insert(u"eingereichtAm"_s, m_dienste.uhr.jetzt().toString(Qt::ISODateWithMs));
+    daten.insert(u"ablehnungsGrund"_s, CloudWert());
+    const QString pfad = u"community_leuchten/"_s + leuchtenSegment(leuchte.id);
+    return kollaboration::wennFertig(
+        m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren),
+        this,
+        [pfad, id = leuchte.id](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+                logbuch::zeile(u"[LeuchtenSync] 🌍 Community-Einreichung "_s + leuchtenZitat(id)
+                               + u" erfolgreich"_s);
+            } catch (...) {
+                firestoreFehlerLoggen(std::current_exception(),
+                                      u"Community-Einreichung "_s + leuchtenZitat(id),
+                                      pfad,
+                                      leuchtenSyncTag);
+            }
+        });
+}
+
+void LeuchtenSync::nachImport(const LeuchteModel &leuchte, const QByteArray &ldtBytes)
+{
+    const QString uid = m_dienste.nutzerId();
+    if (uid.isEmpty() || ldtBytes.isEmpty()) {
+        if (leuchte.gemeinschaftGeteilt)
+            (void)einreichen(leuchte);
+        return;
+    }
+    const QString pfad = ldtPfad(uid, leuchte.id);
+    (void)kollaboration::wennFertig(
+        m_dienste.storage.hochladenBytes(ldtBytes, u"application/octet-stream"_s, pfad),
+        this,
+        [this, leuchte, pfad, uid](const QFuture<std::optional<QString>> &) {
+            LeuchteModel mitDatei = leuchte;
+            mitDatei.ldtStorageRef = pfad;
+            try {
+                leuchten::speichere(datenbank(), mitDatei, uid);
+                (void)schreibe(mitDatei);
+                logbuch::zeile(u"[LeuchtenSync] ✓ LDT "_s + leuchtenZitat(leuchte.modellName)
+                               + u" → "_s + pfad);
+            } catch (const std::exception &e) {
+                logbuch::zeile(u"[LeuchtenSync] ✗ LDT-Upload "_s + leuchtenZitat(leuchte.modellName)
+                               + u": "_s + fehlerText(e));
+            }
+            if (leuchte.gemeinschaftGeteilt)
+                (void)einreichen(mitDatei);
+        });
+}
+
+QFuture<void> LeuchtenSync::synchronisiere()
+{
+    const QString uid = m_dienste.nutzerId();
+    if (uid.isEmpty())
+        return leuchtenFertig();
+    auto fertig = std::make_shared<QPromise<void>>();
+    fertig->start();
+    QFuture<void> ergebnis = fertig->future();
+    Abfrage abfrage;
+    abfrage.sammlung = u"leuchten/"_s + uid + u"/items"_s;
+    (void)kollaboration::wennFertig(
+        m_dienste.dokumente.abfragen(abfrage),
+        this,
+        [this, uid, fertig](const QFuture<QList<Dokument>> &f) {
+            QList<LeuchteModel> nachzuschieben;
+            try {
+                const QList<Dokument> dokumente = f.result();
+                logbuch::zeile(u"[LeuchtenSync] 📥 Download: "_s + QString::number(dokumente.size())
+                               + u" Leuchten in Cloud"_s);
+                QSet<QString> inCloud;
+                for (const Dokument &d : dokumente) {
+                    try {
+                        const LeuchteModel l = json::lese<LeuchteModel>(cloud::zuJson(d.daten));
+                        if (l.isStandard)
+                            continue;
+                        leuchten::speichere(datenbank(), l, uid);
+                        inCloud.insert(l.id);
+                    } catch (const std::exception &e) {
+                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id) + u": "_s
+                                       + fehlerText(e));
+                    }
+                }
+                for (const LeuchteModel &l : leuchten::ladeAlle(datenbank(), uid))
+                    if (!l.isStandard && !inCloud.contains(l.id))
+                        nachzuschieben.append(l);
+            } catch (const std::exception &e) {
+                logbuch::zeile(u"[LeuchtenSync] ✗ firestoreSyncAusfuehren: "_s + fehlerText(e));
+                m_dienste.store.laden();
+                fertig->finish();
+                return;
+            }
+            const qsizetype anzahl = nachzuschieben.size();
+            leuchtenNacheinander<LeuchteModel>(
+                this,
+                nachzuschieben,
+                [this](const LeuchteModel &l) { return schreibe(l); },
+                [this, fertig, anzahl] {
+                    if (anzahl > 0)
+                        logbuch::zeile(u"[LeuchtenSync] 📤 Backfill: "_s + QString::number(anzahl)
+                                       + u" lokale Leuchten nach Firestore gepusht"_s);
+                    (void)kollaboration::wennFertig(
+                        m_dienste.store.laden(), this, [fertig](const QFuture<void> &) {
+                            fertig->finish();
+                        });
+                });
+        });
+    return ergebnis;
+}
+
+QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
+{
+    QStringList fehlend;
+    for (const QString &id : ids)
+        if (!fehlend.contains(id) && !m_dienste.store.finde(id))
+            fehlend.append(id);
+    const QString uid = m_dienste.nutzerId();
+    auto fertig = std::make_shared<QPromise<int>>();
+    fertig->start();
+    QFuture<int> ergebnis = fertig->future();
+    // Catalogue types come from the catalogue; only the account's own are fetched here.
+    fehlend.removeIf([](const QString &id) { return id.startsWith(u"katalog_"_s); });
+    if (fehlend.isEmpty() || uid.isEmpty()) {
+        fertig->addResult(0);
+        fertig->finish();
+        return ergebnis;
+    }
+    auto anzahl = std::make_shared<int>(0);
+    leuchtenNacheinander<QString>(
+        this,
+        fehlend,
+        [this, uid, anzahl](const QString &id) {
+            return kollaboration::wennFertig(
+                m_dienste.dokumente.lies(dokumentPfad(uid, id), Dokumente::Quelle::standard),
+                this,
+                [this, uid, anzahl](const QFuture<Dokument> &f) {
+                    const Dokument d = kollaboration::wertOder(f, Dokument {});
+                    if (!d.existiert || d.daten.isEmpty())
+                        return;
+                    try {
+                        const LeuchteModel l = json::lese<LeuchteModel>(cloud::zuJson(d.daten));
+                        leuchten::speichere(datenbank(), l, uid);
+                        ++*anzahl;
+                    } catch (const std::exception &e) {
+                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id) + u": "_s
+                                       + fehlerText(e));
+                    }
+                });
+        },
+        [this, fertig, anzahl] {
+            if (*anzahl > 0)
+                m_dienste.store.laden();
+            fertig->addResult(*anzahl);
+            fertig->finish();
+        });
+    return ergebnis;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Datenbank;
+class Dokumente;
+class LeuchtenStore;
+class StorageService;
+class Uhr;
+struct LeuchteModel;
+
+// The cloud side of the luminaire library: the signed-in account's own types under
+// `leuchten/{uid}/items`, the EULUMDAT file of an import under `ldt/`, and community
+// submissions. The local file is always written first; no cloud failure reaches the store's
+// list or error, each is logged and the work goes on.
+class LeuchtenSync final : public QObject
+{
+public:
+    struct Dienste
+    {
+        // the library file, written on a connection of its own
+        QString pfad;
+        Dokumente &dokumente;
+        StorageService &storage;
+        Uhr &uhr;
+        std::function<QString()> nutzerId;
+        LeuchtenStore &store;
+    };
+
+    explicit LeuchtenSync(Dienste dienste, QObject *parent = nullptr);
+    ~LeuchtenSync() override;
+
+    // The account's document of one type; standard types and nobody signed in write nothing.
+    QFuture<void> schreibe(const LeuchteModel &leuchte);
+    QFuture<void> loesche(const QString &id);
+    QFuture<void> einreichen(const LeuchteModel &leuchte);
+    // After an import: the file to `ldt/{uid}/{id}.ldt`, its path into the row and the cloud
+    // copy, then the community submission of a shared type.
+    void nachImport(const LeuchteModel &leuchte, const QByteArray &ldtBytes);
+    // Cloud copies replace local rows; local types the cloud lacks are pushed; then the store
+    // reads the file again.
+    QFuture<void> synchronisiere();
+    // Fetches the account's types among `ids` that the list lacks; answers how many came.
+    QFuture<int> sicherstelleVorhanden(const QStringList &ids);
+
+    [[nodiscard]] static QString dokumentPfad(const QString &uid, const QString &id);
+    [[nodiscard]] static QString ldtPfad(const QString &uid, const QString &id);
+
+private:
+    Datenbank &datenbank();
+
+    Dienste m_dienste;
+    std::unique_ptr<Datenbank> m_db;
+};

@@ -1,0 +1,33 @@
+#include "provider/wartung/WartungsvertragAusProjekt.h"
+
+#include "logik/belege/WartungsplanZuVertrag.h"
+#include "models/kunden/KundeModel.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/Uhr.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
+
+WartungsvertragAusProjekt::WartungsvertragAusProjekt(Dienste dienste)
+    : m_dienste(std::move(dienste))
+{}
+
+WartungsvertragModel WartungsvertragAusProjekt::entwurf(const ProjektModel &projekt) const
+{
+    wartungsplanzuvertrag::Kunde kunde {{}, projekt.kundenname, {}, projekt.kundenEmail};
+    const QString nummer = projekt.kundennummer.trimmed();
+    if (m_dienste.kunden && !nummer.isEmpty())
+        if (const auto k = m_dienste.kunden->findeNachKundennummer(nummer)) {
+            kunde.kundeId = k->id;
+            kunde.kundenAdresse = k->adresseFormatiert();
+        }
+    const QHash<QString, LeuchteModel> katalog =
+        m_dienste.katalog ? m_dienste.katalog() : QHash<QString, LeuchteModel> {};
+    // Without a norms library the plan takes each usage area's default operating hours.
+    return wartungsplanzuvertrag::entwurf(projekt, katalog, {}, kunde, m_dienste.uhr.jetzt());
+}
+
+QFuture<WartungsvertragModel> WartungsvertragAusProjekt::erstelle(const ProjektModel &projekt) const
+{
+    return m_dienste.vertraege.vertragSpeichern(entwurf(projekt));
+}

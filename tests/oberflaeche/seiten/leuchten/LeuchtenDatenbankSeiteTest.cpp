@@ -1,0 +1,214 @@
+#include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
+
+#include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "logik/eulumdat/LdtParser.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LeuchtenSeitenAufbau
+{
+    SeitenUmgebung u;
+    FakeDateiWahl wahl;
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    LeuchtenDatenbankSeite *seite = nullptr;
+
+    LeuchtenSeitenAufbau()
+    {
+        cloudtest::warteBis([this] { return !store.laedt(); });
+        seite = new LeuchtenDatenbankSeite({store, &u.kontext->projekte().liste(), wahl}, nullptr);
+        u.zeige(seite, 1280, 800);
+    }
+
+    [[nodiscard]] QString hinweis() const
+    {
+        return u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text();
+    }
+    [[nodiscard]] int zeilen() const
+    {
+        return seite->findChild<QListView *>(u"leuchtenListe"_s)->model()->rowCount();
+    }
+    void importiere(const QString &datei)
+    {
+        wahl.oeffnenAntwort = datei;
+        const logbuch::Mitschnitt still;
+        seite->starteLdtImport();
+        QApplication::processEvents();
+    }
+    [[nodiscard]] LdtImportDialog *dialog() const
+    {
+        return seite->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
+    }
+};
+
+} // namespace
+
+// A file whose header promises more than its data holds is refused with the reader's own
+// error; no review opens and the library file is not touched.
+TEST(LeuchtenDatenbankSeite, WiderspruechlicheDateiWirdAbgewiesen)
+{
+    LeuchtenSeitenAufbau a;
+    const QList<LeuchteModel> vorher = a.store.liste();
+    a.importiere(testDatei(u"eulumdat/kopf_widerspricht_daten.ldt"_s));
+    EXPECT_EQ(a.hinweis(), u"Parser-Fehler: "_s + QString::fromUtf16(eulumdat::datenblockFehlt));
+    EXPECT_EQ(a.dialog(), nullptr);
+    cloudtest::warte(a.store.laden());
+    EXPECT_EQ(a.store.liste(), vorher);
+}
+
+TEST(LeuchtenDatenbankSeite, DateiWahlOhneLdtOderAbgebrochen)
+{
+    LeuchtenSeitenAufbau a;
+    a.importiere(testDatei(u"projekt/gibt_es_nicht.json"_s));
+    EXPECT_EQ(a.hinweis(), u"Bitte eine .ldt-Datei auswählen."_s);
+    a.importiere(a.u.tmp.filePath(u"fehlt.LDT"_s));
+    EXPECT_EQ(a.hinweis(), u"Datei konnte nicht gelesen werden."_s);
+    a.wahl.oeffnenAntwort.reset();
+    a.seite->starteLdtImport();
+    EXPECT_EQ(a.dialog(), nullptr);
+}
+
+// The review shows the reader's plausibility warning; the stored type no longer needs review,
+// carries the user's corrections and is listed with the success notice.
+TEST(LeuchtenDatenbankSeite, ImportMitWarnungUeberDenPruefdialog)
+{
+    LeuchtenSeitenAufbau a;
+    a.importiere(testDatei(u"eulumdat/unplausibel.ldt"_s));
+    LdtImportDialog *d = a.dialog();
+    ASSERT_NE(d, nullptr);
+    QWidget *banner = d->findChild<QWidget *>(u"ldtWarnungen"_s);
+    ASSERT_NE(banner, nullptr);
+    QStringList texte;
+    for (QLabel *l : banner->findChildren<QLabel *>())
+        texte << l->text();
+    EXPECT_TRUE(texte.join(u'|').contains(u"• Die Lichtstärken ergeben"_s))
+        << texte.join(u'|').toStdString();
+
+    d->findChild<FormularTextfeld *>(u"ldtArtikelnummer"_s)->setzeText(u" ML-40 "_s);
+    d->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+    QApplication::processEvents();
+    auto *frage = d->findChild<QMessageBox *>(u"communityFrage"_s);
+    ASSERT_NE(frage, nullptr);
+    frage->findChild<QPushButton *>(u"communityNein"_s)->click();
+    cloudtest::warteBis([&a] { return !a.store.laedt(); });
+
+    const auto l = a.store.finde(u"unplausibel.ldt"_s);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->artikelNummer, u"ML-40"_s);
+    EXPECT_FALSE(l->needsReview);
+    EXPECT_FALSE(l->gemeinschaftGeteilt);
+    EXPECT_EQ(l->parserWarnungen.size(), 1);
+    EXPECT_EQ(a.hinweis(), u"Testleuchte unplausibel erfolgreich importiert."_s);
+    EXPECT_EQ(a.zeilen(), a.store.liste().size());
+
+    // The same model again: a hint, and the review still opens.
+    a.importiere(testDatei(u"eulumdat/unplausibel.ldt"_s));
+    EXPECT_EQ(a.hinweis(),
+              u"Hinweis: Eine Leuchte mit gleichem Namen/Artikelnummer ist bereits vorhanden."_s);
+    ASSERT_NE(a.dialog(), nullptr);
+    a.dialog()->findChild<QPushButton *>(u"ldtAbbrechen"_s)->click();
+}
+
+// A type placed in a project is kept; one nobody uses goes.
+TEST(LeuchtenDatenbankSeite, LoeschenNurWennUnbenutzt)
+{
+    LeuchtenSeitenAufbau a;
+    LeuchteModel frei;
+    frei.id = u"frei.ldt"_s;
+    frei.modellName = u"Frei"_s;
+    frei.importiertAm = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    LeuchteModel benutzt = frei;
+    benutzt.id = u"benutzt.ldt"_s;
+    benutzt.modellName = u"Benutzt"_s;
+    ASSERT_TRUE(a.store.hinzufuegen(frei));
+    ASSERT_TRUE(a.store.hinzufuegen(benutzt));
+    cloudtest::warteBis([&a] { return !a.store.laedt(); });
+
+    LeuchtenInstanz platz;
+    platz.leuchtenId = benutzt.id;
+    GrundstueckModel grundstueck;
+    grundstueck.leuchten = {platz};
+    ProjektModel projekt;
+    projekt.id = u"p1"_s;
+    projekt.name = u"Außenanlage"_s;
+    projekt.grundstuecke = {grundstueck};
+    cloudtest::warte(a.u.kontext->projekte().liste().projektHinzufuegen(projekt));
+
+    a.seite->loescheNachPruefung(benutzt);
+    EXPECT_EQ(a.hinweis(),
+              u"Benutzt wird in Projekten verwendet und kann nicht gelöscht werden."_s);
+    EXPECT_TRUE(a.store.finde(benutzt.id));
+    a.seite->loescheNachPruefung(frei);
+    EXPECT_FALSE(a.store.finde(frei.id));
+    cloudtest::warte(a.store.laden());
+    EXPECT_FALSE(a.store.finde(frei.id));
+    EXPECT_TRUE(a.store.finde(benutzt.id));
+}
+
+// Chips narrow the list, "Filter löschen" appears with the first chip and clears them all.
+TEST(LeuchtenDatenbankSeite, ChipsFilternDieListe)
+{
+    LeuchtenSeitenAufbau a;
+    const int alle = a.zeilen();
+    ASSERT_EQ(alle, 5);
+    EXPECT_EQ(a.seite->findChild<QPushButton *>(u"chip_zuruecksetzen"_s), nullptr);
+    const auto tippe = [&a](const QString &name) {
+        QPushButton *chip = nullptr;
+        for (QPushButton *k : a.seite->findChildren<QPushButton *>(name))
+            if (k->isVisible())
+                chip = k;
+        ASSERT_NE(chip, nullptr) << name.toStdString();
+        chip->click();
+        QApplication::processEvents();
+    };
+    // the strips dim with 1-10 V, the exit sign does not
+    tippe(u"chip_dimmbar"_s);
+    EXPECT_EQ(a.zeilen(), 4);
+    tippe(u"chip_bauart_ledStripe"_s);
+    EXPECT_EQ(a.zeilen(), 4);
+    tippe(u"chip_form_rund"_s);
+    EXPECT_EQ(a.zeilen(), 0);
+    EXPECT_TRUE(a.seite->findChild<QWidget *>(u"leuchtenLeer"_s)->isVisible());
+    tippe(u"chip_zuruecksetzen"_s);
+    EXPECT_EQ(a.zeilen(), alle);
+    QApplication::processEvents();
+    for (QPushButton *k : a.seite->findChildren<QPushButton *>(u"chip_zuruecksetzen"_s))
+        EXPECT_FALSE(k->isVisible());
+}
+
+// The route and the start screen's library tile both open the page.
+TEST(LeuchtenDatenbankSeite, UeberDenRouterErreichbar)
+{
+    SeitenUmgebung u;
+    auto wahl = std::make_shared<FakeDateiWahl>();
+    leuchtenseiten::registriereSeiten(
+        *u.router, u.kontext->leuchten().store(), &u.kontext->projekte().liste(), wahl);
+    for (const QString &ort : {u"/leuchten-datenbank"_s, u"/bibliothek"_s}) {
+        SCOPED_TRACE(ort.toStdString());
+        u.router->gehe(ort);
+        QApplication::processEvents();
+        ASSERT_NE(u.stapel->currentWidget(), nullptr);
+        EXPECT_EQ(u.stapel->currentWidget()->objectName(), u"leuchtenDatenbankSeite"_s);
+    }
+}

@@ -1,0 +1,176 @@
+#include "provider/anhaenge/BelegAnhaengeStore.h"
+
+#include "hilfen/TestHilfen.h"
+#include "logik/belege/Anhang.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/AppKontext.h"
+#include "provider/anhaenge/AnhaengeBereich.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<AppKontext> anhangKontext(const QString &wurzel, const QString &heim)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    return kontext;
+}
+
+AnhangUpload bestaetigung(const QByteArray &bytes, const QString &dateiname)
+{
+    AnhangUpload u;
+    u.belegId = u"P"_s;
+    u.positionId = u"L"_s;
+    u.bezugsDatum = QDateTime(QDate(2026, 2, 10), QTime(0, 0));
+    u.bytes = bytes;
+    u.dateiname = dateiname;
+    u.kategorie = AnhangKategorie::auftragsbestaetigung;
+    u.notiz = u"AB-4711"_s;
+    return u;
+}
+
+bool dateiDa(AppKontext &k, const QString &pfad)
+{
+    try {
+        (void)cloudtest::warte(k.dateien().herunterladen(pfad));
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+struct ZweiGeraete
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> a = anhangKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    std::unique_ptr<AppKontext> b = anhangKontext(tmp.filePath(u"b"_s), tmp.filePath(u"heim"_s));
+    BelegAnhaengeStore &anhaengeA = a->anhaenge().anhaenge();
+    BelegAnhaengeStore &anhaengeB = b->anhaenge().anhaenge();
+
+    ZweiGeraete()
+    {
+        cloudtest::warte(a->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        cloudtest::warte(b->anmeldung().anmelden(u"anna@licht.de"_s, u"geheim123"_s));
+        EXPECT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return !anhaengeA.laedt() && !anhaengeB.laedt(); }));
+    }
+    [[nodiscard]] QString uid() const { return a->anmeldung().nutzer()->uid; }
+};
+
+} // namespace
+
+// Two computers of one user on one cloud: a file attached on A is stored under the user's
+// folder with its extension as typed, reaches B with its bytes, B's later date change comes
+// back to A instead of being overwritten, and a deletion on A removes the record on B and the
+// file for good.
+TEST(BelegAnhaengeStore, AnhangReistZwischenGeraetenUndGeloeschtBleibtWeg)
+{
+    ZweiGeraete g;
+    const QByteArray bytes = "%PDF-1.4 Auftragsbestaetigung";
+    const auto neu = cloudtest::warte(g.anhaengeA.hochladen(bestaetigung(bytes, u"AB.PDF"_s)));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->storagePfad,
+              u"belege/u_"_s + g.uid() + u"/bestellung/P/"_s + neu->id + u".PDF"_s);
+    EXPECT_EQ(neu->groesseBytes, bytes.size());
+    EXPECT_EQ(neu->mimeTyp, u"application/pdf"_s);
+    EXPECT_EQ(neu->eigentuemerId, g.uid());
+    EXPECT_EQ(g.anhaengeA.fuerBeleg(AnhangBelegTyp::bestellung, u"P"_s).size(), 1);
+    EXPECT_EQ(cloudtest::warte(g.a->dateien().herunterladen(neu->storagePfad)), bytes);
+
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(g.a->dokumente().lies(u"beleg_anhaenge/"_s + neu->id)).existiert;
+    }));
+    cloudtest::warte(g.anhaengeB.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return g.anhaengeB.fuerBeleg(AnhangBelegTyp::bestellung, u"P"_s).size() == 1; }));
+    const BelegAnhangModel aufB = g.anhaengeB.liste().first();
+    EXPECT_EQ(aufB.dateiname, u"AB.PDF"_s);
+    EXPECT_EQ(aufB.bezugsDatum, neu->bezugsDatum);
+    EXPECT_EQ(cloudtest::warte(g.anhaengeB.herunterladen(aufB)), std::optional(bytes));
+
+    const QString pfadB = u"beleg_anhaenge/"_s + aufB.id;
+    const CloudWert vorher =
+        cloudtest::warte(g.b->dokumente().lies(pfadB)).daten.value(u"bezugsDatum"_s);
+    static_cast<TestUhr &>(g.b->uhr()).vorspulen(60'000);
+    const QDateTime spaeter(QDate(2026, 2, 24), QTime(0, 0));
+    cloudtest::warte(g.anhaengeB.bezugsDatumSetzen(aufB.id, spaeter));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(g.b->dokumente().lies(pfadB)).daten.value(u"bezugsDatum"_s)
+            != vorher;
+    }));
+    cloudtest::warte(g.anhaengeA.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return g.anhaengeA.bestaetigteLiefertermine(AnhangBelegTyp::bestellung, u"P"_s)
+            == (QHash<QString, QDateTime> {{u"L"_s, spaeter}});
+    }));
+
+    // The deletion comes after B's change, so it is the later one on the shared time line.
+    static_cast<TestUhr &>(g.a->uhr()).vorspulen(120'000);
+    cloudtest::warte(g.anhaengeA.loeschen(neu->id));
+    EXPECT_TRUE(g.anhaengeA.liste().isEmpty());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !dateiDa(*g.a, neu->storagePfad); }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(g.a->dokumente().lies(u"beleg_anhaenge/"_s + neu->id))
+                   .daten.value(u"geloescht"_s)
+            == CloudWert(true);
+    }));
+    cloudtest::warte(g.anhaengeB.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return g.anhaengeB.liste().isEmpty(); }));
+    // A later pull on A must not bring it back either.
+    cloudtest::warte(g.anhaengeA.synchronisiere());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(g.anhaengeA.liste().isEmpty());
+}
+
+// A record's storage path comes from the cloud: one pointing at another of the user's files is
+// neither read nor deleted through the attachments.
+TEST(BelegAnhaengeStore, FremderAblagepfadWirdNichtAngefasst)
+{
+    ZweiGeraete g;
+    const QString logo = u"users/"_s + g.uid() + u"/profil/logo.png"_s;
+    cloudtest::warte(g.a->dateien().hochladen("PNG", u"image/png"_s, logo));
+    CloudMap doc {{u"id"_s, CloudWert(u"X1"_s)},
+                  {u"belegTyp"_s, CloudWert(u"bestellung"_s)},
+                  {u"belegId"_s, CloudWert(u"P"_s)},
+                  {u"dateiname"_s, CloudWert(u"logo.png"_s)},
+                  {u"storagePfad"_s, CloudWert(logo)},
+                  {u"hochgeladenAm"_s, CloudWert(u"2026-01-10T08:00:00.000"_s)},
+                  {u"eigentuemerId"_s, CloudWert(g.uid())}};
+    cloudtest::warte(g.a->dokumente().setze(u"beleg_anhaenge/X1"_s, doc, Schreibart::ersetzen));
+    cloudtest::warte(g.anhaengeA.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return g.anhaengeA.liste().size() == 1; }));
+    EXPECT_EQ(cloudtest::warte(g.anhaengeA.herunterladen(g.anhaengeA.liste().first())),
+              std::nullopt);
+    cloudtest::warte(g.anhaengeA.loeschen(u"X1"_s));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(dateiDa(*g.a, logo));
+}
+
+// Nothing is uploaded or stored for a file above 20 MiB, or while nobody is signed in.
+TEST(BelegAnhaengeStore, ZuGrossOderAbgemeldetBleibtOhneAnhang)
+{
+    QTemporaryDir tmp;
+    auto k = anhangKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    BelegAnhaengeStore &anhaenge = k->anhaenge().anhaenge();
+    const QByteArray klein = "x";
+    EXPECT_EQ(cloudtest::warte(anhaenge.hochladen(bestaetigung(klein, u"a.pdf"_s))), std::nullopt);
+    cloudtest::warte(k->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    const QByteArray gross(static_cast<qsizetype>(anhang::maxBytes + 1), 'x');
+    EXPECT_EQ(cloudtest::warte(anhaenge.hochladen(bestaetigung(gross, u"gross.pdf"_s))),
+              std::nullopt);
+    EXPECT_TRUE(anhaenge.liste().isEmpty());
+}

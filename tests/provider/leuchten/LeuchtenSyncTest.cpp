@@ -1,0 +1,126 @@
+#include "provider/leuchten/LeuchtenSync.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dateien.h"
+#include "plattform/cloud/Dokumente.h"
+#include "provider/AppKontext.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<AppKontext> leuchtenKontext(const QString &wurzel, const QString &heim)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+    return kontext;
+}
+
+LeuchteModel eigene(const QString &id, const QString &name)
+{
+    LeuchteModel l;
+    l.id = id;
+    l.hersteller = u"Lichtwerk"_s;
+    l.modellName = name;
+    l.leistungW = 20;
+    l.importiertAm = QDateTime(QDate(2025, 2, 1), QTime(8, 0));
+    return l;
+}
+
+bool geladen(AppKontext &k)
+{
+    return !k.leuchten().store().laedt();
+}
+
+} // namespace
+
+// Two computers of one account: A's import and its file reach the cloud; B's sync brings the
+// type, pushes B's own one that the cloud lacks, and standard types stay local on both.
+TEST(LeuchtenSync, ZweiGeraeteEinesKontos)
+{
+    const logbuch::Mitschnitt mitschnitt;
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto a = leuchtenKontext(tmp.filePath(u"a"_s), heim);
+    auto b = leuchtenKontext(tmp.filePath(u"b"_s), heim);
+    cloudtest::warte(a->anmeldung().registrieren(u"lena@licht.de"_s, u"geheim123"_s));
+    cloudtest::warte(b->anmeldung().anmelden(u"lena@licht.de"_s, u"geheim123"_s));
+    const QString uid = a->anmeldung().nutzer()->uid;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*a) && geladen(*b); }));
+
+    ASSERT_TRUE(a->leuchten().store().hinzufuegen(eigene(u"panel.ldt"_s, u"Panel"_s), "LDT"));
+    const QString dok = LeuchtenSync::dokumentPfad(uid, u"panel.ldt"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(a->dokumente().lies(dok, Dokumente::Quelle::standard))
+                   .daten.value(u"ldtStorageRef"_s)
+            == CloudWert(LeuchtenSync::ldtPfad(uid, u"panel.ldt"_s));
+    }));
+    EXPECT_EQ(
+        cloudtest::warte(a->dateien().herunterladen(LeuchtenSync::ldtPfad(uid, u"panel.ldt"_s))),
+        QByteArray("LDT"));
+
+    ASSERT_TRUE(b->leuchten().store().hinzufuegen(eigene(u"nur_b.ldt"_s, u"Nur B"_s)));
+    cloudtest::warte(b->leuchten().sync().synchronisiere());
+    const auto panel = b->leuchten().store().finde(u"panel.ldt"_s);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ldtStorageRef, LeuchtenSync::ldtPfad(uid, u"panel.ldt"_s));
+    EXPECT_EQ(panel->modellName, u"Panel"_s);
+    EXPECT_TRUE(
+        cloudtest::warte(a->dokumente().lies(LeuchtenSync::dokumentPfad(uid, u"nur_b.ldt"_s),
+                                             Dokumente::Quelle::standard))
+            .existiert);
+    for (const LeuchteModel &l : b->leuchten().store().liste()) {
+        if (!l.isStandard)
+            continue;
+        EXPECT_FALSE(cloudtest::warte(a->dokumente().lies(LeuchtenSync::dokumentPfad(uid, l.id),
+                                                          Dokumente::Quelle::standard))
+                         .existiert)
+            << l.id.toStdString();
+    }
+
+    // A deletion on A removes the cloud copy; fetching by id finds only what the cloud holds.
+    ASSERT_TRUE(a->leuchten().store().loeschen(u"panel.ldt"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !cloudtest::warte(a->dokumente().lies(dok, Dokumente::Quelle::standard)).existiert;
+    }));
+    cloudtest::warte(a->leuchten().store().laden());
+    EXPECT_EQ(cloudtest::warte(a->leuchten().sync().sicherstelleVorhanden(
+                  {u"nur_b.ldt"_s, u"panel.ldt"_s, u"std_led_stripe_300"_s, u"nur_b.ldt"_s})),
+              1);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*a); }));
+    EXPECT_TRUE(a->leuchten().store().finde(u"nur_b.ldt"_s));
+    EXPECT_FALSE(a->leuchten().store().finde(u"panel.ldt"_s));
+}
+
+// Without an account nothing is read or written in the personal collection, and signing out
+// leaves only the standard types.
+TEST(LeuchtenSync, OhneKontoNurLokal)
+{
+    QTemporaryDir tmp;
+    auto k = leuchtenKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*k); }));
+    ASSERT_TRUE(k->leuchten().store().hinzufuegen(eigene(u"x.ldt"_s, u"X"_s), "LDT"));
+    cloudtest::warte(k->leuchten().sync().synchronisiere());
+    EXPECT_EQ(cloudtest::warte(k->leuchten().sync().sicherstelleVorhanden({u"y.ldt"_s})), 0);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*k); }));
+    EXPECT_TRUE(k->leuchten().store().finde(u"x.ldt"_s));
+    k->syncs().kontoDatenLeeren();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return geladen(*k) && !k->leuchten().store().finde(u"x.ldt"_s); }));
+    EXPECT_EQ(k->leuchten().store().liste().size(), 5);
+}
