@@ -410,10 +410,11 @@ QFuture<void> ProjektListeNotifier::eigeneVersionDurchsetzen(const QString &proj
 
 QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
 {
-    return m_cloud.synchronisieren().then(this, [this](bool angenommen) {
-        if (angenommen)
-            m_anhaenge.fehlendeHerunterladen(m_liste);
-    });
+    // Title images and recordings missing here are fetched after every sync, not only after one
+    // that took a newer copy: the pull at build may have brought the project already, and a
+    // download that failed is tried again. It touches nothing when no file is missing.
+    return m_cloud.synchronisieren().then(
+        this, [this](bool) { m_anhaenge.fehlendeHerunterladen(m_liste); });
 }
 
 QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projektId)

@@ -97,7 +97,8 @@ public:
                                  const std::optional<ProjektModel> &firestoreUpdate = {},
                                  bool sofortSpeichern = false);
 
-    // Two-way sync with the cloud; never fails.
+    // Two-way sync with the cloud, then the download of missing title images and recordings;
+    // never fails.
     QFuture<void> firestoreSyncAusfuehren();
     // Takes the project's cloud document when it is strictly newer; never fails.
     QFuture<void> einzelnesProjektSyncen(const QString &projektId);

@@ -98,6 +98,23 @@ void ProjektListeSync::imAbgleich(const ProjektModel &projekt)
     m_halter.abgleichMerken(projekt.id, {projekt.geaendertAm, hashVon(projekt)});
 }
 
+void ProjektListeSync::hochgeladen(ProjektModel kopie, std::optional<qint64> serverVersion)
+{
+    // The cloud holds this upload under the version its write got: the list takes that number,
+    // so neither the server check nor the live stream takes this machine's own write for
+    // another's. Edits made since the upload stay and still count as changed.
+    if (serverVersion && *serverVersion > kopie.serverVersion) {
+        kopie.serverVersion = *serverVersion;
+        QList<ProjektModel> liste = m_halter.gehalteneListe();
+        const qsizetype i = projekte::finde(liste, kopie.id);
+        if (i >= 0 && std::as_const(liste)[i].serverVersion < *serverVersion) {
+            liste[i].serverVersion = *serverVersion;
+            m_halter.listeUebernehmen(liste, Sicherung::sofort);
+        }
+    }
+    imAbgleich(kopie);
+}
+
 bool ProjektListeSync::seitAbgleichGeaendert(const ProjektModel &projekt,
                                              const Abgleichstand &stand) const
 {
@@ -114,9 +131,13 @@ bool ProjektListeSync::uebernehmen(QList<ProjektModel> &liste, const ProjektMode
     }
     const ProjektModel lokal = liste[i];
     const std::optional<Abgleichstand> stand = m_halter.abgleich(cloud.id);
-    if (lokal == cloud) {
+    // A file keeps the version its writer held; only the record's version is the cloud's. A
+    // copy that differs in nothing else brings nothing new.
+    ProjektModel ohneVersion = cloud;
+    ohneVersion.serverVersion = lokal.serverVersion;
+    if (lokal == ohneVersion) {
         if (!stand || stand->geaendertAm != cloud.geaendertAm)
-            imAbgleich(cloud);
+            imAbgleich(lokal);
         return false;
     }
     const bool cloudGewinnt = cloud.geaendertAm > lokal.geaendertAm;
@@ -149,12 +170,21 @@ void ProjektListeSync::pushen(const ProjektModel &projekt)
     if (!ProjektSyncService::darfSchreiben(projekt, uid))
         return;
     // The service logs a failure; the local change stays.
-    const ProjektModel kopie = syncMitEigentuemer(projekt, uid);
+    (void)hochladenUndUebernehmen(syncMitEigentuemer(projekt, uid));
+}
+
+QFuture<void> ProjektListeSync::hochladenUndUebernehmen(const ProjektModel &kopie)
+{
     const quint64 generation = m_halter.nutzerGeneration();
-    m_sync.hochladen(kopie).then(&m_wache, [this, kopie, generation] {
-        if (aktuell(generation))
-            imAbgleich(kopie);
-    });
+    QFuture<void> f = m_sync.hochladen(kopie).then(
+        &m_wache, [this, kopie, generation](const std::optional<qint64> &serverVersion) {
+            if (aktuell(generation))
+                hochgeladen(kopie, serverVersion);
+        });
+    QList<QFuture<void>> &laufend = m_laufend[kopie.id];
+    laufend.removeIf([](const QFuture<void> &u) { return u.isFinished(); });
+    laufend.append(f);
+    return f;
 }
 
 void ProjektListeSync::vormerken(const QString &projektId)
@@ -178,11 +208,19 @@ QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
     // A document or file naming another project is no copy of this one (older data may hold
     // such; today's rules refuse to write them): taken in, it would overwrite that project.
     const QString pfad = dokument.daten.value(u"storagePfad"_s).textOder();
+    // The record's version is the cloud's; the file keeps the one its writer held before.
+    const CloudWert version = dokument.daten.value(u"serverVersion"_s);
+    const std::optional<qint64> serverVersion = version.istZahl()
+        ? std::optional(version.ganz().value_or(qint64(version.zahl().value_or(0))))
+        : std::nullopt;
     if (!pfad.isEmpty())
-        return m_sync.dateiLesen(pfad).then(&m_wache, [id = dokument.id](ProjektModel p) {
-            cloud::pruefeSatzId(id, p.id);
-            return p;
-        });
+        return m_sync.dateiLesen(pfad).then(&m_wache,
+                                            [id = dokument.id, serverVersion](ProjektModel p) {
+                                                cloud::pruefeSatzId(id, p.id);
+                                                if (serverVersion)
+                                                    p.serverVersion = *serverVersion;
+                                                return p;
+                                            });
     QPromise<ProjektModel> versprechen;
     versprechen.start();
     try {
@@ -277,14 +315,8 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
         if (!hochladen)
             continue;
         schritte.append([this, kopie = syncMitEigentuemer(p, uid)] {
-            const quint64 generation = m_halter.nutzerGeneration();
-            return m_sync.hochladen(kopie)
-                .then(&m_wache,
-                      [this, kopie, generation] {
-                          if (aktuell(generation))
-                              imAbgleich(kopie);
-                      })
-                .onFailed(&m_wache, [name = kopie.name](const std::exception &e) {
+            return hochladenUndUebernehmen(kopie).onFailed(
+                &m_wache, [name = kopie.name](const std::exception &e) {
                     logbuch::zeile(u"[ProjektSync] Upload für "_s + name + u": "_s + fehlerText(e));
                 });
         });
@@ -310,7 +342,8 @@ ProjektListeSync::eigeneHochladen(const QString &uid,
 QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
 {
     // A company member's own projects carry the company key, in the list and in the project's
-    // document that the company reads; the document names the file, which holds the project.
+    // document that the company reads; the upload writes that document, which names the file
+    // holding the project.
     QList<projekte::Schritt> schritte;
     if (m_lizenzSchluessel.isEmpty())
         return projekte::nacheinander(&m_wache, std::move(schritte));
@@ -330,18 +363,7 @@ QFuture<void> ProjektListeSync::firmenSchluesselStempeln(const QString &uid)
     m_halter.listeUebernehmen(liste, Sicherung::sofort);
     for (const ProjektModel &p : std::as_const(gestempelt))
         schritte.append([this, p] {
-            Dokumente *dokumente = &m_dokumente;
-            return m_sync.hochladen(p)
-                .then(&m_wache,
-                      [dokumente, p] {
-                          return dokumente->setze(
-                              sammlungen::projekte + u'/' + p.id,
-                              ProjektSyncService::projektDokument(
-                                  p, ProjektSyncService::storagePfad(p.eigentuemerId, p.id)),
-                              Schreibart::zusammenfuehren);
-                      })
-                .unwrap()
-                .onFailed([](const std::exception &) {});
+            return hochladenUndUebernehmen(p).onFailed([](const std::exception &) {});
         });
     return projekte::nacheinander(&m_wache, std::move(schritte));
 }
@@ -467,16 +489,32 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
 
 QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)
 {
-    const QList<ProjektModel> &liste = m_halter.gehalteneListe();
-    const qsizetype i = projekte::finde(liste, projektId);
-    if (i < 0)
+    if (projekte::finde(m_halter.gehalteneListe(), projektId) < 0)
         return QtFuture::makeReadyFuture(false);
-    const qint64 lokal = liste[i].serverVersion;
+    // An own upload still running raises the server's version before this machine has taken it
+    // over: the check waits for it, so it never takes this machine's own write for another's.
+    QList<QFuture<void>> laufend = m_laufend.value(projektId);
+    laufend.removeIf([](const QFuture<void> &u) { return u.isFinished(); });
+    if (laufend.isEmpty())
+        return serverNeuer(projektId);
+    return QtFuture::whenAll(laufend.begin(), laufend.end())
+        .then(&m_wache,
+              [this, projektId](const QList<QFuture<void>> &) { return serverNeuer(projektId); })
+        .unwrap();
+}
+
+QFuture<bool> ProjektListeSync::serverNeuer(const QString &projektId)
+{
     return m_dokumente.lies(sammlungen::projekte + u'/' + projektId, Dokumente::Quelle::nurServer)
-        .then([lokal](const Dokument &dok) {
-            return dok.existiert && dok.daten.value(u"serverVersion"_s).ganz().value_or(0) > lokal;
-        })
-        .onFailed([](const std::exception &e) {
+        .then(&m_wache,
+              [this, projektId](const Dokument &dok) {
+                  const QList<ProjektModel> &liste = m_halter.gehalteneListe();
+                  const qsizetype i = projekte::finde(liste, projektId);
+                  return i >= 0 && dok.existiert
+                      && dok.daten.value(u"serverVersion"_s).ganz().value_or(0)
+                      > liste[i].serverVersion;
+              })
+        .onFailed(&m_wache, [](const std::exception &e) {
             const auto *c = dynamic_cast<const CloudFehler *>(&e);
             if (!c || (c->code() != u"unavailable"_s && c->code() != u"failed-precondition"_s))
                 logbuch::zeile(u"[Kollaboration] serverVersionPruefen Fehler: "_s

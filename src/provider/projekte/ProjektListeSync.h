@@ -64,6 +64,9 @@ public:
 
     // Remembers `projekt` as the version both sides hold now.
     void imAbgleich(const ProjektModel &projekt);
+    // After an upload of `kopie`: the list takes the `serverVersion` the cloud gave it, and
+    // `kopie` with that version is what both sides hold now.
+    void hochgeladen(ProjektModel kopie, std::optional<qint64> serverVersion);
 
 private:
     // Leaves out the projects changed here and in the cloud since they were last in step; their
@@ -83,6 +86,10 @@ private:
     // the syncs ask for every project each time.
     [[nodiscard]] QByteArray hashVon(const ProjektModel &projekt) const;
     QFuture<void> firmenSchluesselStempeln(const QString &uid);
+    // Uploads `kopie` and takes over the version its write got; the future ends after that.
+    QFuture<void> hochladenUndUebernehmen(const ProjektModel &kopie);
+    // Reads the server's version and compares it with the one the list holds when it arrives.
+    QFuture<bool> serverNeuer(const QString &projektId);
     [[nodiscard]] bool aktuell(quint64 generation) const;
 
     ProjektListeHalter &m_halter;
@@ -91,6 +98,8 @@ private:
     ProjektSyncService m_sync;
     QString m_lizenzSchluessel;
     QStringList m_vorgemerkt;
+    // project id → its uploads still running
+    QHash<QString, QList<QFuture<void>>> m_laufend;
     // Continuations run on the thread that owns the sync and end with it.
     QObject m_wache;
 };

@@ -34,10 +34,10 @@ struct ProjektSyncService::Hashes
 namespace {
 
 // Logs a failed upload and hands the same failure on.
-void uploadFehlerMelden(QFuture<void> f)
+std::optional<qint64> uploadFehlerMelden(QFuture<std::optional<qint64>> f)
 {
     try {
-        f.waitForFinished();
+        return f.result();
     } catch (const CloudFehler &e) {
         logbuch::zeile(u"[ProjektSync] Upload fehlgeschlagen: "_s + e.code() + u" – "_s
                        + e.meldung().value_or(QString()));
@@ -46,6 +46,28 @@ void uploadFehlerMelden(QFuture<void> f)
         logbuch::zeile(u"[ProjektSync] Upload fehlgeschlagen: "_s + fehlerText(e));
         throw;
     }
+}
+
+// Writes the project's record and answers the `serverVersion` the write gave it. Both backends
+// raise the stored version by one with every write of the document; reading it in the same
+// transaction tells which number is this write's, even when another machine writes at once.
+QFuture<std::optional<qint64>> projektSatzSchreiben(Dokumente &dokumente,
+                                                    const QString &pfad,
+                                                    const CloudMap &felder,
+                                                    bool nurFelder)
+{
+    return dokumente.transaktion<std::optional<qint64>>(
+        [pfad, felder, nurFelder](Transaktion &t) -> std::optional<qint64> {
+            const Dokument vorher = t.lies(pfad);
+            const CloudWert v = vorher.daten.value(u"serverVersion"_s);
+            const qint64 bisher =
+                vorher.existiert ? v.ganz().value_or(qint64(v.zahl().value_or(0))) : 0;
+            if (nurFelder)
+                t.aktualisiere(pfad, felder);
+            else
+                t.setze(pfad, felder, Schreibart::zusammenfuehren);
+            return bisher + 1;
+        });
 }
 
 // The metadata documents of the three queries, joined by project id in query order; a later
@@ -225,11 +247,11 @@ QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
     return hash;
 }
 
-QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
+QFuture<std::optional<qint64>> ProjektSyncService::hochladen(const ProjektModel &projekt)
 {
     const auto nutzer = m_anmeldung.nutzer();
     if (!nutzer || !darfSchreiben(projekt, nutzer->uid))
-        return QtFuture::makeReadyFuture();
+        return QtFuture::makeReadyFuture(std::optional<qint64>());
     const QString uid = nutzer->uid;
     // A member with full access writes the owner's file (the rules grant it through the
     // project's record) and only the listing fields of the record: a whole project would
@@ -237,21 +259,26 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
     const bool fremd = !projekt.eigentuemerId.isEmpty() && projekt.eigentuemerId != uid;
     const QString pfad = storagePfad(fremd ? projekt.eigentuemerId : uid, projekt.id);
     const QString id = projekt.id;
-    const QString dokument =
-        fremd ? sammlungen::projekte + u'/' + id : sammlungen::projektMeta + u'/' + id;
-    const CloudMap felder = fremd ? CloudMap {
+    const QString satz = sammlungen::projekte + u'/' + id;
+    ProjektModel eigenes = projekt;
+    if (eigenes.eigentuemerId.isEmpty())
+        eigenes.eigentuemerId = uid;
+    const CloudMap satzFelder = fremd ? CloudMap {
         {u"name"_s, projekt.name},
         {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
         {u"storagePfad"_s, pfad},
-    } : CloudMap {
-        {u"id"_s, id},
-        {u"name"_s, projekt.name},
-        {u"eigentuemerId"_s, projekt.eigentuemerId.isEmpty() ? uid : projekt.eigentuemerId},
-        {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
-        {u"storagePfad"_s, pfad},
-        {u"freigegebeneUids"_s, projekt.freigegebeneUids},
-        {u"vollzugriffUids"_s, projekt.vollzugriffUids},
-    };
+    } : projektDokument(eigenes, pfad);
+    const std::optional<CloudMap> meta = fremd
+        ? std::nullopt
+        : std::optional(CloudMap {
+            {u"id"_s, id},
+            {u"name"_s, projekt.name},
+            {u"eigentuemerId"_s, eigenes.eigentuemerId},
+            {u"geaendertAm"_s, projekt.geaendertAm.isoText()},
+            {u"storagePfad"_s, pfad},
+            {u"freigegebeneUids"_s, projekt.freigegebeneUids},
+            {u"vollzugriffUids"_s, projekt.vollzugriffUids},
+        });
     StorageService *speicher = &m_speicher;
     Dokumente *dokumente = &m_dokumente;
     QObject *wache = &m_wache;
@@ -260,22 +287,31 @@ QFuture<void> ProjektSyncService::hochladen(const ProjektModel &projekt)
         hashes->merke(projekt, t.hash);
         return t;
     });
-    QFuture<void> lauf =
-        text.then(
-                wache,
-                [speicher, dokumente, wache, pfad, dokument, felder, fremd](const ProjektText &t) {
-                    return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
-                        .then(wache,
-                              [dokumente, pfad, dokument, felder, fremd](
-                                  std::optional<QString> adresse) {
-                                  if (!adresse)
-                                      throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                                  return fremd ? dokumente->aktualisiere(dokument, felder)
-                                               : dokumente->setze(
-                                                   dokument, felder, Schreibart::zusammenfuehren);
-                              })
-                        .unwrap();
-                })
+    // File, metadata, record: a raised version always names a file that is there.
+    QFuture<std::optional<qint64>> lauf =
+        text.then(wache,
+                  [speicher, dokumente, wache, pfad, meta, satz, satzFelder, fremd](
+                      const ProjektText &t) {
+                      return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
+                          .then(wache,
+                                [dokumente, pfad, meta](std::optional<QString> adresse) {
+                                    if (!adresse)
+                                        throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
+                                    if (!meta)
+                                        return QtFuture::makeReadyFuture();
+                                    return dokumente->setze(sammlungen::projektMeta + u'/'
+                                                                + meta->value(u"id"_s).textOder(),
+                                                            *meta,
+                                                            Schreibart::zusammenfuehren);
+                                })
+                          .unwrap()
+                          .then(wache,
+                                [dokumente, satz, satzFelder, fremd] {
+                                    return projektSatzSchreiben(
+                                        *dokumente, satz, satzFelder, fremd);
+                                })
+                          .unwrap();
+                  })
             .unwrap();
     return lauf.then(QtFuture::Launch::Sync, uploadFehlerMelden);
 }

@@ -30,11 +30,15 @@ public:
     // The owner, a project nobody owns yet, or a user on the full-access list may write it.
     [[nodiscard]] static bool darfSchreiben(const ProjektModel &projekt, const QString &uid);
 
-    // Owner and not yet owned projects: the file, then the metadata document. A user with full
-    // access writes the owner's file and the listing fields of the project's document in
-    // `projekte`. Anyone else: nothing. Failures are logged and then fail the future. The file is
-    // written in a worker, so a large project never holds up the window.
-    QFuture<void> hochladen(const ProjektModel &projekt);
+    // Owner and not yet owned projects: the file, the metadata document, then the project's
+    // document in `projekte` (what `projektDokument` holds). A user with full access writes the
+    // owner's file and the listing fields of that document. Anyone else: nothing. The cloud
+    // raises the document's `serverVersion` with the write, so other machines' live streams
+    // learn of the new file; the answer is the version the write gave it (none when nothing was
+    // written), which the uploader takes over so that his own write is no conflict to him.
+    // Failures are logged and then fail the future. The file is written in a worker, so a large
+    // project never holds up the window.
+    QFuture<std::optional<qint64>> hochladen(const ProjektModel &projekt);
 
     // SHA-1 of the project's compact JSON. Projects that went up or came down through this
     // service were hashed in the worker that wrote or read them; others are hashed here.

@@ -349,9 +349,14 @@ TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
     ProjektModel neu = liveTestProjekt();
     neu.eigentuemerId = r.uidA;
     cloudtest::warte(liste.projektHinzufuegen(neu));
-    // In step with the cloud once the upload is through.
-    cloudtest::warteBis([&] { return r.dokument(a, u"projekt_meta/P9"_s).has_value(); });
-    (void)cloudtest::warteBisHoechstens([] { return false; }, std::chrono::milliseconds(300));
+    // In step with the cloud once the upload is through. The upload's own record goes again and
+    // the project counts as in step at version 0, so that the versions below count from the
+    // test's first write.
+    cloudtest::warteBis([&] { return liveLokal(a)->serverVersion == 1; });
+    cloudtest::warte(a.dokumente().loesche(u"projekte/P9"_s));
+    ProjektModel ohneVersion = *liveLokal(a);
+    ohneVersion.serverVersion = 0;
+    cloudtest::warte(liste.serverVersionLaden(ohneVersion));
 
     auto offen = a.kollaboration().projektOeffnen(u"P9"_s);
     KollaborationsNotifier &kollab = *a.kollaboration().kollaboration(u"P9"_s);
@@ -423,4 +428,76 @@ TEST(Kollaboration, LiveSyncVerliertKeineLokaleArbeit)
     EXPECT_EQ(liveLokal(a)->name, u"Halle v4"_s);
     EXPECT_EQ(liveLokal(a)->serverVersion, 4);
     EXPECT_FALSE(kollab.zustand().konflikt.has_value());
+}
+
+// The owner's upload writes the project's record, so another machine of his follows through the
+// live stream; the uploader takes the version his write got, so neither the server check nor his
+// own open project (a floor lock held) takes his write for another's. Unsynced edits on the
+// other machine are kept and the newer copy waits as a conflict.
+TEST(Kollaboration, LiveSyncFolgtDemUploadEinesAnderenRechners)
+{
+    ZweiRechner r;
+    AppKontext &a = *r.a;
+    const std::unique_ptr<AppKontext> zweiter = r.rechner(u"a2"_s, 0);
+    AppKontext &b = *zweiter;
+    ASSERT_EQ(ZweiRechner::anmelden(b, u"anna@licht.de"_s), r.uidA);
+    cloudtest::warteBis([&] { return a.projekte().liste().listeGehalten(); });
+    cloudtest::warteBis([&] { return b.projekte().liste().listeGehalten(); });
+    const auto version = [&] {
+        return r.dokument(a, u"projekte/P9"_s)->value(u"serverVersion"_s).ganz().value_or(0);
+    };
+
+    ProjektModel neu = liveTestProjekt();
+    neu.eigentuemerId = r.uidA;
+    cloudtest::warte(a.projekte().liste().projektHinzufuegen(neu));
+    cloudtest::warteBis([&] { return r.dokument(a, u"projekte/P9"_s).has_value(); });
+    // The record holds what a document may: the listing fields and the file's path.
+    const CloudMap satz = *r.dokument(a, u"projekte/P9"_s);
+    EXPECT_EQ(satz.value(u"storagePfad"_s).textOder(),
+              ProjektSyncService::storagePfad(r.uidA, u"P9"_s));
+    EXPECT_FALSE(satz.contains(u"grundstuecke"_s));
+    const qint64 erste = version();
+    EXPECT_GE(erste, 1);
+    r.bis([&] { return liveLokal(a)->serverVersion == erste; });
+    EXPECT_FALSE(cloudtest::warte(a.projekte().liste().konfliktPruefen({}, u"P9"_s)));
+    cloudtest::warte(b.projekte().liste().firestoreSyncAusfuehren());
+    ASSERT_NE(liveLokal(b), nullptr);
+
+    auto offenA = a.kollaboration().projektOeffnen(u"P9"_s);
+    KollaborationsNotifier &kollabA = *a.kollaboration().kollaboration(u"P9"_s);
+    ASSERT_TRUE(cloudtest::warte(kollabA.etageLockErwerben(u"E1"_s)));
+    auto offenB = b.kollaboration().projektOeffnen(u"P9"_s);
+    KollaborationsNotifier &kollabB = *b.kollaboration().kollaboration(u"P9"_s);
+    r.bis([&] { return liveLokal(b)->serverVersion == erste; });
+    EXPECT_EQ(liveLokal(b)->name, u"Halle"_s);
+    EXPECT_FALSE(kollabB.zustand().konflikt.has_value());
+
+    const auto aendern = [](AppKontext &k, const QString &name) {
+        return cloudtest::warte(k.projekte().operationen().aendereProjekt(
+                                    u"P9"_s, {}, [name](ProjektModel &p) { p.name = name; }))
+            .ausgang;
+    };
+    ASSERT_EQ(aendern(a, u"Halle, Umbau"_s), Ausgang::angewendet);
+    cloudtest::warte(a.projekte().liste().firestoreSyncAusfuehren());
+    r.bis([&] { return liveLokal(b)->name == u"Halle, Umbau"_s; });
+    EXPECT_GT(version(), erste);
+    EXPECT_EQ(liveLokal(b)->serverVersion, version());
+    EXPECT_FALSE(kollabB.zustand().konflikt.has_value());
+    r.bis([&] { return liveLokal(a)->serverVersion == version(); });
+    EXPECT_EQ(liveLokal(a)->name, u"Halle, Umbau"_s);
+    EXPECT_FALSE(kollabA.zustand().konflikt.has_value());
+    EXPECT_FALSE(cloudtest::warte(a.projekte().liste().konfliktPruefen(u"E1"_s, u"P9"_s)));
+
+    // B edits without syncing; A's next upload must not replace that edit.
+    ASSERT_EQ(aendern(b, u"Halle (B)"_s), Ausgang::angewendet);
+    const qint64 vorB = liveLokal(b)->serverVersion;
+    ASSERT_EQ(aendern(a, u"Halle (A)"_s), Ausgang::angewendet);
+    cloudtest::warte(a.projekte().liste().firestoreSyncAusfuehren());
+    r.bis([&] { return kollabB.zustand().konflikt.has_value(); });
+    ASSERT_TRUE(kollabB.zustand().konflikt.has_value());
+    ASSERT_TRUE(kollabB.zustand().konflikt->serverProjekt.has_value());
+    EXPECT_EQ(kollabB.zustand().konflikt->serverProjekt->name, u"Halle (A)"_s);
+    EXPECT_EQ(liveLokal(b)->name, u"Halle (B)"_s);
+    EXPECT_EQ(liveLokal(b)->serverVersion, vorB);
+    EXPECT_FALSE(kollabA.zustand().konflikt.has_value());
 }
