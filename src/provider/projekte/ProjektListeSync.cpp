@@ -141,8 +141,12 @@ bool ProjektListeSync::uebernehmen(QList<ProjektModel> &liste, const ProjektMode
         return false;
     }
     const bool cloudGewinnt = cloud.geaendertAm > lokal.geaendertAm;
-    const bool konflikt =
-        stand && seitAbgleichGeaendert(lokal, *stand) && seitAbgleichGeaendert(cloud, *stand);
+    // The last step in common was taken from the uploaded form, which names the owner where the
+    // list leaves it open; the local copy is judged in that form, or it would always count as
+    // changed and a clean take-over would become a conflict copy.
+    const bool konflikt = stand
+        && seitAbgleichGeaendert(syncMitEigentuemer(lokal, angemeldeteUid()), *stand)
+        && seitAbgleichGeaendert(cloud, *stand);
     if (!cloudGewinnt && !konflikt)
         return false;
     if (konflikt) {

@@ -69,14 +69,18 @@ struct ZweiRechner
         return k.anmeldung().nutzer()->uid;
     }
 
-    // Writes of the other machine reach a listener when the home looks for them.
-    void bis(const std::function<bool()> &bedingung)
+    // Writes of the other machine reach a listener when the home looks for them, which it does
+    // on the cloud's clock, in a worker. Each step of the clock gives that worker some real time:
+    // on a busy machine steps taken without it pass before the look that would find the write
+    // has run, and the clock then stands still.
+    void bis(const std::function<bool()> &bedingung,
+             std::source_location ort = std::source_location::current())
     {
         for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
             cloudZeit->vorspulen(100);
-            QCoreApplication::processEvents();
+            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
         }
-        cloudtest::warteBis(bedingung);
+        cloudtest::warteBis(bedingung, ort);
     }
 
     [[nodiscard]] static std::optional<CloudMap> dokument(AppKontext &k, const QString &pfad)
@@ -231,14 +235,18 @@ TEST(Kollaboration, AnwesenheitLaeuftFuerBeobachterAb)
     ZweiRechner r;
     auto projektB = r.b->kollaboration().projektOeffnen(u"P6"_s);
     KollaborationsNotifier *b = r.b->kollaboration().kollaboration(u"P6"_s);
-    // A entered once and then stopped beating.
+    // A entered once and then stopped beating. B's own entry is in too before the time jumps, so
+    // his beat runs through the window.
     EXPECT_TRUE(cloudtest::warte(
         r.a->kollaboration().service().presenceEintragen(u"Anna"_s, 0xFFFF9800, u"P6"_s, r.uidA)));
     r.bis([&] {
-        for (const ProjektPresence &p : b->anwesende())
-            if (p.uid == r.uidA)
-                return true;
-        return false;
+        bool anna = false;
+        bool bernd = false;
+        for (const ProjektPresence &p : b->anwesende()) {
+            anna = anna || p.uid == r.uidA;
+            bernd = bernd || p.uid == r.uidB;
+        }
+        return anna && bernd;
     });
     r.cloudZeit->vorspulen(65'000);
     QCoreApplication::processEvents();

@@ -881,3 +881,41 @@ TEST(ProjektListeNotifier, ProjektDokumentMitFremderIdErsetztNichts)
     EXPECT_EQ(namen(liste.liste()), QStringList {u"Schule"_s});
     EXPECT_EQ(eins.gespeicherteNamen(uid), QStringList {u"Schule"_s});
 }
+
+// The list may leave a project's owner open while the cloud's copy names him. That alone is no
+// local change: a newer copy from his other machine is taken over, not kept as a conflict copy.
+TEST(ProjektListeNotifier, OffenerEigentuemerIstKeineLokaleAenderung)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    Rechner zwei(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    zwei.melde(u"a@b.de"_s);
+    auto &l1 = eins.liste();
+    auto &l2 = zwei.liste();
+    const ProjektModel p = eins.projekt(u"Schule"_s);
+    ASSERT_TRUE(p.eigentuemerId.isEmpty());
+    cloudtest::warte(l1.projektHinzufuegen(p));
+    cloudtest::warteBis([&] { return l1.liste()[0].serverVersion > 0; });
+    ASSERT_TRUE(l1.liste()[0].eigentuemerId.isEmpty());
+
+    cloudtest::warte(l2.firestoreSyncAusfuehren());
+    ASSERT_EQ(namen(l2.liste()), QStringList {u"Schule"_s});
+    ProjektModel geaendert = l2.liste()[0];
+    geaendert.name = u"Schule Nord"_s;
+    aenderungStempeln(geaendert, geaendert.geaendertAm.plusSekunden(60));
+    cloudtest::warte(l2.projektAktualisieren(geaendert));
+    const QString satz = u"projekte/"_s + p.id;
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(zwei.kontext->dokumente().lies(satz))
+                   .daten.value(u"name"_s)
+                   .textOder()
+            == u"Schule Nord"_s;
+    });
+
+    int konflikte = 0;
+    QObject::connect(&l1, &ProjektListeNotifier::konfliktErkannt, [&] { ++konflikte; });
+    cloudtest::warte(l1.einzelnesProjektSyncen(p.id));
+    EXPECT_EQ(namen(l1.liste()), QStringList {u"Schule Nord"_s});
+    EXPECT_EQ(konflikte, 0);
+}

@@ -19,6 +19,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -192,6 +193,13 @@ struct LeinwandUmgebung : SeitenUmgebung
         g.gebaeude = {b};
         p.grundstuecke = {g};
         cloudtest::warte(liste().projektHinzufuegen(p));
+        // The upload of the new project ends by taking the version the cloud gave it; waiting
+        // for it keeps that step apart from what a test does with the page.
+        cloudtest::warteBis([&] {
+            const QList<ProjektModel> &l = liste().liste();
+            const qsizetype i = projekte::finde(l, p.id);
+            return i >= 0 && l[i].serverVersion > 0;
+        });
         return p.id;
     }
 

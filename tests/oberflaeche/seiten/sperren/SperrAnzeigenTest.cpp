@@ -44,15 +44,18 @@ struct ZweiNutzer
         uidBernd = bernd->anmeldung().nutzer()->uid;
     }
 
-    // Each machine sees the other's writes when its cloud home looks for them.
-    void bis(const std::function<bool()> &bedingung)
+    // Each machine sees the other's writes when its cloud home looks for them, on its clock and
+    // in a worker. Each step of the clocks gives those workers some real time, or on a busy
+    // machine the steps pass before the look that would find the write has run.
+    void bis(const std::function<bool()> &bedingung,
+             std::source_location ort = std::source_location::current())
     {
         for (int runde = 0; runde < 200 && !bedingung(); ++runde) {
             static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(100);
             static_cast<TestUhr &>(bernd->uhr()).vorspulen(100);
-            QApplication::processEvents();
+            (void)cloudtest::warteBisHoechstens(bedingung, std::chrono::milliseconds(20));
         }
-        cloudtest::warteBis(bedingung);
+        cloudtest::warteBis(bedingung, ort);
     }
 
     void fotoInBeidenThemen(QWidget *w, const QString &name)
