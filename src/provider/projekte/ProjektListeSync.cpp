@@ -456,9 +456,23 @@ QFuture<bool> ProjektListeSync::synchronisieren()
                       return false;
                   // Applied to the list held now: an edit made while the cloud answered is
                   // newer and stays.
+                  // A project may come twice, through its record and through its file: one
+                  // version each is applied, or one conflict would be met and kept twice. The
+                  // later wins; on equal times the record's, which carries the cloud's version.
+                  QList<ProjektModel> jeProjekt;
+                  for (const ProjektModel &p : std::as_const(lauf->angenommen)) {
+                      const qsizetype j = projekte::finde(jeProjekt, p.id);
+                      if (j < 0)
+                          jeProjekt.append(p);
+                      else if (const ProjektModel &da = std::as_const(jeProjekt)[j];
+                               p.geaendertAm > da.geaendertAm
+                               || (p.geaendertAm == da.geaendertAm
+                                   && p.serverVersion > da.serverVersion))
+                          jeProjekt[j] = p;
+                  }
                   QList<ProjektModel> liste = m_halter.gehalteneListe();
                   bool geaendert = false;
-                  for (const ProjektModel &p : std::as_const(lauf->angenommen))
+                  for (const ProjektModel &p : std::as_const(jeProjekt))
                       geaendert = uebernehmen(liste, p) || geaendert;
                   if (!geaendert)
                       return false;
