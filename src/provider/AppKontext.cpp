@@ -34,6 +34,7 @@
 #include "provider/sync/SyncRegister.h"
 #include "provider/sync/VollSync.h"
 #include "provider/wartung/WartungBereich.h"
+#include "provider/wartung/WartungsLeuchten.h"
 
 #ifdef QUORVANE_MIT_SCHLUESSELBUND
 #include "plattform/SchluesselbundSpeicher.h"
@@ -239,6 +240,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     backup::registriereKunden(*m_backup, m_kunden->liste());
     projekte::registriereSicherung(*m_backup, *projektListe);
     backup::registriereLeuchten(*m_backup, m_leuchten->store());
+    wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
         anmeldung(),
         dokumente(),

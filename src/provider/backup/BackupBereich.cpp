@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Einstellungen.h"
+#include "provider/backup/LeuchtenNachlader.h"
 
 #include <QPromise>
 #include <QSet>
@@ -70,7 +71,46 @@ QString wiederherstellText(const WiederherstellErgebnis &ergebnis)
     for (const auto &t : ergebnis.teile)
         teile << u"%1 %2"_s.arg(t.anzahl).arg(t.bezeichnung);
     const QString letzter = teile.takeLast();
-    return teile.join(u", "_s) + u" und "_s + letzter + u" importiert."_s;
+    QString text = teile.join(u", "_s) + u" und "_s + letzter + u" importiert."_s;
+    if (ergebnis.nachgeladen > 0)
+        text += u" %1 Leuchte(n) aus Cloud-Katalog nachgeladen."_s.arg(ergebnis.nachgeladen);
+    return text;
+}
+
+QStringList leuchtenIdsDerRaeume(const QList<ProjektModel> &projekte)
+{
+    QStringList ids;
+    QSet<QString> gesehen;
+    for (const ProjektModel &p : projekte)
+        for (const GrundstueckModel &g : p.grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    for (const RaumModel &r : e.raeume)
+                        for (const LeuchtenInstanz &l : r.leuchten)
+                            if (!gesehen.contains(l.leuchtenId)) {
+                                gesehen.insert(l.leuchtenId);
+                                ids.append(l.leuchtenId);
+                            }
+    return ids;
+}
+
+QFuture<int>
+fuegeFehlendeHinzu(QObject *kontext, const QList<Datensatz> &datensaetze, QSet<QString> vorhanden)
+{
+    auto anzahl = std::make_shared<int>(0);
+    QList<Schritt> schritte;
+    for (const Datensatz &d : datensaetze) {
+        if (vorhanden.contains(d.id))
+            continue;
+        vorhanden.insert(d.id);
+        schritte.append([d, anzahl] { return d.hinzufuegen().then([anzahl] { ++*anzahl; }); });
+    }
+    return nacheinander(kontext, std::move(schritte))
+        .then([anzahl](const std::optional<QString> &fehler) {
+            if (fehler)
+                throw Fehler(*fehler);
+            return *anzahl;
+        });
 }
 
 } // namespace backup
@@ -94,21 +134,22 @@ BackupBereich::BackupBereich(Einstellungen &einstellungen,
     , m_cloud(std::make_unique<BackupCloudService>(einstellungen, geheimnisse))
 {
     m_dienst->setzeKopieAblage(m_cloud->alsKopieAblage());
-    // The notice names customers and tasks also before their areas add restored records.
-    m_wiederherstellungen = {{u"kunden"_s, u"Kunde(n)"_s, {}}, {u"todos"_s, u"Aufgabe(n)"_s, {}}};
+    // The file and the notice name customers and tasks also before their areas join.
+    registriere({{u"kunden"_s, 2, {}, {}}, u"Kunde(n)"_s, {}, {}});
+    registriere({{u"todos"_s, 2, {}, {}}, u"Aufgabe(n)"_s, {}, {}});
 }
 
 BackupBereich::~BackupBereich() = default;
 
-void BackupBereich::registriere(BackupTeil teil, BackupWiederherstellung wiederherstellung)
+void BackupBereich::registriere(BackupEintrag eintrag)
 {
-    m_dienst->registriere(std::move(teil));
-    for (BackupWiederherstellung &w : m_wiederherstellungen)
-        if (w.schluessel == wiederherstellung.schluessel) {
-            w = std::move(wiederherstellung);
+    m_dienst->registriere(eintrag.teil);
+    for (BackupEintrag &e : m_eintraege)
+        if (e.teil.schluessel == eintrag.teil.schluessel) {
+            e = std::move(eintrag);
             return;
         }
-    m_wiederherstellungen.append(std::move(wiederherstellung));
+    m_eintraege.append(std::move(eintrag));
 }
 
 void BackupBereich::registriereZuruecksetzer(BackupZuruecksetzer zuruecksetzer)
@@ -188,17 +229,36 @@ QFuture<WiederherstellErgebnis> BackupBereich::wiederherstellen(const BackupInha
                 return m_quellen.leuchteHinzufuegen(l).then([ergebnis] { ++ergebnis->leuchten; });
             });
         }
-    for (const BackupWiederherstellung &w : std::as_const(m_wiederherstellungen)) {
+    for (const BackupEintrag &e : std::as_const(m_eintraege)) {
         const qsizetype platz = ergebnis->teile.size();
-        ergebnis->teile.append({w.schluessel, w.bezeichnung, 0});
-        if (!w.hinzufuegen)
+        ergebnis->teile.append({e.teil.schluessel, e.bezeichnung, 0});
+        if (!e.hinzufuegen)
             continue;
-        const json::Json liste = inhalt.teil(w.schluessel);
-        schritte.append([w, liste, ergebnis, platz] {
-            return w.hinzufuegen(liste).then(
+        const json::Json liste = inhalt.teil(e.teil.schluessel);
+        schritte.append([hinzufuegen = e.hinzufuegen, liste, ergebnis, platz] {
+            return hinzufuegen(liste).then(
                 [ergebnis, platz](int anzahl) { ergebnis->teile[platz].anzahl = anzahl; });
         });
     }
+    // Rooms of projects held already count too: their types may be what the library lacks.
+    const QStringList leuchtenIds = backup::leuchtenIdsDerRaeume(inhalt.projekte);
+    LeuchtenNachlader *nachlader = m_nachlader;
+    if (nachlader && !leuchtenIds.isEmpty())
+        schritte.append([this, nachlader, leuchtenIds, ergebnis]() -> QFuture<void> {
+            QFuture<int> geholt;
+            try {
+                geholt = nachlader->sicherstelleLeuchtenVorhanden(leuchtenIds);
+            } catch (const std::exception &e) {
+                logbuch::eintrag(u"Backup"_s, u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
+                return QtFuture::makeReadyFuture();
+            }
+            return geholt.then(this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; })
+                .onFailed(this, [](const std::exception &e) {
+                    logbuch::eintrag(u"Backup"_s,
+                                     u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
+                })
+                .onFailed(this, [] {});
+        });
     return backup::nacheinander(this, std::move(schritte))
         .then(this, [ergebnis](const std::optional<QString> &fehler) {
             ergebnis->fehler = fehler;
@@ -247,6 +307,9 @@ QFuture<void> BackupBereich::zuruecksetzen()
     for (const BackupZuruecksetzer &z : std::as_const(m_zuruecksetzer))
         if (!projekte(z))
             schritte.append(z.leeren);
+    for (const BackupEintrag &e : std::as_const(m_eintraege))
+        if (e.leeren)
+            schritte.append(e.leeren);
     return backup::nacheinander(this, std::move(schritte))
         .then(this, [](const std::optional<QString> &fehler) {
             if (fehler)

@@ -6,7 +6,9 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 
 class Einstellungen;
 class Geheimnisspeicher;
+class LeuchtenNachlader;
 class Uhr;
 
 // What a restore added, list by list, and where it stopped.
@@ -21,6 +24,8 @@ struct WiederherstellErgebnis
 {
     int projekte = 0;
     int leuchten = 0;
+    // luminaire types the restored projects use that were fetched into the library
+    int nachgeladen = 0;
     struct Teil
     {
         QString schluessel;
@@ -46,14 +51,18 @@ struct BackupQuellen
     std::function<std::optional<NutzerprofilModel>()> profil;
 };
 
-// How an area list of a backup comes back: records the area does not hold yet are added one
-// after the other; the first refusal ends the restore.
-struct BackupWiederherstellung
+// One area's list in the backups, in one entry: saved with every backup, added back by a restore
+// (records the area does not hold yet, one after the other; the first refusal ends the restore)
+// and, where the area keeps local data the device reset removes, emptied by the reset.
+struct BackupEintrag
 {
-    QString schluessel;
-    // "Kunde(n)", for the notice
+    BackupTeil teil;
+    // "Kunde(n)", for the notice after a restore
     QString bezeichnung;
+    // adds the list's missing records and answers how many; none: nothing of it is restored
     std::function<QFuture<int>(const json::Json &liste)> hinzufuegen;
+    // none: the reset leaves the area's records
+    std::function<QFuture<void>()> leeren;
 };
 
 // Local data on the device that a reset removes, besides the preferences.
@@ -86,9 +95,14 @@ public:
         m_quellen.eigeneLeuchten = std::move(eigene);
         m_quellen.leuchteHinzufuegen = std::move(hinzufuegen);
     }
-    // An area's list: saved with every backup, and added back by a restore.
-    void registriere(BackupTeil teil, BackupWiederherstellung wiederherstellung);
+    // An area's list; an entry under a key already registered replaces it.
+    void registriere(BackupEintrag eintrag);
+    // Local data besides the area lists, such as the projects and the luminaire library.
     void registriereZuruecksetzer(BackupZuruecksetzer zuruecksetzer);
+    // Fetches the luminaire types restored projects use and the library lacks; none: nothing
+    // is fetched. Not owned.
+    void setzeLeuchtenNachlader(LeuchtenNachlader *nachlader) { m_nachlader = nachlader; }
+    [[nodiscard]] const BackupQuellen &quellen() const { return m_quellen; }
 
     [[nodiscard]] int projektAnzahl() const;
     [[nodiscard]] int eigeneLeuchtenAnzahl() const;
@@ -103,7 +117,8 @@ public:
     [[nodiscard]] QFuture<std::optional<BackupErgebnis>> automatischSichern() const;
     // Adds the backup's projects, luminaires and area lists that are not held yet, in this
     // order, each awaited; the profile stays aside. Stops at the first refusal, keeping what
-    // was added before.
+    // was added before. Then fetches the luminaire types the backup's rooms use, also those of
+    // projects held already, that the library lacks; a failure there counts as none fetched.
     [[nodiscard]] QFuture<WiederherstellErgebnis> wiederherstellen(const BackupInhalt &inhalt);
     // The newest backup of the folder to the remote folder.
     [[nodiscard]] QFuture<BackupCloudErgebnis> letztesHochladen();
@@ -121,20 +136,35 @@ private:
     std::unique_ptr<BackupService> m_dienst;
     std::unique_ptr<BackupCloudService> m_cloud;
     BackupQuellen m_quellen;
-    QList<BackupWiederherstellung> m_wiederherstellungen;
+    QList<BackupEintrag> m_eintraege;
     QList<BackupZuruecksetzer> m_zuruecksetzer;
+    LeuchtenNachlader *m_nachlader = nullptr;
 };
 
 namespace backup {
 
 // The notice after a restore: "1 Projekt(e), 0 Leuchte(n), 2 Kunde(n) und 0 Aufgabe(n)
-// importiert."
+// importiert.", followed by " 3 Leuchte(n) aus Cloud-Katalog nachgeladen." when any came.
 [[nodiscard]] QString wiederherstellText(const WiederherstellErgebnis &ergebnis);
+
+// The luminaire ids the rooms of the projects place, each once, in the order met.
+[[nodiscard]] QStringList leuchtenIdsDerRaeume(const QList<ProjektModel> &projekte);
 
 using Schritt = std::function<QFuture<void>()>;
 // Runs the steps one after another on `kontext`'s thread; the first failure ends the run with
 // its text, the steps after it are not started.
 [[nodiscard]] QFuture<std::optional<QString>> nacheinander(QObject *kontext,
                                                            QList<Schritt> schritte);
+
+// One record of a backup's area list: its id and how the area adds it.
+struct Datensatz
+{
+    QString id;
+    Schritt hinzufuegen;
+};
+// Adds the records whose id is not in `vorhanden` one after the other and answers how many; the
+// first refusal fails the future with its text.
+[[nodiscard]] QFuture<int>
+fuegeFehlendeHinzu(QObject *kontext, const QList<Datensatz> &datensaetze, QSet<QString> vorhanden);
 
 } // namespace backup

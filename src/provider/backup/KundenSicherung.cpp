@@ -1,15 +1,11 @@
 #include "provider/backup/KundenSicherung.h"
 
-#include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/KundeModel.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
-#include <QPointer>
 #include <QSet>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -31,32 +27,19 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
         for (const json::Json &k : j)
             (void)json::lese<KundeModel>(k);
     };
-    BackupWiederherstellung zurueck;
-    zurueck.schluessel = teil.schluessel;
-    zurueck.bezeichnung = u"Kunde(n)"_s;
-    zurueck.hinzufuegen = [liste, b = &bereich](const json::Json &j) -> QFuture<int> {
+    BackupEintrag eintrag {std::move(teil), u"Kunde(n)"_s, {}, {}};
+    eintrag.hinzufuegen = [liste, b = &bereich](const json::Json &j) -> QFuture<int> {
         QSet<QString> ids;
         for (const KundeModel &k : liste->liste())
             ids.insert(k.id);
-        auto anzahl = std::make_shared<int>(0);
-        QList<Schritt> schritte;
+        QList<Datensatz> datensaetze;
         for (const json::Json &roh : j) {
             const KundeModel k = json::lese<KundeModel>(roh);
-            if (ids.contains(k.id))
-                continue;
-            ids.insert(k.id);
-            schritte.append([liste, k, anzahl] {
-                return liste->kundeHinzufuegen(k).then([anzahl] { ++*anzahl; });
-            });
+            datensaetze.append({k.id, [liste, k] { return liste->kundeHinzufuegen(k); }});
         }
-        return nacheinander(b, std::move(schritte))
-            .then([anzahl](const std::optional<QString> &fehler) {
-                if (fehler)
-                    throw Fehler(*fehler);
-                return *anzahl;
-            });
+        return fuegeFehlendeHinzu(b, datensaetze, std::move(ids));
     };
-    bereich.registriere(std::move(teil), std::move(zurueck));
+    bereich.registriere(std::move(eintrag));
 }
 
 } // namespace backup

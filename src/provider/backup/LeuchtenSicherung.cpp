@@ -10,6 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace backup {
 
+namespace {
+
+// After the reset the library must read and hold none of the user's own types.
+void leuchtenSicherungPruefeLeer(const LeuchtenStore &store)
+{
+    if (store.fehler())
+        throw Fehler(*store.fehler());
+    for (const LeuchteModel &l : store.liste())
+        if (!l.isStandard)
+            throw Fehler(u"Eigene Leuchten konnten nicht gelöscht werden."_s);
+}
+
+} // namespace
+
 void registriereLeuchten(BackupBereich &bereich, LeuchtenStore &leuchten)
 {
     QPointer<LeuchtenStore> store(&leuchten);
@@ -29,10 +43,16 @@ void registriereLeuchten(BackupBereich &bereich, LeuchtenStore &leuchten)
                     store && store->fehler() ? *store->fehler() : u"Leuchte nicht gespeichert"_s)));
             return QtFuture::makeReadyFuture();
         });
-    bereich.registriereZuruecksetzer({u"Leuchten"_s, [store] {
-                                          if (store)
-                                              store->accountDatenLeeren();
-                                          return QtFuture::makeReadyFuture();
+    bereich.registriereZuruecksetzer({u"Leuchten"_s, [store]() -> QFuture<void> {
+                                          if (!store)
+                                              return QtFuture::makeReadyFuture();
+                                          // The store forgives a failed removal, as a sign-out
+                                          // must never fail on the library; the reset says so.
+                                          store->accountDatenLeeren();
+                                          return store->laden().then(store.data(), [store] {
+                                              if (store)
+                                                  leuchtenSicherungPruefeLeer(*store);
+                                          });
                                       }});
 }
 

@@ -31,6 +31,12 @@ public:
 
     explicit WartungsvertragAusProjekt(Dienste dienste);
 
+    // For a luminaire area built after this one.
+    void setzeKatalog(std::function<QHash<QString, LeuchteModel>()> katalog)
+    {
+        m_dienste.katalog = std::move(katalog);
+    }
+
     // The proposal as stored, with its number; fails as the store's save does.
     [[nodiscard]] QFuture<WartungsvertragModel> erstelle(const ProjektModel &projekt) const;
     // The proposal before it is stored.

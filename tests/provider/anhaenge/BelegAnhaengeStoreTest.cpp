@@ -9,6 +9,12 @@
 #include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
+#include "provider/anhaenge/AnhangDatenbank.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsTabelle.h"
+#include "provider/firma/FakeAnmeldung.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/sync/StorageService.h"
 
 #include <QTemporaryDir>
 
@@ -69,7 +75,86 @@ struct ZweiGeraete
     [[nodiscard]] QString uid() const { return a->anmeldung().nutzer()->uid; }
 };
 
+// File storage that holds nothing; the visibility of records needs none.
+class LeereDateien final : public Dateien
+{
+public:
+    QFuture<QString> hochladen(const QByteArray &, const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QString());
+    }
+    QFuture<QByteArray> herunterladen(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QByteArray());
+    }
+    QFuture<QByteArray> herunterladenViaAdresse(const QString &) override
+    {
+        return QtFuture::makeReadyFuture(QByteArray());
+    }
+    QFuture<void> loeschen(const QString &) override { return QtFuture::makeReadyFuture(); }
+};
+
+BelegAnhangModel gespeicherterAnhang(const QString &id,
+                                     const QString &eigentuemer,
+                                     const QString &schluessel)
+{
+    BelegAnhangModel a;
+    a.id = id;
+    a.belegId = u"P"_s;
+    a.dateiname = id + u".pdf"_s;
+    a.hochgeladenAm = QDateTime(QDate(2026, 1, 10), QTime(8, 0));
+    a.geaendertAm = a.hochgeladenAm;
+    a.eigentuemerId = eigentuemer;
+    a.lizenzSchluessel = schluessel;
+    return a;
+}
+
 } // namespace
+
+// One device, several users: each sees his own attachments, ownerless ones and those of his
+// company, never another user's or another company's, whoever signed in before.
+TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndDieDerFirma)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(anhangdb::dateiName), anhangdb::schema());
+    const BereichsCodec<BelegAnhangModel> codec(anhangdb::tabelle().spaltenNamen());
+    for (const BelegAnhangModel &a : {gespeicherterAnhang(u"eigen"_s, u"U1"_s, {}),
+                                      gespeicherterAnhang(u"ohne"_s, {}, {}),
+                                      gespeicherterAnhang(u"fremd"_s, u"U2"_s, {}),
+                                      gespeicherterAnhang(u"firma"_s, u"U2"_s, u"F1"_s),
+                                      gespeicherterAnhang(u"andereFirma"_s, u"U3"_s, u"F2"_s)})
+        db->ausfuehren(bereich::upsertSql(anhangdb::tabelle()), codec.zeile(a));
+    ProtokollDokumente dokumente;
+    TestUhr uhr;
+    FakeAnmeldung anmeldung;
+    LeereDateien dateien;
+    StorageService storage(dateien, anmeldung);
+    BereichsNutzer nutzer;
+    BelegAnhaengeStore store(
+        {*db, dokumente, uhr, storage, [&nutzer] { return nutzer; }, [] { return QString(); }});
+
+    const struct
+    {
+        BereichsNutzer nutzer;
+        QStringList sichtbar;
+    } faelle[] = {
+        {{u"U1"_s, {}, {}}, {u"eigen"_s, u"ohne"_s}},
+        {{u"U2"_s, {}, {}}, {u"fremd"_s, u"ohne"_s}},
+        {{u"U4"_s, u"F1"_s, u"firma1"_s}, {u"firma"_s, u"ohne"_s}},
+        {{u"U3"_s, u"F2"_s, u"firma2"_s}, {u"andereFirma"_s, u"ohne"_s}},
+        {{}, {u"ohne"_s}},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.nutzer.uid.toStdString());
+        nutzer = fall.nutzer;
+        store.ladeJetzt();
+        QStringList ids;
+        for (const BelegAnhangModel &a : store.fuerBeleg(AnhangBelegTyp::bestellung, u"P"_s))
+            ids.append(a.id);
+        ids.sort();
+        EXPECT_EQ(ids, fall.sichtbar);
+    }
+}
 
 // Two computers of one user on one cloud: a file attached on A is stored under the user's
 // folder with its extension as typed, reaches B with its bytes, B's later date change comes

@@ -1,8 +1,13 @@
 #include "provider/backup/BackupBereich.h"
 
+#include "provider/backup/AufgabenSicherung.h"
+#include "provider/backup/LeuchtenNachlader.h"
+
+#include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/KundeModel.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Geheimnisspeicher.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -51,6 +56,101 @@ struct BereichUmgebung
     [[nodiscard]] ProjektModel projekt(const QString &name) const
     {
         return neuesProjekt(name, Zeitpunkt(kontext->uhr().jetzt()));
+    }
+};
+
+// The task area as the backup sees it: tasks are JSON objects with an id.
+class FakeAufgaben final : public AufgabenBestand
+{
+public:
+    json::Json aufgaben = json::Json::array();
+
+    [[nodiscard]] json::Json aufgabenAlsJson() const override { return aufgaben; }
+    void pruefeAufgabe(const json::Json &aufgabe) const override
+    {
+        if (!aufgabe.contains("titel"))
+            throw Fehler(u"Aufgabe ohne Titel"_s);
+    }
+    QFuture<void> aufgabeHinzufuegen(const json::Json &aufgabe) override
+    {
+        aufgaben.push_back(aufgabe);
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<void> alleAufgabenLoeschen() override
+    {
+        aufgaben = json::Json::array();
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+json::Json aufgabe(const char *id, const char *titel)
+{
+    return {{"id", id}, {"titel", titel}};
+}
+
+// Answers with the number of ids it was asked for, or fails.
+class FakeNachlader final : public LeuchtenNachlader
+{
+public:
+    QList<QStringList> anfragen;
+    bool scheitert = false;
+
+    QFuture<int> sicherstelleLeuchtenVorhanden(const QStringList &ids) override
+    {
+        anfragen.append(ids);
+        if (scheitert)
+            return QtFuture::makeExceptionalFuture<int>(
+                std::make_exception_ptr(Fehler(u"Katalog nicht erreichbar"_s)));
+        return QtFuture::makeReadyFuture(int(ids.size()));
+    }
+};
+
+ProjektModel projektMitLeuchten(const QString &id, const QStringList &leuchtenIds)
+{
+    ProjektModel p = neuesProjekt(id, Zeitpunkt::ausIso(u"2025-03-01T10:00:00"_s).value());
+    p.id = id;
+    RaumModel raum;
+    raum.id = id + u"-r"_s;
+    for (const QString &l : leuchtenIds) {
+        LeuchtenInstanz instanz;
+        instanz.id = id + u"-"_s + l;
+        instanz.leuchtenId = l;
+        raum.leuchten.append(instanz);
+    }
+    EtageModel etage;
+    etage.id = id + u"-e"_s;
+    etage.raeume = {raum};
+    GebaeudeModel gebaeude;
+    gebaeude.id = id + u"-g"_s;
+    gebaeude.etagen = {etage};
+    GrundstueckModel grundstueck;
+    grundstueck.id = id + u"-s"_s;
+    grundstueck.gebaeude = {gebaeude};
+    p.grundstuecke = {grundstueck};
+    return p;
+}
+
+// A backup area without the application around it, with a project list in memory.
+struct FreierBereich
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen {tmp.filePath(u"e.db"_s)};
+    TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(8, 0))};
+    std::unique_ptr<Geheimnisspeicher> geheimnisse =
+        AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()).geheimnisse;
+    BackupBereich bereich {einstellungen, *geheimnisse, uhr, tmp.path()};
+    QList<ProjektModel> projekte;
+
+    FreierBereich()
+    {
+        bereich.setzeQuellen({[this] { return projekte; },
+                              [this](const ProjektModel &p) {
+                                  projekte.append(p);
+                                  return QtFuture::makeReadyFuture();
+                              },
+                              {},
+                              {},
+                              {}});
     }
 };
 
@@ -164,4 +264,94 @@ TEST(BackupBereich, SpeicherZeile)
     for (int i = 0; i < 10; ++i)
         einstellungen.setzeText(u"k%1"_s.arg(i), QString(256, u'x'));
     EXPECT_EQ(bereich.speicherZeile(), u"2.5 KB  (10 Einträge)"_s);
+}
+
+// A new area costs one entry: the task list registered once travels in the backup, comes back
+// where it is missing, counts in the notice and goes with the reset.
+TEST(BackupBereich, AufgabenMitEinemEintrag)
+{
+    FreierBereich u;
+    FakeAufgaben aufgaben;
+    aufgaben.aufgaben = {aufgabe("t1", "Angebot nachfassen"), aufgabe("t2", "Prüfung")};
+    backup::registriereAufgaben(u.bereich, aufgaben);
+    u.bereich.registriereZuruecksetzer(
+        {u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
+
+    const BackupErgebnis e = cloudtest::warte(u.bereich.sichern(
+        [&u](const QString &name) { return std::optional(u.tmp.filePath(name)); }));
+    ASSERT_TRUE(e.erfolg) << e.fehler.value_or(QString()).toStdString();
+    const BackupInhalt inhalt = u.bereich.dienst().ladeBackupInhalt(*e.pfad);
+    ASSERT_FALSE(inhalt.fehler);
+    EXPECT_EQ(inhalt.teil(u"todos"_s), aufgaben.aufgaben);
+
+    aufgaben.aufgaben = {aufgabe("t1", "Angebot nachfassen")};
+    const WiederherstellErgebnis zurueck = cloudtest::warte(u.bereich.wiederherstellen(inhalt));
+    EXPECT_FALSE(zurueck.fehler);
+    EXPECT_EQ(zurueck.anzahl(u"todos"_s), 1);
+    EXPECT_EQ(backup::wiederherstellText(zurueck),
+              u"0 Projekt(e), 0 Leuchte(n), 0 Kunde(n) und 1 Aufgabe(n) importiert."_s);
+    EXPECT_EQ(aufgaben.aufgaben.size(), 2u);
+
+    cloudtest::warte(u.bereich.zuruecksetzen());
+    EXPECT_TRUE(aufgaben.aufgaben.empty());
+
+    // A task the task area cannot read makes the whole backup unreadable.
+    QFile datei(u.tmp.filePath(u"alt.json"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(R"({"version":2,"todos":[{"id":"t9"}]})");
+    datei.close();
+    EXPECT_TRUE(u.bereich.dienst()
+                    .ladeBackupInhalt(datei.fileName())
+                    .fehler.value_or(QString())
+                    .startsWith(u"Backup konnte nicht gelesen werden: "_s));
+}
+
+// After adding, the luminaire types the backup's rooms place are fetched, also those of
+// projects held already, each id once; a failure there counts as none fetched and is no
+// failure of the restore.
+TEST(BackupBereich, WiederherstellenLaedtFehlendeLeuchtenNach)
+{
+    const struct
+    {
+        const char *name;
+        bool scheitert;
+        int nachgeladen;
+        QString text;
+    } faelle[] = {
+        {"geholt",
+         false,
+         2,
+         u"1 Projekt(e), 0 Leuchte(n), 0 Kunde(n) und 0 Aufgabe(n) importiert. "
+         u"2 Leuchte(n) aus Cloud-Katalog nachgeladen."_s},
+        {"gescheitert",
+         true,
+         0,
+         u"1 Projekt(e), 0 Leuchte(n), 0 Kunde(n) und 0 Aufgabe(n) importiert."_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FreierBereich u;
+        FakeNachlader nachlader;
+        nachlader.scheitert = fall.scheitert;
+        u.bereich.setzeLeuchtenNachlader(&nachlader);
+        u.projekte = {projektMitLeuchten(u"alt"_s, {u"L1"_s})};
+        BackupInhalt inhalt;
+        inhalt.projekte = {projektMitLeuchten(u"alt"_s, {u"L1"_s, u"L1"_s}),
+                           projektMitLeuchten(u"neu"_s, {u"katalog_7"_s, u"L1"_s})};
+        const WiederherstellErgebnis e = cloudtest::warte(u.bereich.wiederherstellen(inhalt));
+        EXPECT_FALSE(e.fehler);
+        EXPECT_EQ(e.nachgeladen, fall.nachgeladen);
+        EXPECT_EQ(backup::wiederherstellText(e), fall.text);
+        ASSERT_EQ(nachlader.anfragen.size(), 1);
+        EXPECT_EQ(nachlader.anfragen.first(), (QStringList {u"L1"_s, u"katalog_7"_s}));
+    }
+
+    // Without a placement nothing is asked.
+    FreierBereich u;
+    FakeNachlader nachlader;
+    u.bereich.setzeLeuchtenNachlader(&nachlader);
+    BackupInhalt inhalt;
+    inhalt.projekte = {projektMitLeuchten(u"leer"_s, {})};
+    EXPECT_FALSE(cloudtest::warte(u.bereich.wiederherstellen(inhalt)).fehler);
+    EXPECT_TRUE(nachlader.anfragen.isEmpty());
 }

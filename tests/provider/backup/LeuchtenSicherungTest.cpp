@@ -1,11 +1,14 @@
 #include "provider/backup/LeuchtenSicherung.h"
 
+#include "kern/Fehler.h"
+#include "plattform/Datenbank.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/leuchten/LeuchtenTabelle.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -65,4 +68,49 @@ TEST(LeuchtenSicherung, EigeneLeuchtenInBackupWiederherstellungUndReset)
     cloudtest::warteBis([&] { return !store.laedt(); });
     EXPECT_EQ(store.liste().size(), standard);
     EXPECT_EQ(bereich.eigeneLeuchtenAnzahl(), 0);
+}
+
+// A library file that refuses the removal of the own types, or can no longer be read, fails the
+// reset with its reason instead of reporting every record gone.
+TEST(LeuchtenSicherung, ResetMeldetVerweigerteOderUnlesbareDatei)
+{
+    const struct
+    {
+        const char *name;
+        const char16_t *sql;
+        const char16_t *meldung;
+    } faelle[] = {
+        {"verweigert",
+         u"CREATE TRIGGER behalten BEFORE DELETE ON leuchten BEGIN SELECT RAISE(ABORT, 'nein'); END",
+         u"Eigene Leuchten konnten nicht gelöscht werden."},
+        {"unlesbar",
+         u"UPDATE leuchten SET bauart = 'zeppelin' WHERE id = 'std_led_stripe_300'",
+         u"Fehler beim Laden: "},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir tmp;
+        Einstellungen einstellungen(tmp.filePath(u"e.db"_s));
+        TestUhr uhr;
+        auto geheimnisse =
+            AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()).geheimnisse;
+        BackupBereich bereich(einstellungen, *geheimnisse, uhr, tmp.path());
+        const QString pfad = tmp.filePath(u"leuchten.db"_s);
+        LeuchtenStore store(pfad, [] { return u"u1"_s; });
+        cloudtest::warte(store.starten());
+        ASSERT_TRUE(store.hinzufuegen(sicherungsLeuchte(u"a.ldt"_s)));
+        cloudtest::warteBis([&] { return !store.laedt(); });
+        backup::registriereLeuchten(bereich, store);
+        bereich.registriereZuruecksetzer(
+            {u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
+        Datenbank::oeffne(pfad, leuchten::schema())->ausfuehren(QString::fromUtf16(fall.sql));
+
+        QString fehler;
+        try {
+            cloudtest::warte(bereich.zuruecksetzen());
+        } catch (const Fehler &e) {
+            fehler = e.meldung();
+        }
+        EXPECT_TRUE(fehler.startsWith(QString::fromUtf16(fall.meldung))) << fehler.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "kern/Fehler.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -9,7 +10,9 @@
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/CloudBackupStatusZeile.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 #include "provider/backup/BackupBereich.h"
+#include "provider/backup/IfcImport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -186,12 +189,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
                                Ton::warnung},
                               wieder);
     m_ifc->setObjectName(u"ifcImport"_s);
-    connect(m_ifc, &AktionsKachel::ausgeloest, this, [this] {
-        if (m_dienste.ifcImport)
-            m_dienste.ifcImport(this);
-        else
-            hinweis(u"Der IFC-Import ist in dieser Version noch nicht enthalten."_s, false);
-    });
+    connect(m_ifc, &AktionsKachel::ausgeloest, this, &DatenaustauschSeite::importiereIfc);
     wieder->fuegeHinzu(m_ifc);
     auto *tipp = new Karte({{}, {}, Ton::primaer, Karte::Grund::getoent}, wieder);
     auto *tippZeile = new QHBoxLayout;
@@ -438,6 +436,60 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                        selbst->ladeEinstellungen();
                    });
                });
+}
+
+void DatenaustauschSeite::importiereIfc()
+{
+    if (!m_dienste.ifcImporter) {
+        hinweis(u"Der IFC-Import ist in dieser Version noch nicht enthalten."_s, false);
+        return;
+    }
+    if (m_ifc->beschaeftigt())
+        return;
+    QPointer<DatenaustauschSeite> selbst(this);
+    m_dienste.dateiWahl.oeffnen(
+        this, u"IFC-Datei wählen"_s, u"IFC (*.ifc)"_s, [selbst](const std::optional<QString> &pfad) {
+            if (!selbst || !pfad)
+                return;
+            selbst->m_ifc->setzeBeschaeftigt(true);
+            const auto fehlgeschlagen = [selbst](const QString &fehler) {
+                if (!selbst)
+                    return;
+                selbst->m_ifc->setzeBeschaeftigt(false);
+                selbst->hinweis(u"IFC-Import fehlgeschlagen: "_s + fehler, true);
+            };
+            IfcImportErgebnis ergebnis;
+            try {
+                ergebnis = ifcimport::lies(*selbst->m_dienste.ifcImporter, *pfad);
+            } catch (const std::exception &e) {
+                fehlgeschlagen(fehlerText(e));
+                return;
+            }
+            auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
+            vorschau->setAttribute(Qt::WA_DeleteOnClose);
+            connect(vorschau, &QDialog::finished, selbst.data(), [selbst, ergebnis, fehlgeschlagen](int r) {
+                if (r != QDialog::Accepted) {
+                    selbst->m_ifc->setzeBeschaeftigt(false);
+                    return;
+                }
+                BackupBereich &b = selbst->m_dienste.backup;
+                const QString text = ifcimport::importiertText(ergebnis.projekt.name,
+                                                               ifcimport::zaehle(ergebnis.statistik));
+                ifcimport::uebernehmen(b, ergebnis)
+                    .then(&b,
+                          [selbst, text] {
+                              if (!selbst)
+                                  return;
+                              selbst->m_ifc->setzeBeschaeftigt(false);
+                              selbst->hinweis(text, false);
+                              selbst->ladeEinstellungen();
+                          })
+                    .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
+                        fehlgeschlagen(fehlerText(e));
+                    });
+            });
+            vorschau->open();
+        });
 }
 
 void DatenaustauschSeite::loesche(const BackupDateiInfo &info)

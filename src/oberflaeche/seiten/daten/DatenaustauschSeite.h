@@ -31,6 +31,7 @@ public:
     void sichern();
     void wiederherstellenVon(const QString &pfad);
     void oeffneCloudEditor();
+    void importiereIfc();
 
 private:
     void ladeEinstellungen();
