@@ -4,7 +4,16 @@
 #include "models/kunden/KundeModel.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/AppKontext.h"
+#include "provider/backup/BackupBereich.h"
 #include "provider/backup/BackupService.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,11 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 // A planner's whole device in one backup: 10,000 customers and 200 projects, one of them about
 // 30 MB. Writing builds the JSON and the archive in a worker; reading checks every record, as a
-// restore does before it adds anything.
+// restore does before it adds anything; restoring adds every record to empty stores of a
+// signed-in planner, each write awaited as the restore does it.
 namespace {
 
 constexpr int anzahlKunden = 10'000;
@@ -119,6 +131,69 @@ void BM_BackupLesen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BackupLesen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void backupBenchWarte(const std::function<bool()> &fertig)
+{
+    while (!fertig())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A started application on an empty device with a signed-in planner who may add customers.
+struct LeeresGeraet
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+
+    LeeresGeraet()
+    {
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        backupBenchWarte([&] { return bereit; });
+        QFuture<CloudNutzer> anmeldung =
+            kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s);
+        backupBenchWarte([&] {
+            return anmeldung.isFinished()
+                && kontext->firma().rechte().modulSichtbar(Modul::kunden)
+                && kontext->projekte().liste().listeGehalten();
+        });
+    }
+    ~LeeresGeraet() { kontext->projekte().liste().schreibenAbwarten(); }
+};
+
+void BM_BackupWiederherstellen(benchmark::State &state)
+{
+    BackupInhalt inhalt;
+    {
+        BackupUmgebung u;
+        const BackupErgebnis e = u.sichern();
+        if (!e.erfolg) {
+            state.SkipWithError(e.fehler.value_or(QString()).toStdString().c_str());
+            return;
+        }
+        inhalt = u.dienst.ladeBackupInhalt(*e.pfad);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto geraet = std::make_unique<LeeresGeraet>();
+        state.ResumeTiming();
+        QFuture<WiederherstellErgebnis> f = geraet->kontext->backup().wiederherstellen(inhalt);
+        backupBenchWarte([&] { return f.isFinished(); });
+        const WiederherstellErgebnis e = f.result();
+        state.PauseTiming();
+        if (e.fehler || e.projekte != int(inhalt.projekte.size())
+            || e.anzahl(u"kunden"_s) != anzahlKunden) {
+            state.SkipWithError(e.fehler.value_or(u"unvollständig"_s).toStdString().c_str());
+            return;
+        }
+        state.counters["Projekte"] = e.projekte;
+        state.counters["Kunden"] = e.anzahl(u"kunden"_s);
+        geraet.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BackupWiederherstellen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -76,7 +76,7 @@ struct ZweiGeraete
 };
 
 // File storage that holds nothing; the visibility of records needs none.
-class LeereDateien final : public Dateien
+class AnhangLeereDateien final : public Dateien
 {
 public:
     QFuture<QString> hochladen(const QByteArray &, const QString &, const QString &) override
@@ -94,7 +94,7 @@ public:
     QFuture<void> loeschen(const QString &) override { return QtFuture::makeReadyFuture(); }
 };
 
-BelegAnhangModel gespeicherterAnhang(const QString &id,
+BelegAnhangModel anhangGespeichert(const QString &id,
                                      const QString &eigentuemer,
                                      const QString &schluessel)
 {
@@ -118,16 +118,16 @@ TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndDieDerFirma)
     QTemporaryDir tmp;
     const auto db = Datenbank::oeffne(tmp.filePath(anhangdb::dateiName), anhangdb::schema());
     const BereichsCodec<BelegAnhangModel> codec(anhangdb::tabelle().spaltenNamen());
-    for (const BelegAnhangModel &a : {gespeicherterAnhang(u"eigen"_s, u"U1"_s, {}),
-                                      gespeicherterAnhang(u"ohne"_s, {}, {}),
-                                      gespeicherterAnhang(u"fremd"_s, u"U2"_s, {}),
-                                      gespeicherterAnhang(u"firma"_s, u"U2"_s, u"F1"_s),
-                                      gespeicherterAnhang(u"andereFirma"_s, u"U3"_s, u"F2"_s)})
+    for (const BelegAnhangModel &a : {anhangGespeichert(u"eigen"_s, u"U1"_s, {}),
+                                      anhangGespeichert(u"ohne"_s, {}, {}),
+                                      anhangGespeichert(u"fremd"_s, u"U2"_s, {}),
+                                      anhangGespeichert(u"firma"_s, u"U2"_s, u"F1"_s),
+                                      anhangGespeichert(u"andereFirma"_s, u"U3"_s, u"F2"_s)})
         db->ausfuehren(bereich::upsertSql(anhangdb::tabelle()), codec.zeile(a));
     ProtokollDokumente dokumente;
     TestUhr uhr;
     FakeAnmeldung anmeldung;
-    LeereDateien dateien;
+    AnhangLeereDateien dateien;
     StorageService storage(dateien, anmeldung);
     BereichsNutzer nutzer;
     BelegAnhaengeStore store(

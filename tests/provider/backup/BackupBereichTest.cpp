@@ -60,7 +60,7 @@ struct BereichUmgebung
 };
 
 // The task area as the backup sees it: tasks are JSON objects with an id.
-class FakeAufgaben final : public AufgabenBestand
+class BackupFakeAufgaben final : public AufgabenBestand
 {
 public:
     json::Json aufgaben = json::Json::array();
@@ -83,13 +83,13 @@ public:
     }
 };
 
-json::Json aufgabe(const char *id, const char *titel)
+json::Json backupAufgabe(const char *id, const char *titel)
 {
     return {{"id", id}, {"titel", titel}};
 }
 
 // Answers with the number of ids it was asked for, or fails.
-class FakeNachlader final : public LeuchtenNachlader
+class BackupFakeNachlader final : public LeuchtenNachlader
 {
 public:
     QList<QStringList> anfragen;
@@ -105,7 +105,7 @@ public:
     }
 };
 
-ProjektModel projektMitLeuchten(const QString &id, const QStringList &leuchtenIds)
+ProjektModel backupProjektMitLeuchten(const QString &id, const QStringList &leuchtenIds)
 {
     ProjektModel p = neuesProjekt(id, Zeitpunkt::ausIso(u"2025-03-01T10:00:00"_s).value());
     p.id = id;
@@ -131,7 +131,7 @@ ProjektModel projektMitLeuchten(const QString &id, const QStringList &leuchtenId
 }
 
 // A backup area without the application around it, with a project list in memory.
-struct FreierBereich
+struct BackupFreierBereich
 {
     QTemporaryDir tmp;
     Einstellungen einstellungen {tmp.filePath(u"e.db"_s)};
@@ -141,7 +141,7 @@ struct FreierBereich
     BackupBereich bereich {einstellungen, *geheimnisse, uhr, tmp.path()};
     QList<ProjektModel> projekte;
 
-    FreierBereich()
+    BackupFreierBereich()
     {
         bereich.setzeQuellen({[this] { return projekte; },
                               [this](const ProjektModel &p) {
@@ -270,9 +270,9 @@ TEST(BackupBereich, SpeicherZeile)
 // where it is missing, counts in the notice and goes with the reset.
 TEST(BackupBereich, AufgabenMitEinemEintrag)
 {
-    FreierBereich u;
-    FakeAufgaben aufgaben;
-    aufgaben.aufgaben = {aufgabe("t1", "Angebot nachfassen"), aufgabe("t2", "Prüfung")};
+    BackupFreierBereich u;
+    BackupFakeAufgaben aufgaben;
+    aufgaben.aufgaben = {backupAufgabe("t1", "Angebot nachfassen"), backupAufgabe("t2", "Prüfung")};
     backup::registriereAufgaben(u.bereich, aufgaben);
     u.bereich.registriereZuruecksetzer(
         {u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
@@ -284,7 +284,7 @@ TEST(BackupBereich, AufgabenMitEinemEintrag)
     ASSERT_FALSE(inhalt.fehler);
     EXPECT_EQ(inhalt.teil(u"todos"_s), aufgaben.aufgaben);
 
-    aufgaben.aufgaben = {aufgabe("t1", "Angebot nachfassen")};
+    aufgaben.aufgaben = {backupAufgabe("t1", "Angebot nachfassen")};
     const WiederherstellErgebnis zurueck = cloudtest::warte(u.bereich.wiederherstellen(inhalt));
     EXPECT_FALSE(zurueck.fehler);
     EXPECT_EQ(zurueck.anzahl(u"todos"_s), 1);
@@ -330,14 +330,14 @@ TEST(BackupBereich, WiederherstellenLaedtFehlendeLeuchtenNach)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        FreierBereich u;
-        FakeNachlader nachlader;
+        BackupFreierBereich u;
+        BackupFakeNachlader nachlader;
         nachlader.scheitert = fall.scheitert;
         u.bereich.setzeLeuchtenNachlader(&nachlader);
-        u.projekte = {projektMitLeuchten(u"alt"_s, {u"L1"_s})};
+        u.projekte = {backupProjektMitLeuchten(u"alt"_s, {u"L1"_s})};
         BackupInhalt inhalt;
-        inhalt.projekte = {projektMitLeuchten(u"alt"_s, {u"L1"_s, u"L1"_s}),
-                           projektMitLeuchten(u"neu"_s, {u"katalog_7"_s, u"L1"_s})};
+        inhalt.projekte = {backupProjektMitLeuchten(u"alt"_s, {u"L1"_s, u"L1"_s}),
+                           backupProjektMitLeuchten(u"neu"_s, {u"katalog_7"_s, u"L1"_s})};
         const WiederherstellErgebnis e = cloudtest::warte(u.bereich.wiederherstellen(inhalt));
         EXPECT_FALSE(e.fehler);
         EXPECT_EQ(e.nachgeladen, fall.nachgeladen);
@@ -347,11 +347,11 @@ TEST(BackupBereich, WiederherstellenLaedtFehlendeLeuchtenNach)
     }
 
     // Without a placement nothing is asked.
-    FreierBereich u;
-    FakeNachlader nachlader;
+    BackupFreierBereich u;
+    BackupFakeNachlader nachlader;
     u.bereich.setzeLeuchtenNachlader(&nachlader);
     BackupInhalt inhalt;
-    inhalt.projekte = {projektMitLeuchten(u"leer"_s, {})};
+    inhalt.projekte = {backupProjektMitLeuchten(u"leer"_s, {})};
     EXPECT_FALSE(cloudtest::warte(u.bereich.wiederherstellen(inhalt)).fehler);
     EXPECT_TRUE(nachlader.anfragen.isEmpty());
 }

@@ -4,8 +4,18 @@
 #include "FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "kern/Fehler.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
+#include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 #include "provider/backup/BackupBereich.h"
+#include "provider/backup/IfcImporter.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "plattform/cloud/Anmeldung.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,7 +36,127 @@ QString hinweisText(SeitenUmgebung &u)
     return leiste ? leiste->text() : QString();
 }
 
+// Maps every text that starts with "ISO-10303-21" to a hall with 4 doors, 6 windows, 11
+// warnings and one luminaire type; anything else cannot be parsed.
+class DatenFakeIfcImporter final : public IfcImporter
+{
+public:
+    mutable QString gelesen;
+
+    IfcImportErgebnis importiere(const QString &text) const override
+    {
+        gelesen = text;
+        if (!text.startsWith(u"ISO-10303-21"_s))
+            throw Fehler(u"Kein STEP-Text"_s);
+        IfcImportErgebnis e;
+        e.projekt = neuesProjekt(u"Halle Süd"_s, Zeitpunkt::ausIso(u"2026-01-15T09:00:00"_s).value());
+        e.statistik = {{u"IfcSpace"_s, 3},
+                       {u"IfcWall"_s, 14},
+                       {u"IFCDOOR"_s, 4},
+                       {u"IFCWINDOW"_s, 6},
+                       {u"IfcLightFixture"_s, 2}};
+        for (int i = 1; i <= 11; ++i)
+            e.warnungen << u"Wand #%1 ohne Höhe, 2,80 m angenommen"_s.arg(i);
+        LeuchteModel l;
+        l.id = u"ifc_downlight"_s;
+        l.hersteller = u"IFC"_s;
+        l.modellName = u"Downlight"_s;
+        l.importiertAm = QDateTime(QDate(2026, 1, 15), QTime(9, 0));
+        e.leuchten = {l};
+        return e;
+    }
+};
+
+// A picture of a dialog, which is a window of its own, when the developer asks for pictures.
+void datenFoto(QWidget *fenster, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QDir().mkpath(ordner);
+    fenster->grab().save(QDir(ordner).filePath(name + u".png"_s));
+}
+
+QString datenSchreibeDatei(const QTemporaryDir &tmp, const QString &name, const QByteArray &inhalt)
+{
+    QFile f(tmp.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    return f.fileName();
+}
+
 } // namespace
+
+// A building model is read as UTF-8 and previewed with its counts and the first eight warnings;
+// "Importieren" adds its luminaire type and the new project and names what came; a cancelled
+// preview adds nothing, and a text the importer refuses is reported.
+TEST(DatenaustauschSeite, IfcImportMitVorschau)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    const qsizetype vorher = projekte.liste().size();
+    FakeDateiWahl wahl;
+    DatenFakeIfcImporter importer;
+    auto *seite = new DatenaustauschSeite({backup, wahl, &importer}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    auto *kachel = seite->findChild<AktionsKachel *>(u"ifcImport"_s);
+
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"halle.ifc"_s, "ISO-10303-21;\nFILE_NAME('Größe');");
+    seite->importiereIfc();
+    EXPECT_EQ(wahl.letzterTitel, u"IFC-Datei wählen"_s);
+    EXPECT_TRUE(importer.gelesen.contains(u"Größe"_s));
+    auto *vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
+    ASSERT_TRUE(vorschau);
+    EXPECT_TRUE(kachel->beschaeftigt());
+    EXPECT_EQ(vorschau->windowTitle(), u"IFC importieren: Halle Süd"_s);
+    QStringList texte;
+    for (const QLabel *l : vorschau->findChildren<QLabel *>())
+        texte << l->text();
+    for (const QString &zeile : {u"Räume: 3"_s,
+                                 u"Wände: 14"_s,
+                                 u"Türen: 4"_s,
+                                 u"Fenster: 6"_s,
+                                 u"Leuchten: 2"_s,
+                                 u"Warnungen (11):"_s})
+        EXPECT_TRUE(texte.contains(zeile)) << zeile.toStdString();
+    EXPECT_EQ(vorschau->findChildren<QLabel *>(u"ifcWarnung"_s).size(), 8);
+    EXPECT_TRUE(vorschau->findChild<QLabel *>(u"ifcWeitereWarnungen"_s)->text().contains(
+        u"… und 3 weitere"_s));
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+        u.foto(u"datenaustausch"_s + thema);
+        datenFoto(vorschau, u"ifc_vorschau"_s + thema);
+    }
+
+    vorschau->findChild<QPushButton *>(u"ifcAbbrechen"_s)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kachel->beschaeftigt());
+    EXPECT_EQ(projekte.liste().size(), vorher);
+
+    seite->importiereIfc();
+    vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
+    ASSERT_TRUE(vorschau);
+    vorschau->findChild<QPushButton *>(u"ifcImportieren"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hinweisText(u),
+              u"IFC importiert: Halle Süd (3 Räume, 14 Wände, 10 Öffnungen, 2 Leuchten)"_s);
+    EXPECT_EQ(projekte.liste().size(), vorher + 1);
+    EXPECT_TRUE(u.kontext->leuchten().store().finde(u"ifc_downlight"_s));
+
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"kaputt.ifc"_s, "kein IFC");
+    seite->importiereIfc();
+    EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
+    EXPECT_EQ(hinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
+    EXPECT_FALSE(kachel->beschaeftigt());
+    projekte.schreibenAbwarten();
+}
 
 // An empty folder says so; a manual backup lands in the chosen file, is listed and reported;
 // a cancelled save dialog reports nothing.
