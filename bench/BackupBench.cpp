@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -154,8 +153,7 @@ struct LeeresGeraet
         QFuture<CloudNutzer> anmeldung =
             kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s);
         backupBenchWarte([&] {
-            return anmeldung.isFinished()
-                && kontext->firma().rechte().modulSichtbar(Modul::kunden)
+            return anmeldung.isFinished() && kontext->firma().rechte().modulSichtbar(Modul::kunden)
                 && kontext->projekte().liste().listeGehalten();
         });
     }

@@ -241,22 +241,23 @@ QFuture<WiederherstellErgebnis> BackupBereich::wiederherstellen(const BackupInha
         });
     }
     // Rooms of projects held already count too: their types may be what the library lacks.
-    const QStringList leuchtenIds = backup::leuchtenIdsDerRaeume(inhalt.projekte);
+    const QStringList platzierteIds = backup::leuchtenIdsDerRaeume(inhalt.projekte);
     LeuchtenNachlader *nachlader = m_nachlader;
-    if (nachlader && !leuchtenIds.isEmpty())
-        schritte.append([this, nachlader, leuchtenIds, ergebnis]() -> QFuture<void> {
+    if (nachlader && !platzierteIds.isEmpty())
+        schritte.append([this, nachlader, platzierteIds, ergebnis]() -> QFuture<void> {
             QFuture<int> geholt;
             try {
-                geholt = nachlader->sicherstelleLeuchtenVorhanden(leuchtenIds);
+                geholt = nachlader->sicherstelleLeuchtenVorhanden(platzierteIds);
             } catch (const std::exception &e) {
                 logbuch::eintrag(u"Backup"_s, u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
                 return QtFuture::makeReadyFuture();
             }
             return geholt.then(this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; })
-                .onFailed(this, [](const std::exception &e) {
-                    logbuch::eintrag(u"Backup"_s,
-                                     u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
-                })
+                .onFailed(this,
+                          [](const std::exception &e) {
+                              logbuch::eintrag(u"Backup"_s,
+                                               u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
+                          })
                 .onFailed(this, [] {});
         });
     return backup::nacheinander(this, std::move(schritte))

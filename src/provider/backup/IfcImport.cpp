@@ -55,7 +55,8 @@ IfcImportErgebnis lies(const IfcImporter &importer, const QString &pfad)
 QFuture<void> uebernehmen(BackupBereich &bereich, const IfcImportErgebnis &ergebnis)
 {
     const BackupQuellen &quellen = bereich.quellen();
-    if (!quellen.projektHinzufuegen || (!ergebnis.leuchten.isEmpty() && !quellen.leuchteHinzufuegen))
+    if (!quellen.projektHinzufuegen
+        || (!ergebnis.leuchten.isEmpty() && !quellen.leuchteHinzufuegen))
         return QtFuture::makeExceptionalFuture(std::make_exception_ptr(
             Fehler(u"Projekte und Leuchten lassen sich hier noch nicht anlegen."_s)));
     QList<backup::Schritt> schritte;

@@ -94,9 +94,8 @@ public:
     QFuture<void> loeschen(const QString &) override { return QtFuture::makeReadyFuture(); }
 };
 
-BelegAnhangModel anhangGespeichert(const QString &id,
-                                     const QString &eigentuemer,
-                                     const QString &schluessel)
+BelegAnhangModel
+anhangGespeichert(const QString &id, const QString &eigentuemer, const QString &schluessel)
 {
     BelegAnhangModel a;
     a.id = id;

@@ -1,8 +1,5 @@
 #include "provider/backup/BackupBereich.h"
 
-#include "provider/backup/AufgabenSicherung.h"
-#include "provider/backup/LeuchtenNachlader.h"
-
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/KundeModel.h"
@@ -12,6 +9,8 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/backup/AufgabenSicherung.h"
+#include "provider/backup/LeuchtenNachlader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -274,8 +273,7 @@ TEST(BackupBereich, AufgabenMitEinemEintrag)
     BackupFakeAufgaben aufgaben;
     aufgaben.aufgaben = {backupAufgabe("t1", "Angebot nachfassen"), backupAufgabe("t2", "Prüfung")};
     backup::registriereAufgaben(u.bereich, aufgaben);
-    u.bereich.registriereZuruecksetzer(
-        {u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
+    u.bereich.registriereZuruecksetzer({u"Projekte"_s, [] { return QtFuture::makeReadyFuture(); }});
 
     const BackupErgebnis e = cloudtest::warte(u.bereich.sichern(
         [&u](const QString &name) { return std::optional(u.tmp.filePath(name)); }));

@@ -35,8 +35,9 @@ TEST(IfcImport, WarnungenBisAchtUndRest)
             warnungen << u"Wand %1 ohne Höhe"_s.arg(i);
         const QStringList zeilen = ifcimport::warnungsZeilen(warnungen);
         EXPECT_EQ(zeilen.size(), fall.zeilen);
-        if (!zeilen.isEmpty())
+        if (!zeilen.isEmpty()) {
             EXPECT_EQ(zeilen.first(), u"• Wand 1 ohne Höhe"_s);
+        }
         EXPECT_EQ(ifcimport::weitereWarnungen(warnungen), fall.rest);
     }
 }

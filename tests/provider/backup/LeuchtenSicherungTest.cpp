@@ -81,7 +81,8 @@ TEST(LeuchtenSicherung, ResetMeldetVerweigerteOderUnlesbareDatei)
         const char16_t *meldung;
     } faelle[] = {
         {"verweigert",
-         u"CREATE TRIGGER behalten BEFORE DELETE ON leuchten BEGIN SELECT RAISE(ABORT, 'nein'); END",
+         u"CREATE TRIGGER behalten BEFORE DELETE ON leuchten BEGIN SELECT RAISE(ABORT, 'nein'); "
+         u"END",
          u"Eigene Leuchten konnten nicht gelöscht werden."},
         {"unlesbar",
          u"UPDATE leuchten SET bauart = 'zeppelin' WHERE id = 'std_led_stripe_300'",

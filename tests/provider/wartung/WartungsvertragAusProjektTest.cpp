@@ -61,8 +61,13 @@ TEST(WartungsvertragAusProjekt, GruppenTragenDenLeuchtentyp)
     ProtokollDokumente dokumente;
     KeinRechnungsAussteller aussteller;
     const auto db = Datenbank::oeffne(tmp.filePath(wartungsdb::dateiName), wartungsdb::schema());
-    WartungsvertragNotifier vertraege(
-        {*db, dokumente, uhr, [] { return BereichsNutzer {u"U1"_s, {}, {}}; }, aussteller});
+    WartungsvertragNotifier vertraege({*db,
+                                       dokumente,
+                                       uhr,
+                                       [] {
+                                           return BereichsNutzer {u"U1"_s, {}, {}};
+                                       },
+                                       aussteller});
     LeuchtenStore leuchten(tmp.filePath(u"leuchten.db"_s), [] { return u"U1"_s; });
     cloudtest::warte(leuchten.starten());
     LeuchteModel typ;

@@ -448,7 +448,10 @@ void DatenaustauschSeite::importiereIfc()
         return;
     QPointer<DatenaustauschSeite> selbst(this);
     m_dienste.dateiWahl.oeffnen(
-        this, u"IFC-Datei wählen"_s, u"IFC (*.ifc)"_s, [selbst](const std::optional<QString> &pfad) {
+        this,
+        u"IFC-Datei wählen"_s,
+        u"IFC (*.ifc)"_s,
+        [selbst](const std::optional<QString> &pfad) {
             if (!selbst || !pfad)
                 return;
             selbst->m_ifc->setzeBeschaeftigt(true);
@@ -467,27 +470,30 @@ void DatenaustauschSeite::importiereIfc()
             }
             auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
             vorschau->setAttribute(Qt::WA_DeleteOnClose);
-            connect(vorschau, &QDialog::finished, selbst.data(), [selbst, ergebnis, fehlgeschlagen](int r) {
-                if (r != QDialog::Accepted) {
-                    selbst->m_ifc->setzeBeschaeftigt(false);
-                    return;
-                }
-                BackupBereich &b = selbst->m_dienste.backup;
-                const QString text = ifcimport::importiertText(ergebnis.projekt.name,
-                                                               ifcimport::zaehle(ergebnis.statistik));
-                ifcimport::uebernehmen(b, ergebnis)
-                    .then(&b,
-                          [selbst, text] {
-                              if (!selbst)
-                                  return;
-                              selbst->m_ifc->setzeBeschaeftigt(false);
-                              selbst->hinweis(text, false);
-                              selbst->ladeEinstellungen();
-                          })
-                    .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
-                        fehlgeschlagen(fehlerText(e));
+            connect(vorschau,
+                    &QDialog::finished,
+                    selbst.data(),
+                    [selbst, ergebnis, fehlgeschlagen](int r) {
+                        if (r != QDialog::Accepted) {
+                            selbst->m_ifc->setzeBeschaeftigt(false);
+                            return;
+                        }
+                        BackupBereich &b = selbst->m_dienste.backup;
+                        const QString text = ifcimport::importiertText(
+                            ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
+                        ifcimport::uebernehmen(b, ergebnis)
+                            .then(&b,
+                                  [selbst, text] {
+                                      if (!selbst)
+                                          return;
+                                      selbst->m_ifc->setzeBeschaeftigt(false);
+                                      selbst->hinweis(text, false);
+                                      selbst->ladeEinstellungen();
+                                  })
+                            .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
+                                fehlgeschlagen(fehlerText(e));
+                            });
                     });
-            });
             vorschau->open();
         });
 }

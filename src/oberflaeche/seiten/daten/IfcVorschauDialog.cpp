@@ -45,13 +45,11 @@ IfcVorschauDialog::IfcVorschauDialog(const IfcImportErgebnis &ergebnis, QWidget 
                                                 {u"Fenster: "_s, z.fenster},
                                                 {u"Leuchten: "_s, z.leuchten}};
     for (const auto &[name, anzahl] : anzahlen)
-        zeilen->addWidget(
-            design::text(name + QString::number(anzahl), TextStil::koerper, inhalt));
+        zeilen->addWidget(design::text(name + QString::number(anzahl), TextStil::koerper, inhalt));
     if (!ergebnis.warnungen.isEmpty()) {
         zeilen->addSpacing(8);
-        auto *kopf = design::text(u"Warnungen (%1):"_s.arg(ergebnis.warnungen.size()),
-                                  TextStil::abschnitt,
-                                  inhalt);
+        auto *kopf = design::text(
+            u"Warnungen (%1):"_s.arg(ergebnis.warnungen.size()), TextStil::abschnitt, inhalt);
         kopf->setObjectName(u"ifcWarnungenKopf"_s);
         zeilen->addWidget(kopf);
         for (const QString &zeile : ifcimport::warnungsZeilen(ergebnis.warnungen)) {
@@ -64,9 +62,8 @@ IfcVorschauDialog::IfcVorschauDialog(const IfcImportErgebnis &ergebnis, QWidget 
         if (const QString weitere = ifcimport::weitereWarnungen(ergebnis.warnungen);
             !weitere.isEmpty()) {
             // Rich text, since the style sheet decides the label fonts.
-            auto *rest = design::text(u"<i>"_s + weitere.toHtmlEscaped() + u"</i>"_s,
-                                      TextStil::hinweis,
-                                      inhalt);
+            auto *rest = design::text(
+                u"<i>"_s + weitere.toHtmlEscaped() + u"</i>"_s, TextStil::hinweis, inhalt);
             rest->setObjectName(u"ifcWeitereWarnungen"_s);
             rest->setTextFormat(Qt::RichText);
             zeilen->addWidget(rest);

@@ -3,19 +3,19 @@
 #include "../../SeitenUmgebung.h"
 #include "FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
-#include "oberflaeche/design/FormularTextfeld.h"
 #include "kern/Fehler.h"
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/IfcImporter.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
-#include "plattform/cloud/Anmeldung.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,7 +49,8 @@ public:
         if (!text.startsWith(u"ISO-10303-21"_s))
             throw Fehler(u"Kein STEP-Text"_s);
         IfcImportErgebnis e;
-        e.projekt = neuesProjekt(u"Halle Süd"_s, Zeitpunkt::ausIso(u"2026-01-15T09:00:00"_s).value());
+        e.projekt =
+            neuesProjekt(u"Halle Süd"_s, Zeitpunkt::ausIso(u"2026-01-15T09:00:00"_s).value());
         e.statistik = {{u"IfcSpace"_s, 3},
                        {u"IfcWall"_s, 14},
                        {u"IFCDOOR"_s, 4},
@@ -104,7 +105,8 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     u.zeige(seite, 1280, 900);
     auto *kachel = seite->findChild<AktionsKachel *>(u"ifcImport"_s);
 
-    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"halle.ifc"_s, "ISO-10303-21;\nFILE_NAME('Größe');");
+    wahl.oeffnenAntwort =
+        datenSchreibeDatei(u.tmp, u"halle.ifc"_s, "ISO-10303-21;\nFILE_NAME('Größe');");
     seite->importiereIfc();
     EXPECT_EQ(wahl.letzterTitel, u"IFC-Datei wählen"_s);
     EXPECT_TRUE(importer.gelesen.contains(u"Größe"_s));
@@ -123,8 +125,9 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
                                  u"Warnungen (11):"_s})
         EXPECT_TRUE(texte.contains(zeile)) << zeile.toStdString();
     EXPECT_EQ(vorschau->findChildren<QLabel *>(u"ifcWarnung"_s).size(), 8);
-    EXPECT_TRUE(vorschau->findChild<QLabel *>(u"ifcWeitereWarnungen"_s)->text().contains(
-        u"… und 3 weitere"_s));
+    EXPECT_TRUE(vorschau->findChild<QLabel *>(u"ifcWeitereWarnungen"_s)
+                    ->text()
+                    .contains(u"… und 3 weitere"_s));
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         for (int i = 0; i < 5; ++i)
