@@ -155,6 +155,24 @@ TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndDieDerFirma)
     }
 }
 
+// The next user signing in on the same computer does not see the attachments of the one before.
+TEST(BelegAnhaengeStore, NaechsterNutzerSiehtFremdeAnhaengeNicht)
+{
+    QTemporaryDir tmp;
+    auto k = anhangKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    BelegAnhaengeStore &anhaenge = k->anhaenge().anhaenge();
+    cloudtest::warte(k->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warte(anhaenge.hochladen(bestaetigung("%PDF", u"AB.pdf"_s))));
+    ASSERT_EQ(anhaenge.liste().size(), 1);
+
+    cloudtest::warte(k->anmeldung().abmelden());
+    cloudtest::warte(k->anmeldung().registrieren(u"bernd@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !anhaenge.laedt(); }));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(anhaenge.fuerBeleg(AnhangBelegTyp::bestellung, u"P"_s).isEmpty());
+}
+
 // Two computers of one user on one cloud: a file attached on A is stored under the user's
 // folder with its extension as typed, reaches B with its bytes, B's later date change comes
 // back to A instead of being overwritten, and a deletion on A removes the record on B and the
