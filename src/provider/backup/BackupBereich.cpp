@@ -33,21 +33,40 @@ struct SchrittLauf : std::enable_shared_from_this<SchrittLauf>
 
     void weiter()
     {
-        if (naechster == schritte.size()) {
-            ende(std::nullopt);
-            return;
+        // Steps that are done when they return (a store that writes at once) are taken in this
+        // loop: a continuation per step nested one call per record, and a restore of thousands
+        // of customers overflowed the stack.
+        while (naechster < schritte.size()) {
+            QFuture<void> schritt;
+            try {
+                schritt = schritte[naechster++]();
+            } catch (const std::exception &e) {
+                ende(fehlerText(e));
+                return;
+            }
+            if (!schritt.isFinished()) {
+                auto selbst = shared_from_this();
+                schritt.then(kontext, [selbst] { selbst->weiter(); })
+                    .onFailed(kontext,
+                              [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); })
+                    .onFailed(kontext, [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
+                return;
+            }
+            try {
+                schritt.waitForFinished();
+            } catch (const std::exception &e) {
+                ende(fehlerText(e));
+                return;
+            } catch (...) {
+                ende(u"Unbekannter Fehler"_s);
+                return;
+            }
+            if (schritt.isCanceled()) {
+                ende(u"Abgebrochen"_s);
+                return;
+            }
         }
-        QFuture<void> schritt;
-        try {
-            schritt = schritte[naechster++]();
-        } catch (const std::exception &e) {
-            ende(fehlerText(e));
-            return;
-        }
-        auto selbst = shared_from_this();
-        schritt.then(kontext, [selbst] { selbst->weiter(); })
-            .onFailed(kontext, [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); })
-            .onFailed(kontext, [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
+        ende(std::nullopt);
     }
 };
 

@@ -353,3 +353,28 @@ TEST(BackupBereich, WiederherstellenLaedtFehlendeLeuchtenNach)
     EXPECT_FALSE(cloudtest::warte(u.bereich.wiederherstellen(inhalt)).fehler);
     EXPECT_TRUE(nachlader.anfragen.isEmpty());
 }
+
+// Steps that are done as they return run one after the other without nesting: a restore of a
+// hundred thousand records that each store writes at once must not exhaust the stack; a failing
+// step still ends the run with its text.
+TEST(BackupBereich, VieleSofortFertigeSchritteOhneTiefeAufrufe)
+{
+    QObject kontext;
+    constexpr int anzahl = 100'000;
+    int gelaufen = 0;
+    QList<backup::Schritt> schritte;
+    for (int i = 0; i < anzahl; ++i)
+        schritte.append([&gelaufen] {
+            ++gelaufen;
+            return QtFuture::makeReadyFuture();
+        });
+    EXPECT_EQ(cloudtest::warte(backup::nacheinander(&kontext, schritte)), std::nullopt);
+    EXPECT_EQ(gelaufen, anzahl);
+
+    schritte[anzahl / 2] = [] {
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(Fehler(u"voll"_s)));
+    };
+    gelaufen = 0;
+    EXPECT_EQ(cloudtest::warte(backup::nacheinander(&kontext, schritte)), std::optional(u"voll"_s));
+    EXPECT_EQ(gelaufen, anzahl / 2);
+}
