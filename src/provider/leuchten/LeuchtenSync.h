@@ -11,6 +11,7 @@
 
 class Datenbank;
 class Dokumente;
+class KatalogService;
 class LeuchtenStore;
 class StorageService;
 class Uhr;
@@ -32,6 +33,8 @@ public:
         Uhr &uhr;
         std::function<QString()> nutzerId;
         LeuchtenStore &store;
+        // where catalogue types ("katalog_…") come from; none fetches only the account's own
+        KatalogService *katalog = nullptr;
     };
 
     explicit LeuchtenSync(Dienste dienste, QObject *parent = nullptr);
@@ -47,7 +50,8 @@ public:
     // Cloud copies replace local rows; local types the cloud lacks are pushed; then the store
     // reads the file again.
     QFuture<void> synchronisiere();
-    // Fetches the account's types among `ids` that the list lacks; answers how many came.
+    // Fetches the types among `ids` that the list lacks: catalogue types from the catalogue,
+    // the others from the account's collection; answers how many came and then reloads.
     QFuture<int> sicherstelleVorhanden(const QStringList &ids);
 
     [[nodiscard]] static QString dokumentPfad(const QString &uid, const QString &id);
@@ -55,6 +59,9 @@ public:
 
 private:
     Datenbank &datenbank();
+    // The catalogue part: the index once, then each id with an entry in turn.
+    QFuture<int> katalogTypenHolen(const QStringList &ids);
+    QFuture<int> eigeneTypenHolen(const QStringList &ids, const QString &uid);
 
     Dienste m_dienste;
     std::unique_ptr<Datenbank> m_db;

@@ -1,6 +1,7 @@
 #pragma once
 
 class DateiWahl;
+class KatalogNotifier;
 class LeuchtenStore;
 class ProjektListeNotifier;
 
@@ -11,4 +12,6 @@ struct LeuchtenSeitenDienste
     // all projects, for the in-use check before a deletion; none while not built
     const ProjektListeNotifier *projekte = nullptr;
     DateiWahl &dateiWahl;
+    // the cloud catalogue; none shows only the own types
+    KatalogNotifier *katalog = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "../../../provider/leuchten/KatalogTestDateien.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
@@ -10,6 +11,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "plattform/Einstellungen.h"
+#include "provider/leuchten/KatalogNotifier.h"
+#include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -19,6 +23,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +64,76 @@ struct LeuchtenSeitenAufbau
     [[nodiscard]] LdtImportDialog *dialog() const
     {
         return seite->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
+    }
+};
+
+// The page with a catalogue on fake file storage beside the library of the context.
+struct KatalogSeitenAufbau
+{
+    SeitenUmgebung u;
+    FakeDateiWahl wahl;
+    KatalogTestDateien dateien;
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    std::unique_ptr<Einstellungen> einstellungen;
+    std::unique_ptr<KatalogService> service;
+    std::unique_ptr<KatalogNotifier> katalog;
+    LeuchtenDatenbankSeite *seite = nullptr;
+
+    explicit KatalogSeitenAufbau(bool indexErreichbar = true)
+    {
+        QFile ldt(testDatei(u"eulumdat/lambert_lorl80.ldt"_s));
+        EXPECT_TRUE(ldt.open(QIODevice::ReadOnly));
+        dateien.legeKatalog(ldt.readAll());
+        if (!indexErreichbar)
+            dateien.fehler.insert(u"leuchten_katalog/katalog_index.json"_s, u"unavailable"_s);
+        einstellungen = std::make_unique<Einstellungen>(u.tmp.filePath(u"katalog.db"_s));
+        service = std::make_unique<KatalogService>(
+            KatalogService::Dienste {QDir(u.kontext->pfade().datenbankOrdner()).filePath(u"leuchten.db"_s),
+                                     dateien,
+                                     u.kontext->dokumente(),
+                                     *einstellungen,
+                                     u.kontext->uhr(),
+                                     [] { return QString(); }});
+        katalog = std::make_unique<KatalogNotifier>(*service, [this] {
+            QSet<QString> ids;
+            for (const LeuchteModel &l : store.liste())
+                ids.insert(l.id);
+            return ids;
+        });
+        cloudtest::warteBis([this] { return !store.laedt(); });
+        const logbuch::Mitschnitt still;
+        seite = new LeuchtenDatenbankSeite(
+            {store, &u.kontext->projekte().liste(), wahl, katalog.get()}, nullptr);
+        u.zeige(seite, 1280, 800);
+        cloudtest::warteBis([this] { return !katalog->laedt(); });
+        QApplication::processEvents();
+    }
+    ~KatalogSeitenAufbau() { delete seite; }
+
+    [[nodiscard]] QString hinweis() const
+    {
+        return u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text();
+    }
+    [[nodiscard]] int katalogZeilen() const
+    {
+        return seite->findChild<QListView *>(u"katalogListe"_s)->model()->rowCount();
+    }
+    [[nodiscard]] bool sichtbar(const QString &name) const
+    {
+        auto *w = seite->findChild<QWidget *>(name);
+        return w && w->isVisible();
+    }
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        return seite->findChild<QLabel *>(name)->text();
+    }
+    void fotos(const QString &name)
+    {
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+        }
     }
 };
 
@@ -211,4 +286,65 @@ TEST(LeuchtenDatenbankSeite, UeberDenRouterErreichbar)
         ASSERT_NE(u.stapel->currentWidget(), nullptr);
         EXPECT_EQ(u.stapel->currentWidget()->objectName(), u"leuchtenDatenbankSeite"_s);
     }
+}
+
+// Below the own types the catalogue lists what the library lacks; a download moves the entry
+// from "Katalog" to "Importiert".
+TEST(LeuchtenDatenbankSeite, KatalogAbschnittUndDownload)
+{
+    KatalogSeitenAufbau a;
+    const int eigene = static_cast<int>(a.store.liste().size());
+    EXPECT_EQ(a.katalogZeilen(), 3);
+    EXPECT_EQ(a.text(u"katalogKopf"_s), u"Katalog (3)"_s);
+    EXPECT_EQ(a.text(u"leuchtenKopf"_s), u"Importiert ("_s + QString::number(eigene) + u')');
+    EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_FALSE(a.sichtbar(u"katalogLaedt"_s));
+    EXPECT_FALSE(a.sichtbar(u"katalogRing"_s));
+    auto *balken = a.seite->findChild<QScrollBar *>(u"leuchtenFilterBalken"_s);
+    ASSERT_NE(balken, nullptr);
+    EXPECT_LE(balken->sizeHint().height(), 8);
+    a.fotos(u"leuchten_katalog"_s);
+
+    // The chips narrow the catalogue as well: an outdoor flood light is the only wall luminaire.
+    a.seite->findChild<QPushButton *>(u"chip_montage_wand"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(a.katalogZeilen(), 1);
+    a.seite->findChild<QPushButton *>(u"chip_zuruecksetzen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(a.katalogZeilen(), 3);
+
+    const KatalogIndexEintrag panel = a.katalog->zustand()->eintraege[0];
+    a.seite->ladeKatalogEintrag(panel);
+    EXPECT_EQ(a.hinweis(), u"Lade PANEL-600_4000K …"_s);
+    cloudtest::warteBis([&a] { return a.katalogZeilen() == 2; });
+    EXPECT_EQ(a.hinweis(), u"PANEL-600_4000K importiert."_s);
+    EXPECT_EQ(a.text(u"katalogKopf"_s), u"Katalog (2)"_s);
+    EXPECT_EQ(a.text(u"leuchtenKopf"_s), u"Importiert ("_s + QString::number(eigene + 1) + u')');
+    EXPECT_TRUE(a.store.finde(panel.cacheId()));
+
+    // A file that is not there leaves the entry in the catalogue.
+    a.dateien.dateien.remove(u"leuchten_katalog/ldt/DL-200_3000K.ldt"_s);
+    a.seite->ladeKatalogEintrag(a.katalog->zustand()->eintraege[1]);
+    cloudtest::warteBis([&a] { return a.hinweis().startsWith(u"Download fehlgeschlagen"_s); });
+    EXPECT_EQ(a.hinweis(), u"Download fehlgeschlagen (Parse-Fehler)."_s);
+    EXPECT_EQ(a.katalogZeilen(), 2);
+}
+
+// A catalogue that cannot be reached shows the banner beside the own types; "Neu laden" brings
+// it once the storage answers again.
+TEST(LeuchtenDatenbankSeite, KatalogBannerUndNeuLaden)
+{
+    KatalogSeitenAufbau a(false);
+    EXPECT_TRUE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_TRUE(a.sichtbar(u"leuchtenListe"_s));
+    EXPECT_FALSE(a.sichtbar(u"leuchtenLeer"_s));
+    EXPECT_EQ(a.katalogZeilen(), 0);
+    a.fotos(u"leuchten_katalog_banner"_s);
+
+    a.dateien.fehler.clear();
+    a.seite->findChild<QPushButton *>(u"katalogNeuLaden"_s)->click();
+    cloudtest::warteBis([&a] { return !a.katalog->laedt(); });
+    QApplication::processEvents();
+    EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_EQ(a.katalogZeilen(), 3);
 }
