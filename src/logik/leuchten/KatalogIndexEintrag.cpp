@@ -285,7 +285,8 @@ QHash<QString, double> parseUgrIndex(const QByteArray &body)
     const json::Json wurzel = katalogObjekt(body);
     QHash<QString, double> werte;
     for (const char *teil : {"ugr_werte", "ugr_manuell"}) {
-        for (const auto &[schluessel, wert] : katalogTeil(wurzel, teil).items()) {
+        const json::Json werteTeil = katalogTeil(wurzel, teil);
+        for (const auto &[schluessel, wert] : werteTeil.items()) {
             if (!wert.is_number())
                 throw Fehler(u"UGR-Index: Wert von \""_s + json::text(schluessel)
                              + u"\" ist keine Zahl"_s);
@@ -300,7 +301,8 @@ QHash<QString, Lebensdauer> parseLebensdauerIndex(const QByteArray &body)
     const json::Json wurzel = katalogObjekt(body);
     QHash<QString, Lebensdauer> werte;
     for (const char *teil : {"lebensdauer_werte", "lebensdauer_manuell"}) {
-        for (const auto &[schluessel, wert] : katalogTeil(wurzel, teil).items()) {
+        const json::Json werteTeil = katalogTeil(wurzel, teil);
+        for (const auto &[schluessel, wert] : werteTeil.items()) {
             if (!wert.is_object())
                 continue;
             const auto lxx = katalogGekuerzt(wert, "lxx");
@@ -316,7 +318,8 @@ QHash<QString, QString> parse3dIndex(const QByteArray &body)
 {
     const json::Json wurzel = katalogObjekt(body);
     QHash<QString, QString> modelle;
-    for (const auto &[schluessel, wert] : katalogTeil(wurzel, "modelle").items())
+    const json::Json modelleTeil = katalogTeil(wurzel, "modelle");
+    for (const auto &[schluessel, wert] : modelleTeil.items())
         modelle.insert(json::text(schluessel),
                        wert.is_string() ? json::text(wert.get<std::string>())
                                         : QString::fromUtf8(json::schreibe(wert)));

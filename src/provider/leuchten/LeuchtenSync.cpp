@@ -10,6 +10,7 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "logik/leuchten/KatalogIndexEintrag.h"
+#include "logik/leuchten/LdtImport.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -202,6 +203,35 @@ void LeuchtenSync::nachImport(const LeuchteModel &leuchte, const QByteArray &ldt
             if (leuchte.gemeinschaftGeteilt)
                 (void)einreichen(mitDatei);
         });
+}
+
+QFuture<void> LeuchtenSync::fotoHochladen(const QString &id,
+                                          const QByteArray &bytes,
+                                          const std::optional<QString> &dateiname)
+{
+    const QString pfad = ldtimport::fotoPfad(id, dateiname);
+    const QString dokument = u"community_leuchten/"_s + leuchtenSegment(id);
+    return kollaboration::wennFertig(
+               m_dienste.storage.hochladenBytes(bytes, ldtimport::fotoInhaltsart(pfad), pfad),
+               this,
+               [this, pfad, dokument, id](const QFuture<std::optional<QString>> &) {
+                   return kollaboration::wennFertig(
+                       m_dienste.dokumente.setze(dokument,
+                                                 {{u"fotoStorageRef"_s, pfad}},
+                                                 Schreibart::zusammenfuehren),
+                       this,
+                       [dokument, id](const QFuture<void> &f) {
+                           try {
+                               QFuture<void>(f).waitForFinished();
+                           } catch (...) {
+                               firestoreFehlerLoggen(std::current_exception(),
+                                                     u"Community-Foto "_s + leuchtenZitat(id),
+                                                     dokument,
+                                                     leuchtenSyncTag);
+                           }
+                       });
+               })
+        .unwrap();
 }
 
 QFuture<void> LeuchtenSync::synchronisiere()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Datenbank;
 class Dokumente;
@@ -47,6 +48,12 @@ public:
     // After an import: the file to `ldt/{uid}/{id}.ldt`, its path into the row and the cloud
     // copy, then the community submission of a shared type.
     void nachImport(const LeuchteModel &leuchte, const QByteArray &ldtBytes);
+    // The article photo of a community submission: uploaded to its place under
+    // `community_leuchten/{id}/`, the path merged into the community document as
+    // `fotoStorageRef`. Ends when both are done; failures are only logged by the storage.
+    QFuture<void> fotoHochladen(const QString &id,
+                                const QByteArray &bytes,
+                                const std::optional<QString> &dateiname);
     // Cloud copies replace local rows; local types the cloud lacks are pushed; then the store
     // reads the file again.
     QFuture<void> synchronisiere();

@@ -618,6 +618,7 @@ void LeuchtenDatenbankSeite::importiereDatei(const QString &pfad)
                      u"vorhanden."_s);
 
     auto *dialog = new LdtImportDialog(ergebnis, name, this);
+    dialog->setzeFoto(&m_dienste.dateiWahl, m_dienste.fotoHochladen);
     connect(dialog, &LdtImportDialog::importiert, this, [this, bytes](const LeuchteModel &l) {
         if (m_dienste.store.hinzufuegen(l, bytes))
             Hinweisleiste::zeigeIn(

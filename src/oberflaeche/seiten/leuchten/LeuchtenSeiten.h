@@ -16,8 +16,9 @@ void registriereSeiten(Router &router,
                        LeuchtenStore &store,
                        const ProjektListeNotifier *projekte,
                        std::shared_ptr<DateiWahl> dateiWahl = {},
-                       KatalogNotifier *katalog = nullptr);
-// The same with the luminaire area's store and cloud catalogue.
+                       KatalogNotifier *katalog = nullptr,
+                       decltype(LeuchtenSeitenDienste::fotoHochladen) fotoHochladen = {});
+// The same with the luminaire area's store, cloud catalogue and photo upload.
 void registriereSeiten(Router &router,
                        LeuchtenBibliothek &leuchten,
                        const ProjektListeNotifier *projekte,

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 class DateiWahl;
 class KatalogNotifier;
 class LeuchtenStore;
@@ -14,4 +21,8 @@ struct LeuchtenSeitenDienste
     DateiWahl &dateiWahl;
     // the cloud catalogue; none shows only the own types
     KatalogNotifier *katalog = nullptr;
+    // uploads the article photo of a community submission (id, bytes, file name); none offers
+    // no photo
+    std::function<QFuture<void>(const QString &, const QByteArray &, const std::optional<QString> &)>
+        fotoHochladen {};
 };

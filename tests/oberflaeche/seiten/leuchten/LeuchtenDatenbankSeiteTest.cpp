@@ -348,3 +348,76 @@ TEST(LeuchtenDatenbankSeite, KatalogBannerUndNeuLaden)
     EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
     EXPECT_EQ(a.katalogZeilen(), 3);
 }
+
+// The article photo goes up only with a community submission, under the type's id with its
+// own extension; "Nein" drops it.
+TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
+{
+    struct Hochgeladen
+    {
+        QString id;
+        QByteArray bytes;
+        std::optional<QString> name;
+    };
+    for (const bool einreichen : {true, false}) {
+        SCOPED_TRACE(einreichen);
+        SeitenUmgebung u;
+        FakeDateiWahl wahl;
+        QList<Hochgeladen> hochgeladen;
+        LeuchtenStore &store = u.kontext->leuchten().store();
+        cloudtest::warteBis([&store] { return !store.laedt(); });
+        auto *seite = new LeuchtenDatenbankSeite(
+            {store,
+             &u.kontext->projekte().liste(),
+             wahl,
+             nullptr,
+             [&hochgeladen](const QString &id,
+                            const QByteArray &bytes,
+                            const std::optional<QString> &name) {
+                 hochgeladen.append({id, bytes, name});
+                 return QtFuture::makeReadyFuture();
+             }},
+            nullptr);
+        u.zeige(seite, 1280, 800);
+        wahl.oeffnenAntwort = testDatei(u"eulumdat/lambert_lorl80.ldt"_s);
+        {
+            const logbuch::Mitschnitt still;
+            seite->starteLdtImport();
+            QApplication::processEvents();
+        }
+        auto *dialog = seite->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->findChild<QWidget *>(u"ldtFotoZeile"_s)->isVisible());
+        EXPECT_EQ(dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->text(),
+                  u"Artikelbild hinzufügen (optional)"_s);
+        wahl.oeffnenAntwort = testDatei(u"katalog/Artikel.PNG"_s);
+        dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->hatFoto());
+        QPushButton *gewaehlt = nullptr;
+        for (QPushButton *k : dialog->findChildren<QPushButton *>(u"ldtFotoWaehlen"_s))
+            if (k->isVisible())
+                gewaehlt = k;
+        ASSERT_NE(gewaehlt, nullptr);
+        EXPECT_EQ(gewaehlt->text(), u"Artikel.PNG"_s);
+        if (einreichen)
+            u.foto(u"leuchten_ldt_import_foto"_s);
+
+        dialog->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+        QApplication::processEvents();
+        auto *frage = dialog->findChild<QMessageBox *>(u"communityFrage"_s);
+        ASSERT_NE(frage, nullptr);
+        frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)->click();
+        cloudtest::warteBis([&store] { return !store.laedt(); });
+        QApplication::processEvents();
+        const auto l = store.finde(u"lambert_lorl80.ldt"_s);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->gemeinschaftGeteilt, einreichen);
+        ASSERT_EQ(hochgeladen.size(), einreichen ? 1 : 0);
+        if (einreichen) {
+            EXPECT_EQ(hochgeladen[0].id, u"lambert_lorl80.ldt"_s);
+            EXPECT_EQ(hochgeladen[0].name, u"Artikel.PNG"_s);
+            EXPECT_FALSE(hochgeladen[0].bytes.isEmpty());
+        }
+    }
+}
