@@ -177,10 +177,10 @@ KatalogIndexEintrag KatalogIndexEintrag::fromJson(const json::Json &objekt)
         e.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
 
     static const QHash<QString, MontageArt> montage = {{u"einbau"_s, MontageArt::einbau},
-                                                        {u"anbau"_s, MontageArt::anbau},
-                                                        {u"pendel"_s, MontageArt::pendel},
-                                                        {u"wand"_s, MontageArt::wand},
-                                                        {u"mastaufsatz"_s, MontageArt::mastaufsatz}};
+                                                       {u"anbau"_s, MontageArt::anbau},
+                                                       {u"pendel"_s, MontageArt::pendel},
+                                                       {u"wand"_s, MontageArt::wand},
+                                                       {u"mastaufsatz"_s, MontageArt::mastaufsatz}};
     if (const auto m = katalogText(objekt, "montageArt"); m && montage.contains(*m))
         e.montageArt = montage.value(*m);
 

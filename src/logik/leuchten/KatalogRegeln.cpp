@@ -59,15 +59,17 @@ const IndexDatei &lebensdauerIndex()
 
 const IndexDatei &modell3dIndex()
 {
-    static const IndexDatei d {
-        u"leuchten_3d_modelle/index.json"_s, u"leuchten_3d_index_json"_s, u"leuchten_3d_index_datum"_s};
+    static const IndexDatei d {u"leuchten_3d_modelle/index.json"_s,
+                               u"leuchten_3d_index_json"_s,
+                               u"leuchten_3d_index_datum"_s};
     return d;
 }
 
 QStringList cacheSchluessel()
 {
     QStringList schluessel;
-    for (const IndexDatei *d : {&katalogIndex(), &modell3dIndex(), &ugrIndex(), &lebensdauerIndex()})
+    for (const IndexDatei *d :
+         {&katalogIndex(), &modell3dIndex(), &ugrIndex(), &lebensdauerIndex()})
         schluessel << d->bodySchluessel << d->datumSchluessel;
     return schluessel;
 }
@@ -132,7 +134,9 @@ qint64 katalogAlterStunden(const QDateTime &gespeichert, const QDateTime &jetzt)
 
 } // namespace
 
-bool istFrisch(const std::optional<QDateTime> &gespeichert, const QDateTime &jetzt, bool woechentlich)
+bool istFrisch(const std::optional<QDateTime> &gespeichert,
+               const QDateTime &jetzt,
+               bool woechentlich)
 {
     if (!gespeichert || katalogAlterStunden(*gespeichert, jetzt) >= katalogHoechstesAlterStunden)
         return false;
@@ -223,7 +227,8 @@ alsLeuchte(const KatalogIndexEintrag &eintrag, const LeuchteModel &gelesen, cons
     return l;
 }
 
-json::Json communityLeuchtenDaten(const QString &dokumentId, json::Json daten, const QDateTime &jetzt)
+json::Json
+communityLeuchtenDaten(const QString &dokumentId, json::Json daten, const QDateTime &jetzt)
 {
     if (!daten.is_object())
         daten = json::Json::object();

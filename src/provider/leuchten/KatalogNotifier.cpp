@@ -42,8 +42,7 @@ void KatalogNotifier::beobachten()
             try {
                 gecacht = QFuture<std::optional<QList<KatalogIndexEintrag>>>(f).result();
             } catch (const std::exception &e) {
-                logbuch::zeile(u"KatalogNotifier: Cache-Laden fehlgeschlagen: "_s
-                               + fehlerText(e));
+                logbuch::zeile(u"KatalogNotifier: Cache-Laden fehlgeschlagen: "_s + fehlerText(e));
             }
             if (lauf != m_lauf)
                 return;
@@ -65,9 +64,7 @@ void KatalogNotifier::laden()
     m_laedt = true;
     emit geaendert();
     (void)kollaboration::wennFertig(
-        m_service.ladeIndex(),
-        this,
-        [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
+        m_service.ladeIndex(), this, [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
             if (lauf != m_lauf)
                 return;
             m_laedt = false;
@@ -89,9 +86,7 @@ void KatalogNotifier::hintergrundAktualisieren()
         return;
     const int lauf = m_lauf;
     (void)kollaboration::wennFertig(
-        m_service.ladeIndex(),
-        this,
-        [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
+        m_service.ladeIndex(), this, [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
             try {
                 QList<KatalogIndexEintrag> eintraege =
                     QFuture<QList<KatalogIndexEintrag>>(f).result();
@@ -114,26 +109,27 @@ QFuture<void> KatalogNotifier::aktualisieren()
     const int lauf = ++m_lauf;
     m_laedt = true;
     emit geaendert();
-    return kollaboration::wennFertig(
-        m_service.ladeIndex(KatalogService::Laden::neu),
-        this,
-        [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
-            if (lauf != m_lauf)
-                return;
-            m_laedt = false;
-            try {
-                QList<KatalogIndexEintrag> eintraege =
-                    QFuture<QList<KatalogIndexEintrag>>(f).result();
-                markiere(eintraege);
-                m_zustand = KatalogState {eintraege, std::nullopt};
-            } catch (const std::exception &e) {
-                // The catalogue shown so far stays; the banner tells that the reload failed.
-                KatalogState zustand = m_zustand.value_or(KatalogState {});
-                zustand.fehler = fehlerText(e);
-                m_zustand = zustand;
-            }
-            emit geaendert();
-        });
+    return kollaboration::wennFertig(m_service.ladeIndex(KatalogService::Laden::neu),
+                                     this,
+                                     [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
+                                         if (lauf != m_lauf)
+                                             return;
+                                         m_laedt = false;
+                                         try {
+                                             QList<KatalogIndexEintrag> eintraege =
+                                                 QFuture<QList<KatalogIndexEintrag>>(f).result();
+                                             markiere(eintraege);
+                                             m_zustand = KatalogState {eintraege, std::nullopt};
+                                         } catch (const std::exception &e) {
+                                             // The catalogue shown so far stays; the banner tells
+                                             // that the reload failed.
+                                             KatalogState zustand =
+                                                 m_zustand.value_or(KatalogState {});
+                                             zustand.fehler = fehlerText(e);
+                                             m_zustand = zustand;
+                                         }
+                                         emit geaendert();
+                                     });
 }
 
 void KatalogNotifier::alsGecachtMarkieren(const QString &cacheId)

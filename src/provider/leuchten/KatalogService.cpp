@@ -156,9 +156,7 @@ QFuture<M> KatalogService::ladeZusatz(const katalog::IndexDatei &datei,
     const auto datum = katalog::liesDatum(einstellungen.text(datei.datumSchluessel));
     if (body && katalog::istFrisch(datum, m_dienste.uhr.jetzt(), false))
         return katalogBereit(lies(body->toUtf8()).value_or(M {}));
-    const auto gecacht = [lies, body] {
-        return body ? lies(body->toUtf8()).value_or(M {}) : M {};
-    };
+    const auto gecacht = [lies, body] { return body ? lies(body->toUtf8()).value_or(M {}) : M {}; };
     return kollaboration::wennFertig(
         lade(katalog::storagePfadZuUrl(datei.pfad), indexZeitlimitMs),
         this,
@@ -208,8 +206,8 @@ QFuture<katalog::ZusatzIndizes> KatalogService::ladeZusaetze()
                                   return kollaboration::wennFertig(
                                       lebensdauer,
                                       this,
-                                      [m, u](const QFuture<QHash<QString, katalog::Lebensdauer>>
-                                                 &l) {
+                                      [m,
+                                       u](const QFuture<QHash<QString, katalog::Lebensdauer>> &l) {
                                           return katalog::ZusatzIndizes {
                                               kollaboration::wertOder(m, {}),
                                               kollaboration::wertOder(u, {}),
@@ -238,8 +236,8 @@ KatalogService::mitCommunityErgaenzt(QList<KatalogIndexEintrag> liste)
 {
     QFuture<QList<Dokument>> abfrage;
     try {
-        abfrage = m_dienste.dokumente.abfragen(Abfrage::auf(katalogCommunitySammlung)
-                                                   .wo(u"verifiziert"_s, Vergleich::gleich, true));
+        abfrage = m_dienste.dokumente.abfragen(
+            Abfrage::auf(katalogCommunitySammlung).wo(u"verifiziert"_s, Vergleich::gleich, true));
     } catch (const std::exception &e) {
         logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: "_s + fehlerText(e));
         return katalogBereit(liste);
@@ -363,7 +361,8 @@ bool KatalogService::istRefreshFaellig() const
         m_dienste.uhr.jetzt());
 }
 
-QFuture<std::optional<LeuchteModel>> KatalogService::leuchteHolen(const KatalogIndexEintrag &eintrag)
+QFuture<std::optional<LeuchteModel>>
+KatalogService::leuchteHolen(const KatalogIndexEintrag &eintrag)
 {
     using Ergebnis = std::optional<LeuchteModel>;
     const QString praefix = QString::fromUtf16(katalog::communityPraefix);

@@ -91,7 +91,8 @@ private:
     [[nodiscard]] QFuture<std::optional<LeuchteModel>> communityHolen(const QString &dokumentId);
     [[nodiscard]] std::optional<LeuchteModel> communitySpeichern(const QString &dokumentId,
                                                                  const json::Json &daten);
-    void merke(const QString &bodySchluessel, const QString &datumSchluessel, const QByteArray &body);
+    void
+    merke(const QString &bodySchluessel, const QString &datumSchluessel, const QByteArray &body);
     Datenbank &datenbank();
 
     Dienste m_dienste;

@@ -37,14 +37,15 @@ LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
             ids.insert(l.id);
         return ids;
     });
-    connect(store, &LeuchtenStore::geaendert, m_katalog.get(), &KatalogNotifier::gecachteAbgleichen);
+    connect(
+        store, &LeuchtenStore::geaendert, m_katalog.get(), &KatalogNotifier::gecachteAbgleichen);
     m_sync = std::make_unique<LeuchtenSync>(LeuchtenSync::Dienste {pfad,
-                                                                    dienste.dokumente,
-                                                                    *m_storage,
-                                                                    dienste.uhr,
-                                                                    nutzerId,
-                                                                    *m_store,
-                                                                    m_katalogService.get()});
+                                                                   dienste.dokumente,
+                                                                   *m_storage,
+                                                                   dienste.uhr,
+                                                                   nutzerId,
+                                                                   *m_store,
+                                                                   m_katalogService.get()});
     LeuchtenSync *sync = m_sync.get();
     m_store->setzeCloudSchritte({
         [sync](const LeuchteModel &l, const QByteArray &bytes) {

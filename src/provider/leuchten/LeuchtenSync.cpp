@@ -3,14 +3,14 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "logik/leuchten/KatalogIndexEintrag.h"
+#include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
-#include "logik/leuchten/KatalogIndexEintrag.h"
-#include "logik/leuchten/LdtImport.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -216,9 +216,8 @@ QFuture<void> LeuchtenSync::fotoHochladen(const QString &id,
                this,
                [this, pfad, dokument, id](const QFuture<std::optional<QString>> &) {
                    return kollaboration::wennFertig(
-                       m_dienste.dokumente.setze(dokument,
-                                                 {{u"fotoStorageRef"_s, pfad}},
-                                                 Schreibart::zusammenfuehren),
+                       m_dienste.dokumente.setze(
+                           dokument, {{u"fotoStorageRef"_s, pfad}}, Schreibart::zusammenfuehren),
                        this,
                        [dokument, id](const QFuture<void> &f) {
                            try {
@@ -303,21 +302,21 @@ QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
         (id.startsWith(u"katalog_"_s) ? katalogIds : eigeneIds).append(id);
     }
     const QString uid = m_dienste.nutzerId();
-    return kollaboration::wennFertig(
-               katalogTypenHolen(katalogIds),
-               this,
-               [this, eigeneIds, uid](const QFuture<int> &k) {
-                   const int ausKatalog = kollaboration::wertOder(k, 0);
-                   return kollaboration::wennFertig(
-                       eigeneTypenHolen(eigeneIds, uid),
-                       this,
-                       [this, ausKatalog](const QFuture<int> &e) {
-                           const int anzahl = ausKatalog + kollaboration::wertOder(e, 0);
-                           if (anzahl > 0)
-                               m_dienste.store.laden();
-                           return anzahl;
-                       });
-               })
+    return kollaboration::wennFertig(katalogTypenHolen(katalogIds),
+                                     this,
+                                     [this, eigeneIds, uid](const QFuture<int> &k) {
+                                         const int ausKatalog = kollaboration::wertOder(k, 0);
+                                         return kollaboration::wennFertig(
+                                             eigeneTypenHolen(eigeneIds, uid),
+                                             this,
+                                             [this, ausKatalog](const QFuture<int> &e) {
+                                                 const int anzahl =
+                                                     ausKatalog + kollaboration::wertOder(e, 0);
+                                                 if (anzahl > 0)
+                                                     m_dienste.store.laden();
+                                                 return anzahl;
+                                             });
+                                     })
         .unwrap();
 }
 

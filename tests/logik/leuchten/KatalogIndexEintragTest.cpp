@@ -50,12 +50,27 @@ TEST(KatalogIndexEintrag, IndexEintragLesen)
         LeuchtenBereich bereich;
     };
     const Fall faelle[] = {
-        {{{"bauart", "linear_direkt_indirekt"}}, Bauart::lichtband, LeuchteTyp::normal, LeuchtenBereich::innen},
+        {{{"bauart", "linear_direkt_indirekt"}},
+         Bauart::lichtband,
+         LeuchteTyp::normal,
+         LeuchtenBereich::innen},
         {{{"bauart", "LED_PANEL"}}, Bauart::unknown, LeuchteTyp::normal, LeuchtenBereich::innen},
-        {{{"bauart", "led_panel"}, {"bereich", "aussen"}}, Bauart::ledPanel, LeuchteTyp::normal, LeuchtenBereich::aussen},
-        {{{"leuchteTyp", "rettungszeichenleuchte"}, {"bereich", ""}}, Bauart::unknown, LeuchteTyp::normal, LeuchtenBereich::innen},
-        {{{"leuchteTyp", "rettungszeichen"}, {"bauart", nullptr}}, Bauart::unknown, LeuchteTyp::rettungszeichenleuchte, LeuchtenBereich::innen},
-        {{{"leuchteTyp", "notleuchte"}, {"bauart", "wandleuchte"}}, Bauart::unknown, LeuchteTyp::notleuchte, LeuchtenBereich::innen},
+        {{{"bauart", "led_panel"}, {"bereich", "aussen"}},
+         Bauart::ledPanel,
+         LeuchteTyp::normal,
+         LeuchtenBereich::aussen},
+        {{{"leuchteTyp", "rettungszeichenleuchte"}, {"bereich", ""}},
+         Bauart::unknown,
+         LeuchteTyp::normal,
+         LeuchtenBereich::innen},
+        {{{"leuchteTyp", "rettungszeichen"}, {"bauart", nullptr}},
+         Bauart::unknown,
+         LeuchteTyp::rettungszeichenleuchte,
+         LeuchtenBereich::innen},
+        {{{"leuchteTyp", "notleuchte"}, {"bauart", "wandleuchte"}},
+         Bauart::unknown,
+         LeuchteTyp::notleuchte,
+         LeuchtenBereich::innen},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.mehr.dump());
@@ -96,10 +111,12 @@ TEST(KatalogIndexEintrag, FalscheFormScheitert)
         EXPECT_THROW((void)KatalogIndexEintrag::fromJson(j), Fehler);
     }
     const json::Json index = {
-        {"leuchten", json::Json::array({katalogTestEintrag(), katalogTestEintrag({{"lumenLm", "x"}})})}};
+        {"leuchten",
+         json::Json::array({katalogTestEintrag(), katalogTestEintrag({{"lumenLm", "x"}})})}};
     EXPECT_THROW((void)katalog::parseIndex(QByteArray::fromStdString(index.dump())), Fehler);
     EXPECT_THROW((void)katalog::parseIndex("{\"leuchten\": [ {"), Fehler);
-    const json::Json gut = {{"leuchten", json::Json::array({katalogTestEintrag()})}, {"version", 3}};
+    const json::Json gut = {{"leuchten", json::Json::array({katalogTestEintrag()})},
+                            {"version", 3}};
     EXPECT_EQ(katalog::parseIndex(QByteArray::fromStdString(gut.dump())).size(), 1);
 }
 
@@ -173,8 +190,8 @@ TEST(KatalogIndexEintrag, BasisArtikelnummer)
 
 TEST(KatalogIndexEintrag, ZusatzIndizesLesen)
 {
-    const auto ugr = katalog::parseUgrIndex(
-        R"({"ugr_werte": {"A": 22, "B": 17.5}, "ugr_manuell": {"A": 19}})");
+    const auto ugr =
+        katalog::parseUgrIndex(R"({"ugr_werte": {"A": 22, "B": 17.5}, "ugr_manuell": {"A": 19}})");
     EXPECT_EQ(ugr.value(u"A"_s), 19.0);
     EXPECT_EQ(ugr.value(u"B"_s), 17.5);
     EXPECT_TRUE(katalog::parseUgrIndex(R"({"ugr_werte": null})").isEmpty());
@@ -190,7 +207,8 @@ TEST(KatalogIndexEintrag, ZusatzIndizesLesen)
                      R"({"lebensdauer_werte": {"A": {"lxx": "80", "stunden": 1}}})"),
                  Fehler);
 
-    const auto modelle = katalog::parse3dIndex(R"({"modelle": {"p/a.ldt": "m/a.glb", "p/b.ldt": 7}})");
+    const auto modelle =
+        katalog::parse3dIndex(R"({"modelle": {"p/a.ldt": "m/a.glb", "p/b.ldt": 7}})");
     EXPECT_EQ(modelle.value(u"p/a.ldt"_s), u"m/a.glb"_s);
     EXPECT_EQ(modelle.value(u"p/b.ldt"_s), u"7"_s);
     EXPECT_TRUE(katalog::parse3dIndex("{}").isEmpty());
@@ -253,8 +271,7 @@ TEST(KatalogRegeln, OeffentlicheAdressen)
             << fremd.toStdString();
     EXPECT_EQ(katalog::oeffentlicherPfad(katalog::storagePfadZuUrl(pfad) + u"&token=t"_s),
               std::nullopt);
-    EXPECT_EQ(katalog::oeffentlicherPfad(u"https://example.invalid/o/x?alt=media"_s),
-              std::nullopt);
+    EXPECT_EQ(katalog::oeffentlicherPfad(u"https://example.invalid/o/x?alt=media"_s), std::nullopt);
 }
 
 TEST(KatalogRegeln, HeruntergeladeneLeuchte)
@@ -341,7 +358,8 @@ TEST(KatalogRegeln, KatalogFilter)
     };
     KatalogIndexEintrag ugr22 = eintrag("k/a", {{"hersteller", "lichtwerk"}, {"cctK", 4700}});
     ugr22.manuellUgr = 22;
-    const KatalogIndexEintrag tw = eintrag("k/b", {{"dimmTyp", "tunable_white"}, {"montageArt", "wand"}});
+    const KatalogIndexEintrag tw =
+        eintrag("k/b", {{"dimmTyp", "tunable_white"}, {"montageArt", "wand"}});
     const KatalogIndexEintrag ohneUgr = eintrag("k/c", {{"bauart", "downlight"}, {"cctK", 3000}});
     LeuchteModel eigene;
     eigene.id = ohneUgr.cacheId();

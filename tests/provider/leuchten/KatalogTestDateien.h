@@ -31,14 +31,18 @@ public:
             QFile f(testDatei(QStringLiteral("katalog/") + name));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        dateien.insert(QStringLiteral("leuchten_katalog/katalog_index.json"), lies(QStringLiteral("katalog_index.json")));
+        dateien.insert(QStringLiteral("leuchten_katalog/katalog_index.json"),
+                       lies(QStringLiteral("katalog_index.json")));
         dateien.insert(QStringLiteral("leuchten_katalog/ugr_datenblatt_index.json"),
                        lies(QStringLiteral("ugr_datenblatt_index.json")));
         dateien.insert(QStringLiteral("leuchten_katalog/lebensdauer_datenblatt_index.json"),
                        lies(QStringLiteral("lebensdauer_datenblatt_index.json")));
-        dateien.insert(QStringLiteral("leuchten_3d_modelle/index.json"), lies(QStringLiteral("modelle_index.json")));
-        for (const char *name : {"PANEL-600_4000K_QV.ldt", "DL-200_3000K.ldt", "FL-50_QV-aussen.ldt"})
-            dateien.insert(QStringLiteral("leuchten_katalog/ldt/") + QString::fromLatin1(name), ldt);
+        dateien.insert(QStringLiteral("leuchten_3d_modelle/index.json"),
+                       lies(QStringLiteral("modelle_index.json")));
+        for (const char *name :
+             {"PANEL-600_4000K_QV.ldt", "DL-200_3000K.ldt", "FL-50_QV-aussen.ldt"})
+            dateien.insert(QStringLiteral("leuchten_katalog/ldt/") + QString::fromLatin1(name),
+                           ldt);
     }
 
     QFuture<QString> hochladen(const QByteArray &, const QString &, const QString &) override

@@ -88,9 +88,9 @@ QList<KatalogKachel::Marke> KatalogKachel::marken(const KatalogIndexEintrag &e)
                   static_cast<int>(Ton::warnung)});
     if (e.manuellUgr && *e.manuellUgr <= 22) {
         const double u = *e.manuellUgr;
-        m.append({u <= 16   ? u"UGR < 16"_s
-                  : u <= 19 ? u"UGR < 19"_s
-                            : u"UGR < 22"_s,
+        m.append({u <= 16       ? u"UGR < 16"_s
+                      : u <= 19 ? u"UGR < 19"_s
+                                : u"UGR < 22"_s,
                   static_cast<int>(Ton::erfolg)});
     }
     return m;
@@ -121,15 +121,15 @@ void KatalogKachel::paint(QPainter *maler,
     QPainterPath kachel;
     kachel.addRoundedRect(bild, 10, 10);
     maler->fillPath(kachel, grund);
-    maler->drawPixmap(bild.center() - QPointF(16, 16),
-                      symbol::bild(u"lightbulb_outline"_s, AppDesign::tonFarbe(Ton::warnung, dunkel), 32));
+    maler->drawPixmap(
+        bild.center() - QPointF(16, 16),
+        symbol::bild(u"lightbulb_outline"_s, AppDesign::tonFarbe(Ton::warnung, dunkel), 32));
 
     const QRect laden = ladeFeld(option.rect);
-    maler->drawPixmap(QPointF(laden.center())
-                          - QPointF(katalogSymbolGroesse / 2.0, katalogSymbolGroesse / 2.0),
-                      symbol::bild(u"file_download"_s,
-                                   AppDesign::tonFarbe(Ton::akzent, dunkel),
-                                   katalogSymbolGroesse));
+    maler->drawPixmap(
+        QPointF(laden.center()) - QPointF(katalogSymbolGroesse / 2.0, katalogSymbolGroesse / 2.0),
+        symbol::bild(
+            u"file_download"_s, AppDesign::tonFarbe(Ton::akzent, dunkel), katalogSymbolGroesse));
 
     const qreal links = bild.right() + katalogKachelRand;
     const qreal rechts = laden.left() - 8;

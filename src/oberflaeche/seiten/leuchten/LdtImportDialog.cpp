@@ -47,8 +47,8 @@ QPixmap ldtFotoVorschau(const QByteArray &bytes)
     vorschau.fill(Qt::transparent);
     if (bild.isNull())
         return vorschau;
-    const QPixmap gefuellt = bild.scaled(
-        vorschau.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap gefuellt =
+        bild.scaled(vorschau.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QPainter p(&vorschau);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath rand;
@@ -417,26 +417,29 @@ void LdtImportDialog::fuelleFotoZeile()
     }
     QPushButton *waehlen = nullptr;
     if (m_fotoBytes.isEmpty()) {
-        waehlen = design::konturKnopf(u"Artikelbild hinzufügen (optional)"_s, m_fotoZeile, u"add_a_photo"_s);
+        waehlen = design::konturKnopf(
+            u"Artikelbild hinzufügen (optional)"_s, m_fotoZeile, u"add_a_photo"_s);
     } else {
         auto *vorschau = new QLabel(m_fotoZeile);
         vorschau->setObjectName(u"ldtFotoVorschau"_s);
         vorschau->setFixedSize(importFotoGroesse, importFotoGroesse);
         vorschau->setPixmap(ldtFotoVorschau(m_fotoBytes));
         zeile->addWidget(vorschau);
-        waehlen = design::konturKnopf(m_fotoName.value_or(u"Bild gewählt"_s), m_fotoZeile, u"edit"_s);
+        waehlen =
+            design::konturKnopf(m_fotoName.value_or(u"Bild gewählt"_s), m_fotoZeile, u"edit"_s);
     }
     waehlen->setObjectName(u"ldtFotoWaehlen"_s);
     connect(waehlen, &QPushButton::clicked, this, [this] {
         if (!m_fotoWahl)
             return;
-        m_fotoWahl->oeffnen(this,
-                            u"Artikelbild wählen"_s,
-                            u"Bilder (*.png *.jpg *.jpeg *.webp *.PNG *.JPG *.JPEG *.WEBP)"_s,
-                            [dialog = QPointer<LdtImportDialog>(this)](const std::optional<QString> &pfad) {
-                                if (dialog && pfad && !pfad->isEmpty())
-                                    dialog->nimmFoto(*pfad);
-                            });
+        m_fotoWahl->oeffnen(
+            this,
+            u"Artikelbild wählen"_s,
+            u"Bilder (*.png *.jpg *.jpeg *.webp *.PNG *.JPG *.JPEG *.WEBP)"_s,
+            [dialog = QPointer<LdtImportDialog>(this)](const std::optional<QString> &pfad) {
+                if (dialog && pfad && !pfad->isEmpty())
+                    dialog->nimmFoto(*pfad);
+            });
     });
     zeile->addWidget(waehlen, 1);
     if (!m_fotoBytes.isEmpty()) {
@@ -498,11 +501,10 @@ void LdtImportDialog::fragCommunity(LeuchteModel leuchte)
             abschliessen(leuchte);
             return;
         }
-        (void)kollaboration::wennFertig(m_fotoHochladen(leuchte.id, m_fotoBytes, m_fotoName),
-                                        this,
-                                        [this, leuchte](const QFuture<void> &) {
-                                            abschliessen(leuchte);
-                                        });
+        (void)kollaboration::wennFertig(
+            m_fotoHochladen(leuchte.id, m_fotoBytes, m_fotoName),
+            this,
+            [this, leuchte](const QFuture<void> &) { abschliessen(leuchte); });
     });
     frage->open();
 }

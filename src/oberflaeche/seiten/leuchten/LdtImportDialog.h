@@ -4,8 +4,8 @@
 #include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 
-#include <QDialog>
 #include <QByteArray>
+#include <QDialog>
 #include <QFuture>
 #include <QHash>
 

@@ -2,8 +2,8 @@
 
 #include "kern/Fehler.h"
 #include "logik/eulumdat/LdtParser.h"
-#include "logik/leuchten/LdtImport.h"
 #include "logik/leuchten/KatalogRegeln.h"
+#include "logik/leuchten/LdtImport.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -418,8 +418,10 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     auto *bannerZeile = new QHBoxLayout(banner);
     bannerZeile->setContentsMargins(12, 8, 8, 8);
     bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, banner));
-    auto *bannerText = design::text(
-        u"Cloud-Katalog nicht verfügbar. Firebase Storage Rules prüfen."_s, TextStil::koerper, banner);
+    auto *bannerText =
+        design::text(u"Cloud-Katalog nicht verfügbar. Firebase Storage Rules prüfen."_s,
+                     TextStil::koerper,
+                     banner);
     design::setzeTon(bannerText, Ton::fehler);
     bannerZeile->addWidget(bannerText, 1);
     auto *neuLaden = design::textKnopf(u"Neu laden"_s, banner);
@@ -539,9 +541,8 @@ void LeuchtenDatenbankSeite::ladeKatalogEintrag(const KatalogIndexEintrag &eintr
                 store->leuchteInState(*leuchte);
                 katalog->alsGecachtMarkieren(cacheId);
                 if (seite)
-                    Hinweisleiste::zeigeIn(seite,
-                                           leuchte->modellName + u" importiert."_s,
-                                           Hinweisleiste::Art::erfolg);
+                    Hinweisleiste::zeigeIn(
+                        seite, leuchte->modellName + u" importiert."_s, Hinweisleiste::Art::erfolg);
             } catch (const std::exception &e) {
                 if (seite)
                     seite->zeigeHinweis(u"Download fehlgeschlagen: "_s + fehlerText(e), true);

@@ -19,11 +19,11 @@ void registriereSeiten(Router &router,
 {
     if (!dateiWahl)
         dateiWahl = std::make_shared<DialogDateiWahl>();
-    const auto seite = [&store, projekte, dateiWahl, katalog, fotoHochladen](
-                           const SeitenAufruf &a) {
-        return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl, katalog, fotoHochladen},
-                                          a.router);
-    };
+    const auto seite =
+        [&store, projekte, dateiWahl, katalog, fotoHochladen](const SeitenAufruf &a) {
+            return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl, katalog, fotoHochladen},
+                                              a.router);
+        };
     router.registriere(u"LeuchtenDatenbankSeite"_s, seite);
     // The start screen's library tile leads to the luminaires until the library page with its
     // furniture and texture tabs takes this name over.
@@ -36,16 +36,15 @@ void registriereSeiten(Router &router,
                        std::shared_ptr<DateiWahl> dateiWahl)
 {
     LeuchtenSync *sync = &leuchten.sync();
-    registriereSeiten(router,
-                      leuchten.store(),
-                      projekte,
-                      std::move(dateiWahl),
-                      &leuchten.katalog(),
-                      [sync](const QString &id,
-                             const QByteArray &bytes,
-                             const std::optional<QString> &name) {
-                          return sync->fotoHochladen(id, bytes, name);
-                      });
+    registriereSeiten(
+        router,
+        leuchten.store(),
+        projekte,
+        std::move(dateiWahl),
+        &leuchten.katalog(),
+        [sync](const QString &id, const QByteArray &bytes, const std::optional<QString> &name) {
+            return sync->fotoHochladen(id, bytes, name);
+        });
 }
 
 } // namespace leuchtenseiten

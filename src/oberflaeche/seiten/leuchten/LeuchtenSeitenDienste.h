@@ -23,6 +23,7 @@ struct LeuchtenSeitenDienste
     KatalogNotifier *katalog = nullptr;
     // uploads the article photo of a community submission (id, bytes, file name); none offers
     // no photo
-    std::function<QFuture<void>(const QString &, const QByteArray &, const std::optional<QString> &)>
+    std::function<QFuture<void>(
+        const QString &, const QByteArray &, const std::optional<QString> &)>
         fotoHochladen {};
 };

@@ -1,7 +1,7 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
-#include "../../SeitenUmgebung.h"
 #include "../../../provider/leuchten/KatalogTestDateien.h"
+#include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
@@ -87,13 +87,13 @@ struct KatalogSeitenAufbau
         if (!indexErreichbar)
             dateien.fehler.insert(u"leuchten_katalog/katalog_index.json"_s, u"unavailable"_s);
         einstellungen = std::make_unique<Einstellungen>(u.tmp.filePath(u"katalog.db"_s));
-        service = std::make_unique<KatalogService>(
-            KatalogService::Dienste {QDir(u.kontext->pfade().datenbankOrdner()).filePath(u"leuchten.db"_s),
-                                     dateien,
-                                     u.kontext->dokumente(),
-                                     *einstellungen,
-                                     u.kontext->uhr(),
-                                     [] { return QString(); }});
+        service = std::make_unique<KatalogService>(KatalogService::Dienste {
+            QDir(u.kontext->pfade().datenbankOrdner()).filePath(u"leuchten.db"_s),
+            dateien,
+            u.kontext->dokumente(),
+            *einstellungen,
+            u.kontext->uhr(),
+            [] { return QString(); }});
         katalog = std::make_unique<KatalogNotifier>(*service, [this] {
             QSet<QString> ids;
             for (const LeuchteModel &l : store.liste())
@@ -371,9 +371,8 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
              &u.kontext->projekte().liste(),
              wahl,
              nullptr,
-             [&hochgeladen](const QString &id,
-                            const QByteArray &bytes,
-                            const std::optional<QString> &name) {
+             [&hochgeladen](
+                 const QString &id, const QByteArray &bytes, const std::optional<QString> &name) {
                  hochgeladen.append({id, bytes, name});
                  return QtFuture::makeReadyFuture();
              }},
@@ -407,7 +406,8 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
         QApplication::processEvents();
         auto *frage = dialog->findChild<QMessageBox *>(u"communityFrage"_s);
         ASSERT_NE(frage, nullptr);
-        frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)->click();
+        frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)
+            ->click();
         cloudtest::warteBis([&store] { return !store.laedt(); });
         QApplication::processEvents();
         const auto l = store.finde(u"lambert_lorl80.ldt"_s);
