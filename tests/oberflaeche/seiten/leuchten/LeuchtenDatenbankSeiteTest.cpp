@@ -408,8 +408,9 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
         ASSERT_NE(frage, nullptr);
         frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)
             ->click();
-        cloudtest::warteBis([&store] { return !store.laedt(); });
-        QApplication::processEvents();
+        cloudtest::warteBis([&store] {
+            return !store.laedt() && store.finde(u"lambert_lorl80.ldt"_s).has_value();
+        });
         const auto l = store.finde(u"lambert_lorl80.ldt"_s);
         ASSERT_TRUE(l);
         EXPECT_EQ(l->gemeinschaftGeteilt, einreichen);
