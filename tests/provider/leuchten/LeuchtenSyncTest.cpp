@@ -155,8 +155,9 @@ TEST(LeuchtenSync, KatalogTypenAusDerEingebettetenCloud)
         };
         for (const auto &[pfad, datei] : dateien)
             cloudtest::warte(server.imHeim([pfad, bytes = lies(datei)](HeimArbeitsplatz &p) {
-                return p.dateien.hochladen(
-                    heim::Aufrufer::alsServer(), bytes, u"application/json"_s, pfad);
+                heim::Aufrufer server = heim::Aufrufer::alsServer();
+                server.uid = u"katalogpflege"_s;
+                return p.dateien.hochladen(server, bytes, u"application/json"_s, pfad);
             }));
         server.beenden();
     }
