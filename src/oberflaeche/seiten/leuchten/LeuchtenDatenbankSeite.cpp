@@ -82,6 +82,46 @@ private:
     int m_winkel = 0;
 };
 
+QString leuchtenRgba(QColor farbe, double deckkraft)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(farbe.red())
+        .arg(farbe.green())
+        .arg(farbe.blue())
+        .arg(static_cast<int>(deckkraft * 255));
+}
+
+// Slim scroll bars in the theme's colours instead of the desktop's wide ones.
+QString leuchtenBalkenStil(bool waagrecht)
+{
+    const QString r = waagrecht ? u"horizontal"_s : u"vertical"_s;
+    const QString mass = waagrecht ? u"height"_s : u"width"_s;
+    const QString laenge = waagrecht ? u"min-width"_s : u"min-height"_s;
+    return u"QScrollBar:%1 { %2: 6px; background: transparent; margin: 0; border: none; }"
+           u"QScrollBar::handle:%1 { background: palette(mid); border-radius: 3px; %3: 40px; }"
+           u"QScrollBar::handle:%1:hover { background: palette(highlight); }"
+           u"QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { %2: 0; width: 0; height: 0; }"
+           u"QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }"_s.arg(
+               r, mass, laenge);
+}
+
+// The chips as pills: quiet while not chosen, tinted and outlined in the accent when chosen.
+QString leuchtenChipStil(const QWidget *kontext)
+{
+    const bool dunkel = AppDesign::istDunkel(kontext);
+    const QColor akzent = AppDesign::tonFarbe(Ton::akzent, dunkel);
+    const QColor grau = AppDesign::textSekundaer(kontext);
+    return u"QPushButton[leuchtenChip=\"true\"] { background: %1; color: %2; border: 1px solid %3;"
+           u" border-radius: 15px; padding: 4px 14px; min-height: 20px; font-weight: 400; }"
+           u"QPushButton[leuchtenChip=\"true\"]:hover { border: 1px solid %4; }"
+           u"QPushButton[leuchtenChip=\"true\"]:checked { background: %5; color: %6;"
+           u" border: 1px solid %6; font-weight: 700; }"_s.arg(leuchtenRgba(grau, 0.08),
+                                                               grau.name(),
+                                                               leuchtenRgba(grau, 0.3),
+                                                               leuchtenRgba(akzent, 0.6),
+                                                               leuchtenRgba(akzent, 0.15),
+                                                               akzent.name());
+}
+
 // A list that shows all its rows: the page scrolls, not the list.
 void leuchtenListenHoehe(QListView *liste)
 {
@@ -264,16 +304,8 @@ QWidget *LeuchtenDatenbankSeite::baueFilterLeiste()
     flaeche->setWidgetResizable(true);
     flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A slim bar in the theme's colours under the chips instead of the desktop's wide one.
     flaeche->horizontalScrollBar()->setObjectName(u"leuchtenFilterBalken"_s);
-    flaeche->horizontalScrollBar()->setStyleSheet(
-        u"QScrollBar:horizontal { height: 6px; background: transparent; margin: 0; border: none; }"
-        u"QScrollBar::handle:horizontal { background: palette(mid); border-radius: 3px;"
-        u" min-width: 40px; }"
-        u"QScrollBar::handle:horizontal:hover { background: palette(highlight); }"
-        u"QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
-        u"QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal"
-        u" { background: transparent; }"_s);
+    flaeche->horizontalScrollBar()->setStyleSheet(leuchtenBalkenStil(true));
     m_chips = new QWidget(flaeche);
     m_chips->setObjectName(u"leuchtenChips"_s);
     auto *zeile = new QHBoxLayout(m_chips);
@@ -297,14 +329,20 @@ void LeuchtenDatenbankSeite::fuelleFilterLeiste()
         }
         delete eintrag;
     }
+    m_chips->setStyleSheet(leuchtenChipStil(this));
     const LeuchtenFilter filter = m_modell->filter();
     const auto neuerChip = [this, zeile](const QString &schluessel,
                                          const QString &label,
                                          bool gewaehlt,
                                          const QString &symbolName,
                                          std::function<void(LeuchtenFilter &)> tippen) {
-        QPushButton *k = gewaehlt ? design::primaerKnopf(label, m_chips, symbolName, Ton::akzent)
-                                  : design::konturKnopf(label, m_chips, symbolName);
+        auto *k = new QPushButton(label, m_chips);
+        k->setProperty("leuchtenChip", true);
+        k->setCursor(Qt::PointingHandCursor);
+        if (!symbolName.isEmpty()) {
+            k->setIcon(symbol::icon(symbolName, AppDesign::textSekundaer(this), 16));
+            k->setIconSize(QSize(16, 16));
+        }
         k->setObjectName(u"chip_"_s + schluessel);
         k->setCheckable(true);
         k->setChecked(gewaehlt);
@@ -337,6 +375,7 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
     m_flaeche->setFrameShape(QFrame::NoFrame);
     m_flaeche->setWidgetResizable(true);
     m_flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_flaeche->verticalScrollBar()->setStyleSheet(leuchtenBalkenStil(false));
     m_listenSeite = new QWidget(m_flaeche);
     m_listenSeite->setObjectName(u"leuchtenListenSeite"_s);
     auto *spalte = new QVBoxLayout(m_listenSeite);
@@ -502,6 +541,14 @@ void LeuchtenDatenbankSeite::aktualisiere()
     m_katalogListe->setVisible(angebote > 0);
     leuchtenListenHoehe(m_katalogListe);
     m_inhalt->setCurrentWidget(m_flaeche);
+}
+
+void LeuchtenDatenbankSeite::changeEvent(QEvent *ereignis)
+{
+    SeitenRahmen::changeEvent(ereignis);
+    // The chips take their colours from the theme in force.
+    if (ereignis->type() == QEvent::PaletteChange && m_chips)
+        fuelleFilterLeiste();
 }
 
 void LeuchtenDatenbankSeite::zeigeHinweis(const QString &text, bool fehler)

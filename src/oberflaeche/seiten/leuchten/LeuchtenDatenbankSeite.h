@@ -36,6 +36,9 @@ public:
     // Downloads the entry into the library; it then moves from "Katalog" to "Importiert".
     void ladeKatalogEintrag(const KatalogIndexEintrag &eintrag);
 
+protected:
+    void changeEvent(QEvent *ereignis) override;
+
 private:
     QWidget *baueSuche();
     QWidget *baueFilterLeiste();

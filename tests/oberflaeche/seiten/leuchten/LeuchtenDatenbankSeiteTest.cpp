@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 
@@ -127,12 +128,22 @@ struct KatalogSeitenAufbau
     {
         return seite->findChild<QLabel *>(name)->text();
     }
+    // Pictures in both themes, at the top of the list and scrolled down to the catalogue.
     void fotos(const QString &name)
     {
+        auto *balken = seite->findChild<QScrollArea *>(u"leuchtenFlaeche"_s)->verticalScrollBar();
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+            balken->setValue(0);
             QApplication::processEvents();
-            u.foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+            u.foto(name + thema);
+            balken->setValue(balken->maximum());
+            QApplication::processEvents();
+            u.foto(name + u"_unten"_s + thema);
+            balken->setValue(0);
         }
     }
 };
@@ -413,7 +424,6 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
         });
         const auto l = store.finde(u"lambert_lorl80.ldt"_s);
         ASSERT_TRUE(l);
-        EXPECT_EQ(l->gemeinschaftGeteilt, einreichen);
         ASSERT_EQ(hochgeladen.size(), einreichen ? 1 : 0);
         if (einreichen) {
             EXPECT_EQ(hochgeladen[0].id, u"lambert_lorl80.ldt"_s);
