@@ -8,6 +8,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
@@ -451,25 +452,27 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     laedt->addStretch();
     spalte->addWidget(m_katalogLaedt);
 
-    auto *banner = new QFrame(teil);
+    // A red-tinted box: the own types stay listed above it.
+    auto *banner = new Karte({{}, {}, Ton::fehler, Karte::Grund::getoent}, teil);
     banner->setObjectName(u"katalogBanner"_s);
-    design::setzeTon(banner, Ton::fehler);
-    auto *bannerZeile = new QHBoxLayout(banner);
-    bannerZeile->setContentsMargins(12, 8, 8, 8);
-    bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, banner));
+    auto *bannerInhalt = new QWidget(banner);
+    auto *bannerZeile = new QHBoxLayout(bannerInhalt);
+    bannerZeile->setContentsMargins(0, 0, 0, 0);
+    bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, bannerInhalt));
     auto *bannerText =
         design::text(u"Cloud-Katalog nicht verfügbar. Firebase Storage Rules prüfen."_s,
                      TextStil::koerper,
-                     banner);
+                     bannerInhalt);
     design::setzeTon(bannerText, Ton::fehler);
     bannerZeile->addWidget(bannerText, 1);
-    auto *neuLaden = design::textKnopf(u"Neu laden"_s, banner);
+    auto *neuLaden = design::textKnopf(u"Neu laden"_s, bannerInhalt);
     neuLaden->setObjectName(u"katalogNeuLaden"_s);
     connect(neuLaden, &QPushButton::clicked, this, [this] {
         if (m_dienste.katalog)
             (void)m_dienste.katalog->aktualisieren();
     });
     bannerZeile->addWidget(neuLaden);
+    banner->fuegeHinzu(bannerInhalt);
     m_banner = banner;
     spalte->addWidget(m_banner);
 
