@@ -19,6 +19,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -410,8 +411,18 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
                 gewaehlt = k;
         ASSERT_NE(gewaehlt, nullptr);
         EXPECT_EQ(gewaehlt->text(), u"Artikel.PNG"_s);
-        if (einreichen)
-            u.foto(u"leuchten_ldt_import_foto"_s);
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (einreichen && !ordner.isEmpty()) {
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                dialog->grab().save(QDir(ordner).filePath(u"leuchten_ldt_import_foto"_s
+                                                          + (dunkel ? u"_dunkel"_s : u"_hell"_s)
+                                                          + u".png"_s));
+            }
+        }
 
         dialog->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
         QApplication::processEvents();
