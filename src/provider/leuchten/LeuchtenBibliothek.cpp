@@ -3,6 +3,8 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/leuchten/KatalogNotifier.h"
+#include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/leuchten/LeuchtenSync.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
@@ -10,6 +12,7 @@
 #include "provider/sync/SyncRegister.h"
 
 #include <QDir>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +28,24 @@ LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
         QDir(dienste.datenbankOrdner).filePath(QString::fromUtf16(leuchten::dateiName));
     m_storage = std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung);
     m_store = std::make_unique<LeuchtenStore>(pfad, nutzerId);
-    m_sync = std::make_unique<LeuchtenSync>(LeuchtenSync::Dienste {
-        pfad, dienste.dokumente, *m_storage, dienste.uhr, nutzerId, *m_store});
+    m_katalogService = std::make_unique<KatalogService>(KatalogService::Dienste {
+        pfad, dienste.dateien, dienste.dokumente, dienste.einstellungen, dienste.uhr, nutzerId});
+    LeuchtenStore *store = m_store.get();
+    m_katalog = std::make_unique<KatalogNotifier>(*m_katalogService, [store] {
+        QSet<QString> ids;
+        for (const LeuchteModel &l : store->liste())
+            ids.insert(l.id);
+        return ids;
+    });
+    connect(
+        store, &LeuchtenStore::geaendert, m_katalog.get(), &KatalogNotifier::gecachteAbgleichen);
+    m_sync = std::make_unique<LeuchtenSync>(LeuchtenSync::Dienste {pfad,
+                                                                   dienste.dokumente,
+                                                                   *m_storage,
+                                                                   dienste.uhr,
+                                                                   nutzerId,
+                                                                   *m_store,
+                                                                   m_katalogService.get()});
     LeuchtenSync *sync = m_sync.get();
     m_store->setzeCloudSchritte({
         [sync](const LeuchteModel &l, const QByteArray &bytes) {

@@ -9,6 +9,8 @@ class Anmeldung;
 class Dateien;
 class Dokumente;
 class Einstellungen;
+class KatalogNotifier;
+class KatalogService;
 class KontoBereich;
 class LeuchtenStore;
 class LeuchtenSync;
@@ -17,8 +19,8 @@ class SyncRegister;
 class Uhr;
 
 // The luminaire area: the library file with its store, loaded at start-up and again for another
-// account, emptied of the account's imports when it leaves the device, and its cloud sync in
-// the full sync and after a sign-in.
+// account, emptied of the account's imports when it leaves the device, its cloud sync in the
+// full sync and after a sign-in, and the cloud catalogue.
 class LeuchtenBibliothek final : public QObject
 {
 public:
@@ -40,10 +42,14 @@ public:
 
     [[nodiscard]] LeuchtenStore &store() const { return *m_store; }
     [[nodiscard]] LeuchtenSync &sync() const { return *m_sync; }
+    [[nodiscard]] KatalogService &katalogService() const { return *m_katalogService; }
+    [[nodiscard]] KatalogNotifier &katalog() const { return *m_katalog; }
 
 private:
     std::unique_ptr<StorageService> m_storage;
     std::unique_ptr<LeuchtenStore> m_store;
+    std::unique_ptr<KatalogService> m_katalogService;
+    std::unique_ptr<KatalogNotifier> m_katalog;
     std::unique_ptr<LeuchtenSync> m_sync;
     QString m_geladenFuer;
 };

@@ -3,6 +3,8 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "logik/leuchten/KatalogIndexEintrag.h"
+#include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Uhr.h"
@@ -10,10 +12,12 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/kollaboration/WennFertig.h"
+#include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 #include "provider/sync/StorageService.h"
 
+#include <QHash>
 #include <QPromise>
 #include <QSet>
 
@@ -42,6 +46,15 @@ QString leuchtenSegment(const QString &id)
 QString leuchtenZitat(const QString &text)
 {
     return u'"' + text + u'"';
+}
+
+QFuture<int> leuchtenAnzahl(int anzahl)
+{
+    QPromise<int> p;
+    p.start();
+    p.addResult(anzahl);
+    p.finish();
+    return p.future();
 }
 
 QFuture<void> leuchtenFertig()
@@ -192,6 +205,34 @@ void LeuchtenSync::nachImport(const LeuchteModel &leuchte, const QByteArray &ldt
         });
 }
 
+QFuture<void> LeuchtenSync::fotoHochladen(const QString &id,
+                                          const QByteArray &bytes,
+                                          const std::optional<QString> &dateiname)
+{
+    const QString pfad = ldtimport::fotoPfad(id, dateiname);
+    const QString dokument = u"community_leuchten/"_s + leuchtenSegment(id);
+    return kollaboration::wennFertig(
+               m_dienste.storage.hochladenBytes(bytes, ldtimport::fotoInhaltsart(pfad), pfad),
+               this,
+               [this, pfad, dokument, id](const QFuture<std::optional<QString>> &) {
+                   return kollaboration::wennFertig(
+                       m_dienste.dokumente.setze(
+                           dokument, {{u"fotoStorageRef"_s, pfad}}, Schreibart::zusammenfuehren),
+                       this,
+                       [dokument, id](const QFuture<void> &f) {
+                           try {
+                               QFuture<void>(f).waitForFinished();
+                           } catch (...) {
+                               firestoreFehlerLoggen(std::current_exception(),
+                                                     u"Community-Foto "_s + leuchtenZitat(id),
+                                                     dokument,
+                                                     leuchtenSyncTag);
+                           }
+                       });
+               })
+        .unwrap();
+}
+
 QFuture<void> LeuchtenSync::synchronisiere()
 {
     const QString uid = m_dienste.nutzerId();
@@ -253,25 +294,96 @@ QFuture<void> LeuchtenSync::synchronisiere()
 
 QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
 {
-    QStringList fehlend;
-    for (const QString &id : ids)
-        if (!fehlend.contains(id) && !m_dienste.store.finde(id))
-            fehlend.append(id);
+    QStringList katalogIds;
+    QStringList eigeneIds;
+    for (const QString &id : ids) {
+        if (katalogIds.contains(id) || eigeneIds.contains(id) || m_dienste.store.finde(id))
+            continue;
+        (id.startsWith(u"katalog_"_s) ? katalogIds : eigeneIds).append(id);
+    }
     const QString uid = m_dienste.nutzerId();
+    return kollaboration::wennFertig(katalogTypenHolen(katalogIds),
+                                     this,
+                                     [this, eigeneIds, uid](const QFuture<int> &k) {
+                                         const int ausKatalog = kollaboration::wertOder(k, 0);
+                                         return kollaboration::wennFertig(
+                                             eigeneTypenHolen(eigeneIds, uid),
+                                             this,
+                                             [this, ausKatalog](const QFuture<int> &e) {
+                                                 const int anzahl =
+                                                     ausKatalog + kollaboration::wertOder(e, 0);
+                                                 if (anzahl > 0)
+                                                     m_dienste.store.laden();
+                                                 return anzahl;
+                                             });
+                                     })
+        .unwrap();
+}
+
+QFuture<int> LeuchtenSync::katalogTypenHolen(const QStringList &ids)
+{
+    KatalogService *katalog = m_dienste.katalog;
+    if (ids.isEmpty() || !katalog)
+        return leuchtenAnzahl(0);
+    return kollaboration::wennFertig(
+               katalog->ladeIndex(),
+               this,
+               [this, ids, katalog](const QFuture<QList<KatalogIndexEintrag>> &f) {
+                   QList<KatalogIndexEintrag> zuHolen;
+                   try {
+                       QHash<QString, KatalogIndexEintrag> nachId;
+                       for (const KatalogIndexEintrag &e :
+                            QFuture<QList<KatalogIndexEintrag>>(f).result())
+                           nachId.insert(e.cacheId(), e);
+                       for (const QString &id : ids)
+                           if (nachId.contains(id))
+                               zuHolen.append(nachId.value(id));
+                   } catch (const std::exception &e) {
+                       logbuch::zeile(u"[LeuchtenSync] ✗ Katalog-Index laden: "_s + fehlerText(e));
+                       return leuchtenAnzahl(0);
+                   }
+                   auto anzahl = std::make_shared<int>(0);
+                   auto fertig = std::make_shared<QPromise<int>>();
+                   fertig->start();
+                   QFuture<int> ergebnis = fertig->future();
+                   leuchtenNacheinander<KatalogIndexEintrag>(
+                       this,
+                       zuHolen,
+                       [this, katalog, anzahl](const KatalogIndexEintrag &eintrag) {
+                           return kollaboration::wennFertig(
+                               katalog->leuchteHolen(eintrag),
+                               this,
+                               [anzahl, id = eintrag.cacheId()](
+                                   const QFuture<std::optional<LeuchteModel>> &g) {
+                                   try {
+                                       if (QFuture<std::optional<LeuchteModel>>(g).result())
+                                           ++*anzahl;
+                                   } catch (const std::exception &e) {
+                                       logbuch::zeile(u"[LeuchtenSync] ✗ Katalog-Download "_s + id
+                                                      + u": "_s + fehlerText(e));
+                                   }
+                               });
+                       },
+                       [fertig, anzahl] {
+                           fertig->addResult(*anzahl);
+                           fertig->finish();
+                       });
+                   return ergebnis;
+               })
+        .unwrap();
+}
+
+QFuture<int> LeuchtenSync::eigeneTypenHolen(const QStringList &ids, const QString &uid)
+{
+    if (ids.isEmpty() || uid.isEmpty())
+        return leuchtenAnzahl(0);
     auto fertig = std::make_shared<QPromise<int>>();
     fertig->start();
     QFuture<int> ergebnis = fertig->future();
-    // Catalogue types come from the catalogue; only the account's own are fetched here.
-    fehlend.removeIf([](const QString &id) { return id.startsWith(u"katalog_"_s); });
-    if (fehlend.isEmpty() || uid.isEmpty()) {
-        fertig->addResult(0);
-        fertig->finish();
-        return ergebnis;
-    }
     auto anzahl = std::make_shared<int>(0);
     leuchtenNacheinander<QString>(
         this,
-        fehlend,
+        ids,
         [this, uid, anzahl](const QString &id) {
             return kollaboration::wennFertig(
                 m_dienste.dokumente.lies(dokumentPfad(uid, id), Dokumente::Quelle::standard),
@@ -290,9 +402,7 @@ QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
                     }
                 });
         },
-        [this, fertig, anzahl] {
-            if (*anzahl > 0)
-                m_dienste.store.laden();
+        [fertig, anzahl] {
             fertig->addResult(*anzahl);
             fertig->finish();
         });

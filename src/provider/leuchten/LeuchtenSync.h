@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Datenbank;
 class Dokumente;
+class KatalogService;
 class LeuchtenStore;
 class StorageService;
 class Uhr;
@@ -32,6 +34,8 @@ public:
         Uhr &uhr;
         std::function<QString()> nutzerId;
         LeuchtenStore &store;
+        // where catalogue types ("katalog_…") come from; none fetches only the account's own
+        KatalogService *katalog = nullptr;
     };
 
     explicit LeuchtenSync(Dienste dienste, QObject *parent = nullptr);
@@ -44,10 +48,17 @@ public:
     // After an import: the file to `ldt/{uid}/{id}.ldt`, its path into the row and the cloud
     // copy, then the community submission of a shared type.
     void nachImport(const LeuchteModel &leuchte, const QByteArray &ldtBytes);
+    // The article photo of a community submission: uploaded to its place under
+    // `community_leuchten/{id}/`, the path merged into the community document as
+    // `fotoStorageRef`. Ends when both are done; failures are only logged by the storage.
+    QFuture<void> fotoHochladen(const QString &id,
+                                const QByteArray &bytes,
+                                const std::optional<QString> &dateiname);
     // Cloud copies replace local rows; local types the cloud lacks are pushed; then the store
     // reads the file again.
     QFuture<void> synchronisiere();
-    // Fetches the account's types among `ids` that the list lacks; answers how many came.
+    // Fetches the types among `ids` that the list lacks: catalogue types from the catalogue,
+    // the others from the account's collection; answers how many came and then reloads.
     QFuture<int> sicherstelleVorhanden(const QStringList &ids);
 
     [[nodiscard]] static QString dokumentPfad(const QString &uid, const QString &id);
@@ -55,6 +66,9 @@ public:
 
 private:
     Datenbank &datenbank();
+    // The catalogue part: the index once, then each id with an entry in turn.
+    QFuture<int> katalogTypenHolen(const QStringList &ids);
+    QFuture<int> eigeneTypenHolen(const QStringList &ids, const QString &uid);
 
     Dienste m_dienste;
     std::unique_ptr<Datenbank> m_db;

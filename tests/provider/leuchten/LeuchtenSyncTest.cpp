@@ -8,11 +8,15 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "provider/AppKontext.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,4 +127,49 @@ TEST(LeuchtenSync, OhneKontoNurLokal)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return geladen(*k) && !k->leuchten().store().finde(u"x.ldt"_s); }));
     EXPECT_EQ(k->leuchten().store().liste().size(), 5);
+}
+
+// A project's catalogue type that the library lacks comes from the catalogue in the embedded
+// cloud, whose public folders anyone may read; an id the index does not hold is skipped.
+TEST(LeuchtenSync, KatalogTypenAusDerEingebettetenCloud)
+{
+    const logbuch::Mitschnitt mitschnitt;
+    QTemporaryDir tmp;
+    const QString heimOrdner = tmp.filePath(u"heim"_s);
+    auto k = leuchtenKontext(tmp.filePath(u"a"_s), heimOrdner);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*k); }));
+    {
+        // The catalogue is put there by the server.
+        TestUhr uhr;
+        CloudHeim server({heimOrdner, 1000, 500}, uhr, nullptr);
+        cloudtest::warte(server.starte());
+        const auto lies = [](const QString &name) {
+            QFile f(testDatei(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const std::pair<QString, QString> dateien[] = {
+            {u"leuchten_katalog/katalog_index.json"_s, u"katalog/katalog_index.json"_s},
+            {u"leuchten_katalog/ugr_datenblatt_index.json"_s,
+             u"katalog/ugr_datenblatt_index.json"_s},
+            {u"leuchten_katalog/ldt/PANEL-600_4000K_QV.ldt"_s, u"eulumdat/lambert_lorl80.ldt"_s},
+        };
+        for (const auto &[pfad, datei] : dateien)
+            cloudtest::warte(server.imHeim([pfad, bytes = lies(datei)](HeimArbeitsplatz &p) {
+                heim::Aufrufer server = heim::Aufrufer::alsServer();
+                server.uid = u"katalogpflege"_s;
+                return p.dateien.hochladen(server, bytes, u"application/json"_s, pfad);
+            }));
+        server.beenden();
+    }
+    const QString panel = u"katalog_leuchten_katalog_ldt_PANEL-600_4000K_QV.ldt"_s;
+    EXPECT_EQ(cloudtest::warte(k->leuchten().sync().sicherstelleVorhanden(
+                  {panel, u"katalog_gibt_es_nicht"_s, u"std_led_stripe_300"_s, panel})),
+              1);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*k); }));
+    const auto l = k->leuchten().store().finde(panel);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->ugrKategorie, u"UGR < 16"_s);
+    EXPECT_TRUE(l->isStandard);
+    // Present now: nothing is fetched again.
+    EXPECT_EQ(cloudtest::warte(k->leuchten().sync().sicherstelleVorhanden({panel})), 0);
 }

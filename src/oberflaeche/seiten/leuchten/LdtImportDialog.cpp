@@ -2,23 +2,32 @@
 
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/InfoKarte.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/leuchten/LvkPolarBild.h"
+#include "provider/kollaboration/WennFertig.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +36,29 @@ namespace {
 
 constexpr int importDialogBreite = 560;
 constexpr int importDialogHoehe = 760;
+constexpr int importFotoGroesse = 52;
+
+// The photo cut to a square with rounded corners.
+QPixmap ldtFotoVorschau(const QByteArray &bytes)
+{
+    QPixmap bild;
+    bild.loadFromData(bytes);
+    QPixmap vorschau(importFotoGroesse, importFotoGroesse);
+    vorschau.fill(Qt::transparent);
+    if (bild.isNull())
+        return vorschau;
+    const QPixmap gefuellt =
+        bild.scaled(vorschau.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QPainter p(&vorschau);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rand;
+    rand.addRoundedRect(QRectF(vorschau.rect()), 8, 8);
+    p.setClipPath(rand);
+    p.drawPixmap((vorschau.width() - gefuellt.width()) / 2,
+                 (vorschau.height() - gefuellt.height()) / 2,
+                 gefuellt);
+    return vorschau;
+}
 
 QWidget *ldtFeldZeile(const QList<QWidget *> &teile, QWidget *eltern)
 {
@@ -207,6 +239,12 @@ QWidget *LdtImportDialog::baueMetadaten()
          u"z. B. 16"_s);
 
     auto *abschnitt = new Abschnitt(u"METADATEN"_s, this);
+    m_fotoZeile = new QWidget(abschnitt);
+    m_fotoZeile->setObjectName(u"ldtFotoZeile"_s);
+    auto *fotoLayout = new QHBoxLayout(m_fotoZeile);
+    fotoLayout->setContentsMargins(0, 0, 0, 0);
+    m_fotoZeile->hide();
+    abschnitt->fuegeHinzu(m_fotoZeile);
     for (const QString &s : {u"ldtHersteller"_s, u"ldtModell"_s, u"ldtArtikelnummer"_s})
         abschnitt->fuegeHinzu(m_felder.value(s));
     return abschnitt;
@@ -344,6 +382,88 @@ LeuchteModel LdtImportDialog::entwurf() const
     return ldtimport::bestaetige(m_gelesen, a);
 }
 
+void LdtImportDialog::setzeFoto(DateiWahl *wahl, FotoHochladen hochladen)
+{
+    m_fotoWahl = wahl;
+    m_fotoHochladen = std::move(hochladen);
+    // A photo that could go nowhere is not offered.
+    m_fotoZeile->setVisible(m_fotoWahl && m_fotoHochladen);
+    fuelleFotoZeile();
+}
+
+void LdtImportDialog::nimmFoto(const QString &pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = datei.readAll();
+    if (bytes.isEmpty())
+        return;
+    m_fotoBytes = bytes;
+    const QString name = QFileInfo(pfad).fileName();
+    m_fotoName = name.isEmpty() ? std::nullopt : std::optional(name);
+    fuelleFotoZeile();
+}
+
+void LdtImportDialog::fuelleFotoZeile()
+{
+    auto *zeile = static_cast<QHBoxLayout *>(m_fotoZeile->layout());
+    while (QLayoutItem *eintrag = zeile->takeAt(0)) {
+        if (QWidget *w = eintrag->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete eintrag;
+    }
+    QPushButton *waehlen = nullptr;
+    if (m_fotoBytes.isEmpty()) {
+        waehlen = design::konturKnopf(
+            u"Artikelbild hinzufügen (optional)"_s, m_fotoZeile, u"add_a_photo"_s);
+    } else {
+        auto *vorschau = new QLabel(m_fotoZeile);
+        vorschau->setObjectName(u"ldtFotoVorschau"_s);
+        vorschau->setFixedSize(importFotoGroesse, importFotoGroesse);
+        vorschau->setPixmap(ldtFotoVorschau(m_fotoBytes));
+        zeile->addWidget(vorschau);
+        waehlen =
+            design::konturKnopf(m_fotoName.value_or(u"Bild gewählt"_s), m_fotoZeile, u"edit"_s);
+    }
+    waehlen->setObjectName(u"ldtFotoWaehlen"_s);
+    connect(waehlen, &QPushButton::clicked, this, [this] {
+        if (!m_fotoWahl)
+            return;
+        m_fotoWahl->oeffnen(
+            this,
+            u"Artikelbild wählen"_s,
+            u"Bilder (*.png *.jpg *.jpeg *.webp *.PNG *.JPG *.JPEG *.WEBP)"_s,
+            [dialog = QPointer<LdtImportDialog>(this)](const std::optional<QString> &pfad) {
+                if (dialog && pfad && !pfad->isEmpty())
+                    dialog->nimmFoto(*pfad);
+            });
+    });
+    zeile->addWidget(waehlen, 1);
+    if (!m_fotoBytes.isEmpty()) {
+        auto *entfernen = new QToolButton(m_fotoZeile);
+        entfernen->setObjectName(u"ldtFotoEntfernen"_s);
+        entfernen->setToolTip(u"Bild entfernen"_s);
+        entfernen->setAccessibleName(u"Bild entfernen"_s);
+        entfernen->setAutoRaise(true);
+        entfernen->setIcon(symbol::icon(u"close"_s, AppDesign::textSekundaer(this)));
+        connect(entfernen, &QToolButton::clicked, this, [this] {
+            m_fotoBytes.clear();
+            m_fotoName.reset();
+            fuelleFotoZeile();
+        });
+        zeile->addWidget(entfernen);
+    }
+}
+
+void LdtImportDialog::abschliessen(const LeuchteModel &leuchte)
+{
+    emit importiert(leuchte);
+    accept();
+}
+
 void LdtImportDialog::bestaetigen()
 {
     const LeuchteModel leuchte = entwurf();
@@ -374,10 +494,17 @@ void LdtImportDialog::fragCommunity(LeuchteModel leuchte)
     connect(frage, &QMessageBox::finished, this, [this, frage, ja, leuchte]() mutable {
         if (m_fertig)
             return;
-        leuchte.gemeinschaftGeteilt = frage->clickedButton() == ja;
         m_fertig = true;
-        emit importiert(leuchte);
-        accept();
+        leuchte.gemeinschaftGeteilt = frage->clickedButton() == ja;
+        // On "Nein" a chosen photo is dropped; on "Ja" it goes up before the dialog closes.
+        if (!leuchte.gemeinschaftGeteilt || m_fotoBytes.isEmpty() || !m_fotoHochladen) {
+            abschliessen(leuchte);
+            return;
+        }
+        (void)kollaboration::wennFertig(
+            m_fotoHochladen(leuchte.id, m_fotoBytes, m_fotoName),
+            this,
+            [this, leuchte](const QFuture<void> &) { abschliessen(leuchte); });
     });
     frage->open();
 }

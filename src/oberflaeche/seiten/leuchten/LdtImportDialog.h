@@ -4,9 +4,15 @@
 #include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <QFuture>
 #include <QHash>
 
+#include <functional>
+#include <optional>
+
+class DateiWahl;
 class FormularTextfeld;
 class QComboBox;
 class QPushButton;
@@ -26,6 +32,16 @@ public:
     // The record the dialog would return now, before the community question.
     [[nodiscard]] LeuchteModel entwurf() const;
 
+    using FotoHochladen = std::function<QFuture<void>(
+        const QString &id, const QByteArray &bytes, const std::optional<QString> &dateiname)>;
+    // Offers the article photo row: the photo is chosen with `wahl` and, when the type goes to
+    // the community, uploaded with `hochladen` before the dialog closes.
+    void setzeFoto(DateiWahl *wahl, FotoHochladen hochladen);
+    // Takes the image file at `pfad` as the article photo; an unreadable or empty file changes
+    // nothing.
+    void nimmFoto(const QString &pfad);
+    [[nodiscard]] bool hatFoto() const { return !m_fotoBytes.isEmpty(); }
+
 signals:
     void importiert(const LeuchteModel &leuchte);
 
@@ -43,6 +59,8 @@ private:
                       const std::function<void(int)> &setze);
     void bestaetigen();
     void fragCommunity(LeuchteModel leuchte);
+    void abschliessen(const LeuchteModel &leuchte);
+    void fuelleFotoZeile();
 
     LeuchteModel m_gelesen;
     QStringList m_warnungen;
@@ -52,4 +70,9 @@ private:
     QComboBox *m_schiene = nullptr;
     QWidget *m_schieneZeile = nullptr;
     bool m_fertig = false;
+    DateiWahl *m_fotoWahl = nullptr;
+    FotoHochladen m_fotoHochladen;
+    QByteArray m_fotoBytes;
+    std::optional<QString> m_fotoName;
+    QWidget *m_fotoZeile = nullptr;
 };

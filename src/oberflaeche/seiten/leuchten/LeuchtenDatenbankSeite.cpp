@@ -1,18 +1,25 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
+#include "kern/Fehler.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "logik/leuchten/KatalogRegeln.h"
 #include "logik/leuchten/LdtImport.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/leuchten/KatalogKachel.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
 #include "oberflaeche/seiten/leuchten/LeuchteDatenblattDialog.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenKachel.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenListenModell.h"
+#include "provider/kollaboration/WennFertig.h"
+#include "provider/leuchten/KatalogNotifier.h"
+#include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -24,10 +31,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,6 +46,104 @@ namespace {
 
 constexpr int leuchtenSeiteBreite = 1500;
 constexpr int leuchtenAktionsSymbol = 22;
+// Room below the last card, so the floating import button covers none.
+constexpr int leuchtenListenFuss = 100;
+
+// A thin turning ring while the catalogue loads; it turns only while shown.
+class LeuchtenLadeRing final : public QWidget
+{
+public:
+    LeuchtenLadeRing(int groesse, QWidget *parent)
+        : QWidget(parent)
+        , m_takt(new QTimer(this))
+    {
+        setFixedSize(groesse, groesse);
+        connect(m_takt, &QTimer::timeout, this, [this] {
+            m_winkel = (m_winkel + 12) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent *) override { m_takt->start(16); }
+    void hideEvent(QHideEvent *) override { m_takt->stop(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(window())),
+                      2,
+                      Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_winkel * 16, 270 * 16);
+    }
+
+private:
+    QTimer *m_takt;
+    int m_winkel = 0;
+};
+
+QString leuchtenRgba(QColor farbe, double deckkraft)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(farbe.red())
+        .arg(farbe.green())
+        .arg(farbe.blue())
+        .arg(static_cast<int>(deckkraft * 255));
+}
+
+// Slim scroll bars in the theme's colours instead of the desktop's wide ones.
+QString leuchtenBalkenStil(bool waagrecht)
+{
+    const QString r = waagrecht ? u"horizontal"_s : u"vertical"_s;
+    const QString mass = waagrecht ? u"height"_s : u"width"_s;
+    const QString laenge = waagrecht ? u"min-width"_s : u"min-height"_s;
+    return u"QScrollBar:%1 { %2: 6px; background: transparent; margin: 0; border: none; }"
+           u"QScrollBar::handle:%1 { background: palette(mid); border-radius: 3px; %3: 40px; }"
+           u"QScrollBar::handle:%1:hover { background: palette(highlight); }"
+           u"QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { %2: 0; width: 0; height: 0; }"
+           u"QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }"_s.arg(
+               r, mass, laenge);
+}
+
+// The chips as pills: quiet while not chosen, tinted and outlined in the accent when chosen.
+QString leuchtenChipStil(const QWidget *kontext)
+{
+    const bool dunkel = AppDesign::istDunkel(kontext);
+    const QColor akzent = AppDesign::tonFarbe(Ton::akzent, dunkel);
+    const QColor grau = AppDesign::textSekundaer(kontext);
+    return u"QPushButton[leuchtenChip=\"true\"] { background: %1; color: %2; border: 1px solid %3;"
+           u" border-radius: 15px; padding: 4px 14px; min-height: 20px; font-weight: 400; }"
+           u"QPushButton[leuchtenChip=\"true\"]:hover { border: 1px solid %4; }"
+           u"QPushButton[leuchtenChip=\"true\"]:checked { background: %5; color: %6;"
+           u" border: 1px solid %6; font-weight: 700; }"_s.arg(leuchtenRgba(grau, 0.08),
+                                                               grau.name(),
+                                                               leuchtenRgba(grau, 0.3),
+                                                               leuchtenRgba(akzent, 0.6),
+                                                               leuchtenRgba(akzent, 0.15),
+                                                               akzent.name());
+}
+
+// A list that shows all its rows: the page scrolls, not the list.
+void leuchtenListenHoehe(QListView *liste)
+{
+    const int zeilen = liste->model()->rowCount();
+    const int hoehe = zeilen > 0 ? liste->sizeHintForRow(0) * zeilen : 0;
+    liste->setFixedHeight(hoehe + 2 * liste->frameWidth());
+}
+
+QListView *leuchtenListe(const QString &name, QWidget *eltern)
+{
+    auto *liste = new QListView(eltern);
+    liste->setObjectName(name);
+    liste->setUniformItemSizes(true);
+    liste->setMouseTracking(true);
+    liste->setFrameShape(QFrame::NoFrame);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    liste->viewport()->setAutoFillBackground(false);
+    return liste;
+}
 
 QToolButton *
 leuchtenAktion(const QString &symbolName, const QString &tipp, const QString &name, QWidget *eltern)
@@ -142,6 +249,14 @@ LeuchtenDatenbankSeite::LeuchtenDatenbankSeite(const LeuchtenSeitenDienste &dien
     auto *import = leuchtenAktion(
         u"upload_file"_s, u"LDT-Datei importieren"_s, u"leuchtenImportAktion"_s, this);
     connect(import, &QToolButton::clicked, this, &LeuchtenDatenbankSeite::starteLdtImport);
+    if (KatalogNotifier *katalog = m_dienste.katalog) {
+        auto *neuLaden = leuchtenAktion(
+            u"sync"_s, u"Cloud-Katalog neu laden"_s, u"katalogNeuLadenAktion"_s, this);
+        connect(neuLaden, &QToolButton::clicked, katalog, [katalog] {
+            (void)katalog->aktualisieren();
+        });
+        fuegeAktionHinzu(neuLaden);
+    }
     fuegeAktionHinzu(import);
 
     inhalt()->addWidget(baueSuche());
@@ -156,6 +271,13 @@ LeuchtenDatenbankSeite::LeuchtenDatenbankSeite(const LeuchtenSeitenDienste &dien
         m_modell->aktualisiere();
         aktualisiere();
     });
+    if (m_dienste.katalog) {
+        connect(m_dienste.katalog,
+                &KatalogNotifier::geaendert,
+                this,
+                &LeuchtenDatenbankSeite::aktualisiere);
+        m_dienste.katalog->beobachten();
+    }
     aktualisiere();
 }
 
@@ -183,10 +305,12 @@ QWidget *LeuchtenDatenbankSeite::baueFilterLeiste()
     flaeche->setWidgetResizable(true);
     flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    flaeche->horizontalScrollBar()->setObjectName(u"leuchtenFilterBalken"_s);
+    flaeche->horizontalScrollBar()->setStyleSheet(leuchtenBalkenStil(true));
     m_chips = new QWidget(flaeche);
     m_chips->setObjectName(u"leuchtenChips"_s);
     auto *zeile = new QHBoxLayout(m_chips);
-    zeile->setContentsMargins(0, 4, 0, 4);
+    zeile->setContentsMargins(0, 4, 0, 8);
     zeile->setSpacing(6);
     flaeche->setWidget(m_chips);
     fuelleFilterLeiste();
@@ -206,14 +330,20 @@ void LeuchtenDatenbankSeite::fuelleFilterLeiste()
         }
         delete eintrag;
     }
+    m_chips->setStyleSheet(leuchtenChipStil(this));
     const LeuchtenFilter filter = m_modell->filter();
     const auto neuerChip = [this, zeile](const QString &schluessel,
                                          const QString &label,
                                          bool gewaehlt,
                                          const QString &symbolName,
                                          std::function<void(LeuchtenFilter &)> tippen) {
-        QPushButton *k = gewaehlt ? design::primaerKnopf(label, m_chips, symbolName, Ton::akzent)
-                                  : design::konturKnopf(label, m_chips, symbolName);
+        auto *k = new QPushButton(label, m_chips);
+        k->setProperty("leuchtenChip", true);
+        k->setCursor(Qt::PointingHandCursor);
+        if (!symbolName.isEmpty()) {
+            k->setIcon(symbol::icon(symbolName, AppDesign::textSekundaer(this), 16));
+            k->setIconSize(QSize(16, 16));
+        }
         k->setObjectName(u"chip_"_s + schluessel);
         k->setCheckable(true);
         k->setChecked(gewaehlt);
@@ -241,21 +371,23 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
     m_inhalt = new QStackedWidget(this);
     m_inhalt->setObjectName(u"leuchtenInhalt"_s);
 
-    m_listenSeite = new QWidget(m_inhalt);
+    m_flaeche = new QScrollArea(m_inhalt);
+    m_flaeche->setObjectName(u"leuchtenFlaeche"_s);
+    m_flaeche->setFrameShape(QFrame::NoFrame);
+    m_flaeche->setWidgetResizable(true);
+    m_flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_flaeche->verticalScrollBar()->setStyleSheet(leuchtenBalkenStil(false));
+    m_listenSeite = new QWidget(m_flaeche);
+    m_listenSeite->setObjectName(u"leuchtenListenSeite"_s);
     auto *spalte = new QVBoxLayout(m_listenSeite);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setContentsMargins(0, 0, 0, leuchtenListenFuss);
+    spalte->setSpacing(8);
     m_kopf = design::text({}, TextStil::abschnitt, m_listenSeite);
     m_kopf->setObjectName(u"leuchtenKopf"_s);
     spalte->addWidget(m_kopf);
-    m_liste = new QListView(m_listenSeite);
-    m_liste->setObjectName(u"leuchtenListe"_s);
+    m_liste = leuchtenListe(u"leuchtenListe"_s, m_listenSeite);
     m_liste->setModel(m_modell);
     m_liste->setItemDelegate(new LeuchtenKachel(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setMouseTracking(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->viewport()->setAutoFillBackground(false);
     connect(m_liste, &QListView::clicked, this, [this](const QModelIndex &i) {
         const LeuchteModel *l = m_modell->leuchte(i.row());
         if (!l)
@@ -270,8 +402,11 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
         if (const LeuchteModel *l = m_modell->leuchte(i.row()))
             zeigeDatenblatt(*l);
     });
-    spalte->addWidget(m_liste, 1);
-    m_inhalt->addWidget(m_listenSeite);
+    spalte->addWidget(m_liste);
+    spalte->addWidget(baueKatalogTeil(m_listenSeite));
+    spalte->addStretch();
+    m_flaeche->setWidget(m_listenSeite);
+    m_inhalt->addWidget(m_flaeche);
 
     m_status = design::text({}, TextStil::koerper, m_inhalt);
     m_status->setObjectName(u"leuchtenStatus"_s);
@@ -298,6 +433,76 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
     return m_inhalt;
 }
 
+QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
+{
+    auto *teil = new QWidget(eltern);
+    teil->setObjectName(u"katalogTeil"_s);
+    auto *spalte = new QVBoxLayout(teil);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(8);
+
+    m_katalogLaedt = new QWidget(teil);
+    m_katalogLaedt->setObjectName(u"katalogLaedt"_s);
+    auto *laedt = new QHBoxLayout(m_katalogLaedt);
+    laedt->setContentsMargins(0, 16, 0, 16);
+    laedt->addStretch();
+    laedt->addWidget(new LeuchtenLadeRing(20, m_katalogLaedt));
+    laedt->addWidget(
+        design::text(u"Cloud-Katalog wird geladen…"_s, TextStil::hinweis, m_katalogLaedt));
+    laedt->addStretch();
+    spalte->addWidget(m_katalogLaedt);
+
+    // A red-tinted box: the own types stay listed above it.
+    auto *banner = new Karte({{}, {}, Ton::fehler, Karte::Grund::getoent}, teil);
+    banner->setObjectName(u"katalogBanner"_s);
+    auto *bannerInhalt = new QWidget(banner);
+    auto *bannerZeile = new QHBoxLayout(bannerInhalt);
+    bannerZeile->setContentsMargins(0, 0, 0, 0);
+    bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, bannerInhalt));
+    auto *bannerText =
+        design::text(u"Cloud-Katalog nicht verfügbar. Firebase Storage Rules prüfen."_s,
+                     TextStil::koerper,
+                     bannerInhalt);
+    design::setzeTon(bannerText, Ton::fehler);
+    bannerZeile->addWidget(bannerText, 1);
+    auto *neuLaden = design::textKnopf(u"Neu laden"_s, bannerInhalt);
+    neuLaden->setObjectName(u"katalogNeuLaden"_s);
+    connect(neuLaden, &QPushButton::clicked, this, [this] {
+        if (m_dienste.katalog)
+            (void)m_dienste.katalog->aktualisieren();
+    });
+    bannerZeile->addWidget(neuLaden);
+    banner->fuegeHinzu(bannerInhalt);
+    m_banner = banner;
+    spalte->addWidget(m_banner);
+
+    m_katalogKopfZeile = new QWidget(teil);
+    auto *kopf = new QHBoxLayout(m_katalogKopfZeile);
+    kopf->setContentsMargins(0, 8, 0, 0);
+    m_katalogKopf = design::text({}, TextStil::abschnitt, m_katalogKopfZeile);
+    m_katalogKopf->setObjectName(u"katalogKopf"_s);
+    kopf->addWidget(m_katalogKopf);
+    m_katalogRing = new LeuchtenLadeRing(16, m_katalogKopfZeile);
+    m_katalogRing->setObjectName(u"katalogRing"_s);
+    kopf->addWidget(m_katalogRing);
+    kopf->addStretch();
+    spalte->addWidget(m_katalogKopfZeile);
+
+    m_katalogModell = new KatalogListenModell(this);
+    m_katalogListe = leuchtenListe(u"katalogListe"_s, teil);
+    m_katalogListe->setModel(m_katalogModell);
+    m_katalogListe->setItemDelegate(new KatalogKachel(m_katalogListe));
+    connect(m_katalogListe, &QListView::clicked, this, [this](const QModelIndex &i) {
+        const KatalogIndexEintrag *e = m_katalogModell->eintrag(i.row());
+        const QPoint zeiger = m_katalogListe->viewport()->mapFromGlobal(QCursor::pos());
+        // The card itself does nothing; only its download symbol does.
+        if (e && KatalogKachel::ladeFeld(m_katalogListe->visualRect(i)).contains(zeiger))
+            ladeKatalogEintrag(*e);
+    });
+    spalte->addWidget(m_katalogListe);
+    return teil;
+}
+
 void LeuchtenDatenbankSeite::aktualisiere()
 {
     const LeuchtenStore &store = m_dienste.store;
@@ -305,16 +510,48 @@ void LeuchtenDatenbankSeite::aktualisiere()
         m_status->setText(u"Leuchten werden geladen …"_s);
         design::setzeTon(m_status, Ton::neutral);
         m_inhalt->setCurrentWidget(m_status);
-    } else if (store.fehler()) {
+        return;
+    }
+    if (store.fehler()) {
         m_status->setText(*store.fehler());
         design::setzeTon(m_status, Ton::fehler);
         m_inhalt->setCurrentWidget(m_status);
-    } else if (m_modell->rowCount() == 0) {
-        m_inhalt->setCurrentWidget(m_leer);
-    } else {
-        m_kopf->setText(u"Importiert ("_s + QString::number(m_modell->rowCount()) + u')');
-        m_inhalt->setCurrentWidget(m_listenSeite);
+        return;
     }
+    const KatalogNotifier *angebot = m_dienste.katalog;
+    const std::optional<KatalogState> zustand =
+        angebot ? angebot->zustand() : std::optional<KatalogState> {};
+    const bool katalogLaedt = angebot && angebot->laedt();
+    const std::optional<QString> katalogFehler = zustand ? zustand->fehler : std::nullopt;
+    m_katalogModell->setzeEintraege(
+        zustand ? katalog::gefiltert(m_modell->filter(), zustand->eintraege, store.liste())
+                : QList<KatalogIndexEintrag> {});
+    const int eigene = m_modell->rowCount();
+    const int angebote = m_katalogModell->rowCount();
+    if (eigene == 0 && angebote == 0 && !katalogFehler && !katalogLaedt) {
+        m_inhalt->setCurrentWidget(m_leer);
+        return;
+    }
+    m_kopf->setText(u"Importiert ("_s + QString::number(eigene) + u')');
+    m_kopf->setVisible(eigene > 0);
+    m_liste->setVisible(eigene > 0);
+    leuchtenListenHoehe(m_liste);
+    m_katalogLaedt->setVisible(katalogLaedt && angebote == 0);
+    m_banner->setVisible(katalogFehler.has_value());
+    m_katalogKopf->setText(u"Katalog ("_s + QString::number(angebote) + u')');
+    m_katalogKopfZeile->setVisible(angebote > 0);
+    m_katalogRing->setVisible(katalogLaedt);
+    m_katalogListe->setVisible(angebote > 0);
+    leuchtenListenHoehe(m_katalogListe);
+    m_inhalt->setCurrentWidget(m_flaeche);
+}
+
+void LeuchtenDatenbankSeite::changeEvent(QEvent *ereignis)
+{
+    SeitenRahmen::changeEvent(ereignis);
+    // The chips take their colours from the theme in force.
+    if (ereignis->type() == QEvent::PaletteChange && m_chips)
+        fuelleFilterLeiste();
 }
 
 void LeuchtenDatenbankSeite::zeigeHinweis(const QString &text, bool fehler)
@@ -327,6 +564,40 @@ void LeuchtenDatenbankSeite::zeigeDatenblatt(const LeuchteModel &leuchte)
 {
     auto *blatt = new LeuchteDatenblattDialog(leuchte, this);
     blatt->open();
+}
+
+void LeuchtenDatenbankSeite::ladeKatalogEintrag(const KatalogIndexEintrag &eintrag)
+{
+    KatalogNotifier *katalog = m_dienste.katalog;
+    if (!katalog)
+        return;
+    zeigeHinweis(u"Lade "_s + eintrag.anzeigeName() + u" …"_s);
+    // The library and the catalogue take the download also when the page has gone meanwhile;
+    // only its notices go with the page.
+    QPointer<LeuchtenDatenbankSeite> seite(this);
+    LeuchtenStore *store = &m_dienste.store;
+    (void)kollaboration::wennFertig(
+        katalog->service().leuchteHolen(eintrag),
+        katalog,
+        [seite, store, katalog, cacheId = eintrag.cacheId()](
+            const QFuture<std::optional<LeuchteModel>> &f) {
+            try {
+                const auto leuchte = QFuture<std::optional<LeuchteModel>>(f).result();
+                if (!leuchte) {
+                    if (seite)
+                        seite->zeigeHinweis(u"Download fehlgeschlagen (Parse-Fehler)."_s, true);
+                    return;
+                }
+                store->leuchteInState(*leuchte);
+                katalog->alsGecachtMarkieren(cacheId);
+                if (seite)
+                    Hinweisleiste::zeigeIn(
+                        seite, leuchte->modellName + u" importiert."_s, Hinweisleiste::Art::erfolg);
+            } catch (const std::exception &e) {
+                if (seite)
+                    seite->zeigeHinweis(u"Download fehlgeschlagen: "_s + fehlerText(e), true);
+            }
+        });
 }
 
 void LeuchtenDatenbankSeite::bestaetigeLoeschen(const LeuchteModel &leuchte)
@@ -398,6 +669,7 @@ void LeuchtenDatenbankSeite::importiereDatei(const QString &pfad)
                      u"vorhanden."_s);
 
     auto *dialog = new LdtImportDialog(ergebnis, name, this);
+    dialog->setzeFoto(&m_dienste.dateiWahl, m_dienste.fotoHochladen);
     connect(dialog, &LdtImportDialog::importiert, this, [this, bytes](const LeuchteModel &l) {
         if (m_dienste.store.hinzufuegen(l, bytes))
             Hinweisleiste::zeigeIn(

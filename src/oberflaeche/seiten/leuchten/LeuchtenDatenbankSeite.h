@@ -5,17 +5,21 @@
 
 #include <QPointer>
 
+class KatalogListenModell;
 class LeuchtenListenModell;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QScrollArea;
 class QStackedWidget;
 class Router;
+struct KatalogIndexEintrag;
 struct LeuchteModel;
 
-// The own luminaire library: search, filter chips and the list of types with their polar
-// diagrams; opens a type's data sheet, deletes types no project uses, imports EULUMDAT files
-// through the review dialog.
+// The own luminaire library and the cloud catalogue: search, filter chips, the own types with
+// their polar diagrams and below them the catalogue entries not yet in the library, in one
+// scrolling list; opens a type's data sheet, deletes types no project uses, downloads
+// catalogue entries, imports EULUMDAT files through the review dialog.
 class LeuchtenDatenbankSeite final : public SeitenRahmen
 {
 public:
@@ -29,12 +33,18 @@ public:
     void bestaetigeLoeschen(const LeuchteModel &leuchte);
     void loescheNachPruefung(const LeuchteModel &leuchte);
     void zeigeDatenblatt(const LeuchteModel &leuchte);
+    // Downloads the entry into the library; it then moves from "Katalog" to "Importiert".
+    void ladeKatalogEintrag(const KatalogIndexEintrag &eintrag);
+
+protected:
+    void changeEvent(QEvent *ereignis) override;
 
 private:
     QWidget *baueSuche();
     QWidget *baueFilterLeiste();
     void fuelleFilterLeiste();
     QWidget *baueInhalt();
+    QWidget *baueKatalogTeil(QWidget *eltern);
     void aktualisiere();
     void importiereDatei(const QString &pfad);
     void zeigeHinweis(const QString &text, bool fehler = false);
@@ -50,4 +60,12 @@ private:
     QListView *m_liste = nullptr;
     QLabel *m_status = nullptr;
     QWidget *m_leer = nullptr;
+    QScrollArea *m_flaeche = nullptr;
+    KatalogListenModell *m_katalogModell = nullptr;
+    QListView *m_katalogListe = nullptr;
+    QWidget *m_katalogLaedt = nullptr;
+    QWidget *m_banner = nullptr;
+    QWidget *m_katalogKopfZeile = nullptr;
+    QLabel *m_katalogKopf = nullptr;
+    QWidget *m_katalogRing = nullptr;
 };

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 class DateiWahl;
+class KatalogNotifier;
 class LeuchtenStore;
 class ProjektListeNotifier;
 
@@ -11,4 +19,11 @@ struct LeuchtenSeitenDienste
     // all projects, for the in-use check before a deletion; none while not built
     const ProjektListeNotifier *projekte = nullptr;
     DateiWahl &dateiWahl;
+    // the cloud catalogue; none shows only the own types
+    KatalogNotifier *katalog = nullptr;
+    // uploads the article photo of a community submission (id, bytes, file name); none offers
+    // no photo
+    std::function<QFuture<void>(
+        const QString &, const QByteArray &, const std::optional<QString> &)>
+        fotoHochladen {};
 };

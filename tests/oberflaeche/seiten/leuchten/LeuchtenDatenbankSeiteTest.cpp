@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
+#include "../../../provider/leuchten/KatalogTestDateien.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -10,15 +11,21 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "plattform/Einstellungen.h"
+#include "provider/leuchten/KatalogNotifier.h"
+#include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +66,86 @@ struct LeuchtenSeitenAufbau
     [[nodiscard]] LdtImportDialog *dialog() const
     {
         return seite->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
+    }
+};
+
+// The page with a catalogue on fake file storage beside the library of the context.
+struct KatalogSeitenAufbau
+{
+    SeitenUmgebung u;
+    FakeDateiWahl wahl;
+    KatalogTestDateien dateien;
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    std::unique_ptr<Einstellungen> einstellungen;
+    std::unique_ptr<KatalogService> service;
+    std::unique_ptr<KatalogNotifier> katalog;
+    LeuchtenDatenbankSeite *seite = nullptr;
+
+    explicit KatalogSeitenAufbau(bool indexErreichbar = true)
+    {
+        QFile ldt(testDatei(u"eulumdat/lambert_lorl80.ldt"_s));
+        EXPECT_TRUE(ldt.open(QIODevice::ReadOnly));
+        dateien.legeKatalog(ldt.readAll());
+        if (!indexErreichbar)
+            dateien.fehler.insert(u"leuchten_katalog/katalog_index.json"_s, u"unavailable"_s);
+        einstellungen = std::make_unique<Einstellungen>(u.tmp.filePath(u"katalog.db"_s));
+        service = std::make_unique<KatalogService>(KatalogService::Dienste {
+            QDir(u.kontext->pfade().datenbankOrdner()).filePath(u"leuchten.db"_s),
+            dateien,
+            u.kontext->dokumente(),
+            *einstellungen,
+            u.kontext->uhr(),
+            [] { return QString(); }});
+        katalog = std::make_unique<KatalogNotifier>(*service, [this] {
+            QSet<QString> ids;
+            for (const LeuchteModel &l : store.liste())
+                ids.insert(l.id);
+            return ids;
+        });
+        cloudtest::warteBis([this] { return !store.laedt(); });
+        const logbuch::Mitschnitt still;
+        seite = new LeuchtenDatenbankSeite(
+            {store, &u.kontext->projekte().liste(), wahl, katalog.get()}, nullptr);
+        u.zeige(seite, 1280, 800);
+        cloudtest::warteBis([this] { return !katalog->laedt(); });
+        QApplication::processEvents();
+    }
+    ~KatalogSeitenAufbau() { delete seite; }
+
+    [[nodiscard]] QString hinweis() const
+    {
+        return u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text();
+    }
+    [[nodiscard]] int katalogZeilen() const
+    {
+        return seite->findChild<QListView *>(u"katalogListe"_s)->model()->rowCount();
+    }
+    [[nodiscard]] bool sichtbar(const QString &name) const
+    {
+        auto *w = seite->findChild<QWidget *>(name);
+        return w && w->isVisible();
+    }
+    [[nodiscard]] QString text(const QString &name) const
+    {
+        return seite->findChild<QLabel *>(name)->text();
+    }
+    // Pictures in both themes, at the top of the list and scrolled down to the catalogue.
+    void fotos(const QString &name)
+    {
+        auto *balken = seite->findChild<QScrollArea *>(u"leuchtenFlaeche"_s)->verticalScrollBar();
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+            balken->setValue(0);
+            QApplication::processEvents();
+            u.foto(name + thema);
+            balken->setValue(balken->maximum());
+            QApplication::processEvents();
+            u.foto(name + u"_unten"_s + thema);
+            balken->setValue(0);
+        }
     }
 };
 
@@ -210,5 +297,149 @@ TEST(LeuchtenDatenbankSeite, UeberDenRouterErreichbar)
         QApplication::processEvents();
         ASSERT_NE(u.stapel->currentWidget(), nullptr);
         EXPECT_EQ(u.stapel->currentWidget()->objectName(), u"leuchtenDatenbankSeite"_s);
+    }
+}
+
+// Below the own types the catalogue lists what the library lacks; a download moves the entry
+// from "Katalog" to "Importiert".
+TEST(LeuchtenDatenbankSeite, KatalogAbschnittUndDownload)
+{
+    KatalogSeitenAufbau a;
+    const int eigene = static_cast<int>(a.store.liste().size());
+    EXPECT_EQ(a.katalogZeilen(), 3);
+    EXPECT_EQ(a.text(u"katalogKopf"_s), u"Katalog (3)"_s);
+    EXPECT_EQ(a.text(u"leuchtenKopf"_s), u"Importiert ("_s + QString::number(eigene) + u')');
+    EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_FALSE(a.sichtbar(u"katalogLaedt"_s));
+    EXPECT_FALSE(a.sichtbar(u"katalogRing"_s));
+    auto *balken = a.seite->findChild<QScrollBar *>(u"leuchtenFilterBalken"_s);
+    ASSERT_NE(balken, nullptr);
+    EXPECT_LE(balken->sizeHint().height(), 8);
+    a.fotos(u"leuchten_katalog"_s);
+
+    // The chips narrow the catalogue as well: an outdoor flood light is the only wall luminaire.
+    a.seite->findChild<QPushButton *>(u"chip_montage_wand"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(a.katalogZeilen(), 1);
+    a.seite->findChild<QPushButton *>(u"chip_zuruecksetzen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(a.katalogZeilen(), 3);
+
+    const KatalogIndexEintrag panel = a.katalog->zustand()->eintraege[0];
+    a.seite->ladeKatalogEintrag(panel);
+    EXPECT_EQ(a.hinweis(), u"Lade PANEL-600_4000K …"_s);
+    cloudtest::warteBis([&a] { return a.katalogZeilen() == 2; });
+    EXPECT_EQ(a.hinweis(), u"PANEL-600_4000K importiert."_s);
+    EXPECT_EQ(a.text(u"katalogKopf"_s), u"Katalog (2)"_s);
+    EXPECT_EQ(a.text(u"leuchtenKopf"_s), u"Importiert ("_s + QString::number(eigene + 1) + u')');
+    EXPECT_TRUE(a.store.finde(panel.cacheId()));
+
+    // A file that is not there leaves the entry in the catalogue.
+    a.dateien.dateien.remove(u"leuchten_katalog/ldt/DL-200_3000K.ldt"_s);
+    a.seite->ladeKatalogEintrag(a.katalog->zustand()->eintraege[1]);
+    cloudtest::warteBis([&a] { return a.hinweis().startsWith(u"Download fehlgeschlagen"_s); });
+    EXPECT_EQ(a.hinweis(), u"Download fehlgeschlagen (Parse-Fehler)."_s);
+    EXPECT_EQ(a.katalogZeilen(), 2);
+}
+
+// A catalogue that cannot be reached shows the banner beside the own types; "Neu laden" brings
+// it once the storage answers again.
+TEST(LeuchtenDatenbankSeite, KatalogBannerUndNeuLaden)
+{
+    KatalogSeitenAufbau a(false);
+    EXPECT_TRUE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_TRUE(a.sichtbar(u"leuchtenListe"_s));
+    EXPECT_FALSE(a.sichtbar(u"leuchtenLeer"_s));
+    EXPECT_EQ(a.katalogZeilen(), 0);
+    a.fotos(u"leuchten_katalog_banner"_s);
+
+    a.dateien.fehler.clear();
+    a.seite->findChild<QPushButton *>(u"katalogNeuLaden"_s)->click();
+    cloudtest::warteBis([&a] { return !a.katalog->laedt(); });
+    QApplication::processEvents();
+    EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
+    EXPECT_EQ(a.katalogZeilen(), 3);
+}
+
+// The article photo goes up only with a community submission, under the type's id with its
+// own extension; "Nein" drops it.
+TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
+{
+    struct Hochgeladen
+    {
+        QString id;
+        QByteArray bytes;
+        std::optional<QString> name;
+    };
+    for (const bool einreichen : {true, false}) {
+        SCOPED_TRACE(einreichen);
+        SeitenUmgebung u;
+        FakeDateiWahl wahl;
+        QList<Hochgeladen> hochgeladen;
+        LeuchtenStore &store = u.kontext->leuchten().store();
+        cloudtest::warteBis([&store] { return !store.laedt(); });
+        auto *seite = new LeuchtenDatenbankSeite(
+            {store,
+             &u.kontext->projekte().liste(),
+             wahl,
+             nullptr,
+             [&hochgeladen](
+                 const QString &id, const QByteArray &bytes, const std::optional<QString> &name) {
+                 hochgeladen.append({id, bytes, name});
+                 return QtFuture::makeReadyFuture();
+             }},
+            nullptr);
+        u.zeige(seite, 1280, 800);
+        wahl.oeffnenAntwort = testDatei(u"eulumdat/lambert_lorl80.ldt"_s);
+        {
+            const logbuch::Mitschnitt still;
+            seite->starteLdtImport();
+            QApplication::processEvents();
+        }
+        auto *dialog = seite->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->findChild<QWidget *>(u"ldtFotoZeile"_s)->isVisible());
+        EXPECT_EQ(dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->text(),
+                  u"Artikelbild hinzufügen (optional)"_s);
+        wahl.oeffnenAntwort = testDatei(u"katalog/Artikel.PNG"_s);
+        dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->hatFoto());
+        QPushButton *gewaehlt = nullptr;
+        for (QPushButton *k : dialog->findChildren<QPushButton *>(u"ldtFotoWaehlen"_s))
+            if (k->isVisible())
+                gewaehlt = k;
+        ASSERT_NE(gewaehlt, nullptr);
+        EXPECT_EQ(gewaehlt->text(), u"Artikel.PNG"_s);
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (einreichen && !ordner.isEmpty()) {
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                dialog->grab().save(QDir(ordner).filePath(u"leuchten_ldt_import_foto"_s
+                                                          + (dunkel ? u"_dunkel"_s : u"_hell"_s)
+                                                          + u".png"_s));
+            }
+        }
+
+        dialog->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+        QApplication::processEvents();
+        auto *frage = dialog->findChild<QMessageBox *>(u"communityFrage"_s);
+        ASSERT_NE(frage, nullptr);
+        frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)
+            ->click();
+        cloudtest::warteBis([&store] {
+            return !store.laedt() && store.finde(u"lambert_lorl80.ldt"_s).has_value();
+        });
+        const auto l = store.finde(u"lambert_lorl80.ldt"_s);
+        ASSERT_TRUE(l);
+        ASSERT_EQ(hochgeladen.size(), einreichen ? 1 : 0);
+        if (einreichen) {
+            EXPECT_EQ(hochgeladen[0].id, u"lambert_lorl80.ldt"_s);
+            EXPECT_EQ(hochgeladen[0].name, u"Artikel.PNG"_s);
+            EXPECT_FALSE(hochgeladen[0].bytes.isEmpty());
+        }
     }
 }
