@@ -165,8 +165,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
-    leuchtenseiten::registriereSeiten(
-        *m_router, kontext.leuchten().store(), &kontext.projekte().liste());
+    leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

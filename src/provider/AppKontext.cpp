@@ -25,6 +25,7 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenSync.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektSicherung.h"
@@ -240,6 +241,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     backup::registriereKunden(*m_backup, m_kunden->liste());
     projekte::registriereSicherung(*m_backup, *projektListe);
     backup::registriereLeuchten(*m_backup, m_leuchten->store());
+    m_backup->setzeLeuchtenNachlader(&m_leuchten->sync());
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
         anmeldung(),

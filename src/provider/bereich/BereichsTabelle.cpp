@@ -87,9 +87,11 @@ belegtVon(const Datenbank &db, const BereichsTabelle &t, const QString &wert, co
 {
     if (t.eindeutig.isEmpty() || wert.isEmpty())
         return std::nullopt;
-    const auto z =
-        db.eine(u"SELECT id FROM %1 WHERE %2 = ? AND id != ? LIMIT 1"_s.arg(t.tabelle, t.eindeutig),
-                {wert, id});
+    // The repeated `!= ''` lets SQLite use the partial unique index; without it every check
+    // scanned the whole table.
+    const auto z = db.eine(u"SELECT id FROM %1 WHERE %2 = ? AND %2 != '' AND id != ? LIMIT 1"_s.arg(
+                               t.tabelle, t.eindeutig),
+                           {wert, id});
     if (!z)
         return std::nullopt;
     return z->value(u"id"_s).toString();

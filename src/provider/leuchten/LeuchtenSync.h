@@ -1,5 +1,7 @@
 #pragma once
 
+#include "provider/backup/LeuchtenNachlader.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QObject>
@@ -22,7 +24,7 @@ struct LeuchteModel;
 // `leuchten/{uid}/items`, the EULUMDAT file of an import under `ldt/`, and community
 // submissions. The local file is always written first; no cloud failure reaches the store's
 // list or error, each is logged and the work goes on.
-class LeuchtenSync final : public QObject
+class LeuchtenSync final : public QObject, public LeuchtenNachlader
 {
 public:
     struct Dienste
@@ -60,6 +62,11 @@ public:
     // Fetches the types among `ids` that the list lacks: catalogue types from the catalogue,
     // the others from the account's collection; answers how many came and then reloads.
     QFuture<int> sicherstelleVorhanden(const QStringList &ids);
+    // A restore brings missing types the same way.
+    [[nodiscard]] QFuture<int> sicherstelleLeuchtenVorhanden(const QStringList &ids) override
+    {
+        return sicherstelleVorhanden(ids);
+    }
 
     [[nodiscard]] static QString dokumentPfad(const QString &uid, const QString &id);
     [[nodiscard]] static QString ldtPfad(const QString &uid, const QString &id);

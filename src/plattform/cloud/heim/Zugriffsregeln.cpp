@@ -1393,7 +1393,7 @@ std::optional<QString> dateiVerweigert(const DateiFall &fall, const RegelQuelle 
         return wenn(istAdmin(teile[1], wer, quelle), u"Nur Inhaber und Admins"_s);
     }
     if (wurzel == u"forumBilder"_s || wurzel == u"community_moebel"_s
-        || wurzel == u"community_texturen"_s)
+        || wurzel == u"community_texturen"_s || wurzel == u"community_leuchten"_s)
         // Shared folders: everyone reads and adds; a stored file is changed and removed only
         // by whoever uploaded it.
         return wenn(fall.zugriff == DateiZugriff::lesen || !fall.hochgeladenVon
