@@ -175,7 +175,8 @@ void zeichneBemassungKette(QPainter &m,
         m.drawLine(QLineF(punkte[i], aufLinie[i]));
         m.drawLine(QLineF(aufLinie[i] - schraeg, aufLinie[i] + schraeg));
     }
-    const TextStil stil {std::max(4 * b.textgroesseMm, 6.0), QFont::DemiBold, linienFarbe, grund, 2};
+    const TextStil stil {
+        std::max(4 * b.textgroesseMm, 6.0), QFont::DemiBold, linienFarbe, grund, 2};
     const double winkel = aufrecht(std::atan2(u.y(), u.x()));
     for (qsizetype i = 0; i + 1 < aufLinie.size(); ++i) {
         const double stueck = QLineF(aufLinie[i], aufLinie[i + 1]).length();

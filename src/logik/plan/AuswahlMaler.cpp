@@ -91,8 +91,7 @@ void zeichneRettungswegHandles(QPainter &m,
             continue;
         for (qsizetype i = 0; i < w.aeste.size(); ++i)
             for (qsizetype j = 0; j < w.aeste[i].size(); ++j) {
-                const bool gezogen =
-                    dragPunkt && dragPunkt->ast == i && dragPunkt->punkt == j;
+                const bool gezogen = dragPunkt && dragPunkt->ast == i && dragPunkt->punkt == j;
                 auswahlGriff(m,
                              a,
                              w.aeste[i][j],

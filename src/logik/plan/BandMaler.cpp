@@ -99,8 +99,7 @@ void zeichneLichtbandKoerper(QPainter &m, const PlanEingabe &e)
             m.rotate(90);
         m.setPen(rand);
         m.setBrush(fuellung);
-        m.drawRoundedRect(
-            QRectF(-laenge / 2, -breite / 2, laenge, breite), a.px(2), a.px(2));
+        m.drawRoundedRect(QRectF(-laenge / 2, -breite / 2, laenge, breite), a.px(2), a.px(2));
         m.restore();
     }
 }

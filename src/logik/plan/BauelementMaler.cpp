@@ -97,8 +97,7 @@ void bauKasten(QPainter &m,
     m.restore();
 }
 
-template <typename Element>
-void bauKoerper(QPainter &m, const Element &k, QRgb farbe)
+template <typename Element> void bauKoerper(QPainter &m, const Element &k, QRgb farbe)
 {
     bauKasten(m,
               k.positionM,
@@ -185,7 +184,8 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
 {
     for (const SchachtInstanz &s : e.schaechte)
         bauUmrissMitKreuz(m, s.polygon, bauFarbe(e.ausgewaehlterSchachtId, s.id));
-    for (const QList<StuetzeInstanz> *liste : {&e.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
+    for (const QList<StuetzeInstanz> *liste :
+         {&e.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
         for (const StuetzeInstanz &s : *liste) {
             const QRgb f = bauFarbe(e.ausgewaehlteStuetzeId, s.id);
             const bool rund = s.querschnitt == StuetzenQuerschnitt::rund

@@ -197,8 +197,8 @@ void zeichneWandSnapIndikator(QPainter &m, const PlanEingabe &e)
     const double r = e.ansicht.px(7);
     m.setPen(pxStift(e.ansicht, hilfeAkzent, 0.9, 1.5));
     m.setBrush(farbeMit(hilfeAkzent, 0.25));
-    m.drawPolygon(QPolygonF(
-        {p + QPointF(0, -r), p + QPointF(r, 0), p + QPointF(0, r), p + QPointF(-r, 0)}));
+    m.drawPolygon(
+        QPolygonF({p + QPointF(0, -r), p + QPointF(r, 0), p + QPointF(0, r), p + QPointF(-r, 0)}));
 }
 
 } // namespace plan

@@ -38,42 +38,42 @@ struct InstFeldZeile
     const char16_t *abzeichen;
 };
 
-using F = WandauslassFeldTyp;
+using InstFeld = WandauslassFeldTyp;
 constexpr InstFeldZeile instFeldTabelle[] = {
-    {F::tasterMitTreppenhausautomat, u"", u"TH"},
-    {F::tastdimmerPhasenanschnitt, u"", u"PA"},
-    {F::drehdimmerPhasenanschnitt, u"", u"PA"},
-    {F::tastdimmerPhasenabschnitt, u"", u"PAb"},
-    {F::drehdimmerPhasenabschnitt, u"", u"PAb"},
-    {F::drehdimmerDali, u"", u"DALI"},
-    {F::daliTaster, u"", u"DALI"},
-    {F::daliPille, u"", u"DALI"},
-    {F::daliTastsensor, u"", u"DALI"},
-    {F::daliDrehsensor, u"", u"DALI"},
-    {F::daliPassivSensor, u"", u"DALI"},
-    {F::daliTasterMitPille, u"", u"DALI+"},
-    {F::knxTaster, u"", u"KNX"},
-    {F::raumthermostat, u"RT", u""},
-    {F::knxRaumthermostat, u"RT", u"KNX"},
-    {F::bewegungsmelderWand, u"BM", u""},
-    {F::bewegungsmelderDaliWand, u"BM", u"DALI"},
-    {F::praesenzmelderWand, u"PM", u""},
-    {F::steckdoseMitUsb, u"", u"USB"},
-    {F::induktiveLadestation, u"Qi", u""},
-    {F::netzwerkdoseRj45, u"", u"RJ45"},
-    {F::doppelNetzwerkdoseRj45, u"", u"2× RJ45"},
-    {F::telefondoseRj11, u"", u"Tel"},
-    {F::hdmiAvDose, u"", u"HDMI"},
-    {F::jalousieMotor, u"Jal", u""},
-    {F::jalousieMotorKnx, u"Jal", u"KNX"},
-    {F::svHerdMitBackofen, u"", u"mit BO"},
-    {F::svDurchlauferhitzer, u"DLE", u""},
-    {F::svWarmwasserspeicher, u"WWS", u""},
-    {F::svWallbox, u"Wallbox", u""},
-    {F::svKlimaanlage, u"Klima", u""},
-    {F::svSauna, u"Sauna", u""},
-    {F::svWaermepumpe, u"WP", u""},
-    {F::svBenutzerdefiniert, u"SV", u""},
+    {InstFeld::tasterMitTreppenhausautomat, u"", u"TH"},
+    {InstFeld::tastdimmerPhasenanschnitt, u"", u"PA"},
+    {InstFeld::drehdimmerPhasenanschnitt, u"", u"PA"},
+    {InstFeld::tastdimmerPhasenabschnitt, u"", u"PAb"},
+    {InstFeld::drehdimmerPhasenabschnitt, u"", u"PAb"},
+    {InstFeld::drehdimmerDali, u"", u"DALI"},
+    {InstFeld::daliTaster, u"", u"DALI"},
+    {InstFeld::daliPille, u"", u"DALI"},
+    {InstFeld::daliTastsensor, u"", u"DALI"},
+    {InstFeld::daliDrehsensor, u"", u"DALI"},
+    {InstFeld::daliPassivSensor, u"", u"DALI"},
+    {InstFeld::daliTasterMitPille, u"", u"DALI+"},
+    {InstFeld::knxTaster, u"", u"KNX"},
+    {InstFeld::raumthermostat, u"RT", u""},
+    {InstFeld::knxRaumthermostat, u"RT", u"KNX"},
+    {InstFeld::bewegungsmelderWand, u"BM", u""},
+    {InstFeld::bewegungsmelderDaliWand, u"BM", u"DALI"},
+    {InstFeld::praesenzmelderWand, u"PM", u""},
+    {InstFeld::steckdoseMitUsb, u"", u"USB"},
+    {InstFeld::induktiveLadestation, u"Qi", u""},
+    {InstFeld::netzwerkdoseRj45, u"", u"RJ45"},
+    {InstFeld::doppelNetzwerkdoseRj45, u"", u"2× RJ45"},
+    {InstFeld::telefondoseRj11, u"", u"Tel"},
+    {InstFeld::hdmiAvDose, u"", u"HDMI"},
+    {InstFeld::jalousieMotor, u"Jal", u""},
+    {InstFeld::jalousieMotorKnx, u"Jal", u"KNX"},
+    {InstFeld::svHerdMitBackofen, u"", u"mit BO"},
+    {InstFeld::svDurchlauferhitzer, u"DLE", u""},
+    {InstFeld::svWarmwasserspeicher, u"WWS", u""},
+    {InstFeld::svWallbox, u"Wallbox", u""},
+    {InstFeld::svKlimaanlage, u"Klima", u""},
+    {InstFeld::svSauna, u"Sauna", u""},
+    {InstFeld::svWaermepumpe, u"WP", u""},
+    {InstFeld::svBenutzerdefiniert, u"SV", u""},
 };
 
 // A text whose left edge is at x − width/2 and whose top is at `oben`, with a dark copy
@@ -120,7 +120,8 @@ std::optional<QPointF> instRaumMitte(const QList<Umriss> &raeume, const QString 
 }
 
 // A dashed pen whose dashes and gaps are given in screen pixels along the path.
-QPen instGestrichelt(const Ansicht &a, QRgb argb, double anteil, double breitePx, double strichPx, double lueckePx)
+QPen instGestrichelt(
+    const Ansicht &a, QRgb argb, double anteil, double breitePx, double strichPx, double lueckePx)
 {
     QPen p = pxStift(a, argb, anteil, breitePx, Qt::FlatCap);
     p.setDashPattern({strichPx / breitePx, lueckePx / breitePx});
@@ -278,8 +279,7 @@ void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e)
             instRing(m, p, r, pxStift(a, instWeiss, 0.85, 1.3));
             if (mitText) {
                 zeichneText(m, a, p, 0, wandauslassText(w), textStil);
-                instTextUnter(
-                    m, a, p.x(), p.y() + a.px(13), texte.abzeichen, abzeichenStil, true);
+                instTextUnter(m, a, p.x(), p.y() + a.px(13), texte.abzeichen, abzeichenStil, true);
             }
             if (e.installationsUnterSchritt != 2)
                 continue;

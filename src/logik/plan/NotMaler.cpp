@@ -142,8 +142,7 @@ void zeichneAntipanikBereiche(QPainter &m, const PlanEingabe &e)
         QPointF summe;
         for (qsizetype i = 0; i < n; ++i) {
             summe += bereich[i];
-            const QList<QLineF> teile =
-                striche(bereich[i], bereich[(i + 1) % n], a.px(6), a.px(4));
+            const QList<QLineF> teile = striche(bereich[i], bereich[(i + 1) % n], a.px(6), a.px(4));
             if (!teile.isEmpty())
                 m.drawLines(teile);
         }
@@ -161,8 +160,8 @@ void zeichneRettungszeichen(QPainter &m, const PlanEingabe &e)
         const QRgb f = gewaehlt ? notAuswahl : notGruen;
         const double schildHoeheM = std::clamp(l.erkennungsweiteM / 100, 0.06, 1.2);
         const double breite = std::clamp(2 * schildHoeheM * einheitenProMeter, 6.0, 80.0);
-        const double versatz = (l.montageArtInstanz == MontageArt::einbau ? -notZeichenEinbauM
-                                                                          : notZeichenAbstandM)
+        const double versatz =
+            (l.montageArtInstanz == MontageArt::einbau ? -notZeichenEinbauM : notZeichenAbstandM)
             * einheitenProMeter;
         const QPointF p = l.position * einheitenProMeter;
         m.save();
@@ -182,15 +181,10 @@ void zeichneRettungszeichen(QPainter &m, const PlanEingabe &e)
         m.setBrush(Qt::NoBrush);
         m.drawEllipse(p, r, r);
         const TextStil stil {std::max(9.0, 3 * a.scale), QFont::Medium, mitAlpha(notAuswahl, 0.85)};
-        const QString text =
-            u"Erkennungsweite "_s + QString::number(std::round(l.erkennungsweiteM), 'f', 0)
-            + u" m"_s;
-        zeichneText(m,
-                    a,
-                    p - QPointF(0, r + a.px(textGroessePx(text, stil).height())),
-                    0,
-                    text,
-                    stil);
+        const QString text = u"Erkennungsweite "_s
+            + QString::number(std::round(l.erkennungsweiteM), 'f', 0) + u" m"_s;
+        zeichneText(
+            m, a, p - QPointF(0, r + a.px(textGroessePx(text, stil).height())), 0, text, stil);
     }
 }
 

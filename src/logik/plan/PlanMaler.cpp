@@ -781,8 +781,8 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     PlanEingabe fest = e;
     const bool bemassungVorschau = e.bemassungVorschauP1.has_value();
     const bool zeigerImBild = !e.aktiverRettungswegAst.isEmpty() || !e.stripeAktivePunkte.isEmpty()
-        || (e.pfeilLinieVorschauStartM && e.werkzeug == Werkzeug::pfeilLinie)
-        || bemassungVorschau || e.dragUvId || e.dragHkvId;
+        || (e.pfeilLinieVorschauStartM && e.werkzeug == Werkzeug::pfeilLinie) || bemassungVorschau
+        || e.dragUvId || e.dragHkvId;
     if (!zeigerImBild) {
         fest.cursorPosition.reset();
         fest.snapPosition.reset();

@@ -97,8 +97,8 @@ void schnittRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
     const double links = -a.offset.x() / a.scale, oben = -a.offset.y() / a.scale;
     const double rechts = (g.width() - a.offset.x()) / a.scale;
     const double unten = (g.height() - a.offset.y()) / a.scale;
-    for (const auto &[schritt, anteil, breite] : {std::tuple {5.0, 0.03, 0.5},
-                                                   std::tuple {50.0, 0.08, 1.0}}) {
+    for (const auto &[schritt, anteil, breite] :
+         {std::tuple {5.0, 0.03, 0.5}, std::tuple {50.0, 0.08, 1.0}}) {
         if (schritt < 50 && !(schritt * a.scale >= 4))
             continue;
         const double x0 = std::floor(links / schritt) * schritt - schritt;
@@ -201,9 +201,10 @@ void schnittOeffnung(QPainter &m,
         m.drawLine(QLineF(links + i, mitte, rechts - i, mitte));
         m.setPen(Qt::NoPen);
         m.setBrush(QColor::fromRgba(0xFFFFD54F));
-        m.drawEllipse(QPointF(rechts - i - std::min(0.18 * w, a.px(6)), std::max(-t + a.px(4), -52.5)),
-                      a.px(2.5),
-                      a.px(2.5));
+        m.drawEllipse(
+            QPointF(rechts - i - std::min(0.18 * w, a.px(6)), std::max(-t + a.px(4), -52.5)),
+            a.px(2.5),
+            a.px(2.5));
         m.setPen(pxStift(a, schnittAkzent, 1, 3, Qt::FlatCap));
         m.drawLine(QLineF(links, 0, links, -t));
         m.drawLine(QLineF(rechts, 0, rechts, -t));
@@ -277,11 +278,10 @@ void schnittSilhouetten(QPainter &m, const SchnittEingabe &e, const QList<const 
             const QString name = e.raumNamen.value(raum->id);
             if (!name.isEmpty()) {
                 const QSizeF g = textGroessePx(name, nameStil);
-                const QRectF platz =
-                    gestaffelt(platziert,
-                               QSizeF(a.px(g.width()), a.px(g.height())),
-                               QPointF((lo + hi) / 2, -h / 2),
-                               a.px(2));
+                const QRectF platz = gestaffelt(platziert,
+                                                QSizeF(a.px(g.width()), a.px(g.height())),
+                                                QPointF((lo + hi) / 2, -h / 2),
+                                                a.px(2));
                 zeichneText(m, a, platz.center(), 0, name, nameStil);
             }
             for (const WandOeffnung &o : e.geometrie.raumOeffnungen.value(raum->id)) {
@@ -452,12 +452,8 @@ double schnittStapel(QPainter &m,
         m.drawLine(QLineF(aus.minX, oben, aus.maxX, oben));
         if (!etage.bezeichnung.isEmpty()) {
             const double b = a.px(textGroessePx(etage.bezeichnung, etagenStil).width());
-            zeichneText(m,
-                        a,
-                        QPointF(aus.minX + a.px(4) + b / 2, mitte),
-                        0,
-                        etage.bezeichnung,
-                        etagenStil);
+            zeichneText(
+                m, a, QPointF(aus.minX + a.px(4) + b / 2, mitte), 0, etage.bezeichnung, etagenStil);
         }
         zeichneArchitekturProfile(m, e, etage, unten);
         zeichneMoebelProfile(m, e, etage.moebel, etage.sanitaer, unten, RaumFilter::aus);
@@ -525,7 +521,8 @@ void grundstueck(QPainter &m, const SchnittEingabe &e, const QSizeF &)
         const Gelaende &t = gelaende[i];
         m.setPen(Qt::NoPen);
         m.setBrush(farbeMit(schnittGruen, 0.06));
-        m.drawRect(QRectF(QPointF(t.aus.minX - d, t.basis), QPointF(t.aus.maxX + d, t.basis + 4000)));
+        m.drawRect(
+            QRectF(QPointF(t.aus.minX - d, t.basis), QPointF(t.aus.maxX + d, t.basis + 4000)));
         m.setPen(linie);
         m.drawLine(QLineF(t.aus.minX - d, t.basis, t.aus.maxX + d, t.basis));
         if (i > 0) {
@@ -618,7 +615,8 @@ void schnittMessen(QPainter &m, const SchnittEingabe &e)
             const double b = a.px(g.width() + 8), h = a.px(g.height() + 4);
             m.setPen(Qt::NoPen);
             m.setBrush(farbeMit(0xFF000000, 0.7));
-            m.drawRoundedRect(QRectF(mitte - QPointF(b / 2, h / 2), QSizeF(b, h)), a.px(3), a.px(3));
+            m.drawRoundedRect(
+                QRectF(mitte - QPointF(b / 2, h / 2), QSizeF(b, h)), a.px(3), a.px(3));
             zeichneText(m, a, mitte, 0, text, stil);
         }
     }

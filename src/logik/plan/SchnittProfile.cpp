@@ -307,12 +307,12 @@ void zeichneArchitekturProfile(QPainter &m,
     const auto hoeheVon = [&etage](const std::optional<double> &h) {
         return std::clamp(h.value_or(etage.deckenhoehe), profilMinHoeheM, profilMaxHoeheM);
     };
-    const auto drehbar = [&](const auto &el, const std::optional<QString> &auswahl,
-                             const QRectF &box) {
-        if (auswahl == el.id && e.transformModus == TransformModus::rotate)
-            zeichneSchnittDrehgriff(
-                m, box.center(), seitlich ? el.rotationXGrad : el.rotationYGrad);
-    };
+    const auto drehbar =
+        [&](const auto &el, const std::optional<QString> &auswahl, const QRectF &box) {
+            if (auswahl == el.id && e.transformModus == TransformModus::rotate)
+                zeichneSchnittDrehgriff(
+                    m, box.center(), seitlich ? el.rotationXGrad : el.rotationYGrad);
+        };
     for (const StuetzeInstanz &s : etage.stuetzen) {
         const QRectF box = profilKasten(profilX(e, s.positionM),
                                         seitlich ? s.abmessungYM : s.abmessungXM,

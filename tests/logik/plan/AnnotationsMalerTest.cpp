@@ -2,6 +2,7 @@
 
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/PlanEingabe.h"
+#include "logik/plan/PlanText.h"
 
 #include <QLineF>
 
@@ -12,10 +13,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double annoTestToleranz = 1e-9;
-constexpr QRgb pfeilFarbe = 0xFF1A3340;
-constexpr QRgb masslinieFarbe = 0xCCFFFFFF;
+constexpr QRgb annoPfeilFarbe = 0xFF1A3340;
+constexpr QRgb annoMasslinieFarbe = 0xCCFFFFFF;
 
-PfeilLinieInstanz pfeil(double dickeMm, QPointF endeM)
+PfeilLinieInstanz annoPfeil(double dickeMm, QPointF endeM)
 {
     PfeilLinieInstanz l;
     l.id = u"p"_s;
@@ -26,7 +27,7 @@ PfeilLinieInstanz pfeil(double dickeMm, QPointF endeM)
     return l;
 }
 
-BemassungInstanz mass(QList<QPointF> punkteM, std::optional<QString> bezeichnung = {})
+BemassungInstanz annoMass(QList<QPointF> punkteM, std::optional<QString> bezeichnung = {})
 {
     BemassungInstanz b;
     b.id = u"m"_s;
@@ -59,14 +60,15 @@ TEST(AnnotationsMaler, PfeilBreiteUndKopf)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.dickeMm);
         plan::PlanEingabe e;
-        e.pfeilLinien = {pfeil(f.dickeMm, f.endeM)};
+        e.pfeilLinien = {annoPfeil(f.dickeMm, f.endeM)};
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichnePfeilLinien(p, e); });
-        const auto linien = a.linienIn(pfeilFarbe);
+        const auto linien = a.linienIn(annoPfeilFarbe);
         ASSERT_EQ(linien.size(), f.linien);
         for (const auto &l : a.linien)
             EXPECT_NEAR(l.stift.widthF(), f.breite, annoTestToleranz);
-        if (f.linien == 3)
+        if (f.linien == 3) {
             EXPECT_NEAR(linien[1].length(), f.kopf, annoTestToleranz);
+        }
     }
 }
 
@@ -78,9 +80,7 @@ TEST(AnnotationsMaler, PfeilVorschauNurMitWerkzeug)
     EXPECT_TRUE(zeichneAuf([&](QPainter &p) { plan::zeichnePfeilLinien(p, e); }).leer());
     e.werkzeug = plan::Werkzeug::pfeilLinie;
     // dashes of 8 px and gaps of 4 px, the last one cut at the pointer
-    EXPECT_EQ(zeichneAuf([&](QPainter &p) {
-                  plan::zeichnePfeilLinien(p, e);
-              }).linienIn(0xB300ACC1),
+    EXPECT_EQ(zeichneAuf([&](QPainter &p) { plan::zeichnePfeilLinien(p, e); }).linienIn(0xB300ACC1),
               (QList<QLineF> {{0, 0, 8, 0}, {12, 0, 20, 0}}));
 }
 
@@ -93,12 +93,12 @@ TEST(AnnotationsMaler, BemassungWegNachArt)
         BemassungInstanz b;
         QString text;
     };
-    BemassungInstanz schnitt = mass({{0, 0}, {1.5, 0}});
+    BemassungInstanz schnitt = annoMass({{0, 0}, {1.5, 0}});
     schnitt.schnitt = BemassungEbene::nord;
     const Fall faelle[] = {
-        {"einfach", mass({{0, 0}, {1.5, 0}}), u"1.50 m"_s},
-        {"beschriftet", mass({{0, 0}, {1.5, 0}}, u"Achse"_s), u"1,50"_s},
-        {"kette", mass({{0, 0}, {1, 0}, {1.5, 0}}), u"0,50"_s},
+        {"einfach", annoMass({{0, 0}, {1.5, 0}}), u"1.50 m"_s},
+        {"beschriftet", annoMass({{0, 0}, {1.5, 0}}, u"Achse"_s), u"1,50"_s},
+        {"kette", annoMass({{0, 0}, {1, 0}, {1.5, 0}}), u"0,50"_s},
         {"schnitt", schnitt, QString()},
     };
     for (const Fall &f : faelle) {
@@ -106,10 +106,11 @@ TEST(AnnotationsMaler, BemassungWegNachArt)
         plan::PlanEingabe e;
         e.bemassungen = {f.b};
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneBemassungen(p, e); });
-        if (f.text.isEmpty())
+        if (f.text.isEmpty()) {
             EXPECT_TRUE(a.leer());
-        else
+        } else {
             EXPECT_TRUE(a.texte.contains(f.text)) << a.texte.join(u'|').toStdString();
+        }
     }
 }
 
@@ -120,7 +121,7 @@ TEST(AnnotationsMaler, MasslinieMitVersatz)
         plan::zeichneMasslinie(p, a, {0, 0}, {100, 0}, plan::TextStil {}, 25);
     });
     // the normal of (1, 0) is (0, 1): the dimension line lies 25 units below
-    const auto linien = z.linienIn(masslinieFarbe);
+    const auto linien = z.linienIn(annoMasslinieFarbe);
     ASSERT_EQ(linien.size(), 3);
     EXPECT_EQ(linien[0], QLineF(0, 25, 100, 25));
     EXPECT_EQ(linien[1], QLineF(0, 21, 0, 29));
@@ -136,10 +137,10 @@ TEST(AnnotationsMaler, BemassungsVorschauHaeltAbstand)
     // 5 px off the line on the normal's side: the dimension sits 20 px on that side
     e.cursorPosition = QPointF(50, 5);
     const auto nah = zeichneAuf([&](QPainter &p) { plan::zeichneBemassungen(p, e); });
-    EXPECT_EQ(nah.linienIn(masslinieFarbe).first(), QLineF(0, 20, 100, 20));
+    EXPECT_EQ(nah.linienIn(annoMasslinieFarbe).first(), QLineF(0, 20, 100, 20));
     e.cursorPosition = QPointF(50, -35);
     const auto fern = zeichneAuf([&](QPainter &p) { plan::zeichneBemassungen(p, e); });
-    EXPECT_EQ(fern.linienIn(masslinieFarbe).first(), QLineF(0, -35, 100, -35));
+    EXPECT_EQ(fern.linienIn(annoMasslinieFarbe).first(), QLineF(0, -35, 100, -35));
     // before the second point: the preview follows the pointer, 1 m off, from 5 units on
     e.massbandPunkt1.reset();
     e.cursorPosition = QPointF(3, 0);
@@ -162,8 +163,8 @@ TEST(AnnotationsMaler, TextMitAuswahlrahmen)
     EXPECT_EQ(ohneRahmen.texte, QStringList {u"Notausgang"_s});
     EXPECT_TRUE(ohneRahmen.pfadeIn(0xFFF39C12).isEmpty());
     e.ausgewaehlteTextAnnotationId = u"t"_s;
-    const auto rahmen = zeichneAuf([&](QPainter &p) { plan::zeichneTextAnnotationen(p, e); })
-                            .pfadeIn(0xFFF39C12);
+    const auto rahmen =
+        zeichneAuf([&](QPainter &p) { plan::zeichneTextAnnotationen(p, e); }).pfadeIn(0xFFF39C12);
     ASSERT_EQ(rahmen.size(), 1);
     EXPECT_EQ(rahmen.first().boundingRect().topLeft(), QPointF(46, 46));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
-#include <QBrush>
 #include <QTextItem>
 #include <QTransform>
 
@@ -56,7 +56,10 @@ public:
         for (int i = 0; i < anzahl; ++i)
             this->linien.append({linien[i], m_stift, m_welt});
     }
-    void drawPath(const QPainterPath &pfad) override { pfade.append({pfad, m_stift, m_welt, m_pinsel}); }
+    void drawPath(const QPainterPath &pfad) override
+    {
+        pfade.append({pfad, m_stift, m_welt, m_pinsel});
+    }
     void drawPolygon(const QPointF *punkte, int anzahl, PolygonDrawMode) override
     {
         QPainterPath p;

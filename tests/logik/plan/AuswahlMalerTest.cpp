@@ -11,7 +11,7 @@ namespace {
 
 constexpr double auswahlTestToleranz = 1e-9;
 
-const QList<plan::Umriss> quadrat {{u"q"_s, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {}}};
+const QList<plan::Umriss> auswahlQuadrat {{u"q"_s, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {}}};
 
 } // namespace
 
@@ -34,7 +34,7 @@ TEST(AuswahlMaler, EckenUndMitten)
         SCOPED_TRACE(f.was);
         plan::Ansicht a;
         const auto z = zeichneAuf([&](QPainter &p) {
-            plan::zeichneUmrissHandles(p, a, quadrat, f.id, 2, 0xFFF39C12, f.mitMitten);
+            plan::zeichneUmrissHandles(p, a, auswahlQuadrat, f.id, 2, 0xFFF39C12, f.mitMitten);
         });
         const auto ecken = z.pfadeIn(0xFFF39C12);
         ASSERT_EQ(ecken.size(), f.ecken);
@@ -58,8 +58,9 @@ TEST(AuswahlMaler, DrehknopfWaechstMitDemZoom)
     // the knob keeps its screen size; its distance is in drawing units
     plan::Ansicht a;
     a.scale = 2;
-    const auto z = zeichneAuf(
-        [&](QPainter &p) { plan::zeichneRotateHandle(p, a, {0, 0}, 90, 30); });
+    const auto z = zeichneAuf([&](QPainter &p) {
+        plan::zeichneRotateHandle(p, a, {0, 0}, 90, 30);
+    });
     const auto stiel = z.linienIn(0xFFE74C3C);
     ASSERT_EQ(stiel.size(), 1);
     EXPECT_NEAR(stiel.first().p2().y(), 30, auswahlTestToleranz);

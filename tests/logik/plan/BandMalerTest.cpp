@@ -14,7 +14,7 @@ constexpr double bandToleranz = 1e-9;
 constexpr QRgb bandRand = 0x8C00ACC1;
 constexpr QRgb ankerFarbe = 0xFFE74C3C;
 
-LeuchtenInstanz glied(const QString &gruppe, QPointF m, bool quer = false)
+LeuchtenInstanz bandGlied(const QString &gruppe, QPointF m, bool quer = false)
 {
     LeuchtenInstanz l;
     l.id = u"l%1"_s.arg(m.x());
@@ -25,11 +25,13 @@ LeuchtenInstanz glied(const QString &gruppe, QPointF m, bool quer = false)
     return l;
 }
 
-plan::PlanEingabe band(bool ersterQuer)
+plan::PlanEingabe bandVon3(bool ersterQuer)
 {
     plan::PlanEingabe e;
     // the first in group order is turned; sorted, it is not the leftmost
-    e.leuchten = {glied(u"b"_s, {2, 4}, ersterQuer), glied(u"b"_s, {1, 4}), glied(u"b"_s, {3, 4})};
+    e.leuchten = {bandGlied(u"b"_s, {2, 4}, ersterQuer),
+                  bandGlied(u"b"_s, {1, 4}),
+                  bandGlied(u"b"_s, {3, 4})};
     LeuchteModel typ;
     typ.id = u"modul"_s;
     typ.laengeM = 1.2;
@@ -38,9 +40,9 @@ plan::PlanEingabe band(bool ersterQuer)
     return e;
 }
 
-LeuchtenInstanz stuetze(const QString &gruppe, QPointF m)
+LeuchtenInstanz bandStuetze(const QString &gruppe, QPointF m)
 {
-    LeuchtenInstanz l = glied(gruppe, m);
+    LeuchtenInstanz l = bandGlied(gruppe, m);
     l.istStripeStuetzstelle = true;
     return l;
 }
@@ -51,7 +53,7 @@ TEST(BandMaler, LichtbandKoerperVonEndeZuEnde)
 {
     // three 1.2 × 0.2 m luminaires at x = 1, 2, 3 m: one body from 0.4 to 3.6 m, 10 units wide
     const auto gerade =
-        zeichneAuf([](QPainter &p) { plan::zeichneLichtbandKoerper(p, band(false)); });
+        zeichneAuf([](QPainter &p) { plan::zeichneLichtbandKoerper(p, bandVon3(false)); });
     const auto koerper = gerade.pfadeIn(bandRand);
     ASSERT_EQ(koerper.size(), 1);
     const QRectF r = koerper.first().boundingRect();
@@ -62,17 +64,16 @@ TEST(BandMaler, LichtbandKoerperVonEndeZuEnde)
     EXPECT_NEAR(r.center().y(), 200, bandToleranz);
     // the first luminaire in group order is not an end: turning it changes nothing
     const auto ersterQuer =
-        zeichneAuf([](QPainter &p) { plan::zeichneLichtbandKoerper(p, band(true)); });
+        zeichneAuf([](QPainter &p) { plan::zeichneLichtbandKoerper(p, bandVon3(true)); });
     EXPECT_EQ(ersterQuer.pfadeIn(bandRand).first().boundingRect(), r);
 
     // the leftmost luminaire decides the ends; turned across it lies with its width along
-    plan::PlanEingabe quer = band(false);
+    plan::PlanEingabe quer = bandVon3(false);
     quer.leuchten[1].querAusgerichtet = true;
-    const QRectF q =
-        zeichneAuf([&](QPainter &p) { plan::zeichneLichtbandKoerper(p, quer); })
-            .pfadeIn(bandRand)
-            .first()
-            .boundingRect();
+    const QRectF q = zeichneAuf([&](QPainter &p) { plan::zeichneLichtbandKoerper(p, quer); })
+                         .pfadeIn(bandRand)
+                         .first()
+                         .boundingRect();
     EXPECT_NEAR(q.left(), 45, bandToleranz);
     EXPECT_NEAR(q.right(), 155, bandToleranz);
     EXPECT_NEAR(q.height(), 60, bandToleranz);
@@ -80,21 +81,22 @@ TEST(BandMaler, LichtbandKoerperVonEndeZuEnde)
 
 TEST(BandMaler, KeinKoerperOhneZweiteLeuchteOderMass)
 {
-    plan::PlanEingabe einzeln = band(false);
+    plan::PlanEingabe einzeln = bandVon3(false);
     einzeln.leuchten.resize(1);
     EXPECT_TRUE(zeichneAuf([&](QPainter &p) { plan::zeichneLichtbandKoerper(p, einzeln); })
                     .pfadeIn(bandRand)
                     .isEmpty());
-    plan::PlanEingabe ohneTyp = band(false);
+    plan::PlanEingabe ohneTyp = bandVon3(false);
     ohneTyp.leuchtenTypen.clear();
     EXPECT_TRUE(zeichneAuf([&](QPainter &p) { plan::zeichneLichtbandKoerper(p, ohneTyp); })
                     .pfadeIn(bandRand)
                     .isEmpty());
     // equal spread along x and y counts as horizontal: the body is not turned
-    plan::PlanEingabe diagonal = band(false);
-    diagonal.leuchten = {glied(u"b"_s, {1, 1}), glied(u"b"_s, {2, 2})};
-    const auto d = zeichneAuf([&](QPainter &p) { plan::zeichneLichtbandKoerper(p, diagonal); })
-                       .pfadeIn(bandRand);
+    plan::PlanEingabe diagonal = bandVon3(false);
+    diagonal.leuchten = {bandGlied(u"b"_s, {1, 1}), bandGlied(u"b"_s, {2, 2})};
+    const auto d = zeichneAuf([&](QPainter &p) {
+                       plan::zeichneLichtbandKoerper(p, diagonal);
+                   }).pfadeIn(bandRand);
     ASSERT_EQ(d.size(), 1);
     EXPECT_NEAR(d.first().boundingRect().height(), 10, bandToleranz);
 }
@@ -123,7 +125,7 @@ TEST(BandMaler, StripePunkteUndAnker)
         plan::PlanEingabe e;
         e.ansicht.scale = f.scale;
         for (const QPointF &p : f.punkteM)
-            e.leuchten.append(stuetze(u"s"_s, p));
+            e.leuchten.append(bandStuetze(u"s"_s, p));
         e.ausgewaehlteStripeGruppeId = u"s"_s;
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneStripes(p, e); });
         const auto punkte = a.pfadeIn(0xFF00ACC1);

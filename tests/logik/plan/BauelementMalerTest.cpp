@@ -3,6 +3,7 @@
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/PlanEingabe.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double bauTestToleranz = 1e-9;
-constexpr QRgb knopfStiel = 0xFFE74C3C;
+constexpr QRgb bauKnopfStiel = 0xFFE74C3C;
 
 } // namespace
 
@@ -64,9 +65,9 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
             plan::zeichneArchitekturElemente(p, e);
         };
         // moving shows no handle at all
-        EXPECT_TRUE(zeichneAuf(zeichne).linienIn(knopfStiel).isEmpty());
+        EXPECT_TRUE(zeichneAuf(zeichne).linienIn(bauKnopfStiel).isEmpty());
         e.transformModus = plan::TransformModus::rotate;
-        const auto stiel = zeichneAuf(zeichne).linienIn(knopfStiel);
+        const auto stiel = zeichneAuf(zeichne).linienIn(bauKnopfStiel);
         ASSERT_EQ(stiel.size(), 1);
         EXPECT_NEAR(stiel.first().length(), f.abstand, bauTestToleranz);
     }
@@ -112,8 +113,8 @@ TEST(BauelementMaler, BrandschutzAuswahlQuadrat)
     plan::PlanEingabe e;
     e.brandschutzSymbole = {s};
     e.ausgewaehltesBrandschutzSymbolId = u"b"_s;
-    const auto rahmen = zeichneAuf([&](QPainter &p) { plan::zeichneBrandschutzSymbole(p, e); })
-                            .pfadeIn(0xFFF39C12);
+    const auto rahmen =
+        zeichneAuf([&](QPainter &p) { plan::zeichneBrandschutzSymbole(p, e); }).pfadeIn(0xFFF39C12);
     ASSERT_EQ(rahmen.size(), 1);
     // 1.2 × 0.4 m, not turned with the sign
     EXPECT_EQ(rahmen.first().boundingRect(), QRectF(88, 88, 24, 24));

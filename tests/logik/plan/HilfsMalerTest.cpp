@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb fangRand = 0xE62ECC71;
-constexpr QRgb massbandLinie = 0xCC00ACC1;
+constexpr QRgb hilfeMassbandLinie = 0xCC00ACC1;
 
 } // namespace
 
@@ -25,8 +24,9 @@ TEST(HilfsMaler, VorschauLaengeAufrechtUndAbZweiEinheiten)
               }).texte,
               QStringList {u"0 cm"_s});
     // drawn right to left, the pill sits on the side of its own normal (−u.y, u.x): above
-    const auto links = zeichneAuf(
-        [&](QPainter &p) { plan::zeichneVorschauLaenge(p, a, {125, 100}, {0, 100}, 0xFF00ACC1); });
+    const auto links = zeichneAuf([&](QPainter &p) {
+        plan::zeichneVorschauLaenge(p, a, {125, 100}, {0, 100}, 0xFF00ACC1);
+    });
     EXPECT_EQ(links.texte, QStringList {u"2.5 m"_s});
     const auto pille = links.pfadeIn(0x8000ACC1);
     ASSERT_EQ(pille.size(), 1);
@@ -55,11 +55,13 @@ TEST(HilfsMaler, FangMarkeNachWerkzeug)
         e.cursorPosition = QPointF(40, 40);
         e.snapAktiv = f.snapAktiv;
         e.snapPosition = f.snap;
-        const auto kreise = zeichneAuf([&](QPainter &p) { plan::zeichneSnapIndikator(p, e); })
-                                .fuellungenIn(0x402ECC71);
+        const auto kreise = zeichneAuf([&](QPainter &p) {
+                                plan::zeichneSnapIndikator(p, e);
+                            }).fuellungenIn(0x402ECC71);
         ASSERT_EQ(kreise.size(), f.marke ? 1 : 0);
-        if (f.marke)
+        if (f.marke) {
             EXPECT_EQ(kreise.first().boundingRect().center(), *f.marke);
+        }
     }
 }
 
@@ -71,18 +73,18 @@ TEST(HilfsMaler, MassbandEndpunkt)
     // snapping on without a snap point: the tape runs to the pointer
     e.snapAktiv = true;
     const auto zumZeiger = zeichneAuf([&](QPainter &p) { plan::zeichneMassband(p, e); });
-    EXPECT_EQ(zumZeiger.linienIn(massbandLinie), (QList<QLineF> {{0, 0, 100, 0}}));
+    EXPECT_EQ(zumZeiger.linienIn(hilfeMassbandLinie), (QList<QLineF> {{0, 0, 100, 0}}));
     EXPECT_EQ(zumZeiger.texte, QStringList {u"2.0 m"_s});
     // a second point fixes the tape, whatever the pointer does
     e.massbandPunkt2 = QPointF(0, 50);
     e.snapPosition = QPointF(300, 300);
-    EXPECT_EQ(zeichneAuf([&](QPainter &p) { plan::zeichneMassband(p, e); })
-                  .linienIn(massbandLinie),
-              (QList<QLineF> {{0, 0, 0, 50}}));
+    EXPECT_EQ(
+        zeichneAuf([&](QPainter &p) { plan::zeichneMassband(p, e); }).linienIn(hilfeMassbandLinie),
+        (QList<QLineF> {{0, 0, 0, 50}}));
     // one unit long: only the first crosshair
     e.massbandPunkt2 = QPointF(1, 0);
     const auto kurz = zeichneAuf([&](QPainter &p) { plan::zeichneMassband(p, e); });
-    EXPECT_TRUE(kurz.linienIn(massbandLinie).isEmpty());
+    EXPECT_TRUE(kurz.linienIn(hilfeMassbandLinie).isEmpty());
     EXPECT_EQ(kurz.linienIn(0xB300ACC1).size(), 2);
 }
 
@@ -109,8 +111,8 @@ TEST(HilfsMaler, WandfangRaute)
     plan::PlanEingabe e;
     e.ansicht.scale = 2;
     e.wandSnapPunkt = QPointF(10, 10);
-    const auto raute = zeichneAuf([&](QPainter &p) { plan::zeichneWandSnapIndikator(p, e); })
-                           .pfadeIn(0xE600ACC1);
+    const auto raute =
+        zeichneAuf([&](QPainter &p) { plan::zeichneWandSnapIndikator(p, e); }).pfadeIn(0xE600ACC1);
     ASSERT_EQ(raute.size(), 1);
     EXPECT_EQ(raute.first().boundingRect(), QRectF(6.5, 6.5, 7, 7));
     EXPECT_EQ(plan::aktiveEbenenFarbe(static_cast<int>(plan::Ebene::heatmap)), 0xFF1565C0u);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double instTestToleranz = 1e-9;
 
-WandauslassInstanz auslass(std::optional<QString> nummer, QList<WandauslassFeldTyp> oben = {})
+WandauslassInstanz instAuslass(std::optional<QString> nummer, QList<WandauslassFeldTyp> oben = {})
 {
     WandauslassInstanz w;
     w.id = u"wa"_s;
@@ -21,7 +21,7 @@ WandauslassInstanz auslass(std::optional<QString> nummer, QList<WandauslassFeldT
 }
 
 // A 4 × 4 m room with one outlet on its top wall at x = 2 m.
-plan::PlanEingabe raumMitAuslass(double scale, const WandauslassInstanz &w)
+plan::PlanEingabe instRaumMitAuslass(double scale, const WandauslassInstanz &w)
 {
     plan::PlanEingabe e;
     e.ansicht.scale = scale;
@@ -53,14 +53,14 @@ TEST(InstallationsMaler, AuslassTexte)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.nummer.value_or(u"-"_s).toStdString());
-        EXPECT_EQ(plan::wandauslassText(auslass(f.nummer, f.felder)), f.text);
+        EXPECT_EQ(plan::wandauslassText(instAuslass(f.nummer, f.felder)), f.text);
     }
     EXPECT_EQ(plan::feldTexte(WandauslassFeldTyp::knxRaumthermostat),
               (plan::FeldTexte {u"RT"_s, u"KNX"_s}));
     EXPECT_EQ(plan::feldTexte(WandauslassFeldTyp::doppelNetzwerkdoseRj45).abzeichen, u"2× RJ45"_s);
     EXPECT_EQ(plan::feldTexte(WandauslassFeldTyp::wippschalter), plan::FeldTexte {});
-    EXPECT_EQ(plan::symbolFeld(auslass(std::nullopt)), WandauslassFeldTyp::steckdose230V);
-    WandauslassInstanz unten = auslass(std::nullopt);
+    EXPECT_EQ(plan::symbolFeld(instAuslass(std::nullopt)), WandauslassFeldTyp::steckdose230V);
+    WandauslassInstanz unten = instAuslass(std::nullopt);
     unten.felderUnten = {WandauslassFeldTyp::hdmiAvDose};
     EXPECT_EQ(plan::symbolFeld(unten), WandauslassFeldTyp::hdmiAvDose);
 }
@@ -69,7 +69,7 @@ TEST(InstallationsMaler, AuslassInDenRaumGerueckt)
 {
     const auto a = zeichneAuf([](QPainter &p) {
         plan::zeichneWandauslaesse(
-            p, raumMitAuslass(1, auslass(u"WA-12"_s, {WandauslassFeldTyp::knxTaster})));
+            p, instRaumMitAuslass(1, instAuslass(u"WA-12"_s, {WandauslassFeldTyp::knxTaster})));
     });
     // 7.5 units from the wall point towards the room's centre, with a leader line
     EXPECT_EQ(a.linienIn(0xD9000000), (QList<QLineF> {{100, 0, 100, 7.5}}));
@@ -82,12 +82,12 @@ TEST(InstallationsMaler, AuslassInDenRaumGerueckt)
 
 TEST(InstallationsMaler, TexteErstUeberSchwellen)
 {
-    const WandauslassInstanz w = auslass(u"WA 1"_s, {WandauslassFeldTyp::steckdoseMitUsb});
+    const WandauslassInstanz w = instAuslass(u"WA 1"_s, {WandauslassFeldTyp::steckdoseMitUsb});
     EXPECT_TRUE(zeichneAuf([&](QPainter &p) {
-                    plan::zeichneWandauslaesse(p, raumMitAuslass(0.3, w));
+                    plan::zeichneWandauslaesse(p, instRaumMitAuslass(0.3, w));
                 }).texte.isEmpty());
     EXPECT_EQ(zeichneAuf([&](QPainter &p) {
-                  plan::zeichneWandauslaesse(p, raumMitAuslass(0.31, w));
+                  plan::zeichneWandauslaesse(p, instRaumMitAuslass(0.31, w));
               }).texte.size(),
               3);
     SensorInstanz s;
@@ -101,8 +101,9 @@ TEST(InstallationsMaler, TexteErstUeberSchwellen)
         e.sensorenProRaum.insert(u"r"_s, {s});
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneSensoren(p, e); });
         EXPECT_EQ(a.texte.isEmpty(), scale <= 0.25);
-        if (!a.texte.isEmpty())
+        if (!a.texte.isEmpty()) {
             EXPECT_EQ(a.texte.last(), u"Sensor DALI"_s);
+        }
         // a range of 5 units shows only beyond the body's diameter of 20 px
         EXPECT_EQ(a.pfadeIn(0x59E74C3C).size(), scale >= 5 ? 1 : 0);
     }

@@ -51,10 +51,12 @@ TEST(NotMaler, BandBreiteUndPfeilform)
     ASSERT_EQ(hinten.size(), 1);
     ASSERT_EQ(vorne.size(), 1);
     for (const auto &p : a.pfade) {
-        if (p.stift.color().rgba() == 0x2E2ECC71 || p.stift.color().rgba() == 0xD92ECC71)
+        if (p.stift.color().rgba() == 0x2E2ECC71 || p.stift.color().rgba() == 0xD92ECC71) {
             EXPECT_EQ(p.stift.widthF(), 60);
-        if (p.stift.color().rgba() == 0xFF1B5E20)
+        }
+        if (p.stift.color().rgba() == 0xFF1B5E20) {
             EXPECT_NEAR(p.stift.widthF(), 0.75, notToleranz);
+        }
     }
     // the single-point branch draws neither band nor arrows: two arrows of the long branch
     const auto pfeile = a.fuellungenIn(0x992ECC71);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double schnittTestToleranz = 1e-9;
 
 // A 4 × 3 m room seen from the south; the view maps drawing units to pixels one to one.
-plan::SchnittEingabe suedRaum()
+plan::SchnittEingabe schnittSuedRaum()
 {
     plan::SchnittEingabe e;
     e.geometrie.richtung = schnitt::Richtung::sued;
@@ -28,7 +29,7 @@ Aufzeichnung schnittGemalt(const plan::SchnittEingabe &e, plan::SchnittMaler *ma
     return zeichneAuf([&](QPainter &p) { (maler ? *maler : eigener).paint(p, e, {800, 600}); });
 }
 
-EtageModel etage(const QString &id, double hoeheM)
+EtageModel schnittEtage(const QString &id, double hoeheM)
 {
     EtageModel e;
     e.id = id;
@@ -44,16 +45,16 @@ EtageModel etage(const QString &id, double hoeheM)
 
 TEST(SchnittMaler, ModusNachListen)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     plan::SchnittMaler maler;
     e.grundstueckGebaeude = QList<GebaeudeModel> {};
     (void)schnittGemalt(e, &maler);
     EXPECT_STREQ(maler.letzterModus(), "etage");
-    e.geometrie.gebaeudeEtagen = QList<EtageModel> {etage(u"e"_s, 3)};
+    e.geometrie.gebaeudeEtagen = QList<EtageModel> {schnittEtage(u"e"_s, 3)};
     (void)schnittGemalt(e, &maler);
     EXPECT_STREQ(maler.letzterModus(), "gebaeude");
     GebaeudeModel b;
-    b.etagen = {etage(u"e"_s, 3)};
+    b.etagen = {schnittEtage(u"e"_s, 3)};
     e.grundstueckGebaeude = QList<GebaeudeModel> {b};
     (void)schnittGemalt(e, &maler);
     EXPECT_STREQ(maler.letzterModus(), "grundstueck");
@@ -63,7 +64,7 @@ TEST(SchnittMaler, FeinesRasterAb08)
 {
     for (const double s : {0.8, 0.79}) {
         SCOPED_TRACE(s);
-        plan::SchnittEingabe e = suedRaum();
+        plan::SchnittEingabe e = schnittSuedRaum();
         e.ansicht.scale = s;
         EXPECT_EQ(schnittGemalt(e).linienIn(0x08FFFFFF).isEmpty(), s < 0.8);
     }
@@ -71,7 +72,7 @@ TEST(SchnittMaler, FeinesRasterAb08)
 
 TEST(SchnittMaler, HoehenAchseUnabhaengigVonDerEtage)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     e.geometrie.raumHoeheM = 4.2;
     const auto a = schnittGemalt(e);
     const qsizetype i = a.texte.indexOf(u"3m"_s);
@@ -97,7 +98,7 @@ TEST(SchnittMaler, LabelsGestaffelt)
 
 TEST(SchnittMaler, OeffnungenImRaum)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     WandOeffnung fenster;
     fenster.id = u"f"_s;
     fenster.typ = WandOeffnungsTyp::fenster;
@@ -138,7 +139,7 @@ TEST(SchnittMaler, OeffnungenImRaum)
 
 TEST(SchnittMaler, DeckenLinieNurImEinzelgeschoss)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     e.geometrie.raumHoeheM.reset();
     EXPECT_FALSE(schnittGemalt(e).texte.contains(u"2.80 m"_s));
     e.deckeWirdGezogen = true;
@@ -152,8 +153,9 @@ TEST(SchnittMaler, DeckenLinieNurImEinzelgeschoss)
 
 TEST(SchnittMaler, GeschosseGestapelt)
 {
-    plan::SchnittEingabe e = suedRaum();
-    e.geometrie.gebaeudeEtagen = QList<EtageModel> {etage(u"a"_s, 3.0), etage(u"b"_s, 2.5)};
+    plan::SchnittEingabe e = schnittSuedRaum();
+    e.geometrie.gebaeudeEtagen =
+        QList<EtageModel> {schnittEtage(u"a"_s, 3.0), schnittEtage(u"b"_s, 2.5)};
     const auto stapel = schnittGemalt(e).fuellungenIn(0x5900838F);
     ASSERT_EQ(stapel.size(), 2);
     EXPECT_EQ(stapel[0].boundingRect(), QRectF(QPointF(0, -150), QPointF(200, 0)));
@@ -162,7 +164,7 @@ TEST(SchnittMaler, GeschosseGestapelt)
     GebaeudeModel b;
     b.id = u"b"_s;
     b.gelaendeversatzM = -1;
-    b.etagen = {etage(u"a"_s, 3.0)};
+    b.etagen = {schnittEtage(u"a"_s, 3.0)};
     e.grundstueckGebaeude = QList<GebaeudeModel> {b};
     e.gezogenesGebaeudeId = u"b"_s;
     const auto gelaende = schnittGemalt(e);
@@ -189,7 +191,7 @@ TEST(SchnittMaler, LeuchtenKoerper)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.was);
-        plan::SchnittEingabe e = suedRaum();
+        plan::SchnittEingabe e = schnittSuedRaum();
         LeuchtenInstanz l;
         l.id = u"l"_s;
         l.leuchtenId = u"t"_s;
@@ -218,16 +220,15 @@ TEST(SchnittMaler, LeuchtenKoerper)
     geneigt.rotationZ = 0;
     geneigt.neigungTilt = -30;
     EXPECT_NEAR(plan::kegelNeigung(geneigt, schnitt::Richtung::sued),
-                std::atan2(0.5, std::cos(M_PI / 6)),
+                std::atan2(0.5, std::cos(std::numbers::pi / 6)),
                 schnittTestToleranz);
-    EXPECT_NEAR(plan::schnittBreite(0.2, 0.2, 45, schnitt::Richtung::sued),
-                0.2 * std::sqrt(2) * 50,
-                1e-9);
+    EXPECT_NEAR(
+        plan::schnittBreite(0.2, 0.2, 45, schnitt::Richtung::sued), 0.2 * std::sqrt(2) * 50, 1e-9);
 }
 
 TEST(SchnittMaler, PendelLeuchteHaengtVonDerDecke)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     e.geometrie.raumHoeheM = 3.0;
     LeuchtenInstanz l;
     l.position = {2, 1};
@@ -241,7 +242,7 @@ TEST(SchnittMaler, PendelLeuchteHaengtVonDerDecke)
 
 TEST(SchnittMaler, MassbandUndBemassungsEbene)
 {
-    plan::SchnittEingabe e = suedRaum();
+    plan::SchnittEingabe e = schnittSuedRaum();
     e.werkzeug = plan::Werkzeug::massband;
     e.massbandPunkt1 = QPointF(0, -50);
     e.massbandPunkt2 = QPointF(49, -50);
@@ -253,7 +254,7 @@ TEST(SchnittMaler, MassbandUndBemassungsEbene)
     EXPECT_EQ(plan::bemassungsEbene(schnitt::Richtung::iso), BemassungEbene::draufsicht);
     BemassungInstanz b =
         BemassungInstanz::zweiPunkte(u"b"_s, true, {0, -1}, {1, -1}, 0.5, BemassungEbene::nord);
-    plan::SchnittEingabe nord = suedRaum();
+    plan::SchnittEingabe nord = schnittSuedRaum();
     nord.bemassungen = {b};
     EXPECT_FALSE(schnittGemalt(nord).texte.contains(u"1,00"_s));
     nord.geometrie.richtung = schnitt::Richtung::nord;

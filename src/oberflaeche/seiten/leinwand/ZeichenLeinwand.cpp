@@ -372,7 +372,8 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.dragGelaendePunktIndex = z.dragGelaendePunktIndex;
     e.ausgewaehlterRettungswegId = z.ausgewaehlterRettungswegId;
     if (z.dragRettungswegAstIdx && z.dragRettungswegPunktIdx)
-        e.dragRettungswegPunkt = plan::ZugPunkt {*z.dragRettungswegAstIdx, *z.dragRettungswegPunktIdx};
+        e.dragRettungswegPunkt =
+            plan::ZugPunkt {*z.dragRettungswegAstIdx, *z.dragRettungswegPunktIdx};
     if (const auto etage = this->etage()) {
         for (const RaumModel &r : etage->raeume) {
             if (!r.oeffnungen.isEmpty())
