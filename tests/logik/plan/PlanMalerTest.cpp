@@ -310,6 +310,14 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     e.auswahlRahmen = QRectF(20, 20, 80, 30);
     (void)gemalt(gepuffert, e);
     EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen);
+
+    // while a kept step draws a rubber band to the pointer, the pointer belongs to the picture
+    e.aktiverRettungswegAst = {{10, 10}};
+    (void)gemalt(gepuffert, e);
+    zeichnungen = gepuffert.pufferZeichnungen();
+    e.cursorPosition = QPointF(150, 120);
+    EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
+    EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen + 1);
 }
 
 TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
