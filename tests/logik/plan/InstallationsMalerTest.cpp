@@ -131,7 +131,9 @@ TEST(InstallationsMaler, DosenVonDerNaechstenUvVerkettet)
     EXPECT_EQ(laeufe[0].elementAt(0), QPointF(0, 0));
     EXPECT_EQ(QPointF(laeufe[0].elementAt(1)), QPointF(50, 0));
     EXPECT_EQ(QPointF(laeufe[0].elementAt(2)), QPointF(50, 50));
-    EXPECT_EQ(QPointF(laeufe[1].elementAt(2)), QPointF(100, 50));
+    // a link already level with its box runs straight
+    EXPECT_EQ(QPointF(laeufe[1].elementAt(0)), QPointF(50, 50));
+    EXPECT_EQ(laeufe[1].currentPosition(), QPointF(100, 50));
     EXPECT_EQ(z.texte.count(u"UV"_s), 2);
     // without a board the boxes stand alone
     e.unterverteilungen.clear();
