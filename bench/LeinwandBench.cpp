@@ -95,7 +95,7 @@ void planWarm(benchmark::State &state)
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
     maler.setzeBildPuffer(true);
-    e.massbandVon = QPointF(100, 100);
+    e.massbandPunkt1 = QPointF(100, 100);
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
@@ -103,7 +103,7 @@ void planWarm(benchmark::State &state)
     }
     int schritt = 0;
     for (auto _ : state) {
-        e.massbandBis = QPointF(400 + schritt % 200, 300);
+        e.cursorPosition = QPointF(400 + schritt % 200, 300);
         ++schritt;
         bild.fill(0xFF0E1117);
         QPainter p(&bild);

@@ -1,7 +1,14 @@
 #include "logik/plan/PlanMaler.h"
 
 #include "kern/Verteilen.h"
+#include "logik/plan/AnnotationsMaler.h"
+#include "logik/plan/AuswahlMaler.h"
+#include "logik/plan/BandMaler.h"
+#include "logik/plan/BauelementMaler.h"
 #include "logik/plan/Beschriftung.h"
+#include "logik/plan/HilfsMaler.h"
+#include "logik/plan/InstallationsMaler.h"
+#include "logik/plan/NotMaler.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Schnitt.h"
@@ -36,8 +43,6 @@ constexpr QRgb farbeAkzent = 0xFF00ACC1;
 constexpr QRgb farbeAuswahl = 0xFFF39C12;
 constexpr QRgb farbeGeist = 0xFF90CAF9;
 constexpr QRgb farbeWeiss = 0xFFFFFFFF;
-constexpr QRgb farbeMoebel = 0xFF95A5B5;
-constexpr QRgb farbeFluchtweg = 0xFF2ECC71;
 constexpr QRgb farbeNotleuchte = 0xFF2ECC71;
 // Grids thin out once their lines would lie closer than this on screen.
 constexpr double rasterMindestAbstandPx = 4;
@@ -460,35 +465,7 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
     }
 }
 
-template <typename Element>
-void zeichneKoerper(QPainter &m,
-                    const PlanEingabe &e,
-                    const QList<Element> &liste,
-                    const std::optional<QString> &auswahl)
-{
-    for (const Element &k : liste) {
-        m.save();
-        m.translate(k.positionM * einheitenProMeter);
-        m.rotate(k.winkelGrad);
-        const QRectF r(-k.breiteM * einheitenProMeter / 2,
-                       -k.tiefeM * einheitenProMeter / 2,
-                       k.breiteM * einheitenProMeter,
-                       k.tiefeM * einheitenProMeter);
-        const bool gewaehlt = auswahl && *auswahl == k.id;
-        m.setPen(stift(e, gewaehlt ? farbeAuswahl : farbeMoebel, gewaehlt ? 1 : 0.6, 1));
-        m.setBrush(farbe(farbeMoebel, 0.12));
-        m.drawRect(r);
-        m.restore();
-    }
-}
-
-void moebel(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
-{
-    zeichneKoerper(m, e, e.moebel, e.ausgewaehltesMoebelId);
-    zeichneKoerper(m, e, e.sanitaer, std::nullopt);
-}
-
-void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
 {
     const double r = leuchteDurchmesserM * einheitenProMeter / 2;
     const TextStil markeStil {8, QFont::Bold, farbeWeiss};
@@ -511,6 +488,7 @@ void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF 
         }
         zeichneKippungsPfeil(m, l);
     }
+    zeichneStripeVorschau(m, e);
     for (const LeuchtenInstanz &l : e.leuchten) {
         if (l.kontext == LeuchtenKontext::rettungszeichen)
             continue;
@@ -523,60 +501,168 @@ void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF 
     }
 }
 
+void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneLichtbandKoerper(m, e);
+    zeichneStripes(m, e);
+    leuchtenSymbole(maler, m, e);
+}
+
 void kabelstraenge(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     zeichneKabelstraenge(
         m, e.ansicht, e.kabelstraenge, e.ausgewaehlterKabelstrangId, e.kabelEbeneAktiv);
 }
 
-void massband(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void rettungswege(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    if (!e.massbandVon || !e.massbandBis)
-        return;
-    zeichneGestrichelt(m, *e.massbandVon, *e.massbandBis, stift(e, farbeAkzent, 0.85, 2));
-    zeichneText(m,
-                e.ansicht,
-                (*e.massbandVon + *e.massbandBis) / 2,
-                0,
-                massbandText(QLineF(*e.massbandVon, *e.massbandBis).length()),
-                TextStil {11, QFont::DemiBold, farbeWeiss, 0xB3000000, 4});
+    zeichneRettungswege(m, e);
+}
+
+void notbeleuchtung(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneAntipanikBereiche(m, e);
+    zeichneRettungszeichen(m, e);
+}
+
+void leuchtenReihen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneReihen(m, e.ansicht, e.leuchtenReihen, farbeRaum);
+}
+
+void notleuchtenReihen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneReihen(m, e.ansicht, e.notleuchteReihen, farbeGelaende);
+}
+
+void rzlReihen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneReihen(m, e.ansicht, e.rzlReihen, farbeGelaende);
+}
+
+void wandauslaesse(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneWandauslaesse(m, e);
+}
+
+void sensoren(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneSensoren(m, e);
+}
+
+void verteilung(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneVerteilung(m, e);
+}
+
+void uvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneUvSymbol(m, e.ansicht, *e.cursorPosition, SymbolArt::halbtransparent, false, u"UV"_s);
+}
+
+void hkvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneHkvSymbol(m, e.ansicht, *e.cursorPosition, SymbolArt::halbtransparent, false, u"HKV"_s);
+}
+
+void moebel(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneMoebelUndSanitaer(m, e);
+}
+
+void architektur(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneArchitekturElemente(m, e);
 }
 
 void brandschutz(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    for (const auto &s : e.brandschutzSymbole) {
-        const double h = s.groesseM * einheitenProMeter / 2;
-        m.save();
-        m.translate(s.positionM * einheitenProMeter);
-        m.rotate(s.drehungGrad);
-        const bool gewaehlt =
-            e.ausgewaehltesBrandschutzSymbolId && *e.ausgewaehltesBrandschutzSymbolId == s.id;
-        m.setPen(stift(e, gewaehlt ? farbeAuswahl : farbeWeiss, 1, gewaehlt ? 2 : 1));
-        m.setBrush(QColor::fromRgba(farbeFluchtweg));
-        m.drawRect(QRectF(-h, -h, 2 * h, 2 * h));
-        m.restore();
-    }
+    zeichneBrandschutzSymbole(m, e);
+}
+
+void textannotationen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneTextAnnotationen(m, e);
+}
+
+void pfeillinien(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichnePfeilLinien(m, e);
+}
+
+void bemassungen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneBemassungen(m, e);
+}
+
+void aktivesPolygon(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneAktivesPolygon(m, e);
+}
+
+void linearVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneLinearVorschau(m, e);
+}
+
+void fangIndikator(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneSnapIndikator(m, e);
+}
+
+void massband(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneMassband(m, e);
+}
+
+void wandfang(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneWandSnapIndikator(m, e);
 }
 
 void raumHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    for (const Umriss &r : e.raeume) {
-        if (r.id != *e.ausgewaehltesRaumId)
-            continue;
-        m.setPen(stift(e, farbeWeiss, 1, 1));
-        m.setBrush(QColor::fromRgba(farbeAuswahl));
-        const double h = e.ansicht.px(5);
-        for (const QPointF &p : r.punkte)
-            m.drawRect(QRectF(p - QPointF(h, h), QSizeF(2 * h, 2 * h)));
-        break;
-    }
+    zeichneUmrissHandles(
+        m, e.ansicht, e.raeume, *e.ausgewaehltesRaumId, e.dragPunktIndex, farbeRaum, true);
+}
+
+void zonenHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneUmrissHandles(
+        m, e.ansicht, e.zonen, *e.ausgewaehltesZonenId, e.dragZonenPunktIndex, farbeZone, false);
+}
+
+void gebaeudeHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneUmrissHandles(m,
+                         e.ansicht,
+                         e.gebaeude,
+                         *e.ausgewaehltesGebaeudeId,
+                         e.dragGebaeudePunktIndex,
+                         farbeGebaeude,
+                         true);
+}
+
+void gelaendeHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneUmrissHandles(m,
+                         e.ansicht,
+                         e.gelaende,
+                         *e.ausgewaehltesGelaendeId,
+                         e.dragGelaendePunktIndex,
+                         farbeGelaende,
+                         true);
+}
+
+void rettungswegHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneRettungswegHandles(
+        m, e.ansicht, e.rettungswege, *e.ausgewaehlterRettungswegId, e.dragRettungswegPunkt);
 }
 
 void auswahlRahmen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    m.setPen(stift(e, farbeAkzent, 0.9, 1));
-    m.setBrush(farbe(farbeAkzent, 0.1));
-    m.drawRect(e.auswahlRahmen->normalized());
+    zeichneAuswahlRahmen(m, e.ansicht, *e.auswahlRahmen);
 }
 
 // Gates that read one layer switch, written out so the table reads as a list of rules.
@@ -588,6 +674,11 @@ template <Ebene E> bool sichtbar(const PlanEingabe &e)
 template <Ebene E> bool inInstallation(const PlanEingabe &e)
 {
     return e.installationsModus && e.sichtbar(E);
+}
+
+template <Werkzeug W> bool vorschauMitWerkzeug(const PlanEingabe &e)
+{
+    return e.werkzeug == W && e.cursorPosition.has_value();
 }
 
 const std::array<PlanSchritt, 38> schrittTabelle {{
@@ -603,41 +694,119 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
      [](const PlanEingabe &e) { return !e.luxGitter.isEmpty() && e.sichtbar(Ebene::heatmap); },
      luxGitter},
     {"moebel", immer, moebel},
-    {"rettungswege", sichtbar<Ebene::rettungsweg>, nichts},
+    {"rettungswege", sichtbar<Ebene::rettungsweg>, rettungswege},
     {"kabelstraenge", inInstallation<Ebene::kabelstrang>, kabelstraenge},
     {"leuchten", sichtbar<Ebene::leuchten>, leuchten},
-    {"notbeleuchtung", sichtbar<Ebene::notleuchten>, nichts},
-    {"leuchtenreihen", sichtbar<Ebene::leuchten>, nichts},
-    {"notleuchtenreihen", sichtbar<Ebene::notleuchten>, nichts},
-    {"rettungszeichenreihen", sichtbar<Ebene::rettungsweg>, nichts},
-    {"wandauslaesse", inInstallation<Ebene::wandauslass>, nichts},
-    {"sensoren", inInstallation<Ebene::sensor>, nichts},
-    {"verteilung", inInstallation<Ebene::unterverteilung>, nichts},
-    {"uvVorschau", immer, nichts, true},
-    {"hkvVorschau", immer, nichts, true},
-    {"aktivesPolygon", immer, nichts, true},
-    {"linearVorschau", immer, nichts, true},
-    {"fangIndikator", immer, nichts, true},
+    {"notbeleuchtung", sichtbar<Ebene::notleuchten>, notbeleuchtung},
+    {"leuchtenreihen",
+     [](const PlanEingabe &e) {
+         return !e.leuchtenReihen.isEmpty() && e.sichtbar(Ebene::leuchten);
+     },
+     leuchtenReihen},
+    {"notleuchtenreihen",
+     [](const PlanEingabe &e) {
+         return !e.notleuchteReihen.isEmpty() && e.sichtbar(Ebene::notleuchten);
+     },
+     notleuchtenReihen},
+    // exit-sign rows belong to the escape routes, not to the emergency luminaires
+    {"rettungszeichenreihen",
+     [](const PlanEingabe &e) { return !e.rzlReihen.isEmpty() && e.sichtbar(Ebene::rettungsweg); },
+     rzlReihen},
+    {"wandauslaesse",
+     [](const PlanEingabe &e) {
+         return inInstallation<Ebene::wandauslass>(e) && !e.wandauslaesseProRaum.isEmpty();
+     },
+     wandauslaesse},
+    {"sensoren",
+     [](const PlanEingabe &e) {
+         return inInstallation<Ebene::sensor>(e) && !e.sensorenProRaum.isEmpty();
+     },
+     sensoren},
+    {"verteilung",
+     [](const PlanEingabe &e) {
+         return inInstallation<Ebene::unterverteilung>(e)
+             && (!e.unterverteilungen.isEmpty() || !e.verteilerdosenProRaum.isEmpty());
+     },
+     verteilung},
+    {"uvVorschau", vorschauMitWerkzeug<Werkzeug::uvSetzen>, uvVorschau, true},
+    {"hkvVorschau", vorschauMitWerkzeug<Werkzeug::hkvSetzen>, hkvVorschau, true},
+    {"aktivesPolygon", immer, aktivesPolygon, true},
+    {"linearVorschau", immer, linearVorschau, true},
+    {"fangIndikator", immer, fangIndikator, true},
     {"massband", immer, massband, true},
-    {"architektur", immer, nichts},
+    {"architektur", immer, architektur},
     {"brandschutz", immer, brandschutz},
-    {"textannotationen", immer, nichts},
-    {"pfeillinien", immer, nichts},
-    {"bemassungen", immer, nichts},
-    {"wandfang", immer, nichts, true},
+    {"textannotationen", immer, textannotationen},
+    {"pfeillinien", immer, pfeillinien},
+    {"bemassungen", immer, bemassungen},
+    {"wandfang",
+     [](const PlanEingabe &e) {
+         return e.wandSnapPunkt
+             && (e.werkzeug == Werkzeug::wandauslassSetzen
+                 || e.werkzeug == Werkzeug::oeffnungSetzen);
+     },
+     wandfang,
+     true},
     {"raumHandles",
      [](const PlanEingabe &e) { return e.ausgewaehltesRaumId.has_value(); },
      raumHandles,
      true},
-    {"zonenHandles", [](const PlanEingabe &) { return false; }, nichts, true},
-    {"gebaeudeHandles", [](const PlanEingabe &) { return false; }, nichts, true},
-    {"gelaendeHandles", [](const PlanEingabe &) { return false; }, nichts, true},
-    {"rettungswegHandles", [](const PlanEingabe &) { return false; }, nichts, true},
+    {"zonenHandles",
+     [](const PlanEingabe &e) { return e.ausgewaehltesZonenId.has_value(); },
+     zonenHandles,
+     true},
+    {"gebaeudeHandles",
+     [](const PlanEingabe &e) { return e.ausgewaehltesGebaeudeId.has_value(); },
+     gebaeudeHandles,
+     true},
+    {"gelaendeHandles",
+     [](const PlanEingabe &e) { return e.ausgewaehltesGelaendeId.has_value(); },
+     gelaendeHandles,
+     true},
+    {"rettungswegHandles",
+     [](const PlanEingabe &e) { return e.ausgewaehlterRettungswegId.has_value(); },
+     rettungswegHandles,
+     true},
     {"auswahlRahmen",
      [](const PlanEingabe &e) { return e.auswahlRahmen.has_value(); },
      auswahlRahmen,
      true},
 }};
+
+// The inputs of the kept picture: what only the pointer steps read is left out, so a pointer
+// move does not draw the picture anew. The pointer stays in while a kept step draws a rubber
+// band or follows a drag with it.
+PlanEingabe ohneZeiger(const PlanEingabe &e)
+{
+    PlanEingabe fest = e;
+    const bool bemassungVorschau = e.bemassungVorschauP1.has_value();
+    const bool zeigerImBild = !e.aktiverRettungswegAst.isEmpty() || !e.stripeAktivePunkte.isEmpty()
+        || (e.pfeilLinieVorschauStartM && e.werkzeug == Werkzeug::pfeilLinie) || bemassungVorschau
+        || e.dragUvId || e.dragHkvId;
+    if (!zeigerImBild) {
+        fest.cursorPosition.reset();
+        fest.snapPosition.reset();
+        fest.snapAktiv = false;
+    }
+    if (!bemassungVorschau)
+        fest.massbandPunkt1.reset();
+    fest.massbandPunkt2.reset();
+    fest.aktivePunkte.clear();
+    fest.linearStartpunkt.reset();
+    fest.wandSnapPunkt.reset();
+    fest.auswahlRahmen.reset();
+    fest.ausgewaehltesRaumId.reset();
+    fest.dragPunktIndex.reset();
+    fest.ausgewaehltesZonenId.reset();
+    fest.dragZonenPunktIndex.reset();
+    fest.ausgewaehltesGebaeudeId.reset();
+    fest.dragGebaeudePunktIndex.reset();
+    fest.ausgewaehltesGelaendeId.reset();
+    fest.dragGelaendePunktIndex.reset();
+    fest.ausgewaehlterRettungswegId.reset();
+    fest.dragRettungswegPunkt.reset();
+    return fest;
+}
 
 // Runs `arbeit` on a thread of the global pool and waits for it. Qt's raster engine splits every
 // larger fill into pieces for that pool unless it already runs on one of its threads; on a floor
@@ -745,11 +914,7 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
     }
     // The key is the inputs themselves, not a version: an edit that only reached the store
     // still differs here, so the picture can never be stale.
-    PlanEingabe fest = eingabe;
-    fest.ausgewaehltesRaumId.reset();
-    fest.massbandVon.reset();
-    fest.massbandBis.reset();
-    fest.auswahlRahmen.reset();
+    PlanEingabe fest = ohneZeiger(eingabe);
     const qreal dpr = maler.device()->devicePixelRatio();
     if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
         || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {

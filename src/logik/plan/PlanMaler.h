@@ -2,21 +2,14 @@
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Isolux.h"
-#include "logik/plan/KabelMaler.h"
 #include "logik/plan/LeuchtenFootprints.h"
-#include "models/elemente/BrandschutzSymbolInstanz.h"
-#include "models/elemente/LeuchtenInstanz.h"
-#include "models/elemente/MoebelInstanz.h"
-#include "models/elemente/SanitaerInstanz.h"
-#include "models/projekt/WandOeffnung.h"
+#include "logik/plan/PlanEingabe.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
-#include <QRectF>
-#include <QSet>
 #include <QSizeF>
 #include <QString>
 
@@ -24,80 +17,6 @@
 #include <span>
 
 namespace plan {
-
-// The layers of the plan a user can switch off, in their stored order.
-enum class Ebene {
-    gelaende,
-    gebaeude,
-    raum,
-    zone,
-    arbeitsplatz,
-    leuchten,
-    rettungsweg,
-    notleuchten,
-    heatmap,
-    lvkDraufsicht,
-    wandauslass,
-    unterverteilung,
-    heizkreisverteiler,
-    sensor,
-    kabelstrang,
-    hintergrundBild
-};
-
-// An outline of a site, building, room, zone or workplace, drawing units.
-struct Umriss
-{
-    QString id;
-    QList<QPointF> punkte;
-    QString bezeichnung;
-
-    bool operator==(const Umriss &) const = default;
-};
-
-// Everything the plan is drawn from; lists are shared with the drawing state, not copied.
-struct PlanEingabe
-{
-    Ansicht ansicht;
-    QSet<Ebene> ausgeblendet;
-    QList<Umriss> gelaende;
-    QList<Umriss> gebaeude;
-    QList<Umriss> raeume;
-    QList<Umriss> zonen;
-    QList<Umriss> arbeitsplaetze;
-    // the floor below and the building shell, dashed
-    QList<Umriss> geister;
-    QHash<QString, QList<WandOeffnung>> raumOeffnungen;
-    QList<isolux::LuxRaster> luxGitter;
-    QList<LeuchtenInstanz> leuchten;
-    // catalogue types of the placed luminaires by id; a type missing here has no footprint
-    QHash<QString, LeuchteModel> leuchtenTypen;
-    // every luminaire's footprint; otherwise only the selected one's
-    bool alleFootprints = false;
-    QList<Kabelstrang> kabelstraenge;
-    std::optional<QString> ausgewaehlterKabelstrangId;
-    // lengths and designations show while the cable layer is the one being edited
-    bool kabelEbeneAktiv = false;
-    QList<MoebelInstanz> moebel;
-    QList<SanitaerInstanz> sanitaer;
-    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
-    std::optional<QString> ausgewaehlteLeuchteId;
-    std::optional<QString> ausgewaehltesRaumId;
-    std::optional<QString> ausgewaehltesMoebelId;
-    std::optional<QString> ausgewaehltesBrandschutzSymbolId;
-    std::optional<QString> einzelraumId;
-    bool bezeichnungenSichtbar = true;
-    bool zonenLabels = false;
-    bool installationsModus = false;
-    // tape measure, drawing units
-    std::optional<QPointF> massbandVon;
-    std::optional<QPointF> massbandBis;
-    std::optional<QRectF> auswahlRahmen;
-
-    [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
-
-    bool operator==(const PlanEingabe &) const = default;
-};
 
 class PlanMaler;
 

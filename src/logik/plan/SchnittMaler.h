@@ -1,9 +1,16 @@
 #pragma once
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/PlanEingabe.h"
 #include "logik/plan/Schnitt.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 
@@ -14,16 +21,67 @@ class QPainter;
 
 namespace plan {
 
-// What a section view draws beyond its geometry input.
+// A selected opening of a room of the open floor.
+struct OeffnungsAuswahl
+{
+    QString raumId;
+    QString oeffnungId;
+
+    bool operator==(const OeffnungsAuswahl &) const = default;
+};
+
+// What a section view draws beyond its geometry input. Points of the pointer, the tape and the
+// dimension being placed are section drawing units.
 struct SchnittEingabe
 {
     Ansicht ansicht;
     schnitt::Eingabe geometrie;
+    // the object the section frames: furniture, sanitary, luminaire, column, chimney, lift or
+    // shaft, the first selected of these kinds
     std::optional<QString> ausgewaehltesObjektId;
     bool deckeWirdGezogen = false;
+
+    QSet<Ebene> ausgeblendet;
+    // light cones show only while the layer is switched on explicitly
+    bool lichtkegelSichtbar = false;
+    // outlines of the open floor, drawing units
+    QList<Umriss> gebaeudeUmrisse;
+    QList<Umriss> zonenUmrisse;
+    QHash<QString, QString> raumNamen;
+    std::optional<OeffnungsAuswahl> ausgewaehlteOeffnung;
+    // catalogue types by id, for the luminaire bodies and cones
+    QHash<QString, LeuchteModel> leuchtenTypen;
+    // the open floor, for its architecture elements
+    std::optional<EtageModel> etage;
+    // set at the site level: the site's buildings, each as a stack on its terrain
+    std::optional<QList<GebaeudeModel>> grundstueckGebaeude;
+    std::optional<QString> gezogenesGebaeudeId;
+
+    TransformModus transformModus = TransformModus::move;
+    std::optional<QString> ausgewaehlteLeuchteId;
+    std::optional<QString> ausgewaehlteRettungszeichenId;
+    std::optional<QString> ausgewaehltesMoebelId;
+    std::optional<QString> ausgewaehltesSanitaerId;
+    std::optional<QString> ausgewaehlteStuetzeId;
+    std::optional<QString> ausgewaehlterSchornsteinId;
+    std::optional<QString> ausgewaehlterAufzugId;
+    std::optional<QString> ausgewaehlterSchachtId;
+    std::optional<QString> ausgewaehlteTreppeId;
+    std::optional<QString> ausgewaehltesGelaenderId;
+    // a scale handle of this view is being dragged: the frame shows the sizes
+    bool skalierungLaeuft = false;
+
+    Werkzeug werkzeug = Werkzeug::auswaehlen;
+    std::optional<QPointF> cursorPosition;
+    std::optional<QPointF> massbandPunkt1;
+    std::optional<QPointF> massbandPunkt2;
+    std::optional<QPointF> bemassungVorschauP1;
+    QList<BemassungInstanz> bemassungen;
+
+    [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
 };
 
-// One mode of the section painter: a single floor, a building's floors or a plot's buildings.
+// One mode of the section painter: a plot's buildings, a building's floors or a single floor.
 struct SchnittModus
 {
     const char *name;
@@ -33,6 +91,14 @@ struct SchnittModus
 
 // The modes in the order they are tried; the first whose gate holds draws.
 [[nodiscard]] std::span<const SchnittModus> schnittModi();
+
+// The plane whose stored dimensions a section view shows.
+[[nodiscard]] BemassungEbene bemassungsEbene(schnitt::Richtung richtung);
+// Moves a label of `groesse` centred on `mitte` down by its height and `abstand` until it
+// overlaps none placed before (at most 40 times) and adds it to them; the rectangle where it
+// ends up. Rectangles that only touch do not overlap.
+[[nodiscard]] QRectF
+gestaffelt(QList<QRectF> &platziert, const QSizeF &groesse, QPointF mitte, double abstand);
 
 class SchnittMaler
 {

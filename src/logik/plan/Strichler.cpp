@@ -4,19 +4,26 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plan {
 
 QList<QLineF> striche(const QPointF &von, const QPointF &bis)
 {
+    if (!(QLineF(von, bis).length() >= 1))
+        return {};
+    return striche(von, bis, strichLaenge, strichLuecke);
+}
+
+QList<QLineF> striche(const QPointF &von, const QPointF &bis, double strich, double luecke)
+{
     QList<QLineF> ergebnis;
-    const QLineF linie(von, bis);
-    const double d = linie.length();
-    if (!(d >= 1))
+    const double d = QLineF(von, bis).length();
+    if (!(d > 1e-6) || !(strich > 0) || !(luecke > 0) || !std::isfinite(d))
         return ergebnis;
     const QPointF richtung = (bis - von) / d;
-    for (double s = 0; s < d; s += strichLaenge + strichLuecke)
-        ergebnis.append(QLineF(von + richtung * s, von + richtung * std::min(s + strichLaenge, d)));
+    for (double s = 0; s < d; s += strich + luecke)
+        ergebnis.append(QLineF(von + richtung * s, von + richtung * std::min(s + strich, d)));
     return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "logik/plan/PlanMaler.h"
+#include "logik/plan/SchnittMaler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,6 +95,113 @@ plan::PlanEingabe buero()
     return e;
 }
 
+// Escape routes (one leaving the rooms), an anti-panic area, a selected exit sign, rows, a light
+// band with its body and a selected LED strip.
+plan::PlanEingabe notbeleuchtung()
+{
+    plan::PlanEingabe e = buero();
+    e.luxGitter.clear();
+    e.moebel.clear();
+    e.leuchten.clear();
+    e.rettungswege = {
+        {u"w"_s, {{{30, 250}, {30, 150}, {470, 150}, {600, 150}}, {{200, 150}, {200, 40}}}}};
+    e.antipanikBereiche.insert(u"a"_s, {{60, 20}, {180, 20}, {180, 110}, {60, 110}});
+    LeuchtenInstanz zeichen = leuchteBei(u"z"_s, {6, 0}, LeuchtenKontext::rettungszeichen);
+    zeichen.erkennungsweiteM = 2;
+    e.leuchten.append(zeichen);
+    e.ausgewaehlteRettungszeichenId = u"z"_s;
+    for (int i = 0; i < 3; ++i) {
+        LeuchtenInstanz l = leuchteBei(u"b%1"_s.arg(i), {4.5 + 1.4 * i, 4.6});
+        l.lichtbandGruppenId = u"band"_s;
+        e.leuchten.append(l);
+    }
+    LeuchteModel modul = panel();
+    modul.laengeM = 1.2;
+    modul.breiteM = 0.2;
+    e.leuchtenTypen.insert(modul.id, modul);
+    for (const QPointF &p : {QPointF(8.6, 0.6), QPointF(9.8, 0.6), QPointF(9.8, 2.2)}) {
+        LeuchtenInstanz s = leuchteBei(u"s"_s, p);
+        s.istStripeStuetzstelle = true;
+        s.lichtbandGruppenId = u"stripe"_s;
+        e.leuchten.append(s);
+    }
+    e.ausgewaehlteStripeGruppeId = u"stripe"_s;
+    e.leuchtenReihen = {{{40, 270}, {360, 270}}};
+    e.notleuchteReihen = {{{430, 40}, {430, 260}}};
+    return e;
+}
+
+// Installation mode with outlets, a sensor, junction boxes fed from a board, a manifold, and
+// the architecture, annotations and handles over it.
+plan::PlanEingabe installationUndBauteile()
+{
+    plan::PlanEingabe e = buero();
+    e.luxGitter.clear();
+    e.leuchten.clear();
+    e.installationsModus = true;
+    e.installationsUnterSchritt = 2;
+    WandauslassInstanz wa;
+    wa.id = u"wa1"_s;
+    wa.position = {2, 0};
+    wa.nummerLabel = u"WA-12"_s;
+    wa.felderOben = {WandauslassFeldTyp::daliTaster};
+    WandauslassInstanz wb = wa;
+    wb.id = u"wa2"_s;
+    wb.position = {0, 3};
+    wb.nummerLabel.reset();
+    wb.felderOben = {WandauslassFeldTyp::raumthermostat};
+    e.wandauslaesseProRaum.insert(u"a"_s, {wa, wb});
+    e.ausgewaehlterWandauslassId = u"wa1"_s;
+    SensorInstanz s;
+    s.id = u"s"_s;
+    s.position = {5, 4};
+    s.reichweiteM = 5;
+    s.protokoll = SensorProtokoll::knx;
+    e.sensorenProRaum.insert(u"a"_s, {s});
+    UnterverteilungInstanz uv;
+    uv.id = u"uv"_s;
+    uv.position = {9.6, 5};
+    e.unterverteilungen = {uv};
+    VerteilerdoseInstanz d1, d2;
+    d1.id = u"d1"_s;
+    d1.position = {6, 1};
+    d2.id = u"d2"_s;
+    d2.position = {3, 1.2};
+    e.verteilerdosenProRaum.insert(u"a"_s, {d1, d2});
+    HeizkreisverteilerInstanz hkv;
+    hkv.id = u"h"_s;
+    hkv.position = QPointF(9.6, 1);
+    e.heizkreisverteiler = {hkv};
+    StuetzeInstanz stuetze;
+    stuetze.id = u"st"_s;
+    stuetze.positionM = {4, 3};
+    e.stuetzen = {stuetze};
+    e.ausgewaehlteStuetzeId = u"st"_s;
+    e.transformModus = plan::TransformModus::rotate;
+    TreppeInstanz treppe;
+    treppe.id = u"tr"_s;
+    treppe.antrittM = {0.8, 5.2};
+    treppe.austrittM = {3.4, 5.2};
+    e.treppen = {treppe};
+    TextAnnotationInstanz text;
+    text.id = u"t"_s;
+    text.positionM = {0.4, 0.3};
+    text.text = u"Notausgang"_s;
+    e.textAnnotationen = {text};
+    PfeilLinieInstanz pfeil;
+    pfeil.startM = {6.5, 5.2};
+    pfeil.endM = {7.8, 4.2};
+    pfeil.istPfeil = true;
+    pfeil.farbeArgb = 0xFFECF0F1;
+    e.pfeilLinien = {pfeil};
+    e.bemassungen = {BemassungInstanz::zweiPunkte(u"m"_s, true, {0, 6.4}, {8, 6.4}, 0.4)};
+    e.ausgewaehltesZonenId = u"a"_s;
+    e.zonen = {{u"a"_s, {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, u"Zone"_s}};
+    e.ausgewaehltesRaumId = u"b"_s;
+    e.dragPunktIndex = 1;
+    return e;
+}
+
 struct GoldFall
 {
     const char *name;
@@ -113,6 +221,37 @@ QImage male(const plan::PlanEingabe &e, qreal dpr, const QSize &groesse)
     plan::PlanMaler maler;
     maler.paint(p, e, QSizeF(groesse));
     return bild;
+}
+
+// Compares a picture with its reference in tests/daten/plan, or writes it there anew.
+void vergleicheMitGold(const char *name, const QImage &ist)
+{
+    const QString datei = testDatei(u"plan/%1.png"_s.arg(QString::fromLatin1(name)));
+    if (qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU")) {
+        QDir().mkpath(QFileInfo(datei).path());
+        EXPECT_TRUE(ist.convertToFormat(QImage::Format_RGB32).save(datei));
+        return;
+    }
+    const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGB32);
+    const QImage vergleich = ist.convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(soll.isNull()) << datei.toStdString();
+    ASSERT_EQ(vergleich.size(), soll.size());
+    qint64 abweichend = 0;
+    int groesste = 0;
+    for (int y = 0; y < soll.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(vergleich.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(soll.constScanLine(y));
+        for (int x = 0; x < soll.width(); ++x) {
+            const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
+                                    std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            groesste = std::max(groesste, d);
+            if (d > goldKanalToleranz)
+                ++abweichend;
+        }
+    }
+    EXPECT_LE(abweichend, goldPixelAnteil * soll.width() * soll.height())
+        << "largest difference " << groesste;
 }
 
 } // namespace
@@ -146,36 +285,67 @@ TEST(PlanGoldbild, GanzePlaene)
              e.ausgewaehlterKabelstrangId = u"k2"_s;
              return e;
          }},
+        {"notbeleuchtung", notbeleuchtung},
+        {"installation_und_bauteile", installationUndBauteile},
     };
-    const bool neu = qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU");
     for (const GoldFall &f : faelle) {
         SCOPED_TRACE(f.name);
-        const QImage ist = male(f.eingabe(), f.dpr, f.groesse);
-        const QString datei = testDatei(u"plan/%1.png"_s.arg(QString::fromLatin1(f.name)));
-        if (neu) {
-            QDir().mkpath(QFileInfo(datei).path());
-            ASSERT_TRUE(ist.convertToFormat(QImage::Format_RGB32).save(datei));
-            continue;
-        }
-        const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(soll.isNull()) << datei.toStdString();
-        const QImage vergleich = ist.convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(vergleich.size(), soll.size());
-        qint64 abweichend = 0;
-        int groesste = 0;
-        for (int y = 0; y < soll.height(); ++y) {
-            const auto *a = reinterpret_cast<const QRgb *>(vergleich.constScanLine(y));
-            const auto *b = reinterpret_cast<const QRgb *>(soll.constScanLine(y));
-            for (int x = 0; x < soll.width(); ++x) {
-                const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
-                                        std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                        std::abs(qBlue(a[x]) - qBlue(b[x]))});
-                groesste = std::max(groesste, d);
-                if (d > goldKanalToleranz)
-                    ++abweichend;
-            }
-        }
-        EXPECT_LE(abweichend, goldPixelAnteil * soll.width() * soll.height())
-            << "largest difference " << groesste;
+        vergleicheMitGold(f.name, male(f.eingabe(), f.dpr, f.groesse));
     }
+}
+
+TEST(PlanGoldbild, Schnitte)
+{
+    // a furnished floor with a window, a door, a pendant and a tilted luminaire with its cone
+    plan::SchnittEingabe e;
+    e.ansicht = {{120, 420}, 1.4};
+    e.geometrie.richtung = schnitt::Richtung::sued;
+    e.geometrie.raeume = {{u"a"_s, {{0, 0}, {250, 0}, {250, 200}, {0, 200}}},
+                          {u"b"_s, {{250, 0}, {400, 0}, {400, 200}, {250, 200}}}};
+    e.raumNamen = {{u"a"_s, u"Büro"_s}, {u"b"_s, u"Besprechung"_s}};
+    e.geometrie.raumHoeheM = 3.0;
+    WandOeffnung fenster;
+    fenster.id = u"f"_s;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.kanteIndex = 2;
+    fenster.positionEntlangM = 1.5;
+    fenster.breiteM = 1.6;
+    WandOeffnung tuer = fenster;
+    tuer.id = u"t"_s;
+    tuer.typ = WandOeffnungsTyp::tuer;
+    tuer.positionEntlangM = 1.5;
+    tuer.breiteM = 1.0;
+    e.geometrie.raumOeffnungen = {{u"a"_s, {fenster}}, {u"b"_s, {tuer}}};
+    e.ausgewaehlteOeffnung = plan::OeffnungsAuswahl {u"a"_s, u"f"_s};
+    MoebelInstanz schrank;
+    schrank.id = u"s"_s;
+    schrank.positionM = {2, 1};
+    schrank.breiteM = 1.2;
+    schrank.tiefeM = 0.6;
+    schrank.hoeheM = 1.8;
+    schrank.bezeichnung = u"Schrank"_s;
+    e.geometrie.moebel = {schrank};
+    LeuchtenInstanz pendel = leuchteBei(u"p"_s, {6.5, 2});
+    pendel.montagehoeheM = 2.4;
+    pendel.montageArtInstanz = MontageArt::pendel;
+    LeuchtenInstanz geneigt = leuchteBei(u"g"_s, {3, 2});
+    geneigt.neigungTilt = 25;
+    e.geometrie.leuchten = {
+        pendel, geneigt, leuchteBei(u"n"_s, {1, 2}, LeuchtenKontext::notbeleuchtung)};
+    e.leuchtenTypen.insert(u"panel"_s, panel());
+    e.lichtkegelSichtbar = true;
+    e.ausgewaehltesObjektId = u"s"_s;
+    e.deckeWirdGezogen = true;
+    e.werkzeug = plan::Werkzeug::massband;
+    e.massbandPunkt1 = QPointF(20, -60);
+    e.massbandPunkt2 = QPointF(230, -60);
+    QImage bild(QSize(800, 600), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(0xFF0E1117);
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        plan::SchnittMaler maler;
+        maler.paint(p, e, QSizeF(800, 600));
+    }
+    vergleicheMitGold("schnitt", bild);
 }

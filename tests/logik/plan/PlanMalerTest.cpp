@@ -78,9 +78,30 @@ TEST(PlanMaler, SchrittTabelle)
     // installation layers never run outside installation mode, whatever the switches say
     for (const char *name : {"wandauslaesse", "sensoren", "verteilung", "kabelstraenge"})
         EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(QString::fromLatin1(name)));
+    SensorInstanz s;
+    s.position = {1, 1};
+    e.sensorenProRaum.insert(u"r"_s, {s});
+    maler.paint(p, e, bild.size());
+    EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"sensoren"_s));
     e.installationsModus = true;
     maler.paint(p, e, bild.size());
     EXPECT_TRUE(namen(maler.gelaufeneSchritte()).contains(u"sensoren"_s));
+    // exit-sign rows follow the escape-route layer, not the emergency luminaires
+    e.rzlReihen = {{{0, 0}, {100, 0}}};
+    e.ausgeblendet.insert(plan::Ebene::notleuchten);
+    maler.paint(p, e, bild.size());
+    EXPECT_TRUE(namen(maler.gelaufeneSchritte()).contains(u"rettungszeichenreihen"_s));
+    e.ausgeblendet.insert(plan::Ebene::rettungsweg);
+    maler.paint(p, e, bild.size());
+    EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"rettungszeichenreihen"_s));
+    // the previews of the board and manifold tools need the tool and a pointer
+    e.werkzeug = plan::Werkzeug::uvSetzen;
+    maler.paint(p, e, bild.size());
+    EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"uvVorschau"_s));
+    e.cursorPosition = QPointF(10, 10);
+    maler.paint(p, e, bild.size());
+    EXPECT_TRUE(namen(maler.gelaufeneSchritte()).contains(u"uvVorschau"_s));
+    EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"hkvVorschau"_s));
     // the tool bars and the selection frame are last
     EXPECT_EQ(namen(maler.gelaufeneSchritte()).indexOf(u"raster"_s), 1);
 }
@@ -254,8 +275,8 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
 
     // the kept picture looks like the plan drawn directly, whatever moves the pointer
     EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
-    e.massbandVon = QPointF(0, 0);
-    e.massbandBis = QPointF(300, 0);
+    e.massbandPunkt1 = QPointF(0, 0);
+    e.cursorPosition = QPointF(300, 0);
     e.auswahlRahmen = QRectF(10, 10, 50, 50);
     EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
     EXPECT_EQ(gepuffert.pufferZeichnungen(), 1);
@@ -285,9 +306,18 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
         EXPECT_LE(groessteAbweichung(bild, gemalt(direkt, e)), 2);
     }
     // a pointer that moves on draws only what follows it
-    e.massbandBis = QPointF(200, 100);
+    e.cursorPosition = QPointF(200, 100);
+    e.auswahlRahmen = QRectF(20, 20, 80, 30);
     (void)gemalt(gepuffert, e);
     EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen);
+
+    // while a kept step draws a rubber band to the pointer, the pointer belongs to the picture
+    e.aktiverRettungswegAst = {{10, 10}};
+    (void)gemalt(gepuffert, e);
+    zeichnungen = gepuffert.pufferZeichnungen();
+    e.cursorPosition = QPointF(150, 120);
+    EXPECT_LE(groessteAbweichung(gemalt(gepuffert, e), gemalt(direkt, e)), 2);
+    EXPECT_EQ(gepuffert.pufferZeichnungen(), zeichnungen + 1);
 }
 
 TEST(PlanMaler, BildPufferNieAufVektorGeraeten)

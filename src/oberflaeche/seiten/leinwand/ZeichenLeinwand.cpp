@@ -37,6 +37,9 @@ constexpr double standardDeckenhoeheM = 2.8;
 static_assert(static_cast<int>(ZeichenEbene::hintergrundBild)
                   == static_cast<int>(plan::Ebene::hintergrundBild),
               "the plan's layers follow the drawing state's order");
+static_assert(static_cast<int>(ZeichenWerkzeug::schachtSetzen)
+                  == static_cast<int>(plan::Werkzeug::schachtSetzen),
+              "the plan's tools follow the drawing state's order");
 
 QList<plan::Umriss> umrisse(const QList<CadPolygon> &polygone)
 {
@@ -286,9 +289,10 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     if (z.ausgewaehlteLeuchte)
         e.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
-    e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
     if (z.ausgewaehltesMoebel)
         e.ausgewaehltesMoebelId = z.ausgewaehltesMoebel->id;
+    if (z.ausgewaehltesSanitaer)
+        e.ausgewaehltesSanitaerId = z.ausgewaehltesSanitaer->id;
     if (z.ausgewaehltesBrandschutzSymbol)
         e.ausgewaehltesBrandschutzSymbolId = z.ausgewaehltesBrandschutzSymbol->id;
     if (z.einzelraumModus)
@@ -296,20 +300,115 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
     e.zonenLabels = z.zonenLabels;
     e.installationsModus = z.installationsModus;
-    if (z.aktivesWerkzeug == ZeichenWerkzeug::massband) {
-        e.massbandVon = z.massbandPunkt1;
-        e.massbandBis = z.massbandPunkt2 ? z.massbandPunkt2 : z.cursorPosition;
-    }
+    // tool, pointer and what is being drawn
+    e.werkzeug = static_cast<plan::Werkzeug>(static_cast<int>(z.aktivesWerkzeug));
+    e.aktiveEbene = static_cast<plan::Ebene>(static_cast<int>(z.aktiveEbene));
+    e.cursorPosition = z.cursorPosition;
+    e.snapAktiv = z.snapAktiv;
+    e.snapPosition = z.snapPosition;
+    e.aktivePunkte = z.aktivePunkte;
+    e.linearModus = z.leuchtenLinearModus || z.notleuchteLinearModus || z.rzlLinearModus;
+    e.linearStartpunkt = z.linearStartpunkt;
+    e.massbandPunkt1 = z.massbandPunkt1;
+    e.massbandPunkt2 = z.massbandPunkt2;
+    if (z.wandSnap)
+        e.wandSnapPunkt = z.wandSnap->punkt;
     if (z.rahmenStart && z.rahmenEnde)
         e.auswahlRahmen = QRectF(*z.rahmenStart, *z.rahmenEnde);
+    // escape routes, rows, strips
+    for (const CadPolyline &r : z.rettungswegPolylines)
+        e.rettungswege.append({r.id, r.aeste});
+    e.aktiverRettungswegAst = z.aktiverRettungswegAst;
+    e.antipanikBereiche = z.antipanikBereiche;
+    e.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
+    for (const LeuchtenReihe &r : z.leuchtenReihen)
+        e.leuchtenReihen.append({r.start, r.ende});
+    for (const SicherheitsReihe &r : z.notleuchteReihen)
+        e.notleuchteReihen.append({r.startpunkt, r.endpunkt});
+    for (const SicherheitsReihe &r : z.rzlReihen)
+        e.rzlReihen.append({r.startpunkt, r.endpunkt});
+    if (z.ausgewaehlteStripeGruppe)
+        e.ausgewaehlteStripeGruppeId = z.ausgewaehlteStripeGruppe->stripeId;
+    e.stripeAktivePunkte = z.stripeAktivePunkte;
+    // installation devices
+    const auto idVon = [](const std::optional<ElementOrt> &o) {
+        return o ? std::optional(o->id) : std::nullopt;
+    };
+    e.dragUvId = z.dragUvId;
+    e.dragHkvId = z.dragHkvId;
+    e.hervorgehobenerWaId = z.hervorgehobenerWaId;
+    e.ausgewaehlterWandauslassId = idVon(z.ausgewaehlterWandauslass);
+    e.ausgewaehlterSensorId = idVon(z.ausgewaehlterSensor);
+    e.ausgewaehlteVdId = idVon(z.ausgewaehlteVd);
+    e.ausgewaehlteUvId = z.ausgewaehlteUvId;
+    e.ausgewaehlterHkvId = z.ausgewaehlterHkvId;
+    e.installationsUnterSchritt = z.installationsUnterSchritt;
+    e.kabelmodusAktiv = z.kabelmodusAktiv;
+    e.kabelSchritt = z.kabelSchritt;
+    e.kabelZielraumId = z.kabelZielraumId;
+    // architecture, transforms, annotations
+    e.ausgewaehlteTreppeId = z.ausgewaehlteTreppeId;
+    e.ausgewaehlterAufzugId = z.ausgewaehlterAufzugId;
+    e.ausgewaehltesGelaenderId = z.ausgewaehltesGelaenderId;
+    e.ausgewaehlteStuetzeId = z.ausgewaehlteStuetzeId;
+    e.ausgewaehlterSchornsteinId = z.ausgewaehlterSchornsteinId;
+    e.ausgewaehlterSchachtId = z.ausgewaehlterSchachtId;
+    e.transformModus = static_cast<plan::TransformModus>(static_cast<int>(z.aktiverTransformMode));
+    e.skalierungLaeuft = z.dragScaleHandle.has_value();
+    e.ausgewaehlteTextAnnotationId = z.ausgewaehlteTextAnnotationId;
+    e.pfeilLinien = z.pfeilLinienAktuell;
+    e.pfeilLinieAusgewaehltId = z.pfeilLinieAusgewaehltId;
+    e.pfeilLinieVorschauStartM = z.pfeilLinieVorschauStartM;
+    e.bemassungen = z.bemassungenAktuell;
+    e.bemassungVorschauP1 = z.bemassungVorschauP1;
+    // selected outlines and dragged vertices
+    e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
+    e.dragPunktIndex = z.dragPunktIndex;
+    e.ausgewaehltesZonenId = z.ausgewaehltesZonenPolygonId;
+    e.dragZonenPunktIndex = z.dragZonenPunktIndex;
+    e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
+    e.dragGebaeudePunktIndex = z.dragGebaeudePunktIndex;
+    e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
+    e.dragGelaendePunktIndex = z.dragGelaendePunktIndex;
+    e.ausgewaehlterRettungswegId = z.ausgewaehlterRettungswegId;
+    if (z.dragRettungswegAstIdx && z.dragRettungswegPunktIdx)
+        e.dragRettungswegPunkt =
+            plan::ZugPunkt {*z.dragRettungswegAstIdx, *z.dragRettungswegPunktIdx};
     if (const auto etage = this->etage()) {
-        for (const RaumModel &r : etage->raeume)
+        for (const RaumModel &r : etage->raeume) {
             if (!r.oeffnungen.isEmpty())
                 e.raumOeffnungen.insert(r.id, r.oeffnungen);
+            if (!r.wandauslaesse.isEmpty())
+                e.wandauslaesseProRaum.insert(r.id, r.wandauslaesse);
+            if (!r.sensoren.isEmpty())
+                e.sensorenProRaum.insert(r.id, r.sensoren);
+            if (!r.verteilerdosen.isEmpty())
+                e.verteilerdosenProRaum.insert(r.id, r.verteilerdosen);
+        }
         e.moebel = etage->moebel;
         e.sanitaer = etage->sanitaer;
         e.brandschutzSymbole = etage->brandschutzSymbole;
+        e.unterverteilungen = etage->unterverteilungen;
+        e.heizkreisverteiler = etage->heizkreisverteiler;
+        e.treppen = etage->treppen;
+        e.aufzuege = etage->aufzuege;
+        e.gelaender = etage->gelaender;
+        e.stuetzen = etage->stuetzen;
+        e.schornsteine = etage->schornsteine;
+        e.schaechte = etage->schaechte;
+        e.textAnnotationen = etage->textAnnotationen;
     }
+    // columns of the open building and of the open site
+    const auto pfad = m_n->etagenKontext();
+    if (const ProjektModel *p = m_n->projekt(); p && pfad)
+        for (const auto &g : p->grundstuecke) {
+            if (g.id != pfad->grundstueckId)
+                continue;
+            e.grundstueckStuetzen = g.stuetzen;
+            for (const auto &b : g.gebaeude)
+                if (!pfad->gebaeudeId || b.id == *pfad->gebaeudeId)
+                    e.gebaeudeStuetzen += b.stuetzen;
+        }
     return e;
 }
 
@@ -335,10 +434,55 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
     }
-    if (z.ausgewaehlteLeuchte)
-        s.ausgewaehltesObjektId = z.ausgewaehlteLeuchte->id;
-    else if (z.ausgewaehltesMoebel)
+    // the frame goes to the first selected of furniture, sanitary, luminaire and architecture
+    if (z.ausgewaehltesMoebel)
         s.ausgewaehltesObjektId = z.ausgewaehltesMoebel->id;
+    else if (z.ausgewaehltesSanitaer)
+        s.ausgewaehltesObjektId = z.ausgewaehltesSanitaer->id;
+    else if (z.ausgewaehlteLeuchte)
+        s.ausgewaehltesObjektId = z.ausgewaehlteLeuchte->id;
+    else if (z.ausgewaehlteStuetzeId)
+        s.ausgewaehltesObjektId = z.ausgewaehlteStuetzeId;
+    else if (z.ausgewaehlterSchornsteinId)
+        s.ausgewaehltesObjektId = z.ausgewaehlterSchornsteinId;
+    else if (z.ausgewaehlterAufzugId)
+        s.ausgewaehltesObjektId = z.ausgewaehlterAufzugId;
+    else if (z.ausgewaehlterSchachtId)
+        s.ausgewaehltesObjektId = z.ausgewaehlterSchachtId;
+    for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
+        if (!it.value())
+            s.ausgeblendet.insert(static_cast<plan::Ebene>(static_cast<int>(it.key())));
+    s.lichtkegelSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+    s.gebaeudeUmrisse = umrisse(z.gebaeudePolygone);
+    s.zonenUmrisse = umrisse(z.zonenPolygone);
+    for (const CadPolygon &p : z.raumPolygone)
+        s.raumNamen.insert(p.id, p.bezeichnung.value_or(QString()));
+    if (z.ausgewaehlteOeffnung)
+        s.ausgewaehlteOeffnung =
+            plan::OeffnungsAuswahl {z.ausgewaehlteOeffnung->raumId, z.ausgewaehlteOeffnung->id};
+    s.leuchtenTypen = m_leuchtenTypen;
+    s.etage = etage();
+    s.transformModus = static_cast<plan::TransformModus>(static_cast<int>(z.aktiverTransformMode));
+    if (z.ausgewaehlteLeuchte)
+        s.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
+    s.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
+    if (z.ausgewaehltesMoebel)
+        s.ausgewaehltesMoebelId = z.ausgewaehltesMoebel->id;
+    if (z.ausgewaehltesSanitaer)
+        s.ausgewaehltesSanitaerId = z.ausgewaehltesSanitaer->id;
+    s.ausgewaehlteStuetzeId = z.ausgewaehlteStuetzeId;
+    s.ausgewaehlterSchornsteinId = z.ausgewaehlterSchornsteinId;
+    s.ausgewaehlterAufzugId = z.ausgewaehlterAufzugId;
+    s.ausgewaehlterSchachtId = z.ausgewaehlterSchachtId;
+    s.ausgewaehlteTreppeId = z.ausgewaehlteTreppeId;
+    s.ausgewaehltesGelaenderId = z.ausgewaehltesGelaenderId;
+    s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value();
+    s.werkzeug = static_cast<plan::Werkzeug>(static_cast<int>(z.aktivesWerkzeug));
+    s.cursorPosition = z.cursorPosition;
+    s.massbandPunkt1 = z.massbandPunkt1;
+    s.massbandPunkt2 = z.massbandPunkt2;
+    s.bemassungVorschauP1 = z.bemassungVorschauP1;
+    s.bemassungen = z.bemassungenAktuell;
     return s;
 }
 

@@ -1,0 +1,384 @@
+#include "logik/plan/InstallationsMaler.h"
+
+#include "logik/plan/MalHilfen.h"
+#include "logik/plan/PlanEingabe.h"
+#include "logik/plan/PlanText.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace plan {
+
+namespace {
+
+constexpr QRgb instWeiss = 0xFFFFFFFF;
+constexpr QRgb instSchwarz = 0xFF000000;
+constexpr QRgb instAkzent = 0xFF00ACC1;
+constexpr QRgb instPetrol = 0xFF00838F;
+constexpr QRgb instRot = 0xFFE74C3C;
+constexpr QRgb instGold = 0xFFF5B942;
+// An outlet's symbol sits this far from its wall point into the room, drawing units (0.15 m).
+constexpr double instWandabstand = 7.5;
+// Texts of outlets and sensors are left out below these zooms.
+constexpr double instWaTexteAbSkalierung = 0.3;
+constexpr double instSensorTextAbSkalierung = 0.25;
+constexpr double instWaRadiusPx = 12;
+constexpr double instSensorRadiusPx = 10;
+
+struct InstFeldZeile
+{
+    WandauslassFeldTyp typ;
+    const char16_t *kurz;
+    const char16_t *abzeichen;
+};
+
+using InstFeld = WandauslassFeldTyp;
+constexpr InstFeldZeile instFeldTabelle[] = {
+    {InstFeld::tasterMitTreppenhausautomat, u"", u"TH"},
+    {InstFeld::tastdimmerPhasenanschnitt, u"", u"PA"},
+    {InstFeld::drehdimmerPhasenanschnitt, u"", u"PA"},
+    {InstFeld::tastdimmerPhasenabschnitt, u"", u"PAb"},
+    {InstFeld::drehdimmerPhasenabschnitt, u"", u"PAb"},
+    {InstFeld::drehdimmerDali, u"", u"DALI"},
+    {InstFeld::daliTaster, u"", u"DALI"},
+    {InstFeld::daliPille, u"", u"DALI"},
+    {InstFeld::daliTastsensor, u"", u"DALI"},
+    {InstFeld::daliDrehsensor, u"", u"DALI"},
+    {InstFeld::daliPassivSensor, u"", u"DALI"},
+    {InstFeld::daliTasterMitPille, u"", u"DALI+"},
+    {InstFeld::knxTaster, u"", u"KNX"},
+    {InstFeld::raumthermostat, u"RT", u""},
+    {InstFeld::knxRaumthermostat, u"RT", u"KNX"},
+    {InstFeld::bewegungsmelderWand, u"BM", u""},
+    {InstFeld::bewegungsmelderDaliWand, u"BM", u"DALI"},
+    {InstFeld::praesenzmelderWand, u"PM", u""},
+    {InstFeld::steckdoseMitUsb, u"", u"USB"},
+    {InstFeld::induktiveLadestation, u"Qi", u""},
+    {InstFeld::netzwerkdoseRj45, u"", u"RJ45"},
+    {InstFeld::doppelNetzwerkdoseRj45, u"", u"2× RJ45"},
+    {InstFeld::telefondoseRj11, u"", u"Tel"},
+    {InstFeld::hdmiAvDose, u"", u"HDMI"},
+    {InstFeld::jalousieMotor, u"Jal", u""},
+    {InstFeld::jalousieMotorKnx, u"Jal", u"KNX"},
+    {InstFeld::svHerdMitBackofen, u"", u"mit BO"},
+    {InstFeld::svDurchlauferhitzer, u"DLE", u""},
+    {InstFeld::svWarmwasserspeicher, u"WWS", u""},
+    {InstFeld::svWallbox, u"Wallbox", u""},
+    {InstFeld::svKlimaanlage, u"Klima", u""},
+    {InstFeld::svSauna, u"Sauna", u""},
+    {InstFeld::svWaermepumpe, u"WP", u""},
+    {InstFeld::svBenutzerdefiniert, u"SV", u""},
+};
+
+// A text whose left edge is at x − width/2 and whose top is at `oben`, with a dark copy
+// 0.7 px lower right under it when `schatten` is set.
+void instTextUnter(QPainter &m,
+                   const Ansicht &a,
+                   double x,
+                   double oben,
+                   const QString &text,
+                   const TextStil &stil,
+                   bool schatten)
+{
+    if (text.isEmpty())
+        return;
+    const QPointF mitte(x, oben + a.px(textGroessePx(text, stil).height()) / 2);
+    if (schatten) {
+        TextStil dunkel = stil;
+        dunkel.farbe = mitAlpha(instSchwarz, 0.6);
+        zeichneText(m, a, mitte + QPointF(a.px(0.7), a.px(0.7)), 0, text, dunkel);
+    }
+    zeichneText(m, a, mitte, 0, text, stil);
+}
+
+void instRing(QPainter &m, const QPointF &p, double r, const QPen &stift)
+{
+    m.setPen(stift);
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(p, r, r);
+}
+
+std::optional<QPointF> instRaumMitte(const QList<Umriss> &raeume, const QString &raumId)
+{
+    for (const Umriss &r : raeume) {
+        if (r.id != raumId)
+            continue;
+        if (r.punkte.isEmpty())
+            return std::nullopt;
+        QPointF s;
+        for (const QPointF &p : r.punkte)
+            s += p;
+        return s / static_cast<double>(r.punkte.size());
+    }
+    return std::nullopt;
+}
+
+// A dashed pen whose dashes and gaps are given in screen pixels along the path.
+QPen instGestrichelt(
+    const Ansicht &a, QRgb argb, double anteil, double breitePx, double strichPx, double lueckePx)
+{
+    QPen p = pxStift(a, argb, anteil, breitePx, Qt::FlatCap);
+    p.setDashPattern({strichPx / breitePx, lueckePx / breitePx});
+    return p;
+}
+
+double instAbstand2(const QPointF &a, const QPointF &b)
+{
+    const QPointF d = a - b;
+    return d.x() * d.x() + d.y() * d.y();
+}
+
+void instDose(QPainter &m, const Ansicht &a, const QPointF &p, bool gewaehlt)
+{
+    const double h = a.px(4), x = a.px(2.8);
+    m.setPen(Qt::NoPen);
+    m.setBrush(farbeMit(instPetrol, 0.65));
+    m.drawRect(QRectF(p - QPointF(h, h), p + QPointF(h, h)));
+    m.setPen(pxStift(a, instWeiss, 0.9, 1.2));
+    m.drawLine(QLineF(p + QPointF(-x, -x), p + QPointF(x, x)));
+    m.drawLine(QLineF(p + QPointF(x, -x), p + QPointF(-x, x)));
+    if (gewaehlt)
+        instRing(m, p, a.px(8.8), pxStift(a, instWeiss, 0.9, 2));
+}
+
+template <typename Element>
+QPointF instZugMitte(const PlanEingabe &e,
+                     const Element &el,
+                     const std::optional<QString> &dragId,
+                     const QPointF &gespeichert)
+{
+    if (dragId == el.id)
+        if (const auto p = e.zielPunkt())
+            return *p;
+    return gespeichert;
+}
+
+} // namespace
+
+FeldTexte feldTexte(WandauslassFeldTyp typ)
+{
+    for (const InstFeldZeile &z : instFeldTabelle)
+        if (z.typ == typ)
+            return {QString::fromUtf16(z.kurz), QString::fromUtf16(z.abzeichen)};
+    return {};
+}
+
+WandauslassFeldTyp symbolFeld(const WandauslassInstanz &w)
+{
+    if (!w.felderOben.isEmpty())
+        return w.felderOben.first();
+    if (!w.felderUnten.isEmpty())
+        return w.felderUnten.first();
+    return WandauslassFeldTyp::steckdose230V;
+}
+
+QString wandauslassText(const WandauslassInstanz &w)
+{
+    if (!w.nummerLabel)
+        return feldTexte(symbolFeld(w)).kurz;
+    static const QRegularExpression praefix(u"^WA[-\\s]*"_s);
+    return QString(*w.nummerLabel).remove(praefix);
+}
+
+void zeichneUvSymbol(QPainter &m,
+                     const Ansicht &a,
+                     const QPointF &mitte,
+                     SymbolArt art,
+                     bool ausgewaehlt,
+                     const QString &label)
+{
+    const double t = art == SymbolArt::halbtransparent ? 0.5 : 1;
+    if (ausgewaehlt)
+        instRing(m, mitte, 10 + a.px(4), pxStift(a, instGold, t, 2.5));
+    const QRectF koerper(mitte - QPointF(7.5, 10), QSizeF(15, 20));
+    m.setPen(Qt::NoPen);
+    m.setBrush(farbeMit(instPetrol, 0.85 * t));
+    m.drawRect(koerper);
+    m.setPen(ausgewaehlt ? pxStift(a, instGold, t, 2.5) : pxStift(a, instWeiss, 0.9 * t, 1.5));
+    m.setBrush(Qt::NoBrush);
+    m.drawRect(koerper);
+    m.setPen(pxStift(a, instWeiss, 0.95 * t, 2));
+    const QPointF knick = mitte + QPointF(-1.5, 0);
+    m.drawLine(QLineF(mitte + QPointF(2.25, -6), knick));
+    m.drawLine(QLineF(knick, mitte + QPointF(2.25, 6)));
+    instTextUnter(m,
+                  a,
+                  mitte.x(),
+                  mitte.y() + 10 + a.px(2),
+                  label,
+                  TextStil {8, QFont::Bold, mitAlpha(instWeiss, t)},
+                  false);
+}
+
+void zeichneHkvSymbol(QPainter &m,
+                      const Ansicht &a,
+                      const QPointF &mitte,
+                      SymbolArt art,
+                      bool ausgewaehlt,
+                      const QString &label)
+{
+    const double t = art == SymbolArt::halbtransparent ? 0.5 : 1;
+    const QRectF koerper(mitte - QPointF(8.75, 8.75), QSizeF(17.5, 17.5));
+    m.setPen(Qt::NoPen);
+    m.setBrush(farbeMit(instRot, 0.85 * t));
+    m.drawRect(koerper);
+    m.setPen(ausgewaehlt ? pxStift(a, instGold, t, 2.5) : pxStift(a, instWeiss, 0.9 * t, 1.5));
+    m.setBrush(Qt::NoBrush);
+    m.drawRect(koerper);
+    m.setPen(pxStift(a, instWeiss, 0.95 * t, 2));
+    m.drawEllipse(mitte, 3.85, 3.85);
+    m.drawLine(QLineF(mitte, mitte + QPointF(0, -3.465)));
+    instTextUnter(m,
+                  a,
+                  mitte.x(),
+                  mitte.y() + 8.75 + a.px(2),
+                  label,
+                  TextStil {8, QFont::Bold, mitAlpha(instWeiss, t)},
+                  false);
+}
+
+void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e)
+{
+    const Ansicht &a = e.ansicht;
+    const double r = a.px(instWaRadiusPx);
+    const bool mitText = a.scale > instWaTexteAbSkalierung;
+    const TextStil textStil {9.5, QFont::ExtraBold, instWeiss};
+    const TextStil abzeichenStil {8, QFont::Bold, instAkzent};
+    const TextStil nummerStil {7.5, QFont::Bold, instWeiss};
+    for (auto raum = e.wandauslaesseProRaum.cbegin(); raum != e.wandauslaesseProRaum.cend();
+         ++raum) {
+        const std::optional<QPointF> c = instRaumMitte(e.raeume, raum.key());
+        const QList<WandauslassInstanz> &liste = raum.value();
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            const WandauslassInstanz &w = liste[i];
+            const QPointF wand = w.position * einheitenProMeter;
+            QPointF p = wand;
+            if (c) {
+                const double d = QLineF(wand, *c).length();
+                if (d > 0.01)
+                    p = wand + (*c - wand) * instWandabstand / d;
+            }
+            if (e.hervorgehobenerWaId == w.id)
+                instRing(m, p, a.px(17), pxStift(a, 0xFFF39C12, 1, 1.5));
+            if (e.ausgewaehlterWandauslassId == w.id)
+                instRing(m, p, a.px(16), pxStift(a, instWeiss, 1, 2));
+            const FeldTexte texte = feldTexte(symbolFeld(w));
+            if (p != wand) {
+                m.setPen(pxStift(a, instSchwarz, 0.85, 1.2));
+                m.drawLine(QLineF(wand, p));
+            }
+            m.setPen(Qt::NoPen);
+            m.setBrush(QColor::fromRgba(instSchwarz));
+            m.drawEllipse(p, r, r);
+            instRing(m, p, r, pxStift(a, instWeiss, 0.85, 1.3));
+            if (mitText) {
+                zeichneText(m, a, p, 0, wandauslassText(w), textStil);
+                instTextUnter(m, a, p.x(), p.y() + a.px(13), texte.abzeichen, abzeichenStil, true);
+            }
+            if (e.installationsUnterSchritt != 2)
+                continue;
+            const QPointF b = p + QPointF(a.px(10.2), -a.px(10.2));
+            m.setPen(pxStift(a, instWeiss, 0.6, 0.8));
+            m.setBrush(QColor::fromRgba(0xFF005F6A));
+            m.drawEllipse(b, a.px(7), a.px(7));
+            zeichneText(m, a, b, 0, QString::number(i + 1), nummerStil);
+            if (!w.knxTastenBelegung.isEmpty())
+                instRing(m, p, a.px(18.5), pxStift(a, 0xFF2ECC71, 0.85, 1.8));
+        }
+    }
+}
+
+void zeichneSensoren(QPainter &m, const PlanEingabe &e)
+{
+    const Ansicht &a = e.ansicht;
+    const double r = a.px(instSensorRadiusPx);
+    const TextStil stil {8, QFont::Bold, 0xFFEF7A6D};
+    for (const QList<SensorInstanz> &liste : e.sensorenProRaum)
+        for (const SensorInstanz &s : liste) {
+            const QPointF p = s.position * einheitenProMeter;
+            if (e.ausgewaehlterSensorId == s.id)
+                instRing(m, p, a.px(15), pxStift(a, instWeiss, 1, 2));
+            m.setPen(pxStift(a, instWeiss, 0.85, 1.2));
+            m.setBrush(farbeMit(instRot, 0.9));
+            m.drawEllipse(p, r, r);
+            // the stored range is a diameter; a circle inside the body would say nothing
+            const double reichweite = s.reichweiteM * einheitenProMeter / 2;
+            if (reichweite > 2 * r)
+                instRing(m, p, reichweite, instGestrichelt(a, instRot, 0.35, 0.8, 6, 4));
+            if (!(a.scale > instSensorTextAbSkalierung))
+                continue;
+            const QString text = s.protokoll == SensorProtokoll::dali ? u"Sensor DALI"_s
+                : s.protokoll == SensorProtokoll::knx                 ? u"Sensor KNX"_s
+                                                                      : u"Sensor"_s;
+            instTextUnter(m, a, p.x(), p.y() + a.px(12), text, stil, true);
+        }
+}
+
+void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
+{
+    const Ansicht &a = e.ansicht;
+    const QPen zuleitung = instGestrichelt(a, instPetrol, 0.4, 0.7, 5, 3);
+    for (auto raum = e.verteilerdosenProRaum.cbegin(); raum != e.verteilerdosenProRaum.cend();
+         ++raum) {
+        QList<VerteilerdoseInstanz> dosen = raum.value();
+        if (dosen.isEmpty())
+            continue;
+        if (!e.unterverteilungen.isEmpty()) {
+            // the board nearest the first box feeds the room; the earlier one on a tie
+            const UnterverteilungInstanz *uv = &e.unterverteilungen.first();
+            for (const UnterverteilungInstanz &k : e.unterverteilungen)
+                if (instAbstand2(k.position, dosen.first().position)
+                    < instAbstand2(uv->position, dosen.first().position))
+                    uv = &k;
+            const QPointF quelle = uv->position;
+            std::stable_sort(dosen.begin(), dosen.end(), [&quelle](const auto &x, const auto &y) {
+                return instAbstand2(x.position, quelle) < instAbstand2(y.position, quelle);
+            });
+            m.setPen(zuleitung);
+            m.setBrush(Qt::NoBrush);
+            QPointF s = quelle * einheitenProMeter;
+            for (const VerteilerdoseInstanz &d : std::as_const(dosen)) {
+                const QPointF z = d.position * einheitenProMeter;
+                QPainterPath glied(s);
+                glied.lineTo(z.x(), s.y());
+                glied.lineTo(z);
+                m.drawPath(glied);
+                s = z;
+            }
+        }
+        for (const VerteilerdoseInstanz &d : std::as_const(dosen))
+            instDose(m, a, d.position * einheitenProMeter, e.ausgewaehlteVdId == d.id);
+    }
+    for (const UnterverteilungInstanz &uv : e.unterverteilungen)
+        zeichneUvSymbol(m,
+                        a,
+                        instZugMitte(e, uv, e.dragUvId, uv.position * einheitenProMeter),
+                        SymbolArt::normal,
+                        e.ausgewaehlteUvId == uv.id,
+                        uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung);
+    for (const HeizkreisverteilerInstanz &h : e.heizkreisverteiler)
+        zeichneHkvSymbol(
+            m,
+            a,
+            instZugMitte(e, h, e.dragHkvId, h.position.value_or(QPointF()) * einheitenProMeter),
+            SymbolArt::normal,
+            e.ausgewaehlterHkvId == h.id,
+            h.bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *h.bezeichnung);
+    if (!e.kabelmodusAktiv || e.kabelSchritt != 2 || !e.kabelZielraumId)
+        return;
+    const TextStil vdStil {9, QFont::Bold, instAkzent};
+    for (const VerteilerdoseInstanz &d : e.verteilerdosenProRaum.value(*e.kabelZielraumId)) {
+        const QPointF p = d.position * einheitenProMeter;
+        instRing(m, p, a.px(8), pxStift(a, instAkzent, 0.85, 2));
+        const double h = a.px(textGroessePx(u"VD"_s, vdStil).height());
+        instTextUnter(m, a, p.x(), p.y() - (h + a.px(9)), u"VD"_s, vdStil, false);
+    }
+}
+
+} // namespace plan

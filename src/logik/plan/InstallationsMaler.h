@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/elemente/WandauslassFeldTyp.h"
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+struct WandauslassInstanz;
+
+namespace plan {
+
+struct Ansicht;
+struct PlanEingabe;
+
+// The two texts the plan shows for a kind of wall-outlet field: a short text inside the symbol
+// and a badge under it; either may be empty.
+struct FeldTexte
+{
+    QString kurz;
+    QString abzeichen;
+
+    bool operator==(const FeldTexte &) const = default;
+};
+[[nodiscard]] FeldTexte feldTexte(WandauslassFeldTyp typ);
+// The kind an outlet shows: its first field, upper row first; a socket when it has none.
+[[nodiscard]] WandauslassFeldTyp symbolFeld(const WandauslassInstanz &w);
+// The text inside an outlet's symbol: its number without a leading "WA" and the hyphens and
+// spaces after it ("WA-12" shows "12"), else the short text of its kind.
+[[nodiscard]] QString wandauslassText(const WandauslassInstanz &w);
+
+// The installation layer of the plan: wall outlets drawn 0.15 m into their room, sensors with
+// their range, junction boxes chained from the nearest sub-distribution board, the boards and
+// heating-circuit manifolds, and the tool previews of a board and a manifold.
+void zeichneWandauslaesse(QPainter &maler, const PlanEingabe &e);
+void zeichneSensoren(QPainter &maler, const PlanEingabe &e);
+void zeichneVerteilung(QPainter &maler, const PlanEingabe &e);
+// The board and manifold symbols centred on `mitte`; half transparent for a placement preview.
+enum class SymbolArt { normal, halbtransparent };
+void zeichneUvSymbol(QPainter &maler,
+                     const Ansicht &ansicht,
+                     const QPointF &mitte,
+                     SymbolArt art,
+                     bool ausgewaehlt,
+                     const QString &label);
+void zeichneHkvSymbol(QPainter &maler,
+                      const Ansicht &ansicht,
+                      const QPointF &mitte,
+                      SymbolArt art,
+                      bool ausgewaehlt,
+                      const QString &label);
+
+} // namespace plan

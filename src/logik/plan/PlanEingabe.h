@@ -1,0 +1,266 @@
+#pragma once
+
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/Isolux.h"
+#include "logik/plan/KabelMaler.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/WandOeffnung.h"
+#include "models/projekt/WandauslassInstanz.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace plan {
+
+// The layers of the plan a user can switch off, in their stored order.
+enum class Ebene {
+    gelaende,
+    gebaeude,
+    raum,
+    zone,
+    arbeitsplatz,
+    leuchten,
+    rettungsweg,
+    notleuchten,
+    heatmap,
+    lvkDraufsicht,
+    wandauslass,
+    unterverteilung,
+    heizkreisverteiler,
+    sensor,
+    kabelstrang,
+    hintergrundBild
+};
+
+// The canvas tools, in the drawing state's order; some previews and marks follow the tool.
+enum class Werkzeug {
+    auswaehlen,
+    polygonZeichnen,
+    leuchteSetzen,
+    notleuchteSetzen,
+    rettungszeichenleuchteSetzen,
+    oeffnungSetzen,
+    wandauslassSetzen,
+    uvSetzen,
+    hkvSetzen,
+    sensorSetzen,
+    rahmenAuswaehlen,
+    loeschen,
+    massband,
+    bemassung,
+    leuchteEinfuegen,
+    ledStripeZeichnen,
+    moebelSetzen,
+    sanitaerSetzen,
+    brandschutzSymbolSetzen,
+    textAnnotation,
+    materialFaerben,
+    pfeilLinie,
+    treppeSetzen,
+    aufzugSetzen,
+    gelaenderSetzen,
+    stuetzeSetzen,
+    schornsteinSetzen,
+    schachtSetzen,
+};
+
+// What the handles of a selected object offer: none while it is moved.
+enum class TransformModus { move, rotate, scale };
+
+// An outline of a site, building, room, zone or workplace, drawing units.
+struct Umriss
+{
+    QString id;
+    QList<QPointF> punkte;
+    QString bezeichnung;
+
+    bool operator==(const Umriss &) const = default;
+};
+
+// An escape route: branches of points in drawing units, each pointing from its first point.
+struct Fluchtweg
+{
+    QString id;
+    QList<QList<QPointF>> aeste;
+
+    bool operator==(const Fluchtweg &) const = default;
+};
+
+// A placement row of luminaires, emergency luminaires or exit signs, drawing units.
+struct PlatzierungsReihe
+{
+    QPointF start;
+    QPointF ende;
+
+    bool operator==(const PlatzierungsReihe &) const = default;
+};
+
+// A vertex being dragged on a selected outline: (branch, point) for escape routes.
+struct ZugPunkt
+{
+    int ast = 0;
+    int punkt = 0;
+
+    bool operator==(const ZugPunkt &) const = default;
+};
+
+// Everything the plan is drawn from; lists are shared with the drawing state, not copied.
+// Points named without a unit are drawing units, those ending in M metres.
+struct PlanEingabe
+{
+    Ansicht ansicht;
+    QSet<Ebene> ausgeblendet;
+    QList<Umriss> gelaende;
+    QList<Umriss> gebaeude;
+    QList<Umriss> raeume;
+    QList<Umriss> zonen;
+    QList<Umriss> arbeitsplaetze;
+    // the floor below and the building shell, dashed
+    QList<Umriss> geister;
+    QHash<QString, QList<WandOeffnung>> raumOeffnungen;
+    QList<isolux::LuxRaster> luxGitter;
+    // every room's luminaires one after the other, rooms in the drawing state's order
+    QList<LeuchtenInstanz> leuchten;
+    // catalogue types of the placed luminaires by id; a type missing here has no footprint
+    QHash<QString, LeuchteModel> leuchtenTypen;
+    // every luminaire's footprint; otherwise only the selected one's
+    bool alleFootprints = false;
+    QList<Kabelstrang> kabelstraenge;
+    std::optional<QString> ausgewaehlterKabelstrangId;
+    // lengths and designations show while the cable layer is the one being edited
+    bool kabelEbeneAktiv = false;
+    QList<MoebelInstanz> moebel;
+    QList<SanitaerInstanz> sanitaer;
+    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
+    std::optional<QString> ausgewaehlteLeuchteId;
+    std::optional<QString> ausgewaehltesMoebelId;
+    std::optional<QString> ausgewaehltesSanitaerId;
+    std::optional<QString> ausgewaehltesBrandschutzSymbolId;
+    std::optional<QString> einzelraumId;
+    bool bezeichnungenSichtbar = true;
+    bool zonenLabels = false;
+    bool installationsModus = false;
+
+    // tool, pointer and what is being drawn
+    Werkzeug werkzeug = Werkzeug::auswaehlen;
+    Ebene aktiveEbene = Ebene::gelaende;
+    std::optional<QPointF> cursorPosition;
+    bool snapAktiv = false;
+    std::optional<QPointF> snapPosition;
+    QList<QPointF> aktivePunkte;
+    // one of the three linear placements (luminaires, emergency luminaires, exit signs) is on
+    bool linearModus = false;
+    std::optional<QPointF> linearStartpunkt;
+    std::optional<QPointF> massbandPunkt1;
+    std::optional<QPointF> massbandPunkt2;
+    // the wall point a wall outlet or opening would snap to
+    std::optional<QPointF> wandSnapPunkt;
+    std::optional<QRectF> auswahlRahmen;
+
+    // escape routes, emergency lighting, rows
+    QList<Fluchtweg> rettungswege;
+    QList<QPointF> aktiverRettungswegAst;
+    QMap<QString, QList<QPointF>> antipanikBereiche;
+    std::optional<QString> ausgewaehlteRettungszeichenId;
+    QList<PlatzierungsReihe> leuchtenReihen;
+    QList<PlatzierungsReihe> notleuchteReihen;
+    QList<PlatzierungsReihe> rzlReihen;
+
+    // LED strips
+    std::optional<QString> ausgewaehlteStripeGruppeId;
+    QList<QPointF> stripeAktivePunkte;
+
+    // installation layer, rooms in map order
+    QMap<QString, QList<WandauslassInstanz>> wandauslaesseProRaum;
+    QMap<QString, QList<SensorInstanz>> sensorenProRaum;
+    QMap<QString, QList<VerteilerdoseInstanz>> verteilerdosenProRaum;
+    QList<UnterverteilungInstanz> unterverteilungen;
+    QList<HeizkreisverteilerInstanz> heizkreisverteiler;
+    std::optional<QString> dragUvId;
+    std::optional<QString> dragHkvId;
+    std::optional<QString> hervorgehobenerWaId;
+    std::optional<QString> ausgewaehlterWandauslassId;
+    std::optional<QString> ausgewaehlterSensorId;
+    std::optional<QString> ausgewaehlteVdId;
+    std::optional<QString> ausgewaehlteUvId;
+    std::optional<QString> ausgewaehlterHkvId;
+    int installationsUnterSchritt = 0;
+    bool kabelmodusAktiv = false;
+    int kabelSchritt = -1;
+    std::optional<QString> kabelZielraumId;
+
+    // architecture and transform handles
+    QList<TreppeInstanz> treppen;
+    QList<AufzugInstanz> aufzuege;
+    QList<GelaenderInstanz> gelaender;
+    QList<StuetzeInstanz> stuetzen;
+    QList<StuetzeInstanz> gebaeudeStuetzen;
+    QList<StuetzeInstanz> grundstueckStuetzen;
+    QList<SchornsteinInstanz> schornsteine;
+    QList<SchachtInstanz> schaechte;
+    std::optional<QString> ausgewaehlteTreppeId;
+    std::optional<QString> ausgewaehlterAufzugId;
+    std::optional<QString> ausgewaehltesGelaenderId;
+    std::optional<QString> ausgewaehlteStuetzeId;
+    std::optional<QString> ausgewaehlterSchornsteinId;
+    std::optional<QString> ausgewaehlterSchachtId;
+    TransformModus transformModus = TransformModus::move;
+    // a scale handle is being dragged: the handles show the sizes
+    bool skalierungLaeuft = false;
+
+    // annotations
+    QList<TextAnnotationInstanz> textAnnotationen;
+    std::optional<QString> ausgewaehlteTextAnnotationId;
+    QList<PfeilLinieInstanz> pfeilLinien;
+    std::optional<QString> pfeilLinieAusgewaehltId;
+    std::optional<QPointF> pfeilLinieVorschauStartM;
+    QList<BemassungInstanz> bemassungen;
+    std::optional<QPointF> bemassungVorschauP1;
+
+    // selected outlines and the vertex being dragged
+    std::optional<QString> ausgewaehltesRaumId;
+    std::optional<int> dragPunktIndex;
+    std::optional<QString> ausgewaehltesZonenId;
+    std::optional<int> dragZonenPunktIndex;
+    std::optional<QString> ausgewaehltesGebaeudeId;
+    std::optional<int> dragGebaeudePunktIndex;
+    std::optional<QString> ausgewaehltesGelaendeId;
+    std::optional<int> dragGelaendePunktIndex;
+    std::optional<QString> ausgewaehlterRettungswegId;
+    std::optional<ZugPunkt> dragRettungswegPunkt;
+
+    [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
+    // The snap point while snapping found one, else the pointer.
+    [[nodiscard]] std::optional<QPointF> zielPunkt() const
+    {
+        return snapAktiv && snapPosition ? snapPosition : cursorPosition;
+    }
+
+    bool operator==(const PlanEingabe &) const = default;
+};
+
+} // namespace plan

@@ -1,0 +1,414 @@
+#include "logik/plan/SchnittProfile.h"
+
+#include "logik/eulumdat/LvkFootprint.h"
+#include "logik/plan/MalHilfen.h"
+#include "logik/plan/PlanText.h"
+#include "logik/plan/SchnittMaler.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace plan {
+
+namespace {
+
+constexpr QRgb profilAuswahl = 0xFFF39C12;
+constexpr QRgb profilAkzent = 0xFF00ACC1;
+constexpr QRgb profilWeiss = 0xFFFFFFFF;
+constexpr QRgb profilKegel = 0xFFFFD54F;
+// A luminaire without catalogue size is drawn 0.3 m wide and 0.06 m high; body heights are
+// held within 0.02..0.5 m.
+constexpr double profilLeuchteStandardM = 0.3;
+constexpr double profilLeuchteHoeheM = 0.06;
+constexpr double profilKoerperMinM = 0.02;
+constexpr double profilKoerperMaxM = 0.5;
+// Tilts up to this are noise and leave body and cone upright, degrees.
+constexpr double profilNeigungSchwelle = 0.5;
+// The peak of a cone reaches 0.7 m from its luminaire.
+constexpr double profilKegelLaenge = 35;
+constexpr double profilDrehgriffAbstand = 40;
+// Architecture heights are held within 0.1..50 m, railings within 0.1..10 m.
+constexpr double profilMinHoeheM = 0.1;
+constexpr double profilMaxHoeheM = 50;
+constexpr double profilGelaenderMaxM = 10;
+// Furniture under this width has no name label, drawing units.
+constexpr double profilLabelAbBreite = 45;
+
+double profilRad(double grad)
+{
+    return grad * std::numbers::pi / 180;
+}
+
+QPointF profilAchse(schnitt::Richtung r)
+{
+    switch (r) {
+    case schnitt::Richtung::nord:
+        return {-1, 0};
+    case schnitt::Richtung::ost:
+        return {0, -1};
+    case schnitt::Richtung::west:
+        return {0, 1};
+    case schnitt::Richtung::sued:
+    case schnitt::Richtung::iso:
+        break;
+    }
+    return {1, 0};
+}
+
+bool profilSeitlich(schnitt::Richtung r)
+{
+    return r == schnitt::Richtung::ost || r == schnitt::Richtung::west;
+}
+
+bool profilSichtbar(const SchnittEingabe &e, const QPointF &positionM)
+{
+    const schnitt::Eingabe &g = e.geometrie;
+    if (!g.einzelraumId)
+        return true;
+    for (const schnitt::Raum &r : g.raeume)
+        if (r.id == *g.einzelraumId)
+            return schnitt::punktInPolygon(positionM * einheitenProMeter, r.punkte);
+    return true;
+}
+
+double profilX(const SchnittEingabe &e, const QPointF &positionM)
+{
+    return schnitt::projiziere(positionM * einheitenProMeter, e.geometrie.richtung);
+}
+
+QRectF profilKasten(double x, double breiteM, double hoeheM, double basis)
+{
+    const double halb = breiteM * einheitenProMeter / 2;
+    return QRectF(QPointF(x - halb, basis - hoeheM * einheitenProMeter), QPointF(x + halb, basis));
+}
+
+void profilFuellenUndRand(QPainter &m, const QRectF &r, const QColor &fuellung, const QPen &rand)
+{
+    m.setPen(Qt::NoPen);
+    m.setBrush(fuellung);
+    m.drawRect(r);
+    m.setPen(rand);
+    m.setBrush(Qt::NoBrush);
+    m.drawRect(r);
+}
+
+// A short label centred in its box, 10 px held within 6..14 units; left out when it does not
+// fit with one unit to spare on every side.
+void profilLabel(QPainter &m, const Ansicht &a, const QRectF &r, const QString &text, QRgb farbe)
+{
+    const double einheiten = std::clamp(a.px(10), 6.0, 14.0);
+    const TextStil stil {einheiten * a.scale, QFont::Bold, farbe};
+    const QSizeF g = textGroessePx(text, stil);
+    if (a.px(g.width()) < r.width() - 2 && a.px(g.height()) < r.height() - 2)
+        zeichneText(m, a, r.center(), 0, text, stil);
+}
+
+std::pair<double, double> profilAusdehnung(const QList<QPointF> &punkte, schnitt::Richtung r)
+{
+    double lo = schnitt::projiziere(punkte.first(), r), hi = lo;
+    for (const QPointF &p : punkte) {
+        lo = std::min(lo, schnitt::projiziere(p, r));
+        hi = std::max(hi, schnitt::projiziere(p, r));
+    }
+    return {lo, hi};
+}
+
+double profilMittelX(const QList<QPointF> &punkte, schnitt::Richtung r)
+{
+    double s = 0;
+    for (const QPointF &p : punkte)
+        s += schnitt::projiziere(p, r);
+    return s / static_cast<double>(punkte.size());
+}
+
+template <typename Element>
+void profilKoerper(QPainter &m,
+                   const SchnittEingabe &e,
+                   const Element &k,
+                   double basis,
+                   const std::optional<QString> &auswahl)
+{
+    const Ansicht &a = e.ansicht;
+    const double c = basis - k.bodenabstandM * einheitenProMeter;
+    const double x = profilX(e, k.positionM);
+    const double w = schnittBreite(k.breiteM, k.tiefeM, k.winkelGrad, e.geometrie.richtung);
+    const double h = k.hoeheM * einheitenProMeter;
+    if (w >= 1 && h >= 1) {
+        const QRectF r(QPointF(x - w / 2, c - h), QPointF(x + w / 2, c));
+        profilFuellenUndRand(m, r, farbeMit(profilAkzent, 0.07), pxStift(a, profilAkzent, 1, 1));
+        if (w > profilLabelAbBreite && k.bezeichnung && !k.bezeichnung->isEmpty())
+            zeichneText(m,
+                        a,
+                        QPointF(x, c - h - a.px(8)),
+                        0,
+                        *k.bezeichnung,
+                        TextStil {8, QFont::Normal, profilAkzent});
+    }
+    if (e.transformModus == TransformModus::rotate && auswahl == k.id)
+        zeichneSchnittDrehgriff(m,
+                                QPointF(x, c - h / 2),
+                                profilSeitlich(e.geometrie.richtung) ? k.rotationXGrad
+                                                                     : k.rotationYGrad);
+}
+
+} // namespace
+
+void zeichneSchnittDrehgriff(QPainter &m, const QPointF &p, double winkelGrad)
+{
+    const double t = profilRad(winkelGrad);
+    const QPointF griff = p + QPointF(std::sin(t), std::cos(t)) * profilDrehgriffAbstand;
+    m.setPen(QPen(QColor::fromRgba(0xFFE74C3C), 2));
+    m.drawLine(QLineF(p, griff));
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor::fromRgba(0xFF00838F));
+    m.drawEllipse(griff, 8, 8);
+    m.setPen(QPen(QColor::fromRgba(profilWeiss), 1.5));
+    m.setBrush(Qt::NoBrush);
+    m.drawEllipse(griff, 8, 8);
+}
+
+double kegelNeigung(const LeuchtenInstanz &l, schnitt::Richtung richtung)
+{
+    if (std::abs(l.neigungTilt) < profilNeigungSchwelle)
+        return 0;
+    const double t = profilRad(l.neigungTilt), r = profilRad(l.rotationZ);
+    const QPointF u = profilAchse(richtung);
+    return std::atan2(-std::sin(t) * (std::cos(r) * u.x() + std::sin(r) * u.y()), std::cos(t));
+}
+
+double schnittBreite(double laengeM, double breiteM, double winkelGrad, schnitt::Richtung richtung)
+{
+    const double t = profilRad(winkelGrad);
+    const double c = std::abs(std::cos(t)), s = std::abs(std::sin(t));
+    if (profilSeitlich(richtung))
+        return (laengeM * s + breiteM * c) * einheitenProMeter;
+    return (laengeM * c + breiteM * s) * einheitenProMeter;
+}
+
+void zeichneLeuchtenProfile(QPainter &m,
+                            const SchnittEingabe &e,
+                            const QList<LeuchtenInstanz> &leuchten,
+                            double basis,
+                            double standardHoeheM,
+                            RaumFilter filter)
+{
+    for (const LeuchtenInstanz &l : leuchten) {
+        if (filter == RaumFilter::an && !profilSichtbar(e, l.position))
+            continue;
+        const double x = profilX(e, l.position);
+        const double hoehe = schnitt::leuchtenHoeheM(l.montagehoeheM, standardHoeheM);
+        const bool gewaehlt = e.ausgewaehlteLeuchteId == l.id;
+        QRgb f = 0xFFF39C12;
+        if (l.kontext == LeuchtenKontext::rettungszeichen)
+            f = e.ausgewaehlteRettungszeichenId == l.id ? profilAuswahl : 0xFF2ECC71;
+        else if (l.kontext == LeuchtenKontext::notbeleuchtung && !gewaehlt)
+            f = 0xFFE74C3C;
+        double laenge = profilLeuchteStandardM, breite = profilLeuchteStandardM;
+        double koerperM = profilLeuchteHoeheM;
+        if (const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+            typ != e.leuchtenTypen.cend()) {
+            laenge = typ->durchmesserM > 0 ? typ->durchmesserM : typ->laengeM;
+            breite = typ->durchmesserM > 0 ? typ->durchmesserM : typ->breiteM;
+            koerperM = typ->hoeheM;
+        }
+        koerperM = std::clamp(koerperM, profilKoerperMinM, profilKoerperMaxM);
+        const double w = schnittBreite(laenge, breite, l.rotationZ, e.geometrie.richtung);
+        const double hb = koerperM * einheitenProMeter;
+        const QPointF mitte(x, basis - hoehe * einheitenProMeter + hb / 2);
+        m.save();
+        m.translate(mitte);
+        if (l.neigungTilt > profilNeigungSchwelle)
+            m.rotate(l.neigungTilt);
+        const QRectF koerper(-w / 2, -hb / 2, w, hb);
+        if (l.montageArtInstanz == MontageArt::einbau) {
+            m.setPen(pxStift(e.ansicht, f, 0.5, 1));
+            m.setBrush(Qt::NoBrush);
+        } else {
+            m.setPen(Qt::NoPen);
+            m.setBrush(QColor::fromRgba(f));
+        }
+        m.drawRect(koerper);
+        m.restore();
+        const double decke = basis - standardHoeheM * einheitenProMeter;
+        const double oben = basis - hoehe * einheitenProMeter;
+        if (l.montageArtInstanz == MontageArt::pendel && oben > decke + 1) {
+            m.setPen(pxStift(e.ansicht, f, 0.6, 0.8));
+            m.drawLine(QLineF(x, decke, x, oben));
+        }
+        if (e.transformModus == TransformModus::rotate && gewaehlt)
+            zeichneSchnittDrehgriff(m, mitte, l.neigungTilt);
+    }
+}
+
+void zeichneLichtkegel(QPainter &m,
+                       const SchnittEingabe &e,
+                       const QList<LeuchtenInstanz> &leuchten,
+                       double standardHoeheM)
+{
+    const QPointF u = profilAchse(e.geometrie.richtung);
+    const double alpha = std::atan2(u.y(), u.x()) * 180 / std::numbers::pi;
+    QPen rand = pxStift(e.ansicht, profilKegel, 0.9, 1.4);
+    for (const LeuchtenInstanz &l : leuchten) {
+        if (l.kontext == LeuchtenKontext::rettungszeichen || !profilSichtbar(e, l.position))
+            continue;
+        const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+        if (typ == e.leuchtenTypen.cend())
+            continue;
+        const double c = alpha - l.rotationZ;
+        const auto kurve = eulumdat::berechneLvkPolarSchnitt(*typ, c + 180, c);
+        if (kurve.size() <= 2)
+            continue;
+        QPainterPath pfad;
+        pfad.moveTo(kurve.first().x * profilKegelLaenge, kurve.first().y * profilKegelLaenge);
+        for (qsizetype i = 1; i < kurve.size(); ++i)
+            pfad.lineTo(kurve[i].x * profilKegelLaenge, kurve[i].y * profilKegelLaenge);
+        pfad.closeSubpath();
+        const double x = profilX(e, l.position);
+        const double hoehe = schnitt::leuchtenHoeheM(l.montagehoeheM, standardHoeheM);
+        m.save();
+        m.translate(x, -hoehe * einheitenProMeter);
+        m.rotate(kegelNeigung(l, e.geometrie.richtung) * 180 / std::numbers::pi);
+        m.setPen(rand);
+        m.setBrush(farbeMit(profilKegel, 0.14));
+        m.drawPath(pfad);
+        m.restore();
+    }
+}
+
+void zeichneMoebelProfile(QPainter &m,
+                          const SchnittEingabe &e,
+                          const QList<MoebelInstanz> &moebel,
+                          const QList<SanitaerInstanz> &sanitaer,
+                          double basis,
+                          RaumFilter filter)
+{
+    for (const MoebelInstanz &k : moebel)
+        if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
+            profilKoerper(m, e, k, basis, e.ausgewaehltesMoebelId);
+    for (const SanitaerInstanz &k : sanitaer)
+        if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
+            profilKoerper(m, e, k, basis, e.ausgewaehltesSanitaerId);
+}
+
+void zeichneArchitekturProfile(QPainter &m,
+                               const SchnittEingabe &e,
+                               const EtageModel &etage,
+                               double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const schnitt::Richtung r = e.geometrie.richtung;
+    const bool seitlich = profilSeitlich(r);
+    const auto hoeheVon = [&etage](const std::optional<double> &h) {
+        return std::clamp(h.value_or(etage.deckenhoehe), profilMinHoeheM, profilMaxHoeheM);
+    };
+    const auto drehbar =
+        [&](const auto &el, const std::optional<QString> &auswahl, const QRectF &box) {
+            if (auswahl == el.id && e.transformModus == TransformModus::rotate)
+                zeichneSchnittDrehgriff(
+                    m, box.center(), seitlich ? el.rotationXGrad : el.rotationYGrad);
+        };
+    for (const StuetzeInstanz &s : etage.stuetzen) {
+        const QRectF box = profilKasten(profilX(e, s.positionM),
+                                        seitlich ? s.abmessungYM : s.abmessungXM,
+                                        hoeheVon(s.hoeheM),
+                                        basis);
+        const bool gewaehlt = e.ausgewaehlteStuetzeId == s.id;
+        profilFuellenUndRand(m,
+                             box,
+                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFF455A64),
+                             pxStift(a, 0xFF263238, 1, 1));
+        drehbar(s, e.ausgewaehlteStuetzeId, box);
+    }
+    for (const SchornsteinInstanz &s : etage.schornsteine) {
+        const QRectF box = profilKasten(profilX(e, s.positionM),
+                                        seitlich ? s.aussenTiefeM : s.aussenBreiteM,
+                                        hoeheVon(s.hoeheM),
+                                        basis);
+        const bool gewaehlt = e.ausgewaehlterSchornsteinId == s.id;
+        profilFuellenUndRand(m,
+                             box,
+                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFBF360C),
+                             pxStift(a, 0xFF7F0000, 1, 1));
+        drehbar(s, e.ausgewaehlterSchornsteinId, box);
+    }
+    for (const AufzugInstanz &l : etage.aufzuege) {
+        if (l.schachtPolygon.isEmpty())
+            continue;
+        const auto [lo, hi] = profilAusdehnung(l.schachtPolygon, r);
+        const QRectF box = profilKasten(profilMittelX(l.schachtPolygon, r),
+                                        (hi - lo) / einheitenProMeter,
+                                        hoeheVon(l.hoeheM),
+                                        basis);
+        const bool gewaehlt = e.ausgewaehlterAufzugId == l.id;
+        profilFuellenUndRand(m,
+                             box,
+                             QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFB0BEC5),
+                             pxStift(a, 0xFF005F6A, 1, 1));
+        profilLabel(m, a, box, u"AUF"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
+    }
+    for (const SchachtInstanz &s : etage.schaechte) {
+        if (s.polygon.isEmpty())
+            continue;
+        const auto [lo, hi] = profilAusdehnung(s.polygon, r);
+        const double h = hoeheVon(s.hoeheM);
+        const QRectF box =
+            profilKasten(profilMittelX(s.polygon, r), (hi - lo) / einheitenProMeter, h, basis);
+        m.setPen(Qt::NoPen);
+        m.setBrush(QColor::fromRgba(e.ausgewaehlterSchachtId == s.id ? profilAuswahl : 0xFF546E7A));
+        m.drawRect(box);
+        m.setPen(pxStift(a, 0xFFECEFF1, 0.35, 0.5));
+        for (double k = 0; k > -h * einheitenProMeter; k -= 12.5)
+            m.drawLine(QLineF(box.left(), basis + k, box.right(), basis + k - 6.25));
+        m.setPen(pxStift(a, 0xFF263238, 1, 1));
+        m.setBrush(Qt::NoBrush);
+        m.drawRect(box);
+    }
+    for (const TreppeInstanz &t : etage.treppen) {
+        QList<QPointF> punkte {t.antrittM};
+        punkte += t.zwischenpunkteM;
+        punkte.append(t.austrittM);
+        for (QPointF &p : punkte)
+            p *= einheitenProMeter;
+        const auto [lo, hi] = profilAusdehnung(punkte, r);
+        const double h =
+            std::clamp(t.steigungM * t.anzahlSteigungen, profilMinHoeheM, profilMaxHoeheM);
+        const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
+        const bool gewaehlt = e.ausgewaehlteTreppeId == t.id;
+        profilFuellenUndRand(m,
+                             box,
+                             gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF00838F, 0.3),
+                             pxStift(a, 0xFF005F6A, 1, 1));
+        if (gewaehlt) {
+            m.setPen(pxStift(a, profilAuswahl, 1, 2));
+            m.drawRect(box.adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
+        }
+        profilLabel(m, a, box, u"TR"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
+    }
+    for (const GelaenderInstanz &g : etage.gelaender) {
+        if (g.punkteM.size() < 2)
+            continue;
+        QList<QPointF> punkte = g.punkteM;
+        for (QPointF &p : punkte)
+            p *= einheitenProMeter;
+        const auto [lo, hi] = profilAusdehnung(punkte, r);
+        const double h = std::clamp(g.hoeheM, profilMinHoeheM, profilGelaenderMaxM);
+        const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
+        const bool gewaehlt = e.ausgewaehltesGelaenderId == g.id;
+        profilFuellenUndRand(m,
+                             box,
+                             gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF95A5B5, 0.3),
+                             pxStift(a, 0xFFECF0F1, 1, 1));
+        if (gewaehlt) {
+            m.setPen(pxStift(a, profilAuswahl, 1, 2));
+            m.drawRect(box.adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
+        }
+    }
+}
+
+} // namespace plan
