@@ -37,7 +37,7 @@ namespace anhangdb {
 const BereichsTabelle &tabelle()
 {
     static const BereichsTabelle t {
-        u"beleg_anhaenge"_s, anhangSpalten(), u"hochgeladenAm DESC"_s, {}};
+        u"beleg_anhaenge"_s, anhangSpalten(), u"hochgeladenAm DESC"_s, {}, true};
     return t;
 }
 

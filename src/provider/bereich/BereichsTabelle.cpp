@@ -46,7 +46,12 @@ void ladeSichtbar(const Datenbank &db,
                                                                     : u"NULL AS "_s + s.name);
     const QString spalten = auswahl.join(u", "_s);
     const QString ordnung = t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
-    if (!lizenzSchluessel.isEmpty())
+    if (t.nurEigene)
+        db.durchlaufe(u"SELECT %3 FROM %1 WHERE eigentuemerId = ? OR eigentuemerId = ''%2"_s.arg(
+                          t.tabelle, ordnung, spalten),
+                      {uid},
+                      zeile);
+    else if (!lizenzSchluessel.isEmpty())
         db.durchlaufe(u"SELECT %3 FROM %1 WHERE ((eigentuemerId = ? OR eigentuemerId = '') "
                       "AND (lizenzSchluessel = '' OR lizenzSchluessel = ?)) "
                       "OR lizenzSchluessel = ?%2"_s.arg(t.tabelle, ordnung, spalten),

@@ -21,6 +21,9 @@ struct BereichsTabelle
     QString sortierung;
     // unique among non-empty values ("kundennummer"); a partial index guards it
     QString eindeutig;
+    // The list holds only the user's own and ownerless rows; rows of his company that a pull
+    // stores for read or full access stay in the file without being listed.
+    bool nurEigene = false;
 
     [[nodiscard]] QStringList spaltenNamen() const;
 };

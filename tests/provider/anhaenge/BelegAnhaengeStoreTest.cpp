@@ -110,9 +110,9 @@ anhangGespeichert(const QString &id, const QString &eigentuemer, const QString &
 
 } // namespace
 
-// One device, several users: each sees his own attachments, ownerless ones and those of his
-// company, never another user's or another company's, whoever signed in before.
-TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndDieDerFirma)
+// One device, several users: each sees his own attachments and ownerless ones, never another
+// user's, also not a colleague's of his own company, whoever signed in before.
+TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndHerrenlose)
 {
     QTemporaryDir tmp;
     const auto db = Datenbank::oeffne(tmp.filePath(anhangdb::dateiName), anhangdb::schema());
@@ -138,8 +138,9 @@ TEST(BelegAnhaengeStore, ListeZeigtNurEigeneUndDieDerFirma)
         QStringList sichtbar;
     } faelle[] = {
         {{u"U1"_s, {}, {}}, {u"eigen"_s, u"ohne"_s}},
-        {{u"U2"_s, {}, {}}, {u"fremd"_s, u"ohne"_s}},
-        {{u"U4"_s, u"F1"_s, u"firma1"_s}, {u"firma"_s, u"ohne"_s}},
+        {{u"U2"_s, {}, {}}, {u"firma"_s, u"fremd"_s, u"ohne"_s}},
+        // a colleague's attachment pulled into the file for read access is not listed
+        {{u"U4"_s, u"F1"_s, u"firma1"_s}, {u"ohne"_s}},
         {{u"U3"_s, u"F2"_s, u"firma2"_s}, {u"andereFirma"_s, u"ohne"_s}},
         {{}, {u"ohne"_s}},
     };
