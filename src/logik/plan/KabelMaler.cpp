@@ -2,6 +2,7 @@
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Beschriftung.h"
+#include "logik/plan/HilfsMaler.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
 
@@ -56,6 +57,7 @@ constexpr double strangDeckkraft = 0.75;
 constexpr double punktRadiusPx = 3;
 constexpr QRgb kabelFarbeWanddurchbruch = 0xFFE74C3C;
 constexpr QRgb kabelWeiss = 0xFFFFFFFF;
+constexpr QRgb kabelEntwurfFarbe = 0xFF00ACC1;
 
 void zeichneKabelRaute(
     QPainter &m, const Ansicht &a, const QPointF &p, double halbPx, QRgb fuellung, double randPx)
@@ -149,6 +151,32 @@ void zeichneKabelstraenge(QPainter &m,
                 m.drawEllipse(p, r, r);
         }
     }
+}
+
+void zeichneKabelAstEntwurf(QPainter &m,
+                            const Ansicht &a,
+                            const QList<QPointF> &ast,
+                            const std::optional<QPointF> &ziel)
+{
+    if (ast.isEmpty())
+        return;
+    QPen stift(QColor::fromRgba(mitAlpha(kabelEntwurfFarbe, 0.5)), a.px(2));
+    stift.setCapStyle(Qt::RoundCap);
+    for (qsizetype j = 0; j + 1 < ast.size(); ++j)
+        zeichneGestrichelt(m, ast[j], ast[j + 1], stift);
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor::fromRgba(mitAlpha(kabelEntwurfFarbe, 0.7)));
+    const double r = a.px(punktRadiusPx);
+    for (const QPointF &p : ast)
+        m.drawEllipse(p, r, r);
+    for (qsizetype j = 0; j + 1 < ast.size(); ++j)
+        zeichneVorschauLaenge(m, a, ast[j], ast[j + 1], kabelEntwurfFarbe);
+    if (!ziel)
+        return;
+    QPen gummi(QColor::fromRgba(mitAlpha(kabelEntwurfFarbe, 0.35)), a.px(1.5));
+    gummi.setCapStyle(Qt::RoundCap);
+    zeichneGestrichelt(m, ast.last(), *ziel, gummi);
+    zeichneVorschauLaenge(m, a, ast.last(), *ziel, kabelEntwurfFarbe);
 }
 
 } // namespace plan

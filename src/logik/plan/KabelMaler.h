@@ -43,5 +43,11 @@ void zeichneKabelstraenge(QPainter &maler,
                           const QList<Kabelstrang> &straenge,
                           const std::optional<QString> &ausgewaehlt,
                           bool ebeneAktiv);
+// The branch being drawn: dashed and dotted in cyan with its lengths, and a rubber band from its
+// last point to `ziel` (the snap point while snapping is on, otherwise the pointer).
+void zeichneKabelAstEntwurf(QPainter &maler,
+                            const Ansicht &ansicht,
+                            const QList<QPointF> &ast,
+                            const std::optional<QPointF> &ziel);
 
 } // namespace plan

@@ -153,6 +153,8 @@ struct PlanEingabe
     std::optional<QString> ausgewaehlterKabelstrangId;
     // lengths and designations show while the cable layer is the one being edited
     bool kabelEbeneAktiv = false;
+    // the branch being drawn on the cable layer
+    QList<QPointF> aktiverKabelstrangAst;
     QList<MoebelInstanz> moebel;
     QList<SanitaerInstanz> sanitaer;
     QList<BrandschutzSymbolInstanz> brandschutzSymbole;

@@ -512,6 +512,9 @@ void kabelstraenge(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF 
 {
     zeichneKabelstraenge(
         m, e.ansicht, e.kabelstraenge, e.ausgewaehlterKabelstrangId, e.kabelEbeneAktiv);
+    if (e.kabelEbeneAktiv)
+        zeichneKabelAstEntwurf(
+            m, e.ansicht, e.aktiverKabelstrangAst, e.snapAktiv ? e.snapPosition : e.cursorPosition);
 }
 
 void rettungswege(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -781,6 +784,7 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     PlanEingabe fest = e;
     const bool bemassungVorschau = e.bemassungVorschauP1.has_value();
     const bool zeigerImBild = !e.aktiverRettungswegAst.isEmpty() || !e.stripeAktivePunkte.isEmpty()
+        || (e.kabelEbeneAktiv && !e.aktiverKabelstrangAst.isEmpty())
         || (e.pfeilLinieVorschauStartM && e.werkzeug == Werkzeug::pfeilLinie) || bemassungVorschau
         || e.dragUvId || e.dragHkvId;
     if (!zeigerImBild) {

@@ -2,6 +2,7 @@
 
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/PlanMaler.h"
 
 #include <QPainter>
 
@@ -97,4 +98,60 @@ TEST(KabelMaler, AesteRautenUndBeschriftungen)
             gross |= p.pfad.boundingRect() == QRectF(193, -7, 14, 14);
         EXPECT_TRUE(gross);
     }
+}
+
+// The branch being drawn: dashed at half opacity, and a faint rubber band to the snap point while
+// snapping is on, else to the pointer; none without a target.
+TEST(KabelMaler, AstImEntwurf)
+{
+    const QList<QPointF> ast {{0, 0}, {100, 0}};
+    const auto gummiband = [&](const std::optional<QPointF> &ziel) {
+        AufzeichnungsGeraet geraet;
+        {
+            QPainter p(&geraet);
+            plan::zeichneKabelAstEntwurf(p, {{0, 0}, 1}, ast, ziel);
+        }
+        QList<QLineF> gummi;
+        for (const auto &l : geraet.motor().linien) {
+            if (l.stift.color().rgba() == 0x8000ACC1u)
+                EXPECT_DOUBLE_EQ(l.stift.widthF(), 2);
+            else if (l.stift.color().rgba() == 0x5900ACC1u)
+                gummi.append(l.linie);
+        }
+        return gummi;
+    };
+    EXPECT_TRUE(gummiband(std::nullopt).isEmpty());
+    const QList<QLineF> gummi = gummiband(QPointF(100, 50));
+    // 50 units dashed 6 and 4: dashes from 0, 10, 20, 30, 40
+    ASSERT_EQ(gummi.size(), 5);
+    EXPECT_EQ(gummi.first(), QLineF(100, 0, 100, 6));
+}
+
+TEST(KabelMaler, AstImEntwurfNurAufDerKabelEbene)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{0, 0}, 1};
+    e.installationsModus = true;
+    e.aktiverKabelstrangAst = {{0, 0}, {100, 0}};
+    e.cursorPosition = QPointF(100, 50);
+    const auto linienInCyan = [&] {
+        AufzeichnungsGeraet geraet;
+        {
+            QPainter p(&geraet);
+            plan::PlanMaler().paint(p, e, QSizeF(800, 600));
+        }
+        qsizetype n = 0;
+        for (const auto &l : geraet.motor().linien)
+            n += qAlpha(l.stift.color().rgba()) < 255
+                && (l.stift.color().rgb() & 0xFFFFFF) == 0x00ACC1;
+        return n;
+    };
+    EXPECT_EQ(linienInCyan(), 0);
+    e.kabelEbeneAktiv = true;
+    EXPECT_GT(linienInCyan(), 0);
+    // snapping on without a snap point: the branch shows, the rubber band does not
+    e.snapAktiv = true;
+    const qsizetype mitSnap = linienInCyan();
+    e.snapAktiv = false;
+    EXPECT_LT(mitSnap, linienInCyan());
 }

@@ -319,6 +319,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     for (const CadPolyline &r : z.rettungswegPolylines)
         e.rettungswege.append({r.id, r.aeste});
     e.aktiverRettungswegAst = z.aktiverRettungswegAst;
+    e.aktiverKabelstrangAst = z.aktiverKabelstrangAst;
     e.antipanikBereiche = z.antipanikBereiche;
     e.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
     for (const LeuchtenReihe &r : z.leuchtenReihen)
