@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -167,17 +168,27 @@ struct GelaendeKasten
     double max[3];
 };
 
-// segmentTrifftHindernis for boxes without an exact test, step for step, over a chosen few of
-// the boxes: a box left out must be one that no segment of the caller can reach.
+// A box that may shadow some points of a row, with the columns [von, bis] it may shadow.
+struct GelaendeWahl
+{
+    const GelaendeKasten *kasten = nullptr;
+    int von = 0;
+    int bis = 0;
+};
+
+// segmentTrifftHindernis for boxes without an exact test, step for step, over the boxes chosen
+// for the column: a box left out must be one that the segment cannot reach.
 bool gelaendeBlockiert(const Vec3 &a,
                        const Vec3 &b,
-                       const std::vector<GelaendeKasten> &kaesten,
-                       const std::vector<int> &auswahl)
+                       const std::vector<GelaendeWahl> &auswahl,
+                       int spalte)
 {
     const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
     const double start[3] = {a.x, a.y, a.z};
-    for (const int k : auswahl) {
-        const GelaendeKasten &box = kaesten[static_cast<std::size_t>(k)];
+    for (const GelaendeWahl &wahl : auswahl) {
+        if (spalte < wahl.von || spalte > wahl.bis)
+            continue;
+        const GelaendeKasten &box = *wahl.kasten;
         double tEin = 1e-4;
         double tAus = 0.9999;
         bool verfehlt = false;
@@ -199,22 +210,83 @@ bool gelaendeBlockiert(const Vec3 &a,
     return false;
 }
 
-// The boxes that overlap the bounds [min, max], touching included. A box apart from them on
-// one axis is missed by every segment inside them: the slab test then finds both crossings
-// beyond the same end (rounding keeps the order of the differences), so leaving it out
-// changes no shadow.
-void gelaendeKaestenIn(const std::vector<GelaendeKasten> &kaesten,
-                       const Vec3 &min,
-                       const Vec3 &max,
-                       std::vector<int> &auswahl)
+// The grid row as the box choice reads it: points (x0 + j · sx, y, 0) for j in [0, nx).
+struct GelaendeReihe
+{
+    double y = 0;
+    double x0 = 0;
+    double sx = 0;
+    int nx = 0;
+};
+
+// The columns whose segment from `q` may pass over the box in plan. Seen from q, the part of
+// the box between q's y and the row's falls onto the row as an interval: its image
+// x = q.x + (x' − q.x) / t, with t the share of the way from q to the row, is monotone in x' and
+// in t, so the ends are images of its corners. A corner about level with q throws its image
+// towards infinity on its side of q. Two columns of slack each side cover the rounding; height
+// is left aside, which only widens the interval.
+std::pair<int, int>
+gelaendeSchattenSpalten(const Vec3 &q, const GelaendeKasten &box, const GelaendeReihe &reihe)
+{
+    const std::pair<int, int> alle {0, reihe.nx - 1};
+    constexpr double gelaendeFlach = 1e-9;
+    const double dy = reihe.y - q.y;
+    if (!(std::abs(dy) > 1e-6))
+        return alle;
+    const double yUnten = std::max(box.min[1], std::min(q.y, reihe.y));
+    const double yOben = std::min(box.max[1], std::max(q.y, reihe.y));
+    const double tUnten = (yUnten - q.y) / dy;
+    const double tOben = (yOben - q.y) / dy;
+    if (!(std::max(tUnten, tOben) > gelaendeFlach))
+        return alle;
+    const double unendlich = std::numeric_limits<double>::infinity();
+    double lo = unendlich;
+    double hi = -unendlich;
+    for (const double t : {tUnten, tOben})
+        for (const double ex : {box.min[0], box.max[0]}) {
+            double px = q.x;
+            if (t > gelaendeFlach)
+                px = q.x + (ex - q.x) / t;
+            else if (ex > q.x)
+                px = unendlich;
+            else if (ex < q.x)
+                px = -unendlich;
+            lo = std::min(lo, px);
+            hi = std::max(hi, px);
+        }
+    if (!(lo <= hi))
+        return alle;
+    const double a = std::clamp((lo - reihe.x0) / reihe.sx, -4.0, reihe.nx + 4.0);
+    const double e = std::clamp((hi - reihe.x0) / reihe.sx, -4.0, reihe.nx + 4.0);
+    if (!std::isfinite(a) || !std::isfinite(e))
+        return alle;
+    return {std::max(0, static_cast<int>(std::floor(a)) - 2),
+            std::min(reihe.nx - 1, static_cast<int>(std::ceil(e)) + 2)};
+}
+
+// The boxes that may shadow segments from `q` to the row's columns [anfang, ende). A box
+// apart from their bounds on one axis is missed by every one of them: the slab test then
+// finds both crossings beyond the same end (rounding keeps the order of the differences), so
+// leaving it out changes no shadow. The same holds for columns outside a box's interval.
+void gelaendeKaestenFuer(const std::vector<GelaendeKasten> &kaesten,
+                         const Vec3 &q,
+                         const GelaendeReihe &reihe,
+                         int anfang,
+                         int ende,
+                         std::vector<GelaendeWahl> &auswahl)
 {
     auswahl.clear();
-    for (std::size_t k = 0; k < kaesten.size(); ++k) {
-        const GelaendeKasten &b = kaesten[k];
+    const double xa = reihe.x0 + anfang * reihe.sx;
+    const double xe = reihe.x0 + (ende - 1) * reihe.sx;
+    const Vec3 min {std::min(q.x, xa), std::min(q.y, reihe.y), std::min(q.z, 0.0)};
+    const Vec3 max {std::max(q.x, xe), std::max(q.y, reihe.y), std::max(q.z, 0.0)};
+    for (const GelaendeKasten &b : kaesten) {
         if (b.max[0] < min.x || b.min[0] > max.x || b.max[1] < min.y || b.min[1] > max.y
             || b.max[2] < min.z || b.min[2] > max.z)
             continue;
-        auswahl.push_back(static_cast<int>(k));
+        const auto [von, bis] = gelaendeSchattenSpalten(q, b, reihe);
+        if (std::max(von, anfang) <= std::min(bis, ende - 1))
+            auswahl.push_back({&b, von, bis});
     }
 }
 
@@ -284,9 +356,9 @@ std::vector<GelaendeStrahler> gelaendeStrahler(const QList<Leuchtenpaar> &paare)
 
 // direktBeitragAufPunkt on the ground, step for step, with a box selection.
 double gelaendeDirekt(const Vec3 &punkt,
+                      int spalte,
                       const GelaendeStrahler &s,
-                      const std::vector<GelaendeKasten> &kaesten,
-                      const std::vector<int> &auswahl)
+                      const std::vector<GelaendeWahl> &auswahl)
 {
     const LeuchtenInstanz &instanz = s.paar->instanz;
     const double dz = instanz.montagehoeheM - punkt.z;
@@ -297,7 +369,7 @@ double gelaendeDirekt(const Vec3 &punkt,
     const double i = lichtstaerkeCd(instanz, s.paar->leuchte, v);
     if (!(i > 0))
         return 0;
-    if (!auswahl.empty() && gelaendeBlockiert(l, punkt, kaesten, auswahl))
+    if (!auswahl.empty() && gelaendeBlockiert(l, punkt, auswahl, spalte))
         return 0;
     const double r = v.laenge();
     return i * dz / (r * r * r);
@@ -316,9 +388,9 @@ struct GelaendeStrahlend
 // patchBeitragAufPunkt on the ground, step for step, with a box selection. A patch facing
 // away is known from the sign of n · v before any root is drawn.
 double gelaendeReflex(const Vec3 &punkt,
+                      int spalte,
                       const GelaendeStrahlend &s,
-                      const std::vector<GelaendeKasten> &kaesten,
-                      const std::vector<int> &auswahl)
+                      const std::vector<GelaendeWahl> &auswahl)
 {
     const Patch &patch = *s.patch;
     const Vec3 v = punkt - patch.zentrum;
@@ -336,7 +408,7 @@ double gelaendeReflex(const Vec3 &punkt,
     const double cosR = -v.z / r;
     if (!nah && !(cosR > 0))
         return 0;
-    if (!auswahl.empty() && gelaendeBlockiert(patch.zentrum, punkt, kaesten, auswahl))
+    if (!auswahl.empty() && gelaendeBlockiert(patch.zentrum, punkt, auswahl, spalte))
         return 0;
     if (nah)
         return s.b * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(patch));
@@ -346,9 +418,9 @@ double gelaendeReflex(const Vec3 &punkt,
 // The columns [anfang, ende) of a row whose points may lie on the side a patch faces: the
 // sign of n · v is affine along the row. Two columns of slack each side; the point rule
 // decides inside.
-std::pair<int, int>
-gelaendeZugewandteSpalten(const Patch &p, double x0, double sx, double y, int nx)
+std::pair<int, int> gelaendeZugewandteSpalten(const Patch &p, const GelaendeReihe &reihe)
 {
+    const auto [y, x0, sx, nx] = reihe;
     const Vec3 &n = p.normale;
     if (n.x == 0) {
         const Vec3 v {x0 - p.zentrum.x, y - p.zentrum.y, -p.zentrum.z};
@@ -369,15 +441,13 @@ gelaendeZugewandteSpalten(const Patch &p, double x0, double sx, double y, int nx
 // patch, added in that order into each point as the point rule adds them. Luminaires and
 // patches that cannot reach a point add nothing there; a zero added changes no sum.
 void gelaendeZeile(double *ziel,
-                   double y,
-                   double x0,
-                   double sx,
-                   int nx,
+                   const GelaendeReihe &reihe,
                    const std::vector<GelaendeStrahler> &strahler,
                    const std::vector<GelaendeStrahlend> &strahlend,
                    const std::vector<GelaendeKasten> &kaesten,
-                   std::vector<int> &auswahl)
+                   std::vector<GelaendeWahl> &auswahl)
 {
+    const auto [y, x0, sx, nx] = reihe;
     std::fill(ziel, ziel + nx, 0.0);
     const auto xVon = [x0, sx](int spalte) { return x0 + spalte * sx; };
     for (const GelaendeStrahler &s : strahler) {
@@ -399,31 +469,21 @@ void gelaendeZeile(double *ziel,
             if (anfang >= ende)
                 continue;
         }
-        gelaendeKaestenIn(kaesten,
-                          {std::min(s.ort.x, xVon(anfang)), std::min(s.ort.y, y), 0},
-                          {std::max(s.ort.x, xVon(ende - 1)), std::max(s.ort.y, y), s.ort.z},
-                          auswahl);
+        gelaendeKaestenFuer(kaesten, s.ort, reihe, anfang, ende, auswahl);
         for (int spalte = anfang; spalte < ende; ++spalte) {
-            const double e = gelaendeDirekt({xVon(spalte), y, 0}, s, kaesten, auswahl);
+            const double e = gelaendeDirekt({xVon(spalte), y, 0}, spalte, s, auswahl);
             if (e != 0)
                 ziel[spalte] += e;
         }
     }
     for (const GelaendeStrahlend &s : strahlend) {
         const Patch &p = *s.patch;
-        const auto [anfang, ende] = gelaendeZugewandteSpalten(p, x0, sx, y, nx);
+        const auto [anfang, ende] = gelaendeZugewandteSpalten(p, reihe);
         if (anfang >= ende)
             continue;
-        gelaendeKaestenIn(kaesten,
-                          {std::min(p.zentrum.x, xVon(anfang)),
-                           std::min(p.zentrum.y, y),
-                           std::min(p.zentrum.z, 0.0)},
-                          {std::max(p.zentrum.x, xVon(ende - 1)),
-                           std::max(p.zentrum.y, y),
-                           std::max(p.zentrum.z, 0.0)},
-                          auswahl);
+        gelaendeKaestenFuer(kaesten, p.zentrum, reihe, anfang, ende, auswahl);
         for (int spalte = anfang; spalte < ende; ++spalte) {
-            const double e = gelaendeReflex({xVon(spalte), y, 0}, s, kaesten, auswahl);
+            const double e = gelaendeReflex({xVon(spalte), y, 0}, spalte, s, auswahl);
             if (e != 0)
                 ziel[spalte] += e;
         }
@@ -558,14 +618,11 @@ AussenErgebnis GelaendeBeleuchtung::berechneGelaende(const QList<RadiosityHinder
     for (int block = 0; block < ny; block += gelaendeZeilenJeBlock) {
         const int ende = std::min(ny, block + gelaendeZeilenJeBlock);
         parallelFuer(ende - block, 1, threads, [&](long long a, long long z) {
-            std::vector<int> auswahl;
+            std::vector<GelaendeWahl> auswahl;
             auswahl.reserve(kaesten.size());
             for (long long zeile = block + a; zeile < block + z; ++zeile)
                 gelaendeZeile(werte.data() + zeile * nx,
-                              y0 + static_cast<double>(zeile) * sy,
-                              x0,
-                              sx,
-                              nx,
+                              {y0 + static_cast<double>(zeile) * sy, x0, sx, nx},
                               strahler,
                               strahlend,
                               kaesten,
