@@ -1,3 +1,9 @@
+// Loading the luminaire library. Goal: 2,000 types from leuchten.db under 200 ms.
+//
+// Release build, on 8 shared cores under load (load average 12): median 631 ms, best 516 ms
+// (main thread 390 to 660 ms). A third of the main thread is the row batch's text buffer
+// growing by doubling while SQLite hands over the intensity columns (copies and fresh pages).
+
 #include "plattform/Datenbank.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -16,8 +17,8 @@ LeuchtenStore::LeuchtenStore(QString pfad, std::function<QString()> nutzerId, QO
 
 LeuchtenStore::~LeuchtenStore()
 {
-    // The worker holds no pointer to the store; its continuation, queued to this object, is
-    // dropped with it.
+    // The worker holds no pointer to the store; the watcher of its answer goes with the store,
+    // so nothing reaches it afterwards.
     m_arbeit.waitForFinished();
 }
 
@@ -75,7 +76,10 @@ QFuture<void> LeuchtenStore::ladeImHintergrund(bool seeden)
     emit geaendert();
     m_arbeit = QtConcurrent::run(
         [pfad = m_pfad, nutzer = m_nutzerId(), seeden] { return lade(pfad, nutzer, seeden); });
-    m_ladeZukunft = m_arbeit.then(this, [this](const Ladung &ladung) { uebernimm(ladung); });
+    // A watcher owned by the store, not `then(this, …)`: Qt 6.4 asserts in debug builds when
+    // the worker ends after that context is gone, and a store may go while it reads.
+    m_ladeZukunft = kollaboration::wennFertig(
+        m_arbeit, this, [this](const QFuture<Ladung> &f) { uebernimm(f.result()); });
     return m_ladeZukunft;
 }
 

@@ -10,6 +10,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SatzIdentitaet.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/Nacheinander.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeHalter.h"
@@ -218,13 +219,16 @@ QFuture<ProjektModel> ProjektListeSync::projektAus(const Dokument &dokument)
         ? std::optional(version.ganz().value_or(qint64(version.zahl().value_or(0))))
         : std::nullopt;
     if (!pfad.isEmpty())
-        return m_sync.dateiLesen(pfad).then(&m_wache,
-                                            [id = dokument.id, serverVersion](ProjektModel p) {
-                                                cloud::pruefeSatzId(id, p.id);
-                                                if (serverVersion)
-                                                    p.serverVersion = *serverVersion;
-                                                return p;
-                                            });
+        return kollaboration::wennFertig(
+            m_sync.dateiLesen(pfad),
+            &m_wache,
+            [id = dokument.id, serverVersion](const QFuture<ProjektModel> &gelesen) {
+                ProjektModel p = gelesen.result();
+                cloud::pruefeSatzId(id, p.id);
+                if (serverVersion)
+                    p.serverVersion = *serverVersion;
+                return p;
+            });
     QPromise<ProjektModel> versprechen;
     versprechen.start();
     try {

@@ -1,6 +1,7 @@
 #include "LeuchtenTypen.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/beleuchtung/GelaendeBerechnung.h"
+#include "logik/beleuchtung/RadiosityTransfer.h"
 #include "models/projekt/GrundstueckModel.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,66 @@ TEST(GelaendeBeleuchtung, GleichAufJederKernzahl)
     const auto c =
         GelaendeBeleuchtung::berechneGelaende(haeuser, site, leuchten, gelaendeKatalog(), knapp);
     EXPECT_EQ(a.gitter, c.gitter);
+}
+
+TEST(GelaendeBeleuchtung, AbkuerzungenGebenDieSummeDerPunktregel)
+{
+    // Canopies no more than 0.05 m thick cast shadows but reflect nothing, so the grid is the
+    // direct light alone: the point rule summed over the placements in list order, to the last
+    // bit. The grid leaves out luminaires out of reach and boxes off a segment's way; this
+    // holds it to the full sums. A type dark beyond 60°, tilted, turned, dimmed and too-low
+    // placements, canopies above, beside and between the masts and one level with them.
+    const LeuchteModel eng = testtypen::typ(u"eng"_s, 5000, [](double g) {
+        return g < 60 ? 400 * std::cos(g * std::numbers::pi / 180) : 0.0;
+    });
+    const Katalog katalog {{gelaendeIso.id, gelaendeIso}, {eng.id, eng}};
+    const auto dach = [](double minX, double minY, double maxX, double maxY, double z) {
+        return RadiosityHindernis {minX, minY, z, maxX, maxY, z + 0.04, {}};
+    };
+    const QList<RadiosityHindernis> daecher {dach(4, 4, 9, 6, 3),
+                                             dach(14, 2, 15, 18, 1),
+                                             dach(20, 9, 26, 11, 4.5),
+                                             dach(0, 15, 40, 15.5, 2),
+                                             dach(30, 3, 33, 7, 6)};
+    QList<beleuchtung::LeuchtenInstanz> leuchten {mast(6, 5, 6, eng.id),
+                                                  mast(12, 12, 5, eng.id),
+                                                  mast(23, 10, 4, u"iso"_s),
+                                                  mast(36, 18, 7, eng.id),
+                                                  mast(31, 5, 6, eng.id),
+                                                  mast(2, 2, 0.005, eng.id)};
+    leuchten[1].neigungTilt = 25;
+    leuchten[1].rotationZ = 40;
+    leuchten[3].rotationZ = 70;
+    leuchten[3].eigendrehungGrad = 15;
+    leuchten[4].dimmlevel = 0.4;
+    const Grenzen site {0, 40, 0, 20};
+    GelaendeOptionen vier;
+    vier.threads = 4;
+    const auto e = GelaendeBeleuchtung::berechneGelaende(daecher, site, leuchten, katalog, vier);
+    ASSERT_TRUE(e.hatWerte());
+    EXPECT_TRUE(e.fassadenPatches.isEmpty());
+    const Sicht frei;
+    int ausserReichweite = 0;
+    int beschattet = 0;
+    for (qsizetype i = 0; i < e.gitter.size(); ++i)
+        for (qsizetype j = 0; j < e.gitter[i].size(); ++j) {
+            const Vec3 punkt {e.originX + static_cast<double>(j) * e.schrittX,
+                              e.originY + static_cast<double>(i) * e.schrittY,
+                              0};
+            double summe = 0;
+            for (const beleuchtung::LeuchtenInstanz &l : std::as_const(leuchten)) {
+                const Leuchtenpaar p {l, katalog.value(l.leuchtenId)};
+                const double ohneDach = direktBeitragAufPunkt(punkt, p, frei);
+                const double wert = direktBeitragAufPunkt(punkt, p, frei, daecher);
+                summe += wert;
+                ausserReichweite += ohneDach == 0 ? 1 : 0;
+                beschattet += ohneDach > 0 && wert == 0 ? 1 : 0;
+            }
+            ASSERT_EQ(e.gitter[i][j], summe) << "Zeile " << i << ", Spalte " << j;
+        }
+    // the case covers what it means to: points out of every reach and shadows
+    EXPECT_GT(ausserReichweite, 1000);
+    EXPECT_GT(beschattet, 100);
 }
 
 TEST(GelaendeBeleuchtung, LeereErgebnisseUndUnbekannteTypen)

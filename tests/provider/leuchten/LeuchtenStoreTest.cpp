@@ -114,3 +114,27 @@ TEST(LeuchtenStore, AbmeldenLaesstNurDieStandardleuchten)
     EXPECT_EQ(a.store.liste().size(), 5);
     EXPECT_FALSE(a.store.finde(u"eigene"_s));
 }
+
+TEST(LeuchtenStore, GehtWaehrendDerWorkerNochLiest)
+{
+    // A store that goes while its worker reads (the account switches, the window closes) must
+    // neither crash nor leave its callers waiting: the answer is dropped and the read's future
+    // ends failed. Several rounds, as the worker's end races with the store's.
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"leuchten.db"_s);
+    for (int runde = 0; runde < 20; ++runde) {
+        SCOPED_TRACE(runde);
+        QFuture<void> lesen;
+        {
+            LeuchtenStore store {pfad, [] { return u"u1"_s; }};
+            lesen = store.starten();
+        }
+        cloudtest::warteBis([&] { return lesen.isFinished(); });
+        QCoreApplication::processEvents();
+        EXPECT_THROW(lesen.waitForFinished(), std::exception);
+    }
+    // The file the dropped reads seeded is whole.
+    LeuchtenStore store {pfad, [] { return u"u1"_s; }};
+    cloudtest::warte(store.starten());
+    EXPECT_EQ(store.liste().size(), 5);
+}
