@@ -1,18 +1,20 @@
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include "kern/Fehler.h"
-#include "kern/Verteilen.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "provider/bereich/BereichsCodec.h"
 
 #include <QDate>
+#include <QFuture>
 #include <QSet>
 #include <QTime>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -479,81 +481,94 @@ QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId)
 {
     static const bereich::ZeilenForm form =
         bereich::zeilenForm(spaltenNamen(), strukturiertBeimLesen);
+    static const auto zeitSpalte =
+        static_cast<std::size_t>(spaltenNamen().indexOf(u"importiertAm"_s));
     const QString sql = u"SELECT %1 FROM leuchten WHERE isStandard = 1 OR eigentuemerId = '' "
                         u"OR eigentuemerId = ?"_s.arg(spaltenNamen().join(u", "_s));
-    bereich::ZeilenStapel stapel;
-    db.durchlaufe(sql, {nutzerId}, [&](const ZeilenSicht &z) { stapel.nimm(z); });
+
+    // Reading the intensity tables is nearly all of the work: fixed blocks of rows are read
+    // into records on the thread pool while SQLite hands over the next rows. Each row keeps its
+    // import time and its error, so order and the error reported do not depend on the cores.
+    struct Block
+    {
+        QList<LeuchteModel> leuchten;
+        QList<QString> zeiten;
+        QList<std::optional<QString>> fehler;
+    };
+    const auto liesBlock = [](const bereich::ZeilenStapel &stapel) {
+        Block b;
+        b.leuchten.resize(stapel.groesse());
+        b.zeiten.resize(stapel.groesse());
+        b.fehler.resize(stapel.groesse());
+        for (qsizetype i = 0; i < stapel.groesse(); ++i) {
+            b.zeiten[i] = stapel.text(i, zeitSpalte);
+            try {
+                json::Json j = stapel.json(i, form);
+                const Photometrie ph = nimmPhotometrie(j);
+                richteZeileAus(j);
+                try {
+                    LeuchteModel l = json::lese<LeuchteModel>(j);
+                    if (ph.cAngles)
+                        l.cAngles = *ph.cAngles;
+                    if (ph.gAngles)
+                        l.gAngles = *ph.gAngles;
+                    if (ph.candelaMatrix)
+                        l.candelaMatrix = *ph.candelaMatrix;
+                    b.leuchten[i] = std::move(l);
+                } catch (const std::exception &e) {
+                    b.fehler[i] =
+                        u"Leuchte \"%1\" nicht lesbar: %2"_s.arg(stapel.text(i, 0), fehlerText(e));
+                }
+            } catch (const std::exception &e) {
+                b.fehler[i] = fehlerText(e);
+            }
+        }
+        return b;
+    };
+    // A block waited for that no pool thread has started yet runs on the waiting thread, so
+    // two stores loading at once on a small pool never wait for each other.
+    constexpr qsizetype blockGroesse = 64;
+    QList<QFuture<Block>> teile;
+    bereich::ZeilenStapel stapel(blockGroesse);
+    const auto gibAb = [&] {
+        teile.append(QtConcurrent::run(
+            [liesBlock, zeilen = std::exchange(stapel, bereich::ZeilenStapel(blockGroesse))] {
+                return liesBlock(zeilen);
+            }));
+    };
+    db.durchlaufe(sql, {nutzerId}, [&](const ZeilenSicht &z) {
+        stapel.nimm(z);
+        if (stapel.groesse() == blockGroesse)
+            gibAb();
+    });
+    if (stapel.groesse() > 0)
+        gibAb();
+
+    QList<LeuchteModel> leuchten;
+    QList<QString> zeiten;
+    QList<std::optional<QString>> fehler;
+    for (QFuture<Block> &teil : teile) {
+        Block b = teil.takeResult();
+        leuchten.append(std::move(b.leuchten));
+        zeiten.append(std::move(b.zeiten));
+        fehler.append(std::move(b.fehler));
+    }
 
     // Newest import first, sorted here rather than by the query: SQLite's sorter copies every
     // row with its intensity tables, which cost more than reading them. The ISO texts are
     // ASCII, so their order is SQLite's text order; rows of one time keep the table's order,
     // rows without a time come last.
-    static const auto zeitSpalte =
-        static_cast<std::size_t>(spaltenNamen().indexOf(u"importiertAm"_s));
-    QList<QString> zeiten(stapel.groesse());
-    QList<qsizetype> reihenfolge(stapel.groesse());
-    for (qsizetype i = 0; i < stapel.groesse(); ++i) {
-        zeiten[i] = stapel.text(i, zeitSpalte);
-        reihenfolge[i] = i;
-    }
+    QList<qsizetype> reihenfolge(leuchten.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&zeiten](qsizetype a, qsizetype b) {
         return zeiten.at(a) > zeiten.at(b);
     });
-
-    // Reading the intensity tables is nearly all of the work: the rows are read in fixed
-    // blocks on the thread pool and joined in list order, so the first unreadable row is the
-    // one reported whatever the core count.
-    constexpr qsizetype blockGroesse = 64;
-    QList<qsizetype> bloecke;
-    for (qsizetype anfang = 0; anfang < stapel.groesse(); anfang += blockGroesse)
-        bloecke.append(anfang);
-    struct Block
-    {
-        QList<LeuchteModel> leuchten;
-        std::optional<QString> fehler;
-    };
-    const auto liesBlock = [&](qsizetype anfang) {
-        Block b;
-        const qsizetype ende = std::min(stapel.groesse(), anfang + blockGroesse);
-        b.leuchten.reserve(ende - anfang);
-        for (qsizetype k = anfang; k < ende; ++k) {
-            const qsizetype i = reihenfolge.at(k);
-            json::Json j = stapel.json(i, form);
-            const Photometrie ph = nimmPhotometrie(j);
-            richteZeileAus(j);
-            try {
-                LeuchteModel l = json::lese<LeuchteModel>(j);
-                if (ph.cAngles)
-                    l.cAngles = *ph.cAngles;
-                if (ph.gAngles)
-                    l.gAngles = *ph.gAngles;
-                if (ph.candelaMatrix)
-                    l.candelaMatrix = *ph.candelaMatrix;
-                b.leuchten.append(std::move(l));
-            } catch (const std::exception &e) {
-                b.fehler =
-                    u"Leuchte \"%1\" nicht lesbar: %2"_s.arg(stapel.text(i, 0), fehlerText(e));
-                break;
-            }
-        }
-        return b;
-    };
-    // The caller works along with the pool: two stores loading at once on pool threads must not
-    // wait for threads that only they could free.
-    QList<Block> gelesen(bloecke.size());
-    verteile(bloecke.size(), [&](qsizetype n) {
-        try {
-            gelesen[n] = liesBlock(bloecke.at(n));
-        } catch (const std::exception &e) {
-            gelesen[n].fehler = fehlerText(e);
-        }
-    });
     QList<LeuchteModel> liste;
-    liste.reserve(stapel.groesse());
-    for (const Block &b : gelesen) {
-        if (b.fehler)
-            throw Fehler(*b.fehler);
-        liste.append(b.leuchten);
+    liste.reserve(leuchten.size());
+    for (const qsizetype i : reihenfolge) {
+        if (fehler.at(i))
+            throw Fehler(*fehler.at(i));
+        liste.append(std::move(leuchten[i]));
     }
     return liste;
 }
