@@ -9,9 +9,10 @@
 
 struct ZeichenZustand;
 
-// The luminaires copied with Ctrl+C, kept for the whole session so a canvas opened again can
-// paste them. It remembers where they came from: copies go back into that room of that project
-// and nowhere else, because a room the open drawing does not hold has no list to add them to.
+// The luminaires copied with Ctrl+C, kept for the whole session so a canvas opened again, or one
+// of another floor or project, can paste them. Copies always go into a room of the open floor:
+// only its rooms have their stored luminaires in the drawing, so only there are the copies added
+// to what the room holds rather than written over it.
 class LeuchtenZwischenablage
 {
 public:
@@ -30,8 +31,15 @@ public:
     bool kopieren(const QString &projektId, const ZeichenZustand &z);
     [[nodiscard]] const std::optional<Inhalt> &inhalt() const { return m_inhalt; }
 
-    // Fresh records 0.5 m right and down of the originals. Band and escape-route links are not
-    // carried over: a copy joined to the original's band would bend its body and vanish with it.
+    // The room of the open floor that takes `kopien`: the one the first copy lands in, else the
+    // copied luminaires' own room when the open floor of `projektId` holds it. None: no room.
+    [[nodiscard]] std::optional<QString> zielraum(const QString &projektId,
+                                                  const ZeichenZustand &z,
+                                                  const QList<LeuchtenInstanz> &kopien) const;
+
+    // Fresh records 0.5 m right and down of the originals, with new ids and, from two on, a new
+    // group of their own. Band and escape-route links are not carried over: a copy joined to the
+    // original's band would bend its body and vanish with it.
     [[nodiscard]] static QList<LeuchtenInstanz> kopien(const QList<LeuchtenInstanz> &quelle,
                                                        qint64 jetztUs);
 
