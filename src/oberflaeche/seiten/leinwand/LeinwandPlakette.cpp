@@ -38,8 +38,10 @@ QFont plaketteSchrift(const QFont &basis, const PlakettenZeile &z)
 void plaketteLeeren(QLayout *layout)
 {
     while (QLayoutItem *eintrag = layout->takeAt(0)) {
-        if (QWidget *w = eintrag->widget())
+        if (QWidget *w = eintrag->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         if (QLayout *unter = eintrag->layout())
             plaketteLeeren(unter);
         delete eintrag;
@@ -67,16 +69,20 @@ void LeinwandPlakette::zeige(const PlakettenInhalt &inhalt)
     m_inhalt = inhalt;
     m_aktion = nullptr;
     plaketteLeeren(m_spalte);
+    QList<QWidget *> neu;
     for (qsizetype i = 0; i < inhalt.zeilen.size(); ++i) {
         const PlakettenZeile &z = inhalt.zeilen[i];
         auto *zeile = new QHBoxLayout;
         zeile->setSpacing(plaketteLuecke);
-        if (!z.symbol.isEmpty())
-            zeile->addWidget(symbol::label(z.symbol,
-                                           QColor::fromRgba(z.symbolFarbe),
-                                           z.textPx + plaketteSymbolZuschlag,
-                                           this));
+        if (!z.symbol.isEmpty()) {
+            neu.append(symbol::label(z.symbol,
+                                     QColor::fromRgba(z.symbolFarbe),
+                                     z.textPx + plaketteSymbolZuschlag,
+                                     this));
+            zeile->addWidget(neu.last());
+        }
         auto *text = new QLabel(z.text, this);
+        neu.append(text);
         text->setFont(plaketteSchrift(font(), z));
         // the canvas is dark in both themes: its own colour, not the page's
         text->setStyleSheet(u"color: %1;"_s.arg(plaketteCss(z.textFarbe)));
@@ -98,10 +104,15 @@ void LeinwandPlakette::zeige(const PlakettenInhalt &inhalt)
             connect(knopf, &QToolButton::clicked, this, &LeinwandPlakette::aktionGeklickt);
             zeile->addSpacing(plaketteAktionsAbstand);
             zeile->addWidget(knopf);
+            neu.append(knopf);
             m_aktion = knopf;
         }
         m_spalte->addLayout(zeile);
     }
+    // children added to a shown box appear only after the event loop ran; the size below must
+    // count them at once
+    for (QWidget *kind : std::as_const(neu))
+        kind->show();
     m_spalte->activate();
     adjustSize();
     update();

@@ -982,8 +982,8 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     n->aendere([](ZeichenZustand &z) {
         z.aktivesWerkzeug = ZeichenWerkzeug::polygonZeichnen;
         z.aktiveEbene = ZeichenEbene::raum;
-        z.aktivePunkte = {{950, 0}, {1150, 0}, {1150, 150}};
-        z.snapPosition = QPointF(1020, 250);
+        z.aktivePunkte = {{-220, 60}, {-60, 60}, {-60, 200}};
+        z.snapPosition = QPointF(-160, 250);
     });
     u.fotoInBeidenThemen(u"ueberlagerungen"_s);
     n->polygone().aktivesPolygonVerwerfen();
