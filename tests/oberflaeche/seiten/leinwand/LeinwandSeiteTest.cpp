@@ -519,6 +519,18 @@ TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
     EXPECT_EQ(n->commandStack().groesse(), schritte);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s).size(), halle.size() + 2);
     EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s).size(), halle.size() + 2);
+
+    // a room drawn but not stored yet could keep nothing: no copies that would vanish
+    n->aendere([](ZeichenZustand &z) {
+        CadPolygon neu;
+        neu.id = u"ungespeichert"_s;
+        neu.punkte = {{1900, 1900}, {2100, 1900}, {2100, 2100}, {1900, 2100}};
+        z.raumPolygone.append(neu);
+    });
+    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(hinweis(u), u"Der Raum ist noch nicht gespeichert – keine Leuchten eingefügt."_s);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"ungespeichert"_s));
 }
 
 TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
