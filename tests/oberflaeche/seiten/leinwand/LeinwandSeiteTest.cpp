@@ -1038,6 +1038,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     ASSERT_TRUE(o.einzelraumBanner()->isVisible());
     EXPECT_EQ(o.einzelraumBanner()->texte(),
               (QStringList {u"Einzelraum: Büro 1"_s, u"Gesamtansicht"_s}));
+    u.fotoInBeidenThemen(u"einzelraum"_s);
     // not while the electrical planning runs
     n->aendere([](ZeichenZustand &z) { z.installationsModus = true; });
     EXPECT_FALSE(o.einzelraumBanner()->isVisible());
