@@ -90,21 +90,24 @@ bool LeinwandTasten::einfuegen()
     const auto &inhalt = m_ablage.inhalt();
     if (!inhalt || inhalt->leuchten.isEmpty())
         return false;
-    const QList<LeuchtenInstanz> kopien =
-        LeuchtenZwischenablage::kopien(inhalt->leuchten, m_jetztUs());
-    const auto ziel = m_ablage.zielraum(m_n.projektId(), m_n.zustand(), kopien);
     // handled all the same when refused: the user pasted and must hear why nothing came
+    const std::optional<QString> ziel = m_ablage.zielraum(m_n.projektId());
     if (!ziel) {
-        m_melden(u"An der Einfügestelle liegt kein Raum dieser Etage – keine Leuchten eingefügt."_s,
+        m_melden(u"Die Leuchten wurden in einem anderen Projekt kopiert – keine Leuchten "
+                 u"eingefügt."_s,
                  true);
         return true;
     }
     if (!m_n.raumPfad(*ziel)) {
-        m_melden(u"Der Raum ist noch nicht gespeichert – keine Leuchten eingefügt."_s, true);
+        m_melden(u"Der Raum der kopierten Leuchten ist nicht gespeichert – keine Leuchten "
+                 u"eingefügt."_s,
+                 true);
         return true;
     }
-    // one undo step for all copies; the room's write adds them to what the project holds
-    m_n.leuchten().leuchtenMassenSetzen(*ziel, kopien);
+    const QList<LeuchtenInstanz> kopien =
+        LeuchtenZwischenablage::kopien(inhalt->leuchten, m_jetztUs());
+    // one undo step for all copies, added to what the room holds, also on another floor
+    m_n.leuchten().leuchtenAnRaumAnhaengen(*ziel, kopien);
     m_melden(kopien.size() == 1 ? u"✓ 1 Leuchte eingefügt"_s
                                 : u"✓ %1 Leuchten eingefügt"_s.arg(kopien.size()),
              false);

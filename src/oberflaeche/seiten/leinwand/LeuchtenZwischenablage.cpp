@@ -1,6 +1,5 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 
-#include "logik/zeichnen/ZeichenGeometrie.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
 using namespace Qt::StringLiterals;
@@ -47,22 +46,11 @@ bool LeuchtenZwischenablage::kopieren(const QString &projektId, const ZeichenZus
     return true;
 }
 
-std::optional<QString> LeuchtenZwischenablage::zielraum(const QString &projektId,
-                                                        const ZeichenZustand &z,
-                                                        const QList<LeuchtenInstanz> &kopien) const
+std::optional<QString> LeuchtenZwischenablage::zielraum(const QString &projektId) const
 {
-    if (kopien.isEmpty())
+    if (!m_inhalt || m_inhalt->projektId != projektId)
         return std::nullopt;
-    const QPointF punkt = kopien.first().position * zeichnen::einheitenProMeter;
-    for (const CadPolygon &p : z.raumPolygone)
-        if (p.punkte.size() >= 3 && zeichnen::punktInPolygon(punkt, p.punkte))
-            return p.id;
-    // a luminaire by the wall may land just outside its room; it stays in that room then
-    if (m_inhalt && m_inhalt->projektId == projektId)
-        for (const CadPolygon &p : z.raumPolygone)
-            if (p.id == m_inhalt->raumId)
-                return p.id;
-    return std::nullopt;
+    return m_inhalt->raumId;
 }
 
 QList<LeuchtenInstanz> LeuchtenZwischenablage::kopien(const QList<LeuchtenInstanz> &quelle,

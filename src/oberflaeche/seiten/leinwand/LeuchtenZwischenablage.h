@@ -10,9 +10,8 @@
 struct ZeichenZustand;
 
 // The luminaires copied with Ctrl+C, kept for the whole session so a canvas opened again, or one
-// of another floor or project, can paste them. Copies always go into a room of the open floor:
-// only its rooms have their stored luminaires in the drawing, so only there are the copies added
-// to what the room holds rather than written over it.
+// of another floor, can paste them. Copies always go back into the room they were copied from,
+// whichever floor is open by then; the project's stored room adds them to what it holds.
 class LeuchtenZwischenablage
 {
 public:
@@ -31,11 +30,10 @@ public:
     bool kopieren(const QString &projektId, const ZeichenZustand &z);
     [[nodiscard]] const std::optional<Inhalt> &inhalt() const { return m_inhalt; }
 
-    // The room of the open floor that takes `kopien`: the one the first copy lands in, else the
-    // copied luminaires' own room when the open floor of `projektId` holds it. None: no room.
-    [[nodiscard]] std::optional<QString> zielraum(const QString &projektId,
-                                                  const ZeichenZustand &z,
-                                                  const QList<LeuchtenInstanz> &kopien) const;
+    // The room the copies go into: the copied luminaires' own room, as long as it was copied in
+    // `projektId`. None before a copy and for another project's clipboard, whose room this
+    // project cannot hold.
+    [[nodiscard]] std::optional<QString> zielraum(const QString &projektId) const;
 
     // Fresh records 0.5 m right and down of the originals, with new ids and, from two on, a new
     // group of their own. Band and escape-route links are not carried over: a copy joined to the

@@ -476,61 +476,72 @@ TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
     n->leuchten().leuchteAuswaehlen(u"buero1"_s, quelle.id);
     QTest::keyClick(seite->leinwand(), Qt::Key_C, Qt::ControlModifier);
 
-    // pasted on the upper floor: the hall below the paste takes the copy beside what it holds
+    // pasted while the upper floor is open: the copy goes to the office it was copied from and
+    // joins what the office stores, although the hall lies under the pasting place
     seite = u.oeffne(id, u"og"_s);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ASSERT_EQ(l->notifier(), n);
-    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(hinweis(u), u"✓ 1 Leuchte eingefügt"_s);
-    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
-    const QList<LeuchtenInstanz> nachher = gespeichert(u"og"_s, u"halle"_s);
-    ASSERT_EQ(nachher.size(), halle.size() + 1);
-    EXPECT_EQ(nachher.mid(0, halle.size()), halle);
-    EXPECT_NEAR(nachher.last().position.x(), quelle.position.x() + 0.5, leinwandToleranz);
-    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s), nachher);
-    // the office the luminaire came from has not changed
-    EXPECT_EQ(gespeichert(u"eg"_s, u"buero1"_s), buero1);
-    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"buero1"_s));
-
-    // a clipboard of another project: saved here in the room the copies land in
-    const auto fremdeAblage = [&](QPointF positionM) {
-        LeuchtenZwischenablage fremd;
-        ZeichenZustand anderer;
-        LeuchtenInstanz l2 = quelle;
-        l2.position = positionM;
-        anderer.leuchtenProRaum.insert(u"anderer-raum"_s, {l2});
-        anderer.ausgewaehlteLeuchte = ElementOrt {l2.id, u"anderer-raum"_s};
-        EXPECT_TRUE(fremd.kopieren(u"anderes-projekt"_s, anderer));
-        LeuchtenZwischenablage::global() = fremd;
-    };
-    fremdeAblage({10, 3});
-    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(hinweis(u), u"✓ 1 Leuchte eingefügt"_s);
-    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
-    EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s).size(), halle.size() + 2);
-
-    // where no room of this floor lies, nothing is pasted and the notice says so
-    fremdeAblage({40, 40});
     const std::size_t schritte = n->commandStack().groesse();
     QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(hinweis(u),
-              u"An der Einfügestelle liegt kein Raum dieser Etage – keine Leuchten eingefügt."_s);
+    EXPECT_EQ(hinweis(u), u"✓ 1 Leuchte eingefügt"_s);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const QList<LeuchtenInstanz> nachher = gespeichert(u"eg"_s, u"buero1"_s);
+    ASSERT_EQ(nachher.size(), buero1.size() + 1);
+    EXPECT_EQ(nachher.mid(0, buero1.size()), buero1);
+    EXPECT_NEAR(nachher.last().position.x(), quelle.position.x() + 0.5, leinwandToleranz);
+    EXPECT_NEAR(nachher.last().position.y(), quelle.position.y() + 0.5, leinwandToleranz);
+    EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s), halle);
+    // the upper floor's drawing does not show the ground floor's copy
+    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"buero1"_s));
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s), halle);
+    // one undo takes the copy out of the office again
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(gespeichert(u"eg"_s, u"buero1"_s), buero1);
     EXPECT_EQ(n->commandStack().groesse(), schritte);
-    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s).size(), halle.size() + 2);
-    EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s).size(), halle.size() + 2);
 
-    // a room drawn but not stored yet could keep nothing: no copies that would vanish
-    n->aendere([](ZeichenZustand &z) {
-        CadPolygon neu;
-        neu.id = u"ungespeichert"_s;
-        neu.punkte = {{1900, 1900}, {2100, 1900}, {2100, 2100}, {1900, 2100}};
-        z.raumPolygone.append(neu);
-    });
-    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(hinweis(u), u"Der Raum ist noch nicht gespeichert – keine Leuchten eingefügt."_s);
-    EXPECT_EQ(n->commandStack().groesse(), schritte);
-    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"ungespeichert"_s));
+    // a clipboard filled elsewhere: `projektId` and the room it was copied from
+    const auto fremdeAblage = [&](const QString &projektId, const QString &raumId) {
+        LeuchtenZwischenablage fremd;
+        ZeichenZustand anderer;
+        anderer.leuchtenProRaum.insert(raumId, {quelle});
+        anderer.ausgewaehlteLeuchte = ElementOrt {quelle.id, raumId};
+        EXPECT_TRUE(fremd.kopieren(projektId, anderer));
+        LeuchtenZwischenablage::global() = fremd;
+    };
+    struct Fall
+    {
+        const char *name;
+        QString projektId;
+        QString raumId;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        // the room belongs to another project, which this canvas cannot write to
+        {"anderes Projekt",
+         u"anderes-projekt"_s,
+         u"buero1"_s,
+         u"Die Leuchten wurden in einem anderen Projekt kopiert – keine Leuchten eingefügt."_s},
+        // a room drawn but never stored could keep nothing: no copies that would vanish
+        {"ungespeicherter Raum",
+         id,
+         u"ungespeichert"_s,
+         u"Der Raum der kopierten Leuchten ist nicht gespeichert – keine Leuchten eingefügt."_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        fremdeAblage(f.projektId, f.raumId);
+        QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(hinweis(u), f.meldung);
+        EXPECT_EQ(n->commandStack().groesse(), schritte);
+        EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s), halle);
+        EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(f.raumId));
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        EXPECT_EQ(gespeichert(u"eg"_s, u"buero1"_s), buero1);
+        EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s), halle);
+    }
 }
 
 TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)

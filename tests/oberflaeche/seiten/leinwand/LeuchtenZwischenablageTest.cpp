@@ -1,5 +1,5 @@
 // The session's luminaire clipboard: what a copy takes, what the pasted records look like and
-// which room of the open floor takes them.
+// which room takes them.
 
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 
@@ -36,16 +36,6 @@ LeuchtenInstanz ablageLeuchte(const QString &id, QPointF positionM)
     l.erkennungsweiteM = 25;
     l.montageArtInstanz = MontageArt::pendel;
     return l;
-}
-
-CadPolygon ablageRaum(const QString &id, QRectF flaecheM)
-{
-    CadPolygon p;
-    p.id = id;
-    for (const QPointF &e :
-         {flaecheM.topLeft(), flaecheM.topRight(), flaecheM.bottomRight(), flaecheM.bottomLeft()})
-        p.punkte.append(e * 50);
-    return p;
 }
 
 } // namespace
@@ -86,46 +76,33 @@ TEST(LeuchtenZwischenablage, KopienSindNeueEigenstaendigeLeuchten)
     EXPECT_FALSE(LeuchtenZwischenablage::kopien({quelle[0]}, 5).first().gruppenId);
 }
 
-TEST(LeuchtenZwischenablage, ZielraumNachEinfuegestelle)
+TEST(LeuchtenZwischenablage, ZielraumIstDerRaumDerKopie)
 {
     ZeichenZustand z;
-    z.raumPolygone = {ablageRaum(u"links"_s, {0, 0, 4, 4}), ablageRaum(u"rechts"_s, {4, 0, 4, 4})};
     // a multiple selection over two rooms: the room is that of the first found
     z.leuchtenProRaum.insert(u"links"_s, {ablageLeuchte(u"a"_s, {3.7, 1})});
     z.leuchtenProRaum.insert(u"rechts"_s, {ablageLeuchte(u"b"_s, {5, 1})});
     z.ausgewaehlteLeuchtenIds = {u"a"_s, u"b"_s};
     LeuchtenZwischenablage ablage;
-    // before any copy only a room under the copies can take them
-    EXPECT_FALSE(ablage.zielraum(u"p"_s, z, {ablageLeuchte(u"x"_s, {-1, 1})}));
+    // before any copy nothing can be pasted
+    EXPECT_FALSE(ablage.zielraum(u"p"_s));
     ASSERT_TRUE(ablage.kopieren(u"p"_s, z));
-    EXPECT_EQ(ablage.inhalt()->raumId, u"links"_s);
     EXPECT_EQ(ablage.inhalt()->leuchten.size(), 2);
-
-    struct Fall
-    {
-        const char *name;
-        QString projektId;
-        QPointF stelleM;
-        std::optional<QString> raum;
-    };
-    const Fall faelle[] = {
-        // the first copy lands across the wall: the room it lands in takes them
-        {"im Nachbarraum", u"p"_s, {4.2, 1.5}, u"rechts"_s},
-        {"im eigenen Raum", u"p"_s, {2, 2}, u"links"_s},
-        // beside every room: the copied room, when this drawing holds it
-        {"außerhalb", u"p"_s, {-1, 2}, u"links"_s},
-        // another project's floor has no such room to fall back on
-        {"außerhalb, anderes Projekt", u"q"_s, {-1, 2}, std::nullopt},
-        {"im Raum des anderen Projekts", u"q"_s, {5, 2}, u"rechts"_s},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(ablage.zielraum(f.projektId, z, {ablageLeuchte(u"k"_s, f.stelleM)}), f.raum);
-    }
+    // wherever the copies would land, they go back to the copied room
+    EXPECT_EQ(ablage.zielraum(u"p"_s), u"links"_s);
+    // another project cannot hold that room
+    EXPECT_FALSE(ablage.zielraum(u"q"_s));
 
     // a selected luminaire the drawing no longer holds copies nothing and keeps the clipboard
     ZeichenZustand weg = z;
-    weg.ausgewaehlteLeuchte = ElementOrt {u"fort"_s, u"links"_s};
+    weg.ausgewaehlteLeuchte = ElementOrt {u"fort"_s, u"rechts"_s};
     EXPECT_FALSE(ablage.kopieren(u"p"_s, weg));
     EXPECT_EQ(ablage.inhalt()->leuchten.size(), 2);
+    EXPECT_EQ(ablage.zielraum(u"p"_s), u"links"_s);
+
+    // one selected luminaire: its own room, even when an earlier copy named another
+    ZeichenZustand einzeln = z;
+    einzeln.ausgewaehlteLeuchte = ElementOrt {u"b"_s, u"rechts"_s};
+    ASSERT_TRUE(ablage.kopieren(u"p"_s, einzeln));
+    EXPECT_EQ(ablage.zielraum(u"p"_s), u"rechts"_s);
 }
