@@ -140,7 +140,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   kontext.pfade().cache + u"/kartenkacheln"_s,
                                                   &kontext.kunden().liste(),
                                                   &kontext.kollaboration(),
-                                                  &kontext.wartung().ausProjekt()},
+                                                  &kontext.wartung().ausProjekt(),
+                                                  &kontext.leuchten().store()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     datenseiten::registriereSeiten(*m_router, kontext);

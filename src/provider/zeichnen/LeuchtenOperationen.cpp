@@ -33,6 +33,16 @@ void leuchtenWegnehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
     n.leuchten().leuchtenEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
 }
 
+void leuchtenSpeichern(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
+{
+    n.leuchten().leuchtenSpeichernIntern(d.raumId, d.leuchten);
+}
+
+void leuchtenAusSpeicherNehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
+{
+    n.leuchten().leuchtenAusSpeicherEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
+}
+
 std::unique_ptr<CanvasCommand> leuchtenSetzenCommand(const QString &name, LeuchtenImRaum daten)
 {
     return paarCommand<LeuchtenImRaum>(
@@ -81,6 +91,23 @@ void LeuchtenOperationen::leuchtenMassenSetzen(const QString &raumId,
         return;
     m_n.commandAusfuehren(
         leuchtenSetzenCommand(u"LeuchtenMassenSetzenCommand"_s, {raumId, leuchten}));
+}
+
+void LeuchtenOperationen::leuchtenAnRaumAnhaengen(const QString &raumId,
+                                                  const QList<LeuchtenInstanz> &leuchten)
+{
+    std::optional<projekte::KnotenPfad> pfad = m_n.raumPfad(raumId);
+    if (leuchten.isEmpty() || !pfad)
+        return;
+    pfad->raumId.reset();
+    if (pfad == m_n.etagenKontext()) {
+        leuchtenMassenSetzen(raumId, leuchten);
+        return;
+    }
+    m_n.commandAusfuehren(paarCommand<LeuchtenImRaum>(u"LeuchtenMassenSetzenCommand"_s,
+                                                      {raumId, leuchten},
+                                                      leuchtenSpeichern,
+                                                      leuchtenAusSpeicherNehmen));
 }
 
 void LeuchtenOperationen::leuchtenKopieren()
@@ -202,10 +229,7 @@ void LeuchtenOperationen::leuchtenEinfuegenIntern(const QString &raumId,
         einsetzen(z.leuchtenProRaum[raumId]);
         z.veralteteRaumIds.insert(raumId);
     });
-    m_n.schreibeRaum(raumId, [ids, leuchten](RaumModel &r) {
-        r.leuchten.removeIf([&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
-        r.leuchten.append(leuchten);
-    });
+    leuchtenSpeichernIntern(raumId, leuchten);
 }
 
 void LeuchtenOperationen::leuchtenEntfernenIntern(const QString &raumId, const QSet<QString> &ids)
@@ -215,6 +239,22 @@ void LeuchtenOperationen::leuchtenEntfernenIntern(const QString &raumId, const Q
             [&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
         z.veralteteRaumIds.insert(raumId);
     });
+    leuchtenAusSpeicherEntfernenIntern(raumId, ids);
+}
+
+void LeuchtenOperationen::leuchtenSpeichernIntern(const QString &raumId,
+                                                  const QList<LeuchtenInstanz> &leuchten)
+{
+    const QSet<QString> ids = leuchtenIdsVon(leuchten);
+    m_n.schreibeRaum(raumId, [ids, leuchten](RaumModel &r) {
+        r.leuchten.removeIf([&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
+        r.leuchten.append(leuchten);
+    });
+}
+
+void LeuchtenOperationen::leuchtenAusSpeicherEntfernenIntern(const QString &raumId,
+                                                             const QSet<QString> &ids)
+{
     m_n.schreibeRaum(raumId, [ids](RaumModel &r) {
         r.leuchten.removeIf([&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
     });

@@ -33,6 +33,10 @@ public:
                        const QString &leuchtenId,
                        double montagehoeheM);
     void leuchtenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
+    // Adds `leuchten` to what the stored room holds, as one undo step. A room of another floor
+    // gets them in the project only: the drawing shows the open floor, where they would be
+    // drawn among rooms they do not belong to. Nothing happens when the project lacks the room.
+    void leuchtenAnRaumAnhaengen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
     // The selected group, else the selected placement, else the multi-selection.
     void leuchtenKopieren();
     // The clipboard centred on `zielM`, in one room; two or more copies form a new group.
@@ -45,6 +49,9 @@ public:
     // The steps of the commands: the state, then the project.
     void leuchtenEinfuegenIntern(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
     void leuchtenEntfernenIntern(const QString &raumId, const QSet<QString> &ids);
+    // The same for a room of another floor: the project only.
+    void leuchtenSpeichernIntern(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
+    void leuchtenAusSpeicherEntfernenIntern(const QString &raumId, const QSet<QString> &ids);
     void positionenSetzenIntern(const LeuchtenPositionen &positionen);
     // Shifts the placements named per room (their positions are not read) by `versatzM`.
     void versetzenIntern(const LeuchtenPositionen &welche, QPointF versatzM);

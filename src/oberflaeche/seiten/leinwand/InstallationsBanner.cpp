@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Einstellungen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -101,12 +103,14 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
                                          const ProjektListeNotifier &projekte,
                                          projekte::KnotenPfad etage,
                                          Router *router,
+                                         Einstellungen *einstellungen,
                                          QWidget *parent)
     : QWidget(parent)
     , m_n(&notifier)
     , m_projekte(projekte)
     , m_etage(std::move(etage))
     , m_router(router)
+    , m_einstellungen(einstellungen)
 {
     setObjectName(u"installationsBanner"_s);
     auto *aussen = new QVBoxLayout(this);
@@ -260,10 +264,25 @@ void InstallationsBanner::abschliessen()
         });
 }
 
+QString InstallationsBanner::fortschrittSchluessel(const QString &projektId)
+{
+    return u"wizard_fortschritt_"_s + projektId;
+}
+
 void InstallationsBanner::etageErledigt()
 {
     if (!m_n)
         return;
+    // the floor was checked and finished: where the planning was left no longer matters
+    if (m_einstellungen) {
+        try {
+            m_einstellungen->entferne(fortschrittSchluessel(m_etage.projektId));
+        } catch (const std::exception &) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Der Fortschritt der E-Planung konnte nicht gelöscht werden."_s,
+                                   Hinweisleiste::Art::fehler);
+        }
+    }
     InstallationsOperationen &op = m_n->installation();
     op.etageAlsErledigt(m_etage.etageId.value_or(QString()));
     const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_etage.projektId);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class Einstellungen;
 class ProjektListeNotifier;
 class QLabel;
 class QPushButton;
@@ -16,7 +17,8 @@ class ZeichenZustandNotifier;
 // back and forward; while cables are drawn, the cable step with its target room and branches.
 // Forward in the last step checks for devices without a cable, marks the floor finished and
 // opens the next floor still to be planned, or ends the planning with the question about the
-// meter cabinet. A floor it cannot find in the project list is never counted as checked.
+// meter cabinet; a floor finished that way forgets the planning's kept progress. A floor it
+// cannot find in the project list is never counted as checked.
 class InstallationsBanner final : public QWidget
 {
 public:
@@ -24,10 +26,13 @@ public:
                         const ProjektListeNotifier &projekte,
                         projekte::KnotenPfad etage,
                         Router *router,
+                        Einstellungen *einstellungen = nullptr,
                         QWidget *parent = nullptr);
 
     // The end of the mode as the last step's forward button runs it.
     void abschliessen();
+    // The preference under which the project page keeps where the guided planning was left.
+    [[nodiscard]] static QString fortschrittSchluessel(const QString &projektId);
 
 private:
     void aktualisieren();
@@ -39,6 +44,7 @@ private:
     const ProjektListeNotifier &m_projekte;
     projekte::KnotenPfad m_etage;
     QPointer<Router> m_router;
+    Einstellungen *m_einstellungen;
     QLabel *m_titel;
     QLabel *m_info;
     QPushButton *m_zurueck;

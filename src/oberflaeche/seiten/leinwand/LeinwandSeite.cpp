@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
@@ -61,7 +62,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                              const QString &projektId,
                              const QString &etageId,
                              Router *router,
-                             KollaborationsBereich *kollaboration,
+                             const Dienste &dienste,
                              QWidget *parent)
     : QWidget(parent)
     , m_router(router)
@@ -94,15 +95,26 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     auto *leiste = new QHBoxLayout;
     leiste->setContentsMargins(0, 0, 0, 0);
     rahmen->inhalt()->addLayout(leiste);
-    rahmen->inhalt()->addWidget(new InstallationsBanner(notifier, projekte, *pfad, router, rahmen));
+    rahmen->inhalt()->addWidget(
+        new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     rahmen->inhalt()->addWidget(m_leinwand, 1);
+    if (const LeuchtenStore *leuchten = dienste.leuchten) {
+        // the catalogue types the plan draws footprints and the info strip from
+        m_leinwand->setzeLeuchtenTypen(leuchten->liste());
+        connect(leuchten, &LeuchtenStore::geaendert, m_leinwand, [l = m_leinwand, leuchten] {
+            l->setzeLeuchtenTypen(leuchten->liste());
+        });
+    }
     connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
     });
     // edits written to the store alone (furniture, signs, texts) must show without a state change
-    connect(&projekte, &ProjektListeNotifier::geaendert, m_leinwand, qOverload<>(&QWidget::update));
+    connect(&projekte,
+            &ProjektListeNotifier::geaendert,
+            m_leinwand,
+            &ZeichenLeinwand::projektGeaendert);
     // a change of floor tells how many undo steps it dropped, once per drop
     connect(
         &notifier,
@@ -149,7 +161,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 });
     markiere(0);
     leiste->addStretch();
-    if (kollaboration) {
+    if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
         // the lock where the edit happens
         m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);

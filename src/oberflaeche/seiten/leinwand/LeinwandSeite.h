@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class Einstellungen;
 class EtagenSperrPlakette;
 class KollaborationsBereich;
+class LeuchtenStore;
 class ProjektListeNotifier;
 class QPushButton;
 class Router;
@@ -19,12 +21,23 @@ class LeinwandSeite : public QWidget
     Q_OBJECT
 
 public:
+    // What the page works with beyond the project; each may be missing.
+    struct Dienste
+    {
+        // none without collaboration (a machine that never signed in): no lock badge
+        KollaborationsBereich *kollaboration = nullptr;
+        // the luminaire library; none: luminaires are drawn without their type
+        const LeuchtenStore *leuchten = nullptr;
+        // where the guided planning keeps its progress; none: nothing is kept
+        Einstellungen *einstellungen = nullptr;
+    };
+
     LeinwandSeite(const ProjektListeNotifier &projekte,
                   ZeichenZustandRegister &zeichnungen,
                   const QString &projektId,
                   const QString &etageId,
                   Router *router,
-                  KollaborationsBereich *kollaboration = nullptr,
+                  const Dienste &dienste,
                   QWidget *parent = nullptr);
 
     // None when the floor was not found.

@@ -13,8 +13,6 @@
 #include <QPointF>
 #include <QPointer>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,19 +90,24 @@ bool LeinwandTasten::einfuegen()
     const auto &inhalt = m_ablage.inhalt();
     if (!inhalt || inhalt->leuchten.isEmpty())
         return false;
-    // Only a room of the open floor has its luminaire list in the drawing; writing copies into
-    // any other would replace what that room holds, and another project cannot take them at all.
-    const ZeichenZustand &z = m_n.zustand();
-    const bool raumOffen = std::any_of(z.raumPolygone.cbegin(),
-                                       z.raumPolygone.cend(),
-                                       [&](const CadPolygon &p) { return p.id == inhalt->raumId; });
-    if (inhalt->projektId != m_n.projektId() || !raumOffen) {
-        m_melden(u"Einfügen geht nur auf der Etage, von der die Leuchten kopiert wurden."_s, true);
-        return false;
+    // handled all the same when refused: the user pasted and must hear why nothing came
+    const std::optional<QString> ziel = m_ablage.zielraum(m_n.projektId());
+    if (!ziel) {
+        m_melden(u"Die Leuchten wurden in einem anderen Projekt kopiert – keine Leuchten "
+                 u"eingefügt."_s,
+                 true);
+        return true;
+    }
+    if (!m_n.raumPfad(*ziel)) {
+        m_melden(u"Der Raum der kopierten Leuchten ist nicht gespeichert – keine Leuchten "
+                 u"eingefügt."_s,
+                 true);
+        return true;
     }
     const QList<LeuchtenInstanz> kopien =
         LeuchtenZwischenablage::kopien(inhalt->leuchten, m_jetztUs());
-    m_n.leuchten().leuchtenMassenSetzen(inhalt->raumId, kopien);
+    // one undo step for all copies, added to what the room holds, also on another floor
+    m_n.leuchten().leuchtenAnRaumAnhaengen(*ziel, kopien);
     m_melden(kopien.size() == 1 ? u"✓ 1 Leuchte eingefügt"_s
                                 : u"✓ %1 Leuchten eingefügt"_s.arg(kopien.size()),
              false);

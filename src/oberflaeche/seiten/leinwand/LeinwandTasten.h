@@ -11,8 +11,8 @@ class LeuchtenZwischenablage;
 class ZeichenZustandNotifier;
 
 // The keys of the canvas: Escape backs out, Delete removes the selected opening (after asking),
-// luminaire or fire-safety sign, the arrows
-// nudge it (0.02 m, ten times that with Shift), Ctrl+C and Ctrl+V copy and paste luminaires.
+// luminaire or fire-safety sign, the arrows nudge it (0.02 m, ten times that with Shift), Ctrl+C
+// and Ctrl+V copy and paste luminaires, the paste into the stored room they were copied from.
 class LeinwandTasten
 {
 public:

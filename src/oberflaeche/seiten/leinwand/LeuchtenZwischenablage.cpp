@@ -46,6 +46,13 @@ bool LeuchtenZwischenablage::kopieren(const QString &projektId, const ZeichenZus
     return true;
 }
 
+std::optional<QString> LeuchtenZwischenablage::zielraum(const QString &projektId) const
+{
+    if (!m_inhalt || m_inhalt->projektId != projektId)
+        return std::nullopt;
+    return m_inhalt->raumId;
+}
+
 QList<LeuchtenInstanz> LeuchtenZwischenablage::kopien(const QList<LeuchtenInstanz> &quelle,
                                                       qint64 jetztUs)
 {

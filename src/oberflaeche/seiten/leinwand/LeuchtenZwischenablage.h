@@ -9,9 +9,9 @@
 
 struct ZeichenZustand;
 
-// The luminaires copied with Ctrl+C, kept for the whole session so a canvas opened again can
-// paste them. It remembers where they came from: copies go back into that room of that project
-// and nowhere else, because a room the open drawing does not hold has no list to add them to.
+// The luminaires copied with Ctrl+C, kept for the whole session so a canvas opened again, or one
+// of another floor, can paste them. Copies always go back into the room they were copied from,
+// whichever floor is open by then; the project's stored room adds them to what it holds.
 class LeuchtenZwischenablage
 {
 public:
@@ -30,8 +30,14 @@ public:
     bool kopieren(const QString &projektId, const ZeichenZustand &z);
     [[nodiscard]] const std::optional<Inhalt> &inhalt() const { return m_inhalt; }
 
-    // Fresh records 0.5 m right and down of the originals. Band and escape-route links are not
-    // carried over: a copy joined to the original's band would bend its body and vanish with it.
+    // The room the copies go into: the copied luminaires' own room, as long as it was copied in
+    // `projektId`. None before a copy and for another project's clipboard, whose room this
+    // project cannot hold.
+    [[nodiscard]] std::optional<QString> zielraum(const QString &projektId) const;
+
+    // Fresh records 0.5 m right and down of the originals, with new ids and, from two on, a new
+    // group of their own. Band and escape-route links are not carried over: a copy joined to the
+    // original's band would bend its body and vanish with it.
     [[nodiscard]] static QList<LeuchtenInstanz> kopien(const QList<LeuchtenInstanz> &quelle,
                                                        qint64 jetztUs);
 

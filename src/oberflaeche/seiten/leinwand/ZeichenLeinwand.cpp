@@ -2,6 +2,7 @@
 
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
@@ -60,21 +61,23 @@ const EtageModel *findeEtageIn(const ProjektModel &p, const projekte::KnotenPfad
     return nullptr;
 }
 
-schnitt::Richtung richtungVon(LeinwandSicht s)
+} // namespace
+
+schnitt::Richtung richtungVon(LeinwandSicht sicht)
 {
-    switch (s) {
+    switch (sicht) {
     case LeinwandSicht::suedSchnitt:
         return schnitt::Richtung::sued;
     case LeinwandSicht::ostSchnitt:
         return schnitt::Richtung::ost;
     case LeinwandSicht::westSchnitt:
         return schnitt::Richtung::west;
-    default:
-        return schnitt::Richtung::nord;
+    case LeinwandSicht::nordSchnitt:
+    case LeinwandSicht::draufsicht:
+        break;
     }
+    return schnitt::Richtung::nord;
 }
-
-} // namespace
 
 void LeuchtenTippAuswahl::tippen(ZeichenLeinwand &leinwand, const QPointF &weltPunkt)
 {
@@ -133,6 +136,11 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     // Every change repaints: comparing inputs by identity would miss edits that only reach the
     // project store, and a repaint is cheap next to a missed one.
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));
+    m_overlays = std::make_unique<LeinwandOverlays>(*this);
+    connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
+        m_overlays->aktualisieren();
+    });
+    m_overlays->aktualisieren();
 }
 
 ZeichenLeinwand::~ZeichenLeinwand() = default;
@@ -147,6 +155,7 @@ void ZeichenLeinwand::setzeAnsicht(const plan::Ansicht &ansicht)
     if (ansicht == m_ansicht)
         return;
     m_ansicht = ansicht;
+    m_overlays->aktualisieren();
     update();
 }
 
@@ -156,6 +165,7 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
         return;
     m_sicht = sicht;
     einpassen();
+    m_overlays->aktualisieren();
     update();
 }
 
@@ -202,6 +212,13 @@ void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
     m_leuchtenTypen.clear();
     for (const LeuchteModel &t : typen)
         m_leuchtenTypen.insert(t.id, t);
+    m_overlays->aktualisieren();
+    update();
+}
+
+void ZeichenLeinwand::projektGeaendert()
+{
+    m_overlays->aktualisieren();
     update();
 }
 
@@ -552,6 +569,7 @@ void ZeichenLeinwand::keyPressEvent(QKeyEvent *ereignis)
 void ZeichenLeinwand::resizeEvent(QResizeEvent *ereignis)
 {
     QWidget::resizeEvent(ereignis);
+    m_overlays->aktualisieren();
     // the first real size places the floor; later resizes keep the user's view
     if (!m_eingepasst && width() > 0 && height() > 0) {
         m_eingepasst = true;

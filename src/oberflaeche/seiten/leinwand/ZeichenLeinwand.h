@@ -11,12 +11,16 @@
 #include <optional>
 
 struct EtageModel;
+class LeinwandOverlays;
 class LeinwandTasten;
 class LeinwandZeiger;
 class ZeichenZustandNotifier;
 
 // The views of the canvas; the 3D view comes with the scene renderer.
 enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt };
+
+// The direction a section view looks in; the plan counts as north.
+[[nodiscard]] schnitt::Richtung richtungVon(LeinwandSicht sicht);
 
 // The drawing surface of one open floor: plan or section of the drawing state, zoomed with the
 // wheel at the pointer, panned with the right button, fitted on demand. It repaints on every
@@ -41,6 +45,13 @@ public:
     void sensorSetzen(const QPointF &weltPunkt);
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
+    [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
+    {
+        return m_leuchtenTypen;
+    }
+    // The stored project changed: what is drawn from it and the overlays follow.
+    void projektGeaendert();
+    [[nodiscard]] LeinwandOverlays &overlays() const { return *m_overlays; }
 
     // None once the project was closed under the canvas.
     [[nodiscard]] ZeichenZustandNotifier *notifier() const;
@@ -71,6 +82,7 @@ private:
     plan::SchnittMaler m_schnittMaler;
     std::unique_ptr<LeinwandZeiger> m_zeiger;
     std::unique_ptr<LeinwandTasten> m_tasten;
+    std::unique_ptr<LeinwandOverlays> m_overlays;
     std::optional<QPointF> m_rechtsZuletzt;
     std::optional<QPointF> m_linksStart;
     bool m_eingepasst = false;

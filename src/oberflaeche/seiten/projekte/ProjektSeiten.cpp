@@ -70,7 +70,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               &quellen.projekte.zeichnungen(),
                               &quellen.firma.einladungen(),
                               quellen.kollaboration,
-                              quellen.wartung});
+                              quellen.wartung,
+                              quellen.leuchten});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -86,8 +87,12 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
         if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(
-                d->liste, *d->zeichnungen, id, etage, a.router, d->kollaboration);
+            return new LeinwandSeite(d->liste,
+                                     *d->zeichnungen,
+                                     id,
+                                     etage,
+                                     a.router,
+                                     {d->kollaboration, d->leuchten, &d->einstellungen});
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {

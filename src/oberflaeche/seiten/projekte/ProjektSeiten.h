@@ -11,6 +11,7 @@ class Einstellungen;
 class FirmaBereich;
 class KollaborationsBereich;
 class KundenListeNotifier;
+class LeuchtenStore;
 class NutzerprofilNotifier;
 class ProjekteBereich;
 class QNetworkAccessManager;
@@ -38,6 +39,8 @@ public:
         KollaborationsBereich *kollaboration = nullptr;
         // none: the speed dial's maintenance contract stays dimmed
         WartungsvertragAusProjekt *wartung = nullptr;
+        // none: the drawing canvas knows no catalogue types
+        const LeuchtenStore *leuchten = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -9,6 +9,7 @@ class Geokodierung;
 class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
+class LeuchtenStore;
 class NutzerprofilNotifier;
 class EinladungStore;
 class ProjektListeNotifier;
@@ -43,4 +44,6 @@ struct ProjektSeitenDienste
     KollaborationsBereich *kollaboration = nullptr;
     // A maintenance contract proposed from the project; none: the entry stays dimmed.
     WartungsvertragAusProjekt *wartung = nullptr;
+    // The luminaire library the drawing canvas draws catalogue types from; none: no footprints.
+    const LeuchtenStore *leuchten = nullptr;
 };

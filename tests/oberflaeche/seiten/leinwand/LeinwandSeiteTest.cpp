@@ -9,16 +9,23 @@
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
+#include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
+#include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
+#include "plattform/Einstellungen.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -26,7 +33,9 @@
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -35,6 +44,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -137,7 +147,9 @@ struct LeinwandUmgebung : SeitenUmgebung
             kontext->uhr(),
             tmp.filePath(u"kacheln"_s),
             nullptr,
-            sperren == Sperren::mit ? &kontext->kollaboration() : nullptr});
+            sperren == Sperren::mit ? &kontext->kollaboration() : nullptr,
+            nullptr,
+            &kontext->leuchten().store()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -150,8 +162,8 @@ struct LeinwandUmgebung : SeitenUmgebung
     ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
 
     // An office floor: two offices, a meeting room and a corridor, with doors, windows,
-    // furniture, luminaires and the illuminance of each room.
-    QString projekt(double nordwinkelGrad = 0)
+    // furniture, luminaires and the illuminance of each room; `weitere` floors above it.
+    QString projekt(double nordwinkelGrad = 0, const QList<EtageModel> &weitere = {})
     {
         ProjektModel p = neuesProjekt(u"Verwaltung Nord"_s, kontext->uhr().jetzt());
         GrundstueckModel g;
@@ -189,7 +201,7 @@ struct LeinwandUmgebung : SeitenUmgebung
                     moebel(u"t2"_s, {8.5, 2}, 1.6, 0.8),
                     moebel(u"konf"_s, {14.5, 2.5}, 3.2, 1.2),
                     moebel(u"s1"_s, {0.3, 4}, 0.4, 1.8)};
-        b.etagen = {e};
+        b.etagen = QList<EtageModel> {e} + weitere;
         g.gebaeude = {b};
         p.grundstuecke = {g};
         cloudtest::warte(liste().projektHinzufuegen(p));
@@ -203,11 +215,11 @@ struct LeinwandUmgebung : SeitenUmgebung
         return p.id;
     }
 
-    LeinwandSeite *oeffne(const QString &id)
+    LeinwandSeite *oeffne(const QString &id, const QString &etage = u"eg"_s)
     {
         fenster.resize(1400, 900);
         fenster.show();
-        router->push(u"/projekt/%1?etage=eg"_s.arg(id));
+        router->push(u"/projekt/%1?etage=%2"_s.arg(id, etage));
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
@@ -235,6 +247,12 @@ struct LeinwandUmgebung : SeitenUmgebung
         (was ? was : &fenster)->grab().save(ordner + u"/leinwand_"_s + name + u".png"_s);
     }
 };
+
+QString hinweis(LeinwandUmgebung &u)
+{
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    return leiste ? leiste->text() : QString();
+}
 
 void warteEreignisse()
 {
@@ -399,26 +417,130 @@ TEST(LeinwandSeite, KopierenUndEinfuegen)
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert->leuchten.size(), vorher + 1);
 
-    // a clipboard of another project, or of a room of another floor, is not pasted here: no
-    // ghosts, no overwritten room, no success notice
-    struct Fremd
-    {
-        QString projektId;
-        QString raumId;
+    // three of a group: one step adds them, one undo takes them all back, in the store too
+    const auto gespeichertIn = [&](const QString &raum) {
+        u.liste().schreibenAbwarten();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        return projekte::findeRaum(u.liste().liste(),
+                                   {n->projektId(), u"g"_s, u"b"_s, u"eg"_s, raum})
+            ->leuchten;
     };
-    for (const Fremd &f :
-         {Fremd {u"anderes-projekt"_s, u"flur"_s}, Fremd {n->projektId(), u"raum-im-og"_s}}) {
-        SCOPED_TRACE(f.raumId.toStdString());
+    n->aendere([](ZeichenZustand &z) {
+        auto &liste = z.leuchtenProRaum[u"buero1"_s];
+        for (qsizetype i = 0; i < 3; ++i)
+            liste[i].gruppenId = u"drei"_s;
+        zeichnen::leereAuswaehlung(z);
+        z.ausgewaehlteGruppenId = u"drei"_s;
+    });
+    const QList<LeuchtenInstanz> buero1 = gespeichertIn(u"buero1"_s);
+    QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(hinweis(u), u"3 Leuchten kopiert (Strg+V zum Einfügen)"_s);
+    const std::size_t vorDrei = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(hinweis(u), u"✓ 3 Leuchten eingefügt"_s);
+    EXPECT_EQ(n->commandStack().groesse(), vorDrei + 1);
+    const auto mitKopien = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_EQ(mitKopien.size(), buero1.size() + 3);
+    EXPECT_TRUE(mitKopien.last().gruppenId->startsWith(u"kopie_"_s));
+    EXPECT_EQ(gespeichertIn(u"buero1"_s).size(), buero1.size() + 3);
+    n->undo();
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), buero1.size());
+    EXPECT_EQ(n->commandStack().groesse(), vorDrei);
+    EXPECT_EQ(gespeichertIn(u"buero1"_s), buero1);
+}
+
+TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    const QString id = u.projekt(0, {og});
+    const auto gespeichert = [&](const QString &etage, const QString &raumId) {
+        u.liste().schreibenAbwarten();
+        return projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, etage, raumId})
+            ->leuchten;
+    };
+    const QList<LeuchtenInstanz> halle = gespeichert(u"og"_s, u"halle"_s);
+    ASSERT_FALSE(halle.isEmpty());
+
+    const QList<LeuchtenInstanz> buero1 = gespeichert(u"eg"_s, u"buero1"_s);
+
+    // copied in the first office on the ground floor
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const LeuchtenInstanz quelle = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, quelle.id);
+    QTest::keyClick(seite->leinwand(), Qt::Key_C, Qt::ControlModifier);
+
+    // pasted while the upper floor is open: the copy goes to the office it was copied from and
+    // joins what the office stores, although the hall lies under the pasting place
+    seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ASSERT_EQ(l->notifier(), n);
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(hinweis(u), u"✓ 1 Leuchte eingefügt"_s);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const QList<LeuchtenInstanz> nachher = gespeichert(u"eg"_s, u"buero1"_s);
+    ASSERT_EQ(nachher.size(), buero1.size() + 1);
+    EXPECT_EQ(nachher.mid(0, buero1.size()), buero1);
+    EXPECT_NEAR(nachher.last().position.x(), quelle.position.x() + 0.5, leinwandToleranz);
+    EXPECT_NEAR(nachher.last().position.y(), quelle.position.y() + 0.5, leinwandToleranz);
+    EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s), halle);
+    // the upper floor's drawing does not show the ground floor's copy
+    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"buero1"_s));
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s), halle);
+    // one undo takes the copy out of the office again
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(gespeichert(u"eg"_s, u"buero1"_s), buero1);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+
+    // a clipboard filled elsewhere: `projektId` and the room it was copied from
+    const auto fremdeAblage = [&](const QString &projektId, const QString &raumId) {
         LeuchtenZwischenablage fremd;
         ZeichenZustand anderer;
-        anderer.leuchtenProRaum.insert(f.raumId, {flur.first()});
-        anderer.ausgewaehlteLeuchte = ElementOrt {flur.first().id, f.raumId};
-        ASSERT_TRUE(fremd.kopieren(f.projektId, anderer));
+        anderer.leuchtenProRaum.insert(raumId, {quelle});
+        anderer.ausgewaehlteLeuchte = ElementOrt {quelle.id, raumId};
+        EXPECT_TRUE(fremd.kopieren(projektId, anderer));
         LeuchtenZwischenablage::global() = fremd;
+    };
+    struct Fall
+    {
+        const char *name;
+        QString projektId;
+        QString raumId;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        // the room belongs to another project, which this canvas cannot write to
+        {"anderes Projekt",
+         u"anderes-projekt"_s,
+         u"buero1"_s,
+         u"Die Leuchten wurden in einem anderen Projekt kopiert – keine Leuchten eingefügt."_s},
+        // a room drawn but never stored could keep nothing: no copies that would vanish
+        {"ungespeicherter Raum",
+         id,
+         u"ungespeichert"_s,
+         u"Der Raum der kopierten Leuchten ist nicht gespeichert – keine Leuchten eingefügt."_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        fremdeAblage(f.projektId, f.raumId);
         QTest::keyClick(l, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"flur"_s).size(), vorher + 1);
-        EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"raum-im-og"_s));
-        EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+        EXPECT_EQ(hinweis(u), f.meldung);
+        EXPECT_EQ(n->commandStack().groesse(), schritte);
+        EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"halle"_s), halle);
+        EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(f.raumId));
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        EXPECT_EQ(gespeichert(u"eg"_s, u"buero1"_s), buero1);
+        EXPECT_EQ(gespeichert(u"og"_s, u"halle"_s), halle);
     }
 }
 
@@ -740,6 +862,10 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
         warteEreignisse();
     };
 
+    // where the project page left the guided planning
+    Einstellungen &einstellungen = u.kontext->einstellungen();
+    const QString fortschritt = InstallationsBanner::fortschrittSchluessel(id);
+    einstellungen.setzeGanz(fortschritt, 2);
     n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
     warteEreignisse();
     ASSERT_TRUE(banner->isVisible());
@@ -774,6 +900,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     warteEreignisse();
     EXPECT_TRUE(n->zustand().installationsModus);
     EXPECT_TRUE(n->zustand().erledigteEtageIds.isEmpty());
+    EXPECT_EQ(einstellungen.ganz(fortschritt), 2);
 
     // finishing anyway: the only floor is done, so the planning ends with the last question
     klick(u"installationsWeiter"_s);
@@ -783,6 +910,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     warteEreignisse();
     // (the end of the mode also forgets the finished floors)
     EXPECT_FALSE(n->zustand().installationsModus);
+    EXPECT_FALSE(einstellungen.enthaelt(fortschritt));
     QDialog *fertig = offenerDialog(u"planungFertigDialog"_s);
     ASSERT_TRUE(fertig);
     fertig->findChild<QAbstractButton *>(u"planungFertigDialogNein"_s)->click();
@@ -798,12 +926,138 @@ TEST(LeinwandSeite, InstallationsAbschlussOhneEtageZaehltNichts)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     n->installation().installationsModusStarten({u"buero1"_s});
+    Einstellungen &einstellungen = u.kontext->einstellungen();
+    einstellungen.setzeGanz(InstallationsBanner::fortschrittSchluessel(id), 1);
     // a floor the list does not hold was never checked: the mode and the progress stay
-    InstallationsBanner banner(*n, u.liste(), {id, u"g"_s, u"b"_s, u"weg"_s}, u.router.get());
+    InstallationsBanner banner(
+        *n, u.liste(), {id, u"g"_s, u"b"_s, u"weg"_s}, u.router.get(), &einstellungen);
     banner.abschliessen();
     warteEreignisse();
     EXPECT_TRUE(n->zustand().installationsModus);
     EXPECT_TRUE(n->zustand().erledigteEtageIds.isEmpty());
+    EXPECT_EQ(einstellungen.ganz(InstallationsBanner::fortschrittSchluessel(id)), 1);
+}
+
+TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const LeinwandOverlays &o = l->overlays();
+
+    // the catalogue types come from the luminaire library, also when it changes later
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.montageArten = {MontageArt::einbau, MontageArt::anbau};
+    panel.lichtstromLm = 3600;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+
+    // always: the active layer above the status line
+    EXPECT_TRUE(o.ebeneInfo()->isVisible());
+    n->aendere([](ZeichenZustand &z) { z.aktiveEbene = ZeichenEbene::raum; });
+    EXPECT_EQ(o.ebeneInfo()->texte(), QStringList {u"Raum zeichnen"_s});
+    EXPECT_FALSE(o.punkteAnzeige()->isVisible());
+    EXPECT_FALSE(o.winkelAnzeige()->isVisible());
+
+    // drawing a room: the points so far, and length and turn of the segment at the pointer
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    n->aendere([](ZeichenZustand &z) {
+        z.aktivePunkte = {{950, 100}, {1050, 100}};
+        z.snapPosition = QPointF(1050, 200);
+    });
+    ASSERT_TRUE(o.punkteAnzeige()->isVisible());
+    EXPECT_EQ(o.punkteAnzeige()->texte(), QStringList {u"2 Punkte"_s});
+    ASSERT_TRUE(o.winkelAnzeige()->isVisible());
+    EXPECT_EQ(o.winkelAnzeige()->texte(), (QStringList {u"2.00 m"_s, u"90.0°"_s}));
+    EXPECT_EQ(o.winkelAnzeige()->pos(),
+              l->ansicht().zuBildschirm({1050, 200}).toPoint() + QPoint(18, 12));
+    // the display lets the pointer through to the drawing
+    EXPECT_TRUE(o.winkelAnzeige()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    n->polygone().aktivesPolygonVerwerfen();
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    EXPECT_FALSE(o.winkelAnzeige()->isVisible());
+    EXPECT_FALSE(o.punkteAnzeige()->isVisible());
+
+    // a selected luminaire: its type in the strip, the chip above it without scaling
+    const LeuchtenInstanz leuchte = n->zustand().leuchtenProRaum.value(u"buero2"_s).first();
+    n->leuchten().leuchteAuswaehlen(u"buero2"_s, leuchte.id);
+    ASSERT_TRUE(o.leuchteInfo()->isVisible());
+    EXPECT_EQ(o.leuchteInfo()->texte(),
+              (QStringList {u"Panel 600 LED"_s, u"LED-Panel · Einbau / Anbau"_s}));
+    TransformModeChip *chip = o.transformChip();
+    ASSERT_TRUE(chip->isVisible());
+    EXPECT_EQ(chip->pos(), TransformModeChip::eckeImPlan({0.3, leuchte.position}, l->ansicht()));
+    ASSERT_TRUE(chip->knopf(TransformMode::rotate));
+    EXPECT_FALSE(chip->knopf(TransformMode::scale));
+    EXPECT_TRUE(chip->knopf(TransformMode::move)->isChecked());
+    // for the pictures a room being drawn beside the selection: every view of the plan at once
+    n->aendere([](ZeichenZustand &z) {
+        z.aktivesWerkzeug = ZeichenWerkzeug::polygonZeichnen;
+        z.aktiveEbene = ZeichenEbene::raum;
+        z.aktivePunkte = {{-220, 60}, {-60, 60}, {-60, 200}};
+        z.snapPosition = QPointF(-160, 250);
+    });
+    u.fotoInBeidenThemen(u"ueberlagerungen"_s);
+    n->polygone().aktivesPolygonVerwerfen();
+    chip->knopf(TransformMode::rotate)->click();
+    EXPECT_EQ(n->zustand().aktiverTransformMode, TransformMode::rotate);
+    EXPECT_TRUE(chip->knopf(TransformMode::rotate)->isChecked());
+    // the chip follows the view
+    l->setzeAnsicht({l->ansicht().offset + QPointF(40, -20), l->ansicht().scale});
+    EXPECT_EQ(chip->pos(), TransformModeChip::eckeImPlan({0.3, leuchte.position}, l->ansicht()));
+
+    // furniture may be scaled too; nothing selected, no chip and no strip
+    n->werkzeuge().allesAbwaehlen();
+    EXPECT_FALSE(chip->isVisible());
+    EXPECT_FALSE(o.leuchteInfo()->isVisible());
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesMoebel = ElementOrt {u"t1"_s, u"eg"_s}; });
+    ASSERT_TRUE(chip->isVisible());
+    EXPECT_TRUE(chip->knopf(TransformMode::scale));
+
+    // a section names its direction; the chip sits over the furniture's box there
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(o.seitenansichtBanner()->isVisible());
+    EXPECT_EQ(o.seitenansichtBanner()->texte(),
+              QStringList {
+                  u"Schnitt von Süd – Objekt/Öffnung tippen, vertikal ziehen ändert die Höhe"_s});
+    const auto imSchnitt = zeichnen::objektZentrumSchnitt(
+        n->zustand(), n->projekt(), schnitt::Richtung::sued, l->ansicht());
+    ASSERT_TRUE(imSchnitt);
+    EXPECT_EQ(chip->pos(), TransformModeChip::eckeImSchnitt(*imSchnitt));
+    u.fotoInBeidenThemen(u"ueberlagerungen_schnitt"_s);
+    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(o.seitenansichtBanner()->isVisible());
+
+    // one room alone: its name, and the way back to the whole floor
+    n->aendere([](ZeichenZustand &z) {
+        z.einzelraumModus = true;
+        z.einzelraumId = u"buero1"_s;
+    });
+    ASSERT_TRUE(o.einzelraumBanner()->isVisible());
+    EXPECT_EQ(o.einzelraumBanner()->texte(),
+              (QStringList {u"Einzelraum: Büro 1"_s, u"Gesamtansicht"_s}));
+    u.fotoInBeidenThemen(u"einzelraum"_s);
+    // not while the electrical planning runs
+    n->aendere([](ZeichenZustand &z) { z.installationsModus = true; });
+    EXPECT_FALSE(o.einzelraumBanner()->isVisible());
+    n->aendere([](ZeichenZustand &z) { z.installationsModus = false; });
+    ASSERT_TRUE(o.einzelraumBanner()->aktionsKnopf());
+    o.einzelraumBanner()->aktionsKnopf()->click();
+    EXPECT_FALSE(n->zustand().einzelraumModus);
+    EXPECT_FALSE(o.einzelraumBanner()->isVisible());
 }
 
 TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)

@@ -1,0 +1,179 @@
+#include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
+
+#include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
+#include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
+#include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
+#include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "provider/zeichnen/ObjektZentrum.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The canvas keeps these bands free for its tool bars: 136 px on the left, the column of view
+// buttons on the right, the top band for banners; the layer row sits above the status line.
+constexpr int overlaysLinks = 136;
+constexpr int overlaysLinksSchnitt = 72;
+constexpr int overlaysRechts = 60;
+constexpr int overlaysOben = 58;
+constexpr int overlaysInfoOben = 60;
+constexpr int overlaysUnten = 44;
+// The angle display sits beside and below the pointer so it never hides the point drawn.
+constexpr QPoint overlaysWinkelVersatz(18, 12);
+constexpr int overlaysWinkelBreite = 108;
+
+// A view stretched across the top band between the given margins.
+void overlaysQuer(QWidget *w, int links, int breite)
+{
+    const int b = std::max(breite - links - overlaysRechts, w->sizeHint().width());
+    w->setGeometry(links, overlaysOben, b, w->sizeHint().height());
+}
+
+} // namespace
+
+LeinwandOverlays::LeinwandOverlays(ZeichenLeinwand &leinwand)
+    : m_leinwand(leinwand)
+    , m_seitenBanner(new LeinwandPlakette(u"seitenansichtBanner"_s, &leinwand))
+    , m_einzelraum(new LeinwandPlakette(u"einzelraumBanner"_s, &leinwand))
+    , m_ebene(new LeinwandPlakette(u"ebeneInfo"_s, &leinwand))
+    , m_punkte(new LeinwandPlakette(u"punkteAnzeige"_s, &leinwand))
+    , m_winkel(new LeinwandPlakette(u"winkelAnzeige"_s, &leinwand))
+    , m_leuchteInfo(new LeuchteInfoLeiste(&leinwand))
+    , m_chip(new TransformModeChip(&leinwand))
+{
+    // what only tells passes the pointer on to the drawing beneath
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_seitenBanner, m_ebene, m_punkte, m_winkel, m_leuchteInfo})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QObject::connect(m_einzelraum, &LeinwandPlakette::aktionGeklickt, m_einzelraum, [this] {
+        if (ZeichenZustandNotifier *n = m_leinwand.notifier())
+            n->polygone().einzelraumVerlassen();
+    });
+    QObject::connect(m_chip, &TransformModeChip::gewaehlt, m_chip, [this](TransformMode modus) {
+        if (ZeichenZustandNotifier *n = m_leinwand.notifier())
+            n->werkzeuge().transformModeSetzen(modus);
+    });
+}
+
+void LeinwandOverlays::aktualisieren()
+{
+    ZeichenZustandNotifier *n = m_leinwand.notifier();
+    if (!n) {
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 m_seitenBanner, m_einzelraum, m_ebene, m_punkte, m_winkel, m_leuchteInfo, m_chip})
+            w->hide();
+        return;
+    }
+    const ZeichenZustand &z = n->zustand();
+    const int breite = m_leinwand.width();
+    const int hoehe = m_leinwand.height();
+    const bool plan = m_leinwand.sicht() == LeinwandSicht::draufsicht;
+
+    if (const auto hinweis = overlay::seitenansichtBanner(m_leinwand.sicht())) {
+        m_seitenBanner->zeige(*hinweis);
+        overlaysQuer(m_seitenBanner, overlaysLinksSchnitt, breite);
+        m_seitenBanner->show();
+    } else {
+        m_seitenBanner->hide();
+    }
+
+    if (z.einzelraumModus && !z.installationsModus && !z.kabelmodusAktiv) {
+        QString name = u"Raum"_s;
+        for (const CadPolygon &p : z.raumPolygone)
+            if (z.einzelraumId && p.id == *z.einzelraumId) {
+                name = p.bezeichnung.value_or(name);
+                break;
+            }
+        m_einzelraum->zeige(overlay::einzelraumBanner(name));
+        overlaysQuer(m_einzelraum, overlaysLinks, breite);
+        m_einzelraum->show();
+    } else {
+        m_einzelraum->hide();
+    }
+
+    m_ebene->zeige(overlay::ebeneInfo(z.aktiveEbene));
+    m_ebene->resize(m_ebene->sizeHint());
+    m_ebene->move(overlaysLinks, hoehe - overlaysUnten - m_ebene->height());
+    m_ebene->show();
+    if (const auto punkte = overlay::punkteAnzeige(z.aktivePunkte.size())) {
+        m_punkte->zeige(*punkte);
+        m_punkte->resize(m_punkte->sizeHint());
+        m_punkte->move(breite - overlaysRechts - m_punkte->width(),
+                       hoehe - overlaysUnten - m_punkte->height());
+        m_punkte->show();
+    } else {
+        m_punkte->hide();
+    }
+
+    std::optional<WinkelMessung> messung;
+    if (plan && z.aktivesWerkzeug == ZeichenWerkzeug::polygonZeichnen && !z.aktivePunkte.isEmpty()
+        && z.snapPosition) {
+        const qsizetype anzahl = z.aktivePunkte.size();
+        messung = overlay::winkelMessung(z.aktivePunkte.last(),
+                                         *z.snapPosition,
+                                         anzahl >= 2 ? std::optional(z.aktivePunkte[anzahl - 2])
+                                                     : std::nullopt);
+    }
+    if (messung) {
+        m_winkel->zeige(overlay::winkelAnzeige(*messung));
+        m_winkel->resize(overlaysWinkelBreite, m_winkel->sizeHint().height());
+        m_winkel->move(m_leinwand.ansicht().zuBildschirm(*z.snapPosition).toPoint()
+                       + overlaysWinkelVersatz);
+        m_winkel->show();
+    } else {
+        m_winkel->hide();
+    }
+
+    leuchteInfoAktualisieren();
+    chipAktualisieren();
+}
+
+void LeinwandOverlays::leuchteInfoAktualisieren()
+{
+    const ZeichenZustand &z = m_leinwand.notifier()->zustand();
+    std::optional<LeuchteModel> typ;
+    if (const auto &auswahl = z.ausgewaehlteLeuchte)
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(auswahl->raumId))
+            if (l.id == auswahl->id) {
+                const auto it = m_leinwand.leuchtenTypen().constFind(l.leuchtenId);
+                if (it != m_leinwand.leuchtenTypen().constEnd())
+                    typ = *it;
+                break;
+            }
+    if (!typ) {
+        m_leuchteInfo->hide();
+        return;
+    }
+    m_leuchteInfo->zeige(*typ);
+    m_leuchteInfo->move(m_leinwand.width() - overlaysRechts - m_leuchteInfo->width(),
+                        overlaysInfoOben);
+    m_leuchteInfo->show();
+}
+
+void LeinwandOverlays::chipAktualisieren()
+{
+    ZeichenZustandNotifier *n = m_leinwand.notifier();
+    const ZeichenZustand &z = n->zustand();
+    const bool plan = m_leinwand.sicht() == LeinwandSicht::draufsicht;
+    const auto zentrum = plan
+        ? zeichnen::objektZentrumPlan(z, n->projekt())
+        : zeichnen::objektZentrumSchnitt(
+            z, n->projekt(), richtungVon(m_leinwand.sicht()), m_leinwand.ansicht());
+    if (!zentrum) {
+        m_chip->hide();
+        return;
+    }
+    m_chip->zeige(z.aktiverTransformMode,
+                  plan ? zeichnen::transformWahlPlan(z) : zeichnen::transformWahlSchnitt(z));
+    m_chip->move(plan ? TransformModeChip::eckeImPlan(*zentrum, m_leinwand.ansicht())
+                      : TransformModeChip::eckeImSchnitt(*zentrum));
+    m_chip->show();
+    m_chip->raise();
+}

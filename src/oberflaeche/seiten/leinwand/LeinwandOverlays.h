@@ -1,0 +1,40 @@
+#pragma once
+
+class LeinwandPlakette;
+class LeuchteInfoLeiste;
+class TransformModeChip;
+class ZeichenLeinwand;
+
+// The small views floating over the canvas, placed and filled from the drawing state, the view
+// and the stored project on every change: the section hint, the single-room banner, the active
+// layer with the number of points drawn, the length and angle of the segment being drawn, the
+// selected luminaire's type and the transform chip above the selected element. The views are
+// children of the canvas; they change nothing but through the drawing state's operations.
+class LeinwandOverlays
+{
+public:
+    explicit LeinwandOverlays(ZeichenLeinwand &leinwand);
+
+    void aktualisieren();
+
+    [[nodiscard]] LeinwandPlakette *seitenansichtBanner() const { return m_seitenBanner; }
+    [[nodiscard]] LeinwandPlakette *einzelraumBanner() const { return m_einzelraum; }
+    [[nodiscard]] LeinwandPlakette *ebeneInfo() const { return m_ebene; }
+    [[nodiscard]] LeinwandPlakette *punkteAnzeige() const { return m_punkte; }
+    [[nodiscard]] LeinwandPlakette *winkelAnzeige() const { return m_winkel; }
+    [[nodiscard]] LeuchteInfoLeiste *leuchteInfo() const { return m_leuchteInfo; }
+    [[nodiscard]] TransformModeChip *transformChip() const { return m_chip; }
+
+private:
+    void leuchteInfoAktualisieren();
+    void chipAktualisieren();
+
+    ZeichenLeinwand &m_leinwand;
+    LeinwandPlakette *m_seitenBanner;
+    LeinwandPlakette *m_einzelraum;
+    LeinwandPlakette *m_ebene;
+    LeinwandPlakette *m_punkte;
+    LeinwandPlakette *m_winkel;
+    LeuchteInfoLeiste *m_leuchteInfo;
+    TransformModeChip *m_chip;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QVBoxLayout;
+
+// A small view floating over the canvas: symbol and text lines in a rounded, translucent box.
+// It rebuilds its lines only when what it shows changed, so the canvas may hand it the same
+// contents on every change of the drawing state.
+class LeinwandPlakette : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LeinwandPlakette(const QString &name, QWidget *parent);
+
+    void zeige(const PlakettenInhalt &inhalt);
+    [[nodiscard]] const PlakettenInhalt &inhalt() const { return m_inhalt; }
+    // The lines' texts in order, the action's last; for tests and accessibility.
+    [[nodiscard]] QStringList texte() const;
+    // None without an action.
+    [[nodiscard]] QAbstractButton *aktionsKnopf() const { return m_aktion; }
+
+signals:
+    void aktionGeklickt();
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+
+private:
+    PlakettenInhalt m_inhalt;
+    QVBoxLayout *m_spalte;
+    QAbstractButton *m_aktion = nullptr;
+    bool m_leer = true;
+};

@@ -1,0 +1,162 @@
+// What the small views over the canvas say: the section hint, the single-room banner, the layer
+// and point counts, the length and angle of the segment drawn, the luminaire strip's lines.
+
+#include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
+
+#include "hilfen/TestHilfen.h"
+#include "logik/plan/Ansicht.h"
+#include "models/leuchte/LeuchteModel.h"
+
+#include <QtMath>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Angles are rounded to tenths before they are compared.
+constexpr double winkelToleranz = 1e-9;
+
+QStringList overlayTexte(const PlakettenInhalt &inhalt)
+{
+    QStringList t;
+    for (const PlakettenZeile &z : inhalt.zeilen)
+        t.append(z.text);
+    if (inhalt.aktion)
+        t.append(inhalt.aktion->text);
+    return t;
+}
+
+} // namespace
+
+TEST(OverlayInhalte, HinweiseUndBanner)
+{
+    EXPECT_FALSE(overlay::seitenansichtBanner(LeinwandSicht::draufsicht));
+    const auto ost = overlay::seitenansichtBanner(LeinwandSicht::ostSchnitt);
+    ASSERT_TRUE(ost);
+    EXPECT_EQ(overlayTexte(*ost),
+              QStringList {u"Schnitt von Ost – Objekt/Öffnung tippen, vertikal ziehen ändert die "
+                           u"Höhe"_s});
+    EXPECT_EQ(overlayTexte(*overlay::seitenansichtBanner(LeinwandSicht::suedSchnitt)).first(),
+              u"Schnitt von Süd – Objekt/Öffnung tippen, vertikal ziehen ändert die Höhe"_s);
+    // the teal box at 15 %, its border at 30 %
+    EXPECT_EQ(ost->grund, 0x2600838Fu);
+    EXPECT_EQ(ost->rand, 0x4D00838Fu);
+
+    const PlakettenInhalt raum = overlay::einzelraumBanner(u"Büro 1"_s);
+    EXPECT_EQ(overlayTexte(raum), (QStringList {u"Einzelraum: Büro 1"_s, u"Gesamtansicht"_s}));
+
+    struct Fall
+    {
+        ZeichenEbene ebene;
+        QString text;
+        QRgb farbe;
+    };
+    const Fall ebenen[] = {
+        {ZeichenEbene::gelaende, u"Gelände zeichnen"_s, 0xFF2ECC71},
+        {ZeichenEbene::arbeitsplatz, u"Arbeitsplatz"_s, 0xFFE74C3C},
+        {ZeichenEbene::unterverteilung, u"UV platzieren"_s, 0xFF00838F},
+        {ZeichenEbene::heatmap, u"Heatmap"_s, 0xFF1565C0},
+        {ZeichenEbene::hintergrundBild, u"Hintergrund-Bild"_s, 0xFF27AE60},
+    };
+    for (const Fall &f : ebenen) {
+        SCOPED_TRACE(f.text.toStdString());
+        const PlakettenInhalt e = overlay::ebeneInfo(f.ebene);
+        ASSERT_EQ(e.zeilen.size(), 1);
+        EXPECT_EQ(e.zeilen[0].text, f.text);
+        EXPECT_EQ(e.zeilen[0].textFarbe, f.farbe);
+        EXPECT_EQ(e.rand, plan::mitAlpha(f.farbe, 0.4));
+    }
+
+    EXPECT_FALSE(overlay::punkteAnzeige(0));
+    EXPECT_EQ(overlayTexte(*overlay::punkteAnzeige(2)), QStringList {u"2 Punkte"_s});
+    EXPECT_EQ(overlayTexte(*overlay::punkteAnzeige(3)),
+              QStringList {u"3 Punkte · ersten Punkt antippen zum Schließen"_s});
+}
+
+TEST(OverlayInhalte, WinkelAnzeige)
+{
+    struct Fall
+    {
+        const char *name;
+        QPointF letzter;
+        QPointF cursor;
+        std::optional<QPointF> vorletzter;
+        std::optional<double> winkel;
+        bool eingerastet = false;
+    };
+    const Fall faelle[] = {
+        {"nach rechts", {0, 0}, {100, 0}, std::nullopt, 0.0, true},
+        // y grows downwards: straight down on the screen is +90°
+        {"nach unten", {0, 0}, {0, 100}, std::nullopt, 90.0, true},
+        {"nach oben", {0, 0}, {0, -100}, std::nullopt, -90.0, true},
+        {"zu nah", {0, 0}, {1.9, 0}, std::nullopt, std::nullopt},
+        {"gerade noch", {0, 0}, {2, 0}, std::nullopt, 0.0, true},
+        // against the previous segment: right, then down is a right turn of 90°
+        {"Knick nach unten", {100, 0}, {100, 100}, QPointF(0, 0), 90.0, true},
+        {"Knick nach oben", {100, 0}, {100, -100}, QPointF(0, 0), -90.0, true},
+        {"geradeaus", {100, 0}, {200, 0}, QPointF(0, 0), 0.0, true},
+        {"ohne vorige Länge", {100, 0}, {100, 100}, QPointF(100, 0), std::nullopt},
+        // within a degree of a multiple of 45° counts as caught
+        {"44,5°",
+         {0, 0},
+         {100 * std::cos(qDegreesToRadians(44.5)), 100 * std::sin(qDegreesToRadians(44.5))},
+         std::nullopt,
+         44.5,
+         true},
+        {"43,9°",
+         {0, 0},
+         {100 * std::cos(qDegreesToRadians(43.9)), 100 * std::sin(qDegreesToRadians(43.9))},
+         std::nullopt,
+         43.9,
+         false},
+        {"136,2°",
+         {0, 0},
+         {100 * std::cos(qDegreesToRadians(136.2)), 100 * std::sin(qDegreesToRadians(136.2))},
+         std::nullopt,
+         136.2,
+         false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto m = overlay::winkelMessung(f.letzter, f.cursor, f.vorletzter);
+        ASSERT_EQ(m.has_value(), f.winkel.has_value());
+        if (!m)
+            continue;
+        EXPECT_NEAR(m->winkelGrad, *f.winkel, winkelToleranz);
+        EXPECT_EQ(m->eingerastet, f.eingerastet);
+    }
+
+    // 100 drawing units are 2 m; a caught angle reads green and bold
+    const auto m = overlay::winkelMessung({0, 0}, {0, 100}, std::nullopt);
+    ASSERT_TRUE(m);
+    const PlakettenInhalt gerastet = overlay::winkelAnzeige(*m);
+    EXPECT_EQ(overlayTexte(gerastet), (QStringList {u"2.00 m"_s, u"90.0°"_s}));
+    EXPECT_EQ(gerastet.zeilen[1].textFarbe, 0xFF2ECC71u);
+    EXPECT_TRUE(gerastet.zeilen[1].fett);
+    const PlakettenInhalt frei = overlay::winkelAnzeige({1.5, 43.9, false});
+    EXPECT_EQ(overlayTexte(frei), (QStringList {u"1.50 m"_s, u"43.9°"_s}));
+    EXPECT_FALSE(frei.zeilen[1].fett);
+    EXPECT_NE(frei.rand, gerastet.rand);
+}
+
+TEST(OverlayInhalte, LeuchtenLeiste)
+{
+    LeuchteModel l;
+    l.hersteller = u"Lichtwerk"_s;
+    l.bauart = Bauart::hallentiefstrahler;
+    // no model name: the maker; no mounting kinds: the kind alone
+    EXPECT_EQ(overlay::leuchteTitel(l), u"Lichtwerk"_s);
+    EXPECT_EQ(overlay::leuchteArt(l), u"Tiefstrahler"_s);
+    EXPECT_EQ(overlay::leuchteMontage(l), QString());
+    l.modellName = u"Hallo 200"_s;
+    l.bauart = Bauart::lichtbandeinsatz;
+    l.montageArten = {MontageArt::pendel, MontageArt::anbau};
+    EXPECT_EQ(overlay::leuchteTitel(l), u"Hallo 200"_s);
+    EXPECT_EQ(overlay::leuchteArt(l), u"Lichtband"_s);
+    EXPECT_EQ(overlay::leuchteMontage(l), u"Pendel / Anbau"_s);
+    l.bauart = Bauart::unknown;
+    EXPECT_EQ(overlay::leuchteArt(l), u"Leuchte"_s);
+}
