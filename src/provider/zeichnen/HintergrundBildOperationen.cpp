@@ -1,5 +1,6 @@
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QImage>
@@ -38,9 +39,11 @@ HintergrundBildOperationen::hintergrundBildSetzen(const std::optional<Hintergrun
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
     QPointer<ZeichenZustandNotifier> n(&m_n);
-    return m_n.rahmen()
-        .aendereEtage(*etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; })
-        .then(&m_n, [n, bild](const Aenderung &ergebnis) {
+    return kollaboration::wennFertig(
+        m_n.rahmen().aendereEtage(*etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; }),
+        &m_n,
+        [n, bild](const QFuture<Aenderung> &f) {
+            const Aenderung ergebnis = f.result();
             if (!n || ergebnis.ausgang != Ausgang::angewendet)
                 return ergebnis;
             n->aendere([&](ZeichenZustand &z) {
