@@ -3,10 +3,12 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "logik/leuchten/KatalogIndexEintrag.h"
 #include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -386,25 +388,81 @@ QFuture<int> LeuchtenSync::eigeneTypenHolen(const QStringList &ids, const QStrin
         ids,
         [this, uid, anzahl](const QString &id) {
             return kollaboration::wennFertig(
-                m_dienste.dokumente.lies(dokumentPfad(uid, id), Dokumente::Quelle::standard),
-                this,
-                [this, uid, anzahl](const QFuture<Dokument> &f) {
-                    const Dokument d = kollaboration::wertOder(f, Dokument {});
-                    if (!d.existiert || d.daten.isEmpty())
-                        return;
-                    try {
-                        const LeuchteModel l = json::lese<LeuchteModel>(cloud::zuJson(d.daten));
-                        leuchten::speichere(datenbank(), l, uid);
-                        ++*anzahl;
-                    } catch (const std::exception &e) {
-                        logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id) + u": "_s
-                                       + fehlerText(e));
-                    }
-                });
+                       m_dienste.dokumente.lies(dokumentPfad(uid, id), Dokumente::Quelle::standard),
+                       this,
+                       [this, uid, anzahl](const QFuture<Dokument> &f) -> QFuture<void> {
+                           const Dokument d = kollaboration::wertOder(f, Dokument {});
+                           if (!d.existiert || d.daten.isEmpty())
+                               return QtFuture::makeReadyFuture();
+                           LeuchteModel l;
+                           try {
+                               l = json::lese<LeuchteModel>(cloud::zuJson(d.daten));
+                           } catch (const std::exception &e) {
+                               logbuch::zeile(u"[LeuchtenSync] ✗ Parse "_s + leuchtenZitat(d.id)
+                                              + u": "_s + fehlerText(e));
+                               return QtFuture::makeReadyFuture();
+                           }
+                           return eigenenTypAblegen(l, uid, anzahl);
+                       })
+                .unwrap();
         },
         [fertig, anzahl] {
             fertig->addResult(*anzahl);
             fertig->finish();
         });
     return ergebnis;
+}
+
+// The intensity table of an own type lives in its EULUMDAT file: read from there when the file
+// can be fetched and read, else the cloud record stands as it is.
+QFuture<void> LeuchtenSync::eigenenTypAblegen(const LeuchteModel &cloudSatz,
+                                              const QString &uid,
+                                              const std::shared_ptr<int> &anzahl)
+{
+    const auto ablegen = [this, uid, anzahl](const LeuchteModel &l) {
+        try {
+            leuchten::speichere(datenbank(), l, uid);
+            ++*anzahl;
+            return true;
+        } catch (const std::exception &e) {
+            logbuch::zeile(u"[LeuchtenSync] ✗ Speichern "_s + leuchtenZitat(l.id) + u": "_s
+                           + fehlerText(e));
+            return false;
+        }
+    };
+    if (!cloudSatz.ldtStorageRef) {
+        ablegen(cloudSatz);
+        return QtFuture::makeReadyFuture();
+    }
+    return kollaboration::wennFertig(
+               m_dienste.storage.herunterladenBytes(*cloudSatz.ldtStorageRef),
+               this,
+               [this, cloudSatz, ablegen](
+                   const QFuture<std::optional<QByteArray>> &f) -> QFuture<void> {
+                   const auto bytes = kollaboration::wertOder(f, std::optional<QByteArray>());
+                   if (!bytes || bytes->isEmpty()) {
+                       ablegen(cloudSatz);
+                       return QtFuture::makeReadyFuture();
+                   }
+                   QFuture<LdtParseErgebnis> lesen = hintergrund::lauf(
+                       [b = *bytes, id = cloudSatz.id, jetzt = m_dienste.uhr.jetzt()] {
+                           return eulumdat::parse(b, id, id, jetzt);
+                       });
+                   return kollaboration::wennFertig(
+                       lesen, this, [cloudSatz, ablegen](const QFuture<LdtParseErgebnis> &g) {
+                           std::optional<LeuchteModel> ausDatei;
+                           try {
+                               const LdtParseErgebnis e = QFuture<LdtParseErgebnis>(g).result();
+                               if (e.ok())
+                                   ausDatei = *e.leuchte;
+                           } catch (...) {}
+                           if (ausDatei) {
+                               ausDatei->ldtStorageRef = cloudSatz.ldtStorageRef;
+                               if (ablegen(*ausDatei))
+                                   return;
+                           }
+                           ablegen(cloudSatz);
+                       });
+               })
+        .unwrap();
 }

@@ -76,6 +76,9 @@ private:
     // The catalogue part: the index once, then each id with an entry in turn.
     QFuture<int> katalogTypenHolen(const QStringList &ids);
     QFuture<int> eigeneTypenHolen(const QStringList &ids, const QString &uid);
+    QFuture<void> eigenenTypAblegen(const LeuchteModel &cloudSatz,
+                                    const QString &uid,
+                                    const std::shared_ptr<int> &anzahl);
 
     Dienste m_dienste;
     std::unique_ptr<Datenbank> m_db;

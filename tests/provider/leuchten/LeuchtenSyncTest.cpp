@@ -111,6 +111,46 @@ TEST(LeuchtenSync, ZweiGeraeteEinesKontos)
     EXPECT_FALSE(a->leuchten().store().finde(u"panel.ldt"_s));
 }
 
+// An own type fetched by id takes its intensity table and data from its EULUMDAT file; a file
+// that cannot be read leaves the cloud record as it stands.
+TEST(LeuchtenSync, EigenerTypAusSeinerDatei)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    auto a = leuchtenKontext(tmp.filePath(u"a"_s), heim);
+    auto b = leuchtenKontext(tmp.filePath(u"b"_s), heim);
+    cloudtest::warte(a->anmeldung().registrieren(u"jonas@licht.de"_s, u"geheim123"_s));
+    cloudtest::warte(b->anmeldung().anmelden(u"jonas@licht.de"_s, u"geheim123"_s));
+    const QString uid = a->anmeldung().nutzer()->uid;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*a) && geladen(*b); }));
+
+    QFile datei(testDatei(u"eulumdat/lambert_lorl80.ldt"_s));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(a->leuchten().store().hinzufuegen(eigene(u"lambert.ldt"_s, u"Aus der Cloud"_s),
+                                                  datei.readAll()));
+    ASSERT_TRUE(a->leuchten().store().hinzufuegen(eigene(u"kaputt.ldt"_s, u"Kaputt"_s), "LDT"));
+    for (const QString &id : {u"lambert.ldt"_s, u"kaputt.ldt"_s})
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return cloudtest::warte(a->dokumente().lies(LeuchtenSync::dokumentPfad(uid, id),
+                                                        Dokumente::Quelle::standard))
+                       .daten.value(u"ldtStorageRef"_s)
+                == CloudWert(LeuchtenSync::ldtPfad(uid, id));
+        }));
+
+    EXPECT_EQ(cloudtest::warte(
+                  b->leuchten().sync().sicherstelleVorhanden({u"lambert.ldt"_s, u"kaputt.ldt"_s})),
+              2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return geladen(*b); }));
+    const auto lambert = b->leuchten().store().finde(u"lambert.ldt"_s);
+    ASSERT_TRUE(lambert);
+    EXPECT_NE(lambert->modellName, u"Aus der Cloud"_s);
+    EXPECT_FALSE(lambert->candelaMatrix.isEmpty());
+    EXPECT_EQ(lambert->ldtStorageRef, LeuchtenSync::ldtPfad(uid, u"lambert.ldt"_s));
+    const auto kaputt = b->leuchten().store().finde(u"kaputt.ldt"_s);
+    ASSERT_TRUE(kaputt);
+    EXPECT_EQ(kaputt->modellName, u"Kaputt"_s);
+}
+
 // Without an account nothing is read or written in the personal collection, and signing out
 // leaves only the standard types.
 TEST(LeuchtenSync, OhneKontoNurLokal)
