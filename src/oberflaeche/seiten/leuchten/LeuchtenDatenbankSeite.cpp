@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/leuchten/KatalogKachel.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
 #include "oberflaeche/seiten/leuchten/LeuchteDatenblattDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenFilterKnopf.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenKachel.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenListenModell.h"
 #include "provider/kollaboration/WennFertig.h"
@@ -83,14 +84,6 @@ private:
     int m_winkel = 0;
 };
 
-QString leuchtenRgba(QColor farbe, double deckkraft)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(farbe.red())
-        .arg(farbe.green())
-        .arg(farbe.blue())
-        .arg(static_cast<int>(deckkraft * 255));
-}
-
 // Slim scroll bars in the theme's colours instead of the desktop's wide ones.
 QString leuchtenBalkenStil(bool waagrecht)
 {
@@ -103,24 +96,6 @@ QString leuchtenBalkenStil(bool waagrecht)
            u"QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { %2: 0; width: 0; height: 0; }"
            u"QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }"_s.arg(
                r, mass, laenge);
-}
-
-// The chips as pills: quiet while not chosen, tinted and outlined in the accent when chosen.
-QString leuchtenChipStil(const QWidget *kontext)
-{
-    const bool dunkel = AppDesign::istDunkel(kontext);
-    const QColor akzent = AppDesign::tonFarbe(Ton::akzent, dunkel);
-    const QColor grau = AppDesign::textSekundaer(kontext);
-    return u"QPushButton[leuchtenChip=\"true\"] { background: %1; color: %2; border: 1px solid %3;"
-           u" border-radius: 15px; padding: 4px 14px; min-height: 20px; font-weight: 400; }"
-           u"QPushButton[leuchtenChip=\"true\"]:hover { border: 1px solid %4; }"
-           u"QPushButton[leuchtenChip=\"true\"]:checked { background: %5; color: %6;"
-           u" border: 1px solid %6; font-weight: 700; }"_s.arg(leuchtenRgba(grau, 0.08),
-                                                               grau.name(),
-                                                               leuchtenRgba(grau, 0.3),
-                                                               leuchtenRgba(akzent, 0.6),
-                                                               leuchtenRgba(akzent, 0.15),
-                                                               akzent.name());
 }
 
 // A list that shows all its rows: the page scrolls, not the list.
@@ -330,23 +305,21 @@ void LeuchtenDatenbankSeite::fuelleFilterLeiste()
         }
         delete eintrag;
     }
-    m_chips->setStyleSheet(leuchtenChipStil(this));
     const LeuchtenFilter filter = m_modell->filter();
     const auto neuerChip = [this, zeile](const QString &schluessel,
                                          const QString &label,
                                          bool gewaehlt,
                                          const QString &symbolName,
                                          std::function<void(LeuchtenFilter &)> tippen) {
-        auto *k = new QPushButton(label, m_chips);
-        k->setProperty("leuchtenChip", true);
-        k->setCursor(Qt::PointingHandCursor);
+        // A chip built anew after a tap glides from the look it had before.
+        auto *k = new LeuchtenFilterKnopf(
+            label, gewaehlt, m_chipZustand.value(schluessel, gewaehlt), m_chips);
+        m_chipZustand.insert(schluessel, gewaehlt);
         if (!symbolName.isEmpty()) {
             k->setIcon(symbol::icon(symbolName, AppDesign::textSekundaer(this), 16));
             k->setIconSize(QSize(16, 16));
         }
         k->setObjectName(u"chip_"_s + schluessel);
-        k->setCheckable(true);
-        k->setChecked(gewaehlt);
         connect(k, &QPushButton::clicked, this, [this, tippen = std::move(tippen)] {
             LeuchtenFilter f = m_modell->filter();
             tippen(f);

@@ -3,6 +3,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeitenDienste.h"
 
+#include <QHash>
 #include <QPointer>
 
 class KatalogListenModell;
@@ -54,6 +55,8 @@ private:
     LeuchtenListenModell *m_modell = nullptr;
     QLineEdit *m_suche = nullptr;
     QWidget *m_chips = nullptr;
+    // each chip's state when the row was last built
+    QHash<QString, bool> m_chipZustand;
     QStackedWidget *m_inhalt = nullptr;
     QWidget *m_listenSeite = nullptr;
     QLabel *m_kopf = nullptr;

@@ -10,6 +10,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/leuchten/LdtImportDialog.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenFilterKnopf.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "provider/leuchten/KatalogNotifier.h"
@@ -269,11 +270,32 @@ TEST(LeuchtenDatenbankSeite, ChipsFilternDieListe)
         chip->click();
         QApplication::processEvents();
     };
+    const auto sichtbar = [&a](const QString &name) -> const LeuchtenFilterKnopf * {
+        for (const auto *k : a.seite->findChildren<LeuchtenFilterKnopf *>(name))
+            if (k->isVisible())
+                return k;
+        return nullptr;
+    };
     // the strips dim with 1-10 V, the exit sign does not
     tippe(u"chip_dimmbar"_s);
     EXPECT_EQ(a.zeilen(), 4);
+    // the tapped chip, built anew, glides into its chosen look; the others stand as they were
+    ASSERT_TRUE(sichtbar(u"chip_dimmbar"_s));
+    EXPECT_TRUE(sichtbar(u"chip_dimmbar"_s)->isChecked());
+    EXPECT_LT(sichtbar(u"chip_dimmbar"_s)->anteil(), 1);
+    EXPECT_EQ(sichtbar(u"chip_form_rund"_s)->anteil(), 0);
+    EXPECT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return sichtbar(u"chip_dimmbar"_s)->anteil() == 1; }));
     tippe(u"chip_bauart_ledStripe"_s);
     EXPECT_EQ(a.zeilen(), 4);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return sichtbar(u"chip_bauart_ledStripe"_s)->anteil() == 1; }));
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        a.u.foto(dunkel ? u"leuchten_chips_dunkel"_s : u"leuchten_chips_hell"_s);
+    }
     tippe(u"chip_form_rund"_s);
     EXPECT_EQ(a.zeilen(), 0);
     EXPECT_TRUE(a.seite->findChild<QWidget *>(u"leuchtenLeer"_s)->isVisible());
