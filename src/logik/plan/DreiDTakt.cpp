@@ -62,6 +62,12 @@ void RenderTakt::abbrechen()
     m_erneut = false;
 }
 
+void RenderTakt::beenden()
+{
+    m_laeuft = false;
+    m_erneut = false;
+}
+
 std::optional<WalkSchritt>
 WalkTakt::tick(double vergangenS, bool isoAnsicht, bool shift, double kameraDistanzM)
 {

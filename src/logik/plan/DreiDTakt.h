@@ -27,6 +27,9 @@ public:
     [[nodiscard]] bool fertig();
     // Leaving the iso view: the frame in flight is the last.
     void abbrechen();
+    // The loop ended without a frame (no scene, or the renderer failed): the next request
+    // starts a new one.
+    void beenden();
     [[nodiscard]] bool laeuft() const { return m_laeuft; }
 
 private:

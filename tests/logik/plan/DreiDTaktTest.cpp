@@ -1,6 +1,12 @@
 #include "logik/plan/DreiDTakt.h"
 
+#include "logik/plan/RenderSchleife.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -112,4 +118,61 @@ TEST(DreiDTakt, SzeneNurBeiNeuerSignatur)
     EXPECT_EQ(cache.hole(QStringLiteral("c"), scheitert), nullptr);
     EXPECT_EQ(versuche, 1);
     EXPECT_EQ(*cache.hole(QStringLiteral("d"), bauen), 3);
+}
+
+// The loop over a renderer that answers later: requests during a frame give one more frame, and
+// a renderer that fails ends the loop with its error reported, so the next request starts anew.
+TEST(DreiDTakt, RenderSchleifeFaengtFehlerUndFasstZusammen)
+{
+    QObject kontext;
+    QList<std::shared_ptr<QPromise<int>>> offen;
+    QList<int> gezeigt;
+    QStringList fehler;
+    bool aktiv = true;
+    dreid::RenderSchleife<int> schleife({&kontext,
+                                         [&] { return aktiv; },
+                                         [&]() -> std::optional<QFuture<int>> {
+                                             auto p = std::make_shared<QPromise<int>>();
+                                             p->start();
+                                             offen.append(p);
+                                             return p->future();
+                                         },
+                                         [&](int bild) { gezeigt.append(bild); },
+                                         [&](const QString &text) { fehler.append(text); }});
+    const auto liefere = [&](int bild) {
+        const auto p = offen.takeFirst();
+        p->addResult(bild);
+        p->finish();
+        QCoreApplication::processEvents();
+    };
+
+    schleife.anfordern();
+    for (int i = 0; i < 10; ++i)
+        schleife.anfordern();
+    ASSERT_EQ(offen.size(), 1);
+    liefere(1);
+    // ten requests during the frame: exactly one more
+    ASSERT_EQ(offen.size(), 1);
+    liefere(2);
+    EXPECT_TRUE(offen.isEmpty());
+    EXPECT_EQ(gezeigt, QList<int>({1, 2}));
+    EXPECT_FALSE(schleife.laeuft());
+
+    schleife.anfordern();
+    schleife.anfordern();
+    auto scheitert = offen.takeFirst();
+    scheitert->setException(std::make_exception_ptr(std::runtime_error("GPU weg")));
+    scheitert->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fehler, QStringList({QStringLiteral("GPU weg")}));
+    EXPECT_FALSE(schleife.laeuft());
+    // the request made during the failed frame is dropped; the next one starts a new loop
+    EXPECT_TRUE(offen.isEmpty());
+    schleife.anfordern();
+    ASSERT_EQ(offen.size(), 1);
+    // leaving the iso view discards the frame in flight
+    aktiv = false;
+    liefere(3);
+    EXPECT_EQ(gezeigt, QList<int>({1, 2}));
+    EXPECT_FALSE(schleife.laeuft());
 }
