@@ -23,6 +23,7 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "models/zeichnen/ZeichenArten.h"
 
 #include <QHash>
 #include <QList>
@@ -36,60 +37,10 @@
 
 namespace plan {
 
-// The layers of the plan a user can switch off, in their stored order.
-enum class Ebene {
-    gelaende,
-    gebaeude,
-    raum,
-    zone,
-    arbeitsplatz,
-    leuchten,
-    rettungsweg,
-    notleuchten,
-    heatmap,
-    lvkDraufsicht,
-    wandauslass,
-    unterverteilung,
-    heizkreisverteiler,
-    sensor,
-    kabelstrang,
-    hintergrundBild
-};
-
-// The canvas tools, in the drawing state's order; some previews and marks follow the tool.
-enum class Werkzeug {
-    auswaehlen,
-    polygonZeichnen,
-    leuchteSetzen,
-    notleuchteSetzen,
-    rettungszeichenleuchteSetzen,
-    oeffnungSetzen,
-    wandauslassSetzen,
-    uvSetzen,
-    hkvSetzen,
-    sensorSetzen,
-    rahmenAuswaehlen,
-    loeschen,
-    massband,
-    bemassung,
-    leuchteEinfuegen,
-    ledStripeZeichnen,
-    moebelSetzen,
-    sanitaerSetzen,
-    brandschutzSymbolSetzen,
-    textAnnotation,
-    materialFaerben,
-    pfeilLinie,
-    treppeSetzen,
-    aufzugSetzen,
-    gelaenderSetzen,
-    stuetzeSetzen,
-    schornsteinSetzen,
-    schachtSetzen,
-};
-
-// What the handles of a selected object offer: none while it is moved.
-enum class TransformModus { move, rotate, scale };
+// The drawing state's layers, tools and handle modes.
+using Ebene = ZeichenEbene;
+using Werkzeug = ZeichenWerkzeug;
+using TransformModus = TransformMode;
 
 // An outline of a site, building, room, zone or workplace, drawing units.
 struct Umriss

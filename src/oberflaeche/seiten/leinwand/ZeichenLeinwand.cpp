@@ -35,13 +35,6 @@ constexpr double leuchteTrefferPx = 8;
 // A room the project tree does not know is taken as an ordinary storey.
 constexpr double standardDeckenhoeheM = 2.8;
 
-static_assert(static_cast<int>(ZeichenEbene::hintergrundBild)
-                  == static_cast<int>(plan::Ebene::hintergrundBild),
-              "the plan's layers follow the drawing state's order");
-static_assert(static_cast<int>(ZeichenWerkzeug::schachtSetzen)
-                  == static_cast<int>(plan::Werkzeug::schachtSetzen),
-              "the plan's tools follow the drawing state's order");
-
 QList<plan::Umriss> umrisse(const QList<CadPolygon> &polygone)
 {
     QList<plan::Umriss> liste;
@@ -283,7 +276,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     const ZeichenZustand &z = m_n->zustand();
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
-            e.ausgeblendet.insert(static_cast<plan::Ebene>(static_cast<int>(it.key())));
+            e.ausgeblendet.insert(it.key());
     e.gelaende = umrisse(z.gelaendePolygone);
     e.gebaeude = umrisse(z.gebaeudePolygone);
     e.raeume = umrisse(z.raumPolygone);
@@ -318,8 +311,8 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.zonenLabels = z.zonenLabels;
     e.installationsModus = z.installationsModus;
     // tool, pointer and what is being drawn
-    e.werkzeug = static_cast<plan::Werkzeug>(static_cast<int>(z.aktivesWerkzeug));
-    e.aktiveEbene = static_cast<plan::Ebene>(static_cast<int>(z.aktiveEbene));
+    e.werkzeug = z.aktivesWerkzeug;
+    e.aktiveEbene = z.aktiveEbene;
     e.cursorPosition = z.cursorPosition;
     e.snapAktiv = z.snapAktiv;
     e.snapPosition = z.snapPosition;
@@ -371,7 +364,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.ausgewaehlteStuetzeId = z.ausgewaehlteStuetzeId;
     e.ausgewaehlterSchornsteinId = z.ausgewaehlterSchornsteinId;
     e.ausgewaehlterSchachtId = z.ausgewaehlterSchachtId;
-    e.transformModus = static_cast<plan::TransformModus>(static_cast<int>(z.aktiverTransformMode));
+    e.transformModus = z.aktiverTransformMode;
     e.skalierungLaeuft = z.dragScaleHandle.has_value();
     e.ausgewaehlteTextAnnotationId = z.ausgewaehlteTextAnnotationId;
     e.pfeilLinien = z.pfeilLinienAktuell;
@@ -469,7 +462,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
         s.ausgewaehltesObjektId = z.ausgewaehlterSchachtId;
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
-            s.ausgeblendet.insert(static_cast<plan::Ebene>(static_cast<int>(it.key())));
+            s.ausgeblendet.insert(it.key());
     s.lichtkegelSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
     s.gebaeudeUmrisse = umrisse(z.gebaeudePolygone);
     s.zonenUmrisse = umrisse(z.zonenPolygone);
@@ -480,7 +473,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             plan::OeffnungsAuswahl {z.ausgewaehlteOeffnung->raumId, z.ausgewaehlteOeffnung->id};
     s.leuchtenTypen = m_leuchtenTypen;
     s.etage = etage();
-    s.transformModus = static_cast<plan::TransformModus>(static_cast<int>(z.aktiverTransformMode));
+    s.transformModus = z.aktiverTransformMode;
     if (z.ausgewaehlteLeuchte)
         s.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
     s.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
@@ -495,7 +488,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.ausgewaehlteTreppeId = z.ausgewaehlteTreppeId;
     s.ausgewaehltesGelaenderId = z.ausgewaehltesGelaenderId;
     s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value();
-    s.werkzeug = static_cast<plan::Werkzeug>(static_cast<int>(z.aktivesWerkzeug));
+    s.werkzeug = z.aktivesWerkzeug;
     s.cursorPosition = z.cursorPosition;
     s.massbandPunkt1 = z.massbandPunkt1;
     s.massbandPunkt2 = z.massbandPunkt2;
