@@ -26,6 +26,8 @@ constexpr ZustandsCode pgZustandsCodes[] = {
     {"23505", u"already-exists"},
     {"40001", u"aborted"},
     {"40P01", u"aborted"},
+    // a row lock not had within the server's lock limit: the transaction is tried again
+    {"55P03", u"aborted"},
     {"08", u"unavailable"},
     {"57", u"unavailable"},
     {"53", u"unavailable"},
