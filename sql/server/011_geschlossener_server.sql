@@ -20,11 +20,16 @@ REVOKE ALL ON ALL SEQUENCES IN SCHEMA qv FROM PUBLIC, qv_nutzer, qv_gast;
 ALTER DEFAULT PRIVILEGES FOR ROLE qv_verwalter IN SCHEMA qv REVOKE ALL ON TABLES FROM PUBLIC;
 
 -- Temporary tables and large objects live outside every rule and size limit of the schema.
-DO $$
+-- Rights on the database itself do not pass to a copy made from it as a template: a copy is
+-- closed by calling this once, as its owner.
+CREATE FUNCTION qv.datenbank_schliessen() RETURNS void
+LANGUAGE plpgsql AS $$
 BEGIN
     EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
 END
 $$;
+REVOKE EXECUTE ON FUNCTION qv.datenbank_schliessen() FROM PUBLIC;
+SELECT qv.datenbank_schliessen();
 REVOKE EXECUTE ON FUNCTION lo_creat(integer), lo_create(oid), lo_from_bytea(oid, bytea),
     lo_import(text), lo_import(text, oid), lo_export(oid, text), lo_open(oid, integer),
     lowrite(integer, bytea), lo_put(oid, bigint, bytea), lo_truncate(integer, integer),

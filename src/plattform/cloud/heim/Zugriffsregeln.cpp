@@ -1245,14 +1245,8 @@ Antwort pruefeDokument(const RegelFall &fall, const QStringList &teile, const Re
 // The module of a number series by its prefix; empty for a prefix no document kind owns.
 QString nummernModul(const QString &praefix)
 {
-    static const QSet<QString> rechnungsArten = {u"RE"_s,
-                                                 u"SR"_s,
-                                                 u"GU"_s,
-                                                 u"AZ"_s,
-                                                 u"SL"_s,
-                                                 u"M1"_s,
-                                                 u"M2"_s,
-                                                 u"M3"_s};
+    static const QSet<QString> rechnungsArten = {
+        u"RE"_s, u"SR"_s, u"GU"_s, u"AZ"_s, u"SL"_s, u"M1"_s, u"M2"_s, u"M3"_s};
     if (rechnungsArten.contains(praefix))
         return modul::rechnungen;
     if (praefix == u"AN"_s)
@@ -1277,8 +1271,8 @@ Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const R
     if (teile[2] == u"nummernkreise"_s) {
         static const QRegularExpression form(u"^nummernkreis_(.*)-[0-9]+$"_s);
         const auto treffer = form.match(teile[3]);
-        const QString modulSchluessel = treffer.hasMatch() ? nummernModul(treffer.captured(1))
-                                                           : QString();
+        const QString modulSchluessel =
+            treffer.hasMatch() ? nummernModul(treffer.captured(1)) : QString();
         if (modulSchluessel.isEmpty())
             return wenn(istAdmin(schluessel, fall.wer, quelle),
                         u"Unbekannte Nummernfolge: nur Inhaber und Admins"_s);

@@ -57,8 +57,7 @@ QFuture<QByteArray> PostgresDateien::herunterladen(const QString &pfad)
 {
     return m_arbeiter.imServer([pfad](PostgresPlatz &p) {
         pgPruefePfad(pfad);
-        return pgTeileLesen(
-            p.db(), u"SELECT qv.datei_lesen($1)"_s, {PgWert::text(pfad)});
+        return pgTeileLesen(p.db(), u"SELECT qv.datei_lesen($1)"_s, {PgWert::text(pfad)});
     });
 }
 

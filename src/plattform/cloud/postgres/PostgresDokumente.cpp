@@ -531,13 +531,13 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
             for (const auto &f : fragen) {
                 try {
                     if (f.kennungFragen)
-                        runde.kennungen.emplace(
-                            f.id,
-                            f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
-                                   : pgKennung(p.db(),
-                                               f.abfrage.sammlung,
-                                               f.abfrage.sammlungsGruppe ? u"gruppe"_s
-                                                                         : u"sammlung"_s));
+                        runde.kennungen.emplace(f.id,
+                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                                                       : pgKennung(p.db(),
+                                                                   f.abfrage.sammlung,
+                                                                   f.abfrage.sammlungsGruppe
+                                                                       ? u"gruppe"_s
+                                                                       : u"sammlung"_s));
                     if (f.pfad)
                         runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
                     else

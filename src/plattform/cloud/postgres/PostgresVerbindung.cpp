@@ -19,6 +19,8 @@ struct ZustandsCode
 // SQL states (or their classes, two characters) and the cloud codes callers know.
 constexpr ZustandsCode pgZustandsCodes[] = {
     {"42501", u"permission-denied"},
+    // a column only the database sets
+    {"428C9", u"permission-denied"},
     {"P0002", u"not-found"},
     {"22023", u"invalid-argument"},
     {"23514", u"invalid-argument"},
