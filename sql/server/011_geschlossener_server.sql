@@ -928,3 +928,7 @@ REVOKE EXECUTE ON FUNCTION qv.regel_verweigert(text, text, boolean, text, text, 
 RESET ROLE;
 REVOKE EXECUTE ON FUNCTION qv.firmen_zaehlwerk(text, text[], jsonb, jsonb, text, text, bigint),
     qv.chat_nachricht(text, jsonb, jsonb, text) FROM PUBLIC;
+-- The policies' bridges to the rules served the table rights that are gone; called directly
+-- they would tell an account which records exist behind a path.
+REVOKE EXECUTE ON FUNCTION qv.mir_verweigert(text, text, jsonb, jsonb),
+    qv.mir_datei_verweigert(text, text, text) FROM PUBLIC, qv_nutzer, qv_gast;

@@ -332,6 +332,10 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
          std::nullopt,
          u"fehlt"_s},
         {"Konto liest die Regeltabellen", w.b, {u"SELECT count(*) FROM qv.bereiche"_s}, pd},
+        {"Konto fragt die Regel nach einem fremden Satz",
+         w.b,
+         {u"SELECT qv.mir_verweigert('lesen', 'kunden/KA1/x/y', NULL, NULL)"_s},
+         pd},
         {"Konto liest die Dateiteile", w.b, {u"SELECT count(*) FROM qv.datei_teile"_s}, pd},
     };
     pruefeRoh(w, faelle);
