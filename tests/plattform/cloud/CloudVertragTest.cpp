@@ -685,3 +685,61 @@ TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
         EXPECT_FALSE(warte(chef->dokumente().lies(pfad)).existiert) << pfad.toStdString();
     EXPECT_TRUE(warte(fremd->dokumente().lies(u"angebote/f1"_s)).existiert);
 }
+
+// What one query may ask, reads that would tell whether someone else's record or address
+// exists, and the owner's role: alike on both backends, each beside its allowed neighbour.
+TEST_P(CloudVertrag, GrenzenUndVerdeckteExistenz)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    const QString uidB = registriere(*b, u"chef@b.de"_s);
+    const auto firmaA = cloudtest::firmaAnlegen(a->funktionen(), "A");
+    (void)cloudtest::monteurEinladen(a->funktionen(), firmaA.lizenzSchluessel, "m@a.de");
+    const CloudMap rechnung = {{u"id"_s, u"RA1"_s},
+                               {u"eigentuemerId"_s, uidA},
+                               {u"freigegebeneUids"_s, CloudListe {}},
+                               {u"vollzugriffUids"_s, CloudListe {}}};
+    warte(a->dokumente().setze(u"rechnungen/RA1"_s, rechnung, Schreibart::ersetzen));
+    const QString sperre = u"rechnungen_locks/RA1/global_lock/global"_s;
+    warte(a->dokumente().setze(sperre,
+                               {{u"gehaltenVonUid"_s, uidA},
+                                {u"gehaltenVonName"_s, u"A"_s},
+                                {u"heartbeatBis"_s, CloudWert::serverZeit()}},
+                               Schreibart::ersetzen));
+
+    // one "in" filter of at most 30 values
+    const Abfrage eigene =
+        Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::in, CloudListe {uidB});
+    EXPECT_TRUE(warte(b->dokumente().abfragen(eigene)).isEmpty());
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().abfragen(
+                  eigene.wo(u"name"_s, Vergleich::in, CloudListe {u"x"_s, u"y"_s}))),
+              u"invalid-argument"_s);
+
+    // the lock of an existing invoice of A reads as the lock of none; its holder sees it
+    EXPECT_FALSE(warte(b->dokumente().lies(sperre)).existiert);
+    EXPECT_FALSE(warte(b->dokumente().lies(u"rechnungen_locks/RX/global_lock/global"_s)).existiert);
+    EXPECT_TRUE(warte(a->dokumente().lies(sperre)).existiert);
+    // an address of A's member reads as an unknown one; its company sees it
+    EXPECT_FALSE(warte(b->dokumente().lies(u"email_zu_slot/m@a.de"_s)).existiert);
+    EXPECT_FALSE(warte(b->dokumente().lies(u"email_zu_slot/niemand@a.de"_s)).existiert);
+    EXPECT_TRUE(warte(a->dokumente().lies(u"email_zu_slot/m@a.de"_s)).existiert);
+    // and neither read is an answer to write on
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().setze(
+                  sperre,
+                  {{u"gehaltenVonUid"_s, uidB}, {u"heartbeatBis"_s, CloudWert::serverZeit()}},
+                  Schreibart::ersetzen)),
+              u"permission-denied"_s);
+
+    // a company has one owner: nobody is appointed one
+    const json::Json inhaber = {{"lizenzSchluessel", json::utf8(firmaA.lizenzSchluessel)},
+                                {"slotNr", 2},
+                                {"email", "neu@a.de"},
+                                {"rolle", "inhaber"}};
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, inhaber)),
+              u"invalid-argument"_s);
+    json::Json monteur = inhaber;
+    monteur["rolle"] = "monteur";
+    EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
+              QString());
+}

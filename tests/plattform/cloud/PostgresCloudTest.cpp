@@ -134,15 +134,8 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
                                                      {"rolle", "monteur"}})),
               u"permission-denied"_s);
 
-    // The same from B's own session, past any client: rows stay hidden, writes are refused.
+    // The same from B's own session, past any client: the tables are out of reach.
     PostgresVerbindung sitzung = roh(uidB);
-    EXPECT_EQ(sitzung
-                  .ausfuehren(u"SELECT count(*) FROM qv.dokumente WHERE daten ->> "
-                              "'lizenzSchluessel' = $1"_s,
-                              {PgWert::text(k)})
-                  .text(0, 0),
-              u"0"_s);
-    EXPECT_EQ(sitzung.ausfuehren(u"SELECT count(*) FROM qv.dateien"_s).text(0, 0), u"0"_s);
     auto refusal = [&](const QString &sql) {
         try {
             sitzung.ausfuehren(sql);
@@ -151,10 +144,10 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
         }
         return QString();
     };
-    EXPECT_EQ(refusal(u"INSERT INTO qv.dokumente (pfad, sammlung, gruppe, daten) VALUES "
-                      "('firmenLizenzen/"_s
-                      + firmaB.lizenzSchluessel
-                      + u"X', 'firmenLizenzen', 'firmenLizenzen', '{\"plaetze\": 5000}')"_s),
+    EXPECT_EQ(refusal(u"SELECT count(*) FROM qv.dokumente"_s), u"permission-denied"_s);
+    EXPECT_EQ(refusal(u"SELECT count(*) FROM qv.dateien"_s), u"permission-denied"_s);
+    EXPECT_EQ(refusal(u"INSERT INTO qv.dokumente (pfad, daten) VALUES ('firmenLizenzen/"_s
+                      + firmaB.lizenzSchluessel + u"X', '{\"plaetze\": 5000}')"_s),
               u"permission-denied"_s);
     EXPECT_EQ(refusal(u"SELECT qv.fn_firma_anlegen('{\"name\": \"X\"}', 'x', 'x')"_s),
               u"permission-denied"_s);

@@ -53,7 +53,11 @@ inline QString pgNeueDatenbank()
                              .arg(zaehler.fetchAndAddRelaxed(1));
     PostgresVerbindung su(*pgTestServer());
     su.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE quorvane_vorlage").arg(name));
-    return pgServerTeil() + QStringLiteral(" dbname=") + name;
+    const QString datenbank = pgServerTeil() + QStringLiteral(" dbname=") + name;
+    // The copy's own rights on the database, as the migrations set them on a real one.
+    PostgresVerbindung(datenbank + QStringLiteral(" user=qv_pruefer"))
+        .ausfuehren(QStringLiteral("SELECT qv.datenbank_schliessen()"));
+    return datenbank;
 }
 
 // The superuser on a test database.

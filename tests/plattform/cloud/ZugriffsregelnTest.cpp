@@ -1473,6 +1473,172 @@ TEST_P(Zugriffsregeln, Tabelle)
 
 // A query is decided on its constraints: refused whenever a document it could find is not
 // readable, whatever the store holds.
+// The last gaps: counters and reservations of the company follow the right of their document
+// kind and the cloud's time, chat messages keep sender, text and read mark apart, presence beats
+// carry the cloud's time. Each attack beside the allowed neighbour.
+TEST_P(Zugriffsregeln, ZaehlerChatUndAnwesenheit)
+{
+    Quelle quelle = welt();
+    const QString re = u"firmen/F/nummernkreise/nummernkreis_RE-2026"_s;
+    const QString an = u"firmen/F/nummernkreise/nummernkreis_AN-2026"_s;
+    const QString xy = u"firmen/F/nummernkreise/nummernkreis_XY-2026"_s;
+    const CloudMap stand5 = {{u"stand"_s, 5}};
+    const QString reservierung = u"firmen/F/wartungsReservierungen/wartung_V1_2026-02-01"_s;
+    const Zeitstempel spaet = Zeitstempel::aus(QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC));
+    auto reserviert = [](Zeitstempel am) {
+        return CloudMap {{u"vertragId"_s, u"V1"_s},
+                         {u"status"_s, u"reserviert"_s},
+                         {u"uid"_s, u"uD"_s},
+                         {u"am"_s, am}};
+    };
+    const QString nachricht = u"chats/uA_uL/nachrichten/N1"_s;
+    const CloudMap gesendet = {
+        {u"senderUid"_s, u"uA"_s}, {u"text"_s, u"Hallo"_s}, {u"gelesen"_s, false}};
+    const QString anwesenheit = u"projekte_presence/PB1/users/uL"_s;
+    pruefe(
+        {
+            // number counters: the right of the document kind, never backwards
+            {"Monteur setzt den Rechnungszähler",
+             mitglied,
+             Zugriff::aendern,
+             re,
+             stand5,
+             CloudMap {{u"stand"_s, 0}},
+             false},
+            {"Admin zieht die nächste Rechnungsnummer",
+             admin,
+             Zugriff::aendern,
+             re,
+             stand5,
+             CloudMap {{u"stand"_s, 6}},
+             true},
+            {"Admin setzt den Rechnungszähler zurück",
+             admin,
+             Zugriff::aendern,
+             re,
+             stand5,
+             CloudMap {{u"stand"_s, 0}},
+             false},
+            {"Verkäufer ohne Rechnungsrecht zieht eine Rechnungsnummer",
+             verkaeufer,
+             Zugriff::anlegen,
+             re,
+             {},
+             CloudMap {{u"stand"_s, 1}},
+             false},
+            {"Verkäufer zieht eine Angebotsnummer",
+             verkaeufer,
+             Zugriff::anlegen,
+             an,
+             {},
+             CloudMap {{u"stand"_s, 1}},
+             true},
+            {"Verkäufer legt eine unbekannte Folge an",
+             verkaeufer,
+             Zugriff::anlegen,
+             xy,
+             {},
+             CloudMap {{u"stand"_s, 1}},
+             false},
+            {"Admin legt eine unbekannte Folge an",
+             admin,
+             Zugriff::anlegen,
+             xy,
+             {},
+             CloudMap {{u"stand"_s, 1}},
+             true},
+            {"Monteur liest den Zähler", mitglied, Zugriff::lesen, re, stand5, {}, true},
+            // maintenance reservations: the contract right and the cloud's time
+            {"Reservierung auf das Jahr 2100",
+             admin,
+             Zugriff::anlegen,
+             reservierung,
+             {},
+             reserviert(spaet),
+             false},
+            {"Reservierung zur Zeit der Cloud",
+             admin,
+             Zugriff::anlegen,
+             reservierung,
+             {},
+             reserviert(jetzt),
+             true},
+            {"Monteur ohne Vertragsrecht reserviert",
+             mitglied,
+             Zugriff::anlegen,
+             reservierung,
+             {},
+             reserviert(jetzt),
+             false},
+            // chat: the sender's text, the recipient's read mark
+            {"Absender setzt gelesen",
+             inhaber,
+             Zugriff::aendern,
+             nachricht,
+             gesendet,
+             mit(gesendet, u"gelesen"_s, true),
+             false},
+            {"Empfänger setzt gelesen",
+             leser,
+             Zugriff::aendern,
+             nachricht,
+             gesendet,
+             mit(gesendet, u"gelesen"_s, true),
+             true},
+            {"Empfänger schreibt den Text um",
+             leser,
+             Zugriff::aendern,
+             nachricht,
+             gesendet,
+             mit(gesendet, u"text"_s, u"Tschüss"_s),
+             false},
+            {"Absender bearbeitet seinen Text",
+             inhaber,
+             Zugriff::aendern,
+             nachricht,
+             gesendet,
+             mit(gesendet, u"text"_s, u"Hallo!"_s),
+             true},
+            {"Empfänger macht sich zum Absender",
+             leser,
+             Zugriff::aendern,
+             nachricht,
+             gesendet,
+             mit(gesendet, u"senderUid"_s, u"uL"_s),
+             false},
+            {"Neue Nachricht schon gelesen",
+             inhaber,
+             Zugriff::anlegen,
+             u"chats/uA_uL/nachrichten/N2"_s,
+             {},
+             mit(gesendet, u"gelesen"_s, true),
+             false},
+            {"Neue Nachricht ungelesen",
+             inhaber,
+             Zugriff::anlegen,
+             u"chats/uA_uL/nachrichten/N2"_s,
+             {},
+             gesendet,
+             true},
+            // presence: the cloud's time
+            {"Anwesenheit im Jahr 2100",
+             leser,
+             Zugriff::anlegen,
+             anwesenheit,
+             {},
+             CloudMap {{u"letzteAktivitaet"_s, spaet}},
+             false},
+            {"Anwesenheit zur Zeit der Cloud",
+             leser,
+             Zugriff::anlegen,
+             anwesenheit,
+             {},
+             CloudMap {{u"letzteAktivitaet"_s, jetzt}},
+             true},
+        },
+        quelle);
+}
+
 TEST_P(Zugriffsregeln, AbfragenNachIhrenBedingungen)
 {
     const Quelle quelle = welt();

@@ -48,6 +48,13 @@ bool erfuellt(const CloudMap &daten, const Bedingung &b)
 
 void pruefeAbfrage(const Abfrage &abfrage)
 {
+    // Every further "in" filter multiplies the work by its values.
+    if (std::count_if(abfrage.bedingungen.cbegin(),
+                      abfrage.bedingungen.cend(),
+                      [](const auto &b) { return b.vergleich == Vergleich::in; })
+        > 1)
+        throw CloudFehler(u"invalid-argument"_s,
+                          u"Eine Abfrage darf höchstens einen \"in\"-Filter enthalten"_s);
     for (const auto &b : abfrage.bedingungen) {
         if (b.feld.isEmpty())
             throw CloudFehler(u"invalid-argument"_s, u"Abfrage ohne Feldnamen"_s);

@@ -241,13 +241,16 @@ HeimDokumentSpeicher::lies(const heim::Aufrufer &wer, const QString &pfad, Zeits
 {
     heim::pruefeDokumentPfad(pfad);
     const auto z = zeile(pfad);
-    pruefe({wer,
-            heim::Zugriff::lesen,
-            pfad,
-            z ? std::optional(z->daten) : std::nullopt,
-            std::nullopt,
-            jetzt},
-           u"lesen"_s);
+    const heim::RegelFall fall {wer,
+                                heim::Zugriff::lesen,
+                                pfad,
+                                z ? std::optional(z->daten) : std::nullopt,
+                                std::nullopt,
+                                jetzt};
+    // A refusal here would tell that the record behind the path exists.
+    if (wer.angemeldet() && heim::fehltStattVerweigert(pfad) && heim::verweigert(fall, *m_quelle))
+        return {pfad, heim::idVon(pfad), false, {}};
+    pruefe(fall, u"lesen"_s);
     return {pfad, heim::idVon(pfad), z.has_value(), z ? z->daten : CloudMap {}};
 }
 

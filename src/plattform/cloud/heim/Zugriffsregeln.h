@@ -59,6 +59,10 @@ struct RegelFall
 // Nothing when the access is allowed; otherwise why not.
 [[nodiscard]] std::optional<QString> verweigert(const RegelFall &fall, const RegelQuelle &quelle);
 
+// Reads that would tell whether a record behind them exists: the lock of a record and the
+// address look-up. A signed-in caller the rule refuses reads them as missing.
+[[nodiscard]] bool fehltStattVerweigert(const QString &pfad);
+
 // A query is decided on its constraints, never on the documents it would find, so that a
 // refusal tells nothing about them: it is allowed when the read rule admits every document
 // that could match it. The rule is asked for a document that holds only what the query's

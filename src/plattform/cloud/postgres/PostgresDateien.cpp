@@ -1,6 +1,5 @@
 #include "plattform/cloud/postgres/PostgresDateien.h"
 
-#include "kern/Id.h"
 #include "plattform/cloud/SpeicherAdressen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
@@ -40,26 +39,14 @@ PostgresDateien::hochladen(const QByteArray &bytes, const QString &inhaltstyp, c
 {
     return m_arbeiter.imServer([bytes, inhaltstyp, pfad](PostgresPlatz &p) {
         pgPruefePfad(pfad);
+        // The server's file functions check the rule; the parts follow in one transaction.
         const QString token = p.inTransaktion([&](PostgresVerbindung &db) {
-            db.ausfuehren(u"SELECT qv.datei_pruefen($1, 'schreiben')"_s, {PgWert::text(pfad)});
-            // A stored file keeps its token, so addresses handed out before stay valid.
-            const QString t =
-                db.ausfuehren(
-                      u"INSERT INTO qv.dateien (pfad, inhaltstyp, groesse, token, "
-                      "hochgeladen_von) VALUES ($1, $2, $3, $4, qv.ich_uid()) ON CONFLICT (pfad) "
-                      "DO UPDATE SET inhaltstyp = excluded.inhaltstyp, groesse = "
-                      "excluded.groesse RETURNING token"_s,
-                      {PgWert::text(pfad),
-                       PgWert::text(inhaltstyp),
-                       PgWert::text(QString::number(bytes.size())),
-                       PgWert::text(ids::uuid())})
-                    .text(0, 0);
-            db.ausfuehren(u"DELETE FROM qv.datei_teile WHERE pfad = $1"_s, {PgWert::text(pfad)});
-            for (qsizetype ab = 0, nr = 0; ab < bytes.size() || nr == 0; ab += pgTeilBytes, ++nr)
-                db.ausfuehren(u"INSERT INTO qv.datei_teile (pfad, nr, bytes) VALUES ($1, $2, $3)"_s,
-                              {PgWert::text(pfad),
-                               PgWert::text(QString::number(nr)),
-                               PgWert::roh(bytes.mid(ab, pgTeilBytes))});
+            const QString t = db.ausfuehren(u"SELECT qv.datei_beginnen($1, $2)"_s,
+                                            {PgWert::text(pfad), PgWert::text(inhaltstyp)})
+                                  .text(0, 0);
+            for (qsizetype ab = 0; ab < bytes.size(); ab += pgTeilBytes)
+                db.ausfuehren(u"SELECT qv.datei_anhaengen($1, $2)"_s,
+                              {PgWert::text(pfad), PgWert::roh(bytes.mid(ab, pgTeilBytes))});
             return t;
         });
         return cloud::downloadAdresse(pgAdressHost, pgAdressBucket, pfad, token);
@@ -70,12 +57,7 @@ QFuture<QByteArray> PostgresDateien::herunterladen(const QString &pfad)
 {
     return m_arbeiter.imServer([pfad](PostgresPlatz &p) {
         pgPruefePfad(pfad);
-        return p.inTransaktion([&](PostgresVerbindung &db) {
-            db.ausfuehren(u"SELECT qv.datei_pruefen($1, 'lesen')"_s, {PgWert::text(pfad)});
-            return pgTeileLesen(db,
-                                u"SELECT bytes FROM qv.datei_teile WHERE pfad = $1 ORDER BY nr"_s,
-                                {PgWert::text(pfad)});
-        });
+        return pgTeileLesen(p.db(), u"SELECT qv.datei_lesen($1)"_s, {PgWert::text(pfad)});
     });
 }
 
@@ -95,9 +77,6 @@ QFuture<void> PostgresDateien::loeschen(const QString &pfad)
 {
     return m_arbeiter.imServer([pfad](PostgresPlatz &p) {
         pgPruefePfad(pfad);
-        p.inTransaktion([&](PostgresVerbindung &db) {
-            db.ausfuehren(u"SELECT qv.datei_pruefen($1, 'loeschen')"_s, {PgWert::text(pfad)});
-            db.ausfuehren(u"DELETE FROM qv.dateien WHERE pfad = $1"_s, {PgWert::text(pfad)});
-        });
+        p.db().ausfuehren(u"SELECT qv.datei_loeschen($1)"_s, {PgWert::text(pfad)});
     });
 }

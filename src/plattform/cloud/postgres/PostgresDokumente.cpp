@@ -9,7 +9,7 @@
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
-#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <cmath>
@@ -117,9 +117,19 @@ json::Json pgEnthaltung(const QString &feld, const CloudWert &wert)
     return j;
 }
 
-QByteArray pgSammlungsSumme(const QString &sammlung)
+// The server's tag of a document's collection, a collection or a collection group; empty when
+// it gives none (the guest, or something the account may not listen to as a whole).
+QByteArray pgKennung(PostgresVerbindung &db, const QString &wert, const QString &art)
 {
-    return QCryptographicHash::hash(sammlung.toUtf8(), QCryptographicHash::Md5).toHex();
+    try {
+        const PgZeilen z = db.ausfuehren(u"SELECT qv.hoerkennung($1, $2)"_s,
+                                         {PgWert::text(wert), PgWert::text(art)});
+        return z.leer() || !z.zeilen[0][0] ? QByteArray() : *z.zeilen[0][0];
+    } catch (const CloudFehler &f) {
+        if (f.code() == u"unavailable"_s)
+            throw;
+        return {};
+    }
 }
 
 // Transactions give up after this many tries, as the embedded home does.
@@ -415,7 +425,20 @@ void PostgresDokumente::verbinden()
         .imServer([text](PostgresPlatz &) {
             auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(
                 std::make_unique<PostgresVerbindung>(text));
-            (*v)->ausfuehren(u"LISTEN qv_dokumente"_s);
+            // Only signed-in accounts learn the channel; the guest hears nothing.
+            QString kanal;
+            try {
+                kanal = (*v)->ausfuehren(u"SELECT qv.hoerkanal()"_s).text(0, 0);
+            } catch (const CloudFehler &f) {
+                if (f.code() != u"permission-denied"_s)
+                    throw;
+                v->reset();
+                return v;
+            }
+            static const QRegularExpression form(u"^qv_[0-9a-f]+$"_s);
+            if (!form.match(kanal).hasMatch())
+                throw CloudFehler(u"internal"_s, u"Unerwarteter Kanalname"_s);
+            (*v)->ausfuehren(u"LISTEN "_s + kanal);
             return v;
         })
         .then(this, [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
@@ -425,6 +448,13 @@ void PostgresDokumente::verbinden()
                 m_hoerVerbindung = std::move(*f.result());
             } catch (...) {
                 verbindungVerloren();
+                return;
+            }
+            // Tags belong to the account; whoever listens now asks anew.
+            for (auto &[id, h] : m_register->hoerer)
+                h.kennung.reset();
+            if (!m_hoerVerbindung) {
+                abgleichen(std::nullopt);
                 return;
             }
             m_melder = std::make_unique<QSocketNotifier>(m_hoerVerbindung->socket(),
@@ -486,36 +516,46 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
         qint64 id;
         std::optional<QString> pfad;
         Abfrage abfrage;
+        bool kennungFragen;
     };
     QList<Frage> fragen;
     for (const auto &[id, h] : m_register->hoerer) {
-        if (geaendert) {
-            const QString sammlung = h.pfad ? heim::sammlungVon(*h.pfad) : h.abfrage.sammlung;
-            if (!geaendert->contains(pgSammlungsSumme(sammlung)))
-                continue;
-        }
-        fragen.append({id, h.pfad, h.abfrage});
+        if (geaendert && h.kennung && !h.kennung->isEmpty() && !geaendert->contains(*h.kennung))
+            continue;
+        fragen.append({id, h.pfad, h.abfrage, !h.kennung.has_value()});
     }
     m_laeuft = true;
     m_arbeiter
         .imServer([fragen](PostgresPlatz &p) {
-            std::map<qint64, Antwort> antworten;
+            Runde runde;
             for (const auto &f : fragen) {
                 try {
+                    if (f.kennungFragen)
+                        runde.kennungen.emplace(f.id,
+                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                                                       : pgKennung(p.db(),
+                                                                   f.abfrage.sammlung,
+                                                                   f.abfrage.sammlungsGruppe
+                                                                       ? u"gruppe"_s
+                                                                       : u"sammlung"_s));
                     if (f.pfad)
-                        antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                        runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
                     else
-                        antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
+                        runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
                 } catch (...) {
-                    antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
+                    runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
                 }
             }
-            return antworten;
+            return runde;
         })
-        .then(this, [this](QFuture<std::map<qint64, Antwort>> f) {
+        .then(this, [this](QFuture<Runde> f) {
             m_laeuft = false;
             try {
-                verteile(f.result());
+                const Runde runde = f.result();
+                for (const auto &[id, kennung] : runde.kennungen)
+                    if (auto it = m_register->hoerer.find(id); it != m_register->hoerer.end())
+                        it->second.kennung = kennung;
+                verteile(runde.antworten);
             } catch (...) {}
             if (m_nochmal) {
                 const auto nochmal = *m_nochmal;

@@ -77,6 +77,9 @@ private:
         AbfrageAntwort abfrageAntwort;
         FehlerAntwort fehler;
         std::optional<QList<Dokument>> zuletzt;
+        // The server's tag of what it watches, asked once per account; empty when the server
+        // gives none, and then every notice concerns it.
+        std::optional<QByteArray> kennung;
     };
     struct TaktHoerer
     {
@@ -92,10 +95,15 @@ private:
     };
     class Abmeldung;
     using Antwort = std::variant<QList<Dokument>, CloudFehler>;
+    struct Runde
+    {
+        std::map<qint64, Antwort> antworten;
+        std::map<qint64, QByteArray> kennungen;
+    };
 
     QFuture<void> schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge);
     qint64 melde(Hoerer h);
-    // Answers the listeners whose collections are in `geaendert` (MD5 sums), or all of them.
+    // Answers the listeners whose collections' tags are in `geaendert`, or all of them.
     void abgleichen(const std::optional<QSet<QByteArray>> &geaendert);
     void verteile(const std::map<qint64, Antwort> &antworten);
     void hoeren();

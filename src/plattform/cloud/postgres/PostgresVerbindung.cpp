@@ -19,6 +19,8 @@ struct ZustandsCode
 // SQL states (or their classes, two characters) and the cloud codes callers know.
 constexpr ZustandsCode pgZustandsCodes[] = {
     {"42501", u"permission-denied"},
+    // a column only the database sets
+    {"428C9", u"permission-denied"},
     {"P0002", u"not-found"},
     {"22023", u"invalid-argument"},
     {"23514", u"invalid-argument"},
@@ -26,6 +28,8 @@ constexpr ZustandsCode pgZustandsCodes[] = {
     {"23505", u"already-exists"},
     {"40001", u"aborted"},
     {"40P01", u"aborted"},
+    // a row lock not had within the server's lock limit: the transaction is tried again
+    {"55P03", u"aborted"},
     {"08", u"unavailable"},
     {"57", u"unavailable"},
     {"53", u"unavailable"},

@@ -1,0 +1,519 @@
+#include "kern/Fehler.h"
+#include "kern/json/Json.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+#include <list>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The company server as an attacker sees it: his own login role (or the guest's public one) in
+// a SQL session, past every client. Each attack stands beside the allowed neighbour that shows
+// the refusal is the rule's and not a broken server.
+namespace {
+
+const QString passwort = u"geheim123"_s;
+const QString gast = u"qv_gast"_s;
+const QString pruefer = u"qv_pruefer"_s;
+
+// Two companies, A and B, each with its owner and one customer record (and its company copy).
+struct ServerWelt
+{
+    QString datenbank;
+    QString a;
+    QString b;
+    QString schluesselA;
+    QString firmaA;
+    QString schluesselB;
+};
+
+QString verbindungsText(const ServerWelt &w, const QString &wer)
+{
+    if (wer == pruefer)
+        return cloudtest::pgAlsPruefer(w.datenbank);
+    return w.datenbank + u' ' + PostgresVerbindung::parameter(u"user"_s, wer) + u' '
+        + PostgresVerbindung::parameter(u"password"_s, wer == gast ? u"qv_gast"_s : passwort);
+}
+
+PostgresVerbindung sitzung(const ServerWelt &w, const QString &wer)
+{
+    return PostgresVerbindung(verbindungsText(w, wer));
+}
+
+QString registriere(const ServerWelt &w, const QString &email)
+{
+    PostgresVerbindung g = sitzung(w, gast);
+    return g
+        .ausfuehren(u"SELECT qv.registrieren($1, $2)"_s,
+                    {PgWert::text(email), PgWert::text(g.scramVerifizierer(email, passwort))})
+        .text(0, 0);
+}
+
+json::Json aufrufen(const ServerWelt &w, const QString &wer, const char *name, const json::Json &a)
+{
+    PostgresVerbindung s = sitzung(w, wer);
+    return json::lies(
+        s.ausfuehren(u"SELECT qv.aufrufen($1, $2::jsonb)::text"_s,
+                     {PgWert::text(QString::fromLatin1(name)), PgWert {json::schreibe(a), false}})
+            .text(0, 0)
+            .toUtf8());
+}
+
+QString schreibSql(const QString &pfad, const json::Json &daten, const char *art = "ersetzen")
+{
+    const json::Json vorgang = json::Json::array(
+        {json::Json {{"art", art}, {"pfad", json::utf8(pfad)}, {"daten", daten}}});
+    return u"SELECT qv.schreiben('"_s + QString::fromUtf8(json::schreibe(vorgang)) + u"')"_s;
+}
+
+json::Json kunde(const QString &id, const QString &uid, const QString &schluessel)
+{
+    return {{"id", json::utf8(id)},
+            {"eigentuemerId", json::utf8(uid)},
+            {"freigegebeneUids", json::Json::array()},
+            {"vollzugriffUids", json::Json::array()},
+            {"lizenzSchluessel", json::utf8(schluessel)},
+            {"name", "Kunde " + json::utf8(id)}};
+}
+
+ServerWelt baueWelt()
+{
+    ServerWelt w;
+    w.datenbank = cloudtest::pgNeueDatenbank();
+    w.a = registriere(w, u"chef@a.de"_s);
+    w.b = registriere(w, u"chef@b.de"_s);
+    const json::Json firmaA = aufrufen(w, w.a, "firmaAnlegen", {{"name", "A"}});
+    w.schluesselA = json::textOder(firmaA, "lizenzSchluessel");
+    w.firmaA = json::textOder(firmaA, "firmaId");
+    w.schluesselB =
+        json::textOder(aufrufen(w, w.b, "firmaAnlegen", {{"name", "B"}}), "lizenzSchluessel");
+    sitzung(w, w.a).ausfuehren(schreibSql(u"kunden/KA1"_s, kunde(u"KA1"_s, w.a, w.schluesselA)));
+    sitzung(w, w.a).ausfuehren(schreibSql(u"firmen/"_s + w.firmaA + u"/kunden/KA1"_s,
+                                          kunde(u"KA1"_s, w.a, w.schluesselA)));
+    sitzung(w, w.b).ausfuehren(schreibSql(u"kunden/KB1"_s, kunde(u"KB1"_s, w.b, w.schluesselB)));
+    return w;
+}
+
+struct RohFall
+{
+    const char *name;
+    QString wer;
+    // run in one transaction, which is rolled back; all but the last must succeed
+    QStringList sql;
+    // the cloud's code for the last statement's error; nothing when it succeeds
+    std::optional<QString> fehler;
+    // the first cell of the last statement's answer, when it succeeds
+    std::optional<QString> wert = std::nullopt;
+};
+
+void pruefeRoh(const ServerWelt &w, const QList<RohFall> &faelle)
+{
+    for (const RohFall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        PostgresVerbindung s = sitzung(w, f.wer);
+        s.ausfuehren(u"BEGIN"_s);
+        for (qsizetype i = 0; i + 1 < f.sql.size(); ++i)
+            s.ausfuehren(f.sql[i]);
+        std::optional<QString> fehler;
+        QString wert;
+        try {
+            const PgZeilen z = s.ausfuehren(f.sql.last());
+            wert = z.leer() ? QString() : z.text(0, 0);
+        } catch (const CloudFehler &e) {
+            fehler = e.code();
+            wert = fehlerText(e);
+        }
+        EXPECT_EQ(fehler, f.fehler) << wert.toStdString();
+        if (f.wert && !fehler) {
+            EXPECT_EQ(wert, *f.wert);
+        }
+    }
+}
+
+QString ersetze(QString text, const ServerWelt &w)
+{
+    return text.replace(u"{A}"_s, w.a)
+        .replace(u"{B}"_s, w.b)
+        .replace(u"{KA}"_s, w.schluesselA)
+        .replace(u"{FA}"_s, w.firmaA);
+}
+
+} // namespace
+
+TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString mitgliedschaft =
+        ersetze(u"{\"email\": \"chef@b.de\", \"lizenzSchluessel\": \"{KA}\", \"status\": "
+                "\"aktiv\", \"rolle\": \"admin\"}"_s,
+                w);
+    const QString schreibeKB1 =
+        schreibSql(u"kunden/KB1"_s, json::Json {{"name", "Neu"}}, "zusammenfuehren");
+    const QString pd = u"permission-denied"_s;
+    const QList<RohFall> faelle = {
+        // forged collection columns: the table is out of reach, the function derives them
+        {"Mitgliedseintrag von Hand in die Tabelle",
+         w.b,
+         {ersetze(u"INSERT INTO qv.dokumente (pfad, daten) VALUES ('users/{B}/daten/f', '"_s, w)
+          + mitgliedschaft + u"')"_s},
+         pd},
+        {"Dasselbe Dokument über die Schreibfunktion",
+         w.b,
+         {ersetze(u"SELECT qv.schreiben(jsonb_build_array(jsonb_build_object('art', 'ersetzen', "
+                  "'pfad', 'users/{B}/daten/f', 'daten', '"_s,
+                  w)
+          + mitgliedschaft + u"'::jsonb)))"_s},
+         std::nullopt},
+        {"Sammlung, Gruppe und Eltern gefälscht, selbst mit den Rechten des Servers",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          u"INSERT INTO qv.dokumente (pfad, sammlung, gruppe, eltern, daten) VALUES "
+          "('users/X/daten/KB9', 'kunden', 'kunden', NULL, '{}')"_s},
+         pd},
+        {"Sammlung, Gruppe und Eltern folgen dem Pfad",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          u"SELECT qv.server_setzen('users/X/daten/KB9', '{}')"_s,
+          u"SELECT sammlung || '|' || gruppe || '|' || eltern FROM qv.dokumente "
+          "WHERE pfad = 'users/X/daten/KB9'"_s},
+         std::nullopt,
+         u"users/X/daten|daten|users/X"_s},
+        // moved paths
+        {"Eigenes Dokument auf einen Serverpfad verschieben",
+         w.b,
+         {u"UPDATE qv.dokumente SET pfad = 'mitgliedsEintraege/X_9' WHERE pfad = 'kunden/KB1'"_s},
+         pd},
+        {"Pfad verschieben auch mit den Rechten des Servers",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          u"UPDATE qv.dokumente SET pfad = 'mitgliedsEintraege/X_9' WHERE pfad = 'kunden/KB1'"_s},
+         pd},
+        {"Daten ändern mit den Rechten des Servers",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          u"UPDATE qv.dokumente SET daten = daten || '{\"n\": 1}' WHERE pfad = 'kunden/KB1'"_s},
+         std::nullopt},
+        {"Datei verschieben",
+         w.b,
+         {ersetze(u"UPDATE qv.dateien SET pfad = 'users/{B}/x' WHERE pfad LIKE 'projekte/%'"_s, w)},
+         pd},
+        {"Datei verschieben auch mit den Rechten des Servers",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          u"INSERT INTO qv.dateien (pfad, inhaltstyp, groesse, token) VALUES "
+          "('users/X/a', 't', 0, 'k')"_s,
+          u"UPDATE qv.dateien SET pfad = 'users/Y/a' WHERE pfad = 'users/X/a'"_s},
+         pd},
+        {"Fremde Datei über die Funktion",
+         w.b,
+         {ersetze(u"SELECT qv.datei_beginnen('users/{A}/a.bin', 'application/octet-stream')"_s, w)},
+         pd},
+        {"Eigene Datei über die Funktionen",
+         w.b,
+         {ersetze(u"SELECT qv.datei_beginnen('users/{B}/a.bin', 'application/octet-stream')"_s, w),
+          ersetze(u"SELECT qv.datei_anhaengen('users/{B}/a.bin', '\\x0102')"_s, w),
+          ersetze(u"SELECT string_agg(encode(b, 'hex'), '') FROM "
+                  "qv.datei_lesen('users/{B}/a.bin') b"_s,
+                  w)},
+         std::nullopt,
+         u"0102"_s},
+        // locks on the tables
+        {"LOCK TABLE dokumente", w.b, {u"LOCK TABLE qv.dokumente IN ACCESS EXCLUSIVE MODE"_s}, pd},
+        {"LOCK TABLE dateien", w.b, {u"LOCK TABLE qv.dateien IN ACCESS EXCLUSIVE MODE"_s}, pd},
+        {"LOCK TABLE als Gast", gast, {u"LOCK TABLE qv.dokumente IN SHARE MODE"_s}, pd},
+        {"Eigenes Dokument lesen",
+         w.b,
+         {u"SELECT qv.lesen('kunden/KB1') ->> 'name'"_s},
+         std::nullopt,
+         u"Kunde KB1"_s},
+        {"Eigenes Dokument für eine Transaktion sperren",
+         w.b,
+         {u"SELECT qv.lesen_gesperrt('kunden/KB1') ->> 'id'"_s},
+         std::nullopt,
+         u"KB1"_s},
+        // large objects and temporary tables
+        {"Large Object anlegen", w.b, {u"SELECT lo_create(0)"_s}, pd},
+        {"Large Object aus Bytes als Gast", gast, {u"SELECT lo_from_bytea(0, '\\x00')"_s}, pd},
+        {"Temporäre Tabelle", w.b, {u"CREATE TEMP TABLE t (x int)"_s}, pd},
+        {"Temporäre Tabelle als Gast", gast, {u"CREATE TEMP TABLE t (x int)"_s}, pd},
+        // time limits: the role's own, and no lock or write without them
+        {"Zeitlimit der Kontorolle", w.b, {u"SHOW statement_timeout"_s}, std::nullopt, u"1min"_s},
+        {"Leerlauf-Limit der Gastrolle",
+         gast,
+         {u"SHOW idle_in_transaction_session_timeout"_s},
+         std::nullopt,
+         u"30s"_s},
+        {"Zeitlimit aufheben und schlafen",
+         w.b,
+         {u"SET statement_timeout = 0"_s, u"SELECT pg_sleep(0.01)"_s},
+         pd},
+        {"Schreiben ohne Zeitlimit", w.b, {u"SET statement_timeout = 0"_s, schreibeKB1}, pd},
+        {"Sperrlesen ohne Leerlauf-Limit",
+         w.b,
+         {u"SET idle_in_transaction_session_timeout = 0"_s,
+          u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s},
+         pd},
+        {"Funktionsaufruf ohne Zeitlimit",
+         w.b,
+         {u"SET statement_timeout = '1h'"_s, u"SELECT qv.aufrufen('lizenzUidsAbrufen', '{}')"_s},
+         pd},
+        {"Schreiben mit kürzerem Zeitlimit",
+         w.b,
+         {u"SET statement_timeout = '5s'"_s, schreibeKB1},
+         std::nullopt},
+        // advisory locks on a victim's sign-up or company creation
+        {"Sperre auf die Registrierung eines Opfers",
+         gast,
+         {u"SELECT pg_advisory_lock(hashtext('qv.konten:opfer@c.de'))"_s},
+         pd},
+        {"Sperre auf die Firmengründung eines Kontos",
+         w.b,
+         {ersetze(u"SELECT pg_try_advisory_xact_lock(hashtext('qv.firma:{A}'))"_s, w)},
+         pd},
+        {"Anmeldenamen nachschlagen",
+         gast,
+         {u"SELECT qv.anmeldename('chef@a.de') <> ''"_s},
+         std::nullopt,
+         u"t"_s},
+        // change notices
+        {"Gast erfragt den Meldekanal", gast, {u"SELECT qv.hoerkanal()"_s}, pd},
+        {"Konto erfragt den Meldekanal",
+         w.b,
+         {u"SELECT left(qv.hoerkanal(), 3)"_s},
+         std::nullopt,
+         u"qv_"_s},
+        {"Konto liest das Geheimnis der Kennungen",
+         w.b,
+         {u"SELECT wert FROM qv.server_geheimnis"_s},
+         pd},
+        {"Konto rechnet eine Kennung selbst aus",
+         w.b,
+         {ersetze(u"SELECT qv.kennung('s:users/{A}/daten')"_s, w)},
+         pd},
+        {"Gast erfragt eine Kennung", gast, {u"SELECT qv.hoerkennung('kunden', 'sammlung')"_s}, pd},
+        {"Kennung des Bereichs eines anderen",
+         w.b,
+         {ersetze(u"SELECT coalesce(qv.hoerkennung('users/{A}/daten', 'sammlung'), 'keine')"_s, w)},
+         std::nullopt,
+         u"keine"_s},
+        {"Kennung einer fremden Firma",
+         w.b,
+         {ersetze(u"SELECT coalesce(qv.hoerkennung('firmen/{FA}/kunden', 'sammlung'), 'keine')"_s,
+                  w)},
+         std::nullopt,
+         u"keine"_s},
+        {"Kennung eines fremden Dokuments",
+         w.b,
+         {u"SELECT coalesce(qv.hoerkennung('kunden/KA1', 'dokument'), 'keine') = "
+          "qv.hoerkennung('kunden', 'sammlung')"_s},
+         std::nullopt,
+         u"t"_s},
+        {"Kennung des eigenen Bereichs",
+         w.b,
+         {ersetze(u"SELECT qv.hoerkennung('users/{B}/daten', 'sammlung') IS NOT NULL"_s, w)},
+         std::nullopt,
+         u"t"_s},
+        // who is connected
+        {"Sitzungen anderer", w.b, {u"SELECT count(*) FROM pg_stat_activity"_s}, pd},
+        {"Sitzungen anderer als Gast", gast, {u"SELECT count(*) FROM pg_stat_activity"_s}, pd},
+        {"Sitzungen über die Statistikfunktionen",
+         w.b,
+         {u"SELECT count(*) FROM pg_stat_get_backend_idset()"_s},
+         pd},
+        {"Sperren anderer", w.b, {u"SELECT count(*) FROM pg_locks"_s}, pd},
+        {"Die eigene Sitzung",
+         w.b,
+         {u"SELECT current_user = session_user"_s},
+         std::nullopt,
+         u"t"_s},
+        // the guest and the rule tables
+        {"Gast liest die Dokumente", gast, {u"SELECT count(*) FROM qv.dokumente"_s}, pd},
+        {"Gast liest einen Katalog über die Funktion",
+         gast,
+         {u"SELECT coalesce(qv.lesen('global_moebel_katalog/x')::text, 'fehlt')"_s},
+         std::nullopt,
+         u"fehlt"_s},
+        {"Konto liest die Regeltabellen", w.b, {u"SELECT count(*) FROM qv.bereiche"_s}, pd},
+        {"Konto fragt die Regel nach einem fremden Satz",
+         w.b,
+         {u"SELECT qv.mir_verweigert('lesen', 'kunden/KA1/x/y', NULL, NULL)"_s},
+         pd},
+        {"Konto liest die Dateiteile", w.b, {u"SELECT count(*) FROM qv.datei_teile"_s}, pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
+// What an outsider writes into his own area, or tries to write past it, changes nothing that
+// company A reads: not its members, not its customers, not its invitations.
+TEST(ZugriffsregelnSql, GefaelschteZeilenAendernNichtsBeiAnderen)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    PostgresVerbindung b = sitzung(w, w.b);
+    const json::Json mitglied = {{"email", "chef@b.de"},
+                                 {"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                 {"status", "aktiv"},
+                                 {"rolle", "admin"}};
+    const json::Json einladung = {{"typ", "kunde"},
+                                  {"ressourceId", "KA1"},
+                                  {"eingeladenVonUid", json::utf8(w.a)},
+                                  {"empfaengerEmail", "chef@b.de"},
+                                  {"zugriffsLevel", "vollzugriff"},
+                                  {"status", "ausstehend"}};
+    // into his own area: allowed, and nothing but his own data
+    b.ausfuehren(schreibSql(u"users/"_s + w.b + u"/daten/f"_s, mitglied));
+    b.ausfuehren(schreibSql(u"users/"_s + w.b + u"/daten/e"_s, einladung));
+    b.ausfuehren(
+        schreibSql(u"users/"_s + w.b + u"/daten/KA9"_s, kunde(u"KA9"_s, w.a, w.schluesselA)));
+    // past it: refused
+    for (const QString &sql :
+         {u"INSERT INTO qv.dokumente (pfad, daten) VALUES ('mitgliedsEintraege/"_s + w.schluesselA
+              + u"_9', '{}')"_s,
+          schreibSql(u"mitgliedsEintraege/"_s + w.schluesselA + u"_9"_s, mitglied),
+          schreibSql(u"einladungen/E9"_s, einladung),
+          schreibSql(u"kunden/KA9"_s, kunde(u"KA9"_s, w.b, w.schluesselA))}) {
+        SCOPED_TRACE(sql.toStdString());
+        try {
+            b.ausfuehren(sql);
+            ADD_FAILURE() << "angenommen";
+        } catch (const CloudFehler &f) {
+            EXPECT_EQ(f.code(), u"permission-denied"_s);
+        }
+    }
+
+    // A's members are A alone; B is none of them and reads nothing of A
+    EXPECT_EQ(
+        aufrufen(w, w.a, "lizenzUidsAbrufen", {{"lizenzSchluessel", json::utf8(w.schluesselA)}})
+            .at("uids"),
+        json::Json::array({json::utf8(w.a)}));
+    EXPECT_THROW(
+        (void)aufrufen(
+            w, w.b, "lizenzUidsAbrufen", {{"lizenzSchluessel", json::utf8(w.schluesselA)}}),
+        CloudFehler);
+    EXPECT_THROW(b.ausfuehren(u"SELECT qv.lesen('kunden/KA1')"_s), CloudFehler);
+    // A's customer query finds its own record only
+    PostgresVerbindung a = sitzung(w, w.a);
+    const PgZeilen kunden = a.ausfuehren(
+        u"SELECT string_agg(pfad, ',' ORDER BY pfad) FROM qv.abfragen('kunden', false, $1::jsonb, "
+        "'[]')"_s,
+        {PgWert {json::schreibe(json::Json::array(
+                     {json::Json {{"lizenzSchluessel", json::utf8(w.schluesselA)}}})),
+                 false}});
+    EXPECT_EQ(kunden.text(0, 0), u"kunden/KA1"_s);
+    const PgZeilen spiegel =
+        a.ausfuehren(u"SELECT string_agg(pfad, ',') FROM qv.abfragen($1, false, '[]', '[]')"_s,
+                     {PgWert::text(u"firmen/"_s + w.firmaA + u"/kunden"_s)});
+    EXPECT_EQ(spiegel.text(0, 0), u"firmen/"_s + w.firmaA + u"/kunden/KA1"_s);
+    // and nobody invited B to A's customer
+    const PgZeilen einladungen =
+        b.ausfuehren(u"SELECT count(*) FROM qv.abfragen('einladungen', false, "
+                     "'[{\"empfaengerEmail\": \"chef@b.de\"}]', '[]')"_s);
+    EXPECT_EQ(einladungen.text(0, 0), u"0"_s);
+}
+
+// One account holds what it can lock on the server; the other company's reads and writes still
+// answer within their own short time limit, and the holder cannot lock a table.
+TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    PostgresVerbindung b = sitzung(w, w.b);
+    b.ausfuehren(u"BEGIN"_s);
+    b.ausfuehren(u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s);
+    b.ausfuehren(schreibSql(u"kunden/KB1"_s, json::Json {{"name", "B"}}, "zusammenfuehren"));
+    {
+        PostgresVerbindung b2 = sitzung(w, w.b);
+        b2.ausfuehren(u"BEGIN"_s);
+        EXPECT_THROW(b2.ausfuehren(u"LOCK TABLE qv.dokumente IN ACCESS EXCLUSIVE MODE"_s),
+                     CloudFehler);
+    }
+
+    PostgresVerbindung a = sitzung(w, w.a);
+    a.ausfuehren(u"SET statement_timeout = '3s'"_s);
+    EXPECT_EQ(a.ausfuehren(u"SELECT qv.lesen('kunden/KA1') ->> 'id'"_s).text(0, 0), u"KA1"_s);
+    EXPECT_EQ(a.ausfuehren(u"SELECT count(*) FROM qv.abfragen('kunden', false, $1::jsonb, '[]')"_s,
+                           {PgWert {json::schreibe(json::Json::array(
+                                        {json::Json {{"eigentuemerId", json::utf8(w.a)}}})),
+                                    false}})
+                  .text(0, 0),
+              u"1"_s);
+    a.ausfuehren(schreibSql(u"kunden/KA1"_s, json::Json {{"name", "A"}}, "zusammenfuehren"));
+    a.ausfuehren(u"SELECT qv.datei_beginnen($1, 'text/plain')"_s,
+                 {PgWert::text(u"users/"_s + w.a + u"/notiz.txt"_s)});
+    b.ausfuehren(u"COMMIT"_s);
+}
+
+// Change notices reach only signed-in accounts, and their payload names no collection: the
+// guest on the old channel hears nothing, an account hears a tag only the server computes.
+TEST(ZugriffsregelnSql, AenderungsmeldungenNennenNiemanden)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    PostgresVerbindung g = sitzung(w, gast);
+    g.ausfuehren(u"LISTEN qv_dokumente"_s);
+    PostgresVerbindung a = sitzung(w, w.a);
+    const QString kanal = a.ausfuehren(u"SELECT qv.hoerkanal()"_s).text(0, 0);
+    a.ausfuehren(u"LISTEN "_s + kanal);
+
+    PostgresVerbindung b = sitzung(w, w.b);
+    const QString bereich = u"users/"_s + w.b + u"/daten"_s;
+    b.ausfuehren(schreibSql(bereich + u"/notiz"_s, json::Json {{"text", "x"}}));
+    const QString kennung =
+        b.ausfuehren(u"SELECT qv.hoerkennung($1, 'sammlung')"_s, {PgWert::text(bereich)})
+            .text(0, 0);
+
+    (void)a.ausfuehren(u"SELECT 1"_s);
+    (void)g.ausfuehren(u"SELECT 1"_s);
+    const QStringList gehoert = a.benachrichtigungen();
+    ASSERT_EQ(gehoert.size(), 1);
+    EXPECT_TRUE(gehoert[0].split(u' ').contains(kennung));
+    const QString md5 = QString::fromLatin1(
+        QCryptographicHash::hash(bereich.toUtf8(), QCryptographicHash::Md5).toHex());
+    EXPECT_FALSE(gehoert[0].contains(md5));
+    EXPECT_TRUE(g.benachrichtigungen().isEmpty());
+}
+
+// The public guest role has a connection limit below the server's slots: a flood of guest
+// connections leaves room for the accounts.
+TEST(ZugriffsregelnSql, GastVerbindungenSindBegrenzt)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    std::list<std::unique_ptr<PostgresVerbindung>> offen;
+    QString fehler;
+    for (int i = 0; i < 40 && fehler.isEmpty(); ++i) {
+        try {
+            offen.push_back(std::make_unique<PostgresVerbindung>(verbindungsText(w, gast)));
+        } catch (const CloudFehler &f) {
+            fehler = fehlerText(f);
+        }
+    }
+    EXPECT_LE(offen.size(), 20u);
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(sitzung(w, w.b).ausfuehren(u"SELECT qv.lesen('kunden/KB1') ->> 'id'"_s).text(0, 0),
+              u"KB1"_s);
+}
+
+// Sign-ups are capped per time window: the next one is refused with the cloud's code for it.
+TEST(ZugriffsregelnSql, RegistrierungenProZeitfensterBegrenzt)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    sitzung(w, pruefer)
+        .ausfuehren(u"UPDATE qv.grenzen SET wert = 4 WHERE name = 'registrierungen_je_adresse'"_s);
+    // two made the world
+    (void)registriere(w, u"drei@c.de"_s);
+    (void)registriere(w, u"vier@c.de"_s);
+    try {
+        (void)registriere(w, u"fuenf@c.de"_s);
+        ADD_FAILURE() << "angenommen";
+    } catch (const CloudFehler &f) {
+        EXPECT_EQ(f.code(), u"too-many-requests"_s);
+    }
+}
