@@ -71,6 +71,14 @@ TEST(Belegsammlung, ServerTabellenWieDieZeilen)
                                 art.unterSammlungenFuerLeser.cend()));
         ASSERT_TRUE(pflege.contains(art.sammlung));
         EXPECT_EQ(pflege.value(art.sammlung), std::pair(art.aufbewahrungsJahre, art.datumsFeld));
+        // The server finds the date where the rows say it is looked for.
+        for (const QString &feld : belegsammlung::datumsFelder(art)) {
+            SCOPED_TRACE(feld.toStdString());
+            const PgZeilen d = db.ausfuehren(u"SELECT qv.pflege_datum(jsonb_build_object($1::text, "
+                                             "'2019-09-09'), $2)::date::text"_s,
+                                             {PgWert::text(feld), PgWert::text(art.datumsFeld)});
+            EXPECT_EQ(d.text(0, 0), u"2019-09-09"_s);
+        }
     }
     for (auto it = pflege.cbegin(); it != pflege.cend(); ++it)
         EXPECT_NE(belegsammlung::finde(it.key()), nullptr) << it.key().toStdString();
