@@ -1,15 +1,15 @@
 #pragma once
 
-#include "models/firma/Modul.h"
-
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
-// One kind of business document as data: what its number looks like, where it is kept, who
-// may change it, how its states read and which other documents its fields name. Every frame
-// that treats documents alike (numbering, store, flow graph and page) reads these, so a new
-// kind is a descriptor, not a copy.
+// What one kind of business document means commercially: what its number looks like, how its
+// states read and which other documents its fields name. Every frame that treats documents
+// alike (numbering, store, flow graph and page) reads these. Where its documents lie, who may
+// reach them and how long they are kept is its row in `belegsammlung::alle()`
+// (plattform/cloud/Belegsammlung.h), named by `sammlung`; a new kind is that row and this
+// description, not a copy.
 struct BelegStatus
 {
     QString name;
@@ -50,15 +50,13 @@ struct BelegArt
     QString art;
     // "AN" gives AN-2025-0000042
     QString praefix;
-    QString kopfTabelle;
-    QString positionsTabelle;
-    // cloud collection (see plattform/cloud/Sammlungen.h)
+    // the kind's row of `belegsammlung::alle()`; empty for kinds kept as staff records (trips)
     QString sammlung;
-    Modul modul = Modul::angebote;
     QList<BelegStatus> status;
     // the state a cancellation sets
     QString stornoStatus;
-    // the state of a document saved without a number, because none could be drawn
+    // the state of a document saved without a number, because none could be drawn; empty when
+    // the kind has no such state (a contract keeps its own and gets a number at a later save)
     QString entwurfStatus = QStringLiteral("entwurf");
     QList<BelegReferenz> referenzen;
     // the page of one document ("/angebot/:id")

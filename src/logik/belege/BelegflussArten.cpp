@@ -1,10 +1,13 @@
 #include "logik/belege/BelegflussArten.h"
 
+#include "plattform/cloud/Sammlungen.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 BelegArt flussArt(const QString &art,
+                  const QString &sammlung,
                   const QString &route,
                   BelegDarstellung darstellung,
                   QList<BelegReferenz> referenzen,
@@ -12,6 +15,7 @@ BelegArt flussArt(const QString &art,
 {
     BelegArt a;
     a.art = art;
+    a.sammlung = sammlung;
     a.route = route;
     a.darstellung = std::move(darstellung);
     a.referenzen = std::move(referenzen);
@@ -27,17 +31,22 @@ const QList<BelegArt> &arten()
 {
     static const QList<BelegArt> liste = [] {
         QList<BelegArt> l;
-        BelegArt angebot = flussArt(
-            u"angebot"_s, u"/angebot/:id"_s, {u"Angebot"_s, u"description"_s, 0xFFF39C12}, {});
+        BelegArt angebot = flussArt(u"angebot"_s,
+                                    sammlungen::angebote,
+                                    u"/angebot/:id"_s,
+                                    {u"Angebot"_s, u"description"_s, 0xFFF39C12},
+                                    {});
         angebot.projektKopf = true;
         l << angebot;
         BelegArt auftrag = flussArt(u"auftrag"_s,
+                                    sammlungen::auftraege,
                                     u"/auftrag/:id"_s,
                                     {u"Auftrag"_s, u"assignment_turned_in"_s, 0xFF00838F},
                                     {{u"referenzAngebotId"_s, u"angebot"_s}});
         auftrag.projektKopf = true;
         l << auftrag;
         BelegArt bestellung = flussArt(u"bestellung"_s,
+                                       sammlungen::bestellungen,
                                        u"/bestellung/:id"_s,
                                        {u"Bestellung"_s, u"shopping_cart"_s, 0xFF2ECC71},
                                        {{u"auftragId"_s, u"auftrag"_s}},
@@ -52,6 +61,7 @@ const QList<BelegArt> &arten()
         l << bestellung;
         BelegArt rechnung =
             flussArt(u"rechnung"_s,
+                     sammlungen::rechnungen,
                      u"/rechnung/:id"_s,
                      {u"Ausg.-Rechnung"_s, u"outbox"_s, 0xFF2ECC71},
                      {{u"auftragId"_s, u"auftrag"_s}, {u"originalRechnungId"_s, u"rechnung"_s}});
@@ -66,12 +76,14 @@ const QList<BelegArt> &arten()
         l << rechnung;
         BelegArt anfrage =
             flussArt(u"anfrage"_s,
+                     sammlungen::anfragen,
                      u"/anfrage/:id"_s,
                      {u"Anfrage"_s, u"help_outline"_s, 0xFF00ACC1},
                      {{u"angebotId"_s, u"angebot"_s}, {u"bestellungId"_s, u"bestellung"_s}});
         anfrage.projektKopf = true;
         l << anfrage;
         l << flussArt(u"lieferantangebot"_s,
+                      sammlungen::lieferantAngebote,
                       u"/lieferant-angebot/:id"_s,
                       {u"Lief.-Angebot"_s, u"request_quote"_s, 0xFF00838F},
                       {{u"anfrageId"_s, u"anfrage"_s}, {u"bestellungId"_s, u"bestellung"_s}},
@@ -81,6 +93,7 @@ const QList<BelegArt> &arten()
                        {u"abgelaufen"_s, u"Abgelaufen"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
         l << flussArt(u"eingangsrechnung"_s,
+                      sammlungen::eingangsRechnungen,
                       u"/eingangsrechnung/:id"_s,
                       {u"Eingangsrechnung"_s, u"move_to_inbox"_s, 0xFFF39C12},
                       {{u"bestellungId"_s, u"bestellung"_s}},
@@ -95,6 +108,7 @@ const QList<BelegArt> &arten()
                        {u"mahnstufe3"_s, u"Mahnung Stufe 3"_s},
                        {u"storniert"_s, u"Storniert"_s}});
         l << flussArt(u"ausgangslieferschein"_s,
+                      sammlungen::ausgangsLieferscheine,
                       u"/ausgangslieferschein/:id"_s,
                       {u"Ausg.-Lieferschein"_s, u"local_shipping"_s, 0xFF00ACC1},
                       {{u"auftragId"_s, u"auftrag"_s},
@@ -106,6 +120,7 @@ const QList<BelegArt> &arten()
                        {u"zugestellt"_s, u"Zugestellt"_s},
                        {u"storniert"_s, u"Storniert"_s}});
         l << flussArt(u"reklamation"_s,
+                      sammlungen::reklamationen,
                       u"/reklamation/:id"_s,
                       {u"Reklamation"_s, u"report_problem"_s, 0xFFE74C3C},
                       {{u"bezugAuftragId"_s, u"auftrag"_s},
@@ -117,6 +132,7 @@ const QList<BelegArt> &arten()
                        {u"abgelehnt"_s, u"Abgelehnt"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
         l << flussArt(u"retoure"_s,
+                      sammlungen::retouren,
                       u"/retoure/:id"_s,
                       {u"Retoure"_s, u"assignment_return"_s, 0xFFE74C3C},
                       {{u"bezugBestellungId"_s, u"bestellung"_s},
@@ -129,6 +145,7 @@ const QList<BelegArt> &arten()
                        {u"erledigt"_s, u"Erledigt"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
         BelegArt reise = flussArt(u"reise"_s,
+                                  QString(),
                                   u"/reise/:id"_s,
                                   {u"Geschäftsreise"_s, u"flight_takeoff"_s, 0xFF00ACC1},
                                   {});

@@ -11,11 +11,15 @@
 #include <QFutureWatcher>
 #include <QPromise>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 // Where a document kind keeps what every document has: its number, state, the remark a
-// cancellation is appended to and its positions with their numbers.
+// cancellation is appended to and its positions with their numbers. Only the number is
+// required: a kind whose state is not text (a contract's) has no draft state and cannot be
+// cancelled here, and a kind without `positionen` numbers its lines on its own page.
 template <typename T, typename P> struct BelegFelder
 {
     QString T::*nummer = nullptr;
@@ -63,18 +67,26 @@ mitStorno(const QString &bemerkung, const QDate &tag, const QString &grund)
 // new document draws its number from the company's counter (or the device's reserved block)
 // before it is stored; without one it is kept as a draft and the caller tells the user. Its
 // positions are renumbered and it is stamped, written in one statement and mirrored to the
-// cloud by the area store, never awaited. A second kind costs its descriptor and field map.
+// cloud by the area store, never awaited. A kind costs its row in `belegsammlung::alle()`, its
+// `BelegArt` and its field map.
 template <typename T, typename P> class BelegStore
 {
 public:
+    // Fields of a changed document taken from the stored copy instead of the caller's, for
+    // what only the store moves (a contract's due date and invoice count): a page's working
+    // copy must not rewind them.
+    using Behalten = std::function<void(T &beleg, const T &gespeichert)>;
+
     BelegStore(BelegArt art,
                BelegFelder<T, P> felder,
                BereichsStore<T> &store,
-               Nummernkreis &nummernkreis)
+               Nummernkreis &nummernkreis,
+               Behalten behalten = {})
         : m_art(std::move(art))
         , m_felder(felder)
         , m_store(store)
         , m_nummernkreis(nummernkreis)
+        , m_behalten(std::move(behalten))
     {}
 
     [[nodiscard]] const BelegArt &art() const { return m_art; }
@@ -111,6 +123,10 @@ public:
     // Cancels with a reason, which is required; the remark keeps when and why.
     QFuture<void> stornieren(const QString &id, const QString &grund)
     {
+        Q_ASSERT(m_felder.status && m_felder.bemerkung);
+        if (!m_felder.status || !m_felder.bemerkung)
+            return QtFuture::makeExceptionalFuture(std::make_exception_ptr(
+                std::logic_error("Belegart ohne Status und Bemerkung storniert")));
         const QString g = grund.trimmed();
         if (g.isEmpty())
             return QtFuture::makeExceptionalFuture(
@@ -135,11 +151,13 @@ private:
         if (nummer) {
             beleg.*(f.nummer) = *nummer;
             if (nummer->isEmpty()) {
-                beleg.*(f.status) = m_art.entwurfStatus;
+                if (f.status && !m_art.entwurfStatus.isEmpty())
+                    beleg.*(f.status) = m_art.entwurfStatus;
                 ohneNummer = true;
             }
         }
-        beleg::nummeriere(beleg.*(f.positionen), f.positionsNummer);
+        if (f.positionen)
+            beleg::nummeriere(beleg.*(f.positionen), f.positionsNummer);
         const QString id = beleg.*(m_store.art().id);
         auto ergebnis = std::make_shared<BelegGespeichert<T>>();
         ergebnis->ohneNummer = ohneNummer;
@@ -148,11 +166,13 @@ private:
         if (m_store.finde(id)) {
             schritt = m_store.aendere(
                 id,
-                [beleg, f](T &b) {
-                    const QString bisher = b.*(f.nummer);
+                [beleg, f, behalten = m_behalten](T &b) {
+                    const T gespeichert = b;
                     b = beleg;
-                    if (!bisher.isEmpty())
-                        b.*(f.nummer) = bisher;
+                    if (!(gespeichert.*(f.nummer)).isEmpty())
+                        b.*(f.nummer) = gespeichert.*(f.nummer);
+                    if (behalten)
+                        behalten(b, gespeichert);
                 },
                 {},
                 {},
@@ -181,4 +201,5 @@ private:
     BelegFelder<T, P> m_felder;
     BereichsStore<T> &m_store;
     Nummernkreis &m_nummernkreis;
+    Behalten m_behalten;
 };

@@ -34,12 +34,14 @@ QList<Dokument> zusammenfuehren(const QList<QList<Dokument>> &laeufe)
     return alle;
 }
 
-BelegStats statistik(const QList<Dokument> &dokumente, const BelegArt &art, const QDateTime &jetzt)
+BelegStats
+statistik(const QList<Dokument> &dokumente, const Belegsammlung &art, const QDateTime &jetzt)
 {
     BelegStats s;
     for (const Dokument &d : dokumente) {
         ++s.gesamt;
-        if (fristAbgelaufen(belegDatum(d.daten, art), art.jahre, jetzt))
+        if (belegsammlung::fristAbgelaufen(
+                belegsammlung::belegDatum(d.daten, art), art.aufbewahrungsJahre, jetzt))
             ++s.abgelaufen;
         else
             ++s.aufbewahrt;
@@ -80,7 +82,7 @@ QString kurzTitel(const CloudMap &daten, const QString &id)
     return id.size() > 8 ? id.left(8) + u"…"_s : id;
 }
 
-QList<MonatsGruppe> monatsGruppen(const QList<Dokument> &dokumente, const BelegArt &art)
+QList<MonatsGruppe> monatsGruppen(const QList<Dokument> &dokumente, const Belegsammlung &art)
 {
     static const QStringList monate = {u"Januar"_s,
                                        u"Februar"_s,
@@ -96,7 +98,7 @@ QList<MonatsGruppe> monatsGruppen(const QList<Dokument> &dokumente, const BelegA
                                        u"Dezember"_s};
     QList<BelegEintrag> eintraege;
     for (const Dokument &d : dokumente)
-        eintraege.append({d.id, d.daten, belegDatum(d.daten, art)});
+        eintraege.append({d.id, d.daten, belegsammlung::belegDatum(d.daten, art)});
     const QDateTime ohne(QDate(2000, 1, 1), QTime(0, 0));
     std::stable_sort(
         eintraege.begin(), eintraege.end(), [&ohne](const BelegEintrag &a, const BelegEintrag &b) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plattform/cloud/Abfrage.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/Dokumente.h"
-#include "provider/datenpflege/BelegArten.h"
 
 #include <QDateTime>
 #include <QList>
@@ -32,7 +32,7 @@ struct BelegStats
     bool operator==(const BelegStats &) const = default;
 };
 [[nodiscard]] BelegStats
-statistik(const QList<Dokument> &dokumente, const BelegArt &art, const QDateTime &jetzt);
+statistik(const QList<Dokument> &dokumente, const Belegsammlung &art, const QDateTime &jetzt);
 
 // "R-2024-001 · Huber GmbH", the name alone, or the document id.
 [[nodiscard]] QString anzeigeTitel(const CloudMap &daten, const QString &id);
@@ -54,7 +54,7 @@ struct MonatsGruppe
 // Newest first (undated as 1 January 2000), grouped by "2024-03" in that order; "März 2024",
 // "Datum unbekannt".
 [[nodiscard]] QList<MonatsGruppe> monatsGruppen(const QList<Dokument> &dokumente,
-                                                const BelegArt &art);
+                                                const Belegsammlung &art);
 
 // Who may open data maintenance.
 struct BerechtigungsEingaben

@@ -4,6 +4,7 @@
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/firma/CloudAntwort.h"
 #include "provider/wartung/WartungsAbrechnung.h"
@@ -45,26 +46,34 @@ QString loeschVerbot(const WartungsvertragModel &v)
           "Dauerschuld-verhältnis 10 Jahre aufbewahrt werden (§147 AO). Vorher beenden."_s;
 }
 
-// Answers `versprechen` once `schritt` (a step of the store's queue) has ended.
-template <typename T>
-void wartungsAntwort(QObject *kontext,
-                     const QFuture<void> &schritt,
-                     const std::shared_ptr<QPromise<T>> &versprechen,
-                     const std::shared_ptr<T> &ergebnis)
+// What a contract is as a document: numbered "WV-", no draft state (a contract saved without a
+// number keeps its state and gets one at a later save), no cancellation. Its row is
+// `wartungsvertraege` of `belegsammlung::alle()`.
+BelegArt vertragsArt()
 {
-    auto *waechter = new QFutureWatcher<void>(kontext);
-    QObject::connect(
-        waechter, &QFutureWatcher<void>::finished, kontext, [waechter, versprechen, ergebnis] {
-            waechter->deleteLater();
-            try {
-                waechter->future().waitForFinished();
-                versprechen->addResult(*ergebnis);
-            } catch (...) {
-                versprechen->setException(std::current_exception());
-            }
-            versprechen->finish();
-        });
-    waechter->setFuture(schritt);
+    BelegArt a;
+    a.art = u"wartungsvertrag"_s;
+    a.praefix = WartungsvertragNotifier::praefix;
+    a.sammlung = sammlungen::wartungsvertraege;
+    a.entwurfStatus.clear();
+    a.route = u"/wartungsvertrag/:id"_s;
+    a.darstellung = {u"Wartungsvertrag"_s, u"handyman"_s};
+    a.imGraph = false;
+    return a;
+}
+
+// Its template lines keep the numbers the page gave them.
+constexpr BelegFelder<WartungsvertragModel, RechnungPosition> vertragsFelder {
+    &WartungsvertragModel::nummer};
+
+// What the invoicing moves is never taken from the caller's copy, so a page's working copy
+// cannot rewind a period already invoiced; the creation time stays the first save's.
+void behalteAbrechnung(WartungsvertragModel &v, const WartungsvertragModel &gespeichert)
+{
+    v.naechsteFaelligkeit = gespeichert.naechsteFaelligkeit;
+    v.letzteGenerierung = gespeichert.letzteGenerierung;
+    v.generierteRechnungenAnzahl = gespeichert.generierteRechnungenAnzahl;
+    v.erstelltAm = gespeichert.erstelltAm;
 }
 
 } // namespace
@@ -78,6 +87,8 @@ WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *paren
               m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
     , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
           m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_belege(std::make_unique<Belege>(
+          vertragsArt(), vertragsFelder, *m_store, *m_nummern, behalteAbrechnung))
     , m_abrechnung(std::make_unique<WartungsAbrechnung>(WartungsAbrechnung::Dienste {
           m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer, m_dienste.aussteller}))
 {
@@ -120,67 +131,14 @@ void WartungsvertragNotifier::ladeJetzt()
 QFuture<WartungsvertragModel>
 WartungsvertragNotifier::vertragSpeichern(WartungsvertragModel vertrag)
 {
-    auto versprechen = std::make_shared<QPromise<WartungsvertragModel>>();
-    versprechen->start();
-    QFuture<WartungsvertragModel> zukunft = versprechen->future();
     const BereichsNutzer n = m_dienste.nutzer();
     if (vertrag.eigentuemerId.isEmpty())
         vertrag.eigentuemerId = n.uid;
     if (vertrag.lizenzSchluessel.isEmpty())
         vertrag.lizenzSchluessel = n.lizenzSchluessel;
-    const auto gespeichert = m_store->finde(vertrag.id);
-    const bool braucht =
-        vertrag.nummer.isEmpty() && (!gespeichert || gespeichert->nummer.isEmpty());
-    if (!braucht) {
-        schreibe(std::move(vertrag), std::nullopt, versprechen);
-        return zukunft;
-    }
-    firma::frage(
-        this,
-        wartungsTag,
-        [this] { return m_nummern->naechste(praefix); },
-        [this, vertrag, versprechen](const std::optional<QString> &nummer) {
-            schreibe(vertrag, nummer.value_or(QString()), versprechen);
-        },
-        [this, vertrag, versprechen](const QString &) {
-            schreibe(vertrag, QString(), versprechen);
-        });
-    return zukunft;
-}
-
-void WartungsvertragNotifier::schreibe(
-    WartungsvertragModel vertrag,
-    const std::optional<QString> &nummer,
-    const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen)
-{
-    auto ergebnis = std::make_shared<WartungsvertragModel>();
-    const auto merke = [ergebnis](const WartungsvertragModel &v) { *ergebnis = v; };
-    QFuture<void> schritt;
-    if (m_store->finde(vertrag.id)) {
-        schritt = m_store->aendere(
-            vertrag.id,
-            [vertrag, nummer](WartungsvertragModel &v) {
-                const WartungsvertragModel gespeichert = v;
-                v = vertrag;
-                v.naechsteFaelligkeit = gespeichert.naechsteFaelligkeit;
-                v.letzteGenerierung = gespeichert.letzteGenerierung;
-                v.generierteRechnungenAnzahl = gespeichert.generierteRechnungenAnzahl;
-                v.erstelltAm = gespeichert.erstelltAm;
-                if (!gespeichert.nummer.isEmpty())
-                    v.nummer = gespeichert.nummer;
-                else if (nummer)
-                    v.nummer = *nummer;
-            },
-            {},
-            {},
-            merke);
-    } else {
-        if (nummer)
-            vertrag.nummer = *nummer;
-        vertrag.geaendertAm = m_dienste.uhr.jetzt();
-        schritt = m_store->fuegeHinzu(vertrag, {}, merke);
-    }
-    wartungsAntwort(this, schritt, versprechen, ergebnis);
+    // The continuation only unpacks a value: no context needed, nothing touched.
+    return m_belege->speichern(std::move(vertrag))
+        .then([](const BelegGespeichert<WartungsvertragModel> &g) { return g.beleg; });
 }
 
 QFuture<void> WartungsvertragNotifier::vertragLoeschen(const QString &id)

@@ -13,6 +13,8 @@
 class Nummernkreis;
 class RechnungsAussteller;
 class WartungsAbrechnung;
+struct RechnungPosition;
+template <typename T, typename P> class BelegStore;
 
 // What a due check did: contracts due, invoices issued here.
 struct WartungsLauf
@@ -22,9 +24,10 @@ struct WartungsLauf
     bool operator==(const WartungsLauf &) const = default;
 };
 
-// The maintenance contracts of the user and his company: the list as state, numbering from the
-// company's counter, saving, deletion with a tombstone (ended contracts only), the two-way sync
-// and the due check that issues one invoice per contract and period across all devices.
+// The maintenance contracts of the user and his company: the list as state, numbering and
+// saving through the document frame, deletion with a tombstone (ended contracts only), the
+// two-way sync and the due check that issues one invoice per contract and period across all
+// devices.
 class WartungsvertragNotifier : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ public:
     };
 
     inline static const QString praefix = QStringLiteral("WV");
+    using Belege = BelegStore<WartungsvertragModel, RechnungPosition>;
 
     explicit WartungsvertragNotifier(Dienste dienste, QObject *parent = nullptr);
     ~WartungsvertragNotifier() override;
@@ -50,6 +54,7 @@ public:
     [[nodiscard]] const QString &ladeFehler() const;
     [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const { return *m_store; }
     [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
+    [[nodiscard]] Belege &belege() const { return *m_belege; }
 
     QFuture<void> laden();
     void ladeJetzt();
@@ -71,9 +76,6 @@ signals:
     void geaendert();
 
 private:
-    void schreibe(WartungsvertragModel vertrag,
-                  const std::optional<QString> &nummer,
-                  const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen);
     // Moves the contract on by one interval from `periode`, unless its copy has moved already.
     [[nodiscard]] QFuture<void> rueckeVor(const QString &id, const QDateTime &periode);
     void pruefeNaechsten(QList<WartungsvertragModel> faellige,
@@ -83,6 +85,7 @@ private:
     Dienste m_dienste;
     std::unique_ptr<BereichsStore<WartungsvertragModel>> m_store;
     std::unique_ptr<Nummernkreis> m_nummern;
+    std::unique_ptr<Belege> m_belege;
     std::unique_ptr<WartungsAbrechnung> m_abrechnung;
     QFuture<WartungsLauf> m_lauf;
 };

@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/BelegflussArten.h"
+#include "plattform/cloud/Belegsammlung.h"
 
 #include <gtest/gtest.h>
 
@@ -184,4 +185,18 @@ TEST(Belegfluss, AnsichtBelegUndProjekt)
     EXPECT_EQ(nummern(ohneName), QStringList {u"X1"_s});
     EXPECT_EQ(ohneName.untertitel, u"Projekt"_s);
     EXPECT_EQ(belegfluss::betragText(12345), u"123.45 €"_s);
+}
+
+// A commercial kind names its collection's row, where its module and retention sit; trips are
+// staff records and have none.
+TEST(BelegflussArten, NennenIhreZeile)
+{
+    for (const BelegArt &art : belegfluss::arten()) {
+        SCOPED_TRACE(art.art.toStdString());
+        if (art.art == u"reise"_s) {
+            EXPECT_TRUE(art.sammlung.isEmpty());
+            continue;
+        }
+        EXPECT_NE(belegsammlung::finde(art.sammlung), nullptr);
+    }
 }

@@ -1,6 +1,7 @@
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
 #include "hilfen/TestHilfen.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
 #include "plattform/cloud/postgres/PostgresDokumente.h"
@@ -1869,5 +1870,89 @@ TEST_P(Zugriffsregeln, Dateipfade)
         SCOPED_TRACE(f.name);
         const auto antwort = richter->dateiVerweigert(f.fall, quelle);
         EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
+    }
+}
+
+// Every business document kind, asked of both backends: the company reaches its documents
+// through the kind's module and no other, the read list writes only where the kind allows it,
+// full access always, and whoever reads a document writes its sub-collections for readers.
+TEST_P(Zugriffsregeln, JedeBelegartLiestUndSchreibt)
+{
+    Quelle quelle = welt();
+    // Per module a member with nothing but its view right, and one with every other module's
+    // full rights.
+    QHash<QString, std::pair<Aufrufer, Aufrufer>> mitModul;
+    int platz = 10;
+    for (const Belegsammlung &art : belegsammlung::alle()) {
+        const QString modul = belegsammlung::modulSchluessel(art);
+        if (mitModul.contains(modul))
+            continue;
+        CloudMap nurDieses {{modul, CloudMap {{heim::recht::ansehen, true}}}};
+        CloudMap alleAnderen;
+        for (const Modul m : firma::alleModule())
+            if (namensTabelle(m).name(m) != modul)
+                alleAnderen.insert(namensTabelle(m).name(m),
+                                   CloudMap {{heim::recht::ansehen, true},
+                                             {heim::recht::anlegen, true},
+                                             {heim::recht::bearbeiten, true},
+                                             {heim::recht::loeschen, true}});
+        const Aufrufer berechtigt {u"uR%1"_s.arg(platz), u"r%1@x.de"_s.arg(platz)};
+        const Aufrufer anderer {u"uR%1"_s.arg(platz + 1), u"r%1@x.de"_s.arg(platz + 1)};
+        quelle.docs.insert(
+            u"mitgliedsEintraege/K_%1"_s.arg(platz),
+            mit(mitgliedsSatz(berechtigt.email, u"eigene"_s), u"rechte"_s, nurDieses));
+        quelle.docs.insert(
+            u"mitgliedsEintraege/K_%1"_s.arg(platz + 1),
+            mit(mitgliedsSatz(anderer.email, u"eigene"_s), u"rechte"_s, alleAnderen));
+        mitModul.insert(modul, {berechtigt, anderer});
+        platz += 2;
+    }
+    const auto beleg = [](const QString &id) {
+        return CloudMap {{u"id"_s, id},
+                         {u"eigentuemerId"_s, u"uA"_s},
+                         {u"freigegebeneUids"_s, CloudListe {u"uL"_s}},
+                         {u"vollzugriffUids"_s, CloudListe {u"uV"_s}},
+                         {u"lizenzSchluessel"_s, u"K"_s},
+                         {u"notiz"_s, u"alt"_s}};
+    };
+    for (const Belegsammlung &art : belegsammlung::alle())
+        quelle.docs.insert(art.sammlung + u"/D1"_s, beleg(u"D1"_s));
+
+    for (const Belegsammlung &art : belegsammlung::alle()) {
+        SCOPED_TRACE(art.sammlung.toStdString());
+        const QString pfad = art.sammlung + u"/D1"_s;
+        const CloudMap vorher = beleg(u"D1"_s);
+        const CloudMap nachher = mit(vorher, u"notiz"_s, u"neu"_s);
+        const auto &[mitRecht, ohneRecht] = mitModul.value(belegsammlung::modulSchluessel(art));
+        struct BelegFall
+        {
+            std::string name;
+            heim::RegelFall fall;
+            bool erlaubt;
+        };
+        QList<BelegFall> faelle = {
+            {"Modulrecht liest", {mitRecht, Zugriff::lesen, pfad, vorher, {}, jetzt}, true},
+            {"Rechte anderer Module lesen nicht",
+             {ohneRecht, Zugriff::lesen, pfad, vorher, {}, jetzt},
+             false},
+            {"Leseliste schreibt",
+             {leser, Zugriff::aendern, pfad, vorher, nachher, jetzt},
+             art.leserDuerfenSchreiben},
+            {"Vollzugriff schreibt", {voll, Zugriff::aendern, pfad, vorher, nachher, jetzt}, true},
+        };
+        for (const QString &unter : art.unterSammlungenFuerLeser)
+            faelle.append({"Leseliste schreibt " + unter.toStdString(),
+                           {leser,
+                            Zugriff::anlegen,
+                            pfad + u'/' + unter + u"/U1"_s,
+                            {},
+                            CloudMap {{u"id"_s, u"U1"_s}},
+                            jetzt},
+                           true});
+        for (const BelegFall &f : std::as_const(faelle)) {
+            SCOPED_TRACE(f.name);
+            const auto antwort = richter->verweigert(f.fall, quelle);
+            EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
+        }
     }
 }

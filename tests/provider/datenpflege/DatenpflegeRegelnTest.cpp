@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace datenpflege;
+using namespace belegsammlung;
 
 namespace {
 
@@ -14,9 +15,9 @@ Dokument regelDok(const QString &id, const CloudMap &daten)
     return {u"rechnungen/"_s + id, id, true, daten};
 }
 
-const datenpflege::BelegArt &regelArt(const QString &typ)
+const Belegsammlung &regelArt(const QString &typ)
 {
-    return *belegArt(typ);
+    return *finde(typ);
 }
 
 } // namespace
@@ -25,7 +26,7 @@ const datenpflege::BelegArt &regelArt(const QString &typ)
 // 23:59:59 local time; the date comes from the kind's field, a timestamp or ISO text.
 TEST(DatenpflegeRegeln, FristEndeUndDatum)
 {
-    const datenpflege::BelegArt &rechnung = regelArt(u"rechnungen"_s);
+    const Belegsammlung &rechnung = regelArt(u"rechnungen"_s);
     const CloudMap juni2014 = {{u"datum"_s, u"2014-06-15"_s}};
     const auto datum = belegDatum(juni2014, rechnung);
     ASSERT_TRUE(datum);

@@ -3,7 +3,10 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Belegsammlung.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/belege/BelegStore.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/wartung/RechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
@@ -161,4 +164,34 @@ TEST(WartungsvertragNotifier, LoeschenNurBeendet)
     cloudtest::warte(g.vertraege.vertragLoeschen(u"V1"_s));
     EXPECT_FALSE(g.vertraege.vertrag(u"V1"_s));
     EXPECT_TRUE(g.db->grabsteine(u"wartungsvertraege"_s).contains(u"V1"_s));
+}
+
+// The contract is a kind of the document frame: its row holds module and retention. Offline
+// without a reserved number it is stored without one in its own state, its template lines as
+// the page numbered them; a later save draws the number.
+TEST(WartungsvertragNotifier, BelegrahmenOhneNummerBleibtDerStatus)
+{
+    ProtokollDokumente dokumente;
+    VertragsRechnungen rechnungen;
+    VertragsGeraet g(dokumente, rechnungen);
+    const Belegsammlung *zeile = belegsammlung::finde(g.vertraege.belege().art().sammlung);
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(zeile->modul, Modul::wartungsvertraege);
+    EXPECT_EQ(zeile->aufbewahrungsJahre, 10);
+
+    dokumente.stoerung = [](const QString &) {
+        return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+    };
+    auto v = jahresVertrag(u"V1"_s, g.uhr.jetzt());
+    v.status = VertragsStatus::pausiert;
+    v.vorlagePositionen.front().positionsNummer = 7;
+    const auto ohne = cloudtest::warte(g.vertraege.vertragSpeichern(v));
+    EXPECT_EQ(ohne.nummer, QString());
+    EXPECT_EQ(ohne.status, VertragsStatus::pausiert);
+    EXPECT_EQ(ohne.vorlagePositionen.front().positionsNummer, 7);
+
+    dokumente.stoerung = {};
+    const auto mit = cloudtest::warte(g.vertraege.vertragSpeichern(ohne));
+    EXPECT_EQ(mit.nummer, u"WV-2025-0000001"_s);
+    EXPECT_EQ(g.vertraege.vertrag(u"V1"_s)->nummer, mit.nummer);
 }

@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeAktion.h"
 #include "plattform/Uhr.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/datenpflege/DatenpflegeRegeln.h"
@@ -198,16 +199,16 @@ void DatenpflegeSeite::starteAbfragen()
     m_artAbfragen.clear();
     m_personenAbfrage.reset();
     if (uids.geladen) {
-        for (const datenpflege::BelegArt &art : alleBelegArten()) {
+        for (const Belegsammlung &art : belegsammlung::alle()) {
             auto abfrage = std::make_unique<GesammelteAbfrage>(
-                m_bereich.dokumente(), art.belegTyp, uids.daten);
+                m_bereich.dokumente(), art.sammlung, uids.daten);
             connect(abfrage.get(), &GesammelteAbfrage::geaendert, this, [this] {
                 if (m_tabs && m_tabs->currentIndex() == 0 && m_belege->count() > 0
                     && m_belege->itemAt(0)->widget()
                     && m_belege->itemAt(0)->widget()->objectName() == u"fristHinweis"_s)
                     zeigeArten();
             });
-            m_artAbfragen.emplace_back(art.belegTyp, std::move(abfrage));
+            m_artAbfragen.emplace_back(art.sammlung, std::move(abfrage));
         }
     }
     if (m_tabs)
@@ -252,7 +253,9 @@ void DatenpflegeSeite::zeigeArten()
     m_belege->addWidget(hinweis);
     const auto &uids = m_bereich.uids();
     const QDateTime jetzt = m_bereich.uhr().jetzt();
-    for (const datenpflege::BelegArt &art : belegArten()) {
+    for (const Belegsammlung &art : belegsammlung::alle()) {
+        if (!art.pflegeKarte)
+            continue;
         QString untertitel = u"Lädt …"_s;
         Ton ton = Ton::primaer;
         if (uids.fehler) {
@@ -260,7 +263,7 @@ void DatenpflegeSeite::zeigeArten()
             ton = Ton::fehler;
         }
         for (const auto &[typ, abfrage] : m_artAbfragen) {
-            if (typ != art.belegTyp)
+            if (typ != art.sammlung)
                 continue;
             if (abfrage->dokumente()) {
                 const BelegStats s = statistik(*abfrage->dokumente(), art, jetzt);
@@ -273,7 +276,7 @@ void DatenpflegeSeite::zeigeArten()
             }
         }
         auto *zeile = new ListenZeile({art.symbol, art.label, untertitel, ton}, flaeche);
-        zeile->setObjectName(u"art_"_s + art.belegTyp);
+        zeile->setObjectName(u"art_"_s + art.sammlung);
         connect(zeile, &ListenZeile::geklickt, this, [this, art] { zeigeArtListe(art); });
         m_belege->addWidget(zeile);
     }
@@ -283,11 +286,11 @@ void DatenpflegeSeite::zeigeArten()
 void DatenpflegeSeite::oeffneArt(const QString &belegTyp)
 {
     zeigeTab(0);
-    if (const datenpflege::BelegArt *art = belegArt(belegTyp))
+    if (const Belegsammlung *art = belegsammlung::finde(belegTyp))
         zeigeArtListe(*art);
 }
 
-void DatenpflegeSeite::zeigeArtListe(const datenpflege::BelegArt &art)
+void DatenpflegeSeite::zeigeArtListe(const Belegsammlung &art)
 {
     leereSpalte(m_belege);
     QWidget *flaeche = m_belege->parentWidget();
@@ -296,12 +299,14 @@ void DatenpflegeSeite::zeigeArtListe(const datenpflege::BelegArt &art)
     connect(zurueck, &QPushButton::clicked, this, &DatenpflegeSeite::zeigeArten);
     m_belege->addWidget(zurueck, 0, Qt::AlignLeft);
     m_belege->addWidget(design::text(art.label, TextStil::untertitel, flaeche));
-    m_belege->addWidget(design::text(
-        QString::number(art.jahre) + u" Jahre Aufbewahrung"_s, TextStil::hinweis, flaeche));
+    m_belege->addWidget(
+        design::text(QString::number(art.aufbewahrungsJahre) + u" Jahre Aufbewahrung"_s,
+                     TextStil::hinweis,
+                     flaeche));
     const auto &uids = m_bereich.uids();
     const GesammelteAbfrage *abfrage = nullptr;
     for (const auto &[typ, a] : m_artAbfragen)
-        if (typ == art.belegTyp)
+        if (typ == art.sammlung)
             abfrage = a.get();
     QString leer;
     if (uids.fehler)
@@ -335,7 +340,8 @@ void DatenpflegeSeite::zeigeArtListe(const datenpflege::BelegArt &art)
                 design::text(anzeigeTitel(e.daten, e.belegId), TextStil::koerper, zeile));
             texte->addWidget(design::text(pflegeDatumText(e.datum), TextStil::klein, zeile));
             l->addLayout(texte, 1);
-            const bool abgelaufen = fristAbgelaufen(e.datum, art.jahre, jetzt);
+            const bool abgelaufen =
+                belegsammlung::fristAbgelaufen(e.datum, art.aufbewahrungsJahre, jetzt);
             auto *anonym = design::textKnopf(u"Anonymisieren"_s, zeile);
             anonym->setObjectName(u"anonymisieren"_s);
             anonym->setToolTip(u"Anonymisieren (DSGVO Art. 17)"_s);
@@ -356,7 +362,7 @@ void DatenpflegeSeite::zeigeArtListe(const datenpflege::BelegArt &art)
                     {loeschen ? u"Beleg vollständig löschen"_s : u"Beleg anonymisieren"_s,
                      loeschen ? loeschErklaerung : anonymErklaerung,
                      loeschen ? u"belegLoeschen"_s : u"belegAnonymisieren"_s,
-                     {{"belegTyp", json::utf8(art.belegTyp)}, {"belegId", json::utf8(e.belegId)}},
+                     {{"belegTyp", json::utf8(art.sammlung)}, {"belegId", json::utf8(e.belegId)}},
                      [loeschen](const json::Json &) {
                          return loeschen ? u"Beleg gelöscht."_s : u"Beleg anonymisiert."_s;
                      },
@@ -508,7 +514,7 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
 
     // The linked documents from the company's documents read for the kinds.
     const VerknuepfungsTabelle tabelle = verknuepfungen(personTyp);
-    QList<std::pair<const datenpflege::BelegArt *, Dokument>> belege;
+    QList<std::pair<const Belegsammlung *, Dokument>> belege;
     QSet<QString> auftraege;
     bool vollstaendig = true;
     const auto dokumenteVon = [this, &vollstaendig](const QString &typ) -> QList<Dokument> {
@@ -521,23 +527,24 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
     for (const QString &typ : tabelle.arten)
         for (const Dokument &d : dokumenteVon(typ))
             if (d.daten.value(tabelle.feld).textOder() == person.id) {
-                belege.append({belegArt(typ), d});
+                belege.append({belegsammlung::finde(typ), d});
                 if (typ == u"auftraege"_s)
                     auftraege.insert(d.id);
             }
     if (tabelle.rechnungenUeberAuftraege && !auftraege.isEmpty())
         for (const Dokument &d : dokumenteVon(u"rechnungen"_s))
             if (auftraege.contains(d.daten.value(u"auftragId"_s).textOder()))
-                belege.append({belegArt(u"rechnungen"_s), d});
+                belege.append({belegsammlung::finde(u"rechnungen"_s), d});
     const QDateTime ohne(QDate(2000, 1, 1), QTime(0, 0));
     std::stable_sort(belege.begin(), belege.end(), [&ohne](const auto &a, const auto &b) {
-        return belegDatum(a.second.daten, *a.first).value_or(ohne)
-            > belegDatum(b.second.daten, *b.first).value_or(ohne);
+        return belegsammlung::belegDatum(a.second.daten, *a.first).value_or(ohne)
+            > belegsammlung::belegDatum(b.second.daten, *b.first).value_or(ohne);
     });
     const QDateTime jetzt = m_bereich.uhr().jetzt();
     int abgelaufen = 0;
     for (const auto &[art, d] : belege)
-        if (fristAbgelaufen(belegDatum(d.daten, *art), art->jahre, jetzt))
+        if (belegsammlung::fristAbgelaufen(
+                belegsammlung::belegDatum(d.daten, *art), art->aufbewahrungsJahre, jetzt))
             ++abgelaufen;
     const bool frei = vollstaendig && abgelaufen == belege.size();
 
@@ -566,12 +573,14 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
                 summe));
         m_personenListe->addWidget(summe);
         for (const auto &[art, d] : belege) {
-            const bool ab = fristAbgelaufen(belegDatum(d.daten, *art), art->jahre, jetzt);
-            auto *zeile = new ListenZeile({art->symbol,
-                                           art->label + u" · "_s + kurzTitel(d.daten, d.id),
-                                           pflegeDatumText(belegDatum(d.daten, *art)),
-                                           ab ? Ton::erfolg : Ton::warnung},
-                                          flaeche);
+            const bool ab = belegsammlung::fristAbgelaufen(
+                belegsammlung::belegDatum(d.daten, *art), art->aufbewahrungsJahre, jetzt);
+            auto *zeile =
+                new ListenZeile({art->symbol,
+                                 art->label + u" · "_s + kurzTitel(d.daten, d.id),
+                                 pflegeDatumText(belegsammlung::belegDatum(d.daten, *art)),
+                                 ab ? Ton::erfolg : Ton::warnung},
+                                flaeche);
             zeile->setToolTip(ab ? u"Frist abgelaufen"_s : u"Aufbewahrungspflichtig"_s);
             m_personenListe->addWidget(zeile);
         }

@@ -17,10 +17,7 @@ class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
 class Router;
-
-namespace datenpflege {
-struct BelegArt;
-} // namespace datenpflege
+struct Belegsammlung;
 
 // "Datenpflege": the company's business documents by kind with their retention, deletion after
 // it and anonymisation at any time, customers and suppliers with their linked documents, and
@@ -42,7 +39,7 @@ private:
     void baue();
     void starteAbfragen();
     void zeigeArten();
-    void zeigeArtListe(const datenpflege::BelegArt &art);
+    void zeigeArtListe(const Belegsammlung &art);
     void zeigePersonen();
     void zeigePersonDetail(const QString &personTyp, const Dokument &person);
     void zeigeAudit();

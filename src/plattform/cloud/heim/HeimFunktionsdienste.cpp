@@ -1,6 +1,7 @@
 #include "plattform/cloud/heim/HeimFunktionsdienste.h"
 
 #include "kern/Id.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
@@ -97,68 +98,11 @@ QString neuerFirmenSchluessel()
 // may be deleted.
 // ---------------------------------------------------------------------------------------------
 
-struct PflegeArt
+// The retention of a document as its kind's row says; undated documents are kept.
+bool fristAbgelaufen(const CloudMap &daten, const Belegsammlung &art, Zeitstempel jetzt)
 {
-    const char16_t *typ;
-    int jahre;
-    const char16_t *datumsFeld;
-};
-// Invoices, orders and delivery notes are booking records (10 years); offers, requests and
-// complaints commercial letters (6 years).
-constexpr PflegeArt pflegeArten[] = {
-    {u"rechnungen", 10, u"datum"},
-    {u"eingangs_rechnungen", 10, u"datum"},
-    {u"angebote", 6, u"datum"},
-    {u"auftraege", 6, u"datum"},
-    {u"anfragen", 6, u"datum"},
-    {u"lieferant_angebote", 6, u"datum"},
-    {u"bestellungen", 10, u"datum"},
-    {u"ausgangs_lieferscheine", 10, u"datum"},
-    {u"wartungsvertraege", 10, u"startDatum"},
-    {u"reklamationen", 6, u"datum"},
-    {u"retouren", 6, u"datum"},
-};
-// Where the stores of the areas keep a document's date when the kind's own field is missing.
-constexpr const char16_t *ersatzDatumsFelder[] = {
-    u"belegdatum", u"rechnungsdatum", u"angebotsdatum", u"lieferdatum", u"erstelltAm"};
-
-const PflegeArt *pflegeArt(const QString &typ)
-{
-    for (const PflegeArt &a : pflegeArten)
-        if (typ == QStringView(a.typ))
-            return &a;
-    return nullptr;
-}
-
-std::optional<QDateTime> belegDatum(const CloudMap &daten, const PflegeArt &art)
-{
-    QStringList felder {QString::fromUtf16(art.datumsFeld)};
-    for (const char16_t *f : ersatzDatumsFelder)
-        felder << QString::fromUtf16(f);
-    for (const QString &feld : std::as_const(felder)) {
-        const CloudWert wert = daten.value(feld);
-        if (const auto z = wert.zeit())
-            return z->alsDatumZeit().toLocalTime();
-        if (const auto t = wert.text()) {
-            QDateTime d = QDateTime::fromString(*t, Qt::ISODateWithMs);
-            if (!d.isValid())
-                d = QDateTime(QDate::fromString(*t, Qt::ISODate), QTime(0, 0));
-            if (d.isValid())
-                return d.toLocalTime();
-        }
-    }
-    return std::nullopt;
-}
-
-// The end of the retention: 31 December of the document's year plus the years, 23:59:59 local
-// time. Undated documents are kept.
-bool fristAbgelaufen(const CloudMap &daten, const PflegeArt &art, Zeitstempel jetzt)
-{
-    const auto datum = belegDatum(daten, art);
-    if (!datum)
-        return false;
-    const QDateTime ende(QDate(datum->date().year() + art.jahre, 12, 31), QTime(23, 59, 59));
-    return jetzt.alsDatumZeit().toLocalTime() > ende;
+    return belegsammlung::fristAbgelaufen(
+        belegsammlung::belegDatum(daten, art), art.aufbewahrungsJahre, jetzt.alsDatumZeit());
 }
 
 const QString anonymisiertText = u"[anonymisiert]"_s;
@@ -628,7 +572,7 @@ json::Json HeimFunktionsdienste::belegAktion(const json::Json &argumente,
     const QString typ = pflichtText(argumente, "belegTyp");
     const QString id = pflichtText(argumente, "belegId");
     const QString begruendung = pflichtText(argumente, "begruendung");
-    const PflegeArt *art = pflegeArt(typ);
+    const Belegsammlung *art = belegsammlung::finde(typ);
     const QString pfad = typ + u'/' + id;
     if (!art || !heim::istDokumentPfad(pfad) || pfad.count(u'/') != 1)
         wirf(u"invalid-argument", u"Unbekannter Beleg: "_s + pfad);
@@ -702,7 +646,7 @@ json::Json HeimFunktionsdienste::personAktion(const json::Json &argumente,
     if (loeschen) {
         qsizetype laufend = 0;
         for (const Dokument &d : belege) {
-            const PflegeArt *art = pflegeArt(heim::sammlungVon(d.pfad));
+            const Belegsammlung *art = belegsammlung::finde(heim::sammlungVon(d.pfad));
             if (!art || !fristAbgelaufen(d.daten, *art, jetzt))
                 ++laufend;
         }

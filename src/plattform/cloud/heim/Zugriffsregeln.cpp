@@ -1,6 +1,7 @@
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
 #include "models/firma/MitgliedsEintrag.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/Rollenvorlagen.h"
@@ -276,31 +277,31 @@ BereichsRegel bereich(const QString &modulSchluessel,
     return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser};
 }
 
+// The business documents are the rows of `belegsammlung::alle()`; the other area records
+// follow.
 const QHash<QString, BereichsRegel> &bereiche()
 {
-    static const QHash<QString, BereichsRegel> tabelle = {
-        {sammlungen::projekte, bereich(modul::projekte)},
-        {sammlungen::projektMeta, bereich(modul::projekte)},
-        {sammlungen::kunden, bereich(modul::kunden)},
-        {sammlungen::angebote, bereich(modul::angebote)},
-        {sammlungen::auftraege, bereich(modul::auftraege)},
-        {sammlungen::ausgangsLieferscheine, bereich(modul::auftraege)},
-        {sammlungen::reklamationen, bereich(modul::auftraege)},
-        {sammlungen::rechnungen, bereich(modul::rechnungen, false, {sammlungen::mahnungen})},
-        {sammlungen::eingangsRechnungen, bereich(modul::rechnungen)},
-        {sammlungen::anfragen, bereich(modul::anfragen)},
-        {sammlungen::lieferantAngebote, bereich(modul::anfragen)},
-        {sammlungen::bestellungen, bereich(modul::bestellungen)},
-        {sammlungen::retouren, bereich(modul::bestellungen)},
-        {sammlungen::wartungsvertraege, bereich(modul::wartungsvertraege)},
-        {sammlungen::lieferanten, bereich(modul::lieferanten)},
-        {sammlungen::appArtikel, bereich(modul::artikel)},
-        {sammlungen::lagerArtikel, bereich(modul::lager)},
-        {sammlungen::belegAnhaenge, bereich({})},
-        {sammlungen::materialKatalog, bereich(modul::artikel, true)},
-        {sammlungen::moebelKatalogCustom, bereich({})},
-        {sammlungen::sanitaerKatalogCustom, bereich({})},
-    };
+    static const QHash<QString, BereichsRegel> tabelle = [] {
+        QHash<QString, BereichsRegel> t = {
+            {sammlungen::projekte, bereich(modul::projekte)},
+            {sammlungen::projektMeta, bereich(modul::projekte)},
+            {sammlungen::kunden, bereich(modul::kunden)},
+            {sammlungen::lieferanten, bereich(modul::lieferanten)},
+            {sammlungen::appArtikel, bereich(modul::artikel)},
+            {sammlungen::lagerArtikel, bereich(modul::lager)},
+            {sammlungen::belegAnhaenge, bereich({})},
+            {sammlungen::materialKatalog, bereich(modul::artikel, true)},
+            {sammlungen::moebelKatalogCustom, bereich({})},
+            {sammlungen::sanitaerKatalogCustom, bereich({})},
+        };
+        for (const Belegsammlung &art : belegsammlung::alle())
+            t.insert(art.sammlung,
+                     bereich(belegsammlung::modulSchluessel(art),
+                             art.leserDuerfenSchreiben,
+                             QSet<QString>(art.unterSammlungenFuerLeser.cbegin(),
+                                           art.unterSammlungenFuerLeser.cend())));
+        return t;
+    }();
     return tabelle;
 }
 
