@@ -539,6 +539,35 @@ TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
     EXPECT_EQ(anzahl.value(u"too-many-requests"_s), clients * versucheJeClient - 5);
 }
 
+// A password changed on one machine leaves the other machine's kept secret refused: that
+// machine stops trying it instead of running the account into the sign-in lock-out, and the
+// owner signs in with the new password at once.
+TEST_F(PostgresCloudTest, VeraltetesGeheimnisSperrtDasKontoNicht)
+{
+    auto hier = neu();
+    const QString uid = registriere(*hier, u"anna@a.de"_s);
+    auto dort = neu();
+    warte(dort->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s));
+    const QString profil = u"users/"_s + uid + u"/daten/profil"_s;
+    EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), QString());
+
+    warte(hier->anmeldung().passwortAendern(u"neues789"_s));
+    // The server ends the account's sessions (a restart would do the same).
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    su.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1"_s,
+                  {PgWert::text(uid)});
+    // The first read finds its session gone; every later one is refused here.
+    EXPECT_FALSE(pgFehlerCode(dort->dokumente().lies(profil)).isEmpty());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), u"unauthenticated"_s);
+    // The listener's reconnect timer had its turn as well.
+    uhr.vorspulen(10'000);
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"anna@a.de"_s, u"neues789"_s)), QString());
+    EXPECT_EQ(pgFehlerCode(hier->dokumente().lies(profil)), QString());
+}
+
 // The role's password is a secret derived from the typed password, and only that secret is
 // kept for reconnecting: the credential store holds no typed password, the typed password
 // itself opens no database session, and the kept secret brings the sign-in back after a

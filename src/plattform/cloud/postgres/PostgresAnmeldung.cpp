@@ -185,10 +185,10 @@ QFuture<void> PostgresAnmeldung::starte()
                 if (uid.isEmpty() || (geheimnis.isEmpty() && altesPasswort.isEmpty()))
                     return std::pair(std::optional<Zugang>(), false);
                 if (!geheimnis.isEmpty()) {
-                    PostgresVerbindung db(alsRolle(basis, uid, geheimnis));
+                    PostgresVerbindung db(alsRolle(basis, uid, geheimnis), u"wrong-password"_s);
                     return std::pair(std::optional(Zugang {nutzerAus(db), geheimnis}), false);
                 }
-                PostgresVerbindung db(alsRolle(basis, uid, altesPasswort));
+                PostgresVerbindung db(alsRolle(basis, uid, altesPasswort), u"wrong-password"_s);
                 const CloudNutzer nutzer = nutzerAus(db);
                 const QString neu = neuesGeheimnisSetzen(db, nutzer, altesPasswort, runden);
                 return std::pair(std::optional(Zugang {nutzer, neu}), true);
@@ -207,9 +207,10 @@ QFuture<void> PostgresAnmeldung::starte()
                                               this,
                                               [](bool, const QString &) {});
                 } catch (const CloudFehler &fehler) {
-                    // An unreachable server keeps the session for the next start; a refused
-                    // one ends it.
-                    if (fehler.code() != u"unavailable"_s && m_sitzungen)
+                    // An unreachable server, or a block of the account, keeps the session for
+                    // the next start; a refused secret ends it, so that no start tries it again.
+                    if (fehler.code() != u"unavailable"_s && fehler.code() != u"too-many-requests"_s
+                        && m_sitzungen)
                         m_sitzungen->entferne(
                             pgSitzungsSchluessel, this, [](bool, const QString &) {});
                 }
