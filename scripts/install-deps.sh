@@ -18,6 +18,9 @@ pakete=(
     gstreamer1.0-libav
     # the company server: client library, and the engine for the tests' throw-away cluster
     libpq-dev postgresql-15
+    # the server's sign-in lock-out module (server/anmeldesperre), built with PGXS; the server
+    # headers include GSSAPI's
+    make postgresql-server-dev-15 libkrb5-dev
 )
 
 fehlend=()

@@ -6,7 +6,8 @@
 #   scripts/testcluster.sh stop <folder>    stops it and removes the folder
 # Nothing listens on the network; the socket folder is reachable only by the cluster's owner
 # (and root). Run as root, the cluster runs as the `postgres` system user, as PostgreSQL refuses
-# to run as root.
+# to run as root. The sign-in lock-out (server/anmeldesperre) is built into <folder>/sperre and
+# loaded as on a company server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 befehl="${1:?start oder stop}"
@@ -20,6 +21,10 @@ start)
     mkdir -p "$ordner"
     chmod 700 "$ordner"
     [ "$(id -u)" -eq 0 ] && chown postgres: "$ordner"
+    # Built here rather than installed, so a clean clone needs nothing but the Debian packages.
+    mkdir -p "$ordner/sperre"
+    make -s -C "$ordner/sperre" -f "$PWD/server/anmeldesperre/Makefile" with_llvm=no \
+        >"$ordner/sperre/bau.log" 2>&1 || { cat "$ordner/sperre/bau.log" >&2; exit 1; }
     "${als_pg[@]}" "$pg_bin/initdb" -D "$ordner/daten" -U qv_pruefer -E UTF8 --locale=C.UTF-8 \
         -A trust >"$ordner/initdb.log" 2>&1
     # The tests' superuser connects without a password through the private socket; every
@@ -30,7 +35,8 @@ start)
     "${als_pg[@]}" "$pg_bin/pg_ctl" -D "$ordner/daten" -l "$ordner/server.log" -w -s \
         -o "-c listen_addresses='' -c unix_socket_directories='$ordner' -c port=5432 \
             -c fsync=off -c synchronous_commit=off -c full_page_writes=off \
-            -c max_connections=200 -c shared_preload_libraries=auth_delay \
+            -c max_connections=200 \
+            -c shared_preload_libraries=auth_delay,$ordner/sperre/quorvane_sperre \
             -c auth_delay.milliseconds=50" start
     psql -X -q -v ON_ERROR_STOP=1 "host=$ordner port=5432 user=qv_pruefer dbname=postgres" \
         -c "CREATE DATABASE quorvane_vorlage" >/dev/null

@@ -5,10 +5,15 @@
 #include "oberflaeche/QuorvaneAnwendung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/AppKontext.h"
+#include "provider/betrieb/FirmenlizenzBefehl.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QStringList>
+#include <QTextStream>
 
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +21,17 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     lokaleZeitzoneFesthalten();
+    // The platform's command runs without a window, and so without a display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    if (firmenlizenzbefehl::gefragt(argumente)) {
+        QCoreApplication befehl(argc, argv);
+        QTextStream aus(stdout);
+        QTextStream fehler(stderr);
+        return firmenlizenzbefehl::ausfuehren(
+            befehl.arguments(), AppKontextOptionen::standard(), aus, fehler);
+    }
     // The toolkit's error hook and the hook of background work both live in these objects:
     // the application's `notify` and `hintergrund::lauf`.
     QuorvaneAnwendung anwendung(argc, argv);

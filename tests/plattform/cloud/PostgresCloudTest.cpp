@@ -1,6 +1,7 @@
 #include "plattform/cloud/postgres/PostgresCloud.h"
 
 #include "hilfen/TestHilfen.h"
+#include "plattform/DateiGeheimnisspeicher.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -12,7 +13,11 @@
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/Funktionsaufruf.h"
 #include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/postgres/PostgresAnmeldung.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -44,11 +49,16 @@ protected:
         datenbank = cloudtest::pgNeueDatenbank();
     }
 
-    std::unique_ptr<PostgresCloud> neu()
+    PostgresCloudOptionen optionen() const
     {
-        PostgresCloudOptionen optionen;
-        optionen.verbindung = datenbank;
-        auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
+        PostgresCloudOptionen o;
+        o.verbindung = datenbank;
+        o.passwortRunden = cloudtest::pgTestRunden;
+        return o;
+    }
+    std::unique_ptr<PostgresCloud> neu(Geheimnisspeicher *sitzungen = nullptr)
+    {
+        auto cloud = std::make_unique<PostgresCloud>(optionen(), uhr, sitzungen);
         warte(cloud->starte());
         return cloud;
     }
@@ -59,7 +69,9 @@ protected:
     // The account's own database session, without the client: what the database itself allows.
     PostgresVerbindung roh(const QString &uid)
     {
-        return PostgresVerbindung(datenbank + u" user="_s + uid + u" password=geheim123"_s);
+        return PostgresVerbindung(datenbank + u" user="_s + uid + u' '
+                                  + PostgresVerbindung::parameter(
+                                      u"password"_s, cloudtest::pgRollenPasswort(datenbank, uid)));
     }
 
     QString datenbank;
@@ -256,10 +268,9 @@ TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
 // documents, so that it waits on the server, not on the test's clock.
 TEST_F(PostgresCloudTest, FunktionsaufrufUeberDemZeitlimit)
 {
-    PostgresCloudOptionen optionen;
-    optionen.verbindung = datenbank;
-    optionen.funktionsZeitlimitMs = 200;
-    PostgresCloud chef(optionen, uhr, nullptr);
+    PostgresCloudOptionen mitZeitlimit = optionen();
+    mitZeitlimit.funktionsZeitlimitMs = 200;
+    PostgresCloud chef(mitZeitlimit, uhr, nullptr);
     warte(chef.starte());
     registriere(chef, u"chef@a.de"_s);
 
@@ -381,6 +392,267 @@ TEST(PostgresCloudOptionen, AusDenEinstellungen)
     EXPECT_FALSE(PostgresCloudOptionen::ausEinstellungen(e));
 }
 
+// libpq tries each host of a list in turn under one TLS mode: a network host anywhere in the
+// list puts the whole list under the checked TLS, not only a first entry on the network.
+TEST(PostgresCloudOptionen, HostlisteWirdGanzGeprueft)
+{
+    struct Fall
+    {
+        const char16_t *host;
+        bool tls;
+    };
+    const Fall faelle[] = {
+        {u"/run/postgresql,db.firma.de", true},
+        {u"db.firma.de,/run/postgresql", true},
+        {u"/run/postgresql,,/tmp", true},
+        {u"/run/postgresql,@abstrakt", true},
+        {u"/run/postgresql,/tmp", false},
+        {u"/run/postgresql", false},
+    };
+    for (const Fall &f : faelle) {
+        const QString host = QString::fromUtf16(f.host);
+        SCOPED_TRACE(host.toStdString());
+        const QString verbindung =
+            PostgresCloudOptionen::fuer(host, 5432, u"quorvane"_s).verbindung;
+        EXPECT_EQ(verbindung.endsWith(u" sslmode=verify-full"_s), f.tls)
+            << verbindung.toStdString();
+    }
+}
+
+namespace {
+
+// The lock-out's first block, shortened for one test on the shared cluster and put back after.
+class KurzeSperre
+{
+public:
+    explicit KurzeSperre(int ms)
+        : m_su(*cloudtest::pgTestServer())
+    {
+        setze(u"ALTER SYSTEM SET quorvane_sperre.erste_sperre = '%1ms'"_s.arg(ms),
+              QString::number(ms));
+    }
+    ~KurzeSperre() { setze(u"ALTER SYSTEM RESET quorvane_sperre.erste_sperre"_s, u"60000"_s); }
+    KurzeSperre(const KurzeSperre &) = delete;
+    KurzeSperre &operator=(const KurzeSperre &) = delete;
+
+private:
+    // New sessions see a reloaded setting only once the server has read it again.
+    void setze(const QString &sql, const QString &erwartet)
+    {
+        m_su.ausfuehren(sql);
+        m_su.ausfuehren(u"SELECT pg_reload_conf()"_s);
+        for (int versuch = 0; versuch < 500; ++versuch) {
+            PostgresVerbindung neu(*cloudtest::pgTestServer());
+            if (neu.ausfuehren(u"SELECT setting FROM pg_settings "
+                               "WHERE name = 'quorvane_sperre.erste_sperre'"_s)
+                    .text(0, 0)
+                == erwartet)
+                return;
+            QThread::msleep(10);
+        }
+        ADD_FAILURE() << "Der Server übernimmt " << sql.toStdString() << " nicht";
+    }
+
+    PostgresVerbindung m_su;
+};
+
+} // namespace
+
+// The server's lock-out has the embedded home's numbers: from the fifth wrong password in a
+// row on the account is blocked, a minute at first, at most a quarter of an hour. During the
+// block even the right password is refused, also when the guesses come in parallel; the right
+// password after the block passes; other accounts and the guest, whose password is public, are
+// never held up.
+TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
+{
+    PostgresVerbindung su(*cloudtest::pgTestServer());
+    const auto einstellung = [&](const char *name) {
+        return su.ausfuehren(u"SHOW "_s + QString::fromLatin1(name)).text(0, 0);
+    };
+    EXPECT_EQ(einstellung("quorvane_sperre.fehlversuche"), u"5"_s);
+    EXPECT_EQ(einstellung("quorvane_sperre.erste_sperre"), u"1min"_s);
+    EXPECT_EQ(einstellung("quorvane_sperre.laengste_sperre"), u"15min"_s);
+
+    constexpr int sperreMs = 4000;
+    KurzeSperre kurz(sperreMs);
+    auto a = neu();
+    registriere(*a, u"anna@a.de"_s);
+    registriere(*a, u"bert@b.de"_s);
+    registriere(*a, u"carl@c.de"_s);
+
+    auto gast = neu();
+    Anmeldung &anmeldung = gast->anmeldung();
+    QStringList codes;
+    QElapsedTimer seitSperre;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 4)
+            seitSperre.start();
+        codes << pgFehlerCode(anmeldung.anmelden(u"anna@a.de"_s, u"falsch99"_s));
+    }
+    EXPECT_EQ(codes,
+              QStringList({u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"too-many-requests"_s}));
+    EXPECT_EQ(pgFehlerCode(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)),
+              u"too-many-requests"_s);
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)), QString());
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_THROW(PostgresVerbindung(datenbank + u" user=qv_gast password=falsch"_s),
+                     CloudFehler);
+    EXPECT_NO_THROW(PostgresVerbindung(datenbank + u" user=qv_gast password=qv_gast"_s));
+
+    QThread::msleep(sperreMs + 300 - std::min<qint64>(seitSperre.elapsed(), sperreMs));
+    EXPECT_EQ(pgFehlerCode(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)), QString());
+
+    // Eight clients guess at once: five guesses are judged, every later one is refused unjudged.
+    constexpr int clients = 8;
+    constexpr int versucheJeClient = 3;
+    std::vector<std::unique_ptr<PostgresCloud>> rater;
+    for (int i = 0; i < clients; ++i)
+        rater.push_back(neu());
+    QList<QFuture<CloudNutzer>> versuche;
+    seitSperre.start();
+    for (int v = 0; v < versucheJeClient; ++v)
+        for (auto &r : rater)
+            versuche << r->anmeldung().anmelden(u"carl@c.de"_s, u"falsch99"_s);
+    QMap<QString, int> anzahl;
+    for (const auto &v : versuche)
+        ++anzahl[pgFehlerCode(v)];
+    QList<QFuture<CloudNutzer>> richtige;
+    for (auto &r : rater)
+        richtige << r->anmeldung().anmelden(u"carl@c.de"_s, u"geheim123"_s);
+    for (const auto &r : richtige)
+        EXPECT_EQ(pgFehlerCode(r), u"too-many-requests"_s);
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    EXPECT_EQ(anzahl.value(u"wrong-password"_s), 5);
+    EXPECT_EQ(anzahl.value(u"too-many-requests"_s), clients * versucheJeClient - 5);
+}
+
+// A password changed on one machine leaves the other machine's kept secret refused: that
+// machine stops trying it instead of running the account into the sign-in lock-out, and the
+// owner signs in with the new password at once.
+TEST_F(PostgresCloudTest, VeraltetesGeheimnisSperrtDasKontoNicht)
+{
+    auto hier = neu();
+    const QString uid = registriere(*hier, u"anna@a.de"_s);
+    auto dort = neu();
+    warte(dort->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s));
+    const QString profil = u"users/"_s + uid + u"/daten/profil"_s;
+    EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), QString());
+
+    warte(hier->anmeldung().passwortAendern(u"neues789"_s));
+    // The server ends the account's sessions (a restart would do the same).
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    su.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1"_s,
+                  {PgWert::text(uid)});
+    // The first read finds its session gone; every later one is refused here.
+    EXPECT_FALSE(pgFehlerCode(dort->dokumente().lies(profil)).isEmpty());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), u"unauthenticated"_s);
+    // The listener's reconnect timer had its turn as well.
+    uhr.vorspulen(10'000);
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"anna@a.de"_s, u"neues789"_s)), QString());
+    EXPECT_EQ(pgFehlerCode(hier->dokumente().lies(profil)), QString());
+}
+
+// The role's password is a secret derived from the typed password, and only that secret is
+// kept for reconnecting: the credential store holds no typed password, the typed password
+// itself opens no database session, and the kept secret brings the sign-in back after a
+// restart. Accounts whose role still has the typed password (a first password of the server,
+// a session kept by an earlier version) move to the derived secret on their first sign-in.
+TEST_F(PostgresCloudTest, NurAbgeleitetesGeheimnisGespeichert)
+{
+    QTemporaryDir tmp;
+    DateiGeheimnisspeicher speicher(tmp.filePath(u"geheimnisse.json"_s));
+    const auto gespeichert = [&] {
+        QCoreApplication::processEvents();
+        return json::lies(
+            speicher.liesSofort(u"cloud_server_sitzung"_s).value_or(u"{}"_s).toUtf8());
+    };
+    const auto dateiText = [&] {
+        QFile f(tmp.filePath(u"geheimnisse.json"_s));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+
+    auto chef = neu(&speicher);
+    const QString uid = registriere(*chef, u"chef@a.de"_s);
+    const QString geheimnis = json::textOder(gespeichert(), "geheimnis");
+    EXPECT_EQ(geheimnis,
+              PostgresAnmeldung::serverGeheimnis(
+                  u"chef@a.de"_s, u"geheim123"_s, cloudtest::pgTestRunden));
+    EXPECT_FALSE(dateiText().contains(u"geheim123"_s));
+    EXPECT_THROW(PostgresVerbindung(datenbank + u" user="_s + uid + u" password=geheim123"_s),
+                 CloudFehler);
+    EXPECT_NO_THROW(roh(uid));
+
+    // The kept secret signs in again after a restart, and so does the typed password.
+    chef.reset();
+    auto wieder = neu(&speicher);
+    ASSERT_TRUE(wieder->anmeldung().nutzer());
+    EXPECT_EQ(wieder->anmeldung().nutzer()->uid, uid);
+    const auto firma = cloudtest::firmaAnlegen(wieder->funktionen(), "Lichtbau");
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"chef@a.de"_s, u"geheim123"_s)), QString());
+
+    // A new member's first password is the role's password until his first sign-in.
+    const QString erstes =
+        cloudtest::monteurEinladen(wieder->funktionen(), firma.lizenzSchluessel, "max@a.de");
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    const QString maxUid =
+        su.ausfuehren(u"SELECT uid FROM qv.konten WHERE email = 'max@a.de'"_s).text(0, 0);
+    EXPECT_NO_THROW(PostgresVerbindung(datenbank + u" user="_s + maxUid + u' '
+                                       + PostgresVerbindung::parameter(u"password"_s, erstes)));
+    QTemporaryDir tmpMax;
+    DateiGeheimnisspeicher speicherMax(tmpMax.filePath(u"geheimnisse.json"_s));
+    auto max = neu(&speicherMax);
+    EXPECT_EQ(warte(max->anmeldung().anmelden(u"max@a.de"_s, erstes)).uid, maxUid);
+    EXPECT_THROW(PostgresVerbindung(datenbank + u" user="_s + maxUid + u' '
+                                    + PostgresVerbindung::parameter(u"password"_s, erstes)),
+                 CloudFehler);
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"max@a.de"_s, erstes)), QString());
+    // ... and his own password replaces it.
+    warte(max->anmeldung().passwortAendern(u"eigenes456"_s));
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"max@a.de"_s, erstes)),
+              u"wrong-password"_s);
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"max@a.de"_s, u"eigenes456"_s)), QString());
+    EXPECT_EQ(pgFehlerCode(max->dokumente().lies(u"users/"_s + maxUid + u"/daten/profil"_s)),
+              QString());
+
+    // A session an earlier version kept with the typed password is moved over on start.
+    auto alt = neu();
+    registriere(*alt, u"alt@a.de"_s);
+    const QString altUid = alt->anmeldung().nutzer()->uid;
+    su.ausfuehren(u"UPDATE qv.konten SET passwort_runden = NULL WHERE uid = $1"_s,
+                  {PgWert::text(altUid)});
+    su.ausfuehren(u"ALTER ROLE \""_s + altUid + u"\" PASSWORD 'altes123'"_s);
+    QTemporaryDir tmpAlt;
+    DateiGeheimnisspeicher speicherAlt(tmpAlt.filePath(u"geheimnisse.json"_s));
+    ASSERT_TRUE(
+        speicherAlt
+            .schreibeSofort(u"cloud_server_sitzung"_s,
+                            u"{\"uid\": \""_s + altUid + u"\", \"passwort\": \"altes123\"}"_s)
+            .isEmpty());
+    auto nachher = neu(&speicherAlt);
+    ASSERT_TRUE(nachher->anmeldung().nutzer());
+    cloudtest::warteBis([&] {
+        QCoreApplication::processEvents();
+        return !json::textOder(json::lies(speicherAlt.liesSofort(u"cloud_server_sitzung"_s)
+                                              .value_or(u"{}"_s)
+                                              .toUtf8()),
+                               "geheimnis")
+                    .isEmpty();
+    });
+    QFile altDatei(tmpAlt.filePath(u"geheimnisse.json"_s));
+    ASSERT_TRUE(altDatei.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(altDatei.readAll().contains("altes123"));
+    EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"alt@a.de"_s, u"altes123"_s)), QString());
+}
+
 // Twenty clients on one server each write 500 documents and raise one shared counter 100
 // times: nothing is lost, the counter is exact, and every listener ends on the final state.
 TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
@@ -467,7 +739,7 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
     }
     QProcess client;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(u"PGPASSWORD"_s, u"geheim123"_s);
+    umgebung.insert(u"PGPASSWORD"_s, cloudtest::pgRollenPasswort(datenbank, uid));
     umgebung.insert(u"PGAPPNAME"_s, u"qv_absturz"_s);
     client.setProcessEnvironment(umgebung);
     client.setProcessChannelMode(QProcess::MergedChannels);

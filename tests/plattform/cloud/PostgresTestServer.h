@@ -2,6 +2,7 @@
 
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <QAtomicInteger>
@@ -64,6 +65,24 @@ inline QString pgNeueDatenbank()
 inline QString pgAlsPruefer(const QString &datenbank)
 {
     return datenbank + QStringLiteral(" user=qv_pruefer");
+}
+
+// PBKDF2 rounds of the tests' accounts: few, so that they sign in quickly.
+inline constexpr int pgTestRunden = 1000;
+
+// The role password of an account whose typed password is `passwort`: what the client derives
+// from it, as the account's address and rounds on the server say.
+inline QString pgRollenPasswort(const QString &datenbank,
+                                const QString &uid,
+                                const QString &passwort = QStringLiteral("geheim123"))
+{
+    PostgresVerbindung su(pgAlsPruefer(datenbank));
+    const PgZeilen konto =
+        su.ausfuehren(QStringLiteral("SELECT email, passwort_runden FROM qv.konten WHERE uid = $1"),
+                      {PgWert::text(uid)});
+    if (konto.leer() || !konto.zeilen[0][1])
+        return passwort;
+    return PostgresAnmeldung::serverGeheimnis(konto.text(0, 0), passwort, konto.text(0, 1).toInt());
 }
 
 // Documents written with the server's rights, as the server functions write them.

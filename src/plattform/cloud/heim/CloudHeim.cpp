@@ -2,6 +2,7 @@
 
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
+#include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "plattform/cloud/heim/HeimDateien.h"
 #include "plattform/cloud/heim/HeimDatenbank.h"
 #include "plattform/cloud/heim/HeimDokumente.h"
@@ -66,6 +67,17 @@ Dateien &CloudHeim::dateien()
 Funktionen &CloudHeim::funktionen()
 {
     return *m_funktionen;
+}
+
+QFuture<json::Json> CloudHeim::firmenlizenzAnlegen(const QString &email,
+                                                   const QString &name,
+                                                   const QString &branche,
+                                                   int plaetze)
+{
+    const Zeitstempel zeit = jetzt();
+    return imHeim([email, name, branche, plaetze, zeit](HeimArbeitsplatz &p) {
+        return p.funktionen.firmenlizenzAnlegen(email, name, branche, plaetze, zeit);
+    });
 }
 
 Zeitstempel CloudHeim::jetzt() const

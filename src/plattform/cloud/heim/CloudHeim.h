@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/Json.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
@@ -56,6 +57,14 @@ public:
     [[nodiscard]] Zeitstempel jetzt() const;
     // The signed-in account as the access rules see it.
     [[nodiscard]] heim::Aufrufer aufrufer() const;
+
+    // The platform's step that no account may take: a company's licence for the owner's
+    // account, found by its e-mail (see HeimFunktionsdienste::firmenlizenzAnlegen). Answers
+    // `lizenzSchluessel` and `firmaId`.
+    [[nodiscard]] QFuture<json::Json> firmenlizenzAnlegen(const QString &email,
+                                                          const QString &name,
+                                                          const QString &branche,
+                                                          int plaetze);
 
     // Runs `arbeit` with the worker's objects on the worker thread. Its exceptions reach the
     // future unchanged.

@@ -86,6 +86,7 @@ QString erstesPasswort()
 
 // The member places of a licence made here, and of a company document that names none.
 constexpr qint64 standardPlaetze = 50;
+constexpr int maxPlaetze = 10000;
 
 QString neuerFirmenSchluessel()
 {
@@ -393,13 +394,52 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
     const QString branche = json::textOder(argumente, "branche", u"planer"_s);
     if (wer.uid.isEmpty() || wer.email.isEmpty())
         wirf(u"failed-precondition", u"Das Konto hat keine E-Mail-Adresse"_s);
+    return firmaFuer(wer.uid, wer.email, name, branche, standardPlaetze, jetzt);
+}
+
+json::Json HeimFunktionsdienste::firmenlizenzAnlegen(const QString &email,
+                                                     const QString &name,
+                                                     const QString &branche,
+                                                     int plaetze,
+                                                     Zeitstempel jetzt)
+{
+    const QString e = HeimKonten::normaleEmail(email);
+    const QString n = name.trimmed();
+    const QString b = branche.trimmed().isEmpty() ? u"planer"_s : branche.trimmed();
+    if (n.isEmpty())
+        wirf(u"invalid-argument", u"Der Firmenname fehlt"_s);
+    static const QStringList branchen = {u"planer"_s, u"handwerksbetrieb"_s, u"grosshandel"_s};
+    if (!branchen.contains(b))
+        wirf(u"invalid-argument",
+             u"Unbekannte Branche: "_s + b + u" (planer, handwerksbetrieb oder grosshandel)"_s);
+    if (plaetze < 1 || plaetze > maxPlaetze)
+        wirf(u"invalid-argument", u"Ungültige Zahl von Plätzen"_s);
+    const auto uid = m_konten.uidVon(e);
+    if (!uid)
+        wirf(u"user-not-found",
+             u"Kein Konto mit der E-Mail-Adresse "_s + e
+                 + u": der Inhaber registriert sich zuerst"_s);
+    if (!m_dokumente.regelQuelle()
+             .dokumenteMit(sammlungen::firmenLizenzen, u"kundeEmail"_s, e)
+             .isEmpty())
+        wirf(u"already-exists", u"Das Konto "_s + e + u" gehört schon zu einer Firma"_s);
+    return firmaFuer(*uid, e, n, b, plaetze, jetzt);
+}
+
+json::Json HeimFunktionsdienste::firmaFuer(const QString &uid,
+                                           const QString &email,
+                                           const QString &name,
+                                           const QString &branche,
+                                           qint64 plaetze,
+                                           Zeitstempel jetzt)
+{
     const auto &quelle = m_dokumente.regelQuelle();
-    if (!quelle.dokumenteMit(sammlungen::firmenLizenzen, u"adminEmail"_s, wer.email).isEmpty()
-        || quelle.dokument(sammlungen::nutzerFirmen + u'/' + wer.uid))
+    if (!quelle.dokumenteMit(sammlungen::firmenLizenzen, u"adminEmail"_s, email).isEmpty()
+        || quelle.dokument(sammlungen::nutzerFirmen + u'/' + uid))
         wirf(u"already-exists", u"Das Konto gehört schon zu einer Firma"_s);
     const QString schluessel = neuerFirmenSchluessel();
     const QString firmaId = ids::uuid();
-    const auto konto = m_konten.nutzer(wer.uid);
+    const auto konto = m_konten.nutzer(uid);
     const QString anzeigeName = konto && konto->anzeigeName ? *konto->anzeigeName : QString();
     const QList<Schreibvorgang> vorgaenge = {
         {Schreibvorgang::Art::ersetzen,
@@ -407,25 +447,25 @@ json::Json HeimFunktionsdienste::firmaAnlegen(const json::Json &argumente,
          {{u"schluessel"_s, schluessel},
           {u"name"_s, name},
           {u"branche"_s, branche},
-          {u"adminEmail"_s, wer.email},
-          {u"kundeEmail"_s, wer.email},
-          {u"eigentuemerUid"_s, wer.uid},
+          {u"adminEmail"_s, email},
+          {u"kundeEmail"_s, email},
+          {u"eigentuemerUid"_s, uid},
           {u"firmaId"_s, firmaId},
-          {u"plaetze"_s, qint64(standardPlaetze)},
+          {u"plaetze"_s, plaetze},
           {u"erstelltAm"_s, CloudWert::serverZeit()}}},
         {Schreibvorgang::Art::ersetzen,
          sammlungen::firmen + u'/' + firmaId,
-         {{u"name"_s, name}, {u"lizenzSchluessel"_s, schluessel}, {u"eigentuemerUid"_s, wer.uid}}},
+         {{u"name"_s, name}, {u"lizenzSchluessel"_s, schluessel}, {u"eigentuemerUid"_s, uid}}},
         {Schreibvorgang::Art::ersetzen,
-         sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + wer.uid,
-         {{u"id"_s, wer.uid},
-          {u"email"_s, wer.email},
-          {u"uid"_s, wer.uid},
+         sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder + u'/' + uid,
+         {{u"id"_s, uid},
+          {u"email"_s, email},
+          {u"uid"_s, uid},
           {u"name"_s, anzeigeName},
           {u"rolle"_s, u"inhaber"_s},
           {u"hinzugefuegtAm"_s, jetzt.alsDatumZeit().toString(Qt::ISODateWithMs)}}},
         {Schreibvorgang::Art::ersetzen,
-         sammlungen::nutzerFirmen + u'/' + wer.uid,
+         sammlungen::nutzerFirmen + u'/' + uid,
          {{u"firmaId"_s, firmaId}, {u"firmaName"_s, name}, {u"rolle"_s, u"inhaber"_s}}},
     };
     m_dokumente.schreibe(heim::Aufrufer::alsServer(), vorgaenge, jetzt);

@@ -30,6 +30,15 @@ public:
                                const heim::Aufrufer &wer,
                                Zeitstempel jetzt);
 
+    // The platform's step, outside every account: a company's licence for the owner's account
+    // (found by its e-mail), as `firmaAnlegen` makes one for the caller. Throws CloudFehler
+    // ("user-not-found" without such an account, "already-exists" when it has a company).
+    json::Json firmenlizenzAnlegen(const QString &email,
+                                   const QString &name,
+                                   const QString &branche,
+                                   int plaetze,
+                                   Zeitstempel jetzt);
+
 private:
     // Who asks for a data-maintenance action, with his company's users, checked on this side.
     struct Pflegender
@@ -65,6 +74,13 @@ private:
     monteurAnlegen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
     [[nodiscard]] json::Json
     firmaAnlegen(const json::Json &argumente, const heim::Aufrufer &wer, Zeitstempel jetzt);
+    // The licence, the company with its owner as first member, and his membership.
+    [[nodiscard]] json::Json firmaFuer(const QString &uid,
+                                       const QString &email,
+                                       const QString &name,
+                                       const QString &branche,
+                                       qint64 plaetze,
+                                       Zeitstempel jetzt);
 
     HeimDokumentSpeicher &m_dokumente;
     HeimKonten &m_konten;

@@ -5,10 +5,10 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/heim/HeimKonten.h"
+#include "plattform/cloud/heim/Passwort.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
 
 #include <QPromise>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +18,9 @@ const QString pgSitzungsSchluessel = u"cloud_server_sitzung"_s;
 // Changing the password needs a sign-in or confirmation no older than this.
 constexpr qint64 pgKuerzlichMs = 5 * 60 * 1000;
 constexpr qsizetype pgKuerzestesPasswort = 6;
+// What the server accepts as rounds of a derived secret; a count outside is no secret of ours.
+constexpr int pgWenigsteRunden = 1000;
+constexpr int pgMeisteRunden = 10'000'000;
 
 template <typename T> QFuture<T> pgFehlgeschlagen(const CloudFehler &fehler)
 {
@@ -63,7 +66,58 @@ void pruefePasswortRegel(const QString &passwort)
         throw CloudFehler(u"weak-password"_s, u"Das Passwort braucht mindestens 6 Zeichen"_s);
 }
 
+// Gives the signed-in account the secret derived from `passwort` as its role password.
+QString neuesGeheimnisSetzen(PostgresVerbindung &db,
+                             const CloudNutzer &nutzer,
+                             const QString &passwort,
+                             int runden)
+{
+    const QString geheimnis =
+        PostgresAnmeldung::serverGeheimnis(nutzer.email.value_or(QString()), passwort, runden);
+    db.ausfuehren(u"SELECT qv.passwort_setzen($1, $2)"_s,
+                  {PgWert::text(db.scramVerifizierer(nutzer.uid, geheimnis)),
+                   PgWert::text(QString::number(runden))});
+    return geheimnis;
+}
+
+// The role password for a typed password: the derived secret, or the typed password itself
+// for an account whose role still has it (made before, or a first password of the server).
+QString
+rollenPasswort(const QString &email, const QString &passwort, const std::optional<int> &runden)
+{
+    if (!runden)
+        return passwort;
+    if (*runden < pgWenigsteRunden || *runden > pgMeisteRunden)
+        throw CloudFehler(u"internal"_s, u"Unerwartete Zahl von Runden"_s);
+    return PostgresAnmeldung::serverGeheimnis(email, passwort, *runden);
+}
+
+struct Anmeldeform
+{
+    QString uid;
+    std::optional<int> runden;
+};
+
+Anmeldeform anmeldeform(PostgresVerbindung &db, const QString &email)
+{
+    const PgZeilen z =
+        db.ausfuehren(u"SELECT uid, runden FROM qv.anmeldeform($1)"_s, {PgWert::text(email)});
+    Anmeldeform form {z.text(0, 0), std::nullopt};
+    if (!z.leer() && z.zeilen[0][1])
+        form.runden = z.text(0, 1).toInt();
+    return form;
+}
+
 } // namespace
+
+QString
+PostgresAnmeldung::serverGeheimnis(const QString &email, const QString &passwort, int runden)
+{
+    // The salt names this use, so the secret is of no use against another system that derives
+    // from the same password and address.
+    const QByteArray salz = "quorvane-server:" + email.toUtf8();
+    return QString::fromLatin1(heim::passwortHash(passwort, salz, runden).toBase64());
+}
 
 PostgresAnmeldung::PostgresAnmeldung(PostgresArbeiter &arbeiter,
                                      const PostgresCloudOptionen &optionen,
@@ -78,22 +132,22 @@ PostgresAnmeldung::PostgresAnmeldung(PostgresArbeiter &arbeiter,
 QString PostgresAnmeldung::verbindungsText() const
 {
     if (m_nutzer)
-        return alsRolle(m_optionen.verbindung, m_nutzer->uid, m_passwort);
+        return alsRolle(m_optionen.verbindung, m_nutzer->uid, m_geheimnis);
     return alsRolle(m_optionen.verbindung, u"qv_gast"_s, m_optionen.gastPasswort);
 }
 
 void PostgresAnmeldung::uebernimm(const std::optional<Zugang> &zugang)
 {
     const std::optional<CloudNutzer> nutzer = zugang ? std::optional(zugang->nutzer) : std::nullopt;
-    const bool anders = nutzer != m_nutzer || (zugang && zugang->passwort != m_passwort);
+    const bool anders = nutzer != m_nutzer || (zugang && zugang->geheimnis != m_geheimnis);
     m_nutzer = nutzer;
-    m_passwort = zugang ? zugang->passwort : QString();
+    m_geheimnis = zugang ? zugang->geheimnis : QString();
     if (m_sitzungen) {
         if (!zugang) {
             m_sitzungen->entferne(pgSitzungsSchluessel, this, [](bool, const QString &) {});
         } else {
             const json::Json sitzung = {{"uid", json::utf8(zugang->nutzer.uid)},
-                                        {"passwort", json::utf8(zugang->passwort)}};
+                                        {"geheimnis", json::utf8(zugang->geheimnis)}};
             m_sitzungen->schreibe(pgSitzungsSchluessel,
                                   QString::fromUtf8(json::schreibe(sitzung)),
                                   this,
@@ -121,38 +175,57 @@ QFuture<void> PostgresAnmeldung::starte()
     auto melde = [this, fertig](const QString &gespeichert) {
         const json::Json sitzung = pgSitzungAus(gespeichert);
         const QString uid = json::textOder(sitzung, "uid");
-        const QString passwort = json::textOder(sitzung, "passwort");
+        const QString geheimnis = json::textOder(sitzung, "geheimnis");
+        // A session kept by an earlier version holds the typed password itself.
+        const QString altesPasswort = json::textOder(sitzung, "passwort");
         const QString basis = m_optionen.verbindung;
+        const int runden = m_optionen.passwortRunden;
         m_arbeiter
-            .imServer([basis, uid, passwort](PostgresPlatz &) {
-                if (uid.isEmpty())
-                    return std::optional<Zugang>();
-                PostgresVerbindung db(alsRolle(basis, uid, passwort));
-                return std::optional(Zugang {nutzerAus(db), passwort});
+            .imServer([basis, uid, geheimnis, altesPasswort, runden](PostgresPlatz &) {
+                if (uid.isEmpty() || (geheimnis.isEmpty() && altesPasswort.isEmpty()))
+                    return std::pair(std::optional<Zugang>(), false);
+                if (!geheimnis.isEmpty()) {
+                    PostgresVerbindung db(alsRolle(basis, uid, geheimnis), u"wrong-password"_s);
+                    return std::pair(std::optional(Zugang {nutzerAus(db), geheimnis}), false);
+                }
+                PostgresVerbindung db(alsRolle(basis, uid, altesPasswort), u"wrong-password"_s);
+                const CloudNutzer nutzer = nutzerAus(db);
+                const QString neu = neuesGeheimnisSetzen(db, nutzer, altesPasswort, runden);
+                return std::pair(std::optional(Zugang {nutzer, neu}), true);
             })
-            .then(this, [this, fertig](QFuture<std::optional<Zugang>> f) {
+            .then(this, [this, fertig](QFuture<std::pair<std::optional<Zugang>, bool>> f) {
                 std::optional<Zugang> zugang;
                 try {
-                    zugang = f.result();
+                    const auto [gefunden, umgestellt] = f.result();
+                    zugang = gefunden;
+                    // The typed password leaves the credential store for the derived secret.
+                    if (umgestellt && zugang && m_sitzungen)
+                        m_sitzungen->schreibe(pgSitzungsSchluessel,
+                                              QString::fromUtf8(json::schreibe(
+                                                  {{"uid", json::utf8(zugang->nutzer.uid)},
+                                                   {"geheimnis", json::utf8(zugang->geheimnis)}})),
+                                              this,
+                                              [](bool, const QString &) {});
                 } catch (const CloudFehler &fehler) {
-                    // An unreachable server keeps the session for the next start; a refused
-                    // one ends it.
-                    if (fehler.code() != u"unavailable"_s && m_sitzungen)
+                    // An unreachable server, or a block of the account, keeps the session for
+                    // the next start; a refused secret ends it, so that no start tries it again.
+                    if (fehler.code() != u"unavailable"_s && fehler.code() != u"too-many-requests"_s
+                        && m_sitzungen)
                         m_sitzungen->entferne(
                             pgSitzungsSchluessel, this, [](bool, const QString &) {});
                 }
                 m_nutzer.reset();
-                m_passwort.clear();
+                m_geheimnis.clear();
                 if (zugang) {
                     m_nutzer = zugang->nutzer;
-                    m_passwort = zugang->passwort;
+                    m_geheimnis = zugang->geheimnis;
                 }
                 const QString text = verbindungsText();
                 m_arbeiter.imServer([text](PostgresPlatz &p) {
                     p.verbindungsText = text;
                     p.verbindung.reset();
                 });
-                m_bestaetigtMs = 0;
+                m_bestaetigtMs.reset();
                 emit verbindungGeaendert();
                 emit nutzerGeaendert(m_nutzer);
                 fertig->finish();
@@ -182,15 +255,21 @@ QFuture<CloudNutzer> PostgresAnmeldung::anmelden(const QString &email, const QSt
 {
     const QString basis = m_optionen.verbindung;
     const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
-    return melde(m_arbeiter.imServer([basis, gast, email, passwort](PostgresPlatz &) {
+    const int runden = m_optionen.passwortRunden;
+    return melde(m_arbeiter.imServer([basis, gast, email, passwort, runden](PostgresPlatz &) {
         const QString e = HeimKonten::normaleEmail(email);
-        QString uid;
+        Anmeldeform form;
         {
             PostgresVerbindung g(gast);
-            uid = g.ausfuehren(u"SELECT qv.anmeldename($1)"_s, {PgWert::text(e)}).text(0, 0);
+            form = anmeldeform(g, e);
         }
-        PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
-        return Zugang {nutzerAus(db), passwort};
+        const QString rolle = rollenPasswort(e, passwort, form.runden);
+        PostgresVerbindung db(alsRolle(basis, form.uid, rolle), u"wrong-password"_s);
+        const CloudNutzer nutzer = nutzerAus(db);
+        if (form.runden)
+            return Zugang {nutzer, rolle};
+        // The first sign-in with the typed password as the role's password replaces it.
+        return Zugang {nutzer, neuesGeheimnisSetzen(db, nutzer, passwort, runden)};
     }));
 }
 
@@ -198,19 +277,23 @@ QFuture<CloudNutzer> PostgresAnmeldung::registrieren(const QString &email, const
 {
     const QString basis = m_optionen.verbindung;
     const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
-    return melde(m_arbeiter.imServer([basis, gast, email, passwort](PostgresPlatz &) {
+    const int runden = m_optionen.passwortRunden;
+    return melde(m_arbeiter.imServer([basis, gast, email, passwort, runden](PostgresPlatz &) {
         const QString e = HeimKonten::normaleEmail(email);
         pruefePasswortRegel(passwort);
+        const QString geheimnis = serverGeheimnis(e, passwort, runden);
         QString uid;
         {
             PostgresVerbindung g(gast);
-            const QString verifizierer = g.scramVerifizierer(e, passwort);
-            uid = g.ausfuehren(u"SELECT qv.registrieren($1, $2)"_s,
-                               {PgWert::text(e), PgWert::text(verifizierer)})
+            const QString verifizierer = g.scramVerifizierer(e, geheimnis);
+            uid = g.ausfuehren(u"SELECT qv.registrieren_abgeleitet($1, $2, $3)"_s,
+                               {PgWert::text(e),
+                                PgWert::text(verifizierer),
+                                PgWert::text(QString::number(runden))})
                       .text(0, 0);
         }
-        PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
-        return Zugang {nutzerAus(db), passwort};
+        PostgresVerbindung db(alsRolle(basis, uid, geheimnis), u"wrong-password"_s);
+        return Zugang {nutzerAus(db), geheimnis};
     }));
 }
 
@@ -238,11 +321,14 @@ QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QStr
     const QString eigene = m_nutzer->email.value_or(QString());
     const QString basis = m_optionen.verbindung;
     return m_arbeiter
-        .imServer([basis, uid, eigene, email, passwort](PostgresPlatz &) {
+        .imServer([basis, uid, eigene, email, passwort](PostgresPlatz &p) {
             if (HeimKonten::normaleEmail(email) != eigene)
                 throw CloudFehler(u"invalid-credential"_s,
                                   u"Die Anmeldedaten passen nicht zum Konto"_s);
-            PostgresVerbindung db(alsRolle(basis, uid, passwort), u"wrong-password"_s);
+            const Anmeldeform form = anmeldeform(p.db(), eigene);
+            PostgresVerbindung db(
+                alsRolle(basis, uid, rollenPasswort(eigene, passwort, form.runden)),
+                u"wrong-password"_s);
         })
         .then(this, [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
 }
@@ -251,23 +337,15 @@ QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
 {
     if (!m_nutzer)
         return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
-    if (m_bestaetigtMs == 0 || m_uhr.monotonMs() - m_bestaetigtMs > pgKuerzlichMs)
+    if (!m_bestaetigtMs || m_uhr.monotonMs() - *m_bestaetigtMs > pgKuerzlichMs)
         return pgFehlgeschlagen<void>(
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const CloudNutzer nutzer = *m_nutzer;
+    const int runden = m_optionen.passwortRunden;
     return m_arbeiter
-        .imServer([nutzer, neuesPasswort](PostgresPlatz &p) {
+        .imServer([nutzer, neuesPasswort, runden](PostgresPlatz &p) {
             pruefePasswortRegel(neuesPasswort);
-            auto &db = p.db();
-            const QString verifizierer = db.scramVerifizierer(nutzer.uid, neuesPasswort);
-            // ALTER ROLE takes no parameters; the verifier is checked to be only its own
-            // alphabet before it stands in the statement.
-            static const QRegularExpression form(
-                u"^SCRAM-SHA-256\\$[0-9]+:[A-Za-z0-9+/=]+\\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$"_s);
-            if (!form.match(verifizierer).hasMatch())
-                throw CloudFehler(u"internal"_s, u"Unerwartete Form des Verifizierers"_s);
-            db.ausfuehren(u"ALTER ROLE CURRENT_USER PASSWORD '"_s + verifizierer + u'\'');
-            return Zugang {nutzer, neuesPasswort};
+            return Zugang {nutzer, neuesGeheimnisSetzen(p.db(), nutzer, neuesPasswort, runden)};
         })
         .then(this, [this](const Zugang &z) { uebernimm(z); });
 }

@@ -2,14 +2,21 @@
 
 #include "plattform/cloud/Anmeldung.h"
 
+#include <optional>
+
 class Geheimnisspeicher;
 class PostgresArbeiter;
 class Uhr;
 struct PostgresCloudOptionen;
 
 // Identity on the company server: each account is a database login role with a SCRAM secret.
-// The password stays in memory for reconnecting and, across restarts, only in the credential
-// store.
+// The role's password is not the typed password but a secret derived from it (PBKDF2 over the
+// password, salted with the account's address); only that secret stays in memory for
+// reconnecting and, across restarts, in the credential store. A copy of the store opens this
+// server's account until the password changes, but gives away no password the user may also
+// use elsewhere. libpq 15 signs in only with a password, not with a SCRAM key, so the derived
+// secret is what the role is given as its password.
+
 class PostgresAnmeldung final : public Anmeldung
 {
     Q_OBJECT
@@ -36,6 +43,11 @@ public:
                                              const QString &passwort) override;
     QFuture<QString> idToken() override;
 
+    // The role password of the account with address `email` (already normalised) for the typed
+    // password, derived with `runden` PBKDF2 rounds.
+    [[nodiscard]] static QString
+    serverGeheimnis(const QString &email, const QString &passwort, int runden);
+
 signals:
     // The connection string changed (sign-in, sign-out, new password).
     void verbindungGeaendert();
@@ -44,7 +56,8 @@ private:
     struct Zugang
     {
         CloudNutzer nutzer;
-        QString passwort;
+        // the role's password: the derived secret
+        QString geheimnis;
     };
     QFuture<CloudNutzer> melde(QFuture<Zugang> zugang);
     void uebernimm(const std::optional<Zugang> &zugang);
@@ -54,6 +67,7 @@ private:
     Uhr &m_uhr;
     Geheimnisspeicher *m_sitzungen;
     std::optional<CloudNutzer> m_nutzer;
-    QString m_passwort;
-    qint64 m_bestaetigtMs = 0;
+    QString m_geheimnis;
+    // when the password was last given here; a clock may well start at 0
+    std::optional<qint64> m_bestaetigtMs;
 };

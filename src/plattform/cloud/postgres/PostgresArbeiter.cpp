@@ -8,9 +8,25 @@ PostgresVerbindung &PostgresPlatz::db()
         verbindung.reset();
         if (verbindungsText.isEmpty())
             throw CloudFehler(u"unavailable"_s, u"Kein Server eingerichtet"_s);
-        verbindung = std::make_unique<PostgresVerbindung>(verbindungsText);
+        verbindung = verbinde(verbindungsText);
     }
     return *verbindung;
+}
+
+std::unique_ptr<PostgresVerbindung> PostgresPlatz::verbinde(const QString &text)
+{
+    const CloudFehler abgelaufen(u"unauthenticated"_s,
+                                 u"Die Anmeldung gilt nicht mehr; bitte neu anmelden"_s);
+    if (!abgewiesen.isEmpty() && text == abgewiesen)
+        throw abgelaufen;
+    try {
+        return std::make_unique<PostgresVerbindung>(text, u"wrong-password"_s);
+    } catch (const CloudFehler &f) {
+        if (f.code() != u"wrong-password"_s)
+            throw;
+        abgewiesen = text;
+        throw abgelaufen;
+    }
 }
 
 PostgresArbeiter::PostgresArbeiter()

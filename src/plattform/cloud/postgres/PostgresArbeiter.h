@@ -18,9 +18,16 @@ struct PostgresPlatz
     // the connection string with the account's credentials
     QString verbindungsText;
     std::unique_ptr<PostgresVerbindung> verbindung;
+    // A connection string whose secret the server refused (the password was changed on another
+    // machine). It is not tried again: every try would count towards the account's sign-in
+    // lock-out and soon block the account for its owner everywhere.
+    QString abgewiesen;
 
-    // The open connection; reconnects once when it was lost. Throws CloudFehler "unavailable".
+    // The open connection; reconnects once when it was lost. Throws CloudFehler "unavailable",
+    // or "unauthenticated" once the server refused the account's secret.
     PostgresVerbindung &db();
+    // A new connection with `text`, under the same rule.
+    std::unique_ptr<PostgresVerbindung> verbinde(const QString &text);
     // Runs `arbeit` inside one transaction; a failure rolls it back.
     template <typename F> auto inTransaktion(F arbeit, const QString &isolation = QString())
     {

@@ -6,6 +6,10 @@
 #include "plattform/cloud/postgres/PostgresDokumente.h"
 #include "plattform/cloud/postgres/PostgresFunktionen.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 PostgresCloudOptionen
@@ -16,8 +20,13 @@ PostgresCloudOptionen::fuer(const QString &host, int port, const QString &datenb
         + PostgresVerbindung::parameter(u"port"_s, QString::number(port)) + u' '
         + PostgresVerbindung::parameter(u"dbname"_s, datenbank);
     // Passwords and company data cross the network only encrypted, to the server whose
-    // certificate (from a trusted authority, for this very name) says it is the one.
-    if (!host.startsWith(u'/'))
+    // certificate (from a trusted authority, for this very name) says it is the one. The host
+    // may be a list that libpq tries in turn, and the mode holds for every entry: one entry on
+    // the network puts the whole list under it (a socket entry stays usable, libpq needs no
+    // TLS there).
+    const QStringList hosts = host.split(u',');
+    if (!std::all_of(
+            hosts.begin(), hosts.end(), [](const QString &h) { return h.startsWith(u'/'); }))
         o.verbindung += u" sslmode=verify-full"_s;
     return o;
 }

@@ -422,9 +422,8 @@ void PostgresDokumente::verbinden()
     const QString text = m_anmeldung.verbindungsText();
     const qint64 runde = ++m_verbindungsRunde;
     m_arbeiter
-        .imServer([text](PostgresPlatz &) {
-            auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(
-                std::make_unique<PostgresVerbindung>(text));
+        .imServer([text](PostgresPlatz &p) {
+            auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(text));
             // Only signed-in accounts learn the channel; the guest hears nothing.
             QString kanal;
             try {
@@ -446,6 +445,11 @@ void PostgresDokumente::verbinden()
                 return;
             try {
                 m_hoerVerbindung = std::move(*f.result());
+            } catch (const CloudFehler &fehler) {
+                // A refused secret is not tried again; the next sign-in connects anew.
+                if (fehler.code() != u"unauthenticated"_s)
+                    verbindungVerloren();
+                return;
             } catch (...) {
                 verbindungVerloren();
                 return;

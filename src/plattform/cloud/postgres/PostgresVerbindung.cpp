@@ -72,7 +72,11 @@ PostgresVerbindung::PostgresVerbindung(const QString &verbindung, const QString 
         const QString meldung = QString::fromUtf8(PQerrorMessage(m_verbindung)).trimmed();
         PQfinish(m_verbindung);
         m_verbindung = nullptr;
-        // libpq gives no SQL state for a failed start; a refused password names itself.
+        // libpq gives no SQL state for a failed start; a refused password names itself, and so
+        // does the server's sign-in lock-out (server/anmeldesperre), which refuses every try of
+        // the role for a while, right or wrong.
+        if (meldung.contains(u"too many failed sign-ins"_s))
+            throw CloudFehler(u"too-many-requests"_s, u"Zu viele Versuche"_s);
         const bool anmeldung = meldung.contains(u"password authentication failed"_s)
             || meldung.contains(u"authentication failed"_s);
         throw CloudFehler(anmeldung ? fehlerBeiAnmeldung : u"unavailable"_s, meldung);
