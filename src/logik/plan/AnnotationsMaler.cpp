@@ -4,6 +4,7 @@
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -67,7 +68,7 @@ void zeichneTextAnnotationen(QPainter &m, const PlanEingabe &e)
                     t.winkelGrad * std::numbers::pi / 180,
                     t.text,
                     stil);
-        if (e.ausgewaehlteTextAnnotationId != t.id)
+        if (!e.auswahl.ist(ElementArt::textAnnotation, t.id))
             continue;
         m.save();
         m.translate(ecke);

@@ -1,6 +1,7 @@
 #include "logik/plan/BauelementMaler.h"
 
 #include "logik/plan/AuswahlMaler.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 
@@ -166,15 +167,17 @@ void bauTreppe(QPainter &m, const TreppeInstanz &t, QRgb farbe)
 
 void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
 {
+    const auto moebel = e.auswahl.id(ElementArt::moebel);
+    const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
     for (const MoebelInstanz &k : e.moebel)
-        bauKoerper(m, k, bauFarbe(e.ausgewaehltesMoebelId, k.id));
+        bauKoerper(m, k, bauFarbe(moebel, k.id));
     for (const SanitaerInstanz &k : e.sanitaer) {
-        bauKoerper(m, k, bauFarbe(e.ausgewaehltesSanitaerId, k.id));
-        if (e.ausgewaehltesSanitaerId == k.id)
+        bauKoerper(m, k, bauFarbe(sanitaer, k.id));
+        if (sanitaer == k.id)
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
     }
     for (const MoebelInstanz &k : e.moebel)
-        if (e.ausgewaehltesMoebelId == k.id) {
+        if (moebel == k.id) {
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
             break;
         }
@@ -182,12 +185,25 @@ void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
 
 void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
 {
+    for (const ElementArtZeile &art : elementArten())
+        if (art.planMaler)
+            art.planMaler(m, e);
+}
+
+void zeichneSchaechte(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::schacht);
     for (const SchachtInstanz &s : e.schaechte)
-        bauUmrissMitKreuz(m, s.polygon, bauFarbe(e.ausgewaehlterSchachtId, s.id));
+        bauUmrissMitKreuz(m, s.polygon, bauFarbe(auswahl, s.id));
+}
+
+void zeichneStuetzen(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::stuetze);
     for (const QList<StuetzeInstanz> *liste :
          {&e.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
         for (const StuetzeInstanz &s : *liste) {
-            const QRgb f = bauFarbe(e.ausgewaehlteStuetzeId, s.id);
+            const QRgb f = bauFarbe(auswahl, s.id);
             const bool rund = s.querschnitt == StuetzenQuerschnitt::rund
                 || s.querschnitt == StuetzenQuerschnitt::rohr;
             bauKasten(m,
@@ -198,7 +214,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       bauStift(f, bauLinienBreite),
                       farbeMit(f, 0.35),
                       rund);
-            if (e.ausgewaehlteStuetzeId == s.id)
+            if (auswahl == s.id)
                 bauGriffe(m,
                           e,
                           s.positionM,
@@ -207,12 +223,27 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                           s.abmessungYM,
                           bauKnopfMinBauteil);
         }
+}
+
+void zeichneAufzuege(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::aufzug);
     for (const AufzugInstanz &a : e.aufzuege)
-        bauUmrissMitKreuz(m, a.schachtPolygon, bauFarbe(e.ausgewaehlterAufzugId, a.id));
+        bauUmrissMitKreuz(m, a.schachtPolygon, bauFarbe(auswahl, a.id));
+}
+
+void zeichneTreppen(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::treppe);
     for (const TreppeInstanz &t : e.treppen)
-        bauTreppe(m, t, bauFarbe(e.ausgewaehlteTreppeId, t.id));
+        bauTreppe(m, t, bauFarbe(auswahl, t.id));
+}
+
+void zeichneSchornsteine(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::schornstein);
     for (const SchornsteinInstanz &s : e.schornsteine) {
-        const QRgb f = bauFarbe(e.ausgewaehlterSchornsteinId, s.id);
+        const QRgb f = bauFarbe(auswahl, s.id);
         bauKasten(m,
                   s.positionM,
                   s.rotationZGrad,
@@ -230,7 +261,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       zug,
                       bauStift(f, bauLinienBreite / 2),
                       Qt::NoBrush);
-        if (e.ausgewaehlterSchornsteinId == s.id)
+        if (auswahl == s.id)
             bauGriffe(m,
                       e,
                       s.positionM,
@@ -239,13 +270,18 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       s.aussenTiefeM,
                       bauKnopfMinBauteil);
     }
+}
+
+void zeichneGelaender(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::gelaender);
     for (const GelaenderInstanz &g : e.gelaender) {
         if (g.punkteM.size() < 2)
             continue;
         QPolygonF zug;
         for (const QPointF &p : g.punkteM)
             zug.append(p * einheitenProMeter);
-        m.setPen(bauStift(bauFarbe(e.ausgewaehltesGelaenderId, g.id), 2 * bauLinienBreite));
+        m.setPen(bauStift(bauFarbe(auswahl, g.id), 2 * bauLinienBreite));
         m.setBrush(Qt::NoBrush);
         m.drawPolyline(zug);
     }
@@ -264,7 +300,7 @@ void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e)
         m.setBrush(QColor::fromRgba(bauGruen));
         m.drawRect(QRectF(-kante / 2, -kante / 2, kante, kante));
         m.restore();
-        if (e.ausgewaehltesBrandschutzSymbolId != s.id)
+        if (!e.auswahl.ist(ElementArt::brandschutzSymbol, s.id))
             continue;
         const double rahmen = bauSchildRahmen * kante;
         m.setPen(pxStift(a, bauAuswahl, 1, 2));

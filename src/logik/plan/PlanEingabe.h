@@ -23,6 +23,7 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 
 #include <QHash>
@@ -109,10 +110,9 @@ struct PlanEingabe
     QList<MoebelInstanz> moebel;
     QList<SanitaerInstanz> sanitaer;
     QList<BrandschutzSymbolInstanz> brandschutzSymbole;
-    std::optional<QString> ausgewaehlteLeuchteId;
-    std::optional<QString> ausgewaehltesMoebelId;
-    std::optional<QString> ausgewaehltesSanitaerId;
-    std::optional<QString> ausgewaehltesBrandschutzSymbolId;
+    // the selected elements and the one being dragged, by kind and id
+    ElementAuswahl auswahl;
+    std::optional<ElementRef> zug;
     std::optional<QString> einzelraumId;
     bool bezeichnungenSichtbar = true;
     bool zonenLabels = false;
@@ -138,7 +138,6 @@ struct PlanEingabe
     QList<Fluchtweg> rettungswege;
     QList<QPointF> aktiverRettungswegAst;
     QMap<QString, QList<QPointF>> antipanikBereiche;
-    std::optional<QString> ausgewaehlteRettungszeichenId;
     QList<PlatzierungsReihe> leuchtenReihen;
     QList<PlatzierungsReihe> notleuchteReihen;
     QList<PlatzierungsReihe> rzlReihen;
@@ -153,14 +152,7 @@ struct PlanEingabe
     QMap<QString, QList<VerteilerdoseInstanz>> verteilerdosenProRaum;
     QList<UnterverteilungInstanz> unterverteilungen;
     QList<HeizkreisverteilerInstanz> heizkreisverteiler;
-    std::optional<QString> dragUvId;
-    std::optional<QString> dragHkvId;
     std::optional<QString> hervorgehobenerWaId;
-    std::optional<QString> ausgewaehlterWandauslassId;
-    std::optional<QString> ausgewaehlterSensorId;
-    std::optional<QString> ausgewaehlteVdId;
-    std::optional<QString> ausgewaehlteUvId;
-    std::optional<QString> ausgewaehlterHkvId;
     int installationsUnterSchritt = 0;
     bool kabelmodusAktiv = false;
     int kabelSchritt = -1;
@@ -175,19 +167,12 @@ struct PlanEingabe
     QList<StuetzeInstanz> grundstueckStuetzen;
     QList<SchornsteinInstanz> schornsteine;
     QList<SchachtInstanz> schaechte;
-    std::optional<QString> ausgewaehlteTreppeId;
-    std::optional<QString> ausgewaehlterAufzugId;
-    std::optional<QString> ausgewaehltesGelaenderId;
-    std::optional<QString> ausgewaehlteStuetzeId;
-    std::optional<QString> ausgewaehlterSchornsteinId;
-    std::optional<QString> ausgewaehlterSchachtId;
     TransformModus transformModus = TransformModus::move;
     // a scale handle is being dragged: the handles show the sizes
     bool skalierungLaeuft = false;
 
     // annotations
     QList<TextAnnotationInstanz> textAnnotationen;
-    std::optional<QString> ausgewaehlteTextAnnotationId;
     QList<PfeilLinieInstanz> pfeilLinien;
     std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;

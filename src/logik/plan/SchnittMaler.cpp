@@ -6,6 +6,7 @@
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SchnittProfile.h"
 #include "logik/plan/Strichler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QPen>
@@ -288,8 +289,8 @@ void schnittSilhouetten(QPainter &m, const SchnittEingabe &e, const QList<const 
                 if (!schnitt::oeffnungIstSichtbar(e.geometrie, o, raum->punkte))
                     continue;
                 schnittOeffnung(m, e, raum->punkte, o);
-                if (e.ausgewaehlteOeffnung
-                    && *e.ausgewaehlteOeffnung == OeffnungsAuswahl {raum->id, o.id})
+                if (e.auswahl.von(ElementArt::oeffnung)
+                    == ElementRef {ElementArt::oeffnung, o.id, raum->id})
                     schnittOeffnungsAuswahl(m, e, raum->punkte, o);
             }
         }

@@ -31,7 +31,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              s.id = u"s"_s;
              s.abmessungXM = s.abmessungYM = 0.2;
              e.gebaeudeStuetzen = {s};
-             e.ausgewaehlteStuetzeId = u"s"_s;
+             e.auswahl.setze({ElementArt::stuetze, u"s"_s});
          },
          30},
         // a 0.2 × 0.2 m sink: the minimum 20 plus 15
@@ -41,7 +41,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              s.id = u"w"_s;
              s.breiteM = s.tiefeM = 0.2;
              e.sanitaer = {s};
-             e.ausgewaehltesSanitaerId = u"w"_s;
+             e.auswahl.setze({ElementArt::sanitaer, u"w"_s});
          },
          35},
         // a 3 × 4 m table: half its diagonal, 125 units, plus 15
@@ -52,7 +52,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              m.breiteM = 3;
              m.tiefeM = 4;
              e.moebel = {m};
-             e.ausgewaehltesMoebelId = u"m"_s;
+             e.auswahl.setze({ElementArt::moebel, u"m"_s});
          },
          140},
     };
@@ -80,7 +80,7 @@ TEST(BauelementMaler, StuetzeInZweiListenBeideOrange)
     plan::PlanEingabe e;
     e.stuetzen = {s};
     e.grundstueckStuetzen = {s};
-    e.ausgewaehlteStuetzeId = u"s"_s;
+    e.auswahl.setze({ElementArt::stuetze, u"s"_s});
     const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
     EXPECT_EQ(a.pfadeIn(0xFFF39C12).size(), 2);
     EXPECT_TRUE(a.pfadeIn(0xFF00ACC1).isEmpty());
@@ -94,7 +94,7 @@ TEST(BauelementMaler, SkalierGriffeMitMassenNurBeimZiehen)
     s.aussenTiefeM = 0.5;
     plan::PlanEingabe e;
     e.schornsteine = {s};
-    e.ausgewaehlterSchornsteinId = u"k"_s;
+    e.auswahl.setze({ElementArt::schornstein, u"k"_s});
     e.transformModus = plan::TransformModus::scale;
     const auto ruhig = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
     EXPECT_EQ(ruhig.pfadeIn(0xFFECF0F1).size(), 4);
@@ -112,7 +112,7 @@ TEST(BauelementMaler, BrandschutzAuswahlQuadrat)
     s.drehungGrad = 30;
     plan::PlanEingabe e;
     e.brandschutzSymbole = {s};
-    e.ausgewaehltesBrandschutzSymbolId = u"b"_s;
+    e.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s});
     const auto rahmen =
         zeichneAuf([&](QPainter &p) { plan::zeichneBrandschutzSymbole(p, e); }).pfadeIn(0xFFF39C12);
     ASSERT_EQ(rahmen.size(), 1);

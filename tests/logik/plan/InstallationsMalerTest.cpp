@@ -149,7 +149,7 @@ TEST(InstallationsMaler, GezogeneUvFolgtDemFang)
     uv.id = u"uv"_s;
     uv.position = {1, 1};
     e.unterverteilungen = {uv};
-    e.dragUvId = u"uv"_s;
+    e.zug = ElementRef {ElementArt::unterverteilung, u"uv"_s};
     const auto mitte = [&e] {
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneVerteilung(p, e); });
         return a.fuellungenIn(0xD900838F).first().boundingRect().center();

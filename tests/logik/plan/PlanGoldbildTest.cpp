@@ -109,7 +109,7 @@ plan::PlanEingabe notbeleuchtung()
     LeuchtenInstanz zeichen = leuchteBei(u"z"_s, {6, 0}, LeuchtenKontext::rettungszeichen);
     zeichen.erkennungsweiteM = 2;
     e.leuchten.append(zeichen);
-    e.ausgewaehlteRettungszeichenId = u"z"_s;
+    e.auswahl.setze({ElementArt::rettungszeichen, u"z"_s});
     for (int i = 0; i < 3; ++i) {
         LeuchtenInstanz l = leuchteBei(u"b%1"_s.arg(i), {4.5 + 1.4 * i, 4.6});
         l.lichtbandGruppenId = u"band"_s;
@@ -151,7 +151,7 @@ plan::PlanEingabe installationUndBauteile()
     wb.nummerLabel.reset();
     wb.felderOben = {WandauslassFeldTyp::raumthermostat};
     e.wandauslaesseProRaum.insert(u"a"_s, {wa, wb});
-    e.ausgewaehlterWandauslassId = u"wa1"_s;
+    e.auswahl.setze({ElementArt::wandauslass, u"wa1"_s});
     SensorInstanz s;
     s.id = u"s"_s;
     s.position = {5, 4};
@@ -176,7 +176,7 @@ plan::PlanEingabe installationUndBauteile()
     stuetze.id = u"st"_s;
     stuetze.positionM = {4, 3};
     e.stuetzen = {stuetze};
-    e.ausgewaehlteStuetzeId = u"st"_s;
+    e.auswahl.setze({ElementArt::stuetze, u"st"_s});
     e.transformModus = plan::TransformModus::rotate;
     TreppeInstanz treppe;
     treppe.id = u"tr"_s;
@@ -267,7 +267,7 @@ TEST(PlanGoldbild, GanzePlaene)
              e.luxGitter.clear();
              e.leuchtenTypen.insert(u"panel"_s, panel());
              e.alleFootprints = true;
-             e.ausgewaehlteLeuchteId = u"l00"_s;
+             e.auswahl.setze({ElementArt::leuchte, u"l00"_s});
              return e;
          }},
         {"kabel",
@@ -316,7 +316,7 @@ TEST(PlanGoldbild, Schnitte)
     tuer.positionEntlangM = 1.5;
     tuer.breiteM = 1.0;
     e.geometrie.raumOeffnungen = {{u"a"_s, {fenster}}, {u"b"_s, {tuer}}};
-    e.ausgewaehlteOeffnung = plan::OeffnungsAuswahl {u"a"_s, u"f"_s};
+    e.auswahl.setze({ElementArt::oeffnung, u"f"_s, u"a"_s});
     MoebelInstanz schrank;
     schrank.id = u"s"_s;
     schrank.positionM = {2, 1};

@@ -292,7 +292,10 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
          [](plan::PlanEingabe &x) {
              x.moebel[0].positionM = {5, 4};
          }},
-        {"auswahl", [](plan::PlanEingabe &x) { x.ausgewaehltesMoebelId = u"t"_s; }},
+        {"auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         }},
         {"ansicht", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(7, 0); }},
         {"ebene", [](plan::PlanEingabe &x) { x.ausgeblendet.insert(plan::Ebene::heatmap); }},
         {"luxwert", [](plan::PlanEingabe &x) { x.luxGitter[0].werte[3][3] = 900; }},
