@@ -52,7 +52,7 @@ QString masslinienText(double laengeEinheiten)
 void zeichneTextAnnotationen(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
-    for (const TextAnnotationInstanz &t : e.textAnnotationen) {
+    for (const TextAnnotationInstanz &t : e.etage.textAnnotationen) {
         if (t.text.isEmpty())
             continue;
         const TextStil stil {t.schriftgroessePx, QFont::Medium, annoFarbe(t.farbeArgb).rgba()};

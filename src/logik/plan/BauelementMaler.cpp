@@ -169,14 +169,14 @@ void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
 {
     const auto moebel = e.auswahl.id(ElementArt::moebel);
     const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
-    for (const MoebelInstanz &k : e.moebel)
+    for (const MoebelInstanz &k : e.etage.moebel)
         bauKoerper(m, k, bauFarbe(moebel, k.id));
-    for (const SanitaerInstanz &k : e.sanitaer) {
+    for (const SanitaerInstanz &k : e.etage.sanitaer) {
         bauKoerper(m, k, bauFarbe(sanitaer, k.id));
         if (sanitaer == k.id)
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
     }
-    for (const MoebelInstanz &k : e.moebel)
+    for (const MoebelInstanz &k : e.etage.moebel)
         if (moebel == k.id) {
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
             break;
@@ -193,7 +193,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
 void zeichneSchaechte(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::schacht);
-    for (const SchachtInstanz &s : e.schaechte)
+    for (const SchachtInstanz &s : e.etage.schaechte)
         bauUmrissMitKreuz(m, s.polygon, bauFarbe(auswahl, s.id));
 }
 
@@ -201,7 +201,7 @@ void zeichneStuetzen(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::stuetze);
     for (const QList<StuetzeInstanz> *liste :
-         {&e.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
+         {&e.etage.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
         for (const StuetzeInstanz &s : *liste) {
             const QRgb f = bauFarbe(auswahl, s.id);
             const bool rund = s.querschnitt == StuetzenQuerschnitt::rund
@@ -228,21 +228,21 @@ void zeichneStuetzen(QPainter &m, const PlanEingabe &e)
 void zeichneAufzuege(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::aufzug);
-    for (const AufzugInstanz &a : e.aufzuege)
+    for (const AufzugInstanz &a : e.etage.aufzuege)
         bauUmrissMitKreuz(m, a.schachtPolygon, bauFarbe(auswahl, a.id));
 }
 
 void zeichneTreppen(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::treppe);
-    for (const TreppeInstanz &t : e.treppen)
+    for (const TreppeInstanz &t : e.etage.treppen)
         bauTreppe(m, t, bauFarbe(auswahl, t.id));
 }
 
 void zeichneSchornsteine(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::schornstein);
-    for (const SchornsteinInstanz &s : e.schornsteine) {
+    for (const SchornsteinInstanz &s : e.etage.schornsteine) {
         const QRgb f = bauFarbe(auswahl, s.id);
         bauKasten(m,
                   s.positionM,
@@ -275,7 +275,7 @@ void zeichneSchornsteine(QPainter &m, const PlanEingabe &e)
 void zeichneGelaender(QPainter &m, const PlanEingabe &e)
 {
     const auto auswahl = e.auswahl.id(ElementArt::gelaender);
-    for (const GelaenderInstanz &g : e.gelaender) {
+    for (const GelaenderInstanz &g : e.etage.gelaender) {
         if (g.punkteM.size() < 2)
             continue;
         QPolygonF zug;
@@ -290,7 +290,7 @@ void zeichneGelaender(QPainter &m, const PlanEingabe &e)
 void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
-    for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole) {
+    for (const BrandschutzSymbolInstanz &s : e.etage.brandschutzSymbole) {
         const double kante = s.groesseM * einheitenProMeter;
         const QPointF p = s.positionM * einheitenProMeter;
         m.save();

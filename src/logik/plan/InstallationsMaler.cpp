@@ -328,10 +328,10 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
         QList<VerteilerdoseInstanz> dosen = raum.value();
         if (dosen.isEmpty())
             continue;
-        if (!e.unterverteilungen.isEmpty()) {
+        if (!e.etage.unterverteilungen.isEmpty()) {
             // the board nearest the first box feeds the room; the earlier one on a tie
-            const UnterverteilungInstanz *uv = &e.unterverteilungen.first();
-            for (const UnterverteilungInstanz &k : e.unterverteilungen)
+            const UnterverteilungInstanz *uv = &e.etage.unterverteilungen.first();
+            for (const UnterverteilungInstanz &k : e.etage.unterverteilungen)
                 if (instAbstand2(k.position, dosen.first().position)
                     < instAbstand2(uv->position, dosen.first().position))
                     uv = &k;
@@ -357,7 +357,7 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
                      d.position * einheitenProMeter,
                      e.auswahl.ist(ElementArt::verteilerdose, d.id));
     }
-    for (const UnterverteilungInstanz &uv : e.unterverteilungen)
+    for (const UnterverteilungInstanz &uv : e.etage.unterverteilungen)
         zeichneUvSymbol(
             m,
             a,
@@ -365,7 +365,7 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
             SymbolArt::normal,
             e.auswahl.ist(ElementArt::unterverteilung, uv.id),
             uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung);
-    for (const HeizkreisverteilerInstanz &h : e.heizkreisverteiler)
+    for (const HeizkreisverteilerInstanz &h : e.etage.heizkreisverteiler)
         zeichneHkvSymbol(m,
                          a,
                          instZugMitte(e,

@@ -21,6 +21,7 @@
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "models/zeichnen/ElementArt.h"
@@ -107,9 +108,8 @@ struct PlanEingabe
     bool kabelEbeneAktiv = false;
     // the branch being drawn on the cable layer
     QList<QPointF> aktiverKabelstrangAst;
-    QList<MoebelInstanz> moebel;
-    QList<SanitaerInstanz> sanitaer;
-    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
+    // the open floor as stored: the element kinds' painters draw its lists
+    EtageModel etage;
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;
@@ -150,8 +150,6 @@ struct PlanEingabe
     QMap<QString, QList<WandauslassInstanz>> wandauslaesseProRaum;
     QMap<QString, QList<SensorInstanz>> sensorenProRaum;
     QMap<QString, QList<VerteilerdoseInstanz>> verteilerdosenProRaum;
-    QList<UnterverteilungInstanz> unterverteilungen;
-    QList<HeizkreisverteilerInstanz> heizkreisverteiler;
     std::optional<QString> hervorgehobenerWaId;
     int installationsUnterSchritt = 0;
     bool kabelmodusAktiv = false;
@@ -159,20 +157,13 @@ struct PlanEingabe
     std::optional<QString> kabelZielraumId;
 
     // architecture and transform handles
-    QList<TreppeInstanz> treppen;
-    QList<AufzugInstanz> aufzuege;
-    QList<GelaenderInstanz> gelaender;
-    QList<StuetzeInstanz> stuetzen;
     QList<StuetzeInstanz> gebaeudeStuetzen;
     QList<StuetzeInstanz> grundstueckStuetzen;
-    QList<SchornsteinInstanz> schornsteine;
-    QList<SchachtInstanz> schaechte;
     TransformModus transformModus = TransformModus::move;
     // a scale handle is being dragged: the handles show the sizes
     bool skalierungLaeuft = false;
 
     // annotations
-    QList<TextAnnotationInstanz> textAnnotationen;
     QList<PfeilLinieInstanz> pfeilLinien;
     std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;

@@ -729,7 +729,7 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
     {"verteilung",
      [](const PlanEingabe &e) {
          return inInstallation<Ebene::unterverteilung>(e)
-             && (!e.unterverteilungen.isEmpty() || !e.verteilerdosenProRaum.isEmpty());
+             && (!e.etage.unterverteilungen.isEmpty() || !e.verteilerdosenProRaum.isEmpty());
      },
      verteilung},
     {"uvVorschau", vorschauMitWerkzeug<Werkzeug::uvSetzen>, uvVorschau, true},

@@ -157,7 +157,7 @@ TEST(AnnotationsMaler, TextMitAuswahlrahmen)
     leer.id = u"leer"_s;
     leer.text.clear();
     plan::PlanEingabe e;
-    e.textAnnotationen = {t, leer};
+    e.etage.textAnnotationen = {t, leer};
     e.auswahl.setze({ElementArt::textAnnotation, u"leer"_s});
     const auto ohneRahmen = zeichneAuf([&](QPainter &p) { plan::zeichneTextAnnotationen(p, e); });
     EXPECT_EQ(ohneRahmen.texte, QStringList {u"Notausgang"_s});

@@ -40,7 +40,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              SanitaerInstanz s;
              s.id = u"w"_s;
              s.breiteM = s.tiefeM = 0.2;
-             e.sanitaer = {s};
+             e.etage.sanitaer = {s};
              e.auswahl.setze({ElementArt::sanitaer, u"w"_s});
          },
          35},
@@ -51,7 +51,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              m.id = u"m"_s;
              m.breiteM = 3;
              m.tiefeM = 4;
-             e.moebel = {m};
+             e.etage.moebel = {m};
              e.auswahl.setze({ElementArt::moebel, u"m"_s});
          },
          140},
@@ -78,7 +78,7 @@ TEST(BauelementMaler, StuetzeInZweiListenBeideOrange)
     StuetzeInstanz s;
     s.id = u"s"_s;
     plan::PlanEingabe e;
-    e.stuetzen = {s};
+    e.etage.stuetzen = {s};
     e.grundstueckStuetzen = {s};
     e.auswahl.setze({ElementArt::stuetze, u"s"_s});
     const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
@@ -93,7 +93,7 @@ TEST(BauelementMaler, SkalierGriffeMitMassenNurBeimZiehen)
     s.aussenBreiteM = 1.2;
     s.aussenTiefeM = 0.5;
     plan::PlanEingabe e;
-    e.schornsteine = {s};
+    e.etage.schornsteine = {s};
     e.auswahl.setze({ElementArt::schornstein, u"k"_s});
     e.transformModus = plan::TransformModus::scale;
     const auto ruhig = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
@@ -111,7 +111,7 @@ TEST(BauelementMaler, BrandschutzAuswahlQuadrat)
     s.positionM = {2, 2};
     s.drehungGrad = 30;
     plan::PlanEingabe e;
-    e.brandschutzSymbole = {s};
+    e.etage.brandschutzSymbole = {s};
     e.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s});
     const auto rahmen =
         zeichneAuf([&](QPainter &p) { plan::zeichneBrandschutzSymbole(p, e); }).pfadeIn(0xFFF39C12);

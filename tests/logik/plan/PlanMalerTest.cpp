@@ -268,7 +268,7 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     tisch.positionM = {2, 2};
     tisch.breiteM = 1.6;
     tisch.tiefeM = 0.8;
-    e.moebel = {tisch};
+    e.etage.moebel = {tisch};
     plan::PlanMaler direkt;
     plan::PlanMaler gepuffert;
     gepuffert.setzeBildPuffer(true);
@@ -290,7 +290,7 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     const Fall faelle[] = {
         {"moebel",
          [](plan::PlanEingabe &x) {
-             x.moebel[0].positionM = {5, 4};
+             x.etage.moebel[0].positionM = {5, 4};
          }},
         {"auswahl",
          [](plan::PlanEingabe &x) {

@@ -374,18 +374,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
             if (!r.verteilerdosen.isEmpty())
                 e.verteilerdosenProRaum.insert(r.id, r.verteilerdosen);
         }
-        e.moebel = etage->moebel;
-        e.sanitaer = etage->sanitaer;
-        e.brandschutzSymbole = etage->brandschutzSymbole;
-        e.unterverteilungen = etage->unterverteilungen;
-        e.heizkreisverteiler = etage->heizkreisverteiler;
-        e.treppen = etage->treppen;
-        e.aufzuege = etage->aufzuege;
-        e.gelaender = etage->gelaender;
-        e.stuetzen = etage->stuetzen;
-        e.schornsteine = etage->schornsteine;
-        e.schaechte = etage->schaechte;
-        e.textAnnotationen = etage->textAnnotationen;
+        e.etage = *etage;
     }
     // columns of the open building and of the open site
     const auto pfad = m_n->etagenKontext();

@@ -558,9 +558,9 @@ TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
         }));
     warteEreignisse();
     const auto eingabe = l->planEingabe();
-    EXPECT_TRUE(std::any_of(eingabe.moebel.begin(), eingabe.moebel.end(), [](const auto &m) {
-        return m.id == u"neu"_s;
-    }));
+    EXPECT_TRUE(std::any_of(eingabe.etage.moebel.begin(),
+                            eingabe.etage.moebel.end(),
+                            [](const auto &m) { return m.id == u"neu"_s; }));
     struct Zaehler : QObject
     {
         int n = 0;
