@@ -4,6 +4,7 @@
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
+#include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
+#include "models/projekt/EtageModel.h"
 
 #include <QPainter>
 #include <QPolygonF>

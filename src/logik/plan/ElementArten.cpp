@@ -493,6 +493,14 @@ const ElementArtZeile &elementArt(ElementArt art)
     return zeilen[static_cast<std::size_t>(art)];
 }
 
+const ElementArtZeile *elementArtMitNamen(const QString &name)
+{
+    for (const ElementArtZeile &z : zeilen)
+        if (name == QLatin1String(z.name))
+            return &z;
+    return nullptr;
+}
+
 std::optional<ObjektZentrum> objektZentrumPlan(const ElementAuswahl &auswahl,
                                                const ProjektModel *projekt)
 {

@@ -93,6 +93,8 @@ inline constexpr std::size_t elementArtAnzahl =
 // architecture step draws.
 [[nodiscard]] const std::array<ElementArtZeile, elementArtAnzahl> &elementArten();
 [[nodiscard]] const ElementArtZeile &elementArt(ElementArt art);
+// The row whose `name` this is (the kind names of section objects); none for another text.
+[[nodiscard]] const ElementArtZeile *elementArtMitNamen(const QString &name);
 
 // The chip's anchor of the first selected element, in the order of the kinds, that is found;
 // none without a project.

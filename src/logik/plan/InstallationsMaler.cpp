@@ -3,6 +3,7 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
