@@ -73,7 +73,7 @@ plan::PlanEingabe grosseEtage()
             m.positionM = o / 50 + QPointF(3, 2.5);
             m.breiteM = 1.6;
             m.tiefeM = 0.8;
-            e.moebel.append(m);
+            e.etage.moebel.append(m);
             e.luxGitter.append({id,
                                 o,
                                 12.5,
@@ -138,7 +138,7 @@ void planFootprints(benchmark::State &state)
     e.raeume.clear();
     e.raumOeffnungen.clear();
     e.luxGitter.clear();
-    e.moebel.clear();
+    e.etage.moebel.clear();
     for (int t = 0; t < 5; ++t) {
         LeuchteModel typ;
         typ.id = u"typ%1"_s.arg(t);
@@ -177,7 +177,7 @@ void planOhneFootprints(benchmark::State &state)
     e.raeume.clear();
     e.raumOeffnungen.clear();
     e.luxGitter.clear();
-    e.moebel.clear();
+    e.etage.moebel.clear();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
     maler.setzeBildPuffer(true);

@@ -4,6 +4,8 @@
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
+#include "models/projekt/EtageModel.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -51,7 +53,7 @@ QString masslinienText(double laengeEinheiten)
 void zeichneTextAnnotationen(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
-    for (const TextAnnotationInstanz &t : e.textAnnotationen) {
+    for (const TextAnnotationInstanz &t : e.etage.textAnnotationen) {
         if (t.text.isEmpty())
             continue;
         const TextStil stil {t.schriftgroessePx, QFont::Medium, annoFarbe(t.farbeArgb).rgba()};
@@ -67,7 +69,7 @@ void zeichneTextAnnotationen(QPainter &m, const PlanEingabe &e)
                     t.winkelGrad * std::numbers::pi / 180,
                     t.text,
                     stil);
-        if (e.ausgewaehlteTextAnnotationId != t.id)
+        if (!e.auswahl.ist(ElementArt::textAnnotation, t.id))
             continue;
         m.save();
         m.translate(ecke);

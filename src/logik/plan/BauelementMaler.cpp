@@ -1,8 +1,10 @@
 #include "logik/plan/BauelementMaler.h"
 
 #include "logik/plan/AuswahlMaler.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
+#include "models/projekt/EtageModel.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -166,15 +168,17 @@ void bauTreppe(QPainter &m, const TreppeInstanz &t, QRgb farbe)
 
 void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
 {
-    for (const MoebelInstanz &k : e.moebel)
-        bauKoerper(m, k, bauFarbe(e.ausgewaehltesMoebelId, k.id));
-    for (const SanitaerInstanz &k : e.sanitaer) {
-        bauKoerper(m, k, bauFarbe(e.ausgewaehltesSanitaerId, k.id));
-        if (e.ausgewaehltesSanitaerId == k.id)
+    const auto moebel = e.auswahl.id(ElementArt::moebel);
+    const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
+    for (const MoebelInstanz &k : e.etage.moebel)
+        bauKoerper(m, k, bauFarbe(moebel, k.id));
+    for (const SanitaerInstanz &k : e.etage.sanitaer) {
+        bauKoerper(m, k, bauFarbe(sanitaer, k.id));
+        if (sanitaer == k.id)
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
     }
-    for (const MoebelInstanz &k : e.moebel)
-        if (e.ausgewaehltesMoebelId == k.id) {
+    for (const MoebelInstanz &k : e.etage.moebel)
+        if (moebel == k.id) {
             bauGriffe(m, e, k.positionM, k.winkelGrad, k.breiteM, k.tiefeM, bauKnopfMinMoebel);
             break;
         }
@@ -182,12 +186,25 @@ void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
 
 void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
 {
-    for (const SchachtInstanz &s : e.schaechte)
-        bauUmrissMitKreuz(m, s.polygon, bauFarbe(e.ausgewaehlterSchachtId, s.id));
+    for (const ElementArtZeile &art : elementArten())
+        if (art.planMaler)
+            art.planMaler(m, e);
+}
+
+void zeichneSchaechte(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::schacht);
+    for (const SchachtInstanz &s : e.etage.schaechte)
+        bauUmrissMitKreuz(m, s.polygon, bauFarbe(auswahl, s.id));
+}
+
+void zeichneStuetzen(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::stuetze);
     for (const QList<StuetzeInstanz> *liste :
-         {&e.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
+         {&e.etage.stuetzen, &e.gebaeudeStuetzen, &e.grundstueckStuetzen})
         for (const StuetzeInstanz &s : *liste) {
-            const QRgb f = bauFarbe(e.ausgewaehlteStuetzeId, s.id);
+            const QRgb f = bauFarbe(auswahl, s.id);
             const bool rund = s.querschnitt == StuetzenQuerschnitt::rund
                 || s.querschnitt == StuetzenQuerschnitt::rohr;
             bauKasten(m,
@@ -198,7 +215,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       bauStift(f, bauLinienBreite),
                       farbeMit(f, 0.35),
                       rund);
-            if (e.ausgewaehlteStuetzeId == s.id)
+            if (auswahl == s.id)
                 bauGriffe(m,
                           e,
                           s.positionM,
@@ -207,12 +224,27 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                           s.abmessungYM,
                           bauKnopfMinBauteil);
         }
-    for (const AufzugInstanz &a : e.aufzuege)
-        bauUmrissMitKreuz(m, a.schachtPolygon, bauFarbe(e.ausgewaehlterAufzugId, a.id));
-    for (const TreppeInstanz &t : e.treppen)
-        bauTreppe(m, t, bauFarbe(e.ausgewaehlteTreppeId, t.id));
-    for (const SchornsteinInstanz &s : e.schornsteine) {
-        const QRgb f = bauFarbe(e.ausgewaehlterSchornsteinId, s.id);
+}
+
+void zeichneAufzuege(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::aufzug);
+    for (const AufzugInstanz &a : e.etage.aufzuege)
+        bauUmrissMitKreuz(m, a.schachtPolygon, bauFarbe(auswahl, a.id));
+}
+
+void zeichneTreppen(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::treppe);
+    for (const TreppeInstanz &t : e.etage.treppen)
+        bauTreppe(m, t, bauFarbe(auswahl, t.id));
+}
+
+void zeichneSchornsteine(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::schornstein);
+    for (const SchornsteinInstanz &s : e.etage.schornsteine) {
+        const QRgb f = bauFarbe(auswahl, s.id);
         bauKasten(m,
                   s.positionM,
                   s.rotationZGrad,
@@ -230,7 +262,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       zug,
                       bauStift(f, bauLinienBreite / 2),
                       Qt::NoBrush);
-        if (e.ausgewaehlterSchornsteinId == s.id)
+        if (auswahl == s.id)
             bauGriffe(m,
                       e,
                       s.positionM,
@@ -239,13 +271,18 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
                       s.aussenTiefeM,
                       bauKnopfMinBauteil);
     }
-    for (const GelaenderInstanz &g : e.gelaender) {
+}
+
+void zeichneGelaender(QPainter &m, const PlanEingabe &e)
+{
+    const auto auswahl = e.auswahl.id(ElementArt::gelaender);
+    for (const GelaenderInstanz &g : e.etage.gelaender) {
         if (g.punkteM.size() < 2)
             continue;
         QPolygonF zug;
         for (const QPointF &p : g.punkteM)
             zug.append(p * einheitenProMeter);
-        m.setPen(bauStift(bauFarbe(e.ausgewaehltesGelaenderId, g.id), 2 * bauLinienBreite));
+        m.setPen(bauStift(bauFarbe(auswahl, g.id), 2 * bauLinienBreite));
         m.setBrush(Qt::NoBrush);
         m.drawPolyline(zug);
     }
@@ -254,7 +291,7 @@ void zeichneArchitekturElemente(QPainter &m, const PlanEingabe &e)
 void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
-    for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole) {
+    for (const BrandschutzSymbolInstanz &s : e.etage.brandschutzSymbole) {
         const double kante = s.groesseM * einheitenProMeter;
         const QPointF p = s.positionM * einheitenProMeter;
         m.save();
@@ -264,7 +301,7 @@ void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e)
         m.setBrush(QColor::fromRgba(bauGruen));
         m.drawRect(QRectF(-kante / 2, -kante / 2, kante, kante));
         m.restore();
-        if (e.ausgewaehltesBrandschutzSymbolId != s.id)
+        if (!e.auswahl.ist(ElementArt::brandschutzSymbol, s.id))
             continue;
         const double rahmen = bauSchildRahmen * kante;
         m.setPen(pxStift(a, bauAuswahl, 1, 2));

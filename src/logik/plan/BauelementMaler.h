@@ -11,7 +11,14 @@ struct PlanEingabe;
 // fire-safety signs, with the rotate knob or scale squares of the selected one while the
 // matching transform mode is on.
 void zeichneMoebelUndSanitaer(QPainter &maler, const PlanEingabe &e);
+// Architecture elements, each kind by its row's painter in the order of the kinds.
 void zeichneArchitekturElemente(QPainter &maler, const PlanEingabe &e);
+void zeichneSchaechte(QPainter &maler, const PlanEingabe &e);
+void zeichneStuetzen(QPainter &maler, const PlanEingabe &e);
+void zeichneAufzuege(QPainter &maler, const PlanEingabe &e);
+void zeichneTreppen(QPainter &maler, const PlanEingabe &e);
+void zeichneSchornsteine(QPainter &maler, const PlanEingabe &e);
+void zeichneGelaender(QPainter &maler, const PlanEingabe &e);
 void zeichneBrandschutzSymbole(QPainter &maler, const PlanEingabe &e);
 
 } // namespace plan

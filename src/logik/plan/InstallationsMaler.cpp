@@ -3,6 +3,8 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "models/projekt/EtageModel.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -148,12 +150,10 @@ void instDose(QPainter &m, const Ansicht &a, const QPointF &p, bool gewaehlt)
 }
 
 template <typename Element>
-QPointF instZugMitte(const PlanEingabe &e,
-                     const Element &el,
-                     const std::optional<QString> &dragId,
-                     const QPointF &gespeichert)
+QPointF
+instZugMitte(const PlanEingabe &e, const Element &el, ElementArt art, const QPointF &gespeichert)
 {
-    if (dragId == el.id)
+    if (e.zug && e.zug->art == art && e.zug->id == el.id)
         if (const auto p = e.zielPunkt())
             return *p;
     return gespeichert;
@@ -266,7 +266,7 @@ void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e)
             }
             if (e.hervorgehobenerWaId == w.id)
                 instRing(m, p, a.px(17), pxStift(a, 0xFFF39C12, 1, 1.5));
-            if (e.ausgewaehlterWandauslassId == w.id)
+            if (e.auswahl.ist(ElementArt::wandauslass, w.id))
                 instRing(m, p, a.px(16), pxStift(a, instWeiss, 1, 2));
             const FeldTexte texte = feldTexte(symbolFeld(w));
             if (p != wand) {
@@ -302,7 +302,7 @@ void zeichneSensoren(QPainter &m, const PlanEingabe &e)
     for (const QList<SensorInstanz> &liste : e.sensorenProRaum)
         for (const SensorInstanz &s : liste) {
             const QPointF p = s.position * einheitenProMeter;
-            if (e.ausgewaehlterSensorId == s.id)
+            if (e.auswahl.ist(ElementArt::sensor, s.id))
                 instRing(m, p, a.px(15), pxStift(a, instWeiss, 1, 2));
             m.setPen(pxStift(a, instWeiss, 0.85, 1.2));
             m.setBrush(farbeMit(instRot, 0.9));
@@ -329,10 +329,10 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
         QList<VerteilerdoseInstanz> dosen = raum.value();
         if (dosen.isEmpty())
             continue;
-        if (!e.unterverteilungen.isEmpty()) {
+        if (!e.etage.unterverteilungen.isEmpty()) {
             // the board nearest the first box feeds the room; the earlier one on a tie
-            const UnterverteilungInstanz *uv = &e.unterverteilungen.first();
-            for (const UnterverteilungInstanz &k : e.unterverteilungen)
+            const UnterverteilungInstanz *uv = &e.etage.unterverteilungen.first();
+            for (const UnterverteilungInstanz &k : e.etage.unterverteilungen)
                 if (instAbstand2(k.position, dosen.first().position)
                     < instAbstand2(uv->position, dosen.first().position))
                     uv = &k;
@@ -353,23 +353,29 @@ void zeichneVerteilung(QPainter &m, const PlanEingabe &e)
             }
         }
         for (const VerteilerdoseInstanz &d : std::as_const(dosen))
-            instDose(m, a, d.position * einheitenProMeter, e.ausgewaehlteVdId == d.id);
+            instDose(m,
+                     a,
+                     d.position * einheitenProMeter,
+                     e.auswahl.ist(ElementArt::verteilerdose, d.id));
     }
-    for (const UnterverteilungInstanz &uv : e.unterverteilungen)
-        zeichneUvSymbol(m,
-                        a,
-                        instZugMitte(e, uv, e.dragUvId, uv.position * einheitenProMeter),
-                        SymbolArt::normal,
-                        e.ausgewaehlteUvId == uv.id,
-                        uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung);
-    for (const HeizkreisverteilerInstanz &h : e.heizkreisverteiler)
-        zeichneHkvSymbol(
+    for (const UnterverteilungInstanz &uv : e.etage.unterverteilungen)
+        zeichneUvSymbol(
             m,
             a,
-            instZugMitte(e, h, e.dragHkvId, h.position.value_or(QPointF()) * einheitenProMeter),
+            instZugMitte(e, uv, ElementArt::unterverteilung, uv.position * einheitenProMeter),
             SymbolArt::normal,
-            e.ausgewaehlterHkvId == h.id,
-            h.bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *h.bezeichnung);
+            e.auswahl.ist(ElementArt::unterverteilung, uv.id),
+            uv.bezeichnung.value_or(QString()).isEmpty() ? u"UV"_s : *uv.bezeichnung);
+    for (const HeizkreisverteilerInstanz &h : e.etage.heizkreisverteiler)
+        zeichneHkvSymbol(m,
+                         a,
+                         instZugMitte(e,
+                                      h,
+                                      ElementArt::heizkreisverteiler,
+                                      h.position.value_or(QPointF()) * einheitenProMeter),
+                         SymbolArt::normal,
+                         e.auswahl.ist(ElementArt::heizkreisverteiler, h.id),
+                         h.bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *h.bezeichnung);
     if (!e.kabelmodusAktiv || e.kabelSchritt != 2 || !e.kabelZielraumId)
         return;
     const TextStil vdStil {9, QFont::Bold, instAkzent};

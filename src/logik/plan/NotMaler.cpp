@@ -4,6 +4,7 @@
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Strichler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -156,7 +157,7 @@ void zeichneRettungszeichen(QPainter &m, const PlanEingabe &e)
     for (const LeuchtenInstanz &l : e.leuchten) {
         if (l.kontext != LeuchtenKontext::rettungszeichen)
             continue;
-        const bool gewaehlt = e.ausgewaehlteRettungszeichenId == l.id;
+        const bool gewaehlt = e.auswahl.ist(ElementArt::rettungszeichen, l.id);
         const QRgb f = gewaehlt ? notAuswahl : notGruen;
         const double schildHoeheM = std::clamp(l.erkennungsweiteM / 100, 0.06, 1.2);
         const double breite = std::clamp(2 * schildHoeheM * einheitenProMeter, 6.0, 80.0);

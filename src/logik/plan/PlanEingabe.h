@@ -3,26 +3,17 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Isolux.h"
 #include "logik/plan/KabelMaler.h"
-#include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/BemassungInstanz.h"
-#include "models/elemente/BrandschutzSymbolInstanz.h"
-#include "models/elemente/GelaenderInstanz.h"
-#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
-#include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
-#include "models/elemente/SanitaerInstanz.h"
-#include "models/elemente/SchachtInstanz.h"
-#include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
-#include "models/elemente/TextAnnotationInstanz.h"
-#include "models/elemente/TreppeInstanz.h"
-#include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 
 #include <QHash>
@@ -106,13 +97,11 @@ struct PlanEingabe
     bool kabelEbeneAktiv = false;
     // the branch being drawn on the cable layer
     QList<QPointF> aktiverKabelstrangAst;
-    QList<MoebelInstanz> moebel;
-    QList<SanitaerInstanz> sanitaer;
-    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
-    std::optional<QString> ausgewaehlteLeuchteId;
-    std::optional<QString> ausgewaehltesMoebelId;
-    std::optional<QString> ausgewaehltesSanitaerId;
-    std::optional<QString> ausgewaehltesBrandschutzSymbolId;
+    // the open floor as stored: the element kinds' painters draw its lists
+    EtageModel etage;
+    // the selected elements and the one being dragged, by kind and id
+    ElementAuswahl auswahl;
+    std::optional<ElementRef> zug;
     std::optional<QString> einzelraumId;
     bool bezeichnungenSichtbar = true;
     bool zonenLabels = false;
@@ -138,7 +127,6 @@ struct PlanEingabe
     QList<Fluchtweg> rettungswege;
     QList<QPointF> aktiverRettungswegAst;
     QMap<QString, QList<QPointF>> antipanikBereiche;
-    std::optional<QString> ausgewaehlteRettungszeichenId;
     QList<PlatzierungsReihe> leuchtenReihen;
     QList<PlatzierungsReihe> notleuchteReihen;
     QList<PlatzierungsReihe> rzlReihen;
@@ -151,43 +139,20 @@ struct PlanEingabe
     QMap<QString, QList<WandauslassInstanz>> wandauslaesseProRaum;
     QMap<QString, QList<SensorInstanz>> sensorenProRaum;
     QMap<QString, QList<VerteilerdoseInstanz>> verteilerdosenProRaum;
-    QList<UnterverteilungInstanz> unterverteilungen;
-    QList<HeizkreisverteilerInstanz> heizkreisverteiler;
-    std::optional<QString> dragUvId;
-    std::optional<QString> dragHkvId;
     std::optional<QString> hervorgehobenerWaId;
-    std::optional<QString> ausgewaehlterWandauslassId;
-    std::optional<QString> ausgewaehlterSensorId;
-    std::optional<QString> ausgewaehlteVdId;
-    std::optional<QString> ausgewaehlteUvId;
-    std::optional<QString> ausgewaehlterHkvId;
     int installationsUnterSchritt = 0;
     bool kabelmodusAktiv = false;
     int kabelSchritt = -1;
     std::optional<QString> kabelZielraumId;
 
     // architecture and transform handles
-    QList<TreppeInstanz> treppen;
-    QList<AufzugInstanz> aufzuege;
-    QList<GelaenderInstanz> gelaender;
-    QList<StuetzeInstanz> stuetzen;
     QList<StuetzeInstanz> gebaeudeStuetzen;
     QList<StuetzeInstanz> grundstueckStuetzen;
-    QList<SchornsteinInstanz> schornsteine;
-    QList<SchachtInstanz> schaechte;
-    std::optional<QString> ausgewaehlteTreppeId;
-    std::optional<QString> ausgewaehlterAufzugId;
-    std::optional<QString> ausgewaehltesGelaenderId;
-    std::optional<QString> ausgewaehlteStuetzeId;
-    std::optional<QString> ausgewaehlterSchornsteinId;
-    std::optional<QString> ausgewaehlterSchachtId;
     TransformModus transformModus = TransformModus::move;
     // a scale handle is being dragged: the handles show the sizes
     bool skalierungLaeuft = false;
 
     // annotations
-    QList<TextAnnotationInstanz> textAnnotationen;
-    std::optional<QString> ausgewaehlteTextAnnotationId;
     QList<PfeilLinieInstanz> pfeilLinien;
     std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;

@@ -13,6 +13,7 @@
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/Strichler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -474,7 +475,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
         if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle)
             continue;
         const QPointF p = l.position * einheitenProMeter;
-        const bool gewaehlt = e.ausgewaehlteLeuchteId && *e.ausgewaehlteLeuchteId == l.id;
+        const bool gewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id);
         const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
         const QRgb f = gewaehlt ? farbeAuswahl : istNot ? farbeNotleuchte : 0xFFFFEB3B;
         m.setPen(stift(e, f, 1, gewaehlt ? 2 : 1.2));
@@ -492,7 +493,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
     for (const LeuchtenInstanz &l : e.leuchten) {
         if (l.kontext == LeuchtenKontext::rettungszeichen)
             continue;
-        if (!e.alleFootprints && (!e.ausgewaehlteLeuchteId || *e.ausgewaehlteLeuchteId != l.id))
+        if (!e.alleFootprints && !e.auswahl.ist(ElementArt::leuchte, l.id))
             continue;
         const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
         if (typ == e.leuchtenTypen.cend())
@@ -728,7 +729,7 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
     {"verteilung",
      [](const PlanEingabe &e) {
          return inInstallation<Ebene::unterverteilung>(e)
-             && (!e.unterverteilungen.isEmpty() || !e.verteilerdosenProRaum.isEmpty());
+             && (!e.etage.unterverteilungen.isEmpty() || !e.verteilerdosenProRaum.isEmpty());
      },
      verteilung},
     {"uvVorschau", vorschauMitWerkzeug<Werkzeug::uvSetzen>, uvVorschau, true},
@@ -786,7 +787,9 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     const bool zeigerImBild = !e.aktiverRettungswegAst.isEmpty() || !e.stripeAktivePunkte.isEmpty()
         || (e.kabelEbeneAktiv && !e.aktiverKabelstrangAst.isEmpty())
         || (e.pfeilLinieVorschauStartM && e.werkzeug == Werkzeug::pfeilLinie) || bemassungVorschau
-        || e.dragUvId || e.dragHkvId;
+        || (e.zug
+            && (e.zug->art == ElementArt::unterverteilung
+                || e.zug->art == ElementArt::heizkreisverteiler));
     if (!zeigerImBild) {
         fest.cursorPosition.reset();
         fest.snapPosition.reset();

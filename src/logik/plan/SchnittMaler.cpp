@@ -2,10 +2,12 @@
 
 #include "logik/plan/AnnotationsMaler.h"
 #include "logik/plan/Beschriftung.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SchnittProfile.h"
 #include "logik/plan/Strichler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QPen>
@@ -288,8 +290,8 @@ void schnittSilhouetten(QPainter &m, const SchnittEingabe &e, const QList<const 
                 if (!schnitt::oeffnungIstSichtbar(e.geometrie, o, raum->punkte))
                     continue;
                 schnittOeffnung(m, e, raum->punkte, o);
-                if (e.ausgewaehlteOeffnung
-                    && *e.ausgewaehlteOeffnung == OeffnungsAuswahl {raum->id, o.id})
+                if (e.auswahl.von(ElementArt::oeffnung)
+                    == ElementRef {ElementArt::oeffnung, o.id, raum->id})
                     schnittOeffnungsAuswahl(m, e, raum->punkte, o);
             }
         }
@@ -543,8 +545,8 @@ void schnittObjektAuswahl(QPainter &m, const SchnittEingabe &e)
         const QRectF r = o.rect;
         schnittGestricheltesRechteck(m, r, pxStift(a, schnittGruen, 1, 2), a.px(6), a.px(4));
         schnittHochRunterGriff(m, a, r.center(), schnittRaum);
-        if (e.transformModus != TransformModus::scale
-            || !(o.typ == u"moebel"_s || o.typ == u"sanitaer"_s || o.typ == u"schornstein"_s))
+        const ElementArtZeile *art = elementArtMitNamen(o.typ);
+        if (e.transformModus != TransformModus::scale || !art || !art->imSchnitt.skalieren)
             return;
         const double h = a.px(6);
         m.setPen(pxStift(a, 0xFFECF0F1, 1, 1.2));

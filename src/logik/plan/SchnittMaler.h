@@ -21,15 +21,6 @@ class QPainter;
 
 namespace plan {
 
-// A selected opening of a room of the open floor.
-struct OeffnungsAuswahl
-{
-    QString raumId;
-    QString oeffnungId;
-
-    bool operator==(const OeffnungsAuswahl &) const = default;
-};
-
 // What a section view draws beyond its geometry input. Points of the pointer, the tape and the
 // dimension being placed are section drawing units.
 struct SchnittEingabe
@@ -48,7 +39,6 @@ struct SchnittEingabe
     QList<Umriss> gebaeudeUmrisse;
     QList<Umriss> zonenUmrisse;
     QHash<QString, QString> raumNamen;
-    std::optional<OeffnungsAuswahl> ausgewaehlteOeffnung;
     // catalogue types by id, for the luminaire bodies and cones
     QHash<QString, LeuchteModel> leuchtenTypen;
     // the open floor, for its architecture elements
@@ -58,16 +48,8 @@ struct SchnittEingabe
     std::optional<QString> gezogenesGebaeudeId;
 
     TransformModus transformModus = TransformModus::move;
-    std::optional<QString> ausgewaehlteLeuchteId;
-    std::optional<QString> ausgewaehlteRettungszeichenId;
-    std::optional<QString> ausgewaehltesMoebelId;
-    std::optional<QString> ausgewaehltesSanitaerId;
-    std::optional<QString> ausgewaehlteStuetzeId;
-    std::optional<QString> ausgewaehlterSchornsteinId;
-    std::optional<QString> ausgewaehlterAufzugId;
-    std::optional<QString> ausgewaehlterSchachtId;
-    std::optional<QString> ausgewaehlteTreppeId;
-    std::optional<QString> ausgewaehltesGelaenderId;
+    // the selected elements; an opening's `ortId` is its room
+    ElementAuswahl auswahl;
     // a scale handle of this view is being dragged: the frame shows the sizes
     bool skalierungLaeuft = false;
 

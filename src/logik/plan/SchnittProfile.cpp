@@ -4,6 +4,7 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SchnittMaler.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -203,10 +204,10 @@ void zeichneLeuchtenProfile(QPainter &m,
             continue;
         const double x = profilX(e, l.position);
         const double hoehe = schnitt::leuchtenHoeheM(l.montagehoeheM, standardHoeheM);
-        const bool gewaehlt = e.ausgewaehlteLeuchteId == l.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::leuchte) == l.id;
         QRgb f = 0xFFF39C12;
         if (l.kontext == LeuchtenKontext::rettungszeichen)
-            f = e.ausgewaehlteRettungszeichenId == l.id ? profilAuswahl : 0xFF2ECC71;
+            f = e.auswahl.id(ElementArt::rettungszeichen) == l.id ? profilAuswahl : 0xFF2ECC71;
         else if (l.kontext == LeuchtenKontext::notbeleuchtung && !gewaehlt)
             f = 0xFFE74C3C;
         double laenge = profilLeuchteStandardM, breite = profilLeuchteStandardM;
@@ -290,10 +291,10 @@ void zeichneMoebelProfile(QPainter &m,
 {
     for (const MoebelInstanz &k : moebel)
         if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
-            profilKoerper(m, e, k, basis, e.ausgewaehltesMoebelId);
+            profilKoerper(m, e, k, basis, e.auswahl.id(ElementArt::moebel));
     for (const SanitaerInstanz &k : sanitaer)
         if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
-            profilKoerper(m, e, k, basis, e.ausgewaehltesSanitaerId);
+            profilKoerper(m, e, k, basis, e.auswahl.id(ElementArt::sanitaer));
 }
 
 void zeichneArchitekturProfile(QPainter &m,
@@ -318,24 +319,24 @@ void zeichneArchitekturProfile(QPainter &m,
                                         seitlich ? s.abmessungYM : s.abmessungXM,
                                         hoeheVon(s.hoeheM),
                                         basis);
-        const bool gewaehlt = e.ausgewaehlteStuetzeId == s.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::stuetze) == s.id;
         profilFuellenUndRand(m,
                              box,
                              QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFF455A64),
                              pxStift(a, 0xFF263238, 1, 1));
-        drehbar(s, e.ausgewaehlteStuetzeId, box);
+        drehbar(s, e.auswahl.id(ElementArt::stuetze), box);
     }
     for (const SchornsteinInstanz &s : etage.schornsteine) {
         const QRectF box = profilKasten(profilX(e, s.positionM),
                                         seitlich ? s.aussenTiefeM : s.aussenBreiteM,
                                         hoeheVon(s.hoeheM),
                                         basis);
-        const bool gewaehlt = e.ausgewaehlterSchornsteinId == s.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::schornstein) == s.id;
         profilFuellenUndRand(m,
                              box,
                              QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFBF360C),
                              pxStift(a, 0xFF7F0000, 1, 1));
-        drehbar(s, e.ausgewaehlterSchornsteinId, box);
+        drehbar(s, e.auswahl.id(ElementArt::schornstein), box);
     }
     for (const AufzugInstanz &l : etage.aufzuege) {
         if (l.schachtPolygon.isEmpty())
@@ -345,7 +346,7 @@ void zeichneArchitekturProfile(QPainter &m,
                                         (hi - lo) / einheitenProMeter,
                                         hoeheVon(l.hoeheM),
                                         basis);
-        const bool gewaehlt = e.ausgewaehlterAufzugId == l.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::aufzug) == l.id;
         profilFuellenUndRand(m,
                              box,
                              QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFB0BEC5),
@@ -360,7 +361,8 @@ void zeichneArchitekturProfile(QPainter &m,
         const QRectF box =
             profilKasten(profilMittelX(s.polygon, r), (hi - lo) / einheitenProMeter, h, basis);
         m.setPen(Qt::NoPen);
-        m.setBrush(QColor::fromRgba(e.ausgewaehlterSchachtId == s.id ? profilAuswahl : 0xFF546E7A));
+        m.setBrush(QColor::fromRgba(e.auswahl.id(ElementArt::schacht) == s.id ? profilAuswahl
+                                                                              : 0xFF546E7A));
         m.drawRect(box);
         m.setPen(pxStift(a, 0xFFECEFF1, 0.35, 0.5));
         for (double k = 0; k > -h * einheitenProMeter; k -= 12.5)
@@ -379,7 +381,7 @@ void zeichneArchitekturProfile(QPainter &m,
         const double h =
             std::clamp(t.steigungM * t.anzahlSteigungen, profilMinHoeheM, profilMaxHoeheM);
         const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
-        const bool gewaehlt = e.ausgewaehlteTreppeId == t.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::treppe) == t.id;
         profilFuellenUndRand(m,
                              box,
                              gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF00838F, 0.3),
@@ -399,7 +401,7 @@ void zeichneArchitekturProfile(QPainter &m,
         const auto [lo, hi] = profilAusdehnung(punkte, r);
         const double h = std::clamp(g.hoeheM, profilMinHoeheM, profilGelaenderMaxM);
         const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
-        const bool gewaehlt = e.ausgewaehltesGelaenderId == g.id;
+        const bool gewaehlt = e.auswahl.id(ElementArt::gelaender) == g.id;
         profilFuellenUndRand(m,
                              box,
                              gewaehlt ? QColor::fromRgba(profilAuswahl) : farbeMit(0xFF95A5B5, 0.3),

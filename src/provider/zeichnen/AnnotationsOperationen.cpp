@@ -20,11 +20,11 @@ constexpr double neueLinieDickeMm = 2.0;
 void annotationAuswahlVorbereiten(ZeichenZustand &z)
 {
     zeichnen::leereAuswaehlung(z);
-    z.ausgewaehlteOeffnung.reset();
+    z.auswahl.leere(ElementArt::oeffnung);
     z.ausgewaehltesRaumPolygonId.reset();
-    z.ausgewaehlterWandauslass.reset();
-    z.ausgewaehlterSensor.reset();
-    z.ausgewaehlteVd.reset();
+    z.auswahl.leere(ElementArt::wandauslass);
+    z.auswahl.leere(ElementArt::sensor);
+    z.auswahl.leere(ElementArt::verteilerdose);
 }
 
 } // namespace
@@ -212,10 +212,10 @@ void AnnotationsOperationen::textAnnotationAuswaehlen(const std::optional<QStrin
     m_n.aendere([&](ZeichenZustand &z) {
         if (id) {
             zeichnen::leereAuswaehlung(z);
-            z.ausgewaehlteOeffnung.reset();
+            z.auswahl.leere(ElementArt::oeffnung);
             z.ausgewaehltesRaumPolygonId.reset();
         }
-        z.ausgewaehlteTextAnnotationId = id;
+        z.auswahl.setze(ElementArt::textAnnotation, id);
     });
 }
 

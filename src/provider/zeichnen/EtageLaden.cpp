@@ -205,7 +205,7 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         z.ausgewaehlterRettungswegId.reset();
         z.ausgewaehlterKabelstrangId.reset();
         z.ausgewaehlterAntipanikRaumId.reset();
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         zeichnen::leereEinzelraum(z);
         z.pfeilLinieVorschauStartM.reset();
         z.pfeilLinieAusgewaehltId.reset();

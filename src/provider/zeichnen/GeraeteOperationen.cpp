@@ -110,6 +110,19 @@ struct UvVerschiebung
     QPointF zielM;
 };
 
+// Selecting a device takes the object selections, the room outline and the kinds in `weg`
+// away.
+void geraetWaehlen(ZeichenZustand &z,
+                   const ElementRef &geraet,
+                   std::initializer_list<ElementArt> weg)
+{
+    zeichnen::leereAuswaehlung(z);
+    z.ausgewaehltesRaumPolygonId.reset();
+    for (const ElementArt art : weg)
+        z.auswahl.leere(art);
+    z.auswahl.setze(geraet);
+}
+
 } // namespace
 
 void GeraeteOperationen::wandauslassAuswaehlen(const std::optional<QString> &raumId,
@@ -117,15 +130,12 @@ void GeraeteOperationen::wandauslassAuswaehlen(const std::optional<QString> &rau
 {
     m_n.aendere([&](ZeichenZustand &z) {
         if (!raumId) {
-            z.ausgewaehlterWandauslass.reset();
+            z.auswahl.leere(ElementArt::wandauslass);
             return;
         }
-        zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehlterSensor.reset();
-        z.ausgewaehlteVd.reset();
-        z.ausgewaehlteOeffnung.reset();
-        z.ausgewaehlterWandauslass = ElementOrt {id, *raumId};
+        geraetWaehlen(z,
+                      {ElementArt::wandauslass, id, *raumId},
+                      {ElementArt::sensor, ElementArt::verteilerdose, ElementArt::oeffnung});
     });
 }
 
@@ -133,15 +143,12 @@ void GeraeteOperationen::sensorAuswaehlen(const std::optional<QString> &raumId, 
 {
     m_n.aendere([&](ZeichenZustand &z) {
         if (!raumId) {
-            z.ausgewaehlterSensor.reset();
+            z.auswahl.leere(ElementArt::sensor);
             return;
         }
-        zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehlterWandauslass.reset();
-        z.ausgewaehlteVd.reset();
-        z.ausgewaehlteOeffnung.reset();
-        z.ausgewaehlterSensor = ElementOrt {id, *raumId};
+        geraetWaehlen(z,
+                      {ElementArt::sensor, id, *raumId},
+                      {ElementArt::wandauslass, ElementArt::verteilerdose, ElementArt::oeffnung});
     });
 }
 
@@ -149,39 +156,41 @@ void GeraeteOperationen::vdAuswaehlen(const std::optional<QString> &raumId, cons
 {
     m_n.aendere([&](ZeichenZustand &z) {
         if (raumId)
-            z.ausgewaehlteVd = ElementOrt {id, *raumId};
+            z.auswahl.setze({ElementArt::verteilerdose, id, *raumId});
         else
-            z.ausgewaehlteVd.reset();
+            z.auswahl.leere(ElementArt::verteilerdose);
     });
 }
 
 void GeraeteOperationen::uvAuswaehlen(const std::optional<QString> &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
-        if (id) {
-            zeichnen::leereAuswaehlung(z);
-            z.ausgewaehltesRaumPolygonId.reset();
-            z.ausgewaehlterWandauslass.reset();
-            z.ausgewaehlterSensor.reset();
-            z.ausgewaehlterHkvId.reset();
-            z.ausgewaehlteOeffnung.reset();
+        if (!id) {
+            z.auswahl.leere(ElementArt::unterverteilung);
+            return;
         }
-        z.ausgewaehlteUvId = id;
+        geraetWaehlen(z,
+                      {ElementArt::unterverteilung, *id},
+                      {ElementArt::wandauslass,
+                       ElementArt::sensor,
+                       ElementArt::heizkreisverteiler,
+                       ElementArt::oeffnung});
     });
 }
 
 void GeraeteOperationen::hkvAuswaehlen(const std::optional<QString> &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
-        if (id) {
-            zeichnen::leereAuswaehlung(z);
-            z.ausgewaehltesRaumPolygonId.reset();
-            z.ausgewaehlterWandauslass.reset();
-            z.ausgewaehlterSensor.reset();
-            z.ausgewaehlteUvId.reset();
-            z.ausgewaehlteOeffnung.reset();
+        if (!id) {
+            z.auswahl.leere(ElementArt::heizkreisverteiler);
+            return;
         }
-        z.ausgewaehlterHkvId = id;
+        geraetWaehlen(z,
+                      {ElementArt::heizkreisverteiler, *id},
+                      {ElementArt::wandauslass,
+                       ElementArt::sensor,
+                       ElementArt::unterverteilung,
+                       ElementArt::oeffnung});
     });
 }
 
@@ -240,29 +249,59 @@ std::optional<QPointF> GeraeteOperationen::zeigerZielM() const
     return std::nullopt;
 }
 
+void GeraeteOperationen::zugStarten(const ElementRef &ziel,
+                                    const std::optional<QPointF> &startM,
+                                    const QString &etageId)
+{
+    m_zug.abbrechen();
+    m_zugEtageId = etageId;
+    if (startM)
+        m_zug.starten(*startM);
+    m_n.aendere([&](ZeichenZustand &z) { z.zug = ElementZug {ziel}; });
+}
+
+std::optional<ElementRef> GeraeteOperationen::laufenderZug(ElementArt art) const
+{
+    const auto &zug = m_n.zustand().zug;
+    if (zug && zug->ziel.art == art)
+        return zug->ziel;
+    return std::nullopt;
+}
+
+void GeraeteOperationen::zugEnde(ElementArt art, void (*zusaetzlich)(ZeichenZustand &))
+{
+    const auto &zug = m_n.zustand().zug;
+    if (!zug || zug->ziel.art == art) {
+        m_zug.abbrechen();
+        m_zugEtageId.clear();
+    }
+    m_n.aendere([art, zusaetzlich](ZeichenZustand &z) {
+        zeichnen::leereZug(z, art);
+        if (zusaetzlich)
+            zusaetzlich(z);
+    });
+}
+
 void GeraeteOperationen::wandauslassDragStarten(const QString &raumId, const QString &id)
 {
-    m_wandauslassZug.abbrechen();
-    if (const auto pos = wandauslassPosition(raumId, id))
-        m_wandauslassZug.starten(*pos);
-    m_n.aendere([&](ZeichenZustand &z) { z.dragWandauslass = ElementOrt {id, raumId}; });
+    zugStarten({ElementArt::wandauslass, id, raumId}, wandauslassPosition(raumId, id));
 }
 
 void GeraeteOperationen::wandauslassDragBeenden()
 {
     const ZeichenZustand &z = m_n.zustand();
-    const std::optional<ElementOrt> zug = z.dragWandauslass;
+    const std::optional<ElementRef> zug = laufenderZug(ElementArt::wandauslass);
     std::optional<QPointF> ziel;
     if (z.wandSnap)
         ziel = z.wandSnap->punkt / einheitenProMeter;
     if (zug)
-        m_wandauslassZug.beenden(
+        m_zug.beenden(
             ziel,
             [](QPointF) {},
             [&](QPointF start, QPointF ende) {
                 m_n.commandAusfuehren(paarCommand<GeraetImRaum>(
                     u"WandauslassVerschiebenCommand"_s,
-                    {zug->raumId, zug->id, start, ende},
+                    {zug->ortId, zug->id, start, ende},
                     [](ZeichenZustandNotifier &n, const GeraetImRaum &d) {
                         n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, d.zielM);
                     },
@@ -270,32 +309,25 @@ void GeraeteOperationen::wandauslassDragBeenden()
                         n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, d.startM);
                     }));
             });
-    m_wandauslassZug.abbrechen();
-    m_n.aendere([](ZeichenZustand &z) {
-        z.dragWandauslass.reset();
-        z.wandSnap.reset();
-    });
+    zugEnde(ElementArt::wandauslass, [](ZeichenZustand &z) { z.wandSnap.reset(); });
 }
 
 void GeraeteOperationen::sensorDragStarten(const QString &raumId, const QString &id)
 {
-    m_sensorZug.abbrechen();
-    if (const auto pos = sensorPosition(raumId, id))
-        m_sensorZug.starten(*pos);
-    m_n.aendere([&](ZeichenZustand &z) { z.dragSensor = ElementOrt {id, raumId}; });
+    zugStarten({ElementArt::sensor, id, raumId}, sensorPosition(raumId, id));
 }
 
 void GeraeteOperationen::sensorDragBeenden()
 {
-    const std::optional<ElementOrt> zug = m_n.zustand().dragSensor;
+    const std::optional<ElementRef> zug = laufenderZug(ElementArt::sensor);
     if (zug)
-        m_sensorZug.beenden(
+        m_zug.beenden(
             zeigerZielM(),
             [](QPointF) {},
             [&](QPointF start, QPointF ende) {
                 m_n.commandAusfuehren(paarCommand<GeraetImRaum>(
                     u"SensorVerschiebenCommand"_s,
-                    {zug->raumId, zug->id, start, ende},
+                    {zug->ortId, zug->id, start, ende},
                     [](ZeichenZustandNotifier &n, const GeraetImRaum &d) {
                         n.geraete().sensorPositionSetzenIntern(d.raumId, d.id, d.zielM);
                     },
@@ -303,32 +335,29 @@ void GeraeteOperationen::sensorDragBeenden()
                         n.geraete().sensorPositionSetzenIntern(d.raumId, d.id, d.startM);
                     }));
             });
-    m_sensorZug.abbrechen();
-    m_n.aendere([](ZeichenZustand &z) { z.dragSensor.reset(); });
+    zugEnde(ElementArt::sensor);
 }
 
 void GeraeteOperationen::uvDragStarten(const QString &id)
 {
-    m_uvZug.abbrechen();
-    m_uvZugEtageId.clear();
-    if (const auto fund = uvFinden(id)) {
-        m_uvZug.starten(fund->position.value_or(QPointF {}));
-        m_uvZugEtageId = fund->etage.etageId.value_or(QString {});
-    }
-    m_n.aendere([&](ZeichenZustand &z) { z.dragUvId = id; });
+    const auto fund = uvFinden(id);
+    // a board without a stored position starts at the origin
+    zugStarten({ElementArt::unterverteilung, id},
+               fund ? std::optional(fund->position.value_or(QPointF {})) : std::nullopt,
+               fund ? fund->etage.etageId.value_or(QString {}) : QString {});
 }
 
 void GeraeteOperationen::uvDragBeenden()
 {
-    const std::optional<QString> id = m_n.zustand().dragUvId;
-    if (id)
-        m_uvZug.beenden(
+    const std::optional<ElementRef> zug = laufenderZug(ElementArt::unterverteilung);
+    if (zug)
+        m_zug.beenden(
             zeigerZielM(),
             [](QPointF) {},
             [&](QPointF start, QPointF ende) {
                 m_n.commandAusfuehren(paarCommand<UvVerschiebung>(
                     u"UvVerschiebenCommand"_s,
-                    {m_uvZugEtageId, *id, start, ende},
+                    {m_zugEtageId, zug->id, start, ende},
                     [](ZeichenZustandNotifier &n, const UvVerschiebung &d) {
                         n.geraete().uvPositionSetzenIntern(d.etageId, d.id, d.zielM);
                     },
@@ -336,33 +365,26 @@ void GeraeteOperationen::uvDragBeenden()
                         n.geraete().uvPositionSetzenIntern(d.etageId, d.id, d.startM);
                     }));
             });
-    m_uvZug.abbrechen();
-    m_uvZugEtageId.clear();
-    m_n.aendere([](ZeichenZustand &z) { z.dragUvId.reset(); });
+    zugEnde(ElementArt::unterverteilung);
 }
 
 void GeraeteOperationen::hkvDragStarten(const QString &id)
 {
-    m_hkvZug.abbrechen();
-    m_hkvZugEtageId.clear();
-    if (const auto fund = hkvFinden(id)) {
-        m_hkvZug.starten(fund->position.value_or(QPointF {}));
-        m_hkvZugEtageId = fund->etage.etageId.value_or(QString {});
-    }
-    m_n.aendere([&](ZeichenZustand &z) { z.dragHkvId = id; });
+    const auto fund = hkvFinden(id);
+    zugStarten({ElementArt::heizkreisverteiler, id},
+               fund ? std::optional(fund->position.value_or(QPointF {})) : std::nullopt,
+               fund ? fund->etage.etageId.value_or(QString {}) : QString {});
 }
 
 void GeraeteOperationen::hkvDragBeenden()
 {
-    const std::optional<QString> id = m_n.zustand().dragHkvId;
-    if (id)
-        m_hkvZug.beenden(
+    const std::optional<ElementRef> zug = laufenderZug(ElementArt::heizkreisverteiler);
+    if (zug)
+        m_zug.beenden(
             zeigerZielM(),
             [](QPointF) {},
-            [&](QPointF, QPointF ende) { hkvPositionSetzenIntern(m_hkvZugEtageId, *id, ende); });
-    m_hkvZug.abbrechen();
-    m_hkvZugEtageId.clear();
-    m_n.aendere([](ZeichenZustand &z) { z.dragHkvId.reset(); });
+            [&](QPointF, QPointF ende) { hkvPositionSetzenIntern(m_zugEtageId, zug->id, ende); });
+    zugEnde(ElementArt::heizkreisverteiler);
 }
 
 void GeraeteOperationen::wandSnapBerechnen(QPointF cursor,

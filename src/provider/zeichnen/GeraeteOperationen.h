@@ -4,6 +4,7 @@
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ZugAufzeichner.h"
@@ -15,6 +16,7 @@
 #include <optional>
 
 class ZeichenZustandNotifier;
+struct ZeichenZustand;
 
 // Wall outlets, sensors, sub-distribution boards and heating manifolds: selected and dragged on
 // the drawing state, placed, moved and removed in the project. Every write is a change of the
@@ -91,10 +93,16 @@ private:
     [[nodiscard]] std::optional<QPointF> zeigerZielM() const;
 
     ZeichenZustandNotifier &m_n;
-    ZugAufzeichner<QPointF> m_wandauslassZug;
-    ZugAufzeichner<QPointF> m_sensorZug;
-    ZugAufzeichner<QPointF> m_uvZug;
-    ZugAufzeichner<QPointF> m_hkvZug;
-    QString m_uvZugEtageId;
-    QString m_hkvZugEtageId;
+    // One device drag at a time: its target is the drawing state's drag, its start this recorder.
+    void zugStarten(const ElementRef &ziel,
+                    const std::optional<QPointF> &startM,
+                    const QString &etageId = {});
+    [[nodiscard]] std::optional<ElementRef> laufenderZug(ElementArt art) const;
+    // Ends the drag when it is one of `art`, or when none is under way; `zusaetzlich` changes the
+    // drawing state in the same step.
+    void zugEnde(ElementArt art, void (*zusaetzlich)(ZeichenZustand &) = nullptr);
+
+    ZugAufzeichner<QPointF> m_zug;
+    // the floor of the board being dragged
+    QString m_zugEtageId;
 };

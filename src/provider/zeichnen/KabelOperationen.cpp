@@ -90,12 +90,12 @@ void KabelOperationen::auswahlLeeren()
 {
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlteOeffnung.reset();
+        z.auswahl.leere(ElementArt::oeffnung);
         z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehlterWandauslass.reset();
-        z.ausgewaehlterSensor.reset();
-        z.ausgewaehlteUvId.reset();
-        z.ausgewaehlterHkvId.reset();
+        z.auswahl.leere(ElementArt::wandauslass);
+        z.auswahl.leere(ElementArt::sensor);
+        z.auswahl.leere(ElementArt::unterverteilung);
+        z.auswahl.leere(ElementArt::heizkreisverteiler);
         z.ausgewaehlterKabelstrangId.reset();
     });
 }

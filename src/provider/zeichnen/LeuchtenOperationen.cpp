@@ -122,9 +122,9 @@ void LeuchtenOperationen::leuchtenKopieren()
     };
     if (z.ausgewaehlteGruppenId) {
         sammle([&](const LeuchtenInstanz &l) { return l.gruppenId == z.ausgewaehlteGruppenId; });
-    } else if (z.ausgewaehlteLeuchte) {
-        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(z.ausgewaehlteLeuchte->raumId))
-            if (l.id == z.ausgewaehlteLeuchte->id) {
+    } else if (const auto leuchte = z.auswahl.von(ElementArt::leuchte)) {
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(leuchte->ortId))
+            if (l.id == leuchte->id) {
                 quelle.append(l);
                 break;
             }
@@ -187,8 +187,8 @@ void LeuchtenOperationen::leuchteAuswaehlen(const std::optional<QString> &raumId
         }
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
-        z.ausgewaehlteRettungszeichenId.reset();
-        z.ausgewaehlteLeuchte = ElementOrt {leuchteId, *raumId};
+        z.auswahl.leere(ElementArt::rettungszeichen);
+        z.auswahl.setze({ElementArt::leuchte, leuchteId, *raumId});
     });
 }
 

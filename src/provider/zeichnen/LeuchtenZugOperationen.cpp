@@ -169,20 +169,19 @@ void LeuchtenZugOperationen::leuchtenDragStarten(const QString &raumId,
         start[raumId].insert(leuchteId, *position);
     m_zug.starten(start);
     m_n.aendere([&](ZeichenZustand &z) {
-        z.dragLeuchte = ElementOrt {leuchteId, raumId};
-        z.dragLeuchteLetzte = griff;
+        z.zug = ElementZug {{ElementArt::leuchte, leuchteId, raumId}, std::nullopt, griff};
     });
 }
 
 void LeuchtenZugOperationen::leuchtenDragBewegen(QPointF zeiger)
 {
     const ZeichenZustand &jetzt = m_n.zustand();
-    if (!jetzt.dragLeuchte || !jetzt.dragLeuchteLetzte)
+    if (!jetzt.zug || jetzt.zug->ziel.art != ElementArt::leuchte || !jetzt.zug->griffM)
         return;
-    const ElementOrt ort = *jetzt.dragLeuchte;
-    const QPointF neu = aufZehntelMeter(zeiger / einheitenProMeter - *jetzt.dragLeuchteLetzte);
+    const ElementRef ort = jetzt.zug->ziel;
+    const QPointF neu = aufZehntelMeter(zeiger / einheitenProMeter - *jetzt.zug->griffM);
     m_n.aendere([&](ZeichenZustand &z) {
-        const auto liste = z.leuchtenProRaum.find(ort.raumId);
+        const auto liste = z.leuchtenProRaum.find(ort.ortId);
         if (liste == z.leuchtenProRaum.end())
             return;
         for (LeuchtenInstanz &l : *liste)
@@ -193,14 +192,12 @@ void LeuchtenZugOperationen::leuchtenDragBewegen(QPointF zeiger)
 
 void LeuchtenZugOperationen::leuchtenDragBeenden()
 {
-    if (m_n.zustand().dragLeuchte)
+    const auto &zug = m_n.zustand().zug;
+    if (zug && zug->ziel.art == ElementArt::leuchte)
         beenden();
     else
         m_zug.abbrechen();
-    m_n.aendere([](ZeichenZustand &z) {
-        z.dragLeuchte.reset();
-        z.dragLeuchteLetzte.reset();
-    });
+    m_n.aendere([](ZeichenZustand &z) { zeichnen::leereZug(z, ElementArt::leuchte); });
 }
 
 void LeuchtenZugOperationen::leuchtenGruppeDragStarten(const QString &gruppenId, QPointF zeiger)
@@ -267,7 +264,7 @@ void LeuchtenZugOperationen::leuchtenGruppeAuswaehlen(const std::optional<QStrin
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.ausgewaehlteGruppenId = gruppenId;
     });
 }

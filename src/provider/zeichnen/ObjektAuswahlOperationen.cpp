@@ -1,5 +1,6 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 
+#include "logik/plan/ElementArten.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
@@ -9,39 +10,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> ZeichenZustand::*architekturFeld(ArchitekturArt art)
-{
-    switch (art) {
-    case ArchitekturArt::treppe:
-        return &ZeichenZustand::ausgewaehlteTreppeId;
-    case ArchitekturArt::aufzug:
-        return &ZeichenZustand::ausgewaehlterAufzugId;
-    case ArchitekturArt::gelaender:
-        return &ZeichenZustand::ausgewaehltesGelaenderId;
-    case ArchitekturArt::stuetze:
-        return &ZeichenZustand::ausgewaehlteStuetzeId;
-    case ArchitekturArt::schornstein:
-        return &ZeichenZustand::ausgewaehlterSchornsteinId;
-    case ArchitekturArt::schacht:
-        return &ZeichenZustand::ausgewaehlterSchachtId;
-    }
-    return &ZeichenZustand::ausgewaehlteTreppeId;
-}
-
 // Selecting an object takes away every other single selection a tap could have made.
 void objektAuswahlVorbereiten(ZeichenZustand &z)
 {
     zeichnen::leereAuswaehlung(z);
     z.ausgewaehltesRaumPolygonId.reset();
-    z.ausgewaehlterWandauslass.reset();
-    z.ausgewaehlterSensor.reset();
-    z.ausgewaehlteVd.reset();
-    z.ausgewaehlteOeffnung.reset();
+    for (const ElementArt art : {ElementArt::wandauslass,
+                                 ElementArt::sensor,
+                                 ElementArt::verteilerdose,
+                                 ElementArt::oeffnung})
+        z.auswahl.leere(art);
 }
 
 struct ObjektVerschiebung
 {
-    GeraeteArt art = GeraeteArt::wandauslass;
+    ElementArt art = ElementArt::wandauslass;
     QString raumId;
     QString id;
     QPointF startPosM;
@@ -51,147 +34,150 @@ struct ObjektVerschiebung
 void objektPositionSetzen(ZeichenZustandNotifier &n, const ObjektVerschiebung &d, QPointF posM)
 {
     switch (d.art) {
-    case GeraeteArt::wandauslass:
+    case ElementArt::wandauslass:
         n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, posM);
         break;
-    case GeraeteArt::sensor:
+    case ElementArt::sensor:
         n.geraete().sensorPositionSetzenIntern(d.raumId, d.id, posM);
         break;
-    case GeraeteArt::uv:
+    case ElementArt::unterverteilung:
         // an empty floor id finds the board on any floor
         n.geraete().uvPositionSetzenIntern(d.raumId, d.id, posM);
+        break;
+    default:
+        // no other kind moves by a tap
         break;
     }
 }
 
 } // namespace
 
-void ObjektAuswahlOperationen::architekturAuswaehlen(ArchitekturArt art,
+void ObjektAuswahlOperationen::architekturAuswaehlen(ElementArt art,
                                                      const std::optional<QString> &id)
 {
-    const auto feld = architekturFeld(art);
     m_n.aendere([&](ZeichenZustand &z) {
         if (id)
             objektAuswahlVorbereiten(z);
-        z.*feld = id;
+        z.auswahl.setze(art, id);
     });
 }
 
-void ObjektAuswahlOperationen::etagenElementAuswaehlen(
-    std::optional<ElementOrt> ZeichenZustand::*feld, const QString &etageId, const QString &id)
+void ObjektAuswahlOperationen::etagenElementAuswaehlen(ElementArt art,
+                                                       const QString &etageId,
+                                                       const QString &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         if (etageId.isEmpty()) {
-            (z.*feld).reset();
+            z.auswahl.leere(art);
             return;
         }
         objektAuswahlVorbereiten(z);
-        z.*feld = ElementOrt {id, etageId};
+        z.auswahl.setze({art, id, etageId});
     });
 }
 
 void ObjektAuswahlOperationen::moebelAuswaehlen(const QString &etageId, const QString &id)
 {
-    etagenElementAuswaehlen(&ZeichenZustand::ausgewaehltesMoebel, etageId, id);
+    etagenElementAuswaehlen(ElementArt::moebel, etageId, id);
 }
 
 void ObjektAuswahlOperationen::sanitaerAuswaehlen(const QString &etageId, const QString &id)
 {
-    etagenElementAuswaehlen(&ZeichenZustand::ausgewaehltesSanitaer, etageId, id);
+    etagenElementAuswaehlen(ElementArt::sanitaer, etageId, id);
 }
 
 void ObjektAuswahlOperationen::brandschutzSymbolAuswaehlen(const QString &etageId,
                                                            const QString &id)
 {
-    etagenElementAuswaehlen(&ZeichenZustand::ausgewaehltesBrandschutzSymbol, etageId, id);
+    etagenElementAuswaehlen(ElementArt::brandschutzSymbol, etageId, id);
 }
 
 void ObjektAuswahlOperationen::dachAuswaehlen(const std::optional<QString> &gebaeudeId)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.ausgewaehltesDachGebaeudeId = gebaeudeId;
     });
+}
+
+void ObjektAuswahlOperationen::etagenElementDragStarten(ElementArt art,
+                                                        const QString &etageId,
+                                                        const QString &id,
+                                                        QPointF startPosM)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.zug = ElementZug {{art, id, etageId}, startPosM, std::nullopt};
+    });
+}
+
+void ObjektAuswahlOperationen::zugBeenden(ElementArt art)
+{
+    m_n.aendere([art](ZeichenZustand &z) { zeichnen::leereZug(z, art); });
 }
 
 void ObjektAuswahlOperationen::moebelDragStarten(const QString &etageId,
                                                  const QString &id,
                                                  QPointF startPosM)
 {
-    m_n.aendere([&](ZeichenZustand &z) {
-        z.dragMoebel = ElementOrt {id, etageId};
-        z.dragMoebelStartPosM = startPosM;
-    });
+    etagenElementDragStarten(ElementArt::moebel, etageId, id, startPosM);
 }
 
 void ObjektAuswahlOperationen::moebelDragBeenden()
 {
-    m_n.aendere([](ZeichenZustand &z) {
-        z.dragMoebel.reset();
-        z.dragMoebelStartPosM.reset();
-    });
+    zugBeenden(ElementArt::moebel);
 }
 
 void ObjektAuswahlOperationen::sanitaerDragStarten(const QString &etageId,
                                                    const QString &id,
                                                    QPointF startPosM)
 {
-    m_n.aendere([&](ZeichenZustand &z) {
-        z.dragSanitaer = ElementOrt {id, etageId};
-        z.dragSanitaerStartPosM = startPosM;
-    });
+    etagenElementDragStarten(ElementArt::sanitaer, etageId, id, startPosM);
 }
 
 void ObjektAuswahlOperationen::sanitaerDragBeenden()
 {
-    m_n.aendere([](ZeichenZustand &z) {
-        z.dragSanitaer.reset();
-        z.dragSanitaerStartPosM.reset();
-    });
+    zugBeenden(ElementArt::sanitaer);
 }
 
 void ObjektAuswahlOperationen::brandschutzSymbolDragStarten(const QString &etageId,
                                                             const QString &id,
                                                             QPointF startPosM)
 {
-    m_n.aendere([&](ZeichenZustand &z) {
-        z.dragBrandschutzSymbol = ElementOrt {id, etageId};
-        z.dragBrandschutzSymbolStartPosM = startPosM;
-    });
+    etagenElementDragStarten(ElementArt::brandschutzSymbol, etageId, id, startPosM);
 }
 
 void ObjektAuswahlOperationen::brandschutzSymbolDragBeenden()
 {
-    m_n.aendere([](ZeichenZustand &z) {
-        z.dragBrandschutzSymbol.reset();
-        z.dragBrandschutzSymbolStartPosM.reset();
-    });
+    zugBeenden(ElementArt::brandschutzSymbol);
 }
 
-void ObjektAuswahlOperationen::architekturDragStarten(ArchitekturArt art, const QString &id)
+void ObjektAuswahlOperationen::architekturDragStarten(ElementArt art, const QString &id)
 {
-    m_n.aendere([&](ZeichenZustand &z) { z.dragArchitektur = ArchitekturZug {id, art}; });
+    m_n.aendere([&](ZeichenZustand &z) { z.zug = ElementZug {{art, id}}; });
 }
 
 void ObjektAuswahlOperationen::architekturDragBeenden()
 {
-    m_n.aendere([](ZeichenZustand &z) { z.dragArchitektur.reset(); });
+    m_n.aendere([](ZeichenZustand &z) {
+        if (z.zug && plan::elementArt(z.zug->ziel.art).planMaler)
+            z.zug.reset();
+    });
 }
 
 void ObjektAuswahlOperationen::tapVerschiebenStarten(const QString &id,
-                                                     GeraeteArt art,
+                                                     ElementArt art,
                                                      const std::optional<QString> &raumId)
 {
     std::optional<QPointF> start;
     GeraeteOperationen &geraete = m_n.geraete();
     if (!raumId) {
-        if (art == GeraeteArt::uv)
+        if (art == ElementArt::unterverteilung)
             if (const auto fund = geraete.uvFinden(id))
                 start = fund->position;
-    } else if (art == GeraeteArt::wandauslass) {
+    } else if (art == ElementArt::wandauslass) {
         start = geraete.wandauslassPosition(*raumId, id);
-    } else if (art == GeraeteArt::sensor) {
+    } else if (art == ElementArt::sensor) {
         start = geraete.sensorPosition(*raumId, id);
     }
     m_n.aendere([&](ZeichenZustand &z) {
@@ -205,7 +191,7 @@ void ObjektAuswahlOperationen::tapVerschiebenAbbrechen()
     if (z.tapVerschieben && z.tapVerschieben->startPosM) {
         const TapVerschieben tap = *z.tapVerschieben;
         std::optional<QPointF> ziel;
-        if (tap.art == GeraeteArt::wandauslass) {
+        if (tap.art == ElementArt::wandauslass) {
             if (z.wandSnap)
                 ziel = z.wandSnap->punkt / zeichnen::einheitenProMeter;
         } else if (z.snapAktiv && z.snapPosition) {
@@ -227,7 +213,7 @@ void ObjektAuswahlOperationen::tapVerschiebenAbbrechen()
     m_n.aendere([](ZeichenZustand &z) { z.tapVerschieben.reset(); });
 }
 
-void ObjektAuswahlOperationen::scaleHandleDragStarten(HandleArt art,
+void ObjektAuswahlOperationen::scaleHandleDragStarten(ElementArt art,
                                                       const QString &elementId,
                                                       const QString &containerId,
                                                       QPointF ankerM)
@@ -242,7 +228,7 @@ void ObjektAuswahlOperationen::scaleHandleDragBeenden()
     m_n.aendere([](ZeichenZustand &z) { z.dragScaleHandle.reset(); });
 }
 
-void ObjektAuswahlOperationen::rotateHandleDragStarten(HandleArt art,
+void ObjektAuswahlOperationen::rotateHandleDragStarten(ElementArt art,
                                                        const QString &elementId,
                                                        const QString &containerId)
 {
@@ -259,7 +245,7 @@ void ObjektAuswahlOperationen::rotateHandleDragBeenden()
 void ObjektAuswahlOperationen::pitchHandleDragStarten(const QString &containerId,
                                                       const QString &elementId,
                                                       Blickrichtung richtung,
-                                                      HandleArt art,
+                                                      ElementArt art,
                                                       double startWinkelGrad)
 {
     m_n.aendere([&](ZeichenZustand &z) {
@@ -274,7 +260,7 @@ void ObjektAuswahlOperationen::pitchHandleDragBeenden()
 
 void ObjektAuswahlOperationen::scaleHandleSeitenDragStarten(const QString &elementId,
                                                             Blickrichtung richtung,
-                                                            HandleArt art,
+                                                            ElementArt art,
                                                             double ankerXM,
                                                             double ankerYM,
                                                             double ankerHoeheM)

@@ -23,7 +23,7 @@ public:
     {}
 
     // With an element the other object selections go; without one only that kind's.
-    void architekturAuswaehlen(ArchitekturArt art, const std::optional<QString> &id);
+    void architekturAuswaehlen(ElementArt art, const std::optional<QString> &id);
     void moebelAuswaehlen(const QString &etageId, const QString &id);
     void sanitaerAuswaehlen(const QString &etageId, const QString &id);
     void brandschutzSymbolAuswaehlen(const QString &etageId, const QString &id);
@@ -36,32 +36,32 @@ public:
     void sanitaerDragBeenden();
     void brandschutzSymbolDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
     void brandschutzSymbolDragBeenden();
-    void architekturDragStarten(ArchitekturArt art, const QString &id);
+    void architekturDragStarten(ElementArt art, const QString &id);
     void architekturDragBeenden();
 
     // Marks the device and remembers where the project holds it; `raumId` none for a board.
     void
-    tapVerschiebenStarten(const QString &id, GeraeteArt art, const std::optional<QString> &raumId);
+    tapVerschiebenStarten(const QString &id, ElementArt art, const std::optional<QString> &raumId);
     // Confirms the marked device's new place: one undo step when it moved.
     void tapVerschiebenAbbrechen();
 
-    void scaleHandleDragStarten(HandleArt art,
+    void scaleHandleDragStarten(ElementArt art,
                                 const QString &elementId,
                                 const QString &containerId,
                                 QPointF ankerM);
     void scaleHandleDragBeenden();
     void
-    rotateHandleDragStarten(HandleArt art, const QString &elementId, const QString &containerId);
+    rotateHandleDragStarten(ElementArt art, const QString &elementId, const QString &containerId);
     void rotateHandleDragBeenden();
     void pitchHandleDragStarten(const QString &containerId,
                                 const QString &elementId,
                                 Blickrichtung richtung,
-                                HandleArt art,
+                                ElementArt art,
                                 double startWinkelGrad);
     void pitchHandleDragBeenden();
     void scaleHandleSeitenDragStarten(const QString &elementId,
                                       Blickrichtung richtung,
-                                      HandleArt art,
+                                      ElementArt art,
                                       double ankerXM,
                                       double ankerYM,
                                       double ankerHoeheM);
@@ -78,9 +78,13 @@ public:
     void aktuellesBrandschutzSymbolSetzen(const std::optional<BrandschutzSymbol> &symbol);
 
 private:
-    void etagenElementAuswaehlen(std::optional<ElementOrt> ZeichenZustand::*feld,
-                                 const QString &etageId,
-                                 const QString &id);
+    void etagenElementAuswaehlen(ElementArt art, const QString &etageId, const QString &id);
+    void etagenElementDragStarten(ElementArt art,
+                                  const QString &etageId,
+                                  const QString &id,
+                                  QPointF startPosM);
+    // Ends the drag when it is one of `art`.
+    void zugBeenden(ElementArt art);
 
     ZeichenZustandNotifier &m_n;
 };

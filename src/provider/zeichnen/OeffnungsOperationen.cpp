@@ -11,26 +11,28 @@ void OeffnungsOperationen::oeffnungAuswaehlen(const std::optional<QString> &raum
 {
     m_n.aendere([&](ZeichenZustand &z) {
         if (!raumId) {
-            z.ausgewaehlteOeffnung.reset();
+            z.auswahl.leere(ElementArt::oeffnung);
             return;
         }
-        z.ausgewaehlteOeffnung = ElementOrt {oeffnungId.value_or(QString()), *raumId};
+        z.auswahl.setze({ElementArt::oeffnung, oeffnungId.value_or(QString()), *raumId});
         z.ausgewaehltesRaumPolygonId.reset();
         z.ausgewaehltesGebaeudePolygonId.reset();
         z.ausgewaehltesGelaendePolygonId.reset();
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
     });
 }
 
 void OeffnungsOperationen::oeffnungDragStarten(const QString &raumId, const QString &oeffnungId)
 {
-    m_n.aendere([&](ZeichenZustand &z) { z.dragOeffnung = ElementOrt {oeffnungId, raumId}; });
+    m_n.aendere([&](ZeichenZustand &z) {
+        z.zug = ElementZug {{ElementArt::oeffnung, oeffnungId, raumId}};
+    });
 }
 
 void OeffnungsOperationen::oeffnungDragBeenden()
 {
-    m_n.aendere([](ZeichenZustand &z) { z.dragOeffnung.reset(); });
+    m_n.aendere([](ZeichenZustand &z) { zeichnen::leereZug(z, ElementArt::oeffnung); });
 }
 
 void OeffnungsOperationen::oeffnungsTypWaehlen(WandOeffnungsTyp typ)

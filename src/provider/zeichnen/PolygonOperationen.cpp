@@ -244,7 +244,7 @@ void PolygonOperationen::raumPolygonAuswaehlen(const std::optional<QString> &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.dragPunktIndex.reset();
         z.ausgewaehltesRaumPolygonId = id;
     });
@@ -254,7 +254,7 @@ void PolygonOperationen::zonenPolygonAuswaehlen(const std::optional<QString> &id
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.ausgewaehltesZonenPolygonId = id;
     });
 }
@@ -263,7 +263,7 @@ void PolygonOperationen::gebaeudePolygonAuswaehlen(const std::optional<QString> 
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.dragPunktIndex.reset();
         z.ausgewaehltesGebaeudePolygonId = id;
     });
@@ -273,7 +273,7 @@ void PolygonOperationen::gelaendePolygonAuswaehlen(const std::optional<QString> 
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.dragGelaendePunktIndex.reset();
         z.ausgewaehltesGelaendePolygonId = id;
     });

@@ -425,8 +425,8 @@ void RettungswegOperationen::rettungswegAuswaehlen(const QString &rettungswegId)
         z.ausgewaehltesZonenPolygonId.reset();
         z.ausgewaehltesGebaeudePolygonId.reset();
         z.ausgewaehltesGelaendePolygonId.reset();
-        z.ausgewaehlteRettungszeichenId.reset();
-        z.ausgewaehlteOeffnung.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
+        z.auswahl.leere(ElementArt::oeffnung);
         z.ausgewaehlterAntipanikRaumId.reset();
         z.ausgewaehlterRettungswegId = rettungswegId;
     });

@@ -123,7 +123,8 @@ void SicherheitsOperationen::rettungszeichenEntfernen(const QString &leuchteId)
                 const QString raumId = it.key();
                 const LeuchtenInstanz leuchte = l;
                 entfernen(u"RettungszeichenEntfernenCommand"_s, raumId, leuchte);
-                m_n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId.reset(); });
+                m_n.aendere(
+                    [](ZeichenZustand &z) { z.auswahl.leere(ElementArt::rettungszeichen); });
                 return;
             }
 }

@@ -1,5 +1,6 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include "logik/plan/ElementArten.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
@@ -35,21 +36,16 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         z.cursorPosition.reset();
         leereFang(z);
         leereUmrissAuswahlen(z);
+        // every element selection goes with a new tool
+        z.auswahl = {};
         z.ausgewaehltesDachGebaeudeId.reset();
-        z.ausgewaehlterWandauslass.reset();
-        z.ausgewaehlterSensor.reset();
-        z.ausgewaehlteUvId.reset();
-        z.ausgewaehlterHkvId.reset();
         z.ausgewaehlterKabelstrangId.reset();
         z.ausgewaehlterKabelstrangAstId.reset();
-        z.ausgewaehlteVd.reset();
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
-        z.ausgewaehlteRettungszeichenId.reset();
         z.ausgewaehlterRettungswegId.reset();
         z.ausgewaehlterAntipanikRaumId.reset();
-        z.ausgewaehlteTextAnnotationId.reset();
         z.ausgewaehlteLeuchtenIds.clear();
         if (werkzeug != W::leuchteSetzen) {
             z.leuchtenAutomatikModus = false;
@@ -83,10 +79,11 @@ void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
         leereFang(z);
         leereUmrissAuswahlen(z);
         z.ausgewaehltesDachGebaeudeId.reset();
-        z.ausgewaehlterWandauslass.reset();
-        z.ausgewaehlterSensor.reset();
-        z.ausgewaehlteUvId.reset();
-        z.ausgewaehlterHkvId.reset();
+        for (const ElementArt art : {ElementArt::wandauslass,
+                                     ElementArt::sensor,
+                                     ElementArt::unterverteilung,
+                                     ElementArt::heizkreisverteiler})
+            z.auswahl.leere(art);
         z.ausgewaehlterKabelstrangId.reset();
     });
 }
@@ -140,7 +137,7 @@ void WerkzeugOperationen::allesAbwaehlen()
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
-        z.ausgewaehlteRettungszeichenId.reset();
+        z.auswahl.leere(ElementArt::rettungszeichen);
         z.rahmenStart.reset();
         z.rahmenEnde.reset();
     });
@@ -158,13 +155,9 @@ void WerkzeugOperationen::allesAbwaehlen()
     o.moebelAuswaehlen({}, {});
     o.sanitaerAuswaehlen({}, {});
     m_n.annotationen().textAnnotationAuswaehlen(std::nullopt);
-    for (const ArchitekturArt art : {ArchitekturArt::treppe,
-                                     ArchitekturArt::aufzug,
-                                     ArchitekturArt::gelaender,
-                                     ArchitekturArt::stuetze,
-                                     ArchitekturArt::schornstein,
-                                     ArchitekturArt::schacht})
-        o.architekturAuswaehlen(art, std::nullopt);
+    for (const plan::ElementArtZeile &art : plan::elementArten())
+        if (art.planMaler)
+            o.architekturAuswaehlen(art.art, std::nullopt);
 }
 
 void WerkzeugOperationen::ebeneSichtbarSetzen()

@@ -1,5 +1,6 @@
 #include "provider/zeichnen/ZeichenZustand.h"
 
+#include "logik/plan/ElementArten.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 
 namespace {
@@ -54,18 +55,9 @@ namespace zeichnen {
 
 void leereAuswaehlung(ZeichenZustand &z)
 {
-    z.ausgewaehlteLeuchte.reset();
+    plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
     z.aktiverTransformMode = TransformMode::move;
     z.ausgewaehlteGruppenId.reset();
-    z.ausgewaehltesMoebel.reset();
-    z.ausgewaehltesSanitaer.reset();
-    z.ausgewaehlteTreppeId.reset();
-    z.ausgewaehlterAufzugId.reset();
-    z.ausgewaehltesGelaenderId.reset();
-    z.ausgewaehlteStuetzeId.reset();
-    z.ausgewaehlterSchornsteinId.reset();
-    z.ausgewaehlterSchachtId.reset();
-    z.ausgewaehltesBrandschutzSymbol.reset();
     z.bemassungAusgewaehltId.reset();
     z.pfeilLinieAusgewaehltId.reset();
     z.hintergrundBildAusgewaehlt = false;
@@ -75,18 +67,12 @@ void leereAlleAuswahlen(ZeichenZustand &z)
 {
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
+    plan::leere(z.auswahl, plan::Abwahl::mitAllen);
     z.ausgewaehltesDachGebaeudeId.reset();
-    z.ausgewaehlterWandauslass.reset();
-    z.ausgewaehlterSensor.reset();
-    z.ausgewaehlteVd.reset();
-    z.ausgewaehlteUvId.reset();
-    z.ausgewaehlterHkvId.reset();
     z.ausgewaehlterKabelstrangId.reset();
     z.ausgewaehlterKabelstrangAstId.reset();
     z.ausgewaehlteStripeGruppe.reset();
-    z.ausgewaehlteTextAnnotationId.reset();
     z.ausgewaehlterRettungswegId.reset();
-    z.ausgewaehlteRettungszeichenId.reset();
     z.ausgewaehlterAntipanikRaumId.reset();
 }
 
@@ -148,7 +134,13 @@ void leereUmrissAuswahlen(ZeichenZustand &z)
     z.ausgewaehltesZonenPolygonId.reset();
     z.ausgewaehltesGebaeudePolygonId.reset();
     z.ausgewaehltesGelaendePolygonId.reset();
-    z.ausgewaehlteOeffnung.reset();
+    plan::leere(z.auswahl, plan::Abwahl::mitUmrissen);
+}
+
+void leereZug(ZeichenZustand &z, ElementArt art)
+{
+    if (z.zug && z.zug->ziel.art == art)
+        z.zug.reset();
 }
 
 } // namespace zeichnen

@@ -12,6 +12,7 @@
 #include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/ZonenModel.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ZeichenEnums.h"
 
@@ -25,15 +26,6 @@
 #include <QString>
 
 #include <optional>
-
-// An element addressed by its id and the room (or floor) that holds it.
-struct ElementOrt
-{
-    QString id;
-    QString raumId;
-
-    bool operator==(const ElementOrt &) const = default;
-};
 
 // The wall a wall-mounted device snaps to.
 struct WandSnap
@@ -122,21 +114,22 @@ struct VerworfenesPolygon
     bool operator==(const VerworfenesPolygon &) const = default;
 };
 
-// Architecture elements a drag can move.
-enum class ArchitekturArt { treppe, aufzug, gelaender, stuetze, schornstein, schacht };
-// Installation devices a tap can move to a new place.
-enum class GeraeteArt { wandauslass, sensor, uv };
-// What a transform handle scales or turns.
-enum class HandleArt { leuchte, moebel, sanitaer, stuetze, schornstein };
 // The side from which a section view looks at the floor.
 enum class Blickrichtung { nord, sued, ost, west };
 
-struct ArchitekturZug
+// The one element being dragged. Where it started for undo is kept by the drag recorder of the
+// operations that move it; the drawing state keeps what the page and the painters read back.
+struct ElementZug
 {
-    QString id;
-    ArchitekturArt art = ArchitekturArt::treppe;
+    // `ortId` as in the selection: the room of luminaires, openings and devices, the floor of
+    // furniture, sanitary objects and signs
+    ElementRef ziel;
+    // where furniture, a sanitary object or a sign stood when grabbed, metres
+    std::optional<QPointF> startPosM {};
+    // the grab offset of a single luminaire, on the 0.1 m grid
+    std::optional<QPointF> griffM {};
 
-    bool operator==(const ArchitekturZug &) const = default;
+    bool operator==(const ElementZug &) const = default;
 };
 
 // A device marked for a move by tapping its new place.
@@ -145,7 +138,8 @@ struct TapVerschieben
     QString id;
     // empty for a sub-distribution board
     QString raumId;
-    GeraeteArt art = GeraeteArt::wandauslass;
+    // a wall outlet, a sensor or a sub-distribution board
+    ElementArt art = ElementArt::wandauslass;
     // none when the device was not found; the move then ends without a step
     std::optional<QPointF> startPosM;
 
@@ -160,7 +154,7 @@ struct ScaleHandleZug
     // the corner that stays where it is, metres
     QPointF ankerM;
     QString elementId;
-    HandleArt art = HandleArt::moebel;
+    ElementArt art = ElementArt::moebel;
 
     bool operator==(const ScaleHandleZug &) const = default;
 };
@@ -169,7 +163,7 @@ struct RotateHandleZug
 {
     QString containerId;
     QString elementId;
-    HandleArt art = HandleArt::moebel;
+    ElementArt art = ElementArt::moebel;
 
     bool operator==(const RotateHandleZug &) const = default;
 };
@@ -180,7 +174,7 @@ struct PitchHandleZug
     QString containerId;
     Blickrichtung richtung = Blickrichtung::sued;
     double startWinkelGrad = 0;
-    HandleArt art = HandleArt::moebel;
+    ElementArt art = ElementArt::moebel;
 
     bool operator==(const PitchHandleZug &) const = default;
 };
@@ -194,7 +188,7 @@ struct SeitenScaleHandleZug
     double ankerHoeheM = 0;
     QString elementId;
     Blickrichtung richtung = Blickrichtung::sued;
-    HandleArt art = HandleArt::moebel;
+    ElementArt art = ElementArt::moebel;
 
     bool operator==(const SeitenScaleHandleZug &) const = default;
 };
@@ -242,13 +236,12 @@ struct ZeichenZustand
     double pendingErkennungsweiteM = 20.0;
     RzlBetriebsdauer pendingBetriebsdauer = RzlBetriebsdauer::h1;
 
-    // wall snap and selections
+    // wall snap and selections; the elements' own by kind and id (`ortId` the room of
+    // luminaires, openings, devices and exit signs, the floor of furniture, sanitary objects and
+    // signs)
     std::optional<WandSnap> wandSnap;
-    std::optional<ElementOrt> ausgewaehlteLeuchte;
+    ElementAuswahl auswahl;
     std::optional<QString> ausgewaehlteGruppenId;
-    std::optional<ElementOrt> ausgewaehlteOeffnung;
-    std::optional<QString> ausgewaehlteTextAnnotationId;
-    std::optional<QString> ausgewaehlteRettungszeichenId;
     std::optional<QString> ausgewaehlterRettungswegId;
 
     // cable strands
@@ -318,14 +311,9 @@ struct ZeichenZustand
     std::optional<int> dragRettungswegPunktIdx;
 
     // element drags; where they started is kept by the notifier's drag recorders
-    std::optional<ElementOrt> dragLeuchte;
-    std::optional<ElementOrt> dragNotleuchte;
-    std::optional<QString> dragRettungszeichenId;
-    std::optional<ElementOrt> dragOeffnung;
+    std::optional<ElementZug> zug;
     std::optional<GruppenZug> dragGruppe;
     std::optional<QPointF> dragMehrfachLetztePos;
-    // grab offset of a single luminaire drag, on the 0.1 m grid
-    std::optional<QPointF> dragLeuchteLetzte;
 
     // rows, results, overlays and multi-selection
     QList<LeuchtenReihe> leuchtenReihen;
@@ -350,36 +338,11 @@ struct ZeichenZustand
     int installationsWaKonfigIndex = 0;
     QStringList erledigteEtageIds;
     std::optional<QString> hervorgehobenerWaId;
-    std::optional<ElementOrt> ausgewaehlterWandauslass;
-    std::optional<ElementOrt> ausgewaehlterSensor;
-    std::optional<ElementOrt> ausgewaehlteVd;
-    std::optional<ElementOrt> dragWandauslass;
-    std::optional<ElementOrt> dragSensor;
-    std::optional<QString> ausgewaehlteUvId;
-    std::optional<QString> dragUvId;
-    std::optional<QString> ausgewaehlterHkvId;
-    std::optional<QString> dragHkvId;
 
-    // furniture, architecture and presets; `raumId` holds the floor id here
-    std::optional<ElementOrt> ausgewaehltesMoebel;
-    std::optional<ElementOrt> ausgewaehltesSanitaer;
-    std::optional<ElementOrt> dragMoebel;
-    std::optional<ElementOrt> dragSanitaer;
+    // transforms, presets and the tap-move of devices
     TransformMode aktiverTransformMode = TransformMode::move;
-    std::optional<QString> ausgewaehlteTreppeId;
-    std::optional<QString> ausgewaehlterAufzugId;
-    std::optional<QString> ausgewaehltesGelaenderId;
-    std::optional<QString> ausgewaehlteStuetzeId;
-    std::optional<QString> ausgewaehlterSchornsteinId;
-    std::optional<QString> ausgewaehlterSchachtId;
     std::optional<MoebelPreset> aktuellesMoebelPreset;
     std::optional<BrandschutzSymbol> aktuellesBrandschutzSymbol;
-    std::optional<ElementOrt> ausgewaehltesBrandschutzSymbol;
-    std::optional<ElementOrt> dragBrandschutzSymbol;
-    std::optional<QPointF> dragMoebelStartPosM;
-    std::optional<QPointF> dragSanitaerStartPosM;
-    std::optional<QPointF> dragBrandschutzSymbolStartPosM;
-    std::optional<ArchitekturZug> dragArchitektur;
     std::optional<TapVerschieben> tapVerschieben;
     std::optional<ScaleHandleZug> dragScaleHandle;
     std::optional<RotateHandleZug> dragRotateHandle;
@@ -438,5 +401,7 @@ void leereDragRettungsweg(ZeichenZustand &z);
 void leereObjektFang(ZeichenZustand &z);
 // Before a new outline: object selection and the outline and opening selections.
 void leereUmrissAuswahlen(ZeichenZustand &z);
+// Ends the element drag when it is one of `art`.
+void leereZug(ZeichenZustand &z, ElementArt art);
 
 } // namespace zeichnen

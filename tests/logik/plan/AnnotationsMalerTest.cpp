@@ -157,12 +157,12 @@ TEST(AnnotationsMaler, TextMitAuswahlrahmen)
     leer.id = u"leer"_s;
     leer.text.clear();
     plan::PlanEingabe e;
-    e.textAnnotationen = {t, leer};
-    e.ausgewaehlteTextAnnotationId = u"leer"_s;
+    e.etage.textAnnotationen = {t, leer};
+    e.auswahl.setze({ElementArt::textAnnotation, u"leer"_s});
     const auto ohneRahmen = zeichneAuf([&](QPainter &p) { plan::zeichneTextAnnotationen(p, e); });
     EXPECT_EQ(ohneRahmen.texte, QStringList {u"Notausgang"_s});
     EXPECT_TRUE(ohneRahmen.pfadeIn(0xFFF39C12).isEmpty());
-    e.ausgewaehlteTextAnnotationId = u"t"_s;
+    e.auswahl.setze({ElementArt::textAnnotation, u"t"_s});
     const auto rahmen =
         zeichneAuf([&](QPainter &p) { plan::zeichneTextAnnotationen(p, e); }).pfadeIn(0xFFF39C12);
     ASSERT_EQ(rahmen.size(), 1);

@@ -31,7 +31,7 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              s.id = u"s"_s;
              s.abmessungXM = s.abmessungYM = 0.2;
              e.gebaeudeStuetzen = {s};
-             e.ausgewaehlteStuetzeId = u"s"_s;
+             e.auswahl.setze({ElementArt::stuetze, u"s"_s});
          },
          30},
         // a 0.2 × 0.2 m sink: the minimum 20 plus 15
@@ -40,8 +40,8 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              SanitaerInstanz s;
              s.id = u"w"_s;
              s.breiteM = s.tiefeM = 0.2;
-             e.sanitaer = {s};
-             e.ausgewaehltesSanitaerId = u"w"_s;
+             e.etage.sanitaer = {s};
+             e.auswahl.setze({ElementArt::sanitaer, u"w"_s});
          },
          35},
         // a 3 × 4 m table: half its diagonal, 125 units, plus 15
@@ -51,8 +51,8 @@ TEST(BauelementMaler, DrehknopfAbstandNachArt)
              m.id = u"m"_s;
              m.breiteM = 3;
              m.tiefeM = 4;
-             e.moebel = {m};
-             e.ausgewaehltesMoebelId = u"m"_s;
+             e.etage.moebel = {m};
+             e.auswahl.setze({ElementArt::moebel, u"m"_s});
          },
          140},
     };
@@ -78,9 +78,9 @@ TEST(BauelementMaler, StuetzeInZweiListenBeideOrange)
     StuetzeInstanz s;
     s.id = u"s"_s;
     plan::PlanEingabe e;
-    e.stuetzen = {s};
+    e.etage.stuetzen = {s};
     e.grundstueckStuetzen = {s};
-    e.ausgewaehlteStuetzeId = u"s"_s;
+    e.auswahl.setze({ElementArt::stuetze, u"s"_s});
     const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
     EXPECT_EQ(a.pfadeIn(0xFFF39C12).size(), 2);
     EXPECT_TRUE(a.pfadeIn(0xFF00ACC1).isEmpty());
@@ -93,8 +93,8 @@ TEST(BauelementMaler, SkalierGriffeMitMassenNurBeimZiehen)
     s.aussenBreiteM = 1.2;
     s.aussenTiefeM = 0.5;
     plan::PlanEingabe e;
-    e.schornsteine = {s};
-    e.ausgewaehlterSchornsteinId = u"k"_s;
+    e.etage.schornsteine = {s};
+    e.auswahl.setze({ElementArt::schornstein, u"k"_s});
     e.transformModus = plan::TransformModus::scale;
     const auto ruhig = zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); });
     EXPECT_EQ(ruhig.pfadeIn(0xFFECF0F1).size(), 4);
@@ -111,8 +111,8 @@ TEST(BauelementMaler, BrandschutzAuswahlQuadrat)
     s.positionM = {2, 2};
     s.drehungGrad = 30;
     plan::PlanEingabe e;
-    e.brandschutzSymbole = {s};
-    e.ausgewaehltesBrandschutzSymbolId = u"b"_s;
+    e.etage.brandschutzSymbole = {s};
+    e.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s});
     const auto rahmen =
         zeichneAuf([&](QPainter &p) { plan::zeichneBrandschutzSymbole(p, e); }).pfadeIn(0xFFF39C12);
     ASSERT_EQ(rahmen.size(), 1);

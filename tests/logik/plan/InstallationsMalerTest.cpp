@@ -117,7 +117,7 @@ TEST(InstallationsMaler, DosenVonDerNaechstenUvVerkettet)
     nah.position = {0, 0};
     fern.id = u"fern"_s;
     fern.position = {10, 0};
-    e.unterverteilungen = {fern, nah};
+    e.etage.unterverteilungen = {fern, nah};
     VerteilerdoseInstanz a, b;
     a.id = u"a"_s;
     a.position = {2, 1};
@@ -136,7 +136,7 @@ TEST(InstallationsMaler, DosenVonDerNaechstenUvVerkettet)
     EXPECT_EQ(laeufe[1].currentPosition(), QPointF(100, 50));
     EXPECT_EQ(z.texte.count(u"UV"_s), 2);
     // without a board the boxes stand alone
-    e.unterverteilungen.clear();
+    e.etage.unterverteilungen.clear();
     EXPECT_TRUE(zeichneAuf([&](QPainter &p) { plan::zeichneVerteilung(p, e); })
                     .pfadeIn(0x6600838F)
                     .isEmpty());
@@ -148,8 +148,8 @@ TEST(InstallationsMaler, GezogeneUvFolgtDemFang)
     UnterverteilungInstanz uv;
     uv.id = u"uv"_s;
     uv.position = {1, 1};
-    e.unterverteilungen = {uv};
-    e.dragUvId = u"uv"_s;
+    e.etage.unterverteilungen = {uv};
+    e.zug = ElementRef {ElementArt::unterverteilung, u"uv"_s};
     const auto mitte = [&e] {
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneVerteilung(p, e); });
         return a.fuellungenIn(0xD900838F).first().boundingRect().center();

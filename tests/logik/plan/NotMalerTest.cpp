@@ -132,7 +132,7 @@ TEST(NotMaler, RettungszeichenMitErkennungsweite)
     EXPECT_NEAR(schild.first().boundingRect().width(), 20, notToleranz);
     EXPECT_NEAR(schild.first().boundingRect().center().y(), 101, notToleranz);
     EXPECT_TRUE(normal.texte.isEmpty());
-    e.ausgewaehlteRettungszeichenId = u"z"_s;
+    e.auswahl.setze({ElementArt::rettungszeichen, u"z"_s});
     const auto gewaehlt = zeichneAuf([&](QPainter &p) { plan::zeichneRettungszeichen(p, e); });
     EXPECT_EQ(gewaehlt.fuellungenIn(0xD9F39C12).size(), 1);
     EXPECT_EQ(gewaehlt.texte, QStringList {u"Erkennungsweite 20 m"_s});

@@ -77,7 +77,7 @@ plan::PlanEingabe buero()
     tisch.breiteM = 1.6;
     tisch.tiefeM = 0.8;
     tisch.winkelGrad = 15;
-    e.moebel = {tisch};
+    e.etage.moebel = {tisch};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j)
             e.leuchten.append(leuchteBei(u"l%1%2"_s.arg(i).arg(j), {1.5 + 2.5 * i, 1.6 + 2.8 * j}));
@@ -101,7 +101,7 @@ plan::PlanEingabe notbeleuchtung()
 {
     plan::PlanEingabe e = buero();
     e.luxGitter.clear();
-    e.moebel.clear();
+    e.etage.moebel.clear();
     e.leuchten.clear();
     e.rettungswege = {
         {u"w"_s, {{{30, 250}, {30, 150}, {470, 150}, {600, 150}}, {{200, 150}, {200, 40}}}}};
@@ -109,7 +109,7 @@ plan::PlanEingabe notbeleuchtung()
     LeuchtenInstanz zeichen = leuchteBei(u"z"_s, {6, 0}, LeuchtenKontext::rettungszeichen);
     zeichen.erkennungsweiteM = 2;
     e.leuchten.append(zeichen);
-    e.ausgewaehlteRettungszeichenId = u"z"_s;
+    e.auswahl.setze({ElementArt::rettungszeichen, u"z"_s});
     for (int i = 0; i < 3; ++i) {
         LeuchtenInstanz l = leuchteBei(u"b%1"_s.arg(i), {4.5 + 1.4 * i, 4.6});
         l.lichtbandGruppenId = u"band"_s;
@@ -151,7 +151,7 @@ plan::PlanEingabe installationUndBauteile()
     wb.nummerLabel.reset();
     wb.felderOben = {WandauslassFeldTyp::raumthermostat};
     e.wandauslaesseProRaum.insert(u"a"_s, {wa, wb});
-    e.ausgewaehlterWandauslassId = u"wa1"_s;
+    e.auswahl.setze({ElementArt::wandauslass, u"wa1"_s});
     SensorInstanz s;
     s.id = u"s"_s;
     s.position = {5, 4};
@@ -161,7 +161,7 @@ plan::PlanEingabe installationUndBauteile()
     UnterverteilungInstanz uv;
     uv.id = u"uv"_s;
     uv.position = {9.6, 5};
-    e.unterverteilungen = {uv};
+    e.etage.unterverteilungen = {uv};
     VerteilerdoseInstanz d1, d2;
     d1.id = u"d1"_s;
     d1.position = {6, 1};
@@ -171,23 +171,23 @@ plan::PlanEingabe installationUndBauteile()
     HeizkreisverteilerInstanz hkv;
     hkv.id = u"h"_s;
     hkv.position = QPointF(9.6, 1);
-    e.heizkreisverteiler = {hkv};
+    e.etage.heizkreisverteiler = {hkv};
     StuetzeInstanz stuetze;
     stuetze.id = u"st"_s;
     stuetze.positionM = {4, 3};
-    e.stuetzen = {stuetze};
-    e.ausgewaehlteStuetzeId = u"st"_s;
+    e.etage.stuetzen = {stuetze};
+    e.auswahl.setze({ElementArt::stuetze, u"st"_s});
     e.transformModus = plan::TransformModus::rotate;
     TreppeInstanz treppe;
     treppe.id = u"tr"_s;
     treppe.antrittM = {0.8, 5.2};
     treppe.austrittM = {3.4, 5.2};
-    e.treppen = {treppe};
+    e.etage.treppen = {treppe};
     TextAnnotationInstanz text;
     text.id = u"t"_s;
     text.positionM = {0.4, 0.3};
     text.text = u"Notausgang"_s;
-    e.textAnnotationen = {text};
+    e.etage.textAnnotationen = {text};
     PfeilLinieInstanz pfeil;
     pfeil.startM = {6.5, 5.2};
     pfeil.endM = {7.8, 4.2};
@@ -267,7 +267,7 @@ TEST(PlanGoldbild, GanzePlaene)
              e.luxGitter.clear();
              e.leuchtenTypen.insert(u"panel"_s, panel());
              e.alleFootprints = true;
-             e.ausgewaehlteLeuchteId = u"l00"_s;
+             e.auswahl.setze({ElementArt::leuchte, u"l00"_s});
              return e;
          }},
         {"kabel",
@@ -316,7 +316,7 @@ TEST(PlanGoldbild, Schnitte)
     tuer.positionEntlangM = 1.5;
     tuer.breiteM = 1.0;
     e.geometrie.raumOeffnungen = {{u"a"_s, {fenster}}, {u"b"_s, {tuer}}};
-    e.ausgewaehlteOeffnung = plan::OeffnungsAuswahl {u"a"_s, u"f"_s};
+    e.auswahl.setze({ElementArt::oeffnung, u"f"_s, u"a"_s});
     MoebelInstanz schrank;
     schrank.id = u"s"_s;
     schrank.positionM = {2, 1};

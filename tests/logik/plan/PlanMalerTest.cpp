@@ -268,7 +268,7 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     tisch.positionM = {2, 2};
     tisch.breiteM = 1.6;
     tisch.tiefeM = 0.8;
-    e.moebel = {tisch};
+    e.etage.moebel = {tisch};
     plan::PlanMaler direkt;
     plan::PlanMaler gepuffert;
     gepuffert.setzeBildPuffer(true);
@@ -290,9 +290,12 @@ TEST(PlanMaler, BildPufferNurBeiGeaendertenEingaben)
     const Fall faelle[] = {
         {"moebel",
          [](plan::PlanEingabe &x) {
-             x.moebel[0].positionM = {5, 4};
+             x.etage.moebel[0].positionM = {5, 4};
          }},
-        {"auswahl", [](plan::PlanEingabe &x) { x.ausgewaehltesMoebelId = u"t"_s; }},
+        {"auswahl",
+         [](plan::PlanEingabe &x) {
+             x.auswahl.setze({ElementArt::moebel, u"t"_s});
+         }},
         {"ansicht", [](plan::PlanEingabe &x) { x.ansicht.offset += QPointF(7, 0); }},
         {"ebene", [](plan::PlanEingabe &x) { x.ausgeblendet.insert(plan::Ebene::heatmap); }},
         {"luxwert", [](plan::PlanEingabe &x) { x.luxGitter[0].werte[3][3] = 900; }},

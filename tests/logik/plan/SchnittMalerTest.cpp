@@ -131,9 +131,9 @@ TEST(SchnittMaler, OeffnungenImRaum)
     EXPECT_EQ(a.linienIn(0x80E74C3C).size(), 10);
 
     // the selected window has three grips, a selected door only the middle one
-    e.ausgewaehlteOeffnung = plan::OeffnungsAuswahl {u"r"_s, u"f"_s};
+    e.auswahl = {{ElementArt::oeffnung, u"f"_s, u"r"_s}};
     EXPECT_EQ(schnittGemalt(e).fuellungenIn(0xFF2ECC71).size(), 2);
-    e.ausgewaehlteOeffnung = plan::OeffnungsAuswahl {u"r"_s, u"t"_s};
+    e.auswahl = {{ElementArt::oeffnung, u"t"_s, u"r"_s}};
     EXPECT_TRUE(schnittGemalt(e).fuellungenIn(0xFF2ECC71).isEmpty());
 }
 

@@ -61,16 +61,16 @@ TEST(ZeichenAnnotationen, BemassungGrenzenUndSchreiben)
     EXPECT_FALSE(u.z().bemassungenAktuell[0].manuelleMasszahlen);
 
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"r1"_s};
-        z.ausgewaehlteVd = ElementOrt {u"vd"_s, u"r1"_s};
-        z.ausgewaehltesBrandschutzSymbol = ElementOrt {u"b"_s, u"e"_s};
-        z.ausgewaehlteUvId = u"uv"_s;
+        z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s});
+        z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
+        z.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s, u"e"_s});
+        z.auswahl.setze(ElementArt::unterverteilung, u"uv"_s);
     });
     u.n.annotationen().bemassungAuswaehlen(u"m"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteLeuchte);
-    EXPECT_FALSE(u.z().ausgewaehlteVd);
-    EXPECT_FALSE(u.z().ausgewaehltesBrandschutzSymbol);
-    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::brandschutzSymbol));
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     u.n.annotationen().bemassungLoeschen(u"m"_s);
     EXPECT_TRUE(u.z().bemassungenAktuell.isEmpty());
     EXPECT_FALSE(u.z().bemassungAusgewaehltId);

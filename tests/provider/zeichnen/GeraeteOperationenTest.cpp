@@ -68,7 +68,7 @@ TEST(ZeichenGeraete, ZuegeZeichnenEinenSchrittAuf)
     u.abwarten();
     erwartePunkt(u.sensorPos(), {2, 0.5});
     EXPECT_EQ(u.n.commandStack().letzter()->name(), u"SensorVerschiebenCommand"_s);
-    EXPECT_FALSE(u.z().dragSensor);
+    EXPECT_FALSE(u.z().zug);
 
     u.n.geraete().uvDragStarten(u"uvA"_s);
     u.n.aendere([](ZeichenZustand &z) {
@@ -121,7 +121,7 @@ TEST(ZeichenGeraete, ZugOhneBewegungOderOhneWandBleibt)
     u.abwarten();
     erwartePunkt(u.waPos(), {0, 2});
     EXPECT_FALSE(u.z().wandSnap);
-    EXPECT_FALSE(u.z().dragWandauslass);
+    EXPECT_FALSE(u.z().zug);
     u.n.undo();
     u.abwarten();
     erwartePunkt(u.waPos(), {0, 1});
@@ -187,29 +187,29 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
 {
     ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehlterSensor = ElementOrt {u"s"_s, u"r1"_s};
-        z.ausgewaehlterHkvId = u"h"_s;
-        z.ausgewaehltesMoebel = ElementOrt {u"m"_s, u"e"_s};
+        z.auswahl.setze({ElementArt::sensor, u"s"_s, u"r1"_s});
+        z.auswahl.setze(ElementArt::heizkreisverteiler, u"h"_s);
+        z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
         z.ausgewaehltesZonenPolygonId = u"z"_s;
     });
     u.n.geraete().vdAuswaehlen(u"r1"_s, u"vd"_s);
-    EXPECT_TRUE(u.z().ausgewaehlterSensor);
-    EXPECT_TRUE(u.z().ausgewaehltesMoebel);
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::sensor));
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
     u.n.geraete().uvAuswaehlen(u"uv"_s);
-    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterSensor);
-    EXPECT_FALSE(u.z().ausgewaehlterHkvId);
-    EXPECT_FALSE(u.z().ausgewaehltesMoebel);
-    EXPECT_TRUE(u.z().ausgewaehlteVd);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::sensor));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::heizkreisverteiler));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
 
     u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteVd);
-    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     u.n.geraete().wandauslassAuswaehlen(std::nullopt, u"wa"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterWandauslass);
-    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
 }
 
 // Two placements while the cloud check of the first still runs: both reach the room, and each

@@ -13,48 +13,48 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
     ZeichenUmgebung u;
     const auto vorbereiten = [&u] {
         u.n.aendere([](ZeichenZustand &z) {
-            z.ausgewaehltesMoebel = ElementOrt {u"m"_s, u"e"_s};
+            z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
             z.aktiverTransformMode = TransformMode::rotate;
             z.ausgewaehltesZonenPolygonId = u"z"_s;
-            z.ausgewaehlteUvId = u"uv"_s;
-            z.ausgewaehlterWandauslass = ElementOrt {u"wa"_s, u"r1"_s};
+            z.auswahl.setze(ElementArt::unterverteilung, u"uv"_s);
+            z.auswahl.setze({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
             z.ausgewaehlteLeuchtenIds = {u"l"_s};
         });
     };
     vorbereiten();
-    u.n.objekte().architekturAuswaehlen(ArchitekturArt::treppe, u"t"_s);
-    EXPECT_EQ(u.z().ausgewaehlteTreppeId, u"t"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesMoebel);
-    EXPECT_FALSE(u.z().ausgewaehlterWandauslass);
+    u.n.objekte().architekturAuswaehlen(ElementArt::treppe, u"t"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::treppe), u"t"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::move);
     EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
-    EXPECT_EQ(u.z().ausgewaehlteUvId, u"uv"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l"_s});
 
     // another kind takes the staircase away; none clears that kind only
-    u.n.objekte().architekturAuswaehlen(ArchitekturArt::schacht, u"s"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteTreppeId);
+    u.n.objekte().architekturAuswaehlen(ElementArt::schacht, u"s"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::treppe));
     vorbereiten();
-    u.n.objekte().architekturAuswaehlen(ArchitekturArt::schacht, std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehlterSchachtId);
-    EXPECT_TRUE(u.z().ausgewaehltesMoebel);
+    u.n.objekte().architekturAuswaehlen(ElementArt::schacht, std::nullopt);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
     u.n.objekte().moebelAuswaehlen(QString {}, u"m"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesMoebel);
-    EXPECT_TRUE(u.z().ausgewaehlterWandauslass);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::rotate);
 
     u.n.aendere([](ZeichenZustand &z) {
         z.ausgewaehltesRaumPolygonId = u"r1"_s;
         z.ausgewaehltesGelaendePolygonId = u"g"_s;
-        z.ausgewaehlteRettungszeichenId = u"rz"_s;
+        z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s);
     });
     u.n.objekte().dachAuswaehlen(std::nullopt);
     EXPECT_FALSE(u.z().ausgewaehltesDachGebaeudeId);
     EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
-    EXPECT_FALSE(u.z().ausgewaehlteRettungszeichenId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungszeichen));
 }
 
 // A tap-move of a sensor confirmed without a snap takes the cursor; of a board it records the
@@ -72,7 +72,7 @@ TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
     uv.position = {2, 2};
     e.unterverteilungen = {uv};
 
-    u.n.objekte().tapVerschiebenStarten(u"s"_s, GeraeteArt::sensor, u"r1"_s);
+    u.n.objekte().tapVerschiebenStarten(u"s"_s, ElementArt::sensor, u"r1"_s);
     ASSERT_TRUE(u.z().tapVerschieben);
     EXPECT_EQ(u.z().tapVerschieben->startPosM, QPointF(1, 1));
     u.n.aendere([](ZeichenZustand &z) {
@@ -84,7 +84,7 @@ TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
     EXPECT_FALSE(u.z().tapVerschieben);
     EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(3, 2));
 
-    u.n.objekte().tapVerschiebenStarten(u"uv"_s, GeraeteArt::uv, std::nullopt);
+    u.n.objekte().tapVerschiebenStarten(u"uv"_s, ElementArt::unterverteilung, std::nullopt);
     EXPECT_EQ(u.z().tapVerschieben->raumId, QString {});
     u.n.objekte().tapVerschiebenAbbrechen();
     u.abwarten();
@@ -99,9 +99,9 @@ TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
     EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(1, 1));
 
     // not found, or a wall outlet without a wall: no step
-    u.n.objekte().tapVerschiebenStarten(u"fehlt"_s, GeraeteArt::sensor, u"r1"_s);
+    u.n.objekte().tapVerschiebenStarten(u"fehlt"_s, ElementArt::sensor, u"r1"_s);
     u.n.objekte().tapVerschiebenAbbrechen();
-    u.n.objekte().tapVerschiebenStarten(u"s"_s, GeraeteArt::wandauslass, u"r1"_s);
+    u.n.objekte().tapVerschiebenStarten(u"s"_s, ElementArt::wandauslass, u"r1"_s);
     u.n.objekte().tapVerschiebenAbbrechen();
     EXPECT_FALSE(u.n.kannUndo());
 }
@@ -124,9 +124,9 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
 
     u.n.objekte().pitchHandleDragStarten(
-        u"e"_s, u"m"_s, Blickrichtung::ost, HandleArt::moebel, 15.0);
+        u"e"_s, u"m"_s, Blickrichtung::ost, ElementArt::moebel, 15.0);
     EXPECT_EQ(u.z().dragPitchHandle,
-              (PitchHandleZug {u"m"_s, u"e"_s, Blickrichtung::ost, 15.0, HandleArt::moebel}));
+              (PitchHandleZug {u"m"_s, u"e"_s, Blickrichtung::ost, 15.0, ElementArt::moebel}));
     u.n.objekte().pitchHandleDragBeenden();
     EXPECT_FALSE(u.z().dragPitchHandle);
 

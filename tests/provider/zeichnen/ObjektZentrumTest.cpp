@@ -142,61 +142,61 @@ TEST(ObjektZentrum, ImPlan)
     const ZentrumFall faelle[] = {
         {"Leuchte",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"raum"_s});
          },
          QPointF(2, 3),
          0.3},
         // furniture is searched on the selection's floor only
         {"Möbel im OG",
          [](ZeichenZustand &z) {
-             z.ausgewaehltesMoebel = ElementOrt {u"tisch"_s, u"og"_s};
+             z.auswahl.setze({ElementArt::moebel, u"tisch"_s, u"og"_s});
          },
          QPointF(7, 7),
          0.8},
         {"Treppe",
-         [](ZeichenZustand &z) { z.ausgewaehlteTreppeId = u"treppe"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::treppe, u"treppe"_s); },
          QPointF(2, 1),
          2.0},
         {"Aufzug",
-         [](ZeichenZustand &z) { z.ausgewaehlterAufzugId = u"aufzug"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::aufzug, u"aufzug"_s); },
          QPointF(1, 1),
          2.0},
         {"Aufzug ohne Umriss",
-         [](ZeichenZustand &z) { z.ausgewaehlterAufzugId = u"leer"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::aufzug, u"leer"_s); },
          std::nullopt},
         {"Geländer",
-         [](ZeichenZustand &z) { z.ausgewaehltesGelaenderId = u"gelaender"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::gelaender, u"gelaender"_s); },
          QPointF(8.0 / 3, 2.0 / 3),
          0.2},
         {"Stütze des Gebäudes",
-         [](ZeichenZustand &z) { z.ausgewaehlteStuetzeId = u"hausstuetze"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::stuetze, u"hausstuetze"_s); },
          QPointF(6, 1),
          0.4},
         {"Schornstein",
-         [](ZeichenZustand &z) { z.ausgewaehlterSchornsteinId = u"schornstein"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::schornstein, u"schornstein"_s); },
          QPointF(5, 5),
          0.6},
         {"Schacht",
-         [](ZeichenZustand &z) { z.ausgewaehlterSchachtId = u"schacht"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::schacht, u"schacht"_s); },
          QPointF(3, 2),
          2.0},
         // an opening has no plan anchor
         {"Öffnung",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteOeffnung = ElementOrt {u"tuer"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::oeffnung, u"tuer"_s, u"raum"_s});
          },
          std::nullopt},
         // a luminaire the drawing holds but the project does not yet: no chip
         {"ungespeicherte Leuchte",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"neu"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::leuchte, u"neu"_s, u"raum"_s});
          },
          std::nullopt},
         // a selection not found passes on to the next kind
         {"fehlende Leuchte, dann Treppe",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"neu"_s, u"raum"_s};
-             z.ausgewaehlteTreppeId = u"treppe"_s;
+             z.auswahl.setze({ElementArt::leuchte, u"neu"_s, u"raum"_s});
+             z.auswahl.setze(ElementArt::treppe, u"treppe"_s);
          },
          QPointF(2, 1),
          2.0},
@@ -212,7 +212,7 @@ TEST(ObjektZentrum, ImPlan)
             erwarteZentrum(ist, *f.mitte, f.groesse);
     }
     ZeichenZustand z;
-    z.ausgewaehlteTreppeId = u"treppe"_s;
+    z.auswahl.setze(ElementArt::treppe, u"treppe"_s);
     EXPECT_FALSE(zeichnen::objektZentrumPlan(z, nullptr));
 }
 
@@ -223,7 +223,7 @@ TEST(ObjektZentrum, ImSchnitt)
     const ZentrumFall faelle[] = {
         {"Leuchte",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"raum"_s});
          },
          QPointF(100, -125),
          15},
@@ -231,52 +231,54 @@ TEST(ObjektZentrum, ImSchnitt)
         // floor), and the chip stands over that box rather than at a fixed 2.5 m
         {"Leuchte ohne Höhe",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"tief"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::leuchte, u"tief"_s, u"raum"_s});
          },
          QPointF(100, -140),
          15},
         {"Möbel im EG",
          [](ZeichenZustand &z) {
-             z.ausgewaehltesMoebel = ElementOrt {u"tisch"_s, u"eg"_s};
+             z.auswahl.setze({ElementArt::moebel, u"tisch"_s, u"eg"_s});
          },
          QPointF(150, -23.75),
          37.5},
         // a building's column without a height stands 2.8 m; the site's has its own
         {"Stütze des Gebäudes",
-         [](ZeichenZustand &z) { z.ausgewaehlteStuetzeId = u"hausstuetze"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::stuetze, u"hausstuetze"_s); },
          QPointF(300, -70),
          140},
         {"Stütze des Grundstücks",
-         [](ZeichenZustand &z) { z.ausgewaehlteStuetzeId = u"hofstuetze"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::stuetze, u"hofstuetze"_s); },
          QPointF(1000, -100),
          200},
         {"Schornstein bis zur Decke",
-         [](ZeichenZustand &z) { z.ausgewaehlterSchornsteinId = u"schornstein"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::schornstein, u"schornstein"_s); },
          QPointF(250, -75),
          150},
         {"Aufzug",
-         [](ZeichenZustand &z) { z.ausgewaehlterAufzugId = u"aufzug"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::aufzug, u"aufzug"_s); },
          QPointF(50, -75),
          150},
         {"Schacht",
-         [](ZeichenZustand &z) { z.ausgewaehlterSchachtId = u"schacht"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::schacht, u"schacht"_s); },
          QPointF(150, -100),
          200},
         // the window sits 1 m along edge 1 (kanteIndex 5 mod 4), 1.5 m high, 1.2 m tall
         {"Fenster",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteOeffnung = ElementOrt {u"fenster"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::oeffnung, u"fenster"_s, u"raum"_s});
          },
          QPointF(200, -75),
          60},
         // a negative edge index counts from the end: -4 mod 4 is edge 0
         {"Tür",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteOeffnung = ElementOrt {u"tuer"_s, u"raum"_s};
+             z.auswahl.setze({ElementArt::oeffnung, u"tuer"_s, u"raum"_s});
          },
          QPointF(100, -52.5),
          105},
-        {"Treppe", [](ZeichenZustand &z) { z.ausgewaehlteTreppeId = u"treppe"_s; }, std::nullopt},
+        {"Treppe",
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::treppe, u"treppe"_s); },
+         std::nullopt},
     };
     for (const ZentrumFall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -291,7 +293,7 @@ TEST(ObjektZentrum, ImSchnitt)
 
     // looking from the north the axis turns round; scale and offset apply to both axes
     ZeichenZustand z;
-    z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"raum"_s};
+    z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"raum"_s});
     erwarteZentrum(
         zeichnen::objektZentrumSchnitt(z, &p, schnitt::Richtung::nord, eins), {-100, -125}, 15);
     erwarteZentrum(zeichnen::objektZentrumSchnitt(z, &p, schnitt::Richtung::sued, {{10, 20}, 2}),
@@ -311,32 +313,32 @@ TEST(ObjektZentrum, TransformWahl)
     const Fall faelle[] = {
         {"Leuchte",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"r"_s};
+             z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r"_s});
          },
          {true, false},
          {true, false}},
         {"Möbel",
          [](ZeichenZustand &z) {
-             z.ausgewaehltesMoebel = ElementOrt {u"m"_s, u"e"_s};
+             z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
          },
          {true, true},
          {true, true}},
         {"Stütze",
-         [](ZeichenZustand &z) { z.ausgewaehlteStuetzeId = u"s"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::stuetze, u"s"_s); },
          {true, true},
          {true, false}},
         {"Öffnung",
          [](ZeichenZustand &z) {
-             z.ausgewaehlteOeffnung = ElementOrt {u"o"_s, u"r"_s};
+             z.auswahl.setze({ElementArt::oeffnung, u"o"_s, u"r"_s});
          },
          {true, true},
          {false, true}},
         {"Schornstein",
-         [](ZeichenZustand &z) { z.ausgewaehlterSchornsteinId = u"s"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::schornstein, u"s"_s); },
          {true, true},
          {true, true}},
         {"Treppe",
-         [](ZeichenZustand &z) { z.ausgewaehlteTreppeId = u"t"_s; },
+         [](ZeichenZustand &z) { z.auswahl.setze(ElementArt::treppe, u"t"_s); },
          {true, true},
          {false, false}},
     };

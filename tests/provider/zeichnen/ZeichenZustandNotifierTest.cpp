@@ -562,12 +562,12 @@ TEST(ZeichenSicherheit, EinzelneUndReihen)
     LeuchtenInstanz rz = zeichenLeuchte(u"rz"_s, {1, 1});
     rz.kontext = LeuchtenKontext::rettungszeichen;
     u.n.sicherheit().rettungszeichenEinzelSetzen(u"r2"_s, rz);
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteRettungszeichenId = u"rz"_s; });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s); });
     u.n.sicherheit().rettungszeichenEntfernen(u"unbekannt"_s);
-    EXPECT_EQ(u.z().ausgewaehlteRettungszeichenId, u"rz"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungszeichen), u"rz"_s);
     u.n.sicherheit().rettungszeichenEntfernen(u"rz"_s);
     u.abwarten();
-    EXPECT_FALSE(u.z().ausgewaehlteRettungszeichenId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungszeichen));
     EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
     u.n.undo();
     u.abwarten();
@@ -672,11 +672,11 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
 TEST(ZeichenKabel, AstAuswahl)
 {
     ZeichenUmgebung u;
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlteLeuchte = ElementOrt {u"l"_s, u"r1"_s}; });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s}); });
     u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
     EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"s"_s);
     EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"a"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteLeuchte);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
     u.n.kabel().kabelstrangAstAuswaehlen(std::nullopt, u"a"_s);
     EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
     EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
@@ -695,15 +695,15 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
         z.ausgewaehlterRettungswegId = u"w"_s;
         z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
         z.ausgewaehlteLeuchtenIds = {u"l"_s};
-        z.ausgewaehlterSchachtId = u"sch"_s;
-        z.ausgewaehlteVd = ElementOrt {u"vd"_s, u"r1"_s};
+        z.auswahl.setze(ElementArt::schacht, u"sch"_s);
+        z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
         z.rahmenStart = QPointF {1, 1};
     });
     u.n.werkzeuge().allesAbwaehlen();
     EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
     EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
-    EXPECT_FALSE(u.z().ausgewaehlterSchachtId);
-    EXPECT_FALSE(u.z().ausgewaehlteVd);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().rahmenStart);
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
     EXPECT_EQ(u.z().ausgewaehlterRettungswegId, u"w"_s);

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -54,10 +55,13 @@ double wandWinkelGrad(const QPointF &p, const QList<QPointF> &umriss)
 std::optional<BrandschutzSymbolInstanz>
 BrandschutzSchilder::treffer(const QList<BrandschutzSymbolInstanz> &schilder, const QPointF &punkt)
 {
-    for (const BrandschutzSymbolInstanz &s : schilder)
-        if (QLineF(punkt, s.positionM * plan::einheitenProMeter).length()
-            <= s.groesseM * plan::einheitenProMeter / 2)
-            return s;
+    EtageModel etage;
+    etage.brandschutzSymbole = schilder;
+    const auto id = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan(etage, punkt);
+    if (id)
+        for (const BrandschutzSymbolInstanz &s : schilder)
+            if (s.id == *id)
+                return s;
     return std::nullopt;
 }
 
@@ -106,16 +110,16 @@ void BrandschutzSchilder::ersetzen(const BrandschutzSymbolInstanz &schild)
 
 void BrandschutzSchilder::ausgewaehltesLoeschen()
 {
-    const auto auswahl = m_n.zustand().ausgewaehltesBrandschutzSymbol;
+    const auto auswahl = m_n.zustand().auswahl.von(ElementArt::brandschutzSymbol);
     const EtageModel *e = offeneEtage(m_n);
     // a selection made on another floor deletes nothing here
-    if (!auswahl || !e || auswahl->raumId != e->id)
+    if (!auswahl || !e || auswahl->ortId != e->id)
         return;
     m_n.schreibeEtage([id = auswahl->id](EtageModel &etage) {
         etage.brandschutzSymbole.removeIf(
             [&id](const BrandschutzSymbolInstanz &s) { return s.id == id; });
     });
-    m_n.aendere([](ZeichenZustand &z) { z.ausgewaehltesBrandschutzSymbol.reset(); });
+    m_n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::brandschutzSymbol); });
 }
 
 bool BrandschutzSchilder::setzen(const QPointF &punkt, double scale)

@@ -139,8 +139,8 @@ void LeinwandOverlays::leuchteInfoAktualisieren()
 {
     const ZeichenZustand &z = m_leinwand.notifier()->zustand();
     std::optional<LeuchteModel> typ;
-    if (const auto &auswahl = z.ausgewaehlteLeuchte)
-        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(auswahl->raumId))
+    if (const auto auswahl = z.auswahl.von(ElementArt::leuchte))
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(auswahl->ortId))
             if (l.id == auswahl->id) {
                 const auto it = m_leinwand.leuchtenTypen().constFind(l.leuchtenId);
                 if (it != m_leinwand.leuchtenTypen().constEnd())

@@ -116,38 +116,38 @@ bool LeinwandTasten::einfuegen()
 
 void LeinwandTasten::verschieben(QPointF deltaM)
 {
-    const auto &auswahl = m_n.zustand().ausgewaehlteLeuchte;
+    const auto auswahl = m_n.zustand().auswahl.von(ElementArt::leuchte);
     if (!auswahl) {
         BrandschutzSchilder schilder(m_n);
-        if (const auto &schild = m_n.zustand().ausgewaehltesBrandschutzSymbol)
+        if (const auto schild = m_n.zustand().auswahl.von(ElementArt::brandschutzSymbol))
             if (const auto gefunden = schilder.unterId(schild->id))
                 schilder.verschieben(gefunden->id, gefunden->positionM + deltaM);
         return;
     }
-    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(auswahl->raumId))
+    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(auswahl->ortId))
         if (l.id == auswahl->id) {
-            m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, auswahl->raumId);
+            m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, auswahl->ortId);
             return;
         }
 }
 
 void LeinwandTasten::loeschen()
 {
-    if (const auto oeffnung = m_n.zustand().ausgewaehlteOeffnung) {
+    if (const auto oeffnung = m_n.zustand().auswahl.von(ElementArt::oeffnung)) {
         // the notifier outlives a dialog only as long as its project is open
         QPointer<ZeichenZustandNotifier> n(&m_n);
         m_fragen(LoeschBestaetigung::oeffnungMitKopplung, [this, n, o = *oeffnung](bool ja) {
             if (ja && n)
-                oeffnungLoeschen(o.raumId, o.id);
+                oeffnungLoeschen(o.ortId, o.id);
         });
         return;
     }
-    const auto auswahl = m_n.zustand().ausgewaehlteLeuchte;
+    const auto auswahl = m_n.zustand().auswahl.von(ElementArt::leuchte);
     if (!auswahl) {
         BrandschutzSchilder(m_n).ausgewaehltesLoeschen();
         return;
     }
-    m_n.leuchten().leuchteEntfernen(auswahl->raumId, auswahl->id);
+    m_n.leuchten().leuchteEntfernen(auswahl->ortId, auswahl->id);
     m_melden(u"Leuchte gelöscht"_s, false);
 }
 

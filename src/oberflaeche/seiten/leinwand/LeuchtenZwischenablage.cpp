@@ -29,10 +29,10 @@ bool LeuchtenZwischenablage::kopieren(const QString &projektId, const ZeichenZus
                     neu.leuchten.append(l);
                 }
     };
-    if (z.ausgewaehlteLeuchte) {
-        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(z.ausgewaehlteLeuchte->raumId))
-            if (l.id == z.ausgewaehlteLeuchte->id) {
-                neu.raumId = z.ausgewaehlteLeuchte->raumId;
+    if (const auto leuchte = z.auswahl.von(ElementArt::leuchte)) {
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(leuchte->ortId))
+            if (l.id == leuchte->id) {
+                neu.raumId = leuchte->ortId;
                 neu.leuchten = {l};
             }
     } else if (z.ausgewaehlteGruppenId) {

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "logik/plan/ElementArten.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -297,14 +298,9 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
                                 k.wandDurchbruchAstIndizes});
     e.ausgewaehlterKabelstrangId = z.ausgewaehlterKabelstrangId;
     e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
-    if (z.ausgewaehlteLeuchte)
-        e.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
-    if (z.ausgewaehltesMoebel)
-        e.ausgewaehltesMoebelId = z.ausgewaehltesMoebel->id;
-    if (z.ausgewaehltesSanitaer)
-        e.ausgewaehltesSanitaerId = z.ausgewaehltesSanitaer->id;
-    if (z.ausgewaehltesBrandschutzSymbol)
-        e.ausgewaehltesBrandschutzSymbolId = z.ausgewaehltesBrandschutzSymbol->id;
+    e.auswahl = z.auswahl;
+    if (z.zug)
+        e.zug = z.zug->ziel;
     if (z.einzelraumModus)
         e.einzelraumId = z.einzelraumId;
     e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
@@ -331,7 +327,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.aktiverRettungswegAst = z.aktiverRettungswegAst;
     e.aktiverKabelstrangAst = z.aktiverKabelstrangAst;
     e.antipanikBereiche = z.antipanikBereiche;
-    e.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
     for (const LeuchtenReihe &r : z.leuchtenReihen)
         e.leuchtenReihen.append({r.start, r.ende});
     for (const SicherheitsReihe &r : z.notleuchteReihen)
@@ -342,31 +337,14 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.ausgewaehlteStripeGruppeId = z.ausgewaehlteStripeGruppe->stripeId;
     e.stripeAktivePunkte = z.stripeAktivePunkte;
     // installation devices
-    const auto idVon = [](const std::optional<ElementOrt> &o) {
-        return o ? std::optional(o->id) : std::nullopt;
-    };
-    e.dragUvId = z.dragUvId;
-    e.dragHkvId = z.dragHkvId;
     e.hervorgehobenerWaId = z.hervorgehobenerWaId;
-    e.ausgewaehlterWandauslassId = idVon(z.ausgewaehlterWandauslass);
-    e.ausgewaehlterSensorId = idVon(z.ausgewaehlterSensor);
-    e.ausgewaehlteVdId = idVon(z.ausgewaehlteVd);
-    e.ausgewaehlteUvId = z.ausgewaehlteUvId;
-    e.ausgewaehlterHkvId = z.ausgewaehlterHkvId;
     e.installationsUnterSchritt = z.installationsUnterSchritt;
     e.kabelmodusAktiv = z.kabelmodusAktiv;
     e.kabelSchritt = z.kabelSchritt;
     e.kabelZielraumId = z.kabelZielraumId;
     // architecture, transforms, annotations
-    e.ausgewaehlteTreppeId = z.ausgewaehlteTreppeId;
-    e.ausgewaehlterAufzugId = z.ausgewaehlterAufzugId;
-    e.ausgewaehltesGelaenderId = z.ausgewaehltesGelaenderId;
-    e.ausgewaehlteStuetzeId = z.ausgewaehlteStuetzeId;
-    e.ausgewaehlterSchornsteinId = z.ausgewaehlterSchornsteinId;
-    e.ausgewaehlterSchachtId = z.ausgewaehlterSchachtId;
     e.transformModus = z.aktiverTransformMode;
     e.skalierungLaeuft = z.dragScaleHandle.has_value();
-    e.ausgewaehlteTextAnnotationId = z.ausgewaehlteTextAnnotationId;
     e.pfeilLinien = z.pfeilLinienAktuell;
     e.pfeilLinieAusgewaehltId = z.pfeilLinieAusgewaehltId;
     e.pfeilLinieVorschauStartM = z.pfeilLinieVorschauStartM;
@@ -396,18 +374,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
             if (!r.verteilerdosen.isEmpty())
                 e.verteilerdosenProRaum.insert(r.id, r.verteilerdosen);
         }
-        e.moebel = etage->moebel;
-        e.sanitaer = etage->sanitaer;
-        e.brandschutzSymbole = etage->brandschutzSymbole;
-        e.unterverteilungen = etage->unterverteilungen;
-        e.heizkreisverteiler = etage->heizkreisverteiler;
-        e.treppen = etage->treppen;
-        e.aufzuege = etage->aufzuege;
-        e.gelaender = etage->gelaender;
-        e.stuetzen = etage->stuetzen;
-        e.schornsteine = etage->schornsteine;
-        e.schaechte = etage->schaechte;
-        e.textAnnotationen = etage->textAnnotationen;
+        e.etage = *etage;
     }
     // columns of the open building and of the open site
     const auto pfad = m_n->etagenKontext();
@@ -445,21 +412,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
     }
-    // the frame goes to the first selected of furniture, sanitary, luminaire and architecture
-    if (z.ausgewaehltesMoebel)
-        s.ausgewaehltesObjektId = z.ausgewaehltesMoebel->id;
-    else if (z.ausgewaehltesSanitaer)
-        s.ausgewaehltesObjektId = z.ausgewaehltesSanitaer->id;
-    else if (z.ausgewaehlteLeuchte)
-        s.ausgewaehltesObjektId = z.ausgewaehlteLeuchte->id;
-    else if (z.ausgewaehlteStuetzeId)
-        s.ausgewaehltesObjektId = z.ausgewaehlteStuetzeId;
-    else if (z.ausgewaehlterSchornsteinId)
-        s.ausgewaehltesObjektId = z.ausgewaehlterSchornsteinId;
-    else if (z.ausgewaehlterAufzugId)
-        s.ausgewaehltesObjektId = z.ausgewaehlterAufzugId;
-    else if (z.ausgewaehlterSchachtId)
-        s.ausgewaehltesObjektId = z.ausgewaehlterSchachtId;
+    s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
             s.ausgeblendet.insert(it.key());
@@ -468,25 +421,10 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.zonenUmrisse = umrisse(z.zonenPolygone);
     for (const CadPolygon &p : z.raumPolygone)
         s.raumNamen.insert(p.id, p.bezeichnung.value_or(QString()));
-    if (z.ausgewaehlteOeffnung)
-        s.ausgewaehlteOeffnung =
-            plan::OeffnungsAuswahl {z.ausgewaehlteOeffnung->raumId, z.ausgewaehlteOeffnung->id};
     s.leuchtenTypen = m_leuchtenTypen;
     s.etage = etage();
     s.transformModus = z.aktiverTransformMode;
-    if (z.ausgewaehlteLeuchte)
-        s.ausgewaehlteLeuchteId = z.ausgewaehlteLeuchte->id;
-    s.ausgewaehlteRettungszeichenId = z.ausgewaehlteRettungszeichenId;
-    if (z.ausgewaehltesMoebel)
-        s.ausgewaehltesMoebelId = z.ausgewaehltesMoebel->id;
-    if (z.ausgewaehltesSanitaer)
-        s.ausgewaehltesSanitaerId = z.ausgewaehltesSanitaer->id;
-    s.ausgewaehlteStuetzeId = z.ausgewaehlteStuetzeId;
-    s.ausgewaehlterSchornsteinId = z.ausgewaehlterSchornsteinId;
-    s.ausgewaehlterAufzugId = z.ausgewaehlterAufzugId;
-    s.ausgewaehlterSchachtId = z.ausgewaehlterSchachtId;
-    s.ausgewaehlteTreppeId = z.ausgewaehlteTreppeId;
-    s.ausgewaehltesGelaenderId = z.ausgewaehltesGelaenderId;
+    s.auswahl = z.auswahl;
     s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value();
     s.werkzeug = z.aktivesWerkzeug;
     s.cursorPosition = z.cursorPosition;

@@ -364,8 +364,8 @@ TEST(LeinwandSeite, AuswaehlenUndTasten)
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
     const QPoint punkt = l->ansicht().zuBildschirm(ziel.position * 50).toPoint();
     QTest::mouseClick(l, Qt::LeftButton, {}, punkt);
-    ASSERT_TRUE(n->zustand().ausgewaehlteLeuchte);
-    EXPECT_EQ(n->zustand().ausgewaehlteLeuchte->id, ziel.id);
+    ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::leuchte)->id, ziel.id);
 
     const auto position = [&] {
         for (const auto &x : n->zustand().leuchtenProRaum.value(u"buero1"_s))
@@ -383,7 +383,7 @@ TEST(LeinwandSeite, AuswaehlenUndTasten)
     EXPECT_NEAR(position().y(), ziel.position.y() + 0.02, leinwandToleranz);
 
     QTest::keyClick(l, Qt::Key_Escape);
-    EXPECT_FALSE(n->zustand().ausgewaehlteLeuchte);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
 }
 
 TEST(LeinwandSeite, KopierenUndEinfuegen)
@@ -398,7 +398,7 @@ TEST(LeinwandSeite, KopierenUndEinfuegen)
         auto &liste = z.leuchtenProRaum[u"flur"_s];
         liste.first().lichtbandGruppenId = u"band"_s;
         liste.first().rettungswegId = u"weg"_s;
-        z.ausgewaehlteLeuchte = ElementOrt {liste.first().id, u"flur"_s};
+        z.auswahl.setze({ElementArt::leuchte, liste.first().id, u"flur"_s});
     });
     const qsizetype vorher = n->zustand().leuchtenProRaum.value(u"flur"_s).size();
     QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
@@ -507,7 +507,7 @@ TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
         LeuchtenZwischenablage fremd;
         ZeichenZustand anderer;
         anderer.leuchtenProRaum.insert(raumId, {quelle});
-        anderer.ausgewaehlteLeuchte = ElementOrt {quelle.id, raumId};
+        anderer.auswahl.setze({ElementArt::leuchte, quelle.id, raumId});
         EXPECT_TRUE(fremd.kopieren(projektId, anderer));
         LeuchtenZwischenablage::global() = fremd;
     };
@@ -558,9 +558,9 @@ TEST(LeinwandSeite, SpeicherAenderungenNeuGezeichnet)
         }));
     warteEreignisse();
     const auto eingabe = l->planEingabe();
-    EXPECT_TRUE(std::any_of(eingabe.moebel.begin(), eingabe.moebel.end(), [](const auto &m) {
-        return m.id == u"neu"_s;
-    }));
+    EXPECT_TRUE(std::any_of(eingabe.etage.moebel.begin(),
+                            eingabe.etage.moebel.end(),
+                            [](const auto &m) { return m.id == u"neu"_s; }));
     struct Zaehler : QObject
     {
         int n = 0;
@@ -628,8 +628,8 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     // a click selects the sign, an arrow nudges it
     ZeichenLeinwand *l = seite->leinwand();
     QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({60, 150}).toPoint());
-    ASSERT_TRUE(n->zustand().ausgewaehltesBrandschutzSymbol);
-    EXPECT_EQ(n->zustand().ausgewaehltesBrandschutzSymbol->id, liste[1].id);
+    ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::brandschutzSymbol));
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::brandschutzSymbol)->id, liste[1].id);
     QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_NEAR(gespeichert()[1].positionM.x(), 1.0, leinwandToleranz);
 
@@ -1021,7 +1021,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     n->werkzeuge().allesAbwaehlen();
     EXPECT_FALSE(chip->isVisible());
     EXPECT_FALSE(o.leuchteInfo()->isVisible());
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesMoebel = ElementOrt {u"t1"_s, u"eg"_s}; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::moebel, u"t1"_s, u"eg"_s}); });
     ASSERT_TRUE(chip->isVisible());
     EXPECT_TRUE(chip->knopf(TransformMode::scale));
 

@@ -95,14 +95,14 @@ TEST(LeuchtenZwischenablage, ZielraumIstDerRaumDerKopie)
 
     // a selected luminaire the drawing no longer holds copies nothing and keeps the clipboard
     ZeichenZustand weg = z;
-    weg.ausgewaehlteLeuchte = ElementOrt {u"fort"_s, u"rechts"_s};
+    weg.auswahl.setze({ElementArt::leuchte, u"fort"_s, u"rechts"_s});
     EXPECT_FALSE(ablage.kopieren(u"p"_s, weg));
     EXPECT_EQ(ablage.inhalt()->leuchten.size(), 2);
     EXPECT_EQ(ablage.zielraum(u"p"_s), u"links"_s);
 
     // one selected luminaire: its own room, even when an earlier copy named another
     ZeichenZustand einzeln = z;
-    einzeln.ausgewaehlteLeuchte = ElementOrt {u"b"_s, u"rechts"_s};
+    einzeln.auswahl.setze({ElementArt::leuchte, u"b"_s, u"rechts"_s});
     ASSERT_TRUE(ablage.kopieren(u"p"_s, einzeln));
     EXPECT_EQ(ablage.zielraum(u"p"_s), u"rechts"_s);
 }

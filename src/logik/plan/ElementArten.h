@@ -1,0 +1,114 @@
+#pragma once
+
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/Schnitt.h"
+#include "models/zeichnen/ElementArt.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+class QPainter;
+struct EtageModel;
+struct ProjektModel;
+
+namespace plan {
+
+struct PlanEingabe;
+
+// Where the transform chip floats above a selected element.
+struct ObjektZentrum
+{
+    // In the plan the depth along the plan's y axis in metres (or a fixed value per kind); in a
+    // section the height on the screen in pixels.
+    double groesse = 0;
+    // In the plan metres (y downwards); in a section screen pixels.
+    QPointF mitte;
+
+    bool operator==(const ObjektZentrum &) const = default;
+};
+
+// The choices the chip offers besides moving.
+struct TransformWahl
+{
+    bool drehen = false;
+    bool skalieren = false;
+
+    bool operator==(const TransformWahl &) const = default;
+};
+
+// The list a kind's stored records live in; `ElementRef::ortId` names its holder.
+enum class ElementAblage {
+    // a room's list; `ortId` is the room (or zone) id
+    raum,
+    // a floor's list; `ortId` is the floor id where the kind keeps one, else empty
+    etage,
+    // a floor's, a building's or a site's list, found by id alone
+    bauwerk,
+};
+
+// Which emptying takes a kind's selection with it: the object selections go before every
+// other selection, the outline selections take the openings on their walls along, the rest
+// goes only when everything is emptied.
+enum class Abwahl { mitObjekten, mitUmrissen, mitAllen };
+
+// One element kind: everything that differs from kind to kind, so that the canvas's selection,
+// drags, chip and painters read a row instead of switching over kinds. A new kind is a row
+// here, its enumerator and its painter. Columns without a function are kinds the chip or that
+// painter does not show.
+struct ElementArtZeile
+{
+    ElementArt art;
+    const char *name;
+    ElementAblage ablage;
+    Abwahl abwahl;
+    // In the plan everything turns; this says whether the chip also offers scaling.
+    bool skalierbarImPlan = true;
+    // In a section only what has a body there turns or stretches.
+    TransformWahl imSchnitt {};
+    // the section frames the first selected element of the kinds that have this set
+    bool rahmtSchnitt = false;
+    // The chip's anchor, looked up in the stored project: an element not written back yet has
+    // none. In the plan metres, in a section screen pixels through `ansicht`.
+    std::optional<ObjektZentrum> (*zentrumPlan)(const ProjektModel &, const ElementRef &) = nullptr;
+    std::optional<ObjektZentrum> (*zentrumSchnitt)(const ProjektModel &,
+                                                   const ElementRef &,
+                                                   schnitt::Richtung,
+                                                   const Ansicht &) = nullptr;
+    // The plan painter of a kind drawn by the architecture step, with its selection colour and
+    // handles; the other kinds have steps of their own in the plan's step table.
+    void (*planMaler)(QPainter &, const PlanEingabe &) = nullptr;
+    // The element of this kind under a plan point (drawing units) on the floor, the first in
+    // stored order.
+    std::optional<QString> (*trefferPlan)(const EtageModel &, const QPointF &) = nullptr;
+};
+
+inline constexpr std::size_t elementArtAnzahl =
+    static_cast<std::size_t>(ElementArt::rettungszeichen) + 1;
+
+// The rows in the order of the kinds: the order the chip looks for a selection and the
+// architecture step draws.
+[[nodiscard]] const std::array<ElementArtZeile, elementArtAnzahl> &elementArten();
+[[nodiscard]] const ElementArtZeile &elementArt(ElementArt art);
+// The row whose `name` this is (the kind names of section objects); none for another text.
+[[nodiscard]] const ElementArtZeile *elementArtMitNamen(const QString &name);
+
+// The chip's anchor of the first selected element, in the order of the kinds, that is found;
+// none without a project.
+[[nodiscard]] std::optional<ObjektZentrum> objektZentrumPlan(const ElementAuswahl &auswahl,
+                                                             const ProjektModel *projekt);
+[[nodiscard]] std::optional<ObjektZentrum> objektZentrumSchnitt(const ElementAuswahl &auswahl,
+                                                                const ProjektModel *projekt,
+                                                                schnitt::Richtung richtung,
+                                                                const Ansicht &ansicht);
+[[nodiscard]] TransformWahl transformWahlPlan(const ElementAuswahl &auswahl);
+[[nodiscard]] TransformWahl transformWahlSchnitt(const ElementAuswahl &auswahl);
+// The id of the first selected element a section frames.
+[[nodiscard]] std::optional<QString> schnittRahmenId(const ElementAuswahl &auswahl);
+// Empties the selections of the kinds `abwahl` takes along, and of those before it.
+void leere(ElementAuswahl &auswahl, Abwahl abwahl);
+
+} // namespace plan
