@@ -60,9 +60,32 @@ bool ZeichenZustandNotifier::aendere(const std::function<void(ZeichenZustand &)>
     aenderung(neu);
     if (neu == m_zustand)
         return false;
+    const QSet<QString> veraltetVorher = m_zustand.veralteteRaumIds;
     m_zustand = std::move(neu);
+    if (m_zustand.veralteteRaumIds != veraltetVorher)
+        veraltetSpeichern(veraltetVorher);
     emit geaendert();
     return true;
+}
+
+void ZeichenZustandNotifier::veraltetSpeichern(const QSet<QString> &vorher)
+{
+    for (const QString &raumId : std::as_const(m_zustand.veralteteRaumIds)) {
+        if (vorher.contains(raumId))
+            continue;
+        const std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+        if (!pfad)
+            continue;
+        const RaumModel *raum = projekte::findeRaum(m_rahmen.projekte(), *pfad);
+        // A room without a result has nothing to outdate; one already marked needs no write.
+        if (!raum || raum->ergebnisVeraltet || (!raum->emMittelwert && !raum->luxGitterDaten))
+            continue;
+        AenderungsArt art;
+        art.konfliktEtageId = pfad->etageId;
+        // Not part of the step that outdated the room: its undo leaves the result outdated too.
+        beobachte(m_rahmen.aendereRaum(*pfad, art, [](RaumModel &r) { r.ergebnisVeraltet = true; }),
+                  {});
+    }
 }
 
 void ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> befehl)

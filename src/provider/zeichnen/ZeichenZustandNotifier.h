@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -117,6 +118,9 @@ signals:
     void alleSchreibenBeantwortet();
 
 private:
+    // Rooms newly outdated in the drawing keep that mark in the project, so that a floor opened
+    // later shows their old result as outdated too.
+    void veraltetSpeichern(const QSet<QString> &vorher);
     void beobachte(QFuture<Aenderung> schreiben, std::weak_ptr<CanvasCommand> befehl);
     void schreibenBeendet(const Aenderung &ergebnis, const std::weak_ptr<CanvasCommand> &befehl);
     // Shows the open floor as the project holds it, once no write of the project is waiting.

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/TestUhr.h"
+#include "provider/projekte/ErgebnisOperationen.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
@@ -716,4 +717,56 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     EXPECT_EQ(u.z().sonnenZeitpunktEffektiv(QDate(2026, 1, 1)), mittag);
     u.n.werkzeuge().sonnenZeitpunktSetzen(std::nullopt);
     EXPECT_FALSE(u.z().sonnenZeitpunkt);
+}
+
+// A luminaire deleted after a calculation outdates the room's result in the project: the floor
+// opened again shows the room as outdated and draws no isolux lines of the old layout; a new
+// result takes the mark away, and a result without glare or wall values leaves none of the old.
+TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
+{
+    RaumModel berechnet = zeichenRaum(u"r1"_s, 0);
+    berechnet.leuchten = {zeichenLeuchte(u"a"_s, {1, 1}), zeichenLeuchte(u"b"_s, {3, 1})};
+    berechnet.emMittelwert = 512;
+    berechnet.ugr = 18.5;
+    berechnet.wandEmMittel = 120;
+    berechnet.luxGitterDaten = projekt::Gitter {{400, 420}, {410, 430}};
+    berechnet.luxGitterOriginXM = 0.25;
+    berechnet.luxGitterOriginYM = 0.25;
+    berechnet.luxGitterSchrittXM = 0.5;
+    berechnet.luxGitterSchrittYM = 0.5;
+    ZeichenUmgebung u({berechnet, zeichenRaum(u"r2"_s, 300)});
+    ASSERT_TRUE(u.z().luxGitter.contains(u"r1"_s));
+    EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
+
+    const int vorher = u.store.uebernahmen;
+    u.n.leuchten().leuchteEntfernen(u"r1"_s, u"a"_s);
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).ergebnisVeraltet);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"b"_s});
+    // one write for the mark, one for the list; the next edit of the room needs no mark
+    EXPECT_EQ(u.store.uebernahmen, vorher + 2);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.store.uebernahmen, vorher + 3);
+    EXPECT_TRUE(u.raum(0).ergebnisVeraltet);
+
+    ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
+    wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
+    EXPECT_FALSE(wieder.zustand().luxGitter.contains(u"r1"_s));
+    EXPECT_TRUE(wieder.zustand().veralteteRaumIds.contains(u"r1"_s));
+
+    // A room without a stored result is not marked: there is nothing to outdate.
+    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    u.abwarten();
+    EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r2"_s));
+    EXPECT_FALSE(u.raum(1).ergebnisVeraltet);
+
+    RaumErgebnisWerte neu;
+    neu.emMittelwert = 300;
+    RaumModel raum = u.raum(0);
+    projekte::ergebnisUebernehmen(raum, neu);
+    EXPECT_FALSE(raum.ergebnisVeraltet);
+    EXPECT_FALSE(raum.ugr);
+    EXPECT_FALSE(raum.wandEmMittel);
+    EXPECT_EQ(raum.luxGitterDaten, u.raum(0).luxGitterDaten);
 }
