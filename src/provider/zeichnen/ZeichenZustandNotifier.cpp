@@ -22,6 +22,8 @@
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
@@ -177,7 +179,16 @@ void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
 void ZeichenZustandNotifier::schreibeRaum(const QString &raumId,
                                           std::function<void(RaumModel &)> aenderung)
 {
-    const std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+    std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+    // A room drawn on the open floor whose own write still waits for its turn is not in the
+    // project yet; its edits queue behind that write on the open floor's address, so a luminaire
+    // placed at once is not lost.
+    if (!pfad && m_etage && std::ranges::any_of(m_zustand.raumPolygone, [&](const CadPolygon &p) {
+            return p.id == raumId;
+        })) {
+        pfad = m_etage;
+        pfad->raumId = raumId;
+    }
     if (!pfad)
         return;
     AenderungsArt art;

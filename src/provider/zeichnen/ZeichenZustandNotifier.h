@@ -78,8 +78,9 @@ public:
     void etageOeffnen(const projekte::KnotenPfad &etage);
 
     // Writes to the project, each as a change of the record as it is when the write runs, so
-    // that edits queued behind each other all arrive. Without such a room or an open floor
-    // nothing is written.
+    // that edits queued behind each other all arrive. A room is found in the project, else among
+    // the open floor's outlines (its own write still queued); without either nothing is
+    // written.
     void schreibeRaum(const QString &raumId, std::function<void(RaumModel &)> aenderung);
     void schreibeEtage(std::function<void(EtageModel &)> aenderung);
     void schreibeEtage(const projekte::KnotenPfad &etage,
