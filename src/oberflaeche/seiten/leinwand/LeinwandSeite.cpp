@@ -244,15 +244,16 @@ void LeinwandSeite::berechnen()
         berechnungStarten();
         return;
     }
-    auto *d =
-        new QMessageBox(QMessageBox::Information,
-                        u"Hinweis zur Lichtberechnung"_s,
-                        u"Die Lichtberechnung erfolgt nach DIN EN 12464-1 OHNE Möbel-Einfluss. "
-                        u"Em, Emin, Emax, Uo, UGR und die Heatmap zeigen die Werte des leeren "
-                        u"Raums.\n\nMöbel sind reine 3D-Visualisierung und beeinflussen "
-                        u"ausschließlich den Decken-/Wand-Bounce in der 3D-Ansicht."_s,
-                        QMessageBox::NoButton,
-                        this);
+    auto *d = new QMessageBox(QMessageBox::Information,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              QMessageBox::NoButton,
+                              this);
+    d->setInformativeText(
+        u"Die Lichtberechnung erfolgt nach DIN EN 12464-1 OHNE Möbel-Einfluss. Em, Emin, Emax, "
+        u"Uo, UGR und die Heatmap zeigen die Werte des leeren Raums.\n\nMöbel sind reine "
+        u"3D-Visualisierung und beeinflussen ausschließlich den Decken-/Wand-Bounce in der "
+        u"3D-Ansicht."_s);
     d->setObjectName(u"berechnungsHinweis"_s);
     d->setAttribute(Qt::WA_DeleteOnClose);
     auto *nichtMehr = new QCheckBox(u"Hinweis nicht mehr anzeigen"_s, d);

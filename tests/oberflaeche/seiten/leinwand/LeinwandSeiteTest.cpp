@@ -23,6 +23,8 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -1246,4 +1248,36 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     n = seite->leinwand()->notifier();
     EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(u"halle"_s));
     EXPECT_FALSE(n->zustand().luxGitter.contains(u"halle"_s));
+
+    // quitting and starting again: a second start on the same folders finds it all, once the
+    // list's delayed save has run (the test clock runs only when told)
+    static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(1000);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    AppKontext wieder(AppKontextOptionen::unter(
+        u.tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    wieder.starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    // the list is read in the background once the event loop runs
+    cloudtest::warteBis([&] {
+        const qsizetype i = projekte::finde(wieder.projekte().liste().liste(), neu.id);
+        if (i < 0)
+            return false;
+        const ProjektModel &p = wieder.projekte().liste().liste()[i];
+        return !p.grundstuecke.isEmpty() && !p.grundstuecke[0].gebaeude.isEmpty()
+            && !p.grundstuecke[0].gebaeude[0].etagen.isEmpty()
+            && !p.grundstuecke[0].gebaeude[0].etagen[0].raeume.isEmpty();
+    });
+    const ProjektModel &gelesen = wieder.projekte().liste().liste()[projekte::finde(
+        wieder.projekte().liste().liste(), neu.id)];
+    ASSERT_EQ(gelesen.grundstuecke.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 1);
+    const RaumModel &r = gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    EXPECT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].bezeichnung, u"Erdgeschoss"_s);
+    EXPECT_EQ(r.leuchten.size(), 2);
+    EXPECT_TRUE(r.emMittelwert);
+    EXPECT_TRUE(r.ergebnisVeraltet);
 }
