@@ -134,6 +134,7 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
                 {"wandEmMin", &RaumModel::wandEmMin},
                 {"wandEmMax", &RaumModel::wandEmMax}},
                Schreiben::immer);
+        s.feld("ergebnisVeraltet", &RaumModel::ergebnisVeraltet).nurWennWahr();
         s.feld("leuchten", &RaumModel::leuchten);
         s.feld<QList<QPointF>, json::Liste<json::PunktDxDy>>("polygon", &RaumModel::polygon);
         s.feld("oeffnungen", &RaumModel::oeffnungen);

@@ -77,6 +77,8 @@ struct RaumModel
     std::optional<double> wandEmMittel;
     std::optional<double> wandEmMin;
     std::optional<double> wandEmMax;
+    // the stored values were calculated before the room's luminaires or outline last changed
+    bool ergebnisVeraltet = false;
     QList<LeuchtenInstanz> leuchten;
     // drawing units of the floor
     QList<QPointF> polygon;

@@ -18,11 +18,14 @@ void ergebnisUebernehmen(RaumModel &r, const RaumErgebnisWerte &w)
     r.emMinimum = w.emMinimum;
     r.emMaximum = w.emMaximum;
     r.uniformitaet = w.uniformitaet;
-    ergebnisWennDa(r.ugr, w.ugr);
-    ergebnisWennDa(r.ugrBerechnet, w.ugrBerechnet);
-    ergebnisWennDa(r.wandEmMittel, w.wandEmMittel);
-    ergebnisWennDa(r.wandEmMin, w.wandEmMin);
-    ergebnisWennDa(r.wandEmMax, w.wandEmMax);
+    // Glare and wall values belong to the run that made the illuminance: a run without them
+    // must not leave those of an earlier, different layout beside its own numbers.
+    r.ugr = w.ugr;
+    r.ugrBerechnet = w.ugrBerechnet;
+    r.wandEmMittel = w.wandEmMittel;
+    r.wandEmMin = w.wandEmMin;
+    r.wandEmMax = w.wandEmMax;
+    r.ergebnisVeraltet = false;
     ergebnisWennDa(r.luxGitterDaten, w.luxGitterDaten);
     r.luxGitterOriginXM = w.luxGitterOriginXM;
     r.luxGitterOriginYM = w.luxGitterOriginYM;

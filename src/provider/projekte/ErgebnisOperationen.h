@@ -10,8 +10,8 @@
 
 #include <optional>
 
-// The values of one room's lighting calculation as the room stores them. A value that is none
-// leaves the room's stored one.
+// The values of one room's lighting calculation as the room stores them. A grid that is none
+// leaves the room's stored one; glare and wall values that are none remove the stored ones.
 struct RaumErgebnisWerte
 {
     double emMittelwert = 0;
@@ -80,6 +80,6 @@ private:
 };
 
 namespace projekte {
-// Writes the values into the room; what is none stays.
+// Writes the values into the room, which from then on holds a current result.
 void ergebnisUebernehmen(RaumModel &raum, const RaumErgebnisWerte &werte);
 } // namespace projekte

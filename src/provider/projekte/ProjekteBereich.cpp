@@ -2,6 +2,7 @@
 
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifierZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -21,6 +22,7 @@ ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
     , m_zugang(std::make_unique<ProjektListeNotifierZugang>(*m_liste))
     , m_operationen(std::make_unique<ProjektOperationen>(*m_zugang, dienste.uhr))
     , m_zeichnungen(std::make_unique<ZeichenZustandRegister>(*m_operationen))
+    , m_berechnung(std::make_unique<ProjektBerechnung>(*m_operationen))
 {
     // The project list is kept per account, so another account never sees it; nothing to clear.
     const auto sync = [this](const QString &schluessel) {

@@ -10,6 +10,7 @@ class Dateien;
 class Dokumente;
 class Einstellungen;
 class KontoBereich;
+class ProjektBerechnung;
 class ProjektListeNotifier;
 class ProjektListeNotifierZugang;
 class ProjektOperationen;
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] ProjektOperationen &operationen() const { return *m_operationen; }
     // The drawing state of each project with an open floor.
     [[nodiscard]] ZeichenZustandRegister &zeichnungen() const { return *m_zeichnungen; }
+    // The lighting run over every room with luminaires; it outlives the pages that start it.
+    [[nodiscard]] ProjektBerechnung &berechnung() const { return *m_berechnung; }
 
 private:
     std::unique_ptr<ProjektListeNotifier> m_liste;
@@ -51,4 +54,5 @@ private:
     std::unique_ptr<ProjektOperationen> m_operationen;
     // after the operations, which it writes through, so it goes first
     std::unique_ptr<ZeichenZustandRegister> m_zeichnungen;
+    std::unique_ptr<ProjektBerechnung> m_berechnung;
 };

@@ -170,6 +170,12 @@ void EtageLaden::uebernehmen(ZeichenZustand &z,
             if (const auto innen = zeichnen::polygonEinruecken(raum.polygon, antipanikAbstandPx);
                 innen && innen->size() >= 3)
                 z.antipanikBereiche.insert(raum.id, *innen);
+        // An outdated result stays outdated in the drawing, and its isolux lines, made for
+        // luminaires that have since moved or gone, are not drawn over the present ones.
+        if (raum.ergebnisVeraltet) {
+            z.veralteteRaumIds.insert(raum.id);
+            continue;
+        }
         if (raum.luxGitterDaten && !raum.luxGitterDaten->isEmpty() && raum.luxGitterOriginXM
             && raum.luxGitterOriginYM && raum.luxGitterSchrittXM && raum.luxGitterSchrittYM) {
             const double f = zeichnen::einheitenProMeter;

@@ -22,6 +22,8 @@
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
@@ -60,9 +62,32 @@ bool ZeichenZustandNotifier::aendere(const std::function<void(ZeichenZustand &)>
     aenderung(neu);
     if (neu == m_zustand)
         return false;
+    const QSet<QString> veraltetVorher = m_zustand.veralteteRaumIds;
     m_zustand = std::move(neu);
+    if (m_zustand.veralteteRaumIds != veraltetVorher)
+        veraltetSpeichern(veraltetVorher);
     emit geaendert();
     return true;
+}
+
+void ZeichenZustandNotifier::veraltetSpeichern(const QSet<QString> &vorher)
+{
+    for (const QString &raumId : std::as_const(m_zustand.veralteteRaumIds)) {
+        if (vorher.contains(raumId))
+            continue;
+        const std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+        if (!pfad)
+            continue;
+        const RaumModel *raum = projekte::findeRaum(m_rahmen.projekte(), *pfad);
+        // A room without a result has nothing to outdate; one already marked needs no write.
+        if (!raum || raum->ergebnisVeraltet || (!raum->emMittelwert && !raum->luxGitterDaten))
+            continue;
+        AenderungsArt art;
+        art.konfliktEtageId = pfad->etageId;
+        // Not part of the step that outdated the room: its undo leaves the result outdated too.
+        beobachte(m_rahmen.aendereRaum(*pfad, art, [](RaumModel &r) { r.ergebnisVeraltet = true; }),
+                  {});
+    }
 }
 
 void ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> befehl)
@@ -154,7 +179,16 @@ void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
 void ZeichenZustandNotifier::schreibeRaum(const QString &raumId,
                                           std::function<void(RaumModel &)> aenderung)
 {
-    const std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+    std::optional<projekte::KnotenPfad> pfad = raumPfad(raumId);
+    // A room drawn on the open floor whose own write still waits for its turn is not in the
+    // project yet; its edits queue behind that write on the open floor's address, so a luminaire
+    // placed at once is not lost.
+    if (!pfad && m_etage && std::ranges::any_of(m_zustand.raumPolygone, [&](const CadPolygon &p) {
+            return p.id == raumId;
+        })) {
+        pfad = m_etage;
+        pfad->raumId = raumId;
+    }
     if (!pfad)
         return;
     AenderungsArt art;

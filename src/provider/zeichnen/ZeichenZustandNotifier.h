@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -77,8 +78,9 @@ public:
     void etageOeffnen(const projekte::KnotenPfad &etage);
 
     // Writes to the project, each as a change of the record as it is when the write runs, so
-    // that edits queued behind each other all arrive. Without such a room or an open floor
-    // nothing is written.
+    // that edits queued behind each other all arrive. A room is found in the project, else among
+    // the open floor's outlines (its own write still queued); without either nothing is
+    // written.
     void schreibeRaum(const QString &raumId, std::function<void(RaumModel &)> aenderung);
     void schreibeEtage(std::function<void(EtageModel &)> aenderung);
     void schreibeEtage(const projekte::KnotenPfad &etage,
@@ -117,6 +119,9 @@ signals:
     void alleSchreibenBeantwortet();
 
 private:
+    // Rooms newly outdated in the drawing keep that mark in the project, so that a floor opened
+    // later shows their old result as outdated too.
+    void veraltetSpeichern(const QSet<QString> &vorher);
     void beobachte(QFuture<Aenderung> schreiben, std::weak_ptr<CanvasCommand> befehl);
     void schreibenBeendet(const Aenderung &ergebnis, const std::weak_ptr<CanvasCommand> &befehl);
     // Shows the open floor as the project holds it, once no write of the project is waiting.

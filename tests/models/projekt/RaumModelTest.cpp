@@ -237,3 +237,15 @@ TEST(RaumModel, NullIstStandardUndUmrissGrenze)
         EXPECT_EQ(f.pfad(), u"$.polygon[1]"_s);
     }
 }
+
+// The outdated mark is written only while set, so rooms of older files read as current.
+TEST(RaumModel, VeraltetNurWennGesetzt)
+{
+    RaumModel r = raum();
+    EXPECT_FALSE(r.ergebnisVeraltet);
+    EXPECT_FALSE(json::schreibe(r).contains("ergebnisVeraltet"));
+    r.ergebnisVeraltet = true;
+    const json::Json j = json::schreibe(r);
+    EXPECT_EQ(j["ergebnisVeraltet"], true);
+    EXPECT_TRUE(json::lese<RaumModel>(j).ergebnisVeraltet);
+}

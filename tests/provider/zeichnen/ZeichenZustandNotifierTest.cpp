@@ -4,7 +4,9 @@
 #include "kern/Fehler.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/TestUhr.h"
+#include "provider/projekte/ErgebnisOperationen.h"
 #include "provider/projekte/ProjektListeZugang.h"
+#include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
@@ -716,4 +718,104 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     EXPECT_EQ(u.z().sonnenZeitpunktEffektiv(QDate(2026, 1, 1)), mittag);
     u.n.werkzeuge().sonnenZeitpunktSetzen(std::nullopt);
     EXPECT_FALSE(u.z().sonnenZeitpunkt);
+}
+
+// A luminaire deleted after a calculation outdates the room's result in the project: the floor
+// opened again shows the room as outdated and draws no isolux lines of the old layout; a new
+// result takes the mark away, and a result without glare or wall values leaves none of the old.
+TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
+{
+    RaumModel berechnet = zeichenRaum(u"r1"_s, 0);
+    berechnet.leuchten = {zeichenLeuchte(u"a"_s, {1, 1}), zeichenLeuchte(u"b"_s, {3, 1})};
+    berechnet.emMittelwert = 512;
+    berechnet.ugr = 18.5;
+    berechnet.wandEmMittel = 120;
+    berechnet.luxGitterDaten = projekt::Gitter {{400, 420}, {410, 430}};
+    berechnet.luxGitterOriginXM = 0.25;
+    berechnet.luxGitterOriginYM = 0.25;
+    berechnet.luxGitterSchrittXM = 0.5;
+    berechnet.luxGitterSchrittYM = 0.5;
+    ZeichenUmgebung u({berechnet, zeichenRaum(u"r2"_s, 300)});
+    ASSERT_TRUE(u.z().luxGitter.contains(u"r1"_s));
+    EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
+
+    const int vorher = u.store.uebernahmen;
+    u.n.leuchten().leuchteEntfernen(u"r1"_s, u"a"_s);
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).ergebnisVeraltet);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"b"_s});
+    // one write for the mark, one for the list; the next edit of the room needs no mark
+    EXPECT_EQ(u.store.uebernahmen, vorher + 2);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.store.uebernahmen, vorher + 3);
+    EXPECT_TRUE(u.raum(0).ergebnisVeraltet);
+
+    ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
+    wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
+    EXPECT_FALSE(wieder.zustand().luxGitter.contains(u"r1"_s));
+    EXPECT_TRUE(wieder.zustand().veralteteRaumIds.contains(u"r1"_s));
+
+    // A room without a stored result is not marked: there is nothing to outdate.
+    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    u.abwarten();
+    EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r2"_s));
+    EXPECT_FALSE(u.raum(1).ergebnisVeraltet);
+
+    RaumErgebnisWerte neu;
+    neu.emMittelwert = 300;
+    RaumModel raum = u.raum(0);
+    projekte::ergebnisUebernehmen(raum, neu);
+    EXPECT_FALSE(raum.ergebnisVeraltet);
+    EXPECT_FALSE(raum.ugr);
+    EXPECT_FALSE(raum.wandEmMittel);
+    EXPECT_EQ(raum.luxGitterDaten, u.raum(0).luxGitterDaten);
+}
+
+// A run's rooms of the open floor show their grids (in drawing units, with the norm target) and
+// are current again; a room of another floor shows nothing here. The notice counts the rooms.
+TEST(ZeichenVeraltet, BerechnungWirdUebernommen)
+{
+    RaumModel empfang = zeichenRaum(u"r1"_s, 0);
+    empfang.normBereich = u"Bürogebäude – Empfangsbereich (Theke)"_s;
+    ZeichenUmgebung u({empfang, zeichenRaum(u"r2"_s, 300)});
+    u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds = {u"r1"_s, u"r2"_s}; });
+    const projekt::Gitter gitter {{100, 200}, {300, 400}};
+    zeichnen::berechnungUebernehmen(
+        u.n,
+        {{u"r1"_s, empfang.normBereich, gitter, 400, {0.5, 0.25}, {0.5, 0.5}},
+         {u"anderswo"_s, {}, gitter, 400, {}, {0.5, 0.5}}});
+    ASSERT_EQ(u.z().luxGitter.size(), 1);
+    const LuxGitterOverlay &o = u.z().luxGitter.value(u"r1"_s);
+    EXPECT_EQ(o.ursprung, QPointF(25, 12.5));
+    EXPECT_EQ(o.schrittX, 25);
+    EXPECT_EQ(o.werte, gitter);
+    EXPECT_EQ(o.emSoll, 300);
+    EXPECT_EQ(u.z().veralteteRaumIds, QSet<QString> {u"r2"_s});
+
+    EXPECT_EQ(zeichnen::berechnungsHinweis(0), u"Keine Räume mit Leuchten gefunden."_s);
+    EXPECT_EQ(zeichnen::berechnungsHinweis(1),
+              u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
+    EXPECT_EQ(zeichnen::berechnungsHinweis(3),
+              u"3 Räume berechnet – Lux-Grid im Canvas sichtbar."_s);
+}
+
+// A luminaire placed in a room whose own write still waits for the conflict check is stored
+// behind it, not dropped for want of the room.
+TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
+{
+    ZeichenUmgebung u;
+    u.store.zurueckhalten = true;
+    RaumModel neu;
+    neu.id = u"r3"_s;
+    neu.bezeichnung = u"Lager"_s;
+    u.n.polygone().raumAnlegen(
+        u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
+    u.n.leuchten().leuchteSetzen(u"r3"_s, {700, 75}, u"kat"_s, 2.5);
+    EXPECT_EQ(u.etage().raeume.size(), 2);
+    u.store.freigeben();
+    u.abwarten();
+    ASSERT_EQ(u.etage().raeume.size(), 3);
+    EXPECT_EQ(u.raum(2).leuchten.size(), 1);
+    EXPECT_TRUE(u.hinweise.isEmpty());
 }

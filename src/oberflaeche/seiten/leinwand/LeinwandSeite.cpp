@@ -6,16 +6,25 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/BerechnungsKarte.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
+#include "plattform/Einstellungen.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +37,27 @@ struct SichtKnopf
     QString name;
     QString text;
 };
+
+// set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
+const QString moebelHinweisSchluessel = u"lichtberechnung_moebel_hinweis_unterdrueckt"_s;
+
+std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNotifier *profil)
+{
+    if (!profil || !profil->profil())
+        return std::nullopt;
+    switch (profil->profil()->berechnungsMethode) {
+    case BerechnungsMethode::ueberschlag:
+        return beleuchtung::BerechnungsMethode::ueberschlag;
+    case BerechnungsMethode::raytracing:
+        return beleuchtung::BerechnungsMethode::raytracing;
+    case BerechnungsMethode::radiosity:
+        break;
+    }
+    return beleuchtung::BerechnungsMethode::radiosity;
+}
+
+// the results beside the plan: room name and three chips fit
+constexpr int ergebnisBreite = 340;
 
 // The page is as wide as the window: the plan needs every pixel.
 constexpr int leinwandMaxBreite = 100000;
@@ -66,6 +96,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                              QWidget *parent)
     : QWidget(parent)
     , m_router(router)
+    , m_projektId(projektId)
+    , m_dienste(dienste)
 {
     setObjectName(u"LeinwandSeite"_s);
     const QList<ProjektModel> &liste = projekte.liste();
@@ -91,6 +123,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         return;
     }
     ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
+    m_notifier = &notifier;
     // the switch between plan and sections sits in the body, where its tones read
     auto *leiste = new QHBoxLayout;
     leiste->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +131,19 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     rahmen->inhalt()->addWidget(
         new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
-    rahmen->inhalt()->addWidget(m_leinwand, 1);
+    auto *mitte = new QHBoxLayout;
+    mitte->setContentsMargins(0, 0, 0, 0);
+    mitte->addWidget(m_leinwand, 1);
+    m_ergebnisse = new QScrollArea(rahmen);
+    m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
+    m_ergebnisse->setWidgetResizable(true);
+    m_ergebnisse->setFrameShape(QFrame::NoFrame);
+    m_ergebnisse->setFixedWidth(ergebnisBreite);
+    m_ergebnisse->hide();
+    mitte->addWidget(m_ergebnisse);
+    rahmen->inhalt()->addLayout(mitte, 1);
+    m_pfad = *pfad;
+    m_projekte = &projekte;
     if (const LeuchtenStore *leuchten = dienste.leuchten) {
         // the catalogue types the plan draws footprints and the info strip from
         m_leinwand->setzeLeuchtenTypen(leuchten->liste());
@@ -115,6 +160,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             &ProjektListeNotifier::geaendert,
             m_leinwand,
             &ZeichenLeinwand::projektGeaendert);
+    connect(&projekte, &ProjektListeNotifier::geaendert, this, &LeinwandSeite::ergebnisseZeigen);
     // a change of floor tells how many undo steps it dropped, once per drop
     connect(
         &notifier,
@@ -167,9 +213,136 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
         leiste->addWidget(m_sperrPlakette);
     }
+    if (dienste.berechnung) {
+        auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);
+        berechnen->setObjectName(u"leinwandBerechnen"_s);
+        connect(berechnen, &QPushButton::clicked, this, &LeinwandSeite::berechnen);
+        leiste->addWidget(berechnen);
+        m_karte = new BerechnungsKarte(m_leinwand);
+        connect(m_karte, &BerechnungsKarte::abbrechen, this, [this] { m_lauf.cancel(); });
+    }
+    auto *ergebnisse = design::konturKnopf(u"Ergebnisse"_s, rahmen, u"insert_chart"_s);
+    ergebnisse->setObjectName(u"leinwandErgebnisseKnopf"_s);
+    connect(ergebnisse, &QPushButton::clicked, this, [this] {
+        m_ergebnisse->setVisible(!m_ergebnisse->isVisible());
+        ergebnisseZeigen();
+    });
+    leiste->addWidget(ergebnisse);
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
     leiste->addWidget(einpassen);
     m_leinwand->setFocus();
+}
+
+void LeinwandSeite::berechnen()
+{
+    if (!m_dienste.berechnung || !m_notifier || m_lauf.isRunning())
+        return;
+    Einstellungen *einstellungen = m_dienste.einstellungen;
+    if (einstellungen && einstellungen->flag(moebelHinweisSchluessel).value_or(false)) {
+        berechnungStarten();
+        return;
+    }
+    auto *d = new QMessageBox(QMessageBox::Information,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              QMessageBox::NoButton,
+                              this);
+    d->setInformativeText(
+        u"Die Lichtberechnung erfolgt nach DIN EN 12464-1 OHNE Möbel-Einfluss. Em, Emin, Emax, "
+        u"Uo, UGR und die Heatmap zeigen die Werte des leeren Raums.\n\nMöbel sind reine "
+        u"3D-Visualisierung und beeinflussen ausschließlich den Decken-/Wand-Bounce in der "
+        u"3D-Ansicht."_s);
+    d->setObjectName(u"berechnungsHinweis"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto *nichtMehr = new QCheckBox(u"Hinweis nicht mehr anzeigen"_s, d);
+    d->setCheckBox(nichtMehr);
+    d->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QAbstractButton *los = d->addButton(u"Berechnen"_s, QMessageBox::AcceptRole);
+    connect(d, &QMessageBox::finished, this, [this, d, los, nichtMehr, einstellungen] {
+        if (d->clickedButton() != los)
+            return;
+        if (nichtMehr->isChecked() && einstellungen)
+            einstellungen->setzeFlag(moebelHinweisSchluessel, true);
+        berechnungStarten();
+    });
+    d->open();
+}
+
+void LeinwandSeite::berechnungStarten()
+{
+    if (m_lauf.isRunning())
+        return;
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    ProjektBerechnungsOptionen optionen;
+    optionen.methode = methodeAus(m_dienste.profil);
+    QPointer<BerechnungsKarte> karte(m_karte);
+    optionen.onFortschritt = [karte](int fertig, int gesamt, const QString &raum) {
+        if (karte)
+            karte->setzeFortschritt(fertig, gesamt, raum);
+    };
+    m_karte->zeige();
+    m_lauf = m_dienste.berechnung->projektBerechnen(m_projektId, katalog, optionen);
+    (void)kollaboration::wennFertig(
+        m_lauf, this, [this](const QFuture<ProjektBerechnungsErgebnis> &f) {
+            berechnungBeendet(f);
+        });
+}
+
+void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf)
+{
+    m_karte->hide();
+    // a cancelled run hands back no value and writes nothing
+    if (lauf.isCanceled() || lauf.resultCount() == 0) {
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung abgebrochen – nichts gespeichert."_s, Hinweisleiste::Art::info);
+        return;
+    }
+    const ProjektBerechnungsErgebnis ergebnis = lauf.result();
+    switch (ergebnis.ausgang) {
+    case LaufAusgang::fertig:
+        break;
+    case LaufAusgang::abgebrochen:
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung abgebrochen – nichts gespeichert."_s, Hinweisleiste::Art::info);
+        return;
+    case LaufAusgang::fehlgeschlagen:
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung fehlgeschlagen: "_s + ergebnis.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    if (m_notifier)
+        zeichnen::berechnungUebernehmen(*m_notifier, ergebnis.raeume);
+    if (!ergebnis.raeume.isEmpty()) {
+        m_ergebnisse->show();
+        ergebnisseZeigen();
+    }
+    Hinweisleiste::zeigeIn(this,
+                           zeichnen::berechnungsHinweis(ergebnis.raeume.size()),
+                           ergebnis.raeume.isEmpty() ? Hinweisleiste::Art::fehler
+                                                     : Hinweisleiste::Art::erfolg);
+}
+
+void LeinwandSeite::ergebnisseZeigen()
+{
+    if (!m_ergebnisse || !m_ergebnisse->isVisible() || !m_projekte)
+        return;
+    const QList<ProjektModel> &liste = m_projekte->liste();
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, m_pfad);
+    const EtageModel *e = projekte::findeEtage(liste, m_pfad);
+    if (!b || !e)
+        return;
+    // the card as high as its rows, the rest of the column empty
+    auto *spalte = new QWidget;
+    auto *l = new QVBoxLayout(spalte);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(*b, *e),
+                                             b->bezeichnung + u" · "_s + e->bezeichnung));
+    l->addStretch();
+    delete m_ergebnisse->takeWidget();
+    m_ergebnisse->setWidget(spalte);
 }

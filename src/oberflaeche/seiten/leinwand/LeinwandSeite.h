@@ -1,16 +1,25 @@
 #pragma once
 
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektBerechnung.h"
+
+#include <QFuture>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+class BerechnungsKarte;
 class Einstellungen;
 class EtagenSperrPlakette;
 class KollaborationsBereich;
 class LeuchtenStore;
+class NutzerprofilNotifier;
 class ProjektListeNotifier;
 class QPushButton;
+class QScrollArea;
 class Router;
 class ZeichenLeinwand;
+class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
 
 // A floor of a project on the drawing canvas, with the switch between plan and sections, the
@@ -30,6 +39,10 @@ public:
         const LeuchtenStore *leuchten = nullptr;
         // where the guided planning keeps its progress; none: nothing is kept
         Einstellungen *einstellungen = nullptr;
+        // the run over all rooms; none: no "Berechnen"
+        ProjektBerechnung *berechnung = nullptr;
+        // the calculation method the user chose; none: radiosity
+        const NutzerprofilNotifier *profil = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -45,8 +58,25 @@ public:
     // None without collaboration (a machine that never signed in) or when the floor is missing.
     [[nodiscard]] EtagenSperrPlakette *sperrPlakette() const { return m_sperrPlakette; }
 
+    // "Berechnen": every room of the project with luminaires, after the note on furniture
+    // (unless the user turned it off), with the progress card; the results show on the plan.
+    void berechnen();
+
 private:
+    void berechnungStarten();
+    void berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf);
+    // The floor's results beside the plan, rebuilt from the project while they are shown.
+    void ergebnisseZeigen();
+
     ZeichenLeinwand *m_leinwand = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;
+    QString m_projektId;
+    Dienste m_dienste;
+    ZeichenZustandNotifier *m_notifier = nullptr;
+    BerechnungsKarte *m_karte = nullptr;
+    QFuture<ProjektBerechnungsErgebnis> m_lauf;
+    QScrollArea *m_ergebnisse = nullptr;
+    const ProjektListeNotifier *m_projekte = nullptr;
+    projekte::KnotenPfad m_pfad;
 };

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 
 #include "kern/Fehler.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "logik/projektseiten/ProjektSeitenTexte.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -12,6 +13,8 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
+#include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -29,21 +32,35 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/wartung/WartungsvertragAusProjekt.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// how far a building's and a floor's rows sit in from their site's
+constexpr int ebenenEinzug = 20;
+
+QString anzahl(qsizetype n, const QString &eins, const QString &mehrere)
+{
+    return QString::number(n) + u' ' + (n == 1 ? eins : mehrere);
+}
 
 QToolButton *
 detailKnopf(const QString &name, const QString &symbolName, const QString &tipp, QWidget *eltern)
@@ -297,29 +314,78 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     auto *gebaeude =
         new Karte({u"Gebäude und Etagen"_s, u"apartment"_s, Ton::primaer, Karte::Grund::flaeche});
     gebaeude->setObjectName(u"projektGebaeude"_s);
-    bool etwas = false;
-    for (const auto &g : p.grundstuecke)
-        for (const auto &b : g.gebaeude)
+    // Site, building and floor as levels: a floor opens its drawing, and each level offers to
+    // add the one below it.
+    const auto eingerueckt = [gebaeude](QWidget *teil, int ebene) {
+        auto *huelle = new QWidget(gebaeude);
+        auto *l = new QHBoxLayout(huelle);
+        l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
+        // rows take the width, the add buttons sit at the start of their level
+        if (qobject_cast<ListenZeile *>(teil))
+            l->addWidget(teil);
+        else
+            l->addWidget(teil, 0, Qt::AlignLeft);
+        gebaeude->fuegeHinzu(huelle);
+    };
+    const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
+    for (const auto &g : p.grundstuecke) {
+        auto *gz = new ListenZeile({u"terrain"_s,
+                                    g.bezeichnung,
+                                    anzahl(g.gebaeude.size(), u"Gebäude"_s, u"Gebäude"_s),
+                                    Ton::erfolg});
+        gz->setObjectName(u"grundstueck_"_s + g.id);
+        eingerueckt(gz, 0);
+        for (const auto &b : g.gebaeude) {
+            auto *bz = new ListenZeile({u"apartment"_s,
+                                        b.bezeichnung,
+                                        anzahl(b.etagen.size(), u"Etage"_s, u"Etagen"_s),
+                                        Ton::primaer});
+            bz->setObjectName(u"gebaeude_"_s + b.id);
+            eingerueckt(bz, 1);
             for (const auto &e : b.etagen) {
-                etwas = true;
-                auto *z = new ListenZeile({u"layers"_s,
-                                           b.bezeichnung + u" · "_s + e.bezeichnung,
-                                           u"%1 Räume"_s.arg(e.raeume.size()),
-                                           Ton::primaer},
-                                          gebaeude);
+                auto *z = new ListenZeile(
+                    {u"layers"_s,
+                     e.bezeichnung,
+                     anzahl(e.raeume.size(), u"Raum"_s, u"Räume"_s) + u" · Zeichnung öffnen"_s,
+                     Ton::akzent});
                 z->setObjectName(u"etage_"_s + e.id);
                 connect(z, &ListenZeile::geklickt, this, [this, etageId = e.id] {
                     if (m_router)
                         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
                 });
-                gebaeude->fuegeHinzu(z);
+                eingerueckt(z, 2);
             }
-    if (!etwas)
+            if (darfAnlegen) {
+                auto *neu = design::textKnopf(u"Etage anlegen"_s, gebaeude);
+                neu->setObjectName(u"etageAnlegen_"_s + b.id);
+                connect(neu,
+                        &QPushButton::clicked,
+                        this,
+                        [this, pfad = projekte::KnotenPfad {m_id, g.id, b.id}] {
+                            gebaeudesheets::etageAnlegen(this, m_dienste.operationen, pfad, {});
+                        });
+                eingerueckt(neu, 2);
+            }
+        }
+        if (darfAnlegen) {
+            auto *neu = design::textKnopf(u"Gebäude anlegen"_s, gebaeude);
+            neu->setObjectName(u"gebaeudeAnlegen_"_s + g.id);
+            connect(
+                neu, &QPushButton::clicked, this, [this, pfad = projekte::KnotenPfad {m_id, g.id}] {
+                    gebaeudesheets::gebaeudeAnlegen(this, m_dienste.operationen, pfad, {});
+                });
+            eingerueckt(neu, 1);
+        }
+    }
+    if (p.grundstuecke.isEmpty())
         gebaeude->fuegeHinzu(design::text(
             u"Noch keine Gebäude – über „1 · Räume zeichnen“ im Planungsmenü anlegen."_s,
             TextStil::hinweis,
             gebaeude));
     m_spalte->addWidget(gebaeude);
+    if (faktenVon(p).raeume)
+        m_spalte->addWidget(
+            new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
     if (m_entfernt) {
         auto *zurueck =
             new ListenZeile({u"restore"_s,
@@ -362,8 +428,10 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
         wartungsvertragErstellen();
         return;
     case SpeedDialZiel::raeumeZeichnen:
+        zeichnungOeffnen();
+        return;
     case SpeedDialZiel::angebot:
-        // The drawing, the guided planning and quotes open with their own areas.
+        // Quotes open with their own area.
         Hinweisleiste::zeigeIn(this, eintrag.text + u" – kommt bald"_s, Hinweisleiste::Art::info);
         return;
     }
@@ -442,7 +510,10 @@ void ProjektDetailSeite::ePlanungStarten()
     if (!p)
         return;
     // the finished floors are kept by the drawing; none is finished before it exists
-    const EPlanungLage lage = projektseiten::ePlanungLage(*p, {});
+    const ZeichenZustandNotifier *zeichnung =
+        m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
+    const EPlanungLage lage = projektseiten::ePlanungLage(
+        *p, zeichnung ? zeichnung->zustand().erledigteEtageIds : QStringList());
     if (lage.art == EPlanungLage::Art::nichtStartbar) {
         hinweisDialog(u"E-Planung noch nicht startbar"_s,
                       u"Die ausführliche E-Planung führt durch alle Räume mit Leuchten. Bisher "
@@ -497,9 +568,57 @@ void ProjektDetailSeite::ePlanungAntwort(const EPlanungEtage &etage, int antwort
                       });
         return;
     }
-    Hinweisleiste::zeigeIn(this,
-                           u"Die Zeichnung öffnet sich mit dem Zeichenbereich – kommt bald"_s,
-                           Hinweisleiste::Art::info);
+    if (antwort == 0 || antwort == 1 || antwort == 3)
+        ePlanungOeffnen(etage, antwort == 1);
+}
+
+void ProjektDetailSeite::ePlanungOeffnen(const EPlanungEtage &etage, bool fortsetzen)
+{
+    if (!m_router)
+        return;
+    if (ZeichenZustandRegister *register_ = m_dienste.zeichnungen) {
+        ZeichenZustandNotifier &n =
+            register_->etageOeffnen({m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId});
+        n.installation().installationsModusStarten(etage.raumIds);
+        const std::optional<qint64> fortschritt =
+            m_dienste.einstellungen.ganz(fortschrittSchluessel(m_id));
+        if (fortsetzen && fortschritt && *fortschritt >= 0 && !etage.raumIds.isEmpty()) {
+            const int schritt = int(std::clamp<qint64>(*fortschritt + 1, 1, etage.raumIds.size()));
+            n.installation().installationsRaumAktivieren(schritt);
+            n.installation().installationsKabelPfadAktivieren(etage.raumIds[schritt - 1]);
+        }
+    }
+    m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etage.etageId));
+}
+
+void ProjektDetailSeite::zeichnungOeffnen()
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p || !m_router)
+        return;
+    if (const auto ort = projektseiten::erstesEtagenKontext(*p)) {
+        if (ZeichenZustandNotifier *n =
+                m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
+            n && n->zustand().installationsModus)
+            n->installation().installationsModusBeenden();
+        m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, ort->etageId));
+        return;
+    }
+    // Each sheet, once its node is stored, asks this again, so the next missing level follows.
+    QPointer<ProjektDetailSeite> selbst(this);
+    const auto weiter = [selbst](const QString &) {
+        if (selbst)
+            selbst->zeichnungOeffnen();
+    };
+    const projektseiten::AnlageOrt ort = projektseiten::anlageOrt(*p);
+    if (!ort.grundstueckId)
+        gebaeudesheets::grundstueckAnlegen(this, m_dienste.operationen, m_id, weiter);
+    else if (!ort.gebaeudeId)
+        gebaeudesheets::gebaeudeAnlegen(
+            this, m_dienste.operationen, {m_id, *ort.grundstueckId}, weiter);
+    else
+        gebaeudesheets::etageAnlegen(
+            this, m_dienste.operationen, {m_id, *ort.grundstueckId, *ort.gebaeudeId}, weiter);
 }
 
 void ProjektDetailSeite::neuStarten(const EPlanungEtage &etage)
@@ -532,6 +651,7 @@ void ProjektDetailSeite::neuStarten(const EPlanungEtage &etage)
                                    u"Installation entfernt – über „Installation wiederherstellen“ "
                                    u"zurückholen."_s,
                                    Hinweisleiste::Art::erfolg);
+            selbst->ePlanungOeffnen(etage, false);
         });
 }
 

@@ -38,6 +38,9 @@ public:
     // twice and keeps what it removes, so that the floor can be put back.
     void ePlanungStarten();
     void installationWiederherstellen();
+    // "Räume zeichnen": the drawing of the first floor; a project without one first gets the
+    // site, building and floor it lacks, each asked in its sheet.
+    void zeichnungOeffnen();
 
 private:
     void zeigen();
@@ -47,6 +50,9 @@ private:
     void wartungsvertragErstellen();
     void ePlanungAntwort(const EPlanungEtage &etage, int antwort);
     void neuStarten(const EPlanungEtage &etage);
+    // Opens the floor in installation mode over its rooms with luminaires; `fortsetzen` goes on
+    // at the room after the stored progress.
+    void ePlanungOeffnen(const EPlanungEtage &etage, bool fortsetzen);
     void hinweisDialog(const QString &titel,
                        const QString &text,
                        const QList<QPair<QString, int>> &knoepfe,

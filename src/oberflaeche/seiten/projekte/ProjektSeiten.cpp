@@ -71,7 +71,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               &quellen.firma.einladungen(),
                               quellen.kollaboration,
                               quellen.wartung,
-                              quellen.leuchten});
+                              quellen.leuchten,
+                              &quellen.projekte.berechnung()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -87,12 +88,13 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
         if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(d->liste,
-                                     *d->zeichnungen,
-                                     id,
-                                     etage,
-                                     a.router,
-                                     {d->kollaboration, d->leuchten, &d->einstellungen});
+            return new LeinwandSeite(
+                d->liste,
+                *d->zeichnungen,
+                id,
+                etage,
+                a.router,
+                {d->kollaboration, d->leuchten, &d->einstellungen, d->berechnung, &d->profil});
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {

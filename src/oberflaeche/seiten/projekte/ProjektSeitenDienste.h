@@ -11,6 +11,7 @@ class KachelSpeicher;
 class KundenDienst;
 class LeuchtenStore;
 class NutzerprofilNotifier;
+class ProjektBerechnung;
 class EinladungStore;
 class ProjektListeNotifier;
 class ProjektOperationen;
@@ -46,4 +47,6 @@ struct ProjektSeitenDienste
     WartungsvertragAusProjekt *wartung = nullptr;
     // The luminaire library the drawing canvas draws catalogue types from; none: no footprints.
     const LeuchtenStore *leuchten = nullptr;
+    // The lighting run of all rooms the drawing's "Berechnen" starts; none: no such action.
+    ProjektBerechnung *berechnung = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -16,9 +18,13 @@
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -38,10 +44,13 @@
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -1088,4 +1097,187 @@ TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
         seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
         warteEreignisse();
     }
+}
+
+// A new project planned from its page: "Räume zeichnen" asks for the site, the building and the
+// floor it lacks, each in its sheet, and opens the drawing on the new floor; a room with one
+// luminaire, "Berechnen" over all rooms, the results beside the plan; deleting the luminaire
+// outdates them, in the project too, so the floor opened anew draws no isolux lines of the old
+// layout.
+TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const ProjektModel neu = neuesProjekt(u"Halle West"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + neu.id);
+    warteEreignisse();
+    auto *detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    const auto projekt = [&]() -> const ProjektModel & {
+        return u.liste().liste()[projekte::finde(u.liste().liste(), neu.id)];
+    };
+    detail->zeichnungOeffnen();
+
+    const auto sheet = [&](const QString &name) -> AnlageSheet * {
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = detail->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        return s;
+    };
+    const auto ausfuellen = [](AnlageSheet *s, const QString &feld, const QString &text) {
+        auto *f = s->findChild<FormularTextfeld *>(feld);
+        ASSERT_TRUE(f);
+        f->setzeText(text);
+    };
+    const auto bestaetigen = [](AnlageSheet *s) {
+        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    };
+
+    AnlageSheet *grundstueck = sheet(u"grundstueckAnlegenSheet"_s);
+    u.fotoInBeidenThemen(u"anlage_grundstueck"_s, grundstueck);
+    // an empty name keeps the sheet open with the message under the name
+    bestaetigen(grundstueck);
+    warteEreignisse();
+    EXPECT_TRUE(grundstueck->isVisible());
+    bool meldung = false;
+    for (const QLabel *l : grundstueck->findChildren<QLabel *>())
+        meldung = meldung || (l->text() == u"Pflichtfeld ausfüllen"_s && l->isVisible());
+    EXPECT_TRUE(meldung);
+    EXPECT_TRUE(projekt().grundstuecke.isEmpty());
+    ausfuellen(grundstueck, u"anlageBezeichnung"_s, u"Werksgelände"_s);
+    bestaetigen(grundstueck);
+
+    AnlageSheet *gebaeude = sheet(u"gebaeudeAnlegenSheet"_s);
+    ausfuellen(gebaeude, u"anlageBezeichnung"_s, u"Halle 3"_s);
+    u.fotoInBeidenThemen(u"anlage_gebaeude"_s, gebaeude);
+    bestaetigen(gebaeude);
+
+    AnlageSheet *etage = sheet(u"etageAnlegenSheet"_s);
+    ausfuellen(etage, u"anlageBezeichnung"_s, u"Erdgeschoss"_s);
+    ausfuellen(etage, u"anlageDeckenhoehe"_s, u"4,5"_s);
+    u.fotoInBeidenThemen(u"anlage_etage"_s, etage);
+    bestaetigen(etage);
+
+    LeinwandSeite *seite = nullptr;
+    cloudtest::warteBis([&] {
+        seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+        return seite != nullptr;
+    });
+    ASSERT_EQ(projekt().grundstuecke.size(), 1);
+    // copies: every write replaces the list the references would point into
+    const GrundstueckModel g = projekt().grundstuecke[0];
+    EXPECT_EQ(g.bezeichnung, u"Werksgelände"_s);
+    ASSERT_EQ(g.gebaeude.size(), 1);
+    ASSERT_EQ(g.gebaeude[0].etagen.size(), 1);
+    const EtageModel eg = g.gebaeude[0].etagen[0];
+    EXPECT_EQ(eg.bezeichnung, u"Erdgeschoss"_s);
+    EXPECT_DOUBLE_EQ(eg.deckenhoehe, 4.5);
+
+    // what the canvas's room and luminaire tools hand to the drawing state
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    RaumModel halle;
+    halle.id = u"halle"_s;
+    halle.bezeichnung = u"Montage"_s;
+    halle.deckenhoehe = 4.5;
+    halle.normBereich = u"Industrie – Montage, grob (200 lx)"_s;
+    const double f = 50;
+    n->polygone().raumAnlegen(
+        g.id, g.gebaeude[0].id, eg.id, halle, {{0, 0}, {8 * f, 0}, {8 * f, 6 * f}, {0, 6 * f}});
+    n->leuchten().leuchteSetzen(u"halle"_s, {2 * f, 3 * f}, typ.id, 4.0);
+    n->leuchten().leuchteSetzen(u"halle"_s, {6 * f, 3 * f}, typ.id, 4.0);
+    const auto raum = [&]() -> const RaumModel & {
+        return projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    };
+    cloudtest::warteBis([&] {
+        const EtageModel &e = projekt().grundstuecke[0].gebaeude[0].etagen[0];
+        return !e.raeume.isEmpty() && e.raeume[0].leuchten.size() == 2;
+    });
+
+    seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+    QMessageBox *frage = nullptr;
+    cloudtest::warteBis([&] {
+        frage = seite->findChild<QMessageBox *>(u"berechnungsHinweis"_s);
+        return frage && frage->isVisible();
+    });
+    u.fotoInBeidenThemen(u"berechnung_hinweis"_s, frage);
+    for (QAbstractButton *k : frage->buttons())
+        if (k->text() == u"Berechnen"_s)
+            k->click();
+    cloudtest::warteBis([&] { return hinweis(u).contains(u"berechnet"_s); });
+    EXPECT_EQ(hinweis(u), u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
+    ASSERT_TRUE(raum().emMittelwert);
+    EXPECT_GT(*raum().emMittelwert, 0);
+    EXPECT_FALSE(raum().ergebnisVeraltet);
+    EXPECT_TRUE(n->zustand().luxGitter.contains(u"halle"_s));
+    EXPECT_FALSE(n->zustand().veralteteRaumIds.contains(u"halle"_s));
+    auto *ergebnisse = seite->findChild<QWidget *>(u"leinwandErgebnisse"_s);
+    ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
+    EXPECT_FALSE(ergebnisse->findChildren<QLabel *>(u"ergebnisChip"_s).isEmpty());
+    u.fotoInBeidenThemen(u"berechnet"_s);
+
+    // deleting a luminaire outdates the result in the drawing and in the project
+    const QString weg = n->zustand().leuchtenProRaum.value(u"halle"_s).first().id;
+    n->leuchten().leuchteEntfernen(u"halle"_s, weg);
+    cloudtest::warteBis([&] { return raum().leuchten.size() == 1 && raum().ergebnisVeraltet; });
+    warteEreignisse();
+    EXPECT_TRUE(ergebnisse->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    u.fotoInBeidenThemen(u"veraltet"_s);
+    n->undo();
+    cloudtest::warteBis([&] { return raum().leuchten.size() == 2; });
+    EXPECT_TRUE(raum().ergebnisVeraltet);
+
+    // the floor opened anew: outdated, and no isolux lines of the old layout
+    u.router->pop();
+    warteEreignisse();
+    // the project page: site, building and floor as levels, the results marked outdated
+    ASSERT_EQ(u.router->aktuelleSeite(), detail);
+    EXPECT_TRUE(detail->findChild<ListenZeile *>(u"etage_"_s + eg.id));
+    EXPECT_TRUE(detail->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    u.fotoInBeidenThemen(u"projekt_ebenen"_s);
+    u.kontext->projekte().zeichnungen().projektSchliessen(neu.id);
+    u.router->push(u"/projekt/%1?etage=%2"_s.arg(neu.id, eg.id));
+    warteEreignisse();
+    seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    n = seite->leinwand()->notifier();
+    EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(u"halle"_s));
+    EXPECT_FALSE(n->zustand().luxGitter.contains(u"halle"_s));
+
+    // quitting and starting again: a second start on the same folders finds it all, once the
+    // list's delayed save has run (the test clock runs only when told)
+    static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(1000);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    AppKontext wieder(AppKontextOptionen::unter(
+        u.tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    wieder.starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    // the list is read in the background once the event loop runs
+    cloudtest::warteBis([&] {
+        const qsizetype i = projekte::finde(wieder.projekte().liste().liste(), neu.id);
+        if (i < 0)
+            return false;
+        const ProjektModel &p = wieder.projekte().liste().liste()[i];
+        return !p.grundstuecke.isEmpty() && !p.grundstuecke[0].gebaeude.isEmpty()
+            && !p.grundstuecke[0].gebaeude[0].etagen.isEmpty()
+            && !p.grundstuecke[0].gebaeude[0].etagen[0].raeume.isEmpty();
+    });
+    const ProjektModel &gelesen = wieder.projekte().liste().liste()[projekte::finde(
+        wieder.projekte().liste().liste(), neu.id)];
+    ASSERT_EQ(gelesen.grundstuecke.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 1);
+    const RaumModel &r = gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    EXPECT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].bezeichnung, u"Erdgeschoss"_s);
+    EXPECT_EQ(r.leuchten.size(), 2);
+    EXPECT_TRUE(r.emMittelwert);
+    EXPECT_TRUE(r.ergebnisVeraltet);
 }

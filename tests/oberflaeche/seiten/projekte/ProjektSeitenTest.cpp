@@ -26,6 +26,8 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -433,4 +435,46 @@ TEST(ProjektSeiten, NeuStartenFragtZweimalUndLaesstSichZurueckholen)
     cloudtest::warteBis([&] { return !etage().unterverteilungen.isEmpty(); });
     EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
     EXPECT_EQ(etage().raeume[0].leuchten.size(), 1);
+}
+
+// "Starten" of the guided planning opens the chosen floor's drawing in installation mode over its
+// rooms with luminaires.
+TEST(ProjektSeiten, EPlanungOeffnetDieZeichnung)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Werk"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.leuchten.append(LeuchtenInstanz {});
+    RaumModel leer;
+    leer.id = u"leer"_s;
+    e.raeume = {leer, r};
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    seite->ePlanungStarten();
+    QApplication::processEvents();
+    bool geklickt = false;
+    for (auto *d : seite->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
+        for (QAbstractButton *k : d->buttons())
+            if (k->text() == u"Starten"_s && d->isVisible() && !geklickt) {
+                k->click();
+                geklickt = true;
+            }
+    ASSERT_TRUE(geklickt);
+    QApplication::processEvents();
+    EXPECT_EQ(u.router->ort(), u"/projekt/%1?etage=e"_s.arg(p.id));
+    const ZeichenZustandNotifier *n = u.kontext->projekte().zeichnungen().notifier(p.id);
+    ASSERT_TRUE(n);
+    EXPECT_TRUE(n->zustand().installationsModus);
 }

@@ -1,0 +1,102 @@
+#include "logik/projektseiten/ErgebnisUebersicht.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace projektseiten {
+
+namespace {
+
+void etageZeilen(QList<ErgebnisZeile> &zeilen, const GebaeudeModel &b, const EtageModel &e)
+{
+    for (const RaumModel &r : e.raeume)
+        zeilen.append({e.bezeichnung, b.bezeichnung, r});
+}
+
+bool endlich(const std::optional<double> &w)
+{
+    return w && std::isfinite(*w);
+}
+
+} // namespace
+
+QList<ErgebnisZeile> ergebnisZeilen(const ProjektModel &projekt)
+{
+    QList<ErgebnisZeile> zeilen;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            zeilen.append(ergebnisZeilen(b));
+    return zeilen;
+}
+
+QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude)
+{
+    QList<ErgebnisZeile> zeilen;
+    for (const EtageModel &e : gebaeude.etagen)
+        etageZeilen(zeilen, gebaeude, e);
+    return zeilen;
+}
+
+QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude, const EtageModel &etage)
+{
+    QList<ErgebnisZeile> zeilen;
+    etageZeilen(zeilen, gebaeude, etage);
+    return zeilen;
+}
+
+std::optional<int> normZielLux(const QString &normBereich)
+{
+    static const QRegularExpression ziel(u"\\((\\d+)\\s*lx\\)"_s);
+    const QRegularExpressionMatch m = ziel.match(normBereich);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int lux = m.captured(1).toInt(&ok);
+    return ok ? std::optional(lux) : std::nullopt;
+}
+
+bool beleuchtungErfuellt(const RaumModel &raum)
+{
+    if (!endlich(raum.emMittelwert))
+        return false;
+    const std::optional<int> ziel = normZielLux(raum.normBereich);
+    // the unrounded value counts: 499.6 lx misses 500 lx although it reads "500 lx"
+    return !ziel || *raum.emMittelwert >= *ziel;
+}
+
+QList<WertChip> ergebnisChips(const RaumModel &raum)
+{
+    QList<WertChip> chips;
+    const double em = raum.emMittelwert.value_or(qQNaN());
+    chips.append({u"Em"_s,
+                  (std::isfinite(em) ? QString::number(std::round(em), 'f', 0) : u"–"_s) + u" lx"_s,
+                  beleuchtungErfuellt(raum)});
+    if (raum.uniformitaet)
+        chips.append({u"U₀"_s,
+                      QString::number(*raum.uniformitaet, 'f', 2),
+                      endlich(raum.uniformitaet) && *raum.uniformitaet >= uniformitaetMin});
+    if (raum.ugr)
+        chips.append({u"UGR"_s,
+                      QString::number(*raum.ugr, 'f', 1),
+                      endlich(raum.ugr) && *raum.ugr <= ugrMax});
+    return chips;
+}
+
+ErgebnisGruppen gruppiere(const QList<ErgebnisZeile> &zeilen)
+{
+    ErgebnisGruppen g;
+    for (const ErgebnisZeile &z : zeilen) {
+        if (z.raum.emMittelwert)
+            g.berechnet.append(z);
+        else if (!z.raum.wandauslaesse.isEmpty() || !z.raum.sensoren.isEmpty())
+            g.ePlanung.append(z);
+        else
+            g.offen.append(z);
+    }
+    return g;
+}
+
+} // namespace projektseiten

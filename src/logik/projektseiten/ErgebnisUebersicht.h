@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/projekt/ProjektModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The results overview: the rooms below a node of the tree with their lighting results against
+// simple limits, and those not calculated yet.
+namespace projektseiten {
+
+struct ErgebnisZeile
+{
+    QString etageBez;
+    QString gebBez;
+    RaumModel raum;
+};
+
+[[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const ProjektModel &projekt);
+[[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude);
+[[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude,
+                                                  const EtageModel &etage);
+
+// The target a norm label carries as "(500 lx)"; the first such part counts.
+[[nodiscard]] std::optional<int> normZielLux(const QString &normBereich);
+
+// Uniformity and glare limits of the overview.
+constexpr double uniformitaetMin = 0.4;
+constexpr double ugrMax = 19.0;
+
+struct WertChip
+{
+    QString label;
+    QString wert;
+    bool erfuellt = false;
+
+    bool operator==(const WertChip &) const = default;
+};
+
+// "Em" always, "U₀" and "UGR" when the room holds them; values with a decimal point.
+[[nodiscard]] QList<WertChip> ergebnisChips(const RaumModel &raum);
+// The illuminance meets the norm target, or the label carries none.
+[[nodiscard]] bool beleuchtungErfuellt(const RaumModel &raum);
+
+struct ErgebnisGruppen
+{
+    QList<ErgebnisZeile> berechnet;
+    // not calculated, but with wall outlets or sensors
+    QList<ErgebnisZeile> ePlanung;
+    QList<ErgebnisZeile> offen;
+};
+[[nodiscard]] ErgebnisGruppen gruppiere(const QList<ErgebnisZeile> &zeilen);
+
+} // namespace projektseiten

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "models/projekt/ProjektModel.h"
+
+#include <QString>
+
+#include <optional>
+
+// The values the site, building and floor sheets read from their fields, and where in a
+// project's tree the next floor goes.
+namespace projektseiten {
+
+// Storey heights a sheet accepts; what is typed outside is clamped.
+constexpr double deckenhoeheMinM = 1.0;
+constexpr double deckenhoeheMaxM = 20.0;
+constexpr double deckenhoeheStandardM = 2.8;
+
+// A decimal entry with a comma or a point ("2,5" and "2.5" both give 2.5); a text that is no
+// number gives `fallback`; the result is clamped to `min`..`max`.
+[[nodiscard]] double dezimalEingabe(const QString &text, double fallback, double min, double max);
+// A whole number with an optional sign; anything else is none.
+[[nodiscard]] std::optional<int> ganzzahlEingabe(const QString &text);
+
+// A new floor from the sheet's texts; none when the name is blank.
+[[nodiscard]] std::optional<EtageModel> neueEtage(const QString &bezeichnung,
+                                                  const QString &hoeheText,
+                                                  const QString &nummerText,
+                                                  const QString &gebaeudeId);
+[[nodiscard]] std::optional<GebaeudeModel>
+neuesGebaeude(const QString &bezeichnung,
+              std::optional<GebaeudeNutzungstyp> nutzungstyp,
+              const QString &baujahrText,
+              const QString &grundstueckId);
+[[nodiscard]] std::optional<GrundstueckModel>
+neuesGrundstueck(const QString &bezeichnung, const QString &beschreibung, const QString &projektId);
+
+// The floor a drawing opens on: in tree order the first building with a floor, and its first
+// floor.
+struct EtagenOrt
+{
+    QString grundstueckId;
+    QString gebaeudeId;
+    QString etageId;
+
+    bool operator==(const EtagenOrt &) const = default;
+};
+[[nodiscard]] std::optional<EtagenOrt> erstesEtagenKontext(const ProjektModel &projekt);
+
+// Where a project without floors gets its first one: the first building (of the first site that
+// has one), else the first site, else nothing yet.
+struct AnlageOrt
+{
+    std::optional<QString> grundstueckId;
+    std::optional<QString> gebaeudeId;
+
+    bool operator==(const AnlageOrt &) const = default;
+};
+[[nodiscard]] AnlageOrt anlageOrt(const ProjektModel &projekt);
+
+} // namespace projektseiten

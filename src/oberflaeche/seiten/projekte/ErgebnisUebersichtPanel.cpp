@@ -1,0 +1,108 @@
+#include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
+
+#include "oberflaeche/design/Bausteine.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int statusBalkenBreite = 4;
+
+QLabel *farbText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
+{
+    auto *l = design::text(text, stil, eltern);
+    design::setzeTon(l, ton);
+    return l;
+}
+
+QWidget *chip(const projektseiten::WertChip &c, QWidget *eltern)
+{
+    auto *w = farbText(c.label + u"  "_s + c.wert,
+                       c.erfuellt ? Ton::erfolg : Ton::fehler,
+                       TextStil::abschnitt,
+                       eltern);
+    w->setObjectName(u"ergebnisChip"_s);
+    w->setAlignment(Qt::AlignRight);
+    return w;
+}
+
+QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
+{
+    auto *zeile = new QWidget(eltern);
+    zeile->setObjectName(u"ergebnis_"_s + z.raum.id);
+    auto *l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 4, 0, 4);
+    l->setSpacing(12);
+    const bool veraltet = z.raum.ergebnisVeraltet;
+    auto *balken = new QFrame(zeile);
+    balken->setFixedWidth(statusBalkenBreite);
+    balken->setObjectName(u"ergebnisStatus"_s);
+    balken->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(
+        farbe::css(veraltet                                         ? farbe::warnung
+                       : projektseiten::beleuchtungErfuellt(z.raum) ? farbe::erfolg
+                                                                    : farbe::fehler)));
+    l->addWidget(balken);
+    auto *namen = new QVBoxLayout;
+    namen->setSpacing(0);
+    namen->addWidget(design::text(z.gebBez + u" · "_s + z.etageBez, TextStil::klein, zeile));
+    namen->addWidget(design::text(z.raum.bezeichnung, TextStil::abschnitt, zeile));
+    l->addLayout(namen, 1);
+    auto *werte = new QVBoxLayout;
+    werte->setSpacing(2);
+    if (veraltet) {
+        auto *hinweis = farbText(
+            u"Änderungen seit letzter Berechnung"_s, Ton::warnung, TextStil::hinweis, zeile);
+        hinweis->setObjectName(u"ergebnisVeraltet"_s);
+        werte->addWidget(hinweis, 0, Qt::AlignRight);
+    } else {
+        for (const projektseiten::WertChip &c : projektseiten::ergebnisChips(z.raum))
+            werte->addWidget(chip(c, zeile), 0, Qt::AlignRight);
+    }
+    l->addLayout(werte);
+    return zeile;
+}
+
+} // namespace
+
+ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::ErgebnisZeile> &zeilen,
+                                                 const QString &titel,
+                                                 QWidget *parent)
+    : Karte({titel, u"insert_chart"_s, Ton::primaer, Karte::Grund::flaeche}, parent)
+{
+    setObjectName(u"ergebnisUebersicht"_s);
+    const projektseiten::ErgebnisGruppen g = projektseiten::gruppiere(zeilen);
+    auto *zaehler = design::text(
+        u"%1/%2 berechnet"_s.arg(g.berechnet.size()).arg(zeilen.size()), TextStil::hinweis, this);
+    zaehler->setObjectName(u"ergebnisZaehler"_s);
+    fuegeHinzu(zaehler);
+    if (zeilen.isEmpty()) {
+        fuegeHinzu(design::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
+        return;
+    }
+    for (const projektseiten::ErgebnisZeile &z : g.berechnet)
+        fuegeHinzu(ergebnisZeile(z, this));
+    if (!g.ePlanung.isEmpty()) {
+        fuegeHinzu(farbText(
+            u"E-Planung (keine Lichtberechnung)"_s, Ton::akzent, TextStil::abschnitt, this));
+        for (const projektseiten::ErgebnisZeile &z : g.ePlanung)
+            fuegeHinzu(
+                design::text(z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung
+                                 + u" – %1 Auslässe, %2 Sensoren"_s.arg(z.raum.wandauslaesse.size())
+                                       .arg(z.raum.sensoren.size()),
+                             TextStil::koerper,
+                             this));
+    }
+    if (!g.offen.isEmpty()) {
+        fuegeHinzu(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
+        for (const projektseiten::ErgebnisZeile &z : g.offen)
+            fuegeHinzu(design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
+                                        + z.raum.bezeichnung,
+                                    TextStil::hinweis,
+                                    this));
+    }
+}

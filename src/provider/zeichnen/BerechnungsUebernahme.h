@@ -1,0 +1,21 @@
+#pragma once
+
+#include "provider/projekte/ProjektBerechnung.h"
+
+#include <QList>
+#include <QString>
+
+class ZeichenZustandNotifier;
+
+namespace zeichnen {
+
+// Shows the rooms of a whole-project run on the open floor: the lux grids of its rooms become the
+// plan's isolux overlays (replacing those shown before), and every calculated room is current
+// again. One change of the drawing state.
+void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnungsErgebnis> &raeume);
+
+// The notice after a run: "1 Raum berechnet – …", "3 Räume berechnet – …", or that no room
+// with luminaires was found.
+[[nodiscard]] QString berechnungsHinweis(qsizetype berechnet);
+
+} // namespace zeichnen

@@ -1,0 +1,81 @@
+#include "logik/projektseiten/ErgebnisUebersicht.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+RaumModel ergebnisRaum(const QString &norm,
+                       std::optional<double> em,
+                       std::optional<double> u0 = {},
+                       std::optional<double> ugr = {})
+{
+    RaumModel r;
+    r.normBereich = norm;
+    r.emMittelwert = em;
+    r.uniformitaet = u0;
+    r.ugr = ugr;
+    return r;
+}
+
+} // namespace
+
+// Targets from "(500 lx)", the unrounded mean against them, the limits U₀ ≥ 0.4 and UGR ≤ 19.
+TEST(ErgebnisUebersicht, ChipsGegenNormZiel)
+{
+    EXPECT_EQ(projektseiten::normZielLux(u"Büro – Schreiben (500 lx)"_s), 500);
+    EXPECT_EQ(projektseiten::normZielLux(u"Flur (100lx) und Treppe (150 lx)"_s), 100);
+    EXPECT_FALSE(projektseiten::normZielLux(u"Büro – Schreiben"_s));
+
+    using Chips = QList<projektseiten::WertChip>;
+    struct Fall
+    {
+        RaumModel raum;
+        Chips chips;
+    };
+    const Fall faelle[] = {
+        {ergebnisRaum(u"Büro (500 lx)"_s, 499.6), Chips {{u"Em"_s, u"500 lx"_s, false}}},
+        {ergebnisRaum(u"Büro (500 lx)"_s, 500.0, 0.40, 19.0),
+         Chips {{u"Em"_s, u"500 lx"_s, true},
+                {u"U₀"_s, u"0.40"_s, true},
+                {u"UGR"_s, u"19.0"_s, true}}},
+        {ergebnisRaum(u"Lager"_s, 12.0, 0.39, 19.1),
+         Chips {{u"Em"_s, u"12 lx"_s, true},
+                {u"U₀"_s, u"0.39"_s, false},
+                {u"UGR"_s, u"19.1"_s, false}}},
+        {ergebnisRaum(u"Lager"_s, qQNaN()), Chips {{u"Em"_s, u"– lx"_s, false}}},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(projektseiten::ergebnisChips(f.raum), f.chips);
+}
+
+// Calculated rooms first, whatever else they hold; then e-planning rooms; then the open ones.
+TEST(ErgebnisUebersicht, Gruppen)
+{
+    GebaeudeModel b;
+    b.bezeichnung = u"Haus"_s;
+    EtageModel e;
+    e.bezeichnung = u"EG"_s;
+    RaumModel berechnet = ergebnisRaum({}, 300);
+    berechnet.bezeichnung = u"A"_s;
+    berechnet.wandauslaesse.append(WandauslassInstanz {});
+    RaumModel eplanung;
+    eplanung.bezeichnung = u"B"_s;
+    eplanung.wandauslaesse = {WandauslassInstanz {}, WandauslassInstanz {}};
+    RaumModel offen;
+    offen.bezeichnung = u"C"_s;
+    e.raeume = {offen, eplanung, berechnet};
+    b.etagen = {e};
+    const auto g = projektseiten::gruppiere(projektseiten::ergebnisZeilen(b));
+    ASSERT_EQ(g.berechnet.size(), 1);
+    EXPECT_EQ(g.berechnet[0].raum.bezeichnung, u"A"_s);
+    EXPECT_EQ(g.berechnet[0].gebBez, u"Haus"_s);
+    EXPECT_EQ(g.berechnet[0].etageBez, u"EG"_s);
+    ASSERT_EQ(g.ePlanung.size(), 1);
+    EXPECT_EQ(g.ePlanung[0].raum.bezeichnung, u"B"_s);
+    ASSERT_EQ(g.offen.size(), 1);
+    EXPECT_EQ(g.offen[0].raum.bezeichnung, u"C"_s);
+}
