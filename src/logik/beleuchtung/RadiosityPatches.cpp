@@ -1,5 +1,7 @@
 #include "logik/beleuchtung/RadiosityPatches.h"
 
+#include "logik/beleuchtung/Lichtstaerke.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +161,46 @@ void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patc
     }
 }
 
+PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
+                                       const QList<QPointF> &umriss,
+                                       double hoehe,
+                                       double groesseM)
+{
+    PatchGroessen g = PatchGroessen::ueberall(groesseM);
+    const double fein = groesseM / 2;
+    // a share of the flux below this, such as a downlight's stray upward light, is no hot spot
+    constexpr double nennenswert = 0.01;
+    const qsizetype n = umriss.size();
+    double a2 = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        a2 += umriss.at(i).x() * umriss.at((i + 1) % n).y()
+            - umriss.at((i + 1) % n).x() * umriss.at(i).y();
+    const double aussen = a2 > 0 ? 1.0 : -1.0;
+    for (const Leuchtenpaar &paar : paare) {
+        const Vec3 q {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
+        if (g.decke > fein && hoehe - q.z < groesseM
+            && flussAnteilRichtung(paar, {0, 0, 1}) > nennenswert)
+            g.decke = fein;
+        if (g.boden > fein && q.z < groesseM && flussAnteilRichtung(paar, {0, 0, -1}) > nennenswert)
+            g.boden = fein;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = umriss.at(i);
+            const QPointF &b = umriss.at((i + 1) % n);
+            const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
+            if (l < 0.05 || g.kanten.contains(i))
+                continue;
+            const double ex = (b.x() - a.x()) / l;
+            const double ey = (b.y() - a.y()) / l;
+            const double s = std::clamp((q.x - a.x()) * ex + (q.y - a.y()) * ey, 0.0, l);
+            const double abstand = std::hypot(q.x - (a.x() + s * ex), q.y - (a.y() + s * ey));
+            if (abstand < groesseM
+                && flussAnteilRichtung(paar, {aussen * ey, -aussen * ex, 0}) > nennenswert)
+                g.kanten.insert(i, fein);
+        }
+    }
+    return g;
+}
+
 PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                   const QList<WandOeffnung> &oeffnungen,
                                   const std::optional<QMap<int, double>> &kantenRho,
@@ -168,6 +210,27 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                   double rhoBoden,
                                   const QList<RadiosityMoebel> &moebelReflektoren,
                                   double groesseM)
+{
+    return generierePatches(umriss,
+                            oeffnungen,
+                            kantenRho,
+                            hoehe,
+                            rhoDecke,
+                            rhoWand,
+                            rhoBoden,
+                            moebelReflektoren,
+                            PatchGroessen::ueberall(groesseM));
+}
+
+PatchGenerierung generierePatches(const QList<QPointF> &umriss,
+                                  const QList<WandOeffnung> &oeffnungen,
+                                  const std::optional<QMap<int, double>> &kantenRho,
+                                  double hoehe,
+                                  double rhoDecke,
+                                  double rhoWand,
+                                  double rhoBoden,
+                                  const QList<RadiosityMoebel> &moebelReflektoren,
+                                  const PatchGroessen &groessen)
 {
     PatchGenerierung g;
     if (umriss.isEmpty())
@@ -180,9 +243,17 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
         maxY = std::max(maxY, p.y());
     }
     g.bodenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches, groesseM);
-    g.deckenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, -1, rhoDecke, hoehe, g.patches, groesseM);
+        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches, groessen.boden);
+    g.deckenMeta = generiereEbenePatch(umriss,
+                                       maxY - minY,
+                                       maxX - minX,
+                                       minX,
+                                       minY,
+                                       -1,
+                                       rhoDecke,
+                                       hoehe,
+                                       g.patches,
+                                       groessen.decke);
     double a2 = 0;
     const qsizetype n = umriss.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -206,7 +277,7 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                                        rho,
                                                        windung,
                                                        g.patches,
-                                                       groesseM));
+                                                       groessen.kante(i)));
     }
     for (const auto &box : moebelReflektoren)
         generiereMoebelPatches(box, g.patches);

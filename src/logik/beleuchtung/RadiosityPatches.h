@@ -19,6 +19,40 @@ struct PatchGenerierung
     QMap<int, GitterMeta> wandMeta;
 };
 
+// Patch edge per surface: finer where a luminaire sits closer to a surface than a patch and
+// lights it, so its hot spot is not smeared over a coarse patch.
+struct PatchGroessen
+{
+    double boden = standardPatchGroesseM;
+    double decke = standardPatchGroesseM;
+    // wall edges without an entry take `wand`
+    double wand = standardPatchGroesseM;
+    QMap<int, double> kanten;
+
+    [[nodiscard]] static PatchGroessen ueberall(double groesseM)
+    {
+        return {groesseM, groesseM, groesseM, {}};
+    }
+    [[nodiscard]] double kante(int i) const { return kanten.value(i, wand); }
+};
+
+// A luminaire nearer to a surface than `groesseM` that sends more than 1 % of its flux
+// towards it halves the patch edge of that surface (floor, ceiling or one wall edge).
+[[nodiscard]] PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
+                                                     const QList<QPointF> &umriss,
+                                                     double hoehe,
+                                                     double groesseM = standardPatchGroesseM);
+
+[[nodiscard]] PatchGenerierung generierePatches(const QList<QPointF> &umriss,
+                                                const QList<WandOeffnung> &oeffnungen,
+                                                const std::optional<QMap<int, double>> &kantenRho,
+                                                double hoehe,
+                                                double rhoDecke,
+                                                double rhoWand,
+                                                double rhoBoden,
+                                                const QList<RadiosityMoebel> &moebelReflektoren,
+                                                const PatchGroessen &groessen);
+
 [[nodiscard]] PatchGenerierung
 generierePatches(const QList<QPointF> &umriss,
                  const QList<WandOeffnung> &oeffnungen,

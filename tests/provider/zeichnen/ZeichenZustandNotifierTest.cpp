@@ -514,7 +514,8 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
     u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
     u.abwarten();
     const LeuchtenInstanz &g0 = u.raum(0).leuchten[0];
-    EXPECT_EQ(g0.montagehoeheM, 5.0);
+    // not above the room's 2.8 m ceiling
+    EXPECT_EQ(g0.montagehoeheM, 2.8);
     EXPECT_EQ(g0.neigungTilt, 15);
     EXPECT_EQ(g0.rotationZ, 30);
     for (const RaumModel &r : u.etage().raeume)
