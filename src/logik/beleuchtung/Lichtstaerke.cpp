@@ -41,9 +41,12 @@ double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n)
 {
     const LeuchteModel &l = paar.leuchte;
     const bool mitTabelle = !l.candelaMatrix.isEmpty() && !l.cAngles.isEmpty();
-    constexpr int gammaSchritte = 72;
-    constexpr int cSchritte = 48;
+    // Bands of 5° by 15° tell a share of a percent; an upright luminaire sends light up or
+    // down by gamma alone, without turning each direction into the world.
+    constexpr int gammaSchritte = 36;
+    constexpr int cSchritte = 24;
     constexpr double grad = std::numbers::pi / 180.0;
+    const bool senkrecht = paar.instanz.neigungTilt == 0 && n.x == 0 && n.y == 0;
     double gesamt = 0;
     double dorthin = 0;
     for (int i = 0; i < gammaSchritte; ++i) {
@@ -52,6 +55,7 @@ double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n)
         const double g = (g0 + g1) / 2;
         const double raum =
             (std::cos(g0 * grad) - std::cos(g1 * grad)) * 2 * std::numbers::pi / cSchritte;
+        const bool bandDorthin = -std::cos(g * grad) * n.z > 0;
         for (int j = 0; j < cSchritte; ++j) {
             const double c = 360.0 * (j + 0.5) / cSchritte;
             const double wert =
@@ -60,6 +64,10 @@ double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n)
                 continue;
             const double fluss = wert * raum;
             gesamt += fluss;
+            if (senkrecht) {
+                dorthin += bandDorthin ? fluss : 0.0;
+                continue;
+            }
             const Vec3 d = LeuchtenOrientierung::lvkRichtungZuWelt(paar.instanz, g, c);
             if (d.x * n.x + d.y * n.y + d.z * n.z > 0)
                 dorthin += fluss;

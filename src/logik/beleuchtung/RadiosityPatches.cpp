@@ -27,7 +27,8 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
                                double rho,
                                double z,
                                std::vector<Patch> &patches,
-                               double groesseM)
+                               double groesseM,
+                               const QList<QPointF> &heisseStellen)
 {
     const int nx = teile(spanneX, 80, groesseM);
     const int ny = teile(spanneY, 80, groesseM);
@@ -51,7 +52,26 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
             p.typ = z != 0 ? PatchTyp::decke : PatchTyp::boden;
             p.gitterIndexX = j;
             p.gitterIndexY = i;
-            patches.push_back(p);
+            const bool heiss =
+                std::any_of(heisseStellen.begin(), heisseStellen.end(), [&](const QPointF &s) {
+                    const double ax = std::max(0.0, std::abs(s.x() - x) - dx / 2);
+                    const double ay = std::max(0.0, std::abs(s.y() - y) - dy / 2);
+                    return ax * ax + ay * ay <= groesseM * groesseM / 4;
+                });
+            if (!heiss) {
+                patches.push_back(p);
+                continue;
+            }
+            // four quarters in the same grid cell, which shows their area-weighted mean
+            p.flaeche /= 4;
+            p.halbU = p.halbU * 0.5;
+            p.halbV = p.halbV * 0.5;
+            for (const double u : {-1.0, 1.0})
+                for (const double v : {-1.0, 1.0}) {
+                    Patch viertel = p;
+                    viertel.zentrum = {x + u * dx / 4, y + v * dy / 4, z};
+                    patches.push_back(viertel);
+                }
         }
     return {x0, y0, dx, dy, nx, ny};
 }
@@ -178,11 +198,10 @@ PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
     const double aussen = a2 > 0 ? 1.0 : -1.0;
     for (const Leuchtenpaar &paar : paare) {
         const Vec3 q {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
-        if (g.decke > fein && hoehe - q.z < groesseM
-            && flussAnteilRichtung(paar, {0, 0, 1}) > nennenswert)
-            g.decke = fein;
-        if (g.boden > fein && q.z < groesseM && flussAnteilRichtung(paar, {0, 0, -1}) > nennenswert)
-            g.boden = fein;
+        if (hoehe - q.z < groesseM && flussAnteilRichtung(paar, {0, 0, 1}) > nennenswert)
+            g.deckenStellen.append({q.x, q.y});
+        if (q.z < groesseM && flussAnteilRichtung(paar, {0, 0, -1}) > nennenswert)
+            g.bodenStellen.append({q.x, q.y});
         for (int i = 0; i < n; ++i) {
             const QPointF &a = umriss.at(i);
             const QPointF &b = umriss.at((i + 1) % n);
@@ -242,8 +261,17 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-    g.bodenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches, groessen.boden);
+    g.bodenMeta = generiereEbenePatch(umriss,
+                                      maxY - minY,
+                                      maxX - minX,
+                                      minX,
+                                      minY,
+                                      1,
+                                      rhoBoden,
+                                      0,
+                                      g.patches,
+                                      groessen.boden,
+                                      groessen.bodenStellen);
     g.deckenMeta = generiereEbenePatch(umriss,
                                        maxY - minY,
                                        maxX - minX,
@@ -253,7 +281,8 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                        rhoDecke,
                                        hoehe,
                                        g.patches,
-                                       groessen.decke);
+                                       groessen.decke,
+                                       groessen.deckenStellen);
     double a2 = 0;
     const qsizetype n = umriss.size();
     for (qsizetype i = 0; i < n; ++i) {
