@@ -392,7 +392,9 @@ QString BeleuchtungsEngine::hinweisAusgelassen(const QList<AusgelasseneLeuchte> 
         teile.append(QString::number(aufFlaeche)
                      + u" Leuchten strahlen direkt in die Fläche, an der sie sitzen"_s);
     return teile.join(u"; "_s)
-        + u". Sie wurden nicht berechnet – bitte Montagehöhe und Position prüfen."_s;
+        + (leuchten.size() == 1 ? u". Sie wurde nicht berechnet"_s
+                                : u". Sie wurden nicht berechnet"_s)
+        + u" – bitte Montagehöhe und Position prüfen."_s;
 }
 
 BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar> &paare,
