@@ -7,12 +7,16 @@
 // on the calling thread: the same instructions as one thread. Its luminaires hang 0.1 m below
 // the ceiling and send half their light up, so the ceiling patches around them are split
 // (about 17 % more instructions than without: 103 M against 88 M per calculation under
-// callgrind, -Og). Figures of the -Og CI build on 8 shared cores, load average 11 to 20,
+// callgrind, -Og; 75 M in a release build). Figures on 8 shared cores, load average 10 to 20,
 // medians of 3 to 5:
-//   office, one thread        9.3 … 16.8 ms
-//   office, default threads   10.1 … 16.2 ms   (runs differ by the load, not by the setting)
-//   hall, one thread          1.22 s
-//   hall, four threads        0.60 … 0.95 s (peak 161 MB)
+//                             -Og CI build         release build
+//   office, one thread        9.3 … 16.8 ms        12.2 ms
+//   office, default threads   10.1 … 16.2 ms       12.6 ms   (runs differ by the load)
+//   hall, one thread          1.22 s               0.75 s
+//   hall, four threads        0.60 … 0.95 s        0.49 s    (peak 161 MB)
+// Neither the office's 5 ms nor the hall's 0.2 s is shown here: the office needs about 2.5
+// times fewer instructions, and the hall's four threads got about 1.4 cores of the loaded
+// machine.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
