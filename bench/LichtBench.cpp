@@ -1,3 +1,22 @@
+// One room through the facade, as the room page and the project run call it. Goals: the
+// 6 × 5 × 3 m office under 5 ms on one core, and with the default thread setting (0: all
+// cores) never slower than on one thread in the same run; the 40 × 20 × 8 m hall under 0.2 s
+// on four cores on a quiet machine. Each runs beside its one-thread baseline.
+//
+// The office stays below the size at which the pool is woken, so its default setting runs
+// on the calling thread: the same instructions as one thread. Its luminaires hang 0.1 m below
+// the ceiling and send half their light up, so the ceiling patches around them are split
+// (about 17 % more instructions than without: 103 M against 88 M per calculation under
+// callgrind, -Og; 75 M in a release build). Figures on 8 shared cores, load average 10 to 20,
+// medians of 3 to 5:
+//                             -Og CI build         release build
+//   office, one thread        9.3 … 16.8 ms        12.2 ms
+//   office, default threads   10.1 … 16.2 ms       12.6 ms   (runs differ by the load)
+//   hall, one thread          1.22 s               0.75 s
+//   hall, four threads        0.60 … 0.95 s        0.49 s    (peak 161 MB)
+// Neither the office's 5 ms nor the hall's 0.2 s is shown here: the office needs about 2.5
+// times fewer instructions, and the hall's four threads got about 1.4 cores of the loaded
+// machine.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
@@ -82,6 +101,10 @@ void BM_Halle40x20x8VierKerne(benchmark::State &state)
 {
     raumBerechnen(state, raum(40, 20, 8, 5), 4);
 }
+void BM_Halle40x20x8EinKern(benchmark::State &state)
+{
+    raumBerechnen(state, raum(40, 20, 8, 5), 1);
+}
 
 } // namespace
 
@@ -94,6 +117,11 @@ BENCHMARK(BM_Buero6x5x3StandardThreads)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK(BM_Halle40x20x8EinKern)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_Halle40x20x8VierKerne)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

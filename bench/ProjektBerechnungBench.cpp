@@ -14,7 +14,14 @@
 using namespace Qt::StringLiterals;
 
 // The whole-project lighting run on a generated project: 50 offices of 6 × 5 m with four
-// downlights each and one 40 × 20 m hall, 8 m high, with 32 high-bay luminaires.
+// downlights each and one 40 × 20 m hall, 8 m high, with 32 high-bay luminaires. Goal: on 4
+// threads at least 2.5 times as fast as its one-thread baseline in the same process (the
+// run keeps as many rooms in flight as it has threads).
+//
+// -Og CI build on 8 shared cores, load average 11 to 12, three runs:
+//   1 thread   3.06 s, 3.36 s, 2.74 s
+//   4 threads  1.85 s, 1.27 s, 2.99 s   (speed-up 1.7, 2.6, 0.9: the load of the other
+//   processes decides; one room at a time with 4 threads was 3.1 s before)
 namespace {
 
 class BenchListe final : public ProjektListeZugang

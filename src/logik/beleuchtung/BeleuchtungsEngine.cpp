@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,12 @@ QString zwei(double v)
 {
     return std::isnan(v) ? u"NaN"_s : QString::number(v, 'f', 2);
 }
+
+// A luminaire this close to a surface sits on it.
+constexpr double flaechenToleranzM = 1e-3;
+// Share of the flux towards a surface above which a luminaire on it counts as lighting into it:
+// a ceiling downlight's stray upward light stays below.
+constexpr double hoechsterAnteilInFlaeche = 0.01;
 
 QList<Leuchtenpaar> paareAus(const QList<LeuchtenInstanz> &leuchten, const Katalog &katalog)
 {
@@ -164,6 +171,27 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
     } else {
         for (const QPointF &p : raum.polygon)
             umriss.append(p / einheitenJeMeter);
+    }
+
+    // A luminaire above the ceiling would light the room through it, one on a surface it faces
+    // would lose its light there: both are left out and named instead of giving wrong values.
+    const double raumHoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : 3.0;
+    QList<AusgelasseneLeuchte> ausgelassen;
+    for (qsizetype i = paare.size() - 1; i >= 0; --i) {
+        const LeuchtenLage lage = lageImRaum(paare.at(i), umriss, raumHoeheM);
+        if (lage == LeuchtenLage::imRaum)
+            continue;
+        ausgelassen.prepend({paare.at(i).instanz.id, lage});
+        logbuch::zeile(u"[BeleuchtungsEngine] raum="_s + raum.id + u" leuchte="_s
+                       + paare.at(i).instanz.id
+                       + (lage == LeuchtenLage::ausserhalb ? u" ausserhalb des Raums"_s
+                                                           : u" strahlt in ihre Flaeche"_s));
+        paare.removeAt(i);
+    }
+    if (paare.isEmpty()) {
+        BerechnungsErgebnis leer;
+        leer.ausgelasseneLeuchten = ausgelassen;
+        return leer;
     }
 
     const QString bereich = raum.normBereich.toLower();
@@ -298,7 +326,75 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         ergebnis.wandEmMin = wand->minimum;
         ergebnis.wandEmMax = wand->maximum;
     }
+    ergebnis.ausgelasseneLeuchten = ausgelassen;
     return ergebnis;
+}
+
+LeuchtenLage BeleuchtungsEngine::lageImRaum(const Leuchtenpaar &paar,
+                                            const QList<QPointF> &umrissM,
+                                            double hoeheM)
+{
+    const LeuchtenInstanz &l = paar.instanz;
+    const double z = l.montagehoeheM;
+    if (!std::isfinite(z) || z > hoeheM + flaechenToleranzM || z < -flaechenToleranzM)
+        return LeuchtenLage::ausserhalb;
+    const QPointF p(l.posX, l.posY);
+    // the nearest wall edge and its outward normal
+    double naechster = std::numeric_limits<double>::infinity();
+    Vec3 wandNormale;
+    double flaeche2 = 0;
+    for (qsizetype i = 0; i < umrissM.size(); ++i) {
+        const QPointF &a = umrissM.at(i);
+        const QPointF &b = umrissM.at((i + 1) % umrissM.size());
+        flaeche2 += a.x() * b.y() - b.x() * a.y();
+    }
+    for (qsizetype i = 0; i < umrissM.size(); ++i) {
+        const QPointF &a = umrissM.at(i);
+        const QPointF &b = umrissM.at((i + 1) % umrissM.size());
+        const double d = abstandPunktSegment(p, a, b);
+        const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (d < naechster && laenge > 0) {
+            naechster = d;
+            // counter-clockwise outlines have the room on the left of each edge
+            const double s = flaeche2 > 0 ? 1.0 : -1.0;
+            wandNormale = {s * (b.y() - a.y()) / laenge, -s * (b.x() - a.x()) / laenge, 0};
+        }
+    }
+    const bool aufWand = naechster <= flaechenToleranzM;
+    if (!aufWand && !punktInPolygon(p, umrissM))
+        return LeuchtenLage::ausserhalb;
+    const auto strahltNach = [&](const Vec3 &n) {
+        return flussAnteilRichtung(paar, n) > hoechsterAnteilInFlaeche;
+    };
+    if ((z >= hoeheM - flaechenToleranzM && strahltNach({0, 0, 1}))
+        || (z <= flaechenToleranzM && strahltNach({0, 0, -1}))
+        || (aufWand && strahltNach(wandNormale)))
+        return LeuchtenLage::strahltInFlaeche;
+    return LeuchtenLage::imRaum;
+}
+
+QString BeleuchtungsEngine::hinweisAusgelassen(const QList<AusgelasseneLeuchte> &leuchten)
+{
+    if (leuchten.isEmpty())
+        return {};
+    qsizetype aussen = 0;
+    for (const auto &l : leuchten)
+        aussen += l.lage == LeuchtenLage::ausserhalb ? 1 : 0;
+    const qsizetype aufFlaeche = leuchten.size() - aussen;
+    QStringList teile;
+    if (aussen == 1)
+        teile.append(u"1 Leuchte liegt außerhalb des Raums"_s);
+    else if (aussen > 1)
+        teile.append(QString::number(aussen) + u" Leuchten liegen außerhalb des Raums"_s);
+    if (aufFlaeche == 1)
+        teile.append(u"1 Leuchte strahlt direkt in die Fläche, an der sie sitzt"_s);
+    else if (aufFlaeche > 1)
+        teile.append(QString::number(aufFlaeche)
+                     + u" Leuchten strahlen direkt in die Fläche, an der sie sitzen"_s);
+    return teile.join(u"; "_s)
+        + (leuchten.size() == 1 ? u". Sie wurde nicht berechnet"_s
+                                : u". Sie wurden nicht berechnet"_s)
+        + u" – bitte Montagehöhe und Position prüfen."_s;
 }
 
 BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar> &paare,

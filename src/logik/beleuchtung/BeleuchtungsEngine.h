@@ -79,6 +79,14 @@ public:
                                                           double breiteM);
     [[nodiscard]] static QList<QPointF> antipanikPunkte(const QList<QPointF> &umriss);
 
+    // Where the luminous centre of a placement lies against the room: the outline in metres
+    // from the floor up to `hoeheM`. A luminaire within a millimetre of a surface sits on it;
+    // it counts as lighting into it when more than 1 % of its flux leaves towards that side.
+    [[nodiscard]] static LeuchtenLage
+    lageImRaum(const Leuchtenpaar &paar, const QList<QPointF> &umrissM, double hoeheM);
+    // The notice for the user on left-out placements; empty when there are none.
+    [[nodiscard]] static QString hinweisAusgelassen(const QList<AusgelasseneLeuchte> &leuchten);
+
     // Horizontal illuminance at floor level (z = 0) at (x, y) metres.
     [[nodiscard]] static double direkterBeitrag(const LeuchtenInstanz &instanz,
                                                 const LeuchteModel &leuchte,

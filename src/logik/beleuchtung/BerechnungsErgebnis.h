@@ -4,6 +4,24 @@
 
 namespace beleuchtung {
 
+// Where a placed luminaire's luminous centre lies against the room's volume.
+enum class LeuchtenLage {
+    imRaum,
+    // above the ceiling, below the floor or beyond a wall
+    ausserhalb,
+    // on a ceiling, floor or wall and sending light into it
+    strahltInFlaeche,
+};
+
+// A placement the calculation left out, and why.
+struct AusgelasseneLeuchte
+{
+    QString instanzId;
+    LeuchtenLage lage = LeuchtenLage::ausserhalb;
+
+    bool operator==(const AusgelasseneLeuchte &) const = default;
+};
+
 // The result of a room, zone, escape-route or anti-panic calculation; a mean not above zero
 // means no result.
 struct BerechnungsErgebnis
@@ -32,6 +50,9 @@ struct BerechnungsErgebnis
     std::optional<Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, Gitter>> wandLuxGitterDirekt;
     std::optional<QList<RadiosityMoebelPatchE>> moebelPatches;
+    // Placements that cannot light the room as placed; the values are those of the others.
+    // Set also when nothing was left to calculate.
+    QList<AusgelasseneLeuchte> ausgelasseneLeuchten;
 };
 
 } // namespace beleuchtung

@@ -4,6 +4,7 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/eulumdat/LdtParser.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace beleuchtung {
@@ -34,6 +35,45 @@ lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, cons
         return eulumdat::interpoliereCandelaGemessen(leuchte, lvk.c, lvk.gamma)
             * candelaJeTabelleneinheit(leuchte, fluss);
     return fluss / std::numbers::pi * std::cos(lvk.gamma * std::numbers::pi / 180.0);
+}
+
+double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n)
+{
+    const LeuchteModel &l = paar.leuchte;
+    const bool mitTabelle = !l.candelaMatrix.isEmpty() && !l.cAngles.isEmpty();
+    // Bands of 5° by 15° tell a share of a percent; an upright luminaire sends light up or
+    // down by gamma alone, without turning each direction into the world.
+    constexpr int gammaSchritte = 36;
+    constexpr int cSchritte = 24;
+    constexpr double grad = std::numbers::pi / 180.0;
+    const bool senkrecht = paar.instanz.neigungTilt == 0 && n.x == 0 && n.y == 0;
+    double gesamt = 0;
+    double dorthin = 0;
+    for (int i = 0; i < gammaSchritte; ++i) {
+        const double g0 = 180.0 * i / gammaSchritte;
+        const double g1 = 180.0 * (i + 1) / gammaSchritte;
+        const double g = (g0 + g1) / 2;
+        const double raum =
+            (std::cos(g0 * grad) - std::cos(g1 * grad)) * 2 * std::numbers::pi / cSchritte;
+        const bool bandDorthin = -std::cos(g * grad) * n.z > 0;
+        for (int j = 0; j < cSchritte; ++j) {
+            const double c = 360.0 * (j + 0.5) / cSchritte;
+            const double wert =
+                mitTabelle ? eulumdat::interpoliereCandelaGemessen(l, c, g) : std::cos(g * grad);
+            if (!(wert > 0))
+                continue;
+            const double fluss = wert * raum;
+            gesamt += fluss;
+            if (senkrecht) {
+                dorthin += bandDorthin ? fluss : 0.0;
+                continue;
+            }
+            const Vec3 d = LeuchtenOrientierung::lvkRichtungZuWelt(paar.instanz, g, c);
+            if (d.x * n.x + d.y * n.y + d.z * n.z > 0)
+                dorthin += fluss;
+        }
+    }
+    return gesamt > 0 ? dorthin / gesamt : 0.0;
 }
 
 } // namespace beleuchtung

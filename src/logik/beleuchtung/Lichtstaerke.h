@@ -9,6 +9,7 @@ struct LeuchteModel;
 namespace beleuchtung {
 
 struct LeuchtenInstanz;
+struct Leuchtenpaar;
 
 // Flux of the placement in lm: a strip support point stands for 0.1 m of strip; times the
 // dimming level.
@@ -24,5 +25,9 @@ struct LeuchtenInstanz;
 // negative above the horizontal, which every caller treats as no light.
 [[nodiscard]] double
 lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, const Vec3 &richtung);
+
+// Share of the placement's flux leaving towards the side the world vector `n` points to, from
+// its table turned into the world (a type without table: the cosine downlight).
+[[nodiscard]] double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n);
 
 } // namespace beleuchtung

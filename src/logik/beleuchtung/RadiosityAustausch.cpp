@@ -120,7 +120,9 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
                              m_e.reflexionWaende,
                              m_e.reflexionBoden,
                              m_e.moebelReflektoren,
-                             m_e.patchGroesseM);
+                             m_e.verfeinern ? verfeinertePatchGroessen(
+                                 m_e.paare, m_e.umriss, m_e.hoeheM, m_e.patchGroesseM)
+                                            : PatchGroessen::ueberall(m_e.patchGroesseM));
     m_sicht = Sicht::fuer(m_e.umriss);
     m_sichtPruefen = m_sicht.pruefen || !m_e.hindernisse.isEmpty();
     for (const auto &box : std::as_const(m_e.moebelReflektoren))

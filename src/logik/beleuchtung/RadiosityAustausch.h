@@ -44,6 +44,8 @@ public:
         std::size_t speicherBudgetBytes = standardBudgetBytes;
         // finer patches serve as a reference for the default ones
         double patchGroesseM = standardPatchGroesseM;
+        // halve the patches of a surface that a luminaire nearer than a patch lights
+        bool verfeinern = true;
     };
 
     // Room for about 18,000 patches; a 40 × 20 × 8 m hall (8,960 patches) needs about 130 MB.

@@ -421,14 +421,20 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
     for (std::size_t k = 0; k < n; ++k) {
         const Patch &p = patches[k];
         switch (p.typ) {
-        case PatchTyp::boden:
-            bodenG[*p.gitterIndexY][*p.gitterIndexX] = stand.e[k];
-            bodenD[*p.gitterIndexY][*p.gitterIndexX] = ed[k];
+        // A refined cell holds quarters: it shows their area-weighted mean. A whole patch has
+        // exactly the cell's area, so its value passes unchanged.
+        case PatchTyp::boden: {
+            const double anteil = p.flaeche / (gen.bodenMeta.schrittX * gen.bodenMeta.schrittY);
+            bodenG[*p.gitterIndexY][*p.gitterIndexX] += anteil * stand.e[k];
+            bodenD[*p.gitterIndexY][*p.gitterIndexX] += anteil * ed[k];
             break;
-        case PatchTyp::decke:
-            deckeG[*p.gitterIndexY][*p.gitterIndexX] = stand.e[k];
-            deckeD[*p.gitterIndexY][*p.gitterIndexX] = ed[k];
+        }
+        case PatchTyp::decke: {
+            const double anteil = p.flaeche / (gen.deckenMeta.schrittX * gen.deckenMeta.schrittY);
+            deckeG[*p.gitterIndexY][*p.gitterIndexX] += anteil * stand.e[k];
+            deckeD[*p.gitterIndexY][*p.gitterIndexX] += anteil * ed[k];
             break;
+        }
         case PatchTyp::wand:
             if (!p.inOeffnung && wandG.contains(*p.wandKante)) {
                 wandG[*p.wandKante][*p.wandIndexHoehe][*p.wandIndexLaengs] = stand.e[k];

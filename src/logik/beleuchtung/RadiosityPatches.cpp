@@ -1,5 +1,7 @@
 #include "logik/beleuchtung/RadiosityPatches.h"
 
+#include "logik/beleuchtung/Lichtstaerke.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +27,8 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
                                double rho,
                                double z,
                                std::vector<Patch> &patches,
-                               double groesseM)
+                               double groesseM,
+                               const QList<QPointF> &heisseStellen)
 {
     const int nx = teile(spanneX, 80, groesseM);
     const int ny = teile(spanneY, 80, groesseM);
@@ -49,7 +52,26 @@ GitterMeta generiereEbenePatch(const QList<QPointF> &umriss,
             p.typ = z != 0 ? PatchTyp::decke : PatchTyp::boden;
             p.gitterIndexX = j;
             p.gitterIndexY = i;
-            patches.push_back(p);
+            const bool heiss =
+                std::any_of(heisseStellen.begin(), heisseStellen.end(), [&](const QPointF &s) {
+                    const double ax = std::max(0.0, std::abs(s.x() - x) - dx / 2);
+                    const double ay = std::max(0.0, std::abs(s.y() - y) - dy / 2);
+                    return ax * ax + ay * ay <= groesseM * groesseM / 4;
+                });
+            if (!heiss) {
+                patches.push_back(p);
+                continue;
+            }
+            // four quarters in the same grid cell, which shows their area-weighted mean
+            p.flaeche /= 4;
+            p.halbU = p.halbU * 0.5;
+            p.halbV = p.halbV * 0.5;
+            for (const double u : {-1.0, 1.0})
+                for (const double v : {-1.0, 1.0}) {
+                    Patch viertel = p;
+                    viertel.zentrum = {x + u * dx / 4, y + v * dy / 4, z};
+                    patches.push_back(viertel);
+                }
         }
     return {x0, y0, dx, dy, nx, ny};
 }
@@ -159,6 +181,45 @@ void generiereMoebelPatches(const RadiosityMoebel &box, std::vector<Patch> &patc
     }
 }
 
+PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
+                                       const QList<QPointF> &umriss,
+                                       double hoehe,
+                                       double groesseM)
+{
+    PatchGroessen g = PatchGroessen::ueberall(groesseM);
+    const double fein = groesseM / 2;
+    // a share of the flux below this, such as a downlight's stray upward light, is no hot spot
+    constexpr double nennenswert = 0.01;
+    const qsizetype n = umriss.size();
+    double a2 = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        a2 += umriss.at(i).x() * umriss.at((i + 1) % n).y()
+            - umriss.at((i + 1) % n).x() * umriss.at(i).y();
+    const double aussen = a2 > 0 ? 1.0 : -1.0;
+    for (const Leuchtenpaar &paar : paare) {
+        const Vec3 q {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
+        if (hoehe - q.z < groesseM && flussAnteilRichtung(paar, {0, 0, 1}) > nennenswert)
+            g.deckenStellen.append({q.x, q.y});
+        if (q.z < groesseM && flussAnteilRichtung(paar, {0, 0, -1}) > nennenswert)
+            g.bodenStellen.append({q.x, q.y});
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = umriss.at(i);
+            const QPointF &b = umriss.at((i + 1) % n);
+            const double l = std::hypot(b.x() - a.x(), b.y() - a.y());
+            if (l < 0.05 || g.kanten.contains(i))
+                continue;
+            const double ex = (b.x() - a.x()) / l;
+            const double ey = (b.y() - a.y()) / l;
+            const double s = std::clamp((q.x - a.x()) * ex + (q.y - a.y()) * ey, 0.0, l);
+            const double abstand = std::hypot(q.x - (a.x() + s * ex), q.y - (a.y() + s * ey));
+            if (abstand < groesseM
+                && flussAnteilRichtung(paar, {aussen * ey, -aussen * ex, 0}) > nennenswert)
+                g.kanten.insert(i, fein);
+        }
+    }
+    return g;
+}
+
 PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                   const QList<WandOeffnung> &oeffnungen,
                                   const std::optional<QMap<int, double>> &kantenRho,
@@ -168,6 +229,27 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                   double rhoBoden,
                                   const QList<RadiosityMoebel> &moebelReflektoren,
                                   double groesseM)
+{
+    return generierePatches(umriss,
+                            oeffnungen,
+                            kantenRho,
+                            hoehe,
+                            rhoDecke,
+                            rhoWand,
+                            rhoBoden,
+                            moebelReflektoren,
+                            PatchGroessen::ueberall(groesseM));
+}
+
+PatchGenerierung generierePatches(const QList<QPointF> &umriss,
+                                  const QList<WandOeffnung> &oeffnungen,
+                                  const std::optional<QMap<int, double>> &kantenRho,
+                                  double hoehe,
+                                  double rhoDecke,
+                                  double rhoWand,
+                                  double rhoBoden,
+                                  const QList<RadiosityMoebel> &moebelReflektoren,
+                                  const PatchGroessen &groessen)
 {
     PatchGenerierung g;
     if (umriss.isEmpty())
@@ -179,10 +261,28 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-    g.bodenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, 1, rhoBoden, 0, g.patches, groesseM);
-    g.deckenMeta = generiereEbenePatch(
-        umriss, maxY - minY, maxX - minX, minX, minY, -1, rhoDecke, hoehe, g.patches, groesseM);
+    g.bodenMeta = generiereEbenePatch(umriss,
+                                      maxY - minY,
+                                      maxX - minX,
+                                      minX,
+                                      minY,
+                                      1,
+                                      rhoBoden,
+                                      0,
+                                      g.patches,
+                                      groessen.boden,
+                                      groessen.bodenStellen);
+    g.deckenMeta = generiereEbenePatch(umriss,
+                                       maxY - minY,
+                                       maxX - minX,
+                                       minX,
+                                       minY,
+                                       -1,
+                                       rhoDecke,
+                                       hoehe,
+                                       g.patches,
+                                       groessen.decke,
+                                       groessen.deckenStellen);
     double a2 = 0;
     const qsizetype n = umriss.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -206,7 +306,7 @@ PatchGenerierung generierePatches(const QList<QPointF> &umriss,
                                                        rho,
                                                        windung,
                                                        g.patches,
-                                                       groesseM));
+                                                       groessen.kante(i)));
     }
     for (const auto &box : moebelReflektoren)
         generiereMoebelPatches(box, g.patches);

@@ -19,6 +19,45 @@ struct PatchGenerierung
     QMap<int, GitterMeta> wandMeta;
 };
 
+// Patch edge per surface, and the hot spots of floor and ceiling: where a luminaire sits closer
+// to a surface than a patch and lights it, so its hot spot is not smeared over coarse patches.
+struct PatchGroessen
+{
+    double boden = standardPatchGroesseM;
+    double decke = standardPatchGroesseM;
+    // wall edges without an entry take `wand`
+    double wand = standardPatchGroesseM;
+    QMap<int, double> kanten;
+    // plan points under or over a luminaire close to the floor or ceiling: the patches within
+    // half a patch of one are split into four
+    QList<QPointF> bodenStellen;
+    QList<QPointF> deckenStellen;
+
+    [[nodiscard]] static PatchGroessen ueberall(double groesseM)
+    {
+        return {groesseM, groesseM, groesseM, {}, {}, {}};
+    }
+    [[nodiscard]] double kante(int i) const { return kanten.value(i, wand); }
+};
+
+// A luminaire nearer to a surface than `groesseM` that sends more than 1 % of its flux
+// towards it refines that surface: on floor and ceiling the patches around the point it
+// faces, on a wall the whole edge to half the patch edge.
+[[nodiscard]] PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
+                                                     const QList<QPointF> &umriss,
+                                                     double hoehe,
+                                                     double groesseM = standardPatchGroesseM);
+
+[[nodiscard]] PatchGenerierung generierePatches(const QList<QPointF> &umriss,
+                                                const QList<WandOeffnung> &oeffnungen,
+                                                const std::optional<QMap<int, double>> &kantenRho,
+                                                double hoehe,
+                                                double rhoDecke,
+                                                double rhoWand,
+                                                double rhoBoden,
+                                                const QList<RadiosityMoebel> &moebelReflektoren,
+                                                const PatchGroessen &groessen);
+
 [[nodiscard]] PatchGenerierung
 generierePatches(const QList<QPointF> &umriss,
                  const QList<WandOeffnung> &oeffnungen,
@@ -39,7 +78,8 @@ generierePatches(const QList<QPointF> &umriss,
                                              double rho,
                                              double z,
                                              std::vector<Patch> &patches,
-                                             double groesseM = standardPatchGroesseM);
+                                             double groesseM = standardPatchGroesseM,
+                                             const QList<QPointF> &heisseStellen = {});
 
 [[nodiscard]] GitterMeta generiereWandPatchesMitKante(const QPointF &p1,
                                                       const QPointF &p2,

@@ -1,11 +1,11 @@
 #include "logik/eulumdat/UgrTabellenBerechnung.h"
 
 #include "logik/beleuchtung/Lichtstaerke.h"
-#include "logik/beleuchtung/PatchIntegral.h"
 #include "logik/beleuchtung/UgrDynamicEngine.h"
 #include "logik/eulumdat/LdtParser.h"
 #include "models/leuchte/LeuchteModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -15,10 +15,9 @@ namespace eulumdat {
 namespace {
 
 constexpr double ugrGrad = std::numbers::pi / 180.0;
-// The table does not depend on H: the grid of 0.25 H keeps the number of luminaires, and
-// glare and background both scale with 1 / H².
+// The table does not depend on H: a grid in multiples of H keeps the number of luminaires,
+// and glare and background both scale with 1 / H².
 constexpr double ugrHoeheM = 2.0;
-constexpr double ugrRasterAnteil = 0.25;
 // Luminaires seen steeper than this from the observer are left out, as in the point method.
 constexpr double ugrHoechsterGammaGrad = 85.0;
 
@@ -130,16 +129,28 @@ struct UgrRaumWerte
     double decke = 0;
 };
 
-UgrRaumWerte ugrRaumWerte(
-    const LeuchteModel &l, const std::vector<UgrZone> &zonen, int xH, int yH, bool blickEntlangC0)
+// Luminaires per room side: the side divided by the spacing, at least one; the grid is
+// stretched to fit the side when the spacing does not divide it.
+long long ugrAnzahl(int seiteH, double abstandZuHoehe)
+{
+    return std::max(1LL, std::llround(seiteH / abstandZuHoehe));
+}
+
+UgrRaumWerte ugrRaumWerte(const LeuchteModel &l,
+                          const std::vector<UgrZone> &zonen,
+                          int xH,
+                          int yH,
+                          bool blickEntlangC0,
+                          double abstandZuHoehe)
 {
     const double h = ugrHoeheM;
-    const double s = ugrRasterAnteil * h;
-    const long long nx = std::llround(xH / ugrRasterAnteil);
-    const long long ny = std::llround(yH / ugrRasterAnteil);
+    const long long nx = ugrAnzahl(xH, abstandZuHoehe);
+    const long long ny = ugrAnzahl(yH, abstandZuHoehe);
     UgrRaumWerte w;
     w.xM = xH * h;
     w.yM = yH * h;
+    const double sx = w.xM / static_cast<double>(nx);
+    const double sy = w.yM / static_cast<double>(ny);
     const auto anzahl = static_cast<double>(nx * ny);
 
     // Direct flux: down onto the floor cavity or the walls, up onto the ceiling, with the
@@ -155,15 +166,15 @@ UgrRaumWerte ugrRaumWerte(
         ugrRichtung(z.cGrad, blickEntlangC0, rx, ry);
         const double weit = h * z.tanGamma;
         w.boden += z.flussLm
-            * static_cast<double>(ugrTreffer(nx, s, rx * weit) * ugrTreffer(ny, s, ry * weit));
+            * static_cast<double>(ugrTreffer(nx, sx, rx * weit) * ugrTreffer(ny, sy, ry * weit));
     }
     w.wand = unten - w.boden;
 
     const double jeEinheit = beleuchtung::candelaJeTabelleneinheit(l, l.lichtstromLm);
     for (long long i = 0; i < nx; ++i)
         for (long long j = 0; j < ny; ++j) {
-            const double seitlich = (static_cast<double>(i) + 0.5) * s - w.xM / 2;
-            const double voraus = (static_cast<double>(j) + 0.5) * s;
+            const double seitlich = (static_cast<double>(i) + 0.5) * sx - w.xM / 2;
+            const double voraus = (static_cast<double>(j) + 0.5) * sy;
             if (!beleuchtung::UgrDynamicEngine::imBlickfeld(voraus, seitlich, h))
                 continue;
             const double r2 = seitlich * seitlich + voraus * voraus + h * h;
@@ -253,11 +264,11 @@ UgrRaumlicht ugrRaumlicht(double xM,
     r.mBoden = m[0];
     r.mWand = m[1];
     r.mDecke = m[2];
-    // The eye at floor-cavity level, facing into the room: the lower half of its view is the
-    // floor cavity, the upper half ceiling and walls.
-    const double zurDecke = beleuchtung::formfaktorPunktRechteck(
-        {xM / 2, 0, 0}, {0, 1, 0}, {{xM / 2, yM / 2, hM}, {xM / 2, 0, 0}, {0, yM / 2, 0}});
-    r.eAuge = 0.5 * r.mBoden + zurDecke * r.mDecke + (0.5 - zurDecke) * r.mWand;
+    // The eye's background is the indirect illuminance of the walls, as the tabular method
+    // defines it: the light the walls receive from floor cavity, ceiling and the other walls.
+    // A seated eye at the wall looks at a vertical plane of the same height band, and the wall
+    // average is what the table's reflectance sets were tuned to.
+    r.eAuge = fWandZu * (r.mBoden + r.mDecke) + fWandWand * r.mWand;
     return r;
 }
 
@@ -267,23 +278,24 @@ std::optional<double> ugrStandardraum(const LeuchteModel &leuchte,
                                       double rhoDecke,
                                       double rhoWand,
                                       double rhoBoden,
-                                      bool blickEntlangC0)
+                                      bool blickEntlangC0,
+                                      double abstandZuHoehe)
 {
-    if (!ugrBerechenbar(leuchte) || xH <= 0 || yH <= 0)
+    if (!ugrBerechenbar(leuchte) || xH <= 0 || yH <= 0 || !(abstandZuHoehe > 0))
         return std::nullopt;
-    return ugrAus(ugrRaumWerte(leuchte, ugrZonen(leuchte), xH, yH, blickEntlangC0),
+    return ugrAus(ugrRaumWerte(leuchte, ugrZonen(leuchte), xH, yH, blickEntlangC0, abstandZuHoehe),
                   {rhoDecke, rhoWand, rhoBoden});
 }
 
-std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte)
+std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte, double abstandZuHoehe)
 {
-    if (!ugrBerechenbar(leuchte))
+    if (!ugrBerechenbar(leuchte) || !(abstandZuHoehe > 0))
         return std::nullopt;
     const std::vector<UgrZone> zonen = ugrZonen(leuchte);
     std::vector<std::pair<UgrRaumWerte, UgrRaumWerte>> raeume;
     for (const auto &raum : ugrRaeume)
-        raeume.emplace_back(ugrRaumWerte(leuchte, zonen, raum.xH, raum.yH, true),
-                            ugrRaumWerte(leuchte, zonen, raum.xH, raum.yH, false));
+        raeume.emplace_back(ugrRaumWerte(leuchte, zonen, raum.xH, raum.yH, true, abstandZuHoehe),
+                            ugrRaumWerte(leuchte, zonen, raum.xH, raum.yH, false, abstandZuHoehe));
     UgrTabelle tabelle;
     for (const auto &rho : ugrReflexionssaetze)
         for (std::size_t k = 0; k < ugrRaeume.size(); ++k) {

@@ -8,23 +8,31 @@ struct LeuchteModel;
 
 namespace eulumdat {
 
+// Spacing of the luminaires in multiples of H. Catalogue tables use a dense grid of 0.25 H;
+// the worked examples of CIE 190 are given at 1.
+inline constexpr double ugrKatalogAbstandZuHoehe = 0.25;
+
 // The standard UGR table of a luminaire type from its photometry: the 19 rooms from 2H × 2H
 // to 12H × 8H, five sets of reflectances, the line of sight along C0 and along C90, luminaires
-// in a square grid of 0.25 H at the ceiling, the observer seated at the middle of a wall.
-// None when the type has no intensities or no luminous size.
-[[nodiscard]] std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte);
+// in a square grid of `abstandZuHoehe` · H at the ceiling, the observer seated at the middle
+// of a wall. None when the type has no intensities or no luminous size.
+[[nodiscard]] std::optional<UgrTabelle>
+berechneUgrTabelle(const LeuchteModel &leuchte, double abstandZuHoehe = ugrKatalogAbstandZuHoehe);
 
 // One cell: room xH across and yH along the line of sight, in multiples of H.
-[[nodiscard]] std::optional<double> ugrStandardraum(const LeuchteModel &leuchte,
-                                                    int xH,
-                                                    int yH,
-                                                    double rhoDecke,
-                                                    double rhoWand,
-                                                    double rhoBoden,
-                                                    bool blickEntlangC0);
+[[nodiscard]] std::optional<double>
+ugrStandardraum(const LeuchteModel &leuchte,
+                int xH,
+                int yH,
+                double rhoDecke,
+                double rhoWand,
+                double rhoBoden,
+                bool blickEntlangC0,
+                double abstandZuHoehe = ugrKatalogAbstandZuHoehe);
 
-// The light of the room with the reflected light spread evenly over floor cavity, walls and
-// ceiling cavity: exitances in lm/m² and the reflected illuminance at the observer's eye, lux.
+// The light of the standard room with the reflected light spread evenly over floor cavity,
+// walls and ceiling cavity (the flux transfer of CIE 190): exitances in lm/m² and the
+// background illuminance at the observer's eye, lux, taken as the walls' indirect illuminance.
 struct UgrRaumlicht
 {
     double mBoden = 0;

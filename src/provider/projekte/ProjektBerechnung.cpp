@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/Beleuchtung2021.h"
+#include "logik/beleuchtung/Parallel.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -11,6 +12,7 @@
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -271,6 +273,10 @@ struct ProjektBerechnung::Lauf
     QList<RaumBerechnungsErgebnis> raeume;
     QHash<QString, RaumEintrag> raumEintraege;
     QHash<QString, QList<RettungswegModel>> wegeJeEtage;
+    QStringList hinweise;
+    // rooms calculated ahead, by step index; results are taken in step order
+    QHash<qsizetype, QFuture<RaumSchrittErgebnis>> voraus;
+    qsizetype vorausBis = 0;
 
     void beenden(ProjektBerechnungsErgebnis ergebnis)
     {
@@ -321,19 +327,21 @@ ProjektBerechnung::projektBerechnen(const QString &projektId,
 void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
 {
     if (lauf->versprechen.isCanceled()) {
-        lauf->beenden({LaufAusgang::abgebrochen, {}, {}});
+        lauf->beenden({LaufAusgang::abgebrochen, {}, {}, {}});
         return;
     }
     if (lauf->naechster >= lauf->schritte.size()) {
         abschliessen(lauf);
         return;
     }
-    const Lauf::Schritt schritt = lauf->schritte[lauf->naechster++];
+    vorausStarten(lauf);
+    const qsizetype index = lauf->naechster++;
+    const Lauf::Schritt schritt = lauf->schritte[index];
     if (!schritt.raum) {
         const FluchtwegErgebnis f =
             laufFluchtwege(schritt.etage, schritt.pixelProMeter, lauf->katalog);
         if (f.fehler) {
-            lauf->beenden({LaufAusgang::fehlgeschlagen, *f.fehler, {}});
+            lauf->beenden({LaufAusgang::fehlgeschlagen, *f.fehler, {}, {}});
             return;
         }
         if (f.wege)
@@ -343,23 +351,18 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
     }
     if (lauf->optionen.onFortschritt)
         lauf->optionen.onFortschritt(lauf->fertig, lauf->gesamt, schritt.raum->bezeichnung);
-    RaumArbeit arbeit {*schritt.raum,
-                       schritt.etage,
-                       schritt.pixelProMeter,
-                       lauf->katalog,
-                       lauf->optionen.methode,
-                       m_debug ? m_debug() : LichtDebugSchalter {},
-                       lauf->optionen.threads};
-    QtConcurrent::run([arbeit = std::move(arbeit)] {
-        return laufRaumBerechnen(arbeit);
-    }).then(this, [this, lauf](const RaumSchrittErgebnis &s) {
+    lauf->voraus.take(index).then(this, [this, lauf, index](const RaumSchrittErgebnis &s) {
         ++lauf->fertig;
         if (s.fehler) {
-            lauf->beenden({LaufAusgang::fehlgeschlagen, *s.fehler, {}});
+            lauf->beenden({LaufAusgang::fehlgeschlagen, *s.fehler, {}, {}});
             return;
         }
+        const RaumModel &raum = *lauf->schritte[index].raum;
+        if (!s.ergebnis.ausgelasseneLeuchten.isEmpty())
+            lauf->hinweise.append(u"Raum „"_s + raum.bezeichnung + u"“: "_s
+                                  + beleuchtung::BeleuchtungsEngine::hinweisAusgelassen(
+                                      s.ergebnis.ausgelasseneLeuchten));
         if (s.eintrag) {
-            const RaumModel &raum = *lauf->schritte[lauf->naechster - 1].raum;
             lauf->raumEintraege.insert(raum.id, *s.eintrag);
             lauf->raeume.append({raum.id,
                                  raum.normBereich,
@@ -372,10 +375,36 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
     });
 }
 
+void ProjektBerechnung::vorausStarten(const std::shared_ptr<Lauf> &lauf)
+{
+    // Rooms are independent: as many as the run has threads are calculated at once, so the
+    // many small rooms that one thread each serves best keep all cores busy. Results are still
+    // taken, reported and written in tree order.
+    const int gleichzeitig = std::max(
+        1, lauf->optionen.threads > 0 ? lauf->optionen.threads : beleuchtung::standardThreads());
+    lauf->vorausBis = std::max(lauf->vorausBis, lauf->naechster);
+    while (lauf->voraus.size() < gleichzeitig && lauf->vorausBis < lauf->schritte.size()) {
+        const qsizetype i = lauf->vorausBis++;
+        const Lauf::Schritt &schritt = lauf->schritte[i];
+        if (!schritt.raum)
+            continue;
+        RaumArbeit arbeit {*schritt.raum,
+                           schritt.etage,
+                           schritt.pixelProMeter,
+                           lauf->katalog,
+                           lauf->optionen.methode,
+                           m_debug ? m_debug() : LichtDebugSchalter {},
+                           lauf->optionen.threads};
+        lauf->voraus.insert(i, QtConcurrent::run([arbeit = std::move(arbeit)] {
+                                return laufRaumBerechnen(arbeit);
+                            }));
+    }
+}
+
 void ProjektBerechnung::abschliessen(const std::shared_ptr<Lauf> &lauf)
 {
     if (lauf->raumEintraege.isEmpty() && lauf->wegeJeEtage.isEmpty()) {
-        lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume});
+        lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume, lauf->hinweise});
         return;
     }
     const auto eintraege = lauf->raumEintraege;
@@ -402,9 +431,9 @@ void ProjektBerechnung::abschliessen(const std::shared_ptr<Lauf> &lauf)
                  })
         .then(this, [lauf](const Aenderung &a) {
             if (a.ausgang == Ausgang::angewendet)
-                lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume});
+                lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume, lauf->hinweise});
             else
-                lauf->beenden({LaufAusgang::fehlgeschlagen, a.fehler, {}});
+                lauf->beenden({LaufAusgang::fehlgeschlagen, a.fehler, {}, {}});
         });
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct ProjektBerechnungsErgebnis
     LaufAusgang ausgang = LaufAusgang::fertig;
     QString fehler;
     QList<RaumBerechnungsErgebnis> raeume;
+    // for the user, one per room whose placements the calculation had to leave out
+    QStringList hinweise;
 };
 
 // The debug switches the run reads anew for every room.
@@ -59,15 +62,15 @@ struct ProjektBerechnungsOptionen
     std::optional<beleuchtung::BerechnungsMethode> methode;
     // rooms done, rooms to do, label of the room about to be calculated; on the caller's thread
     std::function<void(int fertig, int gesamt, const QString &bezeichnung)> onFortschritt;
-    // threads of one room's calculation; 0: all cores
+    // threads of one room's calculation, and rooms calculated at once; 0: all cores
     int threads = 0;
 };
 
-// Calculates every room of a project that holds luminaires, one after the other in tree order,
-// each in a worker, with its zones, colour rendering, ceiling and cylindrical values and the
-// escape routes of its floor; then writes everything in one edit, by room and floor id, into the
-// project as it is then, so edits made during the run survive. A cancelled or failed run writes
-// nothing. Cancel through the returned future; the room being calculated still finishes.
+// Calculates every room of a project that holds luminaires in tree order, each in a worker
+// (several at once, taken in order), with its zones, colour rendering, ceiling and cylindrical
+// values and the escape routes of its floor; then writes everything in one edit, by room and floor
+// id, into the project as it is then, so edits made during the run survive. A cancelled or failed
+// run writes nothing. Cancel through the returned future; the rooms being calculated still finish.
 class ProjektBerechnung : public QObject
 {
     Q_OBJECT
@@ -89,6 +92,7 @@ private:
     struct Lauf;
 
     void naechsterSchritt(const std::shared_ptr<Lauf> &lauf);
+    void vorausStarten(const std::shared_ptr<Lauf> &lauf);
     void abschliessen(const std::shared_ptr<Lauf> &lauf);
 
     ProjektOperationen &m_rahmen;

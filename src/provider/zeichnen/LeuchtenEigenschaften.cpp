@@ -1,5 +1,6 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <algorithm>
@@ -9,6 +10,17 @@ namespace {
 constexpr double hoechsteMontagehoeheM = 5.0;
 
 } // namespace
+
+double montagehoeheImRaum(double hoeheM, double raumHoeheM)
+{
+    return std::clamp(hoeheM, 0.0, raumHoeheM > 0 ? raumHoeheM : hoechsteMontagehoeheM);
+}
+
+double raumHoeheImZustand(const ZeichenZustand &z, const QString &raumId)
+{
+    const auto it = z.zonenModelle.constFind(raumId);
+    return it != z.zonenModelle.constEnd() ? it->parameter.hoeheM : 0.0;
+}
 
 void LeuchtenEigenschaften::aendereLeuchte(const std::optional<QString> &raumId,
                                            const QString &leuchteId,
@@ -43,7 +55,8 @@ void LeuchtenEigenschaften::leuchteMontagehoeheSetzen(const QString &raumId,
                                                       const QString &leuchteId,
                                                       double hoeheM)
 {
-    aendereLeuchte(raumId, leuchteId, [hoeheM](LeuchtenInstanz &l) { l.montagehoeheM = hoeheM; });
+    const double h = montagehoeheImRaum(hoeheM, raumHoeheImZustand(m_n.zustand(), raumId));
+    aendereLeuchte(raumId, leuchteId, [h](LeuchtenInstanz &l) { l.montagehoeheM = h; });
 }
 
 void LeuchtenEigenschaften::leuchtenInstanzDrehungSetzen(const QString &leuchteId,
@@ -67,7 +80,13 @@ void LeuchtenEigenschaften::leuchteQuerAusrichtenToggle(const QString &raumId,
 
 void LeuchtenEigenschaften::leuchtenHoeheSetzen(const QString &leuchteId, double hoeheM)
 {
-    const double h = std::clamp(hoeheM, 0.0, hoechsteMontagehoeheM);
+    double raumHoehe = 0;
+    const ZeichenZustand &z = m_n.zustand();
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : *it)
+            if (l.id == leuchteId)
+                raumHoehe = raumHoeheImZustand(z, it.key());
+    const double h = montagehoeheImRaum(hoeheM, raumHoehe);
     aendereLeuchte(std::nullopt, leuchteId, [h](LeuchtenInstanz &l) { l.montagehoeheM = h; });
 }
 

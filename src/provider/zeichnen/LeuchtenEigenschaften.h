@@ -9,6 +9,13 @@
 
 class ZeichenZustandNotifier;
 struct LeuchtenInstanz;
+struct ZeichenZustand;
+
+// A mounting height kept inside the room: from the floor up to its ceiling (a room of unknown
+// height: up to 5 m). A luminaire above the ceiling would light the room through it.
+[[nodiscard]] double montagehoeheImRaum(double hoeheM, double raumHoeheM);
+// The ceiling height of a room as the canvas holds it, 0 when it does not know the room.
+[[nodiscard]] double raumHoeheImZustand(const ZeichenZustand &z, const QString &raumId);
 
 // Properties of one placement from the luminaire panels: height, angles, cross orientation,
 // mounting kind. They are not undo steps; each reaches the project as a change of the placement.
@@ -19,6 +26,7 @@ public:
         : m_n(notifier)
     {}
 
+    // Heights are kept inside the room (montagehoeheImRaum).
     void leuchteMontagehoeheSetzen(const QString &raumId, const QString &leuchteId, double hoeheM);
     // An angle not given stays; angles are kept as given.
     void leuchtenInstanzDrehungSetzen(const QString &leuchteId,
@@ -26,7 +34,7 @@ public:
                                       std::optional<double> neigungTilt,
                                       std::optional<double> eigendrehungGrad);
     void leuchteQuerAusrichtenToggle(const QString &raumId, const QString &leuchteId);
-    // Limited to 0 … 5 m.
+    // Limited to the floor and ceiling of the placement's room, 0 … 5 m without a room.
     void leuchtenHoeheSetzen(const QString &leuchteId, double hoeheM);
     void montageArtSetzen(const QString &leuchteId, std::optional<MontageArt> art);
 

@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -80,7 +81,7 @@ void LeuchtenOperationen::leuchteSetzen(const QString &raumId,
     l.id = ids::uuid();
     l.leuchtenId = leuchtenId;
     l.position = punktPx / zeichnen::einheitenProMeter;
-    l.montagehoeheM = montagehoeheM;
+    l.montagehoeheM = montagehoeheImRaum(montagehoeheM, raumHoeheImZustand(m_n.zustand(), raumId));
     m_n.commandAusfuehren(leuchtenSetzenCommand(u"LeuchteSetzenCommand"_s, {raumId, {l}}));
 }
 
@@ -89,8 +90,12 @@ void LeuchtenOperationen::leuchtenMassenSetzen(const QString &raumId,
 {
     if (leuchten.isEmpty())
         return;
+    QList<LeuchtenInstanz> imRaum = leuchten;
+    const double raumHoehe = raumHoeheImZustand(m_n.zustand(), raumId);
+    for (LeuchtenInstanz &l : imRaum)
+        l.montagehoeheM = montagehoeheImRaum(l.montagehoeheM, raumHoehe);
     m_n.commandAusfuehren(
-        leuchtenSetzenCommand(u"LeuchtenMassenSetzenCommand"_s, {raumId, leuchten}));
+        leuchtenSetzenCommand(u"LeuchtenMassenSetzenCommand"_s, {raumId, imRaum}));
 }
 
 void LeuchtenOperationen::leuchtenAnRaumAnhaengen(const QString &raumId,

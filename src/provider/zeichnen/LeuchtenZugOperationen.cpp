@@ -1,8 +1,11 @@
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QHash>
 
 #include <cmath>
 
@@ -327,8 +330,26 @@ void LeuchtenZugOperationen::gruppeRotieren(const QString &gruppenId, double win
 
 void LeuchtenZugOperationen::gruppeMontagehoeheSetzen(const QString &gruppenId, double hoeheM)
 {
-    aendereAlle([gruppenId](const LeuchtenInstanz &l) { return l.gruppenId == gruppenId; },
-                [hoeheM](LeuchtenInstanz &l) { l.montagehoeheM = hoeheM; });
+    // each placement stays below the ceiling of its own room
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (auto it = z.leuchtenProRaum.begin(); it != z.leuchtenProRaum.end(); ++it)
+            for (LeuchtenInstanz &l : *it)
+                if (l.gruppenId == gruppenId)
+                    l.montagehoeheM = montagehoeheImRaum(hoeheM, raumHoeheImZustand(z, it.key()));
+    });
+    const QHash<QString, double> hoehen = [&] {
+        QHash<QString, double> h;
+        const ZeichenZustand &z = m_n.zustand();
+        for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+            h.insert(it.key(), raumHoeheImZustand(z, it.key()));
+        return h;
+    }();
+    m_n.schreibeEtage([gruppenId, hoeheM, hoehen](EtageModel &e) {
+        for (RaumModel &r : e.raeume)
+            for (LeuchtenInstanz &l : r.leuchten)
+                if (l.gruppenId == gruppenId)
+                    l.montagehoeheM = montagehoeheImRaum(hoeheM, hoehen.value(r.id));
+    });
 }
 
 void LeuchtenZugOperationen::gruppeQuerAusrichtenToggle(const QString &gruppenId)

@@ -11,6 +11,7 @@
 #include "logik/beleuchtung/WartungsfaktorCie97.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
@@ -231,6 +232,72 @@ TEST(BeleuchtungsEngine, RaumFassade)
         0.8);
     EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-2004"_s, {}, 0.6), 0.6);
     EXPECT_EQ(BeleuchtungsEngine::rhoAusMaterialId(u"ral-abc"_s, {}), 0.4);
+}
+
+TEST(BeleuchtungsEngine, LeuchtenAusserhalbDesRaums)
+{
+    const LeuchteModel ab = testtypen::typ(u"ab"_s, 3000, [](double g) {
+        return g < 90 ? 1000 / std::numbers::pi * std::cos(g * std::numbers::pi / 180) : 0.0;
+    });
+    const LeuchteModel auf = testtypen::nurNachOben(3000);
+    const QList<QPointF> umriss = testtypen::rechteck(6, 5);
+    struct Fall
+    {
+        const char *was;
+        const LeuchteModel &typ;
+        double x, y, z;
+        LeuchtenLage lage;
+    };
+    const Fall faelle[] = {
+        {"0.2 m above the ceiling", ab, 3, 2.5, 3.2, LeuchtenLage::ausserhalb},
+        {"uplight on the ceiling", auf, 3, 2.5, 3.0, LeuchtenLage::strahltInFlaeche},
+        {"downlight on the ceiling", ab, 3, 2.5, 3.0, LeuchtenLage::imRaum},
+        {"uplight just below the ceiling", auf, 3, 2.5, 2.95, LeuchtenLage::imRaum},
+        {"beyond a wall", ab, -0.5, 2, 2, LeuchtenLage::ausserhalb},
+        {"below the floor", auf, 3, 2.5, -0.1, LeuchtenLage::ausserhalb},
+        {"downlight on a wall", ab, 0, 2.5, 2, LeuchtenLage::strahltInFlaeche},
+        {"downlight on the floor", ab, 3, 2.5, 0, LeuchtenLage::strahltInFlaeche},
+        {"floor uplighter", auf, 3, 2.5, 0, LeuchtenLage::imRaum},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(BeleuchtungsEngine::lageImRaum(testtypen::paar(f.typ, f.x, f.y, f.z), umriss, 3),
+                  f.lage)
+            << f.was;
+
+    // A closed room with one luminaire above the ceiling and one uplight on it: both are left
+    // out and named, the rest is calculated as without them.
+    const logbuch::Mitschnitt still;
+    Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}, {u"ab"_s, ab}, {u"auf"_s, auf}};
+    const RaumEingabe raum = buero();
+    RaumEingabe mitFalschen = raum;
+    LeuchtenInstanz darueber;
+    darueber.id = u"darueber"_s;
+    darueber.leuchtenId = u"ab"_s;
+    darueber.posX = 3;
+    darueber.posY = 2.5;
+    darueber.montagehoeheM = 3.2;
+    LeuchtenInstanz darauf = darueber;
+    darauf.id = u"darauf"_s;
+    darauf.leuchtenId = u"auf"_s;
+    darauf.montagehoeheM = 3.0;
+    mitFalschen.leuchten.append(darueber);
+    mitFalschen.leuchten.append(darauf);
+    const auto r = BeleuchtungsEngine::berechneRaum(katalog, mitFalschen);
+    const QList<AusgelasseneLeuchte> erwartet = {{u"darueber"_s, LeuchtenLage::ausserhalb},
+                                                 {u"darauf"_s, LeuchtenLage::strahltInFlaeche}};
+    EXPECT_EQ(r.ausgelasseneLeuchten, erwartet);
+    EXPECT_EQ(r.emMittelwert, BeleuchtungsEngine::berechneRaum(katalog, raum).emMittelwert);
+    EXPECT_EQ(BeleuchtungsEngine::hinweisAusgelassen(r.ausgelasseneLeuchten),
+              u"1 Leuchte liegt außerhalb des Raums; 1 Leuchte strahlt direkt in die Fläche, an "
+              u"der sie sitzt. Sie wurden nicht berechnet – bitte Montagehöhe und Position "
+              u"prüfen."_s);
+
+    RaumEingabe nurFalsche = raum;
+    nurFalsche.leuchten = {darueber, darauf};
+    const auto leer = BeleuchtungsEngine::berechneRaum(katalog, nurFalsche);
+    EXPECT_EQ(leer.emMittelwert, 0);
+    EXPECT_EQ(leer.ausgelasseneLeuchten, erwartet);
+    EXPECT_TRUE(BeleuchtungsEngine::hinweisAusgelassen({}).isEmpty());
 }
 
 TEST(BeleuchtungsEngine, DrehkoerperSegmenttest)

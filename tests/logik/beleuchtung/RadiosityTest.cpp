@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -324,6 +325,77 @@ TEST(RadiosityAustausch, IndirektesLichtAnDenWaendenWieFeinePatches)
         }
     constexpr double patchGroesse = 0.03;
     EXPECT_LT(schlechtester, patchGroesse);
+}
+
+TEST(RadiosityAustausch, UplightDichtUnterDerDeckeWieFeinePatches)
+{
+    // A luminaire 0.05 m below the ceiling puts its hot spot on one or two ceiling patches.
+    // Default settings split the ceiling patches around it; every work-plane point must stay
+    // within 1 % of the solution on 0.25 m patches everywhere.
+    for (const bool nurOben : {true, false}) {
+        SCOPED_TRACE(nurOben ? "uplight" : "isotropic");
+        RadiosityAustausch::Eingabe e;
+        e.paare = {testtypen::paar(
+            nurOben ? testtypen::nurNachOben(3000) : testtypen::isotrop(3000), 3.1, 2.35, 2.95)};
+        e.umriss = testtypen::rechteck(6, 5);
+        e.hoeheM = 3;
+        const RadiosityAustausch standard(e);
+        e.verfeinern = false;
+        const RadiosityAustausch grob(e);
+        e.patchGroesseM = 0.25;
+        const RadiosityAustausch fein(e);
+        // only the ceiling patches around the hot spot are split
+        EXPECT_GT(standard.patches().size(), grob.patches().size());
+        EXPECT_LE(standard.patches().size(), grob.patches().size() + 12);
+        EXPECT_EQ(standard.generierung().deckenMeta, grob.generierung().deckenMeta);
+
+        RadiosityAustausch::Stand sStandard, sGrob, sFein;
+        standard.loese(sStandard, nullptr);
+        grob.loese(sGrob, nullptr);
+        fein.loese(sFein, nullptr);
+        const auto wert =
+            [&e](const RadiosityAustausch &a, const RadiosityAustausch::Stand &s, const Vec3 &p) {
+                double summe = direktBeitragAufPunkt(p, e.paare.first(), a.sicht());
+                for (std::size_t k = 0; k < a.patches().size(); ++k)
+                    summe += patchBeitragAufPunkt(a.patches()[k], p, s.b[k], a.sicht());
+                return summe;
+            };
+        double schlechtester = 0;
+        double ohneVerfeinerung = 0;
+        for (double x = 0.25; x < 6; x += 0.5)
+            for (double y = 0.25; y < 5; y += 0.5) {
+                const Vec3 p {x, y, 0.85};
+                const double soll = wert(fein, sFein, p);
+                schlechtester =
+                    std::max(schlechtester, std::abs(wert(standard, sStandard, p) / soll - 1));
+                ohneVerfeinerung =
+                    std::max(ohneVerfeinerung, std::abs(wert(grob, sGrob, p) / soll - 1));
+            }
+        std::printf("%s 0.05 m below the ceiling: worst point %.2f %% refined, %.2f %% on 0.5 m\n",
+                    nurOben ? "uplight" : "isotropic",
+                    100 * schlechtester,
+                    100 * ohneVerfeinerung);
+        EXPECT_LT(schlechtester, 0.01);
+    }
+
+    // A ceiling downlight sends nothing up: no refinement, the office keeps its patches.
+    RadiosityAustausch::Eingabe buero;
+    buero.paare = {testtypen::paar(testtypen::typ(u"ab"_s,
+                                                  3000,
+                                                  [](double g) {
+                                                      return g < 90 ? 300
+                                                              * std::cos(g * std::numbers::pi / 180)
+                                                                    : 0.0;
+                                                  }),
+                                   3,
+                                   2.5,
+                                   3.0)};
+    buero.umriss = testtypen::rechteck(6, 5);
+    const PatchGroessen g =
+        verfeinertePatchGroessen(buero.paare, buero.umriss, 3.0, standardPatchGroesseM);
+    EXPECT_TRUE(g.deckenStellen.isEmpty());
+    EXPECT_TRUE(g.bodenStellen.isEmpty());
+    EXPECT_TRUE(g.kanten.isEmpty());
 }
 
 namespace {

@@ -1,11 +1,22 @@
 #include "logik/eulumdat/UgrTabellenBerechnung.h"
 
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
 #include "logik/beleuchtung/UgrDynamicEngine.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "models/leuchte/LeuchteModel.h"
 
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 using namespace beleuchtung;
 
@@ -38,7 +49,59 @@ LeuchteModel lambertDownlight()
 // Cells are given to one decimal.
 constexpr double tabellenRundung = 0.05 + 1e-9;
 
+QByteArray ugrDatei(const QString &name)
+{
+    QFile f(testDatei(u"ugr/"_s + name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
 } // namespace
+
+TEST(UgrTabellenBerechnung, VeroeffentlichteTabelleBeiAbstandGleichHoehe)
+{
+    // The worked example of CIE 190 for its sample luminaire, at a spacing of 1 H: 19 rooms,
+    // five reflectance sets crosswise (C0) and endwise (C90). Glare sum and background by the
+    // tabular method must both be right to land within 0.3 in every cell.
+    const logbuch::Mitschnitt still;
+    const auto gelesen =
+        eulumdat::parse(ugrDatei(u"sample_11.ldt"_s), u"cie190"_s, u"sample_11.ldt"_s, {});
+    ASSERT_TRUE(gelesen.leuchte.has_value());
+    const auto tabelle = eulumdat::berechneUgrTabelle(*gelesen.leuchte, 1.0);
+    ASSERT_TRUE(tabelle.has_value());
+    ASSERT_EQ(tabelle->eintraege.size(), 19 * 5);
+
+    const QStringList zeilen =
+        QString::fromUtf8(ugrDatei(u"ugr_table_11_cie190.csv"_s)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 19);
+    double groesste = 0;
+    double summe = 0;
+    int zellen = 0;
+    for (int raum = 0; raum < 19; ++raum) {
+        const QStringList werte = zeilen.at(raum).trimmed().split(u',');
+        ASSERT_EQ(werte.size(), 10);
+        for (int satz = 0; satz < 5; ++satz) {
+            const auto &e = tabelle->eintraege.at(satz * 19 + raum);
+            SCOPED_TRACE(testing::Message() << e.xH << "H × " << e.yH << "H, " << *e.reflexionDecke
+                                            << "/" << *e.reflexionWand << "/" << *e.reflexionBoden);
+            ASSERT_TRUE(e.c0 && e.c90);
+            const double quer = werte.at(satz).toDouble();
+            const double laengs = werte.at(5 + satz).toDouble();
+            EXPECT_NEAR(*e.c0, quer, 0.3) << "crosswise";
+            EXPECT_NEAR(*e.c90, laengs, 0.3) << "endwise";
+            for (const double d : {*e.c0 - quer, *e.c90 - laengs}) {
+                groesste = std::max(groesste, std::abs(d));
+                summe += d;
+                ++zellen;
+            }
+        }
+    }
+    std::printf("CIE 190 example table: largest difference %.2f, mean %+.3f over %d cells\n",
+                groesste,
+                summe / zellen,
+                zellen);
+}
 
 TEST(UgrTabellenBerechnung, StandardtabelleBeimImport)
 {

@@ -186,3 +186,40 @@ TEST(ProjektBerechnung, ErgebnisseNachRaumIdUndAbbruch)
     EXPECT_EQ(abbruch.store.uebergaben, 0);
     EXPECT_FALSE(raumIn(abbruch.store, 0, 0).emMittelwert);
 }
+
+// Several rooms are calculated at once, yet come back in tree order with the values of a run on
+// one thread. A luminaire above the ceiling is left out and named in a notice.
+TEST(ProjektBerechnung, MehrereRaeumeZugleichUndHinweisAufLeuchtenAusserhalb)
+{
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    QList<ProjektModel> projekt = berechnungsProjekt();
+    LeuchtenInstanz darueber;
+    darueber.id = u"b-oben"_s;
+    darueber.leuchtenId = u"kugel"_s;
+    darueber.position = {2, 1.5};
+    darueber.montagehoeheM = 3.2;
+    projekt[0].grundstuecke[0].gebaeude[0].etagen[0].raeume[2].leuchten.append(darueber);
+
+    QList<ProjektBerechnungsErgebnis> ergebnisse;
+    for (const int threads : {1, 4}) {
+        BerechnungsUmgebung u;
+        u.store.liste = projekt;
+        ProjektBerechnungsOptionen optionen;
+        optionen.threads = threads;
+        ergebnisse.append(
+            cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen)));
+    }
+    for (const auto &e : ergebnisse) {
+        EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+        ASSERT_EQ(e.raeume.size(), 3);
+        EXPECT_EQ(e.raeume[0].raumId, u"a"_s);
+        EXPECT_EQ(e.raeume[1].raumId, u"b"_s);
+        EXPECT_EQ(e.raeume[2].raumId, u"c"_s);
+        EXPECT_EQ(e.hinweise,
+                  QStringList {u"Raum „Raum b“: 1 Leuchte liegt außerhalb des Raums. Sie wurde "
+                               u"nicht berechnet – bitte Montagehöhe und Position prüfen."_s});
+    }
+    EXPECT_EQ(ergebnisse[0].raeume, ergebnisse[1].raeume);
+    // the room with the luminaire left out is lit like the others
+    EXPECT_EQ(ergebnisse[0].raeume[1].emMaximum, ergebnisse[0].raeume[0].emMaximum);
+}

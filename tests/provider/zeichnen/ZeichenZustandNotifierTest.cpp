@@ -359,6 +359,27 @@ TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
     EXPECT_NE(ids[0], ids[1]);
 }
 
+// No placement ends above the ceiling of its room (2.8 m here): a luminaire there would light
+// the room through it.
+TEST(ZeichenSchreiben, MontagehoeheBleibtImRaum)
+{
+    ZeichenUmgebung u;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 3.5);
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).leuchten.size(), 1);
+    EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
+    const QString id = u.raum(0).leuchten[0].id;
+    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 2.5);
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.5);
+    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 4);
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).first().montagehoeheM, 2.8);
+    EXPECT_EQ(montagehoeheImRaum(-1, 3), 0.0);
+    EXPECT_EQ(montagehoeheImRaum(7, 0), 5.0);
+}
+
 TEST(ZeichenSchreiben, FabrikUndLeserFehlerWerdenHinweise)
 {
     ZeichenUmgebung u;
@@ -516,7 +537,8 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
     u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
     u.abwarten();
     const LeuchtenInstanz &g0 = u.raum(0).leuchten[0];
-    EXPECT_EQ(g0.montagehoeheM, 5.0);
+    // not above the room's 2.8 m ceiling
+    EXPECT_EQ(g0.montagehoeheM, 2.8);
     EXPECT_EQ(g0.neigungTilt, 15);
     EXPECT_EQ(g0.rotationZ, 30);
     for (const RaumModel &r : u.etage().raeume)

@@ -15,10 +15,13 @@
 #include "provider/firma/FirmenSlotsStore.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -114,6 +117,30 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
             QApplication::processEvents();
             u.foto(u"einstellungen_%1_%2"_s.arg(i).arg(art));
         }
+        // Ray tracing chosen: a note says its minimum and maximum are cell means.
+        einstellungen->zeigeTab(0);
+        QApplication::processEvents();
+        auto *wahl = warteAuf<QWidget>(einstellungen, u"methodeWahl"_s);
+        const auto knoepfe = wahl->findChildren<QPushButton *>();
+        ASSERT_EQ(knoepfe.size(), 2);
+        knoepfe.at(1)->click();
+        QLabel *hinweis = nullptr;
+        cloudtest::warteBis([&] {
+            for (auto *l : einstellungen->findChildren<QLabel *>())
+                if (l->isVisible() && l->text().startsWith(u"Beim Raytracing sind Emin"_s))
+                    hinweis = l;
+            return hinweis != nullptr;
+        });
+        for (auto *flaeche : einstellungen->findChildren<QScrollArea *>())
+            if (flaeche->isVisible())
+                flaeche->ensureWidgetVisible(hinweis, 0, 200);
+        QApplication::processEvents();
+        u.foto(u"einstellungen_raytracing_"_s + art);
+        // back to radiosity for the next theme; the section was drawn anew on the change
+        for (auto *neu : einstellungen->findChildren<QWidget *>(u"methodeWahl"_s))
+            if (neu->isVisible())
+                neu->findChildren<QPushButton *>().at(0)->click();
+        QApplication::processEvents();
         u.stapel->removeWidget(einstellungen);
         delete einstellungen;
     }
