@@ -20,6 +20,10 @@ inline const QString nutzerFirmen = QStringLiteral("nutzer_firmen");
 inline const QString emailZuSlot = QStringLiteral("email_zu_slot");
 inline const QString lizenzen = QStringLiteral("lizenzen");
 inline const QString einladungen = QStringLiteral("einladungen");
+// Fields of an invitation the cloud alone decides: the cloud's time of making it (set by the
+// backend at each write, whatever the client sent) and the account its inviter confirmed.
+inline const QString einladungCloudErstelltAm = QStringLiteral("cloudErstelltAm");
+inline const QString einladungBestaetigtFuer = QStringLiteral("bestaetigtFuerUid");
 inline const QString stundensaetze = QStringLiteral("stundensaetze");
 // lizenzen/{key}/hr_{kind}/{id} and hr_{kind}_tombstones: the company's staff records.
 inline const QString hrPraefix = QStringLiteral("hr_");

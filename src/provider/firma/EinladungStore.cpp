@@ -86,6 +86,8 @@ EinladungStore::EinladungStore(Anmeldung &anmeldung,
         m_veraltet = true;
         m_laedt = false;
         m_offene.clear();
+        ++m_bestaetigungsLauf;
+        m_zuBestaetigen.clear();
         emit geaendert();
     });
 }
@@ -303,4 +305,101 @@ void EinladungStore::neuLaden()
             logbuch::eintrag(u"Einladung"_s, u"Offene Einladungen nicht geladen: "_s + fehler);
             ende({});
         });
+}
+
+void EinladungStore::zuBestaetigendeLaden()
+{
+    const quint64 lauf = ++m_bestaetigungsLauf;
+    const auto nutzer = m_anmeldung.nutzer();
+    if (!nutzer) {
+        m_zuBestaetigen.clear();
+        emit geaendert();
+        return;
+    }
+    const Abfrage abfrage = Abfrage::auf(sammlungen::einladungen)
+                                .wo(u"eingeladenVonUid"_s, Vergleich::gleich, nutzer->uid)
+                                .wo(u"status"_s, Vergleich::gleich, u"ausstehend"_s);
+    firma::frage(
+        this,
+        u"Einladung"_s,
+        [this, abfrage] { return m_dokumente.abfragen(abfrage); },
+        [this, lauf](const QList<Dokument> &dokumente) {
+            if (lauf != m_bestaetigungsLauf)
+                return;
+            // An invitation that found its colleague's account when it was made needs nothing;
+            // one already confirmed waits for its answer.
+            QList<EinladungModel> offen;
+            for (const Dokument &d : dokumente) {
+                if (d.daten.value(sammlungen::einladungBestaetigtFuer).textOder().isEmpty()
+                    && d.daten.value(u"empfaengerUid"_s).textOder().isEmpty()) {
+                    try {
+                        offen.append(json::lese<EinladungModel>(cloud::zuJson(d.daten)));
+                    } catch (...) {
+                        logbuch::eintrag(u"Einladung"_s,
+                                         firma::fehlerTextVon(std::current_exception()));
+                    }
+                }
+            }
+            auto liste = std::make_shared<QList<ZuBestaetigen>>();
+            auto offene = std::make_shared<int>(int(offen.size()));
+            const auto ende = [this, lauf, liste, offene] {
+                if (--*offene > 0 || lauf != m_bestaetigungsLauf)
+                    return;
+                m_zuBestaetigen = *liste;
+                emit geaendert();
+            };
+            if (offen.isEmpty()) {
+                ++*offene;
+                ende();
+                return;
+            }
+            for (const EinladungModel &e : std::as_const(offen)) {
+                const Abfrage suche = Abfrage::auf(sammlungen::nutzer)
+                                          .wo(u"email"_s, Vergleich::gleich, e.empfaengerEmail)
+                                          .begrenzt(1);
+                firma::frage(
+                    this,
+                    u"Einladung"_s,
+                    [this, suche] { return m_dokumente.abfragen(suche); },
+                    [e, liste, ende](const QList<Dokument> &treffer) {
+                        const QString uid = treffer.isEmpty()
+                            ? QString()
+                            : treffer.first().daten.value(u"uid"_s).textOder();
+                        if (!uid.isEmpty())
+                            liste->append(
+                                {e, uid, treffer.first().daten.value(u"name"_s).textOder()});
+                        ende();
+                    },
+                    [ende](const QString &) { ende(); });
+            }
+        },
+        [this, lauf](const QString &fehler) {
+            if (lauf != m_bestaetigungsLauf)
+                return;
+            logbuch::eintrag(u"Einladung"_s, u"Gesendete Einladungen nicht geladen: "_s + fehler);
+            m_zuBestaetigen.clear();
+            emit geaendert();
+        });
+}
+
+QFuture<EinladungsAntwort> EinladungStore::bestaetigen(const EinladungModel &einladung,
+                                                       const QString &uid)
+{
+    if (!m_anmeldung.nutzer())
+        return sofortAntwort(u"Nicht angemeldet."_s);
+    auto sammler = std::make_shared<EinladungsSammler>(u"Bestätigung fehlgeschlagen: "_s, 1);
+    const QString pfad = sammlungen::einladungen + u'/' + einladung.id;
+    firma::frage(
+        this,
+        u"Einladung"_s,
+        [this, pfad, uid] {
+            return alsErledigt(
+                m_dokumente.aktualisiere(pfad, {{sammlungen::einladungBestaetigtFuer, uid}}));
+        },
+        [this, sammler](bool) {
+            sammler->fertig(std::nullopt);
+            zuBestaetigendeLaden();
+        },
+        [sammler](const QString &f) { sammler->fertig(f); });
+    return sammler->zukunft();
 }

@@ -35,6 +35,19 @@ public:
     [[nodiscard]] QFuture<Antwort> annehmen(const EinladungModel &einladung);
     [[nodiscard]] QFuture<Antwort> ablehnen(const EinladungModel &einladung);
 
+    // A pending invitation of the signed-in user whose address an account registered only after
+    // it was made: the cloud opens the record to that account once the inviter names it.
+    struct ZuBestaetigen
+    {
+        EinladungModel einladung;
+        QString uid;
+        QString name;
+    };
+    [[nodiscard]] const QList<ZuBestaetigen> &zuBestaetigen() const { return m_zuBestaetigen; }
+    // Reads the signed-in user's own pending invitations and who has registered their addresses.
+    void zuBestaetigendeLaden();
+    [[nodiscard]] QFuture<Antwort> bestaetigen(const EinladungModel &einladung, const QString &uid);
+
     // Pending invitations to the signed-in user's address; empty while loading and on failure.
     [[nodiscard]] const QList<EinladungModel> &offene() const { return m_offene; }
     [[nodiscard]] int badge() const { return int(m_offene.size()); }
@@ -54,6 +67,8 @@ private:
     Dokumente &m_dokumente;
     Uhr &m_uhr;
     QList<EinladungModel> m_offene;
+    QList<ZuBestaetigen> m_zuBestaetigen;
+    quint64 m_bestaetigungsLauf = 0;
     bool m_laedt = false;
     bool m_veraltet = true;
     quint64 m_lauf = 0;

@@ -39,6 +39,7 @@
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
@@ -48,6 +49,7 @@
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
+#include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -802,6 +804,66 @@ TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
     EXPECT_EQ(e.value(u"empfaengerEmail"_s).textOder(), u"kollege@licht.de"_s);
     u.stapel->removeWidget(seite);
     delete seite;
+}
+
+// An invitation whose address a colleague registered only afterwards waits in the sharing
+// dialog for the inviter's "Bestätigen", in both themes; confirming names that account on the
+// invitation and the row goes.
+TEST(SeitenGestalt, SpaeterRegistrierteAdresseWirdImTeilenDialogBestaetigt)
+{
+    SeitenUmgebung u;
+    AppKontext &k = *u.kontext;
+    const KundenSeitenDienste d = kundenDienste(k);
+    const KundeModel kunde = d.kunden.liste().first();
+    EinladungStore &einladungen = k.firma().einladungen();
+    EXPECT_FALSE(cloudtest::warte(einladungen.einladen(u"paul@licht.de"_s,
+                                                       kunde.id,
+                                                       kunde.firma,
+                                                       EinladungTyp::kunde,
+                                                       ZugriffsLevel::vollzugriff)));
+    auto kollege = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+        u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    kollege->starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    static_cast<TestUhr &>(kollege->uhr()).vorspulen(1000);
+    const QString uid =
+        cloudtest::warte(kollege->anmeldung().registrieren(u"paul@licht.de"_s, u"geheim123"_s)).uid;
+    cloudtest::warte(kollege->dokumente().setze(
+        u"users/"_s + uid,
+        {{u"uid"_s, uid}, {u"email"_s, u"paul@licht.de"_s}, {u"name"_s, u"Paul Berger"_s}},
+        Schreibart::zusammenfuehren));
+
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        EinladenDialog dialog(einladungen, EinladungTyp::kunde, kunde.id, kunde.firma, &u.fenster);
+        dialog.show();
+        cloudtest::warteBis([&] {
+            auto *b = dialog.findChild<QWidget *>(u"einladenBestaetigung"_s);
+            return b && b->isVisible()
+                && dialog.findChildren<QPushButton *>(u"einladungBestaetigen"_s).size() == 1;
+        });
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+            !ordner.isEmpty() && QDir().mkpath(ordner))
+            dialog.grab().save(QDir(ordner).filePath(
+                u"einladung_bestaetigen_%1.png"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s)));
+    }
+
+    EinladenDialog dialog(einladungen, EinladungTyp::kunde, kunde.id, kunde.firma, &u.fenster);
+    dialog.show();
+    cloudtest::warteBis(
+        [&] { return dialog.findChildren<QPushButton *>(u"einladungBestaetigen"_s).size() == 1; });
+    dialog.findChild<QPushButton *>(u"einladungBestaetigen"_s)->click();
+    cloudtest::warteBis([&] {
+        return !dialog.findChild<QWidget *>(u"einladenBestaetigung"_s)->isVisibleTo(&dialog);
+    });
+    const auto gesendet = cloudtest::warte(k.dokumente().abfragen(
+        Abfrage::auf(u"einladungen"_s)
+            .wo(u"eingeladenVonUid"_s, Vergleich::gleich, k.anmeldung().nutzer()->uid)));
+    ASSERT_EQ(gesendet.size(), 1);
+    EXPECT_EQ(gesendet.first().daten.value(u"bestaetigtFuerUid"_s).textOder(), uid);
 }
 
 // Redrawn parts are deleted later: only the strip shown counts.

@@ -97,6 +97,8 @@ protected:
     }
 
     std::unique_ptr<CloudZugang> neu() { return m_umgebung->neu(); }
+    // The home's clock stands still in tests; the server's runs.
+    void vorspulen(qint64 ms) { m_umgebung->uhr.vorspulen(ms); }
     static QString registriere(CloudZugang &cloud, const QString &email)
     {
         return warte(cloud.anmeldung().registrieren(email, u"geheim123"_s)).uid;
@@ -333,6 +335,68 @@ TEST_P(CloudVertrag, EntfernterNutzerKommtNichtZurueck)
               u"permission-denied"_s);
     warte(a->dokumente().loesche(u"einladungen/E1"_s));
     EXPECT_FALSE(warte(a->dokumente().lies(u"einladungen/E1"_s)).existiert);
+}
+
+// An invitation to an address nobody had registered is not for whoever registers it next: the
+// cloud stamps the invitation, whatever time the client wrote, and the late account accepts
+// only once the inviter confirmed it by uid; the invitee cannot confirm himself.
+TEST_P(CloudVertrag, EinladungAnSpaeterRegistrierteAdresseBrauchtBestaetigung)
+{
+    auto a = neu();
+    auto c = neu();
+    const QString uidA = registriere(*a, u"a@y.de"_s);
+    warte(a->dokumente().setze(u"kunden/K1"_s,
+                               {{u"id"_s, u"K1"_s},
+                                {u"eigentuemerId"_s, uidA},
+                                {u"freigegebeneUids"_s, CloudListe {}},
+                                {u"vollzugriffUids"_s, CloudListe {}}},
+                               Schreibart::ersetzen));
+    // The client claims an invitation from long ago and a cloud stamp far ahead.
+    const Zeitstempel spaeter =
+        Zeitstempel::aus(QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC));
+    warte(a->dokumente().setze(u"einladungen/E1"_s,
+                               {{u"id"_s, u"E1"_s},
+                                {u"typ"_s, u"kunde"_s},
+                                {u"ressourceId"_s, u"K1"_s},
+                                {u"eingeladenVonUid"_s, uidA},
+                                {u"empfaengerEmail"_s, u"c@y.de"_s},
+                                {u"zugriffsLevel"_s, u"vollzugriff"_s},
+                                {u"status"_s, u"ausstehend"_s},
+                                {u"erstelltAm"_s, u"2000-01-01T00:00:00.000"_s},
+                                {u"cloudErstelltAm"_s, spaeter}},
+                               Schreibart::ersetzen));
+    const auto gestempelt =
+        warte(a->dokumente().lies(u"einladungen/E1"_s)).daten.value(u"cloudErstelltAm"_s).zeit();
+    ASSERT_TRUE(gestempelt);
+    EXPECT_LT(*gestempelt, spaeter);
+
+    vorspulen(1000);
+    const QString uidC = registriere(*c, u"c@y.de"_s);
+    const CloudMap beitreten = {{u"vollzugriffUids"_s, CloudWert::arrayVereinigung({uidC})}};
+    EXPECT_EQ(vertragsFehlerCode(c->dokumente().aktualisiere(u"kunden/K1"_s, beitreten)),
+              u"permission-denied"_s);
+    EXPECT_EQ(
+        vertragsFehlerCode(c->dokumente().aktualisiere(
+            u"einladungen/E1"_s, {{u"status"_s, u"angenommen"_s}, {u"empfaengerUid"_s, uidC}})),
+        u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(c->dokumente().aktualisiere(u"einladungen/E1"_s,
+                                                             {{u"bestaetigtFuerUid"_s, uidC}})),
+              u"permission-denied"_s);
+    // The inviter's own later write keeps the cloud's stamp.
+    warte(a->dokumente().aktualisiere(
+        u"einladungen/E1"_s, {{u"ressourceName"_s, u"Müller"_s}, {u"cloudErstelltAm"_s, spaeter}}));
+    EXPECT_EQ(
+        warte(a->dokumente().lies(u"einladungen/E1"_s)).daten.value(u"cloudErstelltAm"_s).zeit(),
+        gestempelt);
+    EXPECT_EQ(vertragsFehlerCode(c->dokumente().aktualisiere(u"kunden/K1"_s, beitreten)),
+              u"permission-denied"_s);
+
+    warte(a->dokumente().aktualisiere(u"einladungen/E1"_s, {{u"bestaetigtFuerUid"_s, uidC}}));
+    warte(c->dokumente().aktualisiere(u"kunden/K1"_s, beitreten));
+    warte(c->dokumente().aktualisiere(
+        u"einladungen/E1"_s, {{u"status"_s, u"angenommen"_s}, {u"empfaengerUid"_s, uidC}}));
+    EXPECT_EQ(warte(a->dokumente().lies(u"kunden/K1"_s)).daten.value(u"vollzugriffUids"_s),
+              CloudWert(CloudListe {uidC}));
 }
 
 // An outsider's forged project metadata and file leave the victim's project as it was: the

@@ -417,6 +417,51 @@ TEST(ZugriffsregelnSql, GefaelschteZeilenAendernNichtsBeiAnderen)
     EXPECT_EQ(einladungen.text(0, 0), u"0"_s);
 }
 
+// A's invitation to an address nobody had registered: whoever registers it afterwards, with
+// his own login role, neither opens A's customer nor moves the cloud's stamp nor confirms
+// himself; once A confirmed that account, the same write passes.
+TEST(ZugriffsregelnSql, SpaeterRegistrierteAdresseNimmtEinladungNurBestaetigtAn)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    sitzung(w, w.a).ausfuehren(schreibSql(u"einladungen/E1"_s,
+                                          {{"typ", "kunde"},
+                                           {"ressourceId", "KA1"},
+                                           {"eingeladenVonUid", json::utf8(w.a)},
+                                           {"empfaengerEmail", "spaet@c.de"},
+                                           {"zugriffsLevel", "vollzugriff"},
+                                           {"status", "ausstehend"},
+                                           {"erstelltAm", "2000-01-01T00:00:00.000"},
+                                           {"cloudErstelltAm", {{"$zeit", 4102444800000000LL}}}}));
+    const QString c = registriere(w, u"spaet@c.de"_s);
+    const QString beitreten = schreibSql(u"kunden/KA1"_s,
+                                         {{"vollzugriffUids", json::Json::array({json::utf8(c)})}},
+                                         "aktualisieren");
+    const QString bestaetigen =
+        schreibSql(u"einladungen/E1"_s, {{"bestaetigtFuerUid", json::utf8(c)}}, "aktualisieren");
+    const std::optional<QString> pd = u"permission-denied"_s;
+    pruefeRoh(w,
+              {
+                  {"Später registriertes Konto tritt dem Kunden bei", c, {beitreten}, pd},
+                  {"Später registriertes Konto bestätigt sich selbst", c, {bestaetigen}, pd},
+                  {"Später registriertes Konto rückt den Stempel der Cloud vor",
+                   c,
+                   {u"UPDATE qv.dokumente SET daten = daten || '{\"cloudErstelltAm\": "
+                    "{\"$zeit\": 4102444800000000}}' WHERE pfad = 'einladungen/E1'"_s},
+                   pd},
+              });
+    // A's forged stamp was replaced by the server's time of the write.
+    EXPECT_EQ(
+        sitzung(w, pruefer)
+            .ausfuehren(u"SELECT (daten #>> '{cloudErstelltAm,$zeit}')::bigint "
+                        "< 4102444800000000 FROM qv.dokumente WHERE pfad = 'einladungen/E1'"_s)
+            .text(0, 0),
+        u"t"_s);
+    sitzung(w, w.a).ausfuehren(bestaetigen);
+    pruefeRoh(w,
+              {{"Nach der Bestätigung durch A tritt das Konto bei", c, {beitreten}, std::nullopt}});
+}
+
 // One account holds what it can lock on the server; the other company's reads and writes still
 // answer within their own short time limit, and the holder cannot lock a table.
 TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)

@@ -35,6 +35,14 @@ public:
                 r.append(it.value());
         return r;
     }
+    // accounts by uid: address and the cloud's time of sign-up
+    QHash<QString, QPair<QString, Zeitstempel>> konten;
+
+    std::optional<Zeitstempel> kontoAngelegtAm(const QString &uid) const override
+    {
+        const auto it = konten.constFind(uid);
+        return it == konten.cend() ? std::nullopt : std::optional(it->second);
+    }
 };
 
 // Company K (id F) of `inhaber`, with a fitter, an admin, a salesman and a removed member;
@@ -53,6 +61,11 @@ const Aufrufer entfernt {u"uZ"_s, u"z@x.de"_s};
 // administrator of the installation (forum, broadcasts)
 const Aufrufer betreiber {u"uO"_s, u"o@x.de"_s};
 const Aufrufer abgemeldet {};
+// signed up after an invitation to their address was made
+const Aufrufer neuling {u"uN"_s, u"n@x.de"_s};
+const Aufrufer bestaetigt {u"uC"_s, u"c@x.de"_s};
+// a second account on the confirmed address, after its first was deleted
+const Aufrufer zweitesKonto {u"uC2"_s, u"c@x.de"_s};
 
 const Zeitstempel jetzt = Zeitstempel::aus(QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC));
 
@@ -119,6 +132,8 @@ mitgliedsSatz(const QString &email, const QString &rolle, const QString &status 
     return m;
 }
 
+// Made by the cloud an hour before the cases' time; the client's own `erstelltAm` says the
+// year 2020, which counts for nothing.
 CloudMap einladung(const QString &empfaenger, const QString &status)
 {
     return {{u"typ"_s, u"kunde"_s},
@@ -126,7 +141,9 @@ CloudMap einladung(const QString &empfaenger, const QString &status)
             {u"eingeladenVonUid"_s, u"uA"_s},
             {u"empfaengerEmail"_s, empfaenger},
             {u"zugriffsLevel"_s, u"lesen"_s},
-            {u"status"_s, status}};
+            {u"status"_s, status},
+            {u"erstelltAm"_s, u"2020-01-01T00:00:00.000"_s},
+            {u"cloudErstelltAm"_s, Zeitstempel {jetzt.mikrosekunden - 3600'000'000LL}}};
 }
 
 CloudMap beitrag(Zeitstempel erstellt)
@@ -182,6 +199,25 @@ Quelle welt()
                   mit(einladung(u"z@x.de"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uZ"_s));
     q.docs.insert(u"einladungen/E4"_s, einladung(u"l@x.de"_s, u"widerrufen"_s));
     q.docs.insert(u"administratoren/o@x.de"_s, {{u"email"_s, u"o@x.de"_s}});
+    // Invited before they signed up: n@x.de unconfirmed, c@x.de confirmed for uC.
+    q.docs.insert(u"einladungen/E5"_s, einladung(u"n@x.de"_s, u"ausstehend"_s));
+    q.docs.insert(u"einladungen/E6"_s,
+                  mit(einladung(u"c@x.de"_s, u"ausstehend"_s), u"bestaetigtFuerUid"_s, u"uC"_s));
+    // Every account signed up two hours before the cases' time, but for the late ones.
+    for (const Aufrufer &a : {inhaber,
+                              leser,
+                              voll,
+                              mitglied,
+                              admin,
+                              verkaeufer,
+                              ehemalig,
+                              zweiteFirma,
+                              fremd,
+                              entfernt,
+                              betreiber})
+        q.konten.insert(a.uid, {a.email, um(-7200)});
+    q.konten.insert(u"uN"_s, {u"n@x.de"_s, um(-60)});
+    q.konten.insert(u"uC"_s, {u"c@x.de"_s, um(-60)});
     return q;
 }
 
@@ -278,14 +314,21 @@ private:
     std::optional<QString>
     frage(const QString &sql, const QList<PgWert> &werte, const Quelle &quelle)
     {
-        if (!m_db || m_geladen != quelle.docs) {
+        if (!m_db || m_geladen != quelle.docs || m_konten != quelle.konten) {
             const QString datenbank = cloudtest::pgNeueDatenbank();
             QList<QPair<QString, CloudMap>> dokumente;
             for (auto it = quelle.docs.cbegin(); it != quelle.docs.cend(); ++it)
                 dokumente.append({it.key(), it.value()});
             cloudtest::pgAlsServerSchreiben(datenbank, dokumente);
             m_db = std::make_unique<PostgresVerbindung>(cloudtest::pgAlsPruefer(datenbank));
+            for (auto it = quelle.konten.cbegin(); it != quelle.konten.cend(); ++it)
+                m_db->ausfuehren(u"INSERT INTO qv.konten (uid, email, erstellt_am) "
+                                 "VALUES ($1, $2, to_timestamp($3::bigint / 1000000.0))"_s,
+                                 {PgWert::text(it.key()),
+                                  PgWert::text(it->first),
+                                  PgWert::text(QString::number(it->second.mikrosekunden))});
             m_geladen = quelle.docs;
+            m_konten = quelle.konten;
         }
         const PgZeilen z = m_db->ausfuehren(sql, werte);
         if (!z.zeilen.value(0).value(0))
@@ -295,6 +338,7 @@ private:
 
     std::unique_ptr<PostgresVerbindung> m_db;
     QHash<QString, CloudMap> m_geladen;
+    QHash<QString, QPair<QString, Zeitstempel>> m_konten;
 };
 
 class Zugriffsregeln : public ::testing::TestWithParam<bool>
@@ -337,6 +381,8 @@ TEST_P(Zugriffsregeln, Tabelle)
     const CloudMap k = kunde();
     const CloudMap mitLeser = mit(k, u"freigegebeneUids"_s, CloudListe {u"uL"_s, u"uF"_s});
     const CloudMap eintrag = *quelle.dokument(u"mitgliedsEintraege/K_1"_s);
+    const CloudMap e5 = *quelle.dokument(u"einladungen/E5"_s);
+    const CloudMap e6 = *quelle.dokument(u"einladungen/E6"_s);
     pruefe(
         {
             // area records: reading
@@ -597,6 +643,78 @@ TEST_P(Zugriffsregeln, Tabelle)
              u"kunden/K1"_s,
              k,
              mit(k, u"vollzugriffUids"_s, CloudListe {u"uV"_s, u"uL"_s}),
+             false},
+            // an address registered after the invitation: only the account its inviter
+            // confirmed accepts, and only the inviter confirms
+            {"Fremder registriert die eingeladene Adresse danach und nimmt an",
+             neuling,
+             Zugriff::aendern,
+             u"kunden/K1"_s,
+             k,
+             mit(k, u"freigegebeneUids"_s, CloudListe {u"uL"_s, u"uN"_s}),
+             false},
+            {"Fremder beantwortet die Einladung mit angenommen",
+             neuling,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(mit(e5, u"status"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uN"_s),
+             false},
+            {"Fremder lehnt die Einladung ab",
+             neuling,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(e5, u"status"_s, u"abgelehnt"_s),
+             true},
+            {"Empfänger setzt den Zeitstempel der Cloud nach seiner Anmeldung",
+             neuling,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(mit(e5, u"status"_s, u"angenommen"_s), u"cloudErstelltAm"_s, jetzt),
+             false},
+            {"Bestätigtes Konto nimmt an",
+             bestaetigt,
+             Zugriff::aendern,
+             u"kunden/K1"_s,
+             k,
+             mit(k, u"freigegebeneUids"_s, CloudListe {u"uL"_s, u"uC"_s}),
+             true},
+            {"Bestätigtes Konto beantwortet mit angenommen",
+             bestaetigt,
+             Zugriff::aendern,
+             u"einladungen/E6"_s,
+             e6,
+             mit(mit(e6, u"status"_s, u"angenommen"_s), u"empfaengerUid"_s, u"uC"_s),
+             true},
+            {"Anderes Konto derselben Adresse trotz Bestätigung",
+             zweitesKonto,
+             Zugriff::aendern,
+             u"kunden/K1"_s,
+             k,
+             mit(k, u"freigegebeneUids"_s, CloudListe {u"uL"_s, u"uC2"_s}),
+             false},
+            {"Einladender bestätigt das neue Konto",
+             inhaber,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(e5, u"bestaetigtFuerUid"_s, u"uN"_s),
+             true},
+            {"Empfänger bestätigt sich selbst",
+             neuling,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(e5, u"bestaetigtFuerUid"_s, u"uN"_s),
+             false},
+            {"Admin der Firma bestätigt die Einladung des Inhabers",
+             admin,
+             Zugriff::aendern,
+             u"einladungen/E5"_s,
+             e5,
+             mit(e5, u"bestaetigtFuerUid"_s, u"uN"_s),
              false},
             {"Einladung zum Lesen gibt keinen Vollzugriff",
              fremd,

@@ -227,8 +227,9 @@ TEST(FirmenVerwaltung, EntferntesMitgliedVerliertZugangUndDaten)
 }
 
 // Sharing a record: the owner invites a colleague who has no account yet; the colleague sees
-// the invitation under his address in any letter case, accepts it and is on the read list. The
-// cloud opens a record only for a pending invitation.
+// the invitation under his address in any letter case. Having registered after the invitation,
+// he accepts only once the owner confirmed his account; then he is on the read list. The cloud
+// opens a record only for a pending invitation.
 TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
 {
     QTemporaryDir tmp;
@@ -246,6 +247,7 @@ TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
         u"  Kollege@X.de "_s, u"P1"_s, u"Halle"_s, EinladungTyp::projekt, ZugriffsLevel::lesen));
     EXPECT_FALSE(gesendet);
 
+    static_cast<TestUhr &>(kollege->uhr()).vorspulen(1000);
     const QString uidB =
         cloudtest::warte(kollege->anmeldung().registrieren(u"kollege@x.de"_s, u"geheim123"_s)).uid;
     EinladungStore &einladungen = kollege->firma().einladungen();
@@ -262,6 +264,18 @@ TEST(FirmenVerwaltung, EinladungZumTeilenWirdAngenommen)
                   u"projekte/P2"_s,
                   {{u"freigegebeneUids"_s, CloudWert::arrayVereinigung({CloudWert(uidB)})}})),
               u"permission-denied"_s);
+
+    // Registered after the invitation: refused until the owner confirms this account.
+    EXPECT_TRUE(cloudtest::warte(einladungen.annehmen(e)).has_value());
+    EXPECT_FALSE(lies(*inhaber, u"projekte/P1"_s).contains(u"freigegebeneUids"_s));
+    EinladungStore &eigene = inhaber->firma().einladungen();
+    eigene.zuBestaetigendeLaden();
+    cloudtest::warteBis([&] { return eigene.zuBestaetigen().size() == 1; });
+    EXPECT_EQ(eigene.zuBestaetigen().first().uid, uidB);
+    EXPECT_EQ(eigene.zuBestaetigen().first().einladung.id, e.id);
+    EXPECT_FALSE(
+        cloudtest::warte(eigene.bestaetigen(eigene.zuBestaetigen().first().einladung, uidB)));
+    cloudtest::warteBis([&] { return eigene.zuBestaetigen().isEmpty(); });
 
     EXPECT_FALSE(cloudtest::warte(einladungen.annehmen(e)));
     cloudtest::warteBis([&] { return !einladungen.laedt() && einladungen.badge() == 0; });

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +70,25 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
         level->addWidget(k, 1);
     }
     f->addLayout(level);
+    m_bestaetigung = new QWidget(formular);
+    m_bestaetigung->setObjectName(u"einladenBestaetigung"_s);
+    auto *b = new QVBoxLayout(m_bestaetigung);
+    b->setContentsMargins(0, 8, 0, 0);
+    b->setSpacing(6);
+    b->addWidget(
+        design::text(u"Warten auf Ihre Bestätigung"_s, TextStil::abschnitt, m_bestaetigung));
+    auto *erklaerung = design::text(
+        u"Diese Adressen wurden erst nach Ihrer Einladung registriert. Bestätigen Sie nur, "
+        "wenn das Konto Ihrem Kollegen gehört."_s,
+        TextStil::hinweis,
+        m_bestaetigung);
+    erklaerung->setWordWrap(true);
+    b->addWidget(erklaerung);
+    m_bestaetigungsListe = new QVBoxLayout;
+    m_bestaetigungsListe->setSpacing(4);
+    b->addLayout(m_bestaetigungsListe);
+    m_bestaetigung->hide();
+    f->addWidget(m_bestaetigung);
     m_ansichten->addWidget(formular);
 
     auto *erfolg = new QWidget(m_ansichten);
@@ -115,7 +135,70 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     connect(m_schliessen, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_senden, &QPushButton::clicked, this, &EinladenDialog::senden);
     zeigeLevel();
+    connect(&m_einladungen, &EinladungStore::geaendert, this, &EinladenDialog::zeigeZuBestaetigen);
+    m_einladungen.zuBestaetigendeLaden();
     m_email->setFocus();
+}
+
+void EinladenDialog::zeigeZuBestaetigen()
+{
+    while (QLayoutItem *alt = m_bestaetigungsListe->takeAt(0)) {
+        delete alt->widget();
+        delete alt;
+    }
+    int anzahl = 0;
+    for (const auto &z : m_einladungen.zuBestaetigen()) {
+        if (z.einladung.ressourceId != m_ressourceId || z.einladung.typ != m_typ)
+            continue;
+        ++anzahl;
+        auto *zeile = new QWidget(m_bestaetigung);
+        auto *h = new QHBoxLayout(zeile);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *wer = new QVBoxLayout;
+        wer->setSpacing(0);
+        wer->addWidget(design::text(z.einladung.empfaengerEmail, TextStil::koerper, zeile));
+        wer->addWidget(design::text(
+            (z.einladung.zugriffsLevel == ZugriffsLevel::vollzugriff ? u"Bearbeiten"_s
+                                                                     : u"Nur lesen"_s)
+                + (z.name.isEmpty() || z.name == z.einladung.empfaengerEmail ? QString()
+                                                                             : u" · "_s + z.name),
+            TextStil::klein,
+            zeile));
+        h->addLayout(wer, 1);
+        auto *knopf = design::konturKnopf(u"Bestätigen"_s, zeile, u"check"_s);
+        knopf->setObjectName(u"einladungBestaetigen"_s);
+        h->addWidget(knopf);
+        connect(knopf, &QPushButton::clicked, this, [this, id = z.einladung.id, uid = z.uid] {
+            bestaetigen(id, uid);
+        });
+        m_bestaetigungsListe->addWidget(zeile);
+    }
+    m_bestaetigung->setVisible(anzahl > 0);
+    // the dialog grows and shrinks with the list, so no row is cut off
+    layout()->activate();
+    adjustSize();
+}
+
+void EinladenDialog::bestaetigen(const QString &einladungsId, const QString &uid)
+{
+    for (const auto &z : m_einladungen.zuBestaetigen()) {
+        if (z.einladung.id != einladungsId || z.uid != uid)
+            continue;
+        QPointer<EinladenDialog> selbst(this);
+        firma::frage(
+            &m_einladungen,
+            u"Einladung"_s,
+            [this, e = z.einladung, uid] { return m_einladungen.bestaetigen(e, uid); },
+            [selbst](const std::optional<QString> &fehler) {
+                if (selbst && fehler)
+                    selbst->m_fehler->zeige(*fehler);
+            },
+            [selbst](const QString &fehler) {
+                if (selbst)
+                    selbst->m_fehler->zeige(u"Bestätigung fehlgeschlagen: "_s + fehler);
+            });
+        return;
+    }
 }
 
 void EinladenDialog::zeigeLevel()

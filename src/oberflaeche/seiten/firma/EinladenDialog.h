@@ -9,10 +9,14 @@ class FehlerBox;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
 
 // "Projekt teilen" / "Kunden teilen": invites a colleague by e-mail to one record, for reading or
 // with full access; shows the confirmation once the invitation is written, or the failure under
-// the address, which stays filled for another try.
+// the address, which stays filled for another try. Below the form, the record's pending
+// invitations whose address someone registered only after the invitation wait for the inviter
+// to confirm that account ("Bestätigen").
 class EinladenDialog final : public QDialog
 {
 public:
@@ -26,6 +30,8 @@ private:
     void senden();
     void setzeBeschaeftigt(bool beschaeftigt);
     void zeigeLevel();
+    void zeigeZuBestaetigen();
+    void bestaetigen(const QString &einladungsId, const QString &uid);
 
     EinladungStore &m_einladungen;
     EinladungTyp m_typ;
@@ -41,4 +47,6 @@ private:
     QPushButton *m_abbrechen;
     QPushButton *m_senden;
     QPushButton *m_schliessen;
+    QWidget *m_bestaetigung;
+    QVBoxLayout *m_bestaetigungsListe;
 };

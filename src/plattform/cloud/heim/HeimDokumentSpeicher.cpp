@@ -75,6 +75,28 @@ private:
     bool m_fertig = false;
 };
 
+// Whether an invitation may be accepted by an account depends on when the cloud made it, so the
+// client's value never counts: a new invitation, or one sent to another address, gets the
+// cloud's time; any other write keeps the stored stamp. The backend's own writes may bring one.
+void stempleEinladung(const heim::Aufrufer &wer,
+                      const std::optional<CloudMap> &vorher,
+                      CloudMap &nachher,
+                      Zeitstempel jetzt)
+{
+    const QString &feld = sammlungen::einladungCloudErstelltAm;
+    const QString adresse = u"empfaengerEmail"_s;
+    if (vorher && vorher->value(adresse) == nachher.value(adresse)) {
+        if (vorher->contains(feld))
+            nachher.insert(feld, vorher->value(feld));
+        else
+            nachher.remove(feld);
+        return;
+    }
+    if (wer.server && nachher.value(feld).zeit())
+        return;
+    nachher.insert(feld, CloudWert(jetzt));
+}
+
 } // namespace
 
 // Looks documents up for the rules, from the same connection, so inside a write it sees the
@@ -109,6 +131,15 @@ public:
         return ergebnis;
     }
 
+    std::optional<Zeitstempel> kontoAngelegtAm(const QString &uid) const override
+    {
+        const auto z =
+            m_speicher.m_db.eine(u"SELECT erstellt_am FROM konten WHERE uid = ?"_s, {uid});
+        if (!z)
+            return std::nullopt;
+        return Zeitstempel {z->value(u"erstellt_am"_s).toLongLong()};
+    }
+
 private:
     const HeimDokumentSpeicher &m_speicher;
 };
@@ -138,6 +169,11 @@ public:
         if (it != m_listen.cend())
             return it.value();
         return *m_listen.insert(schluessel, m_quelle.dokumenteMit(sammlung, feld, wert));
+    }
+
+    std::optional<Zeitstempel> kontoAngelegtAm(const QString &uid) const override
+    {
+        return m_quelle.kontoAngelegtAm(uid);
     }
 
 private:
@@ -323,6 +359,8 @@ void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,
         const auto alt = zeile(v.pfad);
         const std::optional<CloudMap> vorher = alt ? std::optional(alt->daten) : std::nullopt;
         std::optional<CloudMap> nachher = heim::nachDemSchreiben(vorher, v, jetzt);
+        if (nachher && heim::sammlungVon(v.pfad) == sammlungen::einladungen)
+            stempleEinladung(wer, vorher, *nachher, jetzt);
         const bool versioniert = hatServerVersion(v.pfad) && nachher;
         if (versioniert) {
             // The client's value never counts: the rules see the stored one, then it is raised.

@@ -373,6 +373,20 @@ Antwort satzInhalt(const RegelFall &fall,
     return erlaubt;
 }
 
+// Sign-up checks no address, so whoever registers an invited address first would hold it: an
+// invitation is for an account that existed when it was made (by the cloud's stamp, never the
+// client's `erstelltAm`), or for the one account its inviter confirmed afterwards.
+bool einladungGiltFuer(const CloudMap &einladung, const Aufrufer &wer, const RegelQuelle &quelle)
+{
+    if (wer.uid.isEmpty())
+        return false;
+    if (einladung.value(sammlungen::einladungBestaetigtFuer).textOder() == wer.uid)
+        return true;
+    const auto gemacht = zeitVon(einladung.value(sammlungen::einladungCloudErstelltAm));
+    const auto konto = quelle.kontoAngelegtAm(wer.uid);
+    return gemacht && konto && *konto <= *gemacht;
+}
+
 // Accepting an invitation: the one change is the caller's own uid added to one list, and a
 // pending invitation of the record's owner to the caller's e-mail for this record and list
 // exists. Only a pending one: an answered invitation grants nothing any more, so a user whom
@@ -404,7 +418,8 @@ bool istEinladungsAnnahme(const RegelFall &fall, const QString &sammlung, const 
             && e.value(u"ressourceId"_s).textOder() == id
             && e.value(u"typ"_s).textOder(u"projekt"_s) == typ
             && e.value(u"zugriffsLevel"_s).textOder(u"lesen"_s) == level
-            && e.value(u"eingeladenVonUid"_s).textOder() == text(fall.vorher, eigentuemer);
+            && e.value(u"eingeladenVonUid"_s).textOder() == text(fall.vorher, eigentuemer)
+            && einladungGiltFuer(e, fall.wer, quelle);
     });
 }
 
@@ -785,6 +800,9 @@ Antwort einladung(const RegelFall &fall, const RegelQuelle &quelle)
         }
         const QString status = text(fall.nachher, u"status"_s);
         const QString antwortUid = text(fall.nachher, u"empfaengerUid"_s);
+        if (empfaenger && status == u"angenommen"_s && fall.vorher
+            && !einladungGiltFuer(*fall.vorher, wer, quelle))
+            return nein(u"Diese Einladung muss der Einladende erst bestätigen"_s);
         return wenn(empfaenger && text(fall.vorher, u"status"_s) == u"ausstehend"_s
                         && (status == u"angenommen"_s || status == u"abgelehnt"_s)
                         && (antwortUid.isEmpty() || antwortUid == wer.uid)

@@ -39,6 +39,8 @@ public:
     // The documents of a top-level collection whose field equals a text.
     [[nodiscard]] virtual QList<CloudMap>
     dokumenteMit(const QString &sammlung, const QString &feld, const QString &wert) const = 0;
+    // When the account was created, by the cloud's clock; nothing for an unknown uid.
+    [[nodiscard]] virtual std::optional<Zeitstempel> kontoAngelegtAm(const QString &uid) const = 0;
 };
 
 enum class Zugriff { lesen, anlegen, aendern, loeschen };
