@@ -85,8 +85,9 @@ TEST(KundenCsv, FeldTabelle)
         const QByteArray zeile = text.mid(bom.size() + kopf.size());
         EXPECT_TRUE(zeile.startsWith("K-7;" + f.zeile)) << zeile.toStdString();
         EXPECT_EQ(zeile.count(';'), 15);
-        if (!f.telefon.isEmpty())
+        if (!f.telefon.isEmpty()) {
             EXPECT_TRUE(zeile.contains(";'+49 731 445560;")) << zeile.toStdString();
+        }
     }
 }
 
