@@ -214,10 +214,14 @@ QList<std::pair<QString, QString>> alleRouten()
     return routen;
 }
 
+// Pages fill in what their stores answer a few turns of the event loop after they are built;
+// the layout is judged once that has settled.
 void warteEinwenig()
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
+    }
 }
 
 } // namespace
