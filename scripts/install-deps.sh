@@ -16,6 +16,8 @@ pakete=(
     poppler-utils qpdf
     # AAC encoder for the voice reference recording
     gstreamer1.0-libav
+    # Qt's own dialogs and buttons in German
+    qt6-translations-l10n
     # the company server: client library, and the engine for the tests' throw-away cluster
     libpq-dev postgresql-15
     # the server's sign-in lock-out module (server/anmeldesperre), built with PGXS; the server

@@ -2,6 +2,7 @@
 #include "oberflaeche/Barrierefreiheit.h"
 #include "oberflaeche/FehlerHaken.h"
 #include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/QtUebersetzung.h"
 #include "oberflaeche/QuorvaneAnwendung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/AppKontext.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<QLabel> startFehler;
     try {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ladeQtUebersetzung(anwendung);
         // Database folder, preferences and debug flags, in this order.
         kontext = std::make_unique<AppKontext>(AppKontextOptionen::standard());
         kontext->starteCloud([&] {

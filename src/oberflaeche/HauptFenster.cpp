@@ -102,7 +102,9 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
     setObjectName(u"hauptFenster"_s);
     setWindowTitle(u"Quorvane"_s);
     resize(1280, 800);
-    setMinimumSize(800, 560);
+    // As narrow as half a laptop screen or a phone-sized window: every page lays itself out for
+    // that width.
+    setMinimumSize(480, 560);
     if (!urlOeffner) {
         m_eigenerUrlOeffner = std::make_unique<DesktopUrlOeffner>();
         urlOeffner = m_eigenerUrlOeffner.get();

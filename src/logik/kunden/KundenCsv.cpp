@@ -3,23 +3,41 @@
 #include "models/kunden/KundeModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString csvKopf = u"Kundennummer;Firma;Adresse;Webseite;USt-ID;Steuernummer;Branche;"
-                        "Bewertung;Tags;AP_Name;AP_Rolle;AP_Telefon;AP_Mobil;AP_Email"_s;
+const QString csvKopf = u"Kundennummer;Firma;Straße;PLZ;Ort;Webseite;USt-ID;Steuernummer;"
+                        "Branche;Bewertung;Tags;AP_Name;AP_Rolle;AP_Telefon;AP_Mobil;AP_Email"_s;
 
-// A field never holds the separator or a line break; nothing else is changed.
+// A field never holds the separator or a line break. One that starts like a formula is run
+// as one by spreadsheet programs (customer records also come from colleagues): a leading
+// apostrophe makes it plain text there.
 QString csvFeld(QString wert)
 {
     wert.replace(u';', u',');
     wert.replace(u'\n', u' ');
     wert.remove(u'\r');
+    if (!wert.isEmpty()
+        && (wert[0] == u'=' || wert[0] == u'+' || wert[0] == u'-' || wert[0] == u'@'
+            || wert[0] == u'\t'))
+        wert.prepend(u'\'');
     return wert;
+}
+
+// Street, postcode and town; an address kept only as free text goes whole into the street.
+std::array<QString, 3> adressFelder(const KundeModel &k)
+{
+    if (!k.hatStrukturierteAdresse())
+        return {k.adresse, {}, {}};
+    return {k.strasse, k.plz, k.ort};
 }
 
 } // namespace
@@ -35,10 +53,13 @@ QByteArray text(const QList<KundeModel> &kunden)
     for (const KundeModel &k : kunden) {
         const AnsprechpartnerModel &ap =
             k.ansprechpartner.isEmpty() ? keiner : k.ansprechpartner.first();
+        const auto adresse = adressFelder(k);
         const QStringList felder {
             csvFeld(k.kundennummer),
             csvFeld(k.firma),
-            csvFeld(k.adresseFormatiert()),
+            csvFeld(adresse[0]),
+            csvFeld(adresse[1]),
+            csvFeld(adresse[2]),
             csvFeld(k.webseite),
             csvFeld(k.umsatzsteuerId),
             csvFeld(k.steuernummer),
@@ -54,7 +75,7 @@ QByteArray text(const QList<KundeModel> &kunden)
         aus += felder.join(u';');
         aus += u'\n';
     }
-    return aus.toUtf8();
+    return QByteArray("\xEF\xBB\xBF") + aus.toUtf8();
 }
 
 QString dateiName(const QDate &tag)
@@ -65,14 +86,36 @@ QString dateiName(const QDate &tag)
 std::pair<QString, QString>
 schreibe(const QList<KundeModel> &kunden, const QString &ordner, const QDate &tag)
 {
-    const QString pfad = QDir(ordner).filePath(dateiName(tag));
+    const QDir dir(ordner);
+    if (!dir.exists())
+        return {QString(), u"Der Ordner %1 existiert nicht."_s.arg(ordner)};
+    // The name is claimed by creating the file, so two exports at once never share it.
+    const QString name = dateiName(tag);
+    const QString stamm = name.chopped(4);
+    QString pfad;
+    QFile platz;
+    for (int n = 1; n < 1000; ++n) {
+        pfad = dir.filePath(n == 1 ? name : u"%1 (%2).csv"_s.arg(stamm).arg(n));
+        platz.setFileName(pfad);
+        if (platz.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!platz.exists())
+            return {QString(), platz.errorString()};
+    }
+    if (!platz.isOpen())
+        return {QString(), u"Kein freier Dateiname für den Export in %1."_s.arg(ordner)};
+    platz.close();
     // Written beside and renamed: a failed export never leaves half a file.
     QSaveFile datei(pfad);
+    const auto fehlschlag = [&pfad](const QString &fehler) {
+        QFile::remove(pfad);
+        return std::pair {QString(), fehler};
+    };
     if (!datei.open(QIODevice::WriteOnly))
-        return {QString(), datei.errorString()};
+        return fehlschlag(datei.errorString());
     datei.write(text(kunden));
     if (!datei.commit())
-        return {QString(), datei.errorString()};
+        return fehlschlag(datei.errorString());
     return {pfad, QString()};
 }
 

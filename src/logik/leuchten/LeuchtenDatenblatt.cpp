@@ -11,7 +11,7 @@ namespace {
 
 QString blattZahl(double wert, int stellen)
 {
-    return QString::number(runden::aufStellen(wert, stellen), 'f', stellen);
+    return runden::deutsch(wert, stellen);
 }
 
 QString blattMm(double meter)

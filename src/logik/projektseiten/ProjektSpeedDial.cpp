@@ -24,6 +24,7 @@ namespace projektseiten {
 QList<SpeedDialEintrag> speedDialEintraege(const SpeedDialLage &lage)
 {
     const QString ohneRaeume = u"Zuerst Räume zeichnen"_s;
+    const QString nochNichtVerfuegbar = u"In dieser Version noch nicht verfügbar"_s;
     const auto eintrag = [](QString text,
                             QString symbol,
                             quint32 farbe,
@@ -40,13 +41,16 @@ QList<SpeedDialEintrag> speedDialEintraege(const SpeedDialLage &lage)
         return e;
     };
     // Steps that need rooms: dimmed with the reason without rooms; with rooms but without the
-    // caller's action dimmed and silent.
-    const auto brauchtRaeume = [&](SpeedDialEintrag e, bool aktionDa = true) {
-        e.aktiv = lage.hatRaeume && aktionDa;
-        if (!lage.hatRaeume)
-            e.hinweis = ohneRaeume;
-        return e;
-    };
+    // caller's action dimmed with `sonst` (silent when the caller gives none).
+    const auto brauchtRaeume =
+        [&](SpeedDialEintrag e, bool aktionDa = true, const QString &sonst = {}) {
+            e.aktiv = lage.hatRaeume && aktionDa;
+            if (!lage.hatRaeume)
+                e.hinweis = ohneRaeume;
+            else if (!aktionDa)
+                e.hinweis = sonst;
+            return e;
+        };
     const SpeedDialZiel route = SpeedDialZiel::route;
 
     QList<SpeedDialEintrag> liste;
@@ -110,7 +114,8 @@ QList<SpeedDialEintrag> speedDialEintraege(const SpeedDialLage &lage)
                                    speedDialOrange,
                                    u"fab_sd_angebot"_s,
                                    SpeedDialZiel::angebot),
-                           lage.mitAngebot);
+                           lage.mitAngebot,
+                           nochNichtVerfuegbar);
     liste << brauchtRaeume(eintrag(u"7 · Wartungsvertrag"_s,
                                    u"build_circle"_s,
                                    speedDialGruen,

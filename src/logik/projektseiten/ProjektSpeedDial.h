@@ -10,6 +10,7 @@ struct SpeedDialLage
     bool hatUnterverteilung = false;
     // whether the caller offers these actions
     bool mitEPlanung = false;
+    // false: the entry is dimmed as not available yet
     bool mitAngebot = false;
     bool mitWartungsvertrag = false;
 

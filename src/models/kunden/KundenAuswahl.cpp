@@ -1,5 +1,6 @@
 #include "models/kunden/KundenAuswahl.h"
 
+#include "kern/SuchText.h"
 #include "models/kunden/KundeModel.h"
 
 KundenAuswahlErgebnis KundenAuswahlErgebnis::aus(const KundeModel &kunde)
@@ -21,11 +22,11 @@ namespace kunden {
 
 QList<qsizetype> pickerTreffer(const QList<KundeModel> &kunden, const QString &suche)
 {
-    const QString q = suche.trimmed().toLower();
+    const auto begriff = suchtext::Begriff::aus(suche.trimmed());
     QList<qsizetype> treffer;
     for (qsizetype i = 0; i < kunden.size(); ++i)
-        if (q.isEmpty() || kunden[i].firma.toLower().contains(q)
-            || kunden[i].kundennummer.toLower().contains(q))
+        if (begriff.leer() || begriff.in(suchtext::vergleichsform(kunden[i].firma))
+            || begriff.in(suchtext::vergleichsform(kunden[i].kundennummer)))
             treffer << i;
     return treffer;
 }

@@ -19,6 +19,12 @@ constexpr int knopfSymbolGroesse = 20;
 
 namespace design {
 
+QString ohneKuerzel(const QString &text)
+{
+    QString t = text;
+    return t.replace(u'&', u"&&"_s);
+}
+
 QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern)
 {
     auto *l = new QLabel(inhalt, eltern);
@@ -45,7 +51,7 @@ void setzeTon(QWidget *teil, Ton ton)
 QPushButton *
 primaerKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName, Ton ton)
 {
-    auto *b = new QPushButton(beschriftung, eltern);
+    auto *b = new QPushButton(ohneKuerzel(beschriftung), eltern);
     b->setMinimumHeight(knopfMindestHoehe);
     b->setCursor(Qt::PointingHandCursor);
     if (!symbolName.isEmpty()) {
@@ -59,7 +65,7 @@ primaerKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbol
 
 QPushButton *konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName)
 {
-    auto *b = new QPushButton(beschriftung, eltern);
+    auto *b = new QPushButton(ohneKuerzel(beschriftung), eltern);
     b->setProperty("kontur", true);
     b->setMinimumHeight(knopfMindestHoehe);
     b->setCursor(Qt::PointingHandCursor);
@@ -74,7 +80,7 @@ QPushButton *konturKnopf(const QString &beschriftung, QWidget *eltern, const QSt
 QPushButton *
 textKnopf(const QString &beschriftung, QWidget *eltern, TextKnopfArt art, TextStil stil)
 {
-    auto *b = new QPushButton(beschriftung, eltern);
+    auto *b = new QPushButton(ohneKuerzel(beschriftung), eltern);
     b->setProperty("textKnopf", true);
     b->setProperty("leise", art == TextKnopfArt::leise);
     b->setFont(AppDesign::schrift(stil, b->font()));

@@ -13,6 +13,11 @@ class QWidget;
 // properties the style sheet of AppDesign selects on, so a page holds no sizes or colours.
 namespace design {
 
+// A text as it must reach a button, check box, tab or menu entry to be shown as written:
+// those read "&" as the mark of a keyboard shortcut and underline the next letter instead
+// ("Backup & Datenaustausch"). Labels need none of this.
+[[nodiscard]] QString ohneKuerzel(const QString &text);
+
 // A wrapping text in a style; hints and small texts take the theme's secondary colour.
 [[nodiscard]] QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern = nullptr);
 // Gives a text, box, button or bar the colour of a tone (and re-polishes it when it changes).

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/AppDesign.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ FormularSektion::FormularSektion(const QString &titel,
                                  QWidget *aktion,
                                  QWidget *parent)
     : QWidget(parent)
+    , m_farbe(farbe)
 {
     setObjectName(u"formularSektion"_s);
     auto *spalte = new QVBoxLayout(this);
@@ -34,7 +36,8 @@ FormularSektion::FormularSektion(const QString &titel,
     f.setWeight(QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     ueberschrift->setFont(f);
-    ueberschrift->setStyleSheet(u"color: %1;"_s.arg(farbe::css(farbe)));
+    m_titel = ueberschrift;
+    faerbeTitel();
     if (!icon.isNull())
         kopf->addWidget(symbol);
     else
@@ -64,6 +67,24 @@ FormularSektion::FormularSektion(const QString &titel,
     for (QWidget *kind : kinder)
         m_inhalt->addWidget(kind);
     spalte->addWidget(kasten);
+}
+
+void FormularSektion::faerbeTitel()
+{
+    // About 3.5:1 and more on the light page for the section colours in use.
+    constexpr int abdunkelnAufHell = 150;
+    const QColor c = QColor::fromRgba(m_farbe);
+    const QColor text = AppDesign::istDunkel(this) ? c : c.darker(abdunkelnAufHell);
+    const QString blatt = u"color: %1;"_s.arg(text.name());
+    if (m_titel->styleSheet() != blatt)
+        m_titel->setStyleSheet(blatt);
+}
+
+void FormularSektion::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::PaletteChange || ereignis->type() == QEvent::ParentChange)
+        faerbeTitel();
 }
 
 void FormularSektion::fuegeHinzu(QWidget *kind)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 // A titled, tinted section box of a form: heading row with symbol, title and an optional
@@ -21,6 +22,15 @@ public:
 
     void fuegeHinzu(QWidget *kind);
 
+protected:
+    void changeEvent(QEvent *ereignis) override;
+
 private:
+    // The title in the section colour; on a light page a darker shade of it, which stays
+    // readable there.
+    void faerbeTitel();
+
+    QRgb m_farbe;
+    QLabel *m_titel;
     QVBoxLayout *m_inhalt;
 };

@@ -1,6 +1,9 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -42,6 +45,21 @@ int InhaltsBegrenzung::heightForWidth(int breite) const
     const int innen = std::min(breite, m_maxBreite);
     return m_inhalt->hasHeightForWidth() ? m_inhalt->heightForWidth(innen)
                                          : m_inhalt->sizeHint().height();
+}
+
+bool InhaltsBegrenzung::event(QEvent *ereignis)
+{
+    // The body's layout asks for another size (a text filled in, a card folded open, a list
+    // shown): this widget has no layout to pass that on, so it tells its holder itself, and the
+    // scroll area gives the body its new height instead of squeezing it into the old one.
+    if (ereignis->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        if (auto *flaeche = qobject_cast<QScrollArea *>(
+                parentWidget() ? parentWidget()->parentWidget() : nullptr);
+            flaeche && flaeche->widget() == this)
+            QCoreApplication::postEvent(flaeche, new QEvent(QEvent::LayoutRequest));
+    }
+    return QWidget::event(ereignis);
 }
 
 void InhaltsBegrenzung::resizeEvent(QResizeEvent *ereignis)

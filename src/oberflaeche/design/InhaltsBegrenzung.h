@@ -20,6 +20,7 @@ public:
     [[nodiscard]] int heightForWidth(int breite) const override;
 
 protected:
+    bool event(QEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:

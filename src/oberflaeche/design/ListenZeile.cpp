@@ -2,6 +2,8 @@
 
 #include "oberflaeche/design/Bausteine.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,4 +61,20 @@ void ListenZeile::keyPressEvent(QKeyEvent *ereignis)
         return;
     }
     QFrame::keyPressEvent(ereignis);
+}
+
+void ListenZeile::changeEvent(QEvent *ereignis)
+{
+    QFrame::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::EnabledChange)
+        return;
+    // The effect belongs to the row; setting none deletes it.
+    constexpr double gedimmteDeckkraft = 0.5;
+    if (isEnabled()) {
+        setGraphicsEffect(nullptr);
+    } else {
+        auto *blass = new QGraphicsOpacityEffect(this);
+        blass->setOpacity(gedimmteDeckkraft);
+        setGraphicsEffect(blass);
+    }
 }

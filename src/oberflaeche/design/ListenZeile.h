@@ -27,6 +27,8 @@ signals:
     void geklickt();
 
 protected:
+    // A disabled row is drawn faded, so it does not look like one that leads somewhere.
+    void changeEvent(QEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
 

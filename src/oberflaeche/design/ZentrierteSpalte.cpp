@@ -23,7 +23,10 @@ QWidget *zentrierteSpalte(QWidget *seite, int breite, const QMargins &rand)
     zentrierer->setContentsMargins(rand);
     zentrierer->addStretch();
     auto *spalte = new QWidget(flaeche);
-    spalte->setFixedWidth(breite);
+    // As wide as given where the window allows, narrower on a narrow window: a fixed width
+    // made the page scroll sideways there.
+    spalte->setMaximumWidth(breite);
+    spalte->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *spalteZeile = new QHBoxLayout;
     spalteZeile->addStretch();
     spalteZeile->addWidget(spalte);

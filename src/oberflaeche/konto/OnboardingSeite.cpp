@@ -357,7 +357,8 @@ void OnboardingSeite::zeigeAufnahme()
 
     const bool fertig = aufnahmeVorhanden();
     // A single "&" would mark a shortcut letter and vanish from the label.
-    m_abschliessen->setText(fertig ? u"Los geht's  ✓"_s : u"Überspringen && starten"_s);
+    m_abschliessen->setText(
+        design::ohneKuerzel(fertig ? u"Los geht's  ✓"_s : u"Überspringen & starten"_s));
     design::setzeTon(m_abschliessen, fertig ? Ton::erfolg : Ton::primaer);
     m_spaeter->setVisible(!fertig);
 }

@@ -43,6 +43,8 @@ public:
     ~Router() override;
 
     void registriere(const QString &seite, Fabrik fabrik);
+    // Whether a page of that class name is registered; the others show the placeholder.
+    [[nodiscard]] bool hatSeite(const QString &seite) const { return m_fabriken.contains(seite); }
 
     // Goes to `ort`, replacing the page stack.
     void gehe(const QString &ort);

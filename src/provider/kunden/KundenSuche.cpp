@@ -1,5 +1,6 @@
 #include "provider/kunden/KundenSuche.h"
 
+#include "kern/SuchText.h"
 #include "models/kunden/KundeModel.h"
 
 #include <QHash>
@@ -24,7 +25,7 @@ QString suchText(const KundeModel &kunde)
         text += trenner + bezeichnung(*kunde.branche);
     for (const QString &tag : kunde.tags)
         text += trenner + tag;
-    return text.toLower();
+    return suchtext::vergleichsform(text);
 }
 
 QList<qsizetype> auswahl(const QList<KundeModel> &kunden,
@@ -36,10 +37,11 @@ QList<qsizetype> auswahl(const QList<KundeModel> &kunden,
 {
     QList<qsizetype> treffer;
     treffer.reserve(kunden.size());
+    const auto begriff = suchtext::Begriff::aus(suche);
     for (qsizetype i = 0; i < kunden.size(); ++i) {
         if (kunden[i].archiviert != archivierte)
             continue;
-        if (!suche.isEmpty() && !suchTexte.value(i).contains(suche))
+        if (!begriff.leer() && !begriff.in(suchTexte.value(i)))
             continue;
         treffer << i;
     }

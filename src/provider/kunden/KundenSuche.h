@@ -11,14 +11,14 @@ enum class KundenSortierung { nameAufsteigend, zuletzt, bewertung, kontaktFaelli
 
 namespace kunden {
 
-// The lower-case text a search is matched against: company, number, every contact name
-// joined with one space, the industry label and each tag, separated so that no match spans
-// two of them.
+// The text a search is matched against (`suchtext::vergleichsform`): company, number, every
+// contact name joined with one space, the industry label and each tag, separated so that no
+// match spans two of them.
 [[nodiscard]] QString suchText(const KundeModel &kunde);
 
-// The indexes of the customers shown: active or archived ones, matching the search (lower
-// case, not trimmed), in the chosen order. `suchTexte` are the customers' suchText, kept by
-// the caller across keystrokes.
+// The indexes of the customers shown: active or archived ones, matching the search (not
+// trimmed; case, ß/ss and umlauts do not matter), in the chosen order. `suchTexte` are the
+// customers' suchText, kept by the caller across keystrokes.
 [[nodiscard]] QList<qsizetype> auswahl(const QList<KundeModel> &kunden,
                                        const QList<QString> &suchTexte,
                                        const QString &suche,

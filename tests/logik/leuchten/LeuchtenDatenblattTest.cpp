@@ -46,16 +46,16 @@ TEST(LeuchtenDatenblatt, WerteUndRundung)
     const auto d = datenblatt::aus(l);
     EXPECT_EQ(d.titel, u"Panel"_s);
     EXPECT_EQ(d.artikelZeile, QString());
-    EXPECT_EQ(wert(d, u"Systemleistung"_s), u"31.3 W"_s);
-    EXPECT_EQ(wert(d, u"Lichtstrom"_s), u"4000 lm"_s);
-    EXPECT_EQ(wert(d, u"Lichtausbeute"_s), u"128.0 lm/W"_s);
+    EXPECT_EQ(wert(d, u"Systemleistung"_s), u"31,3 W"_s);
+    EXPECT_EQ(wert(d, u"Lichtstrom"_s), u"4.000 lm"_s);
+    EXPECT_EQ(wert(d, u"Lichtausbeute"_s), u"128,0 lm/W"_s);
     EXPECT_EQ(wert(d, u"Dimmprofil"_s), u"einsZehnV"_s);
     EXPECT_EQ(wert(d, u"Schienensystem"_s), u"<fehlt>"_s);
-    EXPECT_EQ(wert(d, u"LORL"_s), u"85.3 %"_s);
-    EXPECT_EQ(wert(d, u"Wartungsfaktor"_s), u"0.80"_s);
+    EXPECT_EQ(wert(d, u"LORL"_s), u"85,3 %"_s);
+    EXPECT_EQ(wert(d, u"Wartungsfaktor"_s), u"0,80"_s);
     EXPECT_EQ(wert(d, u"Lebensdauer"_s), u"L80 / 55.000 h"_s);
     EXPECT_EQ(wert(d, u"Form"_s), u"Rechteckig"_s);
-    EXPECT_EQ(wert(d, u"Maße (L × B × H)"_s), u"1200 × 300 × 50 mm"_s);
+    EXPECT_EQ(wert(d, u"Maße (L × B × H)"_s), u"1.200 × 300 × 50 mm"_s);
     EXPECT_EQ(wert(d, u"Blendung"_s), u"nicht berechnet"_s);
     EXPECT_EQ(
         titel(d),
@@ -96,7 +96,7 @@ TEST(LeuchtenDatenblatt, BlendungSymmetrieUndHandelsdaten)
               (QList<datenblatt::Zeile> {{u"EAN"_s, u"4012345678901"_s},
                                          {u"Preis vom"_s, u"05.03.2024"_s}}));
     l.listenpreisEur = 12.5;
-    EXPECT_EQ(wert(datenblatt::aus(l), u"Listenpreis"_s), u"12.50 €"_s);
+    EXPECT_EQ(wert(datenblatt::aus(l), u"Listenpreis"_s), u"12,50 €"_s);
     l.parserWarnungen = {u"W1"_s, u"W2"_s};
     EXPECT_EQ(datenblatt::aus(l).warnungen, l.parserWarnungen);
 }

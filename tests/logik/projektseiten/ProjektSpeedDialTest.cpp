@@ -51,6 +51,7 @@ TEST(ProjektSpeedDial, EintraegeUndTooltipsJeLage)
         SpeedDialLage lage;
         QHash<QString, QPair<bool, QString>> erwartet;
     };
+    const QString fehlt = u"In dieser Version noch nicht verfügbar"_s;
     const Fall faelle[] = {
         {"ohne Räume",
          {false, false, false, false, false},
@@ -74,6 +75,10 @@ TEST(ProjektSpeedDial, EintraegeUndTooltipsJeLage)
         {"Räume ohne Recht auf Wartungsverträge",
          {true, true, true, true, false},
          {{u"fab_sd_hak"_s, {true, {}}}, {u"fab_sd_wartung"_s, {false, {}}}}},
+        // an action not built yet is dimmed with its reason, never offered and refused later
+        {"Räume ohne Angebotsbereich",
+         {true, true, true, false, true},
+         {{u"fab_sd_angebot"_s, {false, fehlt}}}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);

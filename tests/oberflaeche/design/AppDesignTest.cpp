@@ -1,10 +1,15 @@
 #include "oberflaeche/design/AppDesign.h"
 
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,43 @@ TEST(AppDesign, InhaltsBegrenzungZentriertOben)
     begrenzung->resize(800, 900);
     QApplication::processEvents();
     EXPECT_EQ(inhalt->width(), 800);
+}
+
+// A body that grows after it was shown (a text filled in, a card folded open, a list of
+// suggestions appearing) gets the height it needs; its parts never end up laid over one another.
+TEST(AppDesign, SeiteWaechstMitIhremInhalt)
+{
+    SeitenRahmen seite({u"Seite"_s, InhaltsBegrenzung::schmal, {}, true});
+    auto *titel = design::text(u"Jetzt sichern"_s, TextStil::abschnitt);
+    auto *untertitel = design::text({}, TextStil::klein);
+    auto *unten = design::text(u"Darunter"_s, TextStil::koerper);
+    seite.inhalt()->addWidget(titel);
+    seite.inhalt()->addWidget(untertitel);
+    seite.inhalt()->addWidget(unten);
+    seite.resize(480, 800);
+    seite.show();
+    QApplication::processEvents();
+    untertitel->setText(u"Letztes Backup: 18.12.2026 04:12 · qv_backup_20261218_0412.qvz, "
+                        u"gesichert in den Dokumenten-Ordner. "_s.repeated(4));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_GE(untertitel->height(), untertitel->heightForWidth(untertitel->width()));
+    EXPECT_FALSE(untertitel->geometry().intersects(unten->geometry()));
+    EXPECT_FALSE(untertitel->geometry().intersects(titel->geometry()));
+}
+
+// "&" in a button's text is shown, never turned into an underlined shortcut letter.
+TEST(AppDesign, KnoepfeZeigenDasUndZeichen)
+{
+    QWidget eltern;
+    for (QPushButton *knopf : {design::primaerKnopf(u"Projekt erstellen & öffnen"_s, &eltern),
+                               design::konturKnopf(u"Räume & Lichtberechnung"_s, &eltern),
+                               design::textKnopf(u"Backup & Datenaustausch"_s, &eltern)}) {
+        SCOPED_TRACE(knopf->text().toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(knopf->text()).isEmpty());
+        EXPECT_TRUE(knopf->text().contains(u" && "_s));
+    }
+    EXPECT_EQ(design::ohneKuerzel(u"A && B & C"_s), u"A &&&& B && C"_s);
 }
 
 TEST(AppDesign, SystemThemaFolgtDerDesktopPalette)

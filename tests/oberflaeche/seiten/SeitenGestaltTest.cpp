@@ -2,6 +2,7 @@
 // nothing clipped, nothing overlapping, text readable on the theme's page colour. With
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
+#include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -85,133 +86,17 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace gestalt;
+
 namespace {
-
-// The contrast ratio of large or bold text; a dark text on the dark page reaches about 1.3.
-constexpr double mindestKontrast = 3.0;
-
-double leuchtdichte(const QColor &c)
-{
-    const auto linear = [](double k) {
-        return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double kontrast(const QColor &a, const QColor &b)
-{
-    const double la = leuchtdichte(a);
-    const double lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Groesse
 {
     int breite;
     int hoehe;
 };
-// The main window's minimum and its usual start size.
-constexpr Groesse groessen[] = {{800, 560}, {1280, 800}};
-
-bool inAppBar(const QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (w->objectName() == u"appBar"_s)
-            return true;
-    return false;
-}
-
-bool istSichtbar(const QWidget *w, const QWidget *seite)
-{
-    return w->isVisibleTo(seite) && !w->isWindow();
-}
-
-QString name(const QWidget *w)
-{
-    const QString text = qobject_cast<const QLabel *>(w) ? static_cast<const QLabel *>(w)->text()
-        : qobject_cast<const QPushButton *>(w) ? static_cast<const QPushButton *>(w)->text()
-                                               : QString();
-    return u"%1 „%2“ (%3)"_s.arg(
-        w->objectName(), text.left(40), QString::fromLatin1(w->metaObject()->className()));
-}
-
-// Texts and buttons smaller than they need, or reaching out of the widget that holds them.
-QStringList abgeschnitten(QWidget *seite)
-{
-    QStringList befunde;
-    const auto pruefe = [&](QWidget *w, QSize noetig) {
-        if (w->height() < noetig.height() || w->width() < noetig.width())
-            befunde << u"zu klein: "_s + name(w);
-        const QWidget *eltern = w->parentWidget();
-        if (eltern && !eltern->rect().contains(w->geometry()))
-            befunde << u"ragt heraus: "_s + name(w);
-    };
-    for (QLabel *l : seite->findChildren<QLabel *>()) {
-        if (!istSichtbar(l, seite) || l->text().isEmpty()
-            || l->parentWidget()->inherits("Hinweisleiste"))
-            continue;
-        if (l->wordWrap())
-            pruefe(l, {0, l->heightForWidth(l->width())});
-        else
-            pruefe(l, l->minimumSizeHint());
-    }
-    for (QPushButton *b : seite->findChildren<QPushButton *>())
-        if (istSichtbar(b, seite))
-            pruefe(b, b->minimumSizeHint());
-    return befunde;
-}
-
-// Texts, buttons and cards laid over one another.
-QStringList ueberlappend(QWidget *seite)
-{
-    QStringList befunde;
-    const auto zaehlt = [seite](QWidget *w) {
-        return istSichtbar(w, seite)
-            && (qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)
-                || w->property("karte").toBool());
-    };
-    QList<QWidget *> eltern {seite};
-    eltern += seite->findChildren<QWidget *>();
-    for (QWidget *e : std::as_const(eltern)) {
-        QList<QWidget *> kinder;
-        for (QObject *o : e->children())
-            if (auto *w = qobject_cast<QWidget *>(o); w && zaehlt(w))
-                kinder << w;
-        for (qsizetype i = 0; i < kinder.size(); ++i)
-            for (qsizetype j = i + 1; j < kinder.size(); ++j)
-                if (kinder[i]->geometry().intersects(kinder[j]->geometry()))
-                    befunde << name(kinder[i]) + u" über "_s + name(kinder[j]);
-    }
-    return befunde;
-}
-
-// Texts of the page body whose colour is too close to the theme's page colour.
-QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
-{
-    QStringList befunde;
-    for (QLabel *l : seite->findChildren<QLabel *>()) {
-        if (!istSichtbar(l, seite) || l->text().isEmpty() || inAppBar(l))
-            continue;
-        const QColor text = l->palette().color(l->foregroundRole());
-        if (kontrast(text, seitenFarbe) < mindestKontrast)
-            befunde << u"%1 in %2"_s.arg(name(l), text.name());
-    }
-    // Rich text views: a colour of its own in the document wins over the widget's.
-    for (QTextBrowser *b : seite->findChildren<QTextBrowser *>()) {
-        if (!istSichtbar(b, seite))
-            continue;
-        for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat f = it.fragment().charFormat();
-                const QColor text = f.foreground().style() == Qt::NoBrush
-                    ? b->palette().color(QPalette::Text)
-                    : f.foreground().color();
-                if (kontrast(text, seitenFarbe) < mindestKontrast)
-                    befunde << u"„%1“ in %2"_s.arg(it.fragment().text().left(40), text.name());
-            }
-    }
-    return befunde;
-}
+// As narrow as a phone-sized window, the main window's minimum height, a large desktop.
+constexpr Groesse groessen[] = {{480, 800}, {1000, 560}, {1400, 900}};
 
 // A geocoding that is never asked: nothing is typed on these pages. One per context, ending
 // with it.
@@ -741,6 +626,7 @@ void pruefeSeite(QWidget *seite, const QString &bezeichnung, const DesignThema &
     SCOPED_TRACE(bezeichnung.toStdString());
     EXPECT_EQ(abgeschnitten(seite), QStringList {});
     EXPECT_EQ(ueberlappend(seite), QStringList {});
+    EXPECT_EQ(kuerzel(seite), QStringList {});
     const QColor seitenFarbe = thema.palette.color(QPalette::Window);
     EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
     // The page's own background is the theme's page colour, not one fixed for one theme.

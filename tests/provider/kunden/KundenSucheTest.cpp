@@ -33,6 +33,7 @@ TEST(KundenSuche, SuchenUndSortieren)
     kunden[2].firma = u"Ökobau"_s;
     kunden[2].naechsterKontakt = jetzt.addDays(-3);
     kunden[3].firma = u"Ohne"_s;
+    kunden[3].tags = {u"Bäckerei Weißbrot"_s};
     kunden[4].firma = u"Archiv"_s;
     kunden[4].archiviert = true;
     QList<QString> texte;
@@ -46,6 +47,10 @@ TEST(KundenSuche, SuchenUndSortieren)
               (QStringList {u"Ohne"_s, u"Zander"_s, u"adler"_s, u"Ökobau"_s}));
     EXPECT_EQ(sieh(u"er ha"_s, KundenSortierung::nameAufsteigend), QStringList {u"adler"_s});
     EXPECT_EQ(sieh(u"hotel"_s, KundenSortierung::nameAufsteigend), QStringList {u"Zander"_s});
+    // ß and umlauts as typed on any keyboard
+    EXPECT_EQ(sieh(u"weissbrot"_s, KundenSortierung::nameAufsteigend), QStringList {u"Ohne"_s});
+    EXPECT_EQ(sieh(u"oekobau"_s, KundenSortierung::nameAufsteigend), QStringList {u"Ökobau"_s});
+    EXPECT_EQ(sieh(u"okob"_s, KundenSortierung::nameAufsteigend), QStringList {u"Ökobau"_s});
     EXPECT_EQ(sieh({}, KundenSortierung::kontaktFaellig),
               (QStringList {u"Ökobau"_s, u"Zander"_s, u"adler"_s, u"Ohne"_s}));
     EXPECT_EQ(sieh({}, KundenSortierung::nameAufsteigend, true), QStringList {u"Archiv"_s});

@@ -2,7 +2,9 @@
 
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 
-// The file and folder dialogs of Qt, opened window-modal.
+// The file and folder dialogs of Qt, opened window-modal. Every dialog starts in the folder the
+// user chose last in any of them, or, before the first choice, in his documents folder, never
+// in the program's working folder.
 class DialogDateiWahl final : public DateiWahl
 {
 public:
@@ -13,4 +15,12 @@ public:
                    const QString &titel,
                    const QString &vorschlag,
                    Antwort antwort) override;
+
+    // Where the next dialog opens: the folder last chosen while it still exists, else the
+    // documents folder.
+    [[nodiscard]] static QString startOrdner();
+    // Notes the folder of a chosen path (a chosen folder is itself noted).
+    static void merke(const QString &gewaehlt, bool istOrdner);
+    // A save dialog's proposal: a bare file name is placed in the start folder.
+    [[nodiscard]] static QString vorschlagsPfad(const QString &vorschlag);
 };

@@ -15,8 +15,11 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,16 +75,35 @@ void EinstellungenSeite::baue()
         {u"Mein Profil"_s, u"person"_s, &einstellungstabs::meinProfil},
         {u"Firma"_s, u"business"_s, &einstellungstabs::firma},
         {u"Geschäft"_s, u"work"_s, &einstellungstabs::geschaeft},
-        {u"Buchhaltung && Handel"_s, u"account_balance"_s, &einstellungstabs::buchhaltungUndHandel},
+        {u"Buchhaltung & Handel"_s, u"account_balance"_s, &einstellungstabs::buchhaltungUndHandel},
     };
-    auto *zeile = new QHBoxLayout;
+    // The tab row scrolls sideways on a narrow window, as a strip of chips does, instead of
+    // making the whole page wider than the window.
+    auto *leiste = new QScrollArea(inhaltsWidget());
+    leiste->setObjectName(u"einstellungenReiterLeiste"_s);
+    leiste->setFrameShape(QFrame::NoFrame);
+    leiste->setWidgetResizable(true);
+    leiste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leiste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A thin grey bar that suits both themes, as under the luminaire filter chips.
+    leiste->horizontalScrollBar()->setStyleSheet(
+        u"QScrollBar:horizontal { height: 6px; background: transparent; border: none; }"
+        u"QScrollBar::handle:horizontal { background: rgba(128, 128, 128, 0.5);"
+        u" border-radius: 3px; min-width: 24px; }"
+        u"QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+        u"QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal"
+        u" { background: transparent; }"_s);
+    auto *reiterFlaeche = new QWidget(leiste);
+    reiterFlaeche->setObjectName(u"einstellungenReiterFlaeche"_s);
+    auto *zeile = new QHBoxLayout(reiterFlaeche);
+    zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(8);
     m_reiter = new QButtonGroup(this);
     m_tabs = new QStackedWidget(inhaltsWidget());
     m_tabs->setObjectName(u"einstellungenTabs"_s);
     for (int i = 0; i < int(std::size(reiter)); ++i) {
         auto *knopf = design::textKnopf(
-            reiter[i].titel, inhaltsWidget(), design::TextKnopfArt::leise, TextStil::abschnitt);
+            reiter[i].titel, reiterFlaeche, design::TextKnopfArt::leise, TextStil::abschnitt);
         knopf->setObjectName(u"einstellungenReiter%1"_s.arg(i));
         knopf->setIcon(symbol::icon(reiter[i].symbolName, AppDesign::textSekundaer(this), 18));
         knopf->setCheckable(true);
@@ -90,7 +112,10 @@ void EinstellungenSeite::baue()
         m_tabs->addWidget(reiter[i].baue(k, m_tabs));
     }
     zeile->addStretch();
-    inhalt()->addLayout(zeile);
+    leiste->setWidget(reiterFlaeche);
+    leiste->setFixedHeight(reiterFlaeche->sizeHint().height()
+                           + leiste->horizontalScrollBar()->sizeHint().height());
+    inhalt()->addWidget(leiste);
     inhalt()->addWidget(design::trenner(inhaltsWidget()));
     inhalt()->addWidget(m_tabs);
     connect(m_reiter, &QButtonGroup::idClicked, this, &EinstellungenSeite::zeigeTab);
@@ -101,10 +126,12 @@ void EinstellungenSeite::zeigeTab(int tab)
 {
     if (!m_tabs)
         return;
-    // Only the tab shown takes room, so a short tab does not keep the height of a long one.
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->widget(i)->setSizePolicy(QSizePolicy::Preferred,
-                                         i == tab ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    // Only the tab shown takes room, so a short tab does not keep the height of a long one and
+    // a wide tab does not make the page scroll sideways while another is shown.
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        const QSizePolicy::Policy p = i == tab ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_tabs->widget(i)->setSizePolicy(p, p);
+    }
     m_tabs->setCurrentIndex(tab);
     if (QAbstractButton *k = m_reiter->button(tab))
         k->setChecked(true);

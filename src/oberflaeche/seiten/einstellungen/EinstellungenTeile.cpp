@@ -50,7 +50,7 @@ QCheckBox *schalter(const QString &titel,
                     std::function<void(bool)> geaendert,
                     QWidget *eltern)
 {
-    auto *box = new QCheckBox(titel, eltern);
+    auto *box = new QCheckBox(design::ohneKuerzel(titel), eltern);
     box->setChecked(an);
     box->setToolTip(untertitel);
     box->setAccessibleDescription(untertitel);

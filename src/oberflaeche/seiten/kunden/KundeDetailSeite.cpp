@@ -83,10 +83,12 @@ void KundeDetailSeite::aktualisiere()
         inhalt()->insertWidget(0, m_koerper);
         return;
     }
-    auto *kopf = new QHBoxLayout;
+    // The name above its actions: beside them a long company name left a narrow window
+    // scrolling sideways.
     auto *titel = design::text(kunde->firma, TextStil::titel, m_koerper);
     titel->setObjectName(u"kundeTitel"_s);
-    kopf->addWidget(titel, 1);
+    spalte->addWidget(titel);
+    auto *kopf = new QHBoxLayout;
     if (m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten)) {
         auto *knopf = design::konturKnopf(u"Bearbeiten"_s, m_koerper, u"edit"_s);
         knopf->setObjectName(u"kundeBearbeiten"_s);
@@ -107,6 +109,7 @@ void KundeDetailSeite::aktualisiere()
         connect(auskunft, &QPushButton::clicked, this, &KundeDetailSeite::auskunft);
         kopf->addWidget(auskunft);
     }
+    kopf->addStretch();
     spalte->addLayout(kopf);
     spalte->addWidget(dsgvoHinweis(*kunde));
     spalte->addWidget(stammdaten(*kunde));

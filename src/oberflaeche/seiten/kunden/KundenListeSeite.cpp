@@ -136,7 +136,7 @@ void KundenListeSeite::baueAktionen()
     auto *menue = new QMenu(sortierung);
     auto *gruppe = new QActionGroup(menue);
     for (const SortEintrag &e : sortEintraege()) {
-        QAction *a = menue->addAction(e.label);
+        QAction *a = menue->addAction(design::ohneKuerzel(e.label));
         a->setCheckable(true);
         a->setChecked(e.wert == KundenSortierung::nameAufsteigend);
         gruppe->addAction(a);

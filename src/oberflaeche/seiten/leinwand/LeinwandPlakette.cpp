@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 
 #include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
 
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ void LeinwandPlakette::zeige(const PlakettenInhalt &inhalt)
             knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             knopf->setIcon(symbol::icon(
                 a.symbol, QColor::fromRgba(a.symbolFarbe), a.textPx + plaketteSymbolZuschlag));
-            knopf->setText(a.text);
+            knopf->setText(design::ohneKuerzel(a.text));
             knopf->setFont(plaketteSchrift(font(), a));
             knopf->setCursor(Qt::PointingHandCursor);
             knopf->setStyleSheet(

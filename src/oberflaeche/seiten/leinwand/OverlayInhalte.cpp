@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
 
+#include "kern/Runden.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -182,13 +183,13 @@ PlakettenInhalt winkelAnzeige(const WinkelMessung &messung)
     const QRgb textFarbe = overlayAlpha(overlayHell, 0.85);
     inhalt.zeilen = {
         {u"straighten"_s,
-         QString::number(messung.laengeM, 'f', 2) + u" m"_s,
+         runden::deutsch(messung.laengeM, 2) + u" m"_s,
          overlaySekundaer,
          textFarbe,
          10,
          false},
         {u"rotate_right"_s,
-         QString::number(messung.winkelGrad, 'f', 1) + u"°"_s,
+         runden::deutsch(messung.winkelGrad, 1) + u"°"_s,
          r ? overlayGruen : overlaySekundaer,
          r ? overlayGruen : textFarbe,
          10,

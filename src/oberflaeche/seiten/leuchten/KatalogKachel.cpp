@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leuchten/KatalogKachel.h"
 
+#include "kern/Runden.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenKachel.h"
@@ -24,7 +25,7 @@ constexpr int katalogMarkeHoehe = 20;
 QString katalogLeistung(double w)
 {
     const bool ganz = std::abs(w - std::round(w)) < 1e-9;
-    return QLocale::c().toString(w, 'f', ganz ? 0 : 1) + u" W"_s;
+    return runden::deutsch(w, ganz ? 0 : 1) + u" W"_s;
 }
 
 } // namespace

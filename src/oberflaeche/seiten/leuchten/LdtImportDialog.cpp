@@ -173,7 +173,7 @@ QWidget *LdtImportDialog::segmente(const QString &name,
     l->setContentsMargins(0, 0, 0, 0);
     auto *gruppe = new QButtonGroup(zeile);
     for (const auto &[text, wert] : werte) {
-        auto *knopf = new QRadioButton(text, zeile);
+        auto *knopf = new QRadioButton(design::ohneKuerzel(text), zeile);
         knopf->setObjectName(name + u'_' + QString::number(wert));
         knopf->setChecked(wert == gewaehlt);
         gruppe->addButton(knopf, wert);
@@ -274,7 +274,7 @@ QWidget *LdtImportDialog::baueElektro()
                                  MontageArt::pendel,
                                  MontageArt::wand,
                                  MontageArt::mastaufsatz}) {
-        auto *chip = new QCheckBox(bezeichnung(art), montage);
+        auto *chip = new QCheckBox(design::ohneKuerzel(bezeichnung(art)), montage);
         chip->setObjectName(u"ldtMontage_"_s + namensTabelle(art).name(art));
         chip->setChecked(m_auswahl.montageArten.contains(art));
         connect(chip, &QCheckBox::toggled, this, [this, art](bool an) {

@@ -433,10 +433,11 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     auto *bannerZeile = new QHBoxLayout(bannerInhalt);
     bannerZeile->setContentsMargins(0, 0, 0, 0);
     bannerZeile->addWidget(design::symbolBild(u"cloud_off"_s, Ton::fehler, 22, bannerInhalt));
-    auto *bannerText =
-        design::text(u"Cloud-Katalog nicht verfügbar. Firebase Storage Rules prüfen."_s,
-                     TextStil::koerper,
-                     bannerInhalt);
+    auto *bannerText = design::text(
+        u"Der Online-Katalog ist gerade nicht erreichbar. Prüfen Sie die Internetverbindung "
+        "und laden Sie ihn neu; Ihre eigenen Leuchten bleiben nutzbar."_s,
+        TextStil::koerper,
+        bannerInhalt);
     design::setzeTon(bannerText, Ton::fehler);
     bannerZeile->addWidget(bannerText, 1);
     auto *neuLaden = design::textKnopf(u"Neu laden"_s, bannerInhalt);

@@ -23,7 +23,7 @@ constexpr int leuchtenMarkeHoehe = 20;
 
 QString leuchtenGanz(double wert)
 {
-    return QString::number(runden::aufStellen(wert, 0), 'f', 0);
+    return runden::deutsch(wert, 0);
 }
 
 } // namespace

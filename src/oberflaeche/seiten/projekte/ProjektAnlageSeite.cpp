@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
 
 #include "kern/Fehler.h"
+#include "kern/SuchText.h"
 #include "logik/projektseiten/StrassenSuche.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -86,7 +87,8 @@ void DatumsZeile::setzeDatum(const std::optional<QDateTime> &datum)
 
 void DatumsZeile::zeigen()
 {
-    m_knopf->setText(m_datum ? m_label + u": "_s + m_datum->toString(u"dd.MM.yyyy"_s) : m_label);
+    m_knopf->setText(design::ohneKuerzel(
+        m_datum ? m_label + u": "_s + m_datum->toString(u"dd.MM.yyyy"_s) : m_label));
     m_leeren->setVisible(m_datum.has_value());
 }
 
@@ -563,15 +565,16 @@ void ProjektAnlageSeite::kundenVorschlaege(const QString &suche)
 {
     auto *liste = static_cast<QListWidget *>(m_kundenListe);
     liste->clear();
-    const QString s = suche.trimmed().toLower();
-    if (s.isEmpty() && !m_kundenSuche->eingabe()->hasFocus()) {
+    const auto s = suchtext::Begriff::aus(suche.trimmed());
+    if (s.leer() && !m_kundenSuche->eingabe()->hasFocus()) {
         liste->hide();
         return;
     }
     for (const KundeKurz &k : m_dienste.kunden->kunden()) {
         if (k.archiviert)
             continue;
-        if (!s.isEmpty() && !k.firma.toLower().contains(s) && !k.kundennummer.toLower().contains(s))
+        if (!s.leer() && !s.in(suchtext::vergleichsform(k.firma))
+            && !s.in(suchtext::vergleichsform(k.kundennummer)))
             continue;
         QStringList unter;
         if (!k.kundennummer.isEmpty())

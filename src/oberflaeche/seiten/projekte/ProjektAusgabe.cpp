@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,7 +35,12 @@ struct AusgabeZeile
     QString titel;
     QString untertitel;
     QString schluessel;
+    // Whether the file's writer is built; the others are shown dimmed with the reason, never
+    // offered and refused after their questions.
+    bool verfuegbar = false;
 };
+
+const QString nochNichtVerfuegbar = u"In dieser Version noch nicht verfügbar"_s;
 
 const QList<AusgabeZeile> &ausgabeZeilen()
 {
@@ -177,7 +184,7 @@ void zeigePdfDialoge(QWidget *seite,
             zeile->addWidget(papier);
             l->addLayout(zeile);
         }
-        auto *box = new QCheckBox(w.label, flaeche);
+        auto *box = new QCheckBox(design::ohneKuerzel(w.label), flaeche);
         box->setObjectName(u"pdf_"_s + w.schluessel);
         box->setChecked(w.gewaehlt);
         box->setEnabled(w.aktiv);
@@ -233,8 +240,19 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &, const ProjektMod
             auto *kopf = design::text(z.abschnitt.toUpper(), TextStil::klein, d);
             l->addWidget(kopf);
         }
-        auto *zeile = new ListenZeile({z.symbol, z.titel, z.untertitel, Ton::primaer}, d);
+        auto *zeile = new ListenZeile(
+            {z.symbol,
+             z.titel,
+             z.verfuegbar ? z.untertitel : z.untertitel + u" · "_s + nochNichtVerfuegbar,
+             Ton::primaer},
+            d);
         zeile->setObjectName(u"ausgabe_"_s + z.schluessel);
+        l->addWidget(zeile);
+        if (!z.verfuegbar) {
+            zeile->setEnabled(false);
+            zeile->setToolTip(nochNichtVerfuegbar);
+            continue;
+        }
         QObject::connect(zeile, &ListenZeile::geklickt, d, [d, s, z, lage] {
             d->close();
             if (!s)
@@ -248,11 +266,10 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &, const ProjektMod
                 });
                 return;
             }
-            // The writers of these files come with the exchange and wholesale areas.
-            Hinweisleiste::zeigeIn(s, z.titel + u" – kommt bald"_s, Hinweisleiste::Art::info);
         });
-        l->addWidget(zeile);
     }
-    d->resize(ausgabeBreite, d->sizeHint().height());
+    // Wrapped subtitles need more height at this width than the size hint, which is taken at
+    // the widest line: without it the last rows hang below the sheet's background.
+    d->resize(ausgabeBreite, std::max(d->sizeHint().height(), d->heightForWidth(ausgabeBreite)));
     d->open();
 }

@@ -406,7 +406,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         {f.raeume,
          f.verteilung,
          f.raeume,
-         f.raeume,
+         // quotes come with the sales area; until then the entry says so
+         false,
          f.raeume && m_dienste.wartung
              && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
 }

@@ -424,23 +424,21 @@ void ProjektListeSeite::verwaltungZeigen()
                          [this] { statusAendern(static_cast<int>(ProjektStatus::inBearbeitung)); });
         menue->addSeparator();
     }
-    auto *export_ = menue->addAction(
-        symbol::icon(u"upload"_s, text, 18),
-        n > 1 ? QString::number(n) + u" Projekte exportieren (.qvz)"_s
-              : u"Projekt exportieren (.qvz)"_s,
-        this,
-        [this] {
-            // The project file writer comes with the exchange area.
-            Hinweisleiste::zeigeIn(this, u"Export – kommt bald"_s, Hinweisleiste::Art::info);
-        });
-    export_->setEnabled(n > 0);
-    export_->setToolTip(n > 0 ? u"Speichern als einzelne .qvz-Datei je Projekt"_s
-                              : u"Wähle zuerst ein Projekt aus"_s);
-    if (n == 0)
-        menue->addAction(
-            symbol::icon(u"download"_s, text, 18), u"Projekt importieren (.qvz)"_s, this, [this] {
-                Hinweisleiste::zeigeIn(this, u"Import – kommt bald"_s, Hinweisleiste::Art::info);
-            });
+    // The project file writer and reader come with the exchange area: until then both entries
+    // are dimmed and say why.
+    const QString nochNicht = u"In dieser Version noch nicht verfügbar"_s;
+    menue->setToolTipsVisible(true);
+    auto *export_ = menue->addAction(symbol::icon(u"upload"_s, text, 18),
+                                     n > 1 ? QString::number(n) + u" Projekte exportieren (.qvz)"_s
+                                           : u"Projekt exportieren (.qvz)"_s);
+    export_->setEnabled(false);
+    export_->setToolTip(nochNicht);
+    if (n == 0) {
+        auto *import = menue->addAction(symbol::icon(u"download"_s, text, 18),
+                                        u"Projekt importieren (.qvz)"_s);
+        import->setEnabled(false);
+        import->setToolTip(nochNicht);
+    }
     menue->popup(QCursor::pos());
 }
 

@@ -146,7 +146,8 @@ void StartBildschirm::baueKopf()
     menue->addAction(u"Synchronisieren"_s, this, &StartBildschirm::synchronisieren)
         ->setData(u"sync"_s);
     for (const Aktion &a : aktionen) {
-        QAction *eintrag = menue->addAction(a.tipp, this, [this, ziel = a.ziel] { oeffne(ziel); });
+        QAction *eintrag = menue->addAction(
+            design::ohneKuerzel(a.tipp), this, [this, ziel = a.ziel] { oeffne(ziel); });
         eintrag->setProperty("ziel", a.ziel);
     }
     m_menueKnopf->setMenu(menue);
@@ -379,8 +380,7 @@ void StartBildschirm::ordneBreite()
     m_syncRing->setVisible(m_syncLaeuft);
     m_menueKnopf->setVisible(kompakt);
     const int ungelesen = m_dienste.nachbarn.zahlen().ungeleseneNachrichten;
-    // "&&": a single ampersand would mark a shortcut letter.
-    QString chat = kompakt ? QString() : u"Kontakte && Forum"_s;
+    QString chat = kompakt ? QString() : design::ohneKuerzel(u"Kontakte & Forum"_s);
     if (ungelesen > 0)
         chat = (chat.isEmpty() ? QString() : chat + u"  "_s) + u"(%1)"_s.arg(ungelesen);
     m_chat->setText(chat);

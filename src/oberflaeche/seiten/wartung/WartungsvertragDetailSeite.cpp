@@ -471,7 +471,7 @@ QWidget *WartungsvertragDetailSeite::steuerKarte()
                                     const QString &name,
                                     bool an,
                                     bool WartungsvertragModel::*feld) {
-        auto *box = new QCheckBox(titel, k);
+        auto *box = new QCheckBox(design::ohneKuerzel(titel), k);
         box->setObjectName(name);
         box->setChecked(an);
         connect(box, &QCheckBox::toggled, this, [this, feld](bool wert) {

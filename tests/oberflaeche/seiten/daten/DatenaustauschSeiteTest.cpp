@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
 #include "FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -189,6 +190,27 @@ TEST(DatenaustauschSeite, SichernListeUndAbbruch)
                   + QDir(ordner).filePath(u"qv_backup_2026-01-15_090000.qvz"_s));
     EXPECT_FALSE(seite->findChild<QLabel *>(u"keineBackups"_s));
     EXPECT_TRUE(seite->findChild<QLabel *>(u"letztesBackup"_s)->isVisibleTo(seite));
+
+    // The tiles take the texts a backup adds, after the first and after a second one, in both
+    // themes: nothing laid over another, nothing cut.
+    for (const QString &name :
+         {u"qv_backup_2026-01-16_090000"_s, u"qv_backup_2026-01-17_090000"_s}) {
+        wahl.speichernAntwort = QDir(ordner).filePath(name);
+        const qsizetype vorher = seite->findChildren<QWidget *>(u"backupEintrag"_s).size();
+        seite->sichern();
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([seite, vorher] {
+            return seite->findChildren<QWidget *>(u"backupEintrag"_s).size() == vorher + 1;
+        }));
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            SCOPED_TRACE((name + (dunkel ? u" dunkel"_s : u" hell"_s)).toStdString());
+            EXPECT_EQ(gestalt::abgeschnitten(seite), QStringList {});
+            EXPECT_EQ(gestalt::ueberlappend(seite), QStringList {});
+            u.foto(u"datenaustausch_"_s + name.mid(10) + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+        }
+    }
 }
 
 // Basic authentication over plain http would send the password readable: the editor says so

@@ -988,7 +988,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     ASSERT_TRUE(o.punkteAnzeige()->isVisible());
     EXPECT_EQ(o.punkteAnzeige()->texte(), QStringList {u"2 Punkte"_s});
     ASSERT_TRUE(o.winkelAnzeige()->isVisible());
-    EXPECT_EQ(o.winkelAnzeige()->texte(), (QStringList {u"2.00 m"_s, u"90.0°"_s}));
+    EXPECT_EQ(o.winkelAnzeige()->texte(), (QStringList {u"2,00 m"_s, u"90,0°"_s}));
     EXPECT_EQ(o.winkelAnzeige()->pos(),
               l->ansicht().zuBildschirm({1050, 200}).toPoint() + QPoint(18, 12));
     // the display lets the pointer through to the drawing

@@ -133,11 +133,11 @@ TEST(OverlayInhalte, WinkelAnzeige)
     const auto m = overlay::winkelMessung({0, 0}, {0, 100}, std::nullopt);
     ASSERT_TRUE(m);
     const PlakettenInhalt gerastet = overlay::winkelAnzeige(*m);
-    EXPECT_EQ(overlayTexte(gerastet), (QStringList {u"2.00 m"_s, u"90.0°"_s}));
+    EXPECT_EQ(overlayTexte(gerastet), (QStringList {u"2,00 m"_s, u"90,0°"_s}));
     EXPECT_EQ(gerastet.zeilen[1].textFarbe, 0xFF2ECC71u);
     EXPECT_TRUE(gerastet.zeilen[1].fett);
     const PlakettenInhalt frei = overlay::winkelAnzeige({1.5, 43.9, false});
-    EXPECT_EQ(overlayTexte(frei), (QStringList {u"1.50 m"_s, u"43.9°"_s}));
+    EXPECT_EQ(overlayTexte(frei), (QStringList {u"1,50 m"_s, u"43,9°"_s}));
     EXPECT_FALSE(frei.zeilen[1].fett);
     EXPECT_NE(frei.rand, gerastet.rand);
 }

@@ -31,6 +31,8 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +250,42 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s)->click();
     EXPECT_FALSE(seite->speedDial().offen());
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
+}
+
+// The output sheet offers no file its writer is not built for: every row is dimmed and says
+// why, and the sheet's background reaches below its last row, in both themes.
+TEST(ProjektSeiten, AusgabeZeigtNichtGebautesGedimmt)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Logistikzentrum Süd"_s);
+    u.zeigeSeite(u"/projekt/"_s + id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        ASSERT_TRUE(sheet);
+        const QList<ListenZeile *> zeilen = sheet->findChildren<ListenZeile *>();
+        ASSERT_EQ(zeilen.size(), 6);
+        for (ListenZeile *z : zeilen) {
+            SCOPED_TRACE(z->titel().toStdString());
+            EXPECT_FALSE(z->isEnabled());
+            EXPECT_EQ(z->toolTip(), u"In dieser Version noch nicht verfügbar"_s);
+            EXPECT_TRUE(sheet->rect().contains(z->geometry())) << "unter dem Hintergrund";
+        }
+        // a dimmed row does nothing when tapped
+        QTest::mouseClick(zeilen.first(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(sheet->isVisible());
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            sheet->grab().save(QDir(ordner).filePath(
+                u"ausgabe_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
+        sheet->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The speed dial's "Wartungsvertrag" stores a yearly proposal named after the project through

@@ -1,0 +1,313 @@
+// Every page the main window registers, reached through the route table as a signed-in planner
+// reaches it, in both themes, as narrow as a phone-sized window, at a usual width and on a large
+// desktop: the window takes the width given, no horizontal scroll bar, nothing clipped,
+// nothing laid over another text, no "&" turned into an underlined letter. With
+// QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
+
+#include "GestaltPruefung.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
+#include "models/kunden/KundeModel.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/HauptFenster.h"
+#include "oberflaeche/StillerOeffner.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/navigation/Routen.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace gestalt;
+
+namespace {
+
+struct Breite
+{
+    int breite;
+    int hoehe;
+};
+constexpr Breite breiten[] = {{480, 800}, {1000, 700}, {1400, 900}};
+
+// The innermost parts of a scroll area's body that need more width than the area shows: where
+// to look when it scrolls sideways.
+QStringList zuBreit(QScrollArea *flaeche)
+{
+    const int breite = flaeche->viewport()->width();
+    const auto breiter = [breite](QWidget *w) {
+        return w->isVisible() && w->minimumSizeHint().width() > breite;
+    };
+    QStringList namen;
+    for (QWidget *w : flaeche->widget()->findChildren<QWidget *>()) {
+        if (!breiter(w))
+            continue;
+        const auto kinder = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(kinder.cbegin(), kinder.cend(), breiter))
+            namen << u"%1 (%2, %3 px)"_s.arg(w->objectName(),
+                                             QString::fromLatin1(w->metaObject()->className()),
+                                             QString::number(w->minimumSizeHint().width()));
+    }
+    return namen;
+}
+
+// Scroll areas of the page that scroll sideways: the page is wider than its window. Strips made
+// to scroll sideways (a row of filter chips, never scrolled up and down) are meant so.
+QStringList seitwaerts(QWidget *seite)
+{
+    QStringList befunde;
+    for (QScrollArea *f : seite->findChildren<QScrollArea *>())
+        if (f->isVisibleTo(seite) && f->horizontalScrollBar()->isVisible()
+            && f->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            befunde << u"seitwärts rollbar: "_s + f->objectName() + u" in "_s
+                    + QString::fromLatin1(f->parentWidget()->metaObject()->className())
+                    + u", zu breit: "_s + zuBreit(f).join(u", "_s);
+    return befunde;
+}
+
+// The main window of a planner who signed up and finished the onboarding, with a customer and
+// a project, so that pages with an id show a record.
+struct AngemeldetesFenster
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+    StillerOeffner oeffner;
+    std::unique_ptr<HauptFenster> fenster;
+    QString projektId;
+    QString kundeId;
+
+    AngemeldetesFenster()
+    {
+        kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        cloudtest::warteBis([&] { return !kontext->konto().nutzerprofil().laedt(); });
+        fenster = std::make_unique<HauptFenster>(*kontext, &oeffner);
+        fenster->resize(1280, 800);
+        fenster->show();
+        warteAuf(u"/login"_s);
+        klicke(u"loginMitEmail"_s);
+        klicke(u"loginModusWechseln"_s);
+        tippe(u"loginEmail"_s, u"anna@licht.de"_s);
+        tippe(u"loginPasswort"_s, u"geheim123"_s);
+        klicke(u"loginAbsenden"_s);
+        warteAuf(u"/onboarding"_s);
+        tippe(u"onboardingFirma"_s, u"Licht & Raum GmbH"_s);
+        tippe(u"onboardingName"_s, u"Anna Licht"_s);
+        klicke(u"onboardingWeiter"_s);
+        klicke(u"onboardingAbschliessen"_s);
+        warteAuf(u"/"_s);
+
+        const QDateTime jetzt = kontext->uhr().jetzt();
+        KundeModel kunde = KundeModel::neu(u"K-1001"_s, u"Huber & Söhne Elektro GmbH"_s, jetzt);
+        kunde.strasse = u"Lindenstraße 12"_s;
+        kunde.plz = u"89073"_s;
+        kunde.ort = u"Ulm"_s;
+        kunde.ansprechpartner = {AnsprechpartnerModel::neu(
+            u"Anna Berg"_s, u"anna.berg@huber-elektro.de"_s, u"0731 44 55 60"_s)};
+        cloudtest::warte(kontext->kunden().liste().store().fuegeHinzu(kunde));
+        kundeId = kunde.id;
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        cloudtest::warteBis([&] { return liste.listeGehalten(); });
+        ProjektModel p = neuesProjekt(u"Bürohaus Lindenhof & Halle"_s, Zeitpunkt(jetzt));
+        p.kundennummer = kunde.kundennummer;
+        // one floor, so the canvas opens too
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        GebaeudeModel haus;
+        haus.id = u"b"_s;
+        haus.bezeichnung = u"Haus A"_s;
+        EtageModel eg;
+        eg.id = u"eg"_s;
+        eg.bezeichnung = u"Erdgeschoss"_s;
+        eg.deckenhoehe = 2.8;
+        haus.etagen = {eg};
+        g.gebaeude = {haus};
+        p.grundstuecke = {g};
+        projektId = p.id;
+        (void)liste.internalZustandAktualisieren({p});
+        cloudtest::warteBis([&] { return !liste.liste().isEmpty(); });
+    }
+    ~AngemeldetesFenster()
+    {
+        kontext->projekte().liste().schreibenAbwarten();
+        fenster.reset();
+    }
+
+    [[nodiscard]] QString ort() const { return fenster->router().ort(); }
+    void warteAuf(const QString &ziel)
+    {
+        cloudtest::warteBis(
+            [&] { return ort() == ziel && !kontext->konto().nutzerprofil().laedt(); });
+        QCoreApplication::processEvents();
+    }
+    template <typename T> T *finde(const QString &name)
+    {
+        auto *w = fenster->router().aktuelleSeite()->findChild<T *>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    void tippe(const QString &feld, const QString &text)
+    {
+        finde<FormularTextfeld>(feld)->eingabe()->setText(text);
+    }
+    void klicke(const QString &knopf) { finde<QPushButton>(knopf)->click(); }
+
+    // A location of the route with its parameters filled by the records made above.
+    [[nodiscard]] QString ortVon(const QString &muster) const
+    {
+        QStringList teile = muster.split(u'/');
+        for (QString &t : teile) {
+            if (!t.startsWith(u':'))
+                continue;
+            if (t == u":id"_s && muster.startsWith(u"/projekt/"_s))
+                t = projektId;
+            else if (t == u":id"_s && muster.startsWith(u"/kunden/"_s))
+                t = kundeId;
+            else
+                t = u"1"_s;
+        }
+        return teile.join(u'/');
+    }
+};
+
+// Every pattern of the route table with the page it shows, children under their parent; the
+// project page once more with a floor, which opens the canvas.
+QList<std::pair<QString, QString>> alleRouten()
+{
+    QList<std::pair<QString, QString>> routen {{u"/projekt/:id?etage=eg"_s, u"LeinwandSeite"_s}};
+    std::function<void(const QList<Route> &, const QString &)> sammle =
+        [&](const QList<Route> &tabelle, const QString &vorne) {
+            for (const Route &r : tabelle) {
+                const QString muster = vorne.isEmpty() ? r.muster : vorne + u'/' + r.muster;
+                routen.append({muster, r.seite});
+                sammle(r.kinder, muster);
+            }
+        };
+    sammle(navigation::routenTabelle(), {});
+    return routen;
+}
+
+// Pages fill in what their stores answer a few turns of the event loop after they are built;
+// the layout is judged once that has settled.
+void warteEinwenig()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+TEST(SeitenGestalt, JedeSeiteDerRoutenInDreiBreitenUndBeidenThemen)
+{
+    const logbuch::Mitschnitt still;
+    AngemeldetesFenster f;
+    Router &router = f.fenster->router();
+    int geprueft = 0;
+    for (const bool dunkel : {true, false}) {
+        f.kontext->konto().nutzerprofil().themeModeAendern(dunkel ? ThemeMode::dark
+                                                                  : ThemeMode::light);
+        warteEinwenig();
+        ASSERT_EQ(f.fenster->dunkel(), dunkel);
+        const QColor seitenFarbe = f.fenster->palette().color(QPalette::Window);
+        for (const auto &[muster, klasse] : alleRouten()) {
+            if (!router.hatSeite(klasse) && klasse != u"LeinwandSeite"_s)
+                continue;
+            const QString ort = f.ortVon(muster);
+            for (const Breite b : breiten) {
+                f.fenster->resize(b.breite, b.hoehe);
+                router.gehe(ort);
+                warteEinwenig();
+                QWidget *seite = router.aktuelleSeite();
+                const QString bezeichnung = u"%1_%2_%3"_s.arg(
+                    klasse, dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
+                SCOPED_TRACE((bezeichnung + u" "_s + ort).toStdString());
+                EXPECT_EQ(f.fenster->width(), b.breite) << "die Seite braucht mehr Breite";
+                EXPECT_EQ(seitwaerts(seite), QStringList {});
+                EXPECT_EQ(abgeschnitten(seite), QStringList {});
+                EXPECT_EQ(ueberlappend(seite), QStringList {});
+                EXPECT_EQ(kuerzel(seite), QStringList {});
+                EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
+                if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                    !ordner.isEmpty()) {
+                    QDir().mkpath(ordner);
+                    f.fenster->grab().save(
+                        QDir(ordner).filePath(u"route_"_s + bezeichnung + u".png"_s));
+                }
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 60);
+}
+
+// The new-project form while the customer suggestions are open, at every width: the fields
+// below move down, none is cut in half; "weissbrot" style spellings find the customer.
+TEST(SeitenGestalt, ProjektAnlageMitOffenenKundenvorschlaegen)
+{
+    const logbuch::Mitschnitt still;
+    AngemeldetesFenster f;
+    for (const Breite b : breiten) {
+        f.fenster->resize(b.breite, b.hoehe);
+        f.fenster->router().gehe(u"/projekt-anlage"_s);
+        warteEinwenig();
+        QWidget *seite = f.fenster->router().aktuelleSeite();
+        // FormularTextfeld has no meta-object of its own: its line edit is found instead.
+        QLineEdit *suche = nullptr;
+        for (QLineEdit *e : seite->findChildren<QLineEdit *>())
+            if (e->placeholderText().startsWith(u"Firmenname oder Kundennummer"_s))
+                suche = e;
+        ASSERT_TRUE(suche);
+        QHash<QLineEdit *, int> hoehen;
+        for (QLineEdit *e : seite->findChildren<QLineEdit *>())
+            hoehen.insert(e, e->height());
+        suche->setFocus();
+        QTest::keyClicks(suche, u"soehne"_s);
+        warteEinwenig();
+        auto *vorschlaege = seite->findChild<QWidget *>(u"kundenVorschlaege"_s);
+        ASSERT_TRUE(vorschlaege);
+        SCOPED_TRACE(b.breite);
+        EXPECT_TRUE(vorschlaege->isVisibleTo(seite));
+        EXPECT_EQ(abgeschnitten(seite), QStringList {});
+        EXPECT_EQ(ueberlappend(seite), QStringList {});
+        // no field is squeezed by the list
+        for (QLineEdit *e : seite->findChildren<QLineEdit *>()) {
+            if (e->isVisibleTo(seite)) {
+                EXPECT_GE(e->height(), hoehen.value(e)) << e->placeholderText().toStdString();
+            }
+        }
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            f.fenster->grab().save(
+                QDir(ordner).filePath(u"projekt_anlage_vorschlaege_%1.png"_s.arg(b.breite)));
+        }
+    }
+}

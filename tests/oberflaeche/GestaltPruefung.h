@@ -1,0 +1,189 @@
+#pragma once
+
+// The checks of the layout tests: texts and buttons clipped, laid over one another, unreadable
+// on the page colour, and "&" shown as an underlined shortcut.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gestalt {
+
+// The contrast ratio of large or bold text; a dark text on the dark page reaches about 1.3.
+inline constexpr double mindestKontrast = 3.0;
+
+inline double leuchtdichte(const QColor &c)
+{
+    const auto linear = [](double k) {
+        return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+inline double kontrast(const QColor &a, const QColor &b)
+{
+    const double la = leuchtdichte(a);
+    const double lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline bool inAppBar(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->objectName() == QStringLiteral("appBar"))
+            return true;
+    return false;
+}
+
+inline bool istSichtbar(const QWidget *w, const QWidget *seite)
+{
+    return w->isVisibleTo(seite) && !w->isWindow();
+}
+
+inline QString name(const QWidget *w)
+{
+    const QString text = qobject_cast<const QLabel *>(w) ? static_cast<const QLabel *>(w)->text()
+        : qobject_cast<const QPushButton *>(w) ? static_cast<const QPushButton *>(w)->text()
+                                               : QString();
+    return QStringLiteral("%1 „%2“ (%3)")
+        .arg(w->objectName(), text.left(40), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// Texts and buttons smaller than they need, or reaching out of the widget that holds them.
+inline QStringList abgeschnitten(QWidget *seite)
+{
+    QStringList befunde;
+    const auto pruefe = [&](QWidget *w, QSize noetig) {
+        if (w->height() < noetig.height() || w->width() < noetig.width())
+            befunde << QStringLiteral("zu klein: ") + name(w);
+        const QWidget *eltern = w->parentWidget();
+        if (eltern && !eltern->rect().contains(w->geometry()))
+            befunde << QStringLiteral("ragt heraus: ") + name(w);
+    };
+    for (QLabel *l : seite->findChildren<QLabel *>()) {
+        if (!istSichtbar(l, seite) || l->text().isEmpty()
+            || l->parentWidget()->inherits("Hinweisleiste"))
+            continue;
+        if (l->wordWrap())
+            pruefe(l, {0, l->heightForWidth(l->width())});
+        else
+            pruefe(l, l->minimumSizeHint());
+    }
+    for (QPushButton *b : seite->findChildren<QPushButton *>())
+        if (istSichtbar(b, seite))
+            pruefe(b, b->minimumSizeHint());
+    return befunde;
+}
+
+// Texts, buttons and cards laid over one another.
+inline QStringList ueberlappend(QWidget *seite)
+{
+    QStringList befunde;
+    const auto zaehlt = [seite](QWidget *w) {
+        return istSichtbar(w, seite)
+            && (qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)
+                || w->property("karte").toBool());
+    };
+    QList<QWidget *> eltern {seite};
+    eltern += seite->findChildren<QWidget *>();
+    for (QWidget *e : std::as_const(eltern)) {
+        QList<QWidget *> kinder;
+        for (QObject *o : e->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && zaehlt(w))
+                kinder << w;
+        for (qsizetype i = 0; i < kinder.size(); ++i)
+            for (qsizetype j = i + 1; j < kinder.size(); ++j)
+                if (kinder[i]->geometry().intersects(kinder[j]->geometry()))
+                    befunde << name(kinder[i]) + QStringLiteral(" über ") + name(kinder[j]);
+    }
+    return befunde;
+}
+
+// Texts of the page body whose colour is too close to the theme's page colour.
+inline QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
+{
+    QStringList befunde;
+    for (QLabel *l : seite->findChildren<QLabel *>()) {
+        if (!istSichtbar(l, seite) || l->text().isEmpty() || inAppBar(l))
+            continue;
+        const QColor text = l->palette().color(l->foregroundRole());
+        if (kontrast(text, seitenFarbe) < mindestKontrast)
+            befunde << QStringLiteral("%1 in %2").arg(name(l), text.name());
+    }
+    // Rich text views: a colour of its own in the document wins over the widget's.
+    for (QTextBrowser *b : seite->findChildren<QTextBrowser *>()) {
+        if (!istSichtbar(b, seite))
+            continue;
+        for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                const QColor text = f.foreground().style() == Qt::NoBrush
+                    ? b->palette().color(QPalette::Text)
+                    : f.foreground().color();
+                if (kontrast(text, seitenFarbe) < mindestKontrast)
+                    befunde << QStringLiteral("„%1“ in %2")
+                                   .arg(it.fragment().text().left(40), text.name());
+            }
+    }
+    return befunde;
+}
+
+// Whether a text given to a button, tab or menu entry shows an "&" as an underlined letter.
+inline bool zeigtKuerzel(const QString &text)
+{
+    // Escaped twice: shows "&&".
+    if (text.contains(QStringLiteral("&&&&")))
+        return true;
+    QString ohneDoppelte = text;
+    ohneDoppelte.remove(QStringLiteral("&&"));
+    return ohneDoppelte.contains(u'&');
+}
+
+// Buttons, check boxes, tabs, group titles and the entries of their menus that would underline
+// a letter instead of showing "&".
+inline QStringList kuerzel(QWidget *seite)
+{
+    QStringList befunde;
+    const auto menue = [&](QMenu *m) {
+        if (!m)
+            return;
+        for (QAction *a : m->actions())
+            if (zeigtKuerzel(a->text()))
+                befunde << QStringLiteral("Menü: ") + a->text();
+    };
+    for (QAbstractButton *b : seite->findChildren<QAbstractButton *>()) {
+        if (zeigtKuerzel(b->text()))
+            befunde << name(b) + QStringLiteral(": ") + b->text();
+        if (auto *p = qobject_cast<QPushButton *>(b))
+            menue(p->menu());
+        if (auto *t = qobject_cast<QToolButton *>(b))
+            menue(t->menu());
+    }
+    for (QMenu *m : seite->findChildren<QMenu *>())
+        menue(m);
+    for (QTabBar *t : seite->findChildren<QTabBar *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (zeigtKuerzel(t->tabText(i)))
+                befunde << QStringLiteral("Reiter: ") + t->tabText(i);
+    for (QGroupBox *g : seite->findChildren<QGroupBox *>())
+        if (zeigtKuerzel(g->title()))
+            befunde << QStringLiteral("Gruppe: ") + g->title();
+    befunde.removeDuplicates();
+    return befunde;
+}
+
+} // namespace gestalt
