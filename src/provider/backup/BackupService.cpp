@@ -224,12 +224,14 @@ BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
         std::optional<QByteArray> eintrag;
         try {
             eintrag = archiv::leseErsten(pfad);
-            if (eintrag)
-                j = json::lies(*eintrag);
-        } catch (const std::exception &) {
-            eintrag.reset();
+        } catch (const archiv::ArchivFehler &e) {
+            // A ZIP archive is never plain JSON: its own fault is the one worth showing.
+            throw Fehler(u"Sicherung beschädigt: "_s + e.meldung());
         }
-        if (!eintrag || !j.is_object()) {
+        if (eintrag) {
+            j = json::lies(*eintrag);
+            eintrag.reset();
+        } else {
             // older backups are plain JSON
             QFile datei(pfad);
             if (!datei.open(QIODevice::ReadOnly))
