@@ -190,4 +190,17 @@ std::optional<QByteArray> leseErsten(const QString &pfad, qint64 hoechstens)
     return daten;
 }
 
+void entferneReste(const QString &ordner, const QString &praefix, std::chrono::seconds alter)
+{
+    // A write goes to "<name>.schreibt", which libzip fills through a temporary file beside it
+    // ("<name>.schreibt.XXXXXX"); either is left when the process dies before the rename.
+    const QDateTime vorher = QDateTime::currentDateTimeUtc().addSecs(-alter.count());
+    const QFileInfoList dateien = QDir(ordner).entryInfoList(
+        {praefix + u"*"_s + zwischenEndung, praefix + u"*"_s + zwischenEndung + u".*"_s},
+        QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : dateien)
+        if (f.lastModified().toUTC() < vorher)
+            QFile::remove(f.absoluteFilePath());
+}
+
 } // namespace archiv

@@ -40,4 +40,8 @@ inline constexpr qint64 groessterEintrag = qint64(512) * 1024 * 1024;
 [[nodiscard]] std::optional<QByteArray> leseErsten(const QString &pfad,
                                                    qint64 hoechstens = groessterEintrag);
 
+// Removes what interrupted writes of archives named `praefix`… in `ordner` left behind, once it
+// is older than `alter`: a younger one may belong to a write still going on.
+void entferneReste(const QString &ordner, const QString &praefix, std::chrono::seconds alter);
+
 } // namespace archiv
