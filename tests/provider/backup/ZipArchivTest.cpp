@@ -6,11 +6,12 @@
 #include "provider/backup/BackupService.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
 
