@@ -185,9 +185,16 @@ public:
                 continue;
             }
             gruppeSchliessen();
-            if (objekt)
+            if (objekt) {
+                // The parser stops at a NUL byte and skips a byte order mark in front, so a key
+                // parsed on its own would take `"a"\0 xyz` or `\xEF\xBB\xBF"a"` as "a": the segment
+                // must be one string and nothing else, as it must be in the whole text.
+                if (m_d[schluesselVon] != '"'
+                    || textEnde(m_d, schluesselVon, schluesselBis) != schluesselBis - 1)
+                    return -1;
                 m_knoten[size_t(knotenNr)].schluessel.push_back(
                     Json::parse(m_d + schluesselVon, m_d + schluesselBis).get<std::string>());
+            }
             const int kind = plane(kinder[naechstesKind]);
             if (kind < 0)
                 return -1;

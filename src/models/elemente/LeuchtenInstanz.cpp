@@ -50,6 +50,13 @@ const Schema &rettungszeichenSchema()
             .unbekannt(RzlBetriebsdauer::h1);
         s.nachLesen([](LeuchtenInstanz &l, const json::Json &, const json::LeseKontext &) {
             l.kontext = LeuchtenKontext::rettungszeichen;
+            // A stored null is as good as a missing key here. Left unset, the sign would be
+            // written without a pictogram and the next read of that would give the default:
+            // the sign would change with every other save.
+            if (!l.piktogramm)
+                l.piktogramm = RettungszeichenPiktogramm::fluchtRechts;
+            if (!l.betriebsdauer)
+                l.betriebsdauer = RzlBetriebsdauer::h1;
         });
         return s;
     }();

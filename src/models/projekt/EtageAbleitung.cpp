@@ -238,6 +238,12 @@ void etageAbleiten(EtageModel &etage, int schemaVersion)
     for (RaumModel &r : etage.raeume)
         if (r.polygon.size() >= 3)
             setzeUmriss(r, r.polygon, ppm);
+    // The migrated floor is saved in the current layout, and reading that derives its walls from
+    // the inner faces, with the ends the current layout gives them. Deriving so here, from the
+    // walls just found on the old axes, makes the migrated floor what every later read gives:
+    // otherwise the first save after the migration still moves the wall ends.
+    if (ersteFassung)
+        etageAbleiten(etage, aktuelleSchemaVersion);
 }
 
 } // namespace projekt

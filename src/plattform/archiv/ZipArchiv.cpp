@@ -2,9 +2,13 @@
 
 #include "kern/Fehler.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -15,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace archiv {
 
 namespace {
+
+const QString zwischenEndung = u".schreibt"_s;
 
 QString zipFehlerText(int code)
 {
@@ -38,7 +44,7 @@ void schreibeEinzeln(const QString &pfad,
                      const QByteArray &daten,
                      const QDateTime &zeit)
 {
-    const QString zwischen = pfad + u".schreibt"_s;
+    const QString zwischen = pfad + zwischenEndung;
     QFile::remove(zwischen);
     int code = 0;
     Archiv archiv(
@@ -76,35 +82,125 @@ void schreibeEinzeln(const QString &pfad,
     }
 }
 
-std::optional<QByteArray> leseErsten(const QString &pfad)
+namespace {
+
+// libzip's own texts are English; the faults a damaged or foreign backup shows get German ones.
+QString archivFehlerText(int code)
 {
-    if (!QFileInfo(pfad).isFile())
+    switch (code) {
+    case ZIP_ER_CRC:
+        return u"Prüfsumme des Eintrags falsch"_s;
+    case ZIP_ER_INCONS:
+        return u"Inhaltsverzeichnis widersprüchlich"_s;
+    case ZIP_ER_COMPNOTSUPP:
+        return u"Kompressionsverfahren nicht unterstützt"_s;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return u"Eintrag verschlüsselt"_s;
+    case ZIP_ER_ZLIB:
+        return u"komprimierte Daten fehlerhaft"_s;
+    case ZIP_ER_EOF:
+        return u"Datei vorzeitig zu Ende"_s;
+    case ZIP_ER_MEMORY:
+        return u"nicht genug Speicher"_s;
+    default:
+        return zipFehlerText(code);
+    }
+}
+
+[[noreturn]] void archivKaputt(zip_t *archiv)
+{
+    throw ArchivFehler(archivFehlerText(zip_error_code_zip(zip_get_error(archiv))));
+}
+
+struct EintragSchliessen
+{
+    void operator()(zip_file_t *eintrag) const { zip_fclose(eintrag); }
+};
+
+} // namespace
+
+std::optional<QByteArray> leseErsten(const QString &pfad, qint64 hoechstens)
+{
+    const QFileInfo datei(pfad);
+    if (!datei.isFile())
         throw Fehler(u"Datei nicht gefunden: "_s + pfad);
     int code = 0;
     Archiv archiv(zip_open(QFile::encodeName(pfad).constData(), ZIP_RDONLY, &code));
     if (!archiv) {
         if (code == ZIP_ER_NOZIP)
             return std::nullopt;
-        throw Fehler(zipFehlerText(code));
+        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_NOENT)
+            throw Fehler(u"Datei kann nicht gelesen werden: "_s + zipFehlerText(code));
+        throw ArchivFehler(archivFehlerText(code));
     }
     if (zip_get_num_entries(archiv.get(), 0) < 1)
-        throw Fehler(u"Das Archiv ist leer"_s);
+        throw ArchivFehler(u"Das Archiv ist leer"_s);
     zip_stat_t info;
     zip_stat_init(&info);
-    if (zip_stat_index(archiv.get(), 0, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
-        throw Fehler(QString::fromUtf8(zip_strerror(archiv.get())));
-    if (info.size > static_cast<zip_uint64_t>(std::numeric_limits<int>::max()))
-        throw Fehler(u"Der Archiveintrag ist zu groß"_s);
-    zip_file_t *eintrag = zip_fopen_index(archiv.get(), 0, 0);
+    if (zip_stat_index(archiv.get(), 0, 0, &info) != 0)
+        archivKaputt(archiv.get());
+    if (!(info.valid & ZIP_STAT_SIZE) || !(info.valid & ZIP_STAT_COMP_SIZE))
+        throw ArchivFehler(u"Größe des Eintrags unbekannt"_s);
+    const auto groesse = [](zip_uint64_t bytes) {
+        return QLocale(QLocale::German)
+            .formattedDataSize(
+                qint64(std::min<zip_uint64_t>(bytes, std::numeric_limits<qint64>::max())), 1);
+    };
+    if (info.size > zip_uint64_t(std::max<qint64>(hoechstens, 0)))
+        throw ArchivFehler(u"Der Eintrag gibt %1 an, erlaubt sind höchstens %2"_s.arg(
+            groesse(info.size), groesse(zip_uint64_t(hoechstens))));
+    // Stored bytes come out as they lie in the file; the file holds them all or it is cut short.
+    if (info.comp_size > zip_uint64_t(datei.size())
+        || ((info.valid & ZIP_STAT_COMP_METHOD) && info.comp_method == ZIP_CM_STORE
+            && info.comp_size != info.size))
+        throw ArchivFehler(u"Größenangaben des Eintrags widersprüchlich"_s);
+
+    std::unique_ptr<zip_file_t, EintragSchliessen> eintrag(zip_fopen_index(archiv.get(), 0, 0));
     if (!eintrag)
-        throw Fehler(QString::fromUtf8(zip_strerror(archiv.get())));
-    QByteArray daten(static_cast<qsizetype>(info.size), Qt::Uninitialized);
-    const zip_int64_t gelesen = zip_fread(eintrag, daten.data(), info.size);
+        archivKaputt(archiv.get());
+    // The room grows with what is read: a compressed entry that declares more than it holds
+    // costs no more than it gives.
+    QByteArray daten;
+    daten.reserve(qsizetype(std::min<zip_uint64_t>(info.size, info.comp_size)));
+    constexpr qsizetype stueck = 1 << 20;
+    // one byte beyond the declared size tells an entry that gives more than it says
+    const zip_uint64_t grenze = info.size + 1;
+    zip_uint64_t gelesen = 0;
+    while (gelesen < grenze) {
+        const qsizetype alt = daten.size();
+        const qsizetype mehr = qsizetype(std::min<zip_uint64_t>(stueck, grenze - gelesen));
+        daten.resize(alt + mehr);
+        const zip_int64_t n = zip_fread(eintrag.get(), daten.data() + alt, zip_uint64_t(mehr));
+        if (n < 0)
+            throw ArchivFehler(
+                archivFehlerText(zip_error_code_zip(zip_file_get_error(eintrag.get()))));
+        daten.resize(alt + qsizetype(n));
+        gelesen += zip_uint64_t(n);
+        if (n == 0)
+            break;
+    }
+    if (gelesen != info.size)
+        throw ArchivFehler(u"Der Eintrag gibt %1 Bytes an, enthält aber %2"_s.arg(info.size).arg(
+            gelesen > info.size ? u"mehr"_s : QString::number(gelesen)));
     // Closing checks the entry's CRC once it was read to the end.
-    const int geschlossen = zip_fclose(eintrag);
-    if (gelesen < 0 || static_cast<zip_uint64_t>(gelesen) != info.size || geschlossen != 0)
-        throw Fehler(u"Der Archiveintrag ist beschädigt"_s);
+    if (const int fehler = zip_fclose(eintrag.release()); fehler != 0)
+        throw ArchivFehler(archivFehlerText(fehler));
     return daten;
+}
+
+void entferneReste(const QString &ordner, const QString &praefix, std::chrono::seconds alter)
+{
+    // A write goes to "<name>.schreibt", which libzip fills through a temporary file beside it
+    // ("<name>.schreibt.XXXXXX"); either is left when the process dies before the rename.
+    const QDateTime vorher = QDateTime::currentDateTimeUtc().addSecs(-alter.count());
+    const QFileInfoList dateien = QDir(ordner).entryInfoList(
+        {praefix + u"*"_s + zwischenEndung, praefix + u"*"_s + zwischenEndung + u".*"_s},
+        QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : dateien)
+        if (f.lastModified().toUTC() < vorher)
+            QFile::remove(f.absoluteFilePath());
 }
 
 } // namespace archiv

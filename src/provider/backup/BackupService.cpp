@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -33,18 +34,24 @@ namespace {
 const QString praefix = u"qv_backup_"_s;
 const QString eintragName = u"backup.json"_s;
 constexpr int backupVersion = 2;
+const QString endung = u".qvz"_s;
 constexpr int behalten = 5;
+// What an interrupted write left is removed after this long; a younger file may still be
+// written by another backup running at the same time.
+constexpr std::chrono::hours resteAlter {1};
 
 const QString schluesselIntervall = u"backup_intervall"_s;
 const QString schluesselLetzter = u"backup_letzter"_s;
 const QString schluesselOrdner = u"backup_ordner"_s;
 
+// A write in progress or cut short leaves files that share the prefix ("….qvz.schreibt.XXXXXX");
+// only complete archives carry the extension at the end, and only they are listed and rotated.
 QStringList backupDateien(const QString &ordner)
 {
     QStringList namen;
     const QFileInfoList dateien = QDir(ordner).entryInfoList(QDir::Files);
     for (const QFileInfo &f : dateien)
-        if (f.fileName().startsWith(praefix))
+        if (f.fileName().startsWith(praefix) && f.fileName().endsWith(endung))
             namen.append(f.fileName());
     std::sort(namen.begin(), namen.end());
     return namen;
@@ -54,8 +61,8 @@ QStringList backupDateien(const QString &ordner)
 std::optional<QDateTime> zeitAusName(const QString &name)
 {
     QString kern = name;
-    if (kern.endsWith(u".qvz"_s))
-        kern.chop(4);
+    if (kern.endsWith(endung))
+        kern.chop(endung.size());
     const QStringList teile = kern.split(u'_');
     if (teile.size() < 4 || teile[3].size() != 6)
         return std::nullopt;
@@ -99,7 +106,7 @@ void BackupService::registriere(BackupTeil teil)
 
 QString BackupService::dateiName(const QDateTime &zeit)
 {
-    return praefix + zeit.toString(u"yyyy-MM-dd_HHmmss"_s) + u".qvz"_s;
+    return praefix + zeit.toString(u"yyyy-MM-dd_HHmmss"_s) + endung;
 }
 
 QString BackupService::ordnerOder(const std::optional<QString> &ordner) const
@@ -224,12 +231,14 @@ BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
         std::optional<QByteArray> eintrag;
         try {
             eintrag = archiv::leseErsten(pfad);
-            if (eintrag)
-                j = json::lies(*eintrag);
-        } catch (const std::exception &) {
-            eintrag.reset();
+        } catch (const archiv::ArchivFehler &e) {
+            // A ZIP archive is never plain JSON: its own fault is the one worth showing.
+            throw Fehler(u"Sicherung beschädigt: "_s + e.meldung());
         }
-        if (!eintrag || !j.is_object()) {
+        if (eintrag) {
+            j = json::lies(*eintrag);
+            eintrag.reset();
+        } else {
             // older backups are plain JSON
             QFile datei(pfad);
             if (!datei.open(QIODevice::ReadOnly))
@@ -301,6 +310,7 @@ void BackupService::rotiere(const QString &ordner)
 {
     if (!QFileInfo(ordner).isDir())
         return;
+    archiv::entferneReste(ordner, praefix, resteAlter);
     QStringList namen = backupDateien(ordner);
     const QDir dir(ordner);
     while (namen.size() > behalten) {

@@ -1,8 +1,11 @@
 #include "kern/json/TeilLeser.h"
 
+#include "kern/json/Json.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 
 using json::Json;
 
@@ -76,6 +79,62 @@ TEST(JsonTeilLeser, FehlerhafterTextGibtNieEinenWert)
     };
     for (const char *text : faelle)
         vergleiche(QByteArray(text));
+}
+
+// What surrounds a split member (its key, its value) must be read exactly as the whole text would
+// be: the parser stops at a NUL byte and skips a byte order mark, which a piece read on its own
+// must not let through.
+TEST(JsonTeilLeser, UmgebungGeteilterGliederWieImGanzenText)
+{
+    using namespace std::string_view_literals;
+    const std::string_view faelle[] = {
+        // refused by the whole parse
+        "{\"a\"\0 xyz :[1,2,3]}"sv,
+        "{\"a\"\0:[1,2,3]}"sv,
+        "{\xEF\xBB\xBF\"a\":[1,2,3]}"sv,
+        "{\"a\"\xEF\xBB\xBF:[1,2,3]}"sv,
+        "{\"x\":1,\0\"a\":[1,2,3]}"sv,
+        "{\"a\0\":[1,2,3]}"sv,
+        R"({"a" "b":[1,2,3]})"sv,
+        R"({"a""b":[1,2,3]})"sv,
+        R"({a:[1,2,3]})"sv,
+        R"({"x":1,"a"x:[1,2,3]})"sv,
+        R"({"a\q":[1,2,3]})"sv,
+        "{\"a\":\0[1,2,3]}"sv,
+        "{\"a\":[1,2,3]\0}"sv,
+        "[\0[1,2,3]]"sv,
+        "[[1,2,3]\0]"sv,
+        "[[1,2,3],\xEF\xBB\xBF[4,5,6]]"sv,
+        // read alike
+        "{ \n\"a\"\t :[1,2,3]}"sv,
+        R"({"a\u0000":[1,2,3]})"sv,
+        R"({"\"":[1,2,3],"\\":[4,5,6]})"sv,
+        R"({"\ud83d\ude00":[1,2,3]})"sv,
+    };
+    for (const std::string_view text : faelle)
+        vergleiche(QByteArray(text.data(), qsizetype(text.size())));
+}
+
+// The same faults in a text large enough that `lies` reads it in pieces.
+TEST(JsonTeilLeser, GrosserTextMitFremdemSchluesselWirdAbgelehnt)
+{
+    using namespace std::string_view_literals;
+    std::string liste = "[0";
+    while (liste.size() < size_t(5 * json::intern::standardTeilGroesse))
+        liste += ",12345";
+    liste += ']';
+    for (const std::string_view schluessel :
+         {"\"a\"\0 xyz "sv, "\xEF\xBB\xBF\"a\""sv, "\"a\"\0"sv, "\"a\" \"b\""sv}) {
+        SCOPED_TRACE(std::string(schluessel));
+        const std::string text = "{\"x\":1," + std::string(schluessel) + ":" + liste + "}";
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        ASSERT_GE(bytes.size(), 4 * json::intern::standardTeilGroesse);
+        EXPECT_FALSE(json::intern::liesInTeilen(bytes).has_value());
+        EXPECT_THROW(json::lies(bytes), json::LeseFehler);
+    }
+    const QByteArray gut = QByteArray::fromStdString("{\"x\":1, \"a\" :" + liste + "}");
+    EXPECT_TRUE(json::intern::liesInTeilen(gut).has_value());
+    EXPECT_EQ(json::lies(gut)["a"].size(), (liste.size() - 2) / 6 + 1);
 }
 
 // Random documents, made valid and then damaged by a byte here and there: every result must be

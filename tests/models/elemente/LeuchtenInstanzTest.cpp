@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
@@ -89,6 +90,43 @@ TEST(LeuchtenInstanz, PanelhoeheFolgtDerErkennungsweite)
         LeuchtenInstanz l;
         l.erkennungsweiteM = weite;
         EXPECT_NEAR(l.hoeheM(), hoehe, toleranz) << weite;
+    }
+}
+
+// An exit sign of the older layout with null, missing or unknown pictogram and operating time
+// reads as the defaults, and saving it again and again writes the same text each time.
+TEST(LeuchtenInstanz, AltesRettungszeichenBleibtUeberSpeicherungenGleich)
+{
+    const char *kopf = R"({"id":"r","leuchtenId":"k","posX":1,"posY":2,"montagehoeheM":2.5)";
+    const struct
+    {
+        const char *zusatz;
+        RettungszeichenPiktogramm piktogramm;
+        RzlBetriebsdauer dauer;
+    } faelle[] = {
+        {R"(,"piktogramm":null,"betriebsdauer":null)",
+         RettungszeichenPiktogramm::fluchtRechts,
+         RzlBetriebsdauer::h1},
+        {"", RettungszeichenPiktogramm::fluchtRechts, RzlBetriebsdauer::h1},
+        {R"(,"piktogramm":"unbekannt","betriebsdauer":"ewig")",
+         RettungszeichenPiktogramm::fluchtRechts,
+         RzlBetriebsdauer::h1},
+        {R"(,"piktogramm":"notausgang","betriebsdauer":"h3")",
+         RettungszeichenPiktogramm::notausgang,
+         RzlBetriebsdauer::h3},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zusatz);
+        const LeuchtenInstanz l = LeuchtenInstanz::ausRettungszeichenMap(
+            json::Json::parse(std::string(kopf) + f.zusatz + "}"));
+        EXPECT_EQ(l.piktogramm, f.piktogramm);
+        EXPECT_EQ(l.betriebsdauer, f.dauer);
+        const json::Json eins = json::schreibe(l);
+        const json::Json zwei = json::schreibe(LeuchtenInstanz::ausRettungszeichenMap(eins));
+        const json::Json drei = json::schreibe(LeuchtenInstanz::ausRettungszeichenMap(zwei));
+        EXPECT_EQ(zwei, eins);
+        EXPECT_EQ(drei, eins);
+        EXPECT_EQ(json::schreibe(json::lese<LeuchtenInstanz>(eins)), eins);
     }
 }
 

@@ -178,7 +178,8 @@ TEST(AlteEtagen, LeereWandlisteUndMassstab)
 }
 
 // A floor of the first layout keeps every wall's id and settings through later saves: after the
-// migration its walls sit on the old axes, which the current layout would not generate again.
+// migration its walls sit on the old axes, which the current layout would not generate again, with
+// the ends the current layout gives them, so the second and third save write the same geometry.
 TEST(AlteEtagen, WaendeUeberlebenMehrereZyklen)
 {
     const EtageModel eins = json::lese<EtageModel>(datei(u"alt_schema1_etage.json"_s));
@@ -203,9 +204,16 @@ TEST(AlteEtagen, WaendeUeberlebenMehrereZyklen)
         EXPECT_EQ(nachId(*e), vorher);
         linksStimmen(*e);
     }
-    // From the first save on, the walls stay as they are, place included.
+    // The walls stay as the migration left them, place included: the first save moves no wall
+    // end and neither does any later one.
+    EXPECT_EQ(zwei.waende, eins.waende);
     EXPECT_EQ(drei.waende, zwei.waende);
     EXPECT_EQ(vier.waende, zwei.waende);
+    for (qsizetype i = 0; i < eins.raeume.size(); ++i) {
+        EXPECT_EQ(zwei.raeume[i].polygon, eins.raeume[i].polygon);
+        EXPECT_EQ(drei.raeume[i].polygon, eins.raeume[i].polygon);
+        EXPECT_EQ(zwei.raeume[i].oeffnungen, eins.raeume[i].oeffnungen);
+    }
     const WandModel *sued = wand(drei, u"alt-sued"_s);
     ASSERT_TRUE(sued);
     EXPECT_EQ(sued->bezeichnung, u"Südwand C"_s);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -256,4 +257,54 @@ TEST(BackupService, AbbruchBeimSchreibenHinterlaesstGanzesArchiv)
             inhalt->size() == 5 * 1024 * 1024 && inhalt->count('b') == inhalt->size();
         EXPECT_TRUE(ganzA || ganzB) << "Länge " << inhalt->size();
     }
+    // whatever the kills left beside it, the list holds the one complete archive
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    TestUhr uhr(QDateTime(QDate(2026, 1, 15), QTime(9, 0)));
+    BackupService dienst(einstellungen, uhr, tmp.path());
+    const QList<BackupDateiInfo> liste = dienst.ladeBackupListe();
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste[0].name, u"qv_backup_2026-01-15_090000.qvz"_s);
+    archiv::entferneReste(tmp.path(), u"qv_backup_"_s, std::chrono::seconds(0));
+    EXPECT_EQ(QDir(tmp.path()).entryList({u"qv_backup_*"_s}, QDir::Files | QDir::Hidden),
+              QStringList {u"qv_backup_2026-01-15_090000.qvz"_s});
+}
+
+// Files an interrupted write left beside five backups: never listed, never counted in the
+// rotation (which would delete a real backup early), and removed by the next backup once they
+// are old enough that no write can still be going on.
+TEST(BackupService, ResteAbgebrochenerSchreibvorgaenge)
+{
+    BackupUmgebung u;
+    for (int tag = 1; tag <= 5; ++tag)
+        u.datei(u"qv_backup_2025-03-0%1_120000.qvz"_s.arg(tag), "x");
+    const QStringList alteReste = {u"qv_backup_2025-03-06_120000.qvz.schreibt.Ab3dE9"_s,
+                                   u"qv_backup_2025-03-06_120000.qvz.schreibt"_s,
+                                   u"qv_backup_2025-03-06_130000.qvz.schreibt.xY12zQ"_s};
+    const QString jungerRest = u"qv_backup_2025-03-07_081000.qvz.schreibt.Qq9Rr8"_s;
+    for (const QString &name : alteReste + QStringList {jungerRest}) {
+        u.datei(name, "PK");
+        QFile f(QDir(u.dokumente).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (name != jungerRest) {
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600),
+                                      QFileDevice::FileModificationTime));
+        }
+    }
+
+    QList<BackupDateiInfo> liste = u.dienst.ladeBackupListe();
+    ASSERT_EQ(liste.size(), 5);
+    for (const BackupDateiInfo &b : liste)
+        EXPECT_TRUE(b.name.endsWith(u".qvz"_s)) << b.name.toStdString();
+
+    ASSERT_TRUE(cloudtest::warte(u.dienst.erstelleBackup(beispielDaten())).erfolg);
+    EXPECT_EQ(QDir(u.dokumente).entryList(QDir::Files, QDir::Name),
+              (QStringList {u"qv_backup_2025-03-02_120000.qvz"_s,
+                            u"qv_backup_2025-03-03_120000.qvz"_s,
+                            u"qv_backup_2025-03-04_120000.qvz"_s,
+                            u"qv_backup_2025-03-05_120000.qvz"_s,
+                            u"qv_backup_2025-03-07_081000.qvz.schreibt.Qq9Rr8"_s,
+                            u"qv_backup_2025-03-07_081502.qvz"_s}));
+    liste = u.dienst.ladeBackupListe();
+    ASSERT_EQ(liste.size(), 5);
+    EXPECT_EQ(liste[0].name, u"qv_backup_2025-03-07_081502.qvz"_s);
 }
