@@ -19,6 +19,42 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the content hash covers: the project without the record's version, which is the cloud's
+// bookkeeping (a file keeps the version its writer held, the list takes the record's).
+ProjektModel inhaltsForm(ProjektModel projekt)
+{
+    projekt.serverVersion = 0;
+    return projekt;
+}
+
+QByteArray sha1(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+// The hash of a project as read from a stored text: reading derives parts of a project (the
+// walls), so only a read project is in the form every later reading of its text gives.
+QByteArray gelesenHash(const ProjektModel &gelesen)
+{
+    return sha1(json::schreibe(json::schreibe(inhaltsForm(gelesen))));
+}
+
+// The hash of a project held in memory, which may not be in its read form yet: it is the hash
+// of the project its text reads back as.
+QByteArray gehaltenHash(const ProjektModel &projekt, const QByteArray &text)
+{
+    try {
+        return gelesenHash(json::lese<ProjektModel>(json::lies(text)));
+    } catch (const std::exception &) {
+        // A text this build cannot read back is compared as it is.
+        return gelesenHash(projekt);
+    }
+}
+
+} // namespace
+
 struct ProjektSyncService::Hashes
 {
     QMutex sperre;
@@ -27,7 +63,7 @@ struct ProjektSyncService::Hashes
     void merke(const ProjektModel &projekt, const QByteArray &hash)
     {
         const QMutexLocker halt(&sperre);
-        werte.insert(projekt.id, {projekt, hash});
+        werte.insert(projekt.id, {inhaltsForm(projekt), hash});
     }
 };
 
@@ -139,7 +175,7 @@ struct ProjektText
 ProjektText projektText(const ProjektModel &projekt)
 {
     ProjektText t {json::schreibe(json::schreibe(projekt)), {}};
-    t.hash = QCryptographicHash::hash(t.bytes, QCryptographicHash::Sha1);
+    t.hash = gehaltenHash(projekt, t.bytes);
     return t;
 }
 
@@ -157,7 +193,7 @@ QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
                              if (!j.is_object())
                                  throw Fehler(u"Kein JSON-Objekt"_s);
                              ProjektModel projekt = json::lese<ProjektModel>(j);
-                             hashes->merke(projekt, projektText(projekt).hash);
+                             hashes->merke(projekt, gelesenHash(projekt));
                              return projekt;
                          });
 }
@@ -239,12 +275,23 @@ QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
         const QMutexLocker halt(&m_hashes->sperre);
         // Unchanged copies share their trees, so the comparison is cheap where it matters.
         if (const auto it = m_hashes->werte.constFind(projekt.id);
-            it != m_hashes->werte.cend() && it->first == projekt)
+            it != m_hashes->werte.cend() && it->first == inhaltsForm(projekt))
             return it->second;
     }
     const QByteArray hash = projektText(projekt).hash;
     m_hashes->merke(projekt, hash);
     return hash;
+}
+
+std::function<void(const ProjektModel &)> ProjektSyncService::hashImVoraus() const
+{
+    return [hashes = m_hashes](const ProjektModel &projekt) {
+        try {
+            hashes->merke(projekt, gelesenHash(projekt));
+        } catch (...) {
+            // Not kept: `inhaltsHash` works it out when asked.
+        }
+    };
 }
 
 QFuture<std::optional<qint64>> ProjektSyncService::hochladen(const ProjektModel &projekt)
