@@ -4,7 +4,9 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -14,11 +16,13 @@ class Nummernkreis;
 class RechnungsAussteller;
 class WartungsAbrechnung;
 
-// What a due check did: contracts due, invoices issued here.
+// What a due check did: contracts due, invoices issued here, invoices the invoice area failed
+// to issue.
 struct WartungsLauf
 {
     int faellig = 0;
     int erzeugt = 0;
+    int fehlgeschlagen = 0;
     bool operator==(const WartungsLauf &) const = default;
 };
 
@@ -50,6 +54,9 @@ public:
     [[nodiscard]] const QString &ladeFehler() const;
     [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const { return *m_store; }
     [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
+    // Why the last due check could not invoice the contract; empty when it did or was not
+    // asked to. Kept until a check invoices it, so the card shows it where the user looks.
+    [[nodiscard]] QString abrechnungsFehler(const QString &vertragId) const;
 
     QFuture<void> laden();
     void ladeJetzt();
@@ -76,6 +83,7 @@ private:
                   const std::shared_ptr<QPromise<WartungsvertragModel>> &versprechen);
     // Moves the contract on by one interval from `periode`, unless its copy has moved already.
     [[nodiscard]] QFuture<void> rueckeVor(const QString &id, const QDateTime &periode);
+    void abrechnungsFehlerSetzen(const QString &vertragId, const QString &fehler);
     void pruefeNaechsten(QList<WartungsvertragModel> faellige,
                          std::shared_ptr<WartungsLauf> lauf,
                          std::shared_ptr<QPromise<WartungsLauf>> versprechen);
@@ -85,4 +93,6 @@ private:
     std::unique_ptr<Nummernkreis> m_nummern;
     std::unique_ptr<WartungsAbrechnung> m_abrechnung;
     QFuture<WartungsLauf> m_lauf;
+    // contract id → why its invoice failed
+    QHash<QString, QString> m_abrechnungsFehler;
 };

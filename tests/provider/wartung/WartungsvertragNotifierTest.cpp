@@ -5,6 +5,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/wartung/KeinRechnungsAussteller.h"
 #include "provider/wartung/RechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
 
@@ -161,4 +162,44 @@ TEST(WartungsvertragNotifier, LoeschenNurBeendet)
     cloudtest::warte(g.vertraege.vertragLoeschen(u"V1"_s));
     EXPECT_FALSE(g.vertraege.vertrag(u"V1"_s));
     EXPECT_TRUE(g.db->grabsteine(u"wartungsvertraege"_s).contains(u"V1"_s));
+}
+
+// Until the invoice area is there a due contract cannot be invoiced: the run counts it as
+// failed and the contract keeps the reason until a later run invoices it, so its card can say
+// so instead of "0 Rechnungen erzeugt".
+TEST(WartungsvertragNotifier, FehlgeschlageneRechnungBleibtSichtbar)
+{
+    struct SpaeterBereit final : RechnungsAussteller
+    {
+        QFuture<QString> stelleAus(const WartungsPeriode &periode) override
+        {
+            return bereit ? rechnungen.stelleAus(periode) : keine.stelleAus(periode);
+        }
+        QFuture<std::optional<QString>> vorhandene(const WartungsPeriode &periode) override
+        {
+            return rechnungen.vorhandene(periode);
+        }
+        bool bereit = false;
+        VertragsRechnungen rechnungen;
+        KeinRechnungsAussteller keine;
+    } aussteller;
+    ProtokollDokumente dokumente;
+    VertragsGeraet g(dokumente, aussteller);
+    cloudtest::warte(g.vertraege.vertragSpeichern(jahresVertrag(u"V1"_s, g.uhr.jetzt())));
+    int meldungen = 0;
+    QObject::connect(
+        &g.vertraege, &WartungsvertragNotifier::geaendert, &g.vertraege, [&] { ++meldungen; });
+
+    EXPECT_EQ(cloudtest::warte(g.vertraege.vertraegePruefenUndGenerieren()),
+              (WartungsLauf {1, 0, 1}));
+    EXPECT_EQ(g.vertraege.abrechnungsFehler(u"V1"_s),
+              u"Rechnungen können noch nicht erstellt werden."_s);
+    EXPECT_GE(meldungen, 1);
+    EXPECT_EQ(g.vertraege.vertrag(u"V1"_s)->generierteRechnungenAnzahl, 0)
+        << "die Periode bleibt fällig";
+
+    aussteller.bereit = true;
+    EXPECT_EQ(cloudtest::warte(g.vertraege.vertraegePruefenUndGenerieren()),
+              (WartungsLauf {1, 1, 0}));
+    EXPECT_EQ(g.vertraege.abrechnungsFehler(u"V1"_s), QString());
 }
