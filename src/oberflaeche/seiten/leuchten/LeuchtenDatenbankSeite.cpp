@@ -25,6 +25,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
