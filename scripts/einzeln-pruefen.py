@@ -10,7 +10,12 @@ A file that passed is remembered under a hash of its command and its text, toget
 headers it read and their hashes; it is checked again only when one of them changed. The
 memory lies beside ccache's, so it survives clean clones as the compiler cache does.
 
-Usage: scripts/einzeln-pruefen.py build/ci [-j 2]
+With --seit REF only what can have broken since REF is compiled: the files changed since then
+(a changed header brings its own .cpp), and every file that passed before but read a header
+that changed since. A file never checked and not changed is left out, so a cold cache costs
+only the changed files.
+
+Usage: scripts/einzeln-pruefen.py build/ci [-j 2] [--seit origin/main]
 """
 
 import argparse
@@ -71,7 +76,32 @@ def auftraege(build):
     return ergebnis
 
 
-def pruefe(auftrag, wurzel, speicher, merker):
+def geaendert_seit(wurzel, ref):
+    """Absolute paths of the files changed since `ref`, committed or not; None without `ref`."""
+    if not ref:
+        return None
+    basis = subprocess.run(
+        ["git", "merge-base", ref, "HEAD"], cwd=wurzel, capture_output=True, text=True
+    )
+    if basis.returncode != 0:
+        return None
+    namen = subprocess.run(
+        ["git", "diff", "--name-only", basis.stdout.strip()],
+        cwd=wurzel,
+        capture_output=True,
+        text=True,
+        check=True,
+    ).stdout.split()
+    dateien = set()
+    for n in namen:
+        pfad = os.path.join(wurzel, n)
+        dateien.add(pfad)
+        if pfad.endswith(".h"):
+            dateien.add(pfad[:-2] + ".cpp")
+    return dateien
+
+
+def pruefe(auftrag, wurzel, speicher, merker, geaendert):
     ordner, befehl, quelle = auftrag
     # Paths inside the clone are kept relative to it, so that another clone finds them.
     schluessel = ("\0".join(befehl) + "\0" + quelle).replace(wurzel, "@")
@@ -84,7 +114,8 @@ def pruefe(auftrag, wurzel, speicher, merker):
         if all(datei_hash(p.replace("@", wurzel, 1), merker) == h for p, h in gelesen.items()):
             return quelle, True, "", 0.0
     except (OSError, ValueError):
-        pass
+        if geaendert is not None and quelle not in geaendert:
+            return quelle, True, "", 0.0
     with tempfile.TemporaryDirectory() as tmp:
         abh = os.path.join(tmp, "abh.d")
         start = time.monotonic()
@@ -118,18 +149,20 @@ def main():
     argumente = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumente.add_argument("build")
     argumente.add_argument("-j", type=int, default=2)
+    argumente.add_argument("--seit", help="check only what can have broken since this ref")
     a = argumente.parse_args()
     cache = os.environ.get("CCACHE_DIR") or os.path.expanduser("~/.cache/ccache")
     speicher = os.path.join(os.path.dirname(cache.rstrip("/")), "quorvane-einzeln")
     wurzel = os.path.dirname(os.path.dirname(os.path.abspath(__file__))) + os.sep
     liste = auftraege(a.build)
+    geaendert = geaendert_seit(wurzel, a.seit)
     merker = {}
     fehler = 0
     cpu = 0.0
     geprueft = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as pool:
         for quelle, ok, ausgabe, dauer in pool.map(
-            lambda x: pruefe(x, wurzel, speicher, merker), liste
+            lambda x: pruefe(x, wurzel, speicher, merker, geaendert), liste
         ):
             cpu += dauer
             geprueft += dauer > 0
