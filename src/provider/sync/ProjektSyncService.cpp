@@ -57,13 +57,32 @@ QByteArray gehaltenHash(const ProjektModel &projekt, const QByteArray &text)
 
 struct ProjektSyncService::Hashes
 {
-    QMutex sperre;
-    QHash<QString, std::pair<ProjektModel, QByteArray>> werte;
+    // Where a project was hashed. The list's own copies and the copies downloaded are kept
+    // apart: the syncs ask for both, and a copy of the list shares its trees with the one kept,
+    // so it is recognised at once, while comparing it with a downloaded copy would walk the
+    // whole tree.
+    enum class Quelle { liste, download };
 
-    void merke(const ProjektModel &projekt, const QByteArray &hash)
+    QMutex sperre;
+    QHash<QString, std::pair<ProjektModel, QByteArray>> liste;
+    QHash<QString, std::pair<ProjektModel, QByteArray>> download;
+
+    void merke(const ProjektModel &projekt, const QByteArray &hash, Quelle quelle = Quelle::liste)
     {
         const QMutexLocker halt(&sperre);
-        werte.insert(projekt.id, {inhaltsForm(projekt), hash});
+        (quelle == Quelle::liste ? liste : download)
+            .insert(projekt.id, {inhaltsForm(projekt), hash});
+    }
+
+    [[nodiscard]] std::optional<QByteArray> gemerkt(const ProjektModel &projekt)
+    {
+        const QMutexLocker halt(&sperre);
+        const ProjektModel form = inhaltsForm(projekt);
+        for (const auto *werte : {&liste, &download})
+            if (const auto it = werte->constFind(projekt.id);
+                it != werte->cend() && it->first == form)
+                return it->second;
+        return std::nullopt;
     }
 };
 
@@ -185,17 +204,18 @@ QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
                                    const QString &pfad,
                                    const std::shared_ptr<ProjektSyncService::Hashes> &hashes)
 {
-    return download.then(QtFuture::Launch::Async,
-                         [pfad, hashes](const std::optional<QByteArray> &bytes) {
-                             if (!bytes)
-                                 throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
-                             const json::Json j = json::lies(*bytes);
-                             if (!j.is_object())
-                                 throw Fehler(u"Kein JSON-Objekt"_s);
-                             ProjektModel projekt = json::lese<ProjektModel>(j);
-                             hashes->merke(projekt, gelesenHash(projekt));
-                             return projekt;
-                         });
+    return download.then(
+        QtFuture::Launch::Async, [pfad, hashes](const std::optional<QByteArray> &bytes) {
+            if (!bytes)
+                throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
+            const json::Json j = json::lies(*bytes);
+            if (!j.is_object())
+                throw Fehler(u"Kein JSON-Objekt"_s);
+            ProjektModel projekt = json::lese<ProjektModel>(j);
+            hashes->merke(
+                projekt, gelesenHash(projekt), ProjektSyncService::Hashes::Quelle::download);
+            return projekt;
+        });
 }
 
 struct Download
@@ -271,13 +291,9 @@ bool ProjektSyncService::darfSchreiben(const ProjektModel &projekt, const QStrin
 
 QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
 {
-    {
-        const QMutexLocker halt(&m_hashes->sperre);
-        // Unchanged copies share their trees, so the comparison is cheap where it matters.
-        if (const auto it = m_hashes->werte.constFind(projekt.id);
-            it != m_hashes->werte.cend() && it->first == inhaltsForm(projekt))
-            return it->second;
-    }
+    // Unchanged copies share their trees, so the comparison is cheap where it matters.
+    if (const auto gemerkt = m_hashes->gemerkt(projekt))
+        return *gemerkt;
     const QByteArray hash = projektText(projekt).hash;
     m_hashes->merke(projekt, hash);
     return hash;
