@@ -5,6 +5,8 @@ set -euo pipefail
 
 pakete=(
     cmake ninja-build g++ ccache mold pkg-config
+    # the check that compiles every file on its own (scripts/einzeln-pruefen.py)
+    python3
     # the format check of .ci/run
     clang-format
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev

@@ -124,7 +124,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
             e.ort = ort;
             e.angemeldet = m_konto.anmeldeZustand().istAngemeldet();
             e.passwortPflicht = m_konto.passwortPflicht().wert();
-            if (const auto &p = m_konto.nutzerprofil().profil())
+            // A profile still loading for the user just signed in is not known yet.
+            if (const auto &p = m_konto.nutzerprofil().profil(); p && m_konto.nutzerprofil().gilt())
                 e.profil = waechterProfil(*p);
             return e;
         },

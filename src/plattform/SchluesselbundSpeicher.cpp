@@ -2,23 +2,23 @@
 
 #include "kern/Log.h"
 
-#include <QPointer>
-#include <qt6keychain/keychain.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool dienstFehlt(QKeychain::Error fehler)
+void schluesselbundFehltGemeldet(bool &ohneDienst)
 {
-    return fehler == QKeychain::NoBackendAvailable || fehler == QKeychain::NotImplemented
-        || fehler == QKeychain::OtherError;
+    if (!ohneDienst)
+        logbuch::eintrag(u"Geheimnisse"_s,
+                         u"Kein Schlüsselbund erreichbar, nutze geschützte Datei"_s);
+    ohneDienst = true;
 }
 
 } // namespace
 
-SchluesselbundSpeicher::SchluesselbundSpeicher(QString dienstName, QString ersatzDatei)
-    : m_dienst(std::move(dienstName))
+SchluesselbundSpeicher::SchluesselbundSpeicher(std::unique_ptr<Schluesselbund> schluesselbund,
+                                               QString ersatzDatei)
+    : m_bund(std::move(schluesselbund))
     , m_ersatz(std::make_shared<DateiGeheimnisspeicher>(std::move(ersatzDatei)))
 {}
 
@@ -26,28 +26,23 @@ void SchluesselbundSpeicher::lies(const QString &schluessel, QObject *kontext, A
 {
     if (*m_ohneDienst)
         return m_ersatz->lies(schluessel, kontext, std::move(antwort));
-    auto *job = new QKeychain::ReadPasswordJob(m_dienst);
-    job->setKey(schluessel);
-    QObject::connect(
-        job,
-        &QKeychain::Job::finished,
-        kontext,
-        [ersatz = m_ersatz, ohne = m_ohneDienst, schluessel, antwort = std::move(antwort)](
-            QKeychain::Job *j) {
-            auto *lese = static_cast<QKeychain::ReadPasswordJob *>(j);
-            if (j->error() == QKeychain::NoError)
-                return antwort(lese->textData(), {});
-            if (j->error() == QKeychain::EntryNotFound)
-                return antwort(ersatz->liesSofort(schluessel), {});
-            if (dienstFehlt(j->error())) {
-                *ohne = true;
-                logbuch::eintrag(u"Geheimnisse"_s,
-                                 u"Kein Schlüsselbund erreichbar, nutze geschützte Datei"_s);
-                return antwort(ersatz->liesSofort(schluessel), {});
-            }
-            antwort(std::nullopt, j->errorString());
-        });
-    job->start();
+    m_bund->lies(schluessel,
+                 kontext,
+                 [ersatz = m_ersatz, ohne = m_ohneDienst, schluessel, antwort = std::move(antwort)](
+                     const Schluesselbund::Antwort &a) {
+                     switch (a.ausgang) {
+                     case Schluesselbund::Ausgang::ok:
+                         return antwort(a.wert, {});
+                     case Schluesselbund::Ausgang::nichtGefunden:
+                         return antwort(ersatz->liesSofort(schluessel), {});
+                     case Schluesselbund::Ausgang::ohneDienst:
+                         schluesselbundFehltGemeldet(*ohne);
+                         return antwort(ersatz->liesSofort(schluessel), {});
+                     case Schluesselbund::Ausgang::fehler:
+                         break;
+                     }
+                     antwort(std::nullopt, a.text);
+                 });
 }
 
 void SchluesselbundSpeicher::schreibe(const QString &schluessel,
@@ -57,28 +52,24 @@ void SchluesselbundSpeicher::schreibe(const QString &schluessel,
 {
     if (*m_ohneDienst)
         return m_ersatz->schreibe(schluessel, wert, kontext, std::move(erledigt));
-    auto *job = new QKeychain::WritePasswordJob(m_dienst);
-    job->setKey(schluessel);
-    job->setTextData(wert);
-    QObject::connect(
-        job,
-        &QKeychain::Job::finished,
+    m_bund->schreibe(
+        schluessel,
+        wert,
         kontext,
         [ersatz = m_ersatz, ohne = m_ohneDienst, schluessel, wert, erledigt = std::move(erledigt)](
-            QKeychain::Job *j) {
-            if (j->error() == QKeychain::NoError) {
+            const Schluesselbund::Antwort &a) {
+            if (a.ausgang == Schluesselbund::Ausgang::ok) {
                 // An older copy in the fallback file must not outlive the change.
                 ersatz->schreibeSofort(schluessel, std::nullopt);
                 return erledigt(true, {});
             }
-            if (dienstFehlt(j->error())) {
-                *ohne = true;
+            if (a.ausgang == Schluesselbund::Ausgang::ohneDienst) {
+                schluesselbundFehltGemeldet(*ohne);
                 const QString fehler = ersatz->schreibeSofort(schluessel, wert);
                 return erledigt(fehler.isEmpty(), fehler);
             }
-            erledigt(false, j->errorString());
+            erledigt(false, a.text);
         });
-    job->start();
 }
 
 void SchluesselbundSpeicher::entferne(const QString &schluessel,
@@ -88,15 +79,9 @@ void SchluesselbundSpeicher::entferne(const QString &schluessel,
     m_ersatz->schreibeSofort(schluessel, std::nullopt);
     if (*m_ohneDienst)
         return m_ersatz->entferne(schluessel, kontext, std::move(erledigt));
-    auto *job = new QKeychain::DeletePasswordJob(m_dienst);
-    job->setKey(schluessel);
-    QObject::connect(job,
-                     &QKeychain::Job::finished,
-                     kontext,
-                     [erledigt = std::move(erledigt)](QKeychain::Job *j) {
-                         const bool ok = j->error() == QKeychain::NoError
-                             || j->error() == QKeychain::EntryNotFound || dienstFehlt(j->error());
-                         erledigt(ok, ok ? QString() : j->errorString());
-                     });
-    job->start();
+    m_bund->entferne(
+        schluessel, kontext, [erledigt = std::move(erledigt)](const Schluesselbund::Antwort &a) {
+            const bool ok = a.ausgang != Schluesselbund::Ausgang::fehler;
+            erledigt(ok, ok ? QString() : a.text);
+        });
 }

@@ -1,9 +1,9 @@
 #include "provider/AppKontext.h"
 
 #include "kern/Log.h"
-#include "plattform/DateiGeheimnisspeicher.h"
 #include "plattform/DbusBenachrichtiger.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/GeheimnisspeicherFabrik.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
@@ -36,10 +36,6 @@
 #include "provider/sync/VollSync.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsLeuchten.h"
-
-#ifdef QUORVANE_MIT_SCHLUESSELBUND
-#include "plattform/SchluesselbundSpeicher.h"
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,23 +78,21 @@ AppKontextOptionen AppKontextOptionen::standard()
     AppKontextOptionen o;
     o.pfade = Pfade::standard();
     o.uhr = std::make_unique<SystemUhr>();
-#ifdef QUORVANE_MIT_SCHLUESSELBUND
-    o.geheimnisse =
-        std::make_unique<SchluesselbundSpeicher>(u"Quorvane"_s, geheimnisDatei(o.pfade));
-#else
-    o.geheimnisse = std::make_unique<DateiGeheimnisspeicher>(geheimnisDatei(o.pfade));
-#endif
+    o.geheimnisse = geheimnisse::speicher(geheimnisse::systemSchluesselbund(u"Quorvane"_s),
+                                          geheimnisDatei(o.pfade));
     o.cloud.ordner = cloudHeimOrdner(o.pfade);
     return o;
 }
 
-AppKontextOptionen
-AppKontextOptionen::unter(const QString &wurzel, std::unique_ptr<Uhr> uhr, const QString &cloudHeim)
+AppKontextOptionen AppKontextOptionen::unter(const QString &wurzel,
+                                             std::unique_ptr<Uhr> uhr,
+                                             const QString &cloudHeim,
+                                             std::unique_ptr<Schluesselbund> schluesselbund)
 {
     AppKontextOptionen o;
     o.pfade = Pfade::unter(wurzel);
     o.uhr = std::move(uhr);
-    o.geheimnisse = std::make_unique<DateiGeheimnisspeicher>(geheimnisDatei(o.pfade));
+    o.geheimnisse = geheimnisse::speicher(std::move(schluesselbund), geheimnisDatei(o.pfade));
     o.cloud.ordner = cloudHeim.isEmpty() ? cloudHeimOrdner(o.pfade) : cloudHeim;
     o.cloud.passwortIterationen = testPasswortIterationen;
     return o;

@@ -4,6 +4,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Pfade.h"
+#include "plattform/Schluesselbund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
@@ -58,13 +59,18 @@ struct AppKontextOptionen
     // Desktop notifications; D-Bus when empty.
     std::unique_ptr<Benachrichtiger> benachrichtiger;
 
-    // The user's real folders, the system clock, the keychain and the embedded cloud.
+    // The user's real folders, the system clock, the operating system's key ring (the
+    // owner-only file where there is none) and the embedded cloud.
     [[nodiscard]] static AppKontextOptionen standard();
-    // Everything below `wurzel` with the given clock; secrets in an owner-only file there.
-    // Contexts given the same `cloudHeim` folder share one cloud, as two processes would.
-    // Password hashes use few rounds here, so that tests sign in quickly.
+    // Everything below `wurzel` with the given clock; secrets in `schluesselbund` as `standard`
+    // keeps them, or without one in an owner-only file there. Contexts given the same
+    // `cloudHeim` folder share one cloud, as two processes would. Password hashes use few
+    // rounds here, so that tests sign in quickly.
     [[nodiscard]] static AppKontextOptionen
-    unter(const QString &wurzel, std::unique_ptr<Uhr> uhr, const QString &cloudHeim = {});
+    unter(const QString &wurzel,
+          std::unique_ptr<Uhr> uhr,
+          const QString &cloudHeim = {},
+          std::unique_ptr<Schluesselbund> schluesselbund = {});
 };
 
 // The state container: owns the platform services and one object per business area, which

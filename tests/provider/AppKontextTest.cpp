@@ -1,5 +1,6 @@
 #include "provider/AppKontext.h"
 
+#include "hilfen/FakeSchluesselbund.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
@@ -26,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,6 +172,40 @@ TEST(AppKontext, AndererNutzerSiehtDieDatenDesVorigenNicht)
     ASSERT_TRUE(
         cloudtest::warte(kontext->konto().auth().anmelden(u"bernd@bau.de"_s, u"geheim2"_s)));
     EXPECT_EQ(geleert, 1);
+}
+
+// The session of the embedded cloud goes to the key ring the context is given, never into the
+// file beside the databases, and a restart with the same key ring is signed in again.
+TEST(AppKontext, SitzungImSchluesselbund)
+{
+    QTemporaryDir tmp;
+    const auto bund = std::make_shared<FakeSchluesselbund::Inhalt>();
+    const auto starte = [&] {
+        auto kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.path(),
+                                      std::make_unique<TestUhr>(),
+                                      {},
+                                      std::make_unique<FakeSchluesselbund>(bund)));
+        bool bereit = false;
+        kontext->starteCloud([&] { bereit = true; });
+        cloudtest::warteBis([&] { return bereit; });
+        return kontext;
+    };
+    QString uid;
+    {
+        auto kontext = starte();
+        uid = cloudtest::warte(kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim1"_s))
+                  .uid;
+        cloudtest::warteBis([&] { return !bund->werte.isEmpty(); });
+        const QString datei =
+            QDir(kontext->pfade().datenbankOrdner()).filePath(u"geheimnisse.json"_s);
+        QFile f(datei);
+        EXPECT_TRUE(!f.exists() || (f.open(QIODevice::ReadOnly) && f.readAll() == "{}"))
+            << "die Sitzung steht nicht in der Datei";
+    }
+    auto wieder = starte();
+    ASSERT_TRUE(wieder->anmeldung().nutzer());
+    EXPECT_EQ(wieder->anmeldung().nutzer()->uid, uid);
 }
 
 TEST(AppKontext, SyncRegisterStartetNachRangMitFirmenschluessel)

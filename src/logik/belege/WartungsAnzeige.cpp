@@ -38,10 +38,19 @@ QString untertitel(const QList<WartungsvertragModel> &vertraege)
     return u"%1 aktiv · %2 insgesamt"_s.arg(aktiv).arg(vertraege.size());
 }
 
-QString generierungsHinweis(int faellig, int erzeugt)
+QString generierungsHinweis(int faellig, int erzeugt, int fehlgeschlagen)
 {
     if (faellig == 0)
         return u"Keine fälligen Verträge"_s;
+    const QString text =
+        u"%1 Rechnung%2 erzeugt"_s.arg(erzeugt).arg(erzeugt == 1 ? QString() : u"en"_s);
+    return fehlgeschlagen == 0 ? text : text + u", %1 fehlgeschlagen"_s.arg(fehlgeschlagen);
+}
+
+QString rechnungen(int erzeugt, const QString &fehler)
+{
+    if (!fehler.isEmpty())
+        return u"Rechnung nicht erstellt: "_s + fehler;
     return u"%1 Rechnung%2 erzeugt"_s.arg(erzeugt).arg(erzeugt == 1 ? QString() : u"en"_s);
 }
 

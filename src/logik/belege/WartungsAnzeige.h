@@ -20,8 +20,12 @@ namespace wartungsanzeige {
 [[nodiscard]] QString mengeEingabe(double wert);
 // "3 aktiv · 5 insgesamt"
 [[nodiscard]] QString untertitel(const QList<WartungsvertragModel> &vertraege);
-// "Keine fälligen Verträge", "1 Rechnung erzeugt", "4 Rechnungen erzeugt"
-[[nodiscard]] QString generierungsHinweis(int faellig, int erzeugt);
+// "Keine fälligen Verträge", "1 Rechnung erzeugt", "4 Rechnungen erzeugt"; with failures
+// "0 Rechnungen erzeugt, 1 fehlgeschlagen".
+[[nodiscard]] QString generierungsHinweis(int faellig, int erzeugt, int fehlgeschlagen = 0);
+// What a contract's card says of its invoices: "3 Rechnungen erzeugt", or, when the last due
+// check failed to invoice it, "Rechnung nicht erstellt: " and why.
+[[nodiscard]] QString rechnungen(int erzeugt, const QString &fehler);
 
 struct Faelligkeit
 {

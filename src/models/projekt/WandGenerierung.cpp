@@ -1,15 +1,17 @@
 #include "models/projekt/WandGenerierung.h"
 
-#include "kern/Id.h"
 #include "models/projekt/PolygonGeometrie.h"
 
 #include <QHash>
 #include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace projekt {
 
@@ -59,6 +61,34 @@ struct KantenEintrag
     int index = 0;
 };
 
+// A generated wall's id follows from where it stands, so reading the same floor twice gives the
+// same walls: with a random id every read of a project would differ from the last, and the sync
+// would take a project read back unchanged for one changed since it was last in step.
+QString erzeugteWandId(
+    const QString &etageId, QPointF start, QPointF ende, WandTyp typ, const QStringList &raumIds)
+{
+    // A namespace of our own for name-based ids of generated walls.
+    static const QUuid wandNamensraum(u"6f1d3c2e-8a4b-5c7d-9e0f-1a2b3c4d5e6f"_s);
+    const auto mm = [](double m) { return QString::number(std::llround(m * 10000)); };
+    const QString schluessel = etageId + u'|' + mm(start.x()) + u',' + mm(start.y()) + u'|'
+        + mm(ende.x()) + u',' + mm(ende.y()) + u'|' + QString::number(int(typ)) + u'|'
+        + raumIds.join(u',');
+    return QUuid::createUuidV5(wandNamensraum, schluessel).toString(QUuid::WithoutBraces);
+}
+
+// Two generated walls with the same place keep apart by the order they were made in.
+QList<WandModel> mitEindeutigenIds(QList<WandModel> waende)
+{
+    QHash<QString, int> gesehen;
+    for (WandModel &w : waende) {
+        const int n = gesehen[w.id]++;
+        if (n > 0)
+            w.id =
+                QUuid::createUuidV5(QUuid(w.id), QString::number(n)).toString(QUuid::WithoutBraces);
+    }
+    return waende;
+}
+
 WandModel neueWand(const QString &etageId,
                    QPointF start,
                    QPointF ende,
@@ -67,7 +97,7 @@ WandModel neueWand(const QString &etageId,
                    QStringList raumIds)
 {
     WandModel w;
-    w.id = ids::uuid();
+    w.id = erzeugteWandId(etageId, start, ende, typ, raumIds);
     w.parentId = etageId;
     w.start = start;
     w.end = ende;
@@ -163,7 +193,7 @@ QList<WandModel> generiereWaendeAusPolygonen(const QString &etageId,
         }
         waende.append(uebernehmen(std::move(w), alteWaende));
     }
-    return waende;
+    return mitEindeutigenIds(std::move(waende));
 }
 
 QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
@@ -286,7 +316,7 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
     if (!alteWaende.isEmpty())
         for (WandModel &w : verschmolzen)
             w = uebernehmePropertiesFallsMatch(w, alteWaende);
-    return verschmolzen;
+    return mitEindeutigenIds(std::move(verschmolzen));
 }
 
 QList<WandModel> verschmelzeKollineareAussenwaende(const QList<WandModel> &waende)

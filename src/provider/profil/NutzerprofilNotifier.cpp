@@ -22,6 +22,8 @@ const auto logoSchluessel = u"profil_logo"_s;
 const auto logoUrlSchluessel = u"profil_logo_storage_url"_s;
 const auto stimmSchluessel = u"profil_stimm_snippet_pfad"_s;
 const auto profilSyncTag = u"NutzerprofilSync"_s;
+const auto themeSchluessel = u"profil_theme_mode"_s;
+const auto themeFeld = u"themeMode"_s;
 
 } // namespace
 
@@ -29,7 +31,17 @@ NutzerprofilNotifier::NutzerprofilNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_d(std::move(dienste))
     , m_storage(m_d.dateien, m_d.anmeldung)
-{}
+{
+    connect(&m_d.anmeldung, &Anmeldung::nutzerGeaendert, this, [this] {
+        if (uid() != m_ladeFuer)
+            laden();
+    });
+}
+
+bool NutzerprofilNotifier::gilt() const
+{
+    return m_profil && !m_laedt && m_geladenFuer == uid();
+}
 
 QString NutzerprofilNotifier::uid() const
 {
@@ -40,6 +52,33 @@ QString NutzerprofilNotifier::uid() const
 QString NutzerprofilNotifier::cloudPfad(const QString &uid)
 {
     return sammlungen::nutzer + u'/' + uid + u'/' + sammlungen::nutzerDaten + u"/profil"_s;
+}
+
+QString NutzerprofilNotifier::reisendePfad(const QString &uid)
+{
+    return sammlungen::nutzer + u'/' + uid + u'/' + sammlungen::nutzerDaten + u"/einstellungen"_s;
+}
+
+void NutzerprofilNotifier::reisendeHolen(const QString &nutzer)
+{
+    const quint64 konto = m_kontoNummer;
+    m_d.dokumente.lies(reisendePfad(nutzer)).then(this, [this, konto, nutzer](QFuture<Dokument> f) {
+        try {
+            const Dokument d = f.result();
+            const auto theme = d.daten.value(themeFeld).text();
+            if (!d.existiert || !theme || konto != m_kontoNummer || uid() != nutzer || !m_profil)
+                return;
+            const ThemeMode t = namensTabelle(ThemeMode {}).aus(*theme, m_profil->themeMode);
+            if (t == m_profil->themeMode)
+                return;
+            NutzerprofilModel neu = *m_profil;
+            neu.themeMode = t;
+            m_d.einstellungen.setzeText(themeSchluessel, namensTabelle(t).name(t));
+            setze(neu);
+        } catch (...) {
+            // Unreachable cloud: the device keeps its own scheme.
+        }
+    });
 }
 
 void NutzerprofilNotifier::setze(const NutzerprofilModel &p)
@@ -63,18 +102,20 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
 {
     const quint64 nummer = ++m_ladeNummer;
     m_laedt = true;
+    m_ladeFuer = uid();
+    if (fertig)
+        m_wartende.append({this, std::move(fertig)});
     QMap<QString, std::optional<QString>> werte;
     for (const QString &k : nutzerprofil::prefsSchluessel())
         werte.insert(k, m_d.einstellungen.text(k));
     const NutzerprofilModel lokal = nutzerprofil::fromPrefsMap(werte);
 
-    auto abschliessen = [this, nummer, fertig](const NutzerprofilModel &p) {
+    auto abschliessen = [this, nummer, fuer = m_ladeFuer](const NutzerprofilModel &p) {
         if (nummer != m_ladeNummer)
             return;
         m_laedt = false;
+        m_geladenFuer = fuer;
         setze(p);
-        if (fertig)
-            fertig();
         for (const auto &[kontext, aufruf] : std::exchange(m_wartende, {}))
             if (kontext)
                 aufruf();
@@ -116,6 +157,7 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
                             schreibePrefs(wolke);
                             abschliessen(wolke);
                             logoHerunterladen(wolke);
+                            reisendeHolen(uid());
                             return;
                         }
                     } catch (...) {
@@ -236,6 +278,7 @@ void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
                     schreibePrefs(wolke);
                     setze(wolke);
                     logoHerunterladen(wolke);
+                    reisendeHolen(nutzer);
                 }
             } catch (...) {
                 // Unreachable cloud, no data or a value of the wrong type: the profile stays.
@@ -273,9 +316,22 @@ void NutzerprofilNotifier::berechnungsMethodeSetzen(BerechnungsMethode m)
 
 void NutzerprofilNotifier::themeModeAendern(ThemeMode t)
 {
-    einzeln([t](NutzerprofilModel &p) { p.themeMode = t; },
-            u"profil_theme_mode"_s,
-            namensTabelle(t).name(t));
+    if (!m_profil)
+        return;
+    einzeln(
+        [t](NutzerprofilModel &p) { p.themeMode = t; }, themeSchluessel, namensTabelle(t).name(t));
+    // The scheme goes with the account, so a sign-in elsewhere or after a sign-out finds it.
+    const QString nutzer = uid();
+    if (nutzer.isEmpty())
+        return;
+    m_d.dokumente
+        .setze(reisendePfad(nutzer),
+               CloudMap {{themeFeld, CloudWert(namensTabelle(t).name(t))}},
+               Schreibart::zusammenfuehren)
+        .onFailed([nutzer](const std::exception &e) {
+            firestoreFehlerLoggen(
+                e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
+        });
 }
 
 void NutzerprofilNotifier::onboardingZuruecksetzen()

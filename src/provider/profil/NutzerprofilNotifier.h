@@ -40,8 +40,14 @@ public:
     // The last loaded profile, also while it reloads; none before the first load.
     [[nodiscard]] const std::optional<NutzerprofilModel> &profil() const { return m_profil; }
     [[nodiscard]] bool laedt() const { return m_laedt; }
+    // Whether the profile is the signed-in user's (or the empty one of nobody signed in) and no
+    // load is running. Between a sign-in and the end of its load the profile still shown is the
+    // empty one of the sign-out: read as the user's, it would send him through onboarding.
+    [[nodiscard]] bool gilt() const;
 
-    // Loads the profile anew (at start and after a sign-in); `fertig` runs once it is set.
+    // Loads the profile anew (at start, and by itself whenever another user signs in than the
+    // one it was loaded for); `fertig` runs once it is set, also when a later load replaced this
+    // one.
     void laden(std::function<void()> fertig = {});
     // Runs `aufruf` now, or once the load in progress has finished (nothing once `kontext` is
     // gone).
@@ -72,13 +78,21 @@ private:
     void einzeln(const std::function<void(NutzerprofilModel &)> &aendern,
                  const QString &schluessel,
                  const QString &wert);
+    // The settings that travel with the account rather than the device (the colour scheme):
+    // the profile's cloud form leaves them out, so they have a document of their own.
+    void reisendeHolen(const QString &uid);
     [[nodiscard]] QString uid() const;
     [[nodiscard]] static QString cloudPfad(const QString &uid);
+    [[nodiscard]] static QString reisendePfad(const QString &uid);
 
     Dienste m_d;
     StorageService m_storage;
     std::optional<NutzerprofilModel> m_profil;
     bool m_laedt = false;
+    // the user the running or last load was for; "" for nobody
+    QString m_ladeFuer;
+    // the user whose profile `m_profil` is
+    QString m_geladenFuer;
     // Counts loads and account clearings; late answers of an older one change nothing.
     quint64 m_ladeNummer = 0;
     quint64 m_kontoNummer = 0;

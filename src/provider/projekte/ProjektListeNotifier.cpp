@@ -29,6 +29,9 @@ ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
     , m_cloud(*this, anmeldung, dokumente, dateien)
     , m_anhaenge(*this, m_cloud, anmeldung, dateien, uhr, std::move(dokumenteOrdner))
 {
+    // The syncs compare every project's content hash with the one last in step; worked out
+    // while the list is read, a start never serialises a whole project on this thread.
+    m_speicher.setzeNachDemLesen(m_cloud.hashImVoraus());
     connect(&anmeldung, &Anmeldung::nutzerGeaendert, this, [this] { bauen(); });
     bauen();
 }

@@ -100,7 +100,9 @@ struct GelesenesProjekt
 // Every row read into its project on all threads. A large project's text is parsed first, alone,
 // because the parse of one text spreads over the threads itself; its records are then read beside
 // the small projects, the largest first.
-std::vector<GelesenesProjekt> projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen)
+std::vector<GelesenesProjekt>
+projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen,
+              const std::function<void(const ProjektModel &)> &nachDemLesen)
 {
     constexpr qsizetype grosserText = 1 << 20;
     std::vector<GelesenesProjekt> gelesen(size_t(zeilen.size()));
@@ -130,7 +132,10 @@ std::vector<GelesenesProjekt> projekteLesen(const QList<ProjektListeTabelle::Zei
         } catch (const std::exception &e) {
             g.fehler = fehlerText(e);
             g.gescheitert = true;
+            return;
         }
+        if (nachDemLesen)
+            nachDemLesen(*g.projekt);
     };
     for (const qsizetype k : reihe)
         lesen(k, true);
@@ -141,7 +146,8 @@ std::vector<GelesenesProjekt> projekteLesen(const QList<ProjektListeTabelle::Zei
 LadeErgebnis ladenImHintergrund(const QString &pfad,
                                 const QString &uid,
                                 const std::optional<QString> &eigenerText,
-                                const std::optional<QString> &legacyText)
+                                const std::optional<QString> &legacyText,
+                                const std::function<void(const ProjektModel &)> &nachDemLesen)
 {
     LadeErgebnis ergebnis;
     try {
@@ -158,7 +164,7 @@ LadeErgebnis ladenImHintergrund(const QString &pfad,
         }
         ergebnis.abgleiche = tabelle.abgleiche(uid);
         const QList<ProjektListeTabelle::Zeile> zeilen = tabelle.zeilen(uid);
-        std::vector<GelesenesProjekt> gelesen = projekteLesen(zeilen);
+        std::vector<GelesenesProjekt> gelesen = projekteLesen(zeilen, nachDemLesen);
         QSet<QString> ids;
         for (qsizetype i = 0; i < zeilen.size(); ++i) {
             const ProjektListeTabelle::Zeile &z = zeilen[i];
@@ -304,7 +310,13 @@ QFuture<QList<ProjektModel>> ProjektListeSpeicher::laden()
     const std::optional<QString> legacyText =
         uid.isEmpty() ? std::nullopt : m_einstellungen.text(projekte::legacyKey());
     const quint64 nummer = ++m_ladeNummer;
-    return QtConcurrent::run(&m_arbeiter, ladenImHintergrund, m_pfad, uid, eigenerText, legacyText)
+    return QtConcurrent::run(&m_arbeiter,
+                             ladenImHintergrund,
+                             m_pfad,
+                             uid,
+                             eigenerText,
+                             legacyText,
+                             m_nachDemLesen)
         .then(&m_wache, [this, uid, nummer, eigenerSchluessel](LadeErgebnis ergebnis) {
             if (ergebnis.fehler)
                 throw Fehler(*ergebnis.fehler);

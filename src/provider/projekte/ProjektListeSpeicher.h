@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,14 @@ public:
     // preferences only after its rows are committed. The future fails when the file cannot be
     // read; saves then still write the projects they hold, but remove no stored project.
     [[nodiscard]] QFuture<QList<ProjektModel>> laden();
+
+    // Runs in the loader's worker for every project read, beside the reading, so that work the
+    // list's users need of each project (its content hash) is not done on the caller's thread.
+    // It may run after this store is gone and must not throw.
+    void setzeNachDemLesen(std::function<void(const ProjektModel &)> nachDemLesen)
+    {
+        m_nachDemLesen = std::move(nachDemLesen);
+    }
 
     // Stored entries of the loaded user that this build cannot read.
     [[nodiscard]] const QList<UnlesbaresProjekt> &unlesbar() const { return m_unlesbar; }
@@ -106,6 +115,7 @@ private:
     Stand m_stand;
     quint64 m_ladeNummer = 0;
     QList<UnlesbaresProjekt> m_unlesbar;
+    std::function<void(const ProjektModel &)> m_nachDemLesen;
     QHash<QString, Abgleichstand> m_abgleich;
     std::optional<Ausstehend> m_ausstehend;
     std::unique_ptr<Wecker> m_wecker;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,13 @@ public:
     // rule drops stays in the list as a marked copy beside it, and the conflict is reported.
     // True when the list changed.
     bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
+
+    // Works out, on any thread, the content hash the syncs will ask for, and keeps it with the
+    // project; the function may outlive this object.
+    [[nodiscard]] std::function<void(const ProjektModel &)> hashImVoraus() const
+    {
+        return m_sync.hashImVoraus();
+    }
 
     // Remembers `projekt` as the version both sides hold now.
     void imAbgleich(const ProjektModel &projekt);

@@ -19,15 +19,70 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the content hash covers: the project without the record's version, which is the cloud's
+// bookkeeping (a file keeps the version its writer held, the list takes the record's).
+ProjektModel inhaltsForm(ProjektModel projekt)
+{
+    projekt.serverVersion = 0;
+    return projekt;
+}
+
+QByteArray sha1(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+// The hash of a project as read from a stored text: reading derives parts of a project (the
+// walls), so only a read project is in the form every later reading of its text gives.
+QByteArray gelesenHash(const ProjektModel &gelesen)
+{
+    return sha1(json::schreibe(json::schreibe(inhaltsForm(gelesen))));
+}
+
+// The hash of a project held in memory, which may not be in its read form yet: it is the hash
+// of the project its text reads back as.
+QByteArray gehaltenHash(const ProjektModel &projekt, const QByteArray &text)
+{
+    try {
+        return gelesenHash(json::lese<ProjektModel>(json::lies(text)));
+    } catch (const std::exception &) {
+        // A text this build cannot read back is compared as it is.
+        return gelesenHash(projekt);
+    }
+}
+
+} // namespace
+
 struct ProjektSyncService::Hashes
 {
-    QMutex sperre;
-    QHash<QString, std::pair<ProjektModel, QByteArray>> werte;
+    // Where a project was hashed. The list's own copies and the copies downloaded are kept
+    // apart: the syncs ask for both, and a copy of the list shares its trees with the one kept,
+    // so it is recognised at once, while comparing it with a downloaded copy would walk the
+    // whole tree.
+    enum class Quelle { liste, download };
 
-    void merke(const ProjektModel &projekt, const QByteArray &hash)
+    QMutex sperre;
+    QHash<QString, std::pair<ProjektModel, QByteArray>> liste;
+    QHash<QString, std::pair<ProjektModel, QByteArray>> download;
+
+    void merke(const ProjektModel &projekt, const QByteArray &hash, Quelle quelle = Quelle::liste)
     {
         const QMutexLocker halt(&sperre);
-        werte.insert(projekt.id, {projekt, hash});
+        (quelle == Quelle::liste ? liste : download)
+            .insert(projekt.id, {inhaltsForm(projekt), hash});
+    }
+
+    [[nodiscard]] std::optional<QByteArray> gemerkt(const ProjektModel &projekt)
+    {
+        const QMutexLocker halt(&sperre);
+        const ProjektModel form = inhaltsForm(projekt);
+        for (const auto *werte : {&liste, &download})
+            if (const auto it = werte->constFind(projekt.id);
+                it != werte->cend() && it->first == form)
+                return it->second;
+        return std::nullopt;
     }
 };
 
@@ -139,7 +194,7 @@ struct ProjektText
 ProjektText projektText(const ProjektModel &projekt)
 {
     ProjektText t {json::schreibe(json::schreibe(projekt)), {}};
-    t.hash = QCryptographicHash::hash(t.bytes, QCryptographicHash::Sha1);
+    t.hash = gehaltenHash(projekt, t.bytes);
     return t;
 }
 
@@ -149,17 +204,18 @@ QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
                                    const QString &pfad,
                                    const std::shared_ptr<ProjektSyncService::Hashes> &hashes)
 {
-    return download.then(QtFuture::Launch::Async,
-                         [pfad, hashes](const std::optional<QByteArray> &bytes) {
-                             if (!bytes)
-                                 throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
-                             const json::Json j = json::lies(*bytes);
-                             if (!j.is_object())
-                                 throw Fehler(u"Kein JSON-Objekt"_s);
-                             ProjektModel projekt = json::lese<ProjektModel>(j);
-                             hashes->merke(projekt, projektText(projekt).hash);
-                             return projekt;
-                         });
+    return download.then(
+        QtFuture::Launch::Async, [pfad, hashes](const std::optional<QByteArray> &bytes) {
+            if (!bytes)
+                throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
+            const json::Json j = json::lies(*bytes);
+            if (!j.is_object())
+                throw Fehler(u"Kein JSON-Objekt"_s);
+            ProjektModel projekt = json::lese<ProjektModel>(j);
+            hashes->merke(
+                projekt, gelesenHash(projekt), ProjektSyncService::Hashes::Quelle::download);
+            return projekt;
+        });
 }
 
 struct Download
@@ -235,16 +291,23 @@ bool ProjektSyncService::darfSchreiben(const ProjektModel &projekt, const QStrin
 
 QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
 {
-    {
-        const QMutexLocker halt(&m_hashes->sperre);
-        // Unchanged copies share their trees, so the comparison is cheap where it matters.
-        if (const auto it = m_hashes->werte.constFind(projekt.id);
-            it != m_hashes->werte.cend() && it->first == projekt)
-            return it->second;
-    }
+    // Unchanged copies share their trees, so the comparison is cheap where it matters.
+    if (const auto gemerkt = m_hashes->gemerkt(projekt))
+        return *gemerkt;
     const QByteArray hash = projektText(projekt).hash;
     m_hashes->merke(projekt, hash);
     return hash;
+}
+
+std::function<void(const ProjektModel &)> ProjektSyncService::hashImVoraus() const
+{
+    return [hashes = m_hashes](const ProjektModel &projekt) {
+        try {
+            hashes->merke(projekt, gelesenHash(projekt));
+        } catch (...) {
+            // Not kept: `inhaltsHash` works it out when asked.
+        }
+    };
 }
 
 QFuture<std::optional<qint64>> ProjektSyncService::hochladen(const ProjektModel &projekt)

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,11 +41,16 @@ public:
     // project never holds up the window.
     QFuture<std::optional<qint64>> hochladen(const ProjektModel &projekt);
 
-    // SHA-1 of the project's compact JSON. Projects that went up or came down through this
-    // service were hashed in the worker that wrote or read them; others are hashed here.
+    // SHA-1 of the compact JSON of the project as its text reads back (reading derives the
+    // walls), without the record's version: equal for every reading of the same text. Projects
+    // that went up, came down or were read from the list through this service were hashed in
+    // the worker that wrote or read them; others are hashed here.
     [[nodiscard]] QByteArray inhaltsHash(const ProjektModel &projekt) const;
     // project id → the version last hashed and its hash; workers add to it
     struct Hashes;
+    // Hashes a project just read from its text on the calling thread (a worker's) and keeps the
+    // hash for `inhaltsHash`; the function may outlive the service.
+    [[nodiscard]] std::function<void(const ProjektModel &)> hashImVoraus() const;
 
     // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
     // does not hold. Never fails; a file that cannot be fetched or read is left out.

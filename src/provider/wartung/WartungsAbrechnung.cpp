@@ -37,10 +37,10 @@ const QString statusAbgerechnet = u"abgerechnet"_s;
 
 enum class WartungsReservierung { vergeben, neu, uebernommen };
 
-void wartungsErgebnis(const std::shared_ptr<QPromise<std::optional<QString>>> &versprechen,
-                      const std::optional<QString> &rechnungId)
+void wartungsErgebnis(const std::shared_ptr<QPromise<AbrechnungsAusgang>> &versprechen,
+                      const AbrechnungsAusgang &ausgang)
 {
-    versprechen->addResult(rechnungId);
+    versprechen->addResult(ausgang);
     versprechen->finish();
 }
 
@@ -61,14 +61,14 @@ QString WartungsAbrechnung::reservierungsPfad(const BereichsNutzer &nutzer,
     return sammlungen::nutzer + u'/' + nutzer.uid + u'/' + sammlungen::nutzerDaten + u'/' + name;
 }
 
-QFuture<std::optional<QString>> WartungsAbrechnung::rechneAb(const WartungsPeriode &periode)
+QFuture<AbrechnungsAusgang> WartungsAbrechnung::rechneAb(const WartungsPeriode &periode)
 {
-    auto versprechen = std::make_shared<QPromise<std::optional<QString>>>();
+    auto versprechen = std::make_shared<QPromise<AbrechnungsAusgang>>();
     versprechen->start();
-    QFuture<std::optional<QString>> zukunft = versprechen->future();
+    QFuture<AbrechnungsAusgang> zukunft = versprechen->future();
     const BereichsNutzer n = m_dienste.nutzer();
     if (n.uid.isEmpty() || periode.vertragId.isEmpty() || periode.vertragId.contains(u'/')) {
-        wartungsErgebnis(versprechen, std::nullopt);
+        wartungsErgebnis(versprechen, {});
         return zukunft;
     }
     const QString pfad = reservierungsPfad(n, periode);
@@ -101,7 +101,7 @@ QFuture<std::optional<QString>> WartungsAbrechnung::rechneAb(const WartungsPerio
         [this, periode, pfad, marke, versprechen](WartungsReservierung reservierung) {
             if (reservierung == WartungsReservierung::vergeben) {
                 logbuch::eintrag(abrechnungsTag, u"Periode bereits vergeben: "_s + pfad);
-                wartungsErgebnis(versprechen, std::nullopt);
+                wartungsErgebnis(versprechen, {});
                 return;
             }
             if (reservierung == WartungsReservierung::uebernommen)
@@ -112,7 +112,7 @@ QFuture<std::optional<QString>> WartungsAbrechnung::rechneAb(const WartungsPerio
             // Without a reservation no invoice: the next check tries again.
             logbuch::eintrag(abrechnungsTag,
                              u"Reservierung nicht möglich ("_s + pfad + u"): "_s + fehler);
-            wartungsErgebnis(versprechen, std::nullopt);
+            wartungsErgebnis(versprechen, {});
         });
     return zukunft;
 }
@@ -144,14 +144,14 @@ void WartungsAbrechnung::pruefeVorhandene(const WartungsPeriode &periode,
             logbuch::eintrag(abrechnungsTag,
                              u"Periode bereits abgerechnet ("_s + pfad + u"): "_s + *vorhanden);
             vermerkeAbgerechnet(pfad, *vorhanden);
-            wartungsErgebnis(versprechen, std::nullopt);
+            wartungsErgebnis(versprechen, {});
         },
         [this, pfad, marke, versprechen](const QString &fehler) {
             // Unknown whether the period has its invoice: issuing now could make it two.
             logbuch::eintrag(abrechnungsTag,
                              u"Rechnungen der Periode nicht lesbar ("_s + pfad + u"): "_s + fehler);
             gibFrei(pfad, marke);
-            wartungsErgebnis(versprechen, std::nullopt);
+            wartungsErgebnis(versprechen, {std::nullopt, fehler});
         });
 }
 
@@ -166,7 +166,7 @@ void WartungsAbrechnung::stelleAus(const WartungsPeriode &periode,
         [this, periode] { return m_dienste.aussteller.stelleAus(periode); },
         [this, pfad, versprechen](const QString &rechnungId) {
             vermerkeAbgerechnet(pfad, rechnungId);
-            wartungsErgebnis(versprechen, rechnungId);
+            wartungsErgebnis(versprechen, {rechnungId, {}});
         },
         [this, pfad, marke, versprechen](const QString &fehler) {
             // The period goes back, so that it is not lost for good.
@@ -174,7 +174,7 @@ void WartungsAbrechnung::stelleAus(const WartungsPeriode &periode,
                              u"Rechnung fehlgeschlagen, Periode freigegeben ("_s + pfad + u"): "_s
                                  + fehler);
             gibFrei(pfad, marke);
-            wartungsErgebnis(versprechen, std::nullopt);
+            wartungsErgebnis(versprechen, {std::nullopt, fehler});
         });
 }
 

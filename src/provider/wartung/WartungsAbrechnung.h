@@ -14,6 +14,16 @@ template <typename T> class QPromise;
 class Dokumente;
 class Uhr;
 
+// What an attempt to invoice a period came to.
+struct AbrechnungsAusgang
+{
+    // the invoice issued here; none when this device issued none
+    std::optional<QString> rechnungId;
+    // why the invoice area could not issue it; empty unless that failed
+    QString fehler;
+    bool operator==(const AbrechnungsAusgang &) const = default;
+};
+
 // Invoices a contract period exactly once across all devices: a device first reserves the
 // period in a cloud transaction keyed by contract and period, and only the device that got the
 // reservation issues the invoice. Offline, or when another device holds the period, nothing is
@@ -44,15 +54,16 @@ public:
     [[nodiscard]] static QString reservierungsPfad(const BereichsNutzer &nutzer,
                                                    const WartungsPeriode &periode);
 
-    // The id of the invoice issued here; nothing when this device did not issue one. Never
-    // fails.
-    [[nodiscard]] QFuture<std::optional<QString>> rechneAb(const WartungsPeriode &periode);
+    // The invoice issued here, or why the invoice area failed to issue it; neither when the
+    // period was not this device's to invoice (offline, taken by another, invoiced already).
+    // Never fails.
+    [[nodiscard]] QFuture<AbrechnungsAusgang> rechneAb(const WartungsPeriode &periode);
     // Whether the period is noted as invoiced (here or on another device). Fails when the
     // cloud cannot be asked.
     [[nodiscard]] QFuture<bool> istAbgerechnet(const WartungsPeriode &periode);
 
 private:
-    using Versprechen = std::shared_ptr<QPromise<std::optional<QString>>>;
+    using Versprechen = std::shared_ptr<QPromise<AbrechnungsAusgang>>;
 
     void pruefeVorhandene(const WartungsPeriode &periode,
                           const QString &pfad,

@@ -207,8 +207,16 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
         [this, v] {
             return m_abrechnung->rechneAb({v.id, v.naechsteFaelligkeit.date()});
         },
-        [this, v, periode, lauf, weiter](const std::optional<QString> &rechnungId) {
-            if (!rechnungId) {
+        [this, v, periode, lauf, weiter](const AbrechnungsAusgang &ausgang) {
+            abrechnungsFehlerSetzen(v.id, ausgang.fehler);
+            if (!ausgang.fehler.isEmpty()) {
+                ++lauf->fehlgeschlagen;
+                logbuch::eintrag(wartungsTag,
+                                 u"Generierung Fehler "_s + v.nummer + u": "_s + ausgang.fehler);
+                weiter();
+                return;
+            }
+            if (!ausgang.rechnungId) {
                 // Invoiced elsewhere, or here by a run whose own step forward failed: the copy
                 // moves on too, else it would wait on a period that is done for good.
                 firma::frage(
@@ -247,10 +255,29 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
             });
             waechter->setFuture(schritt);
         },
-        [v, weiter](const QString &fehler) {
+        [this, v, lauf, weiter](const QString &fehler) {
             logbuch::eintrag(wartungsTag, u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);
+            ++lauf->fehlgeschlagen;
+            abrechnungsFehlerSetzen(v.id, fehler);
             weiter();
         });
+}
+
+QString WartungsvertragNotifier::abrechnungsFehler(const QString &vertragId) const
+{
+    return m_abrechnungsFehler.value(vertragId);
+}
+
+void WartungsvertragNotifier::abrechnungsFehlerSetzen(const QString &vertragId,
+                                                      const QString &fehler)
+{
+    if (m_abrechnungsFehler.value(vertragId) == fehler)
+        return;
+    if (fehler.isEmpty())
+        m_abrechnungsFehler.remove(vertragId);
+    else
+        m_abrechnungsFehler.insert(vertragId, fehler);
+    emit geaendert();
 }
 
 QFuture<void> WartungsvertragNotifier::rueckeVor(const QString &id, const QDateTime &periode)

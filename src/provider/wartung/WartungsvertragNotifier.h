@@ -4,7 +4,9 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -16,11 +18,13 @@ class WartungsAbrechnung;
 struct RechnungPosition;
 template <typename T, typename P> class BelegStore;
 
-// What a due check did: contracts due, invoices issued here.
+// What a due check did: contracts due, invoices issued here, invoices the invoice area failed
+// to issue.
 struct WartungsLauf
 {
     int faellig = 0;
     int erzeugt = 0;
+    int fehlgeschlagen = 0;
     bool operator==(const WartungsLauf &) const = default;
 };
 
@@ -55,6 +59,9 @@ public:
     [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const { return *m_store; }
     [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
     [[nodiscard]] Belege &belege() const { return *m_belege; }
+    // Why the last due check could not invoice the contract; empty when it did or was not
+    // asked to. Kept until a check invoices it, so the card shows it where the user looks.
+    [[nodiscard]] QString abrechnungsFehler(const QString &vertragId) const;
 
     QFuture<void> laden();
     void ladeJetzt();
@@ -78,6 +85,7 @@ signals:
 private:
     // Moves the contract on by one interval from `periode`, unless its copy has moved already.
     [[nodiscard]] QFuture<void> rueckeVor(const QString &id, const QDateTime &periode);
+    void abrechnungsFehlerSetzen(const QString &vertragId, const QString &fehler);
     void pruefeNaechsten(QList<WartungsvertragModel> faellige,
                          std::shared_ptr<WartungsLauf> lauf,
                          std::shared_ptr<QPromise<WartungsLauf>> versprechen);
@@ -88,4 +96,6 @@ private:
     std::unique_ptr<Belege> m_belege;
     std::unique_ptr<WartungsAbrechnung> m_abrechnung;
     QFuture<WartungsLauf> m_lauf;
+    // contract id → why its invoice failed
+    QHash<QString, QString> m_abrechnungsFehler;
 };

@@ -33,6 +33,11 @@ TEST(WartungsAnzeige, KopfUndHinweise)
     EXPECT_EQ(wartungsanzeige::generierungsHinweis(2, 1), u"1 Rechnung erzeugt"_s);
     EXPECT_EQ(wartungsanzeige::generierungsHinweis(4, 4), u"4 Rechnungen erzeugt"_s);
     EXPECT_EQ(wartungsanzeige::generierungsHinweis(1, 0), u"0 Rechnungen erzeugt"_s);
+    EXPECT_EQ(wartungsanzeige::generierungsHinweis(2, 1, 1),
+              u"1 Rechnung erzeugt, 1 fehlgeschlagen"_s);
+    EXPECT_EQ(wartungsanzeige::rechnungen(1, {}), u"1 Rechnung erzeugt"_s);
+    EXPECT_EQ(wartungsanzeige::rechnungen(0, u"Rechnungen können noch nicht erstellt werden."_s),
+              u"Rechnung nicht erstellt: Rechnungen können noch nicht erstellt werden."_s);
 }
 
 TEST(WartungsAnzeige, FaelligkeitInGanzenTagen)

@@ -4,6 +4,7 @@
 #include "models/projekt/PolygonGeometrie.h"
 
 #include <QLineF>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -278,4 +279,31 @@ TEST(PolygonGeometrie, InnenversatzJeKante)
     // one edge without wall moves 12.5
     EXPECT_EQ(polygonInnenversatzPerKante(raum, {6, 6, 6, 12.5})[0], QPointF(6, 12.5));
     EXPECT_EQ(polygonInnenversatzPerKante(raum, {6, 6}), raum);
+}
+
+// Generated walls take their ids from where they stand: the same floor read twice has the same
+// walls, so a project read back unchanged compares equal to the last reading; walls of another
+// floor or place differ, and two walls made at one place keep apart.
+TEST(WandGenerierung, IdsFolgenAusDerLage)
+{
+    const RaumPolygone polygone {{u"a"_s, rechteck(0, 0, 4, 3)}, {u"b"_s, rechteck(4.2, 0, 8, 3)}};
+    const QList<WandModel> erst = generiereWaendeAusInnenkantenPolygonen(u"e"_s, polygone, {});
+    const QList<WandModel> wieder = generiereWaendeAusInnenkantenPolygonen(u"e"_s, polygone, {});
+    ASSERT_FALSE(erst.isEmpty());
+    EXPECT_EQ(erst, wieder);
+    QSet<QString> ids;
+    for (const WandModel &w : erst)
+        ids.insert(w.id);
+    EXPECT_EQ(ids.size(), erst.size());
+    const QList<WandModel> andereEtage =
+        generiereWaendeAusInnenkantenPolygonen(u"e2"_s, polygone, {});
+    EXPECT_NE(erst.first().id, andereEtage.first().id);
+
+    const RaumPolygone doppelt {{u"a"_s, rechteck(0, 0, 1, 1)}, {u"a"_s, rechteck(0, 0, 1, 1)}};
+    const QList<WandModel> achsen = generiereWaendeAusPolygonen(u"e"_s, doppelt, {});
+    QSet<QString> achsIds;
+    for (const WandModel &w : achsen)
+        achsIds.insert(w.id);
+    EXPECT_EQ(achsIds.size(), achsen.size());
+    EXPECT_EQ(achsen, generiereWaendeAusPolygonen(u"e"_s, doppelt, {}));
 }

@@ -16,7 +16,11 @@
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QDir>
 #include <QLabel>
@@ -140,6 +144,110 @@ TEST(Ablauf, RegistrierenOnboardingStartseite)
     });
     EXPECT_TRUE(f.fenster->dunkel()) << "abgemeldet gilt wieder das dunkle Thema";
     EXPECT_TRUE(f.kontext->konto().nutzerprofil().profil()->name.isEmpty());
+}
+
+namespace {
+
+QStringList ablaufProjektNamen(AppKontext &kontext)
+{
+    QStringList namen;
+    for (const ProjektModel &p : kontext.projekte().liste().liste())
+        namen.append(p.name);
+    namen.sort();
+    return namen;
+}
+
+QStringList ablaufKundenFirmen(AppKontext &kontext)
+{
+    QStringList firmen;
+    for (const KundeModel &k : kontext.kunden().liste().liste())
+        firmen.append(k.firma);
+    firmen.sort();
+    return firmen;
+}
+
+// Every place the window shows from now on.
+QStringList *ablaufOrteMitschreiben(Fenster &f)
+{
+    auto *orte = new QStringList;
+    QObject::connect(&f.fenster->router(),
+                     &Router::ortGeaendert,
+                     f.fenster.get(),
+                     [orte](const QString &ort) { orte->append(ort); });
+    QObject::connect(f.fenster.get(), &QObject::destroyed, [orte] { delete orte; });
+    return orte;
+}
+
+} // namespace
+
+// A user who finished onboarding signs out and in again, here and on a machine he never used:
+// his profile, his theme, his projects and customers are there, and onboarding is not shown.
+TEST(Ablauf, WiederAnmeldenBehaeltProfilThemaProjekteUndKunden)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    Fenster f(tmp.filePath(u"a"_s), heim);
+    f.warteAuf(u"/login"_s);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, true);
+    f.warteAuf(u"/onboarding"_s);
+    f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
+    f.tippe(u"onboardingName"_s, u"Anna Licht"_s);
+    f.tippe(u"onboardingTitel"_s, u"Lichtplanerin"_s);
+    f.klicke(u"onboardingWeiter"_s);
+    f.klicke(u"onboardingAbschliessen"_s);
+    f.warteAuf(u"/"_s);
+    f.kontext->konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+
+    AppKontext &k = *f.kontext;
+    for (const QString &name : {u"Schule Nord"_s, u"Halle 3"_s}) {
+        cloudtest::warte(
+            k.projekte().liste().projektHinzufuegen(neuesProjekt(name, k.uhr().jetzt())));
+    }
+    const KundeModel kunde = KundeModel::neu(u"K-1"_s, u"Huber GmbH"_s, k.uhr().jetzt());
+    cloudtest::warte(k.kunden().liste().kundeHinzufuegen(kunde));
+    cloudtest::warteBis([&] {
+        for (const ProjektModel &p : k.projekte().liste().liste())
+            if (p.serverVersion == 0)
+                return false;
+        return cloudtest::warte(k.dokumente().lies(u"kunden/"_s + kunde.id)).existiert;
+    });
+    const QStringList projekte = ablaufProjektNamen(k);
+    const QStringList kunden = ablaufKundenFirmen(k);
+    ASSERT_EQ(projekte.size(), 2);
+    ASSERT_EQ(kunden, QStringList {u"Huber GmbH"_s});
+
+    const auto pruefe = [&](Fenster &w, const QStringList &orte) {
+        SCOPED_TRACE(orte.join(u", "_s).toStdString());
+        EXPECT_FALSE(orte.contains(u"/onboarding"_s));
+        const auto &p = w.kontext->konto().nutzerprofil().profil();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->name, u"Anna Licht"_s);
+        EXPECT_EQ(p->firma, u"Licht GmbH"_s);
+        EXPECT_EQ(p->titel, u"Lichtplanerin"_s);
+        EXPECT_EQ(p->themeMode, ThemeMode::light);
+        EXPECT_FALSE(w.fenster->dunkel());
+        cloudtest::warteBis([&] {
+            return ablaufProjektNamen(*w.kontext) == projekte
+                && ablaufKundenFirmen(*w.kontext) == kunden;
+        });
+        EXPECT_EQ(ablaufProjektNamen(*w.kontext), projekte);
+        EXPECT_EQ(ablaufKundenFirmen(*w.kontext), kunden);
+    };
+
+    f.klicke(u"startAbmelden"_s);
+    f.warteAuf(u"/login"_s);
+    QStringList *orte = ablaufOrteMitschreiben(f);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, false);
+    f.warteAuf(u"/"_s);
+    pruefe(f, *orte);
+    f.foto(u"wieder_angemeldet_hell"_s);
+
+    Fenster neu(tmp.filePath(u"b"_s), heim);
+    neu.warteAuf(u"/login"_s);
+    QStringList *orteNeu = ablaufOrteMitschreiben(neu);
+    neu.anmelden(u"anna@licht.de"_s, u"geheim123"_s, false);
+    neu.warteAuf(u"/"_s);
+    pruefe(neu, *orteNeu);
 }
 
 TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)

@@ -91,8 +91,8 @@ TEST(WartungsAbrechnung, ZweiGeraeteEineRechnung)
     AbrechnungsGeraet a(dokumente, aussteller), b(dokumente, aussteller);
     auto vonA = a.abrechnung.rechneAb(jahresPeriode);
     auto vonB = b.abrechnung.rechneAb(jahresPeriode);
-    const auto rechnungA = cloudtest::warte(vonA);
-    const auto rechnungB = cloudtest::warte(vonB);
+    const auto rechnungA = cloudtest::warte(vonA).rechnungId;
+    const auto rechnungB = cloudtest::warte(vonB).rechnungId;
     EXPECT_EQ(aussteller.ausgestellt.size(), 1);
     EXPECT_NE(rechnungA.has_value(), rechnungB.has_value());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
@@ -100,10 +100,10 @@ TEST(WartungsAbrechnung, ZweiGeraeteEineRechnung)
             WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode));
         return d && d->value(u"status"_s) == CloudWert(u"abgerechnet"_s);
     }));
-    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)).rechnungId, std::nullopt);
 
     const WartungsPeriode naechste {u"WV-1"_s, QDate(2026, 6, 1)};
-    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(naechste)), u"RE-2"_s);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(naechste)).rechnungId, u"RE-2"_s);
 }
 
 // Offline there is no reservation and so no invoice; a failed invoice gives the period back,
@@ -116,19 +116,22 @@ TEST(WartungsAbrechnung, OfflineKeineUndFehlschlagGibtFrei)
     dokumente.stoerung = [](const QString &) {
         return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
     };
-    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)).rechnungId, std::nullopt);
     EXPECT_TRUE(aussteller.ausgestellt.isEmpty());
 
     dokumente.stoerung = {};
     aussteller.stoerung = true;
-    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    const AbrechnungsAusgang fehlgeschlagen =
+        cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode));
+    EXPECT_EQ(fehlgeschlagen.rechnungId, std::nullopt);
+    EXPECT_FALSE(fehlgeschlagen.fehler.isEmpty()) << "der Fehlschlag wird genannt";
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return !dokumente.daten(
             WartungsAbrechnung::reservierungsPfad({u"U1"_s, u"K1"_s, u"F1"_s}, jahresPeriode));
     }));
 
     aussteller.stoerung = false;
-    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)).rechnungId, u"RE-1"_s);
     EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
 }
 
@@ -167,7 +170,7 @@ TEST(WartungsAbrechnung, ZweiKontexteEinCloudHeim)
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return erst.isFinished() && zweit.isFinished(); }));
     EXPECT_EQ(aussteller.ausgestellt.size(), 1);
-    EXPECT_NE(erst.result().has_value(), zweit.result().has_value());
+    EXPECT_NE(erst.result().rechnungId.has_value(), zweit.result().rechnungId.has_value());
 }
 
 // A device that reserved a period and then stopped answering holds it only for a while: within
@@ -184,11 +187,11 @@ TEST(WartungsAbrechnung, VerwaisteReservierungLaeuftAb)
     aussteller.anhalten = false;
 
     b.uhr.vorspulen(reservierungsFristMs - 60 * 1000);
-    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)).rechnungId, std::nullopt);
     EXPECT_TRUE(aussteller.ausgestellt.isEmpty());
 
     b.uhr.vorspulen(60 * 1000);
-    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)).rechnungId, u"RE-1"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
 
@@ -196,13 +199,13 @@ TEST(WartungsAbrechnung, VerwaisteReservierungLaeuftAb)
     aussteller.gehalten.front()->setException(
         std::make_exception_ptr(Fehler(u"Zeitüberschreitung"_s)));
     aussteller.gehalten.front()->finish();
-    EXPECT_EQ(cloudtest::warte(vonA), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(vonA).rechnungId, std::nullopt);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return dokumente.protokoll().contains(u"transaktion"_s); }));
     EXPECT_EQ(reservierungsStatus(dokumente), u"abgerechnet"_s);
 
     b.uhr.vorspulen(reservierungsFristMs);
-    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)).rechnungId, std::nullopt);
     EXPECT_EQ(aussteller.ausgestellt, QList<WartungsPeriode> {jahresPeriode});
 }
 
@@ -218,14 +221,14 @@ TEST(WartungsAbrechnung, UebernahmeFindetAusgestellteRechnung)
             ? std::optional(CloudFehler(u"unavailable"_s, u"offline"_s))
             : std::nullopt;
     };
-    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)), u"RE-1"_s);
+    EXPECT_EQ(cloudtest::warte(a.abrechnung.rechneAb(jahresPeriode)).rechnungId, u"RE-1"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return dokumente.protokoll().contains(u"aktualisiere "_s + reservierungF1()); }));
     EXPECT_EQ(reservierungsStatus(dokumente), u"reserviert"_s);
     dokumente.stoerung = {};
 
     b.uhr.vorspulen(reservierungsFristMs);
-    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)), std::nullopt);
+    EXPECT_EQ(cloudtest::warte(b.abrechnung.rechneAb(jahresPeriode)).rechnungId, std::nullopt);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reservierungsStatus(dokumente) == u"abgerechnet"_s; }));
     EXPECT_EQ(dokumente.daten(reservierungF1())->value(u"rechnungId"_s), CloudWert(u"RE-1"_s));

@@ -8,6 +8,7 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/wartung/KeinRechnungsAussteller.h"
 #include "provider/wartung/RechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
 
@@ -194,4 +195,44 @@ TEST(WartungsvertragNotifier, BelegrahmenOhneNummerBleibtDerStatus)
     const auto mit = cloudtest::warte(g.vertraege.vertragSpeichern(ohne));
     EXPECT_EQ(mit.nummer, u"WV-2025-0000001"_s);
     EXPECT_EQ(g.vertraege.vertrag(u"V1"_s)->nummer, mit.nummer);
+}
+
+// Until the invoice area is there a due contract cannot be invoiced: the run counts it as
+// failed and the contract keeps the reason until a later run invoices it, so its card can say
+// so instead of "0 Rechnungen erzeugt".
+TEST(WartungsvertragNotifier, FehlgeschlageneRechnungBleibtSichtbar)
+{
+    struct SpaeterBereit final : RechnungsAussteller
+    {
+        QFuture<QString> stelleAus(const WartungsPeriode &periode) override
+        {
+            return bereit ? rechnungen.stelleAus(periode) : keine.stelleAus(periode);
+        }
+        QFuture<std::optional<QString>> vorhandene(const WartungsPeriode &periode) override
+        {
+            return rechnungen.vorhandene(periode);
+        }
+        bool bereit = false;
+        VertragsRechnungen rechnungen;
+        KeinRechnungsAussteller keine;
+    } aussteller;
+    ProtokollDokumente dokumente;
+    VertragsGeraet g(dokumente, aussteller);
+    cloudtest::warte(g.vertraege.vertragSpeichern(jahresVertrag(u"V1"_s, g.uhr.jetzt())));
+    int meldungen = 0;
+    QObject::connect(
+        &g.vertraege, &WartungsvertragNotifier::geaendert, &g.vertraege, [&] { ++meldungen; });
+
+    EXPECT_EQ(cloudtest::warte(g.vertraege.vertraegePruefenUndGenerieren()),
+              (WartungsLauf {1, 0, 1}));
+    EXPECT_EQ(g.vertraege.abrechnungsFehler(u"V1"_s),
+              u"Rechnungen können noch nicht erstellt werden."_s);
+    EXPECT_GE(meldungen, 1);
+    EXPECT_EQ(g.vertraege.vertrag(u"V1"_s)->generierteRechnungenAnzahl, 0)
+        << "die Periode bleibt fällig";
+
+    aussteller.bereit = true;
+    EXPECT_EQ(cloudtest::warte(g.vertraege.vertraegePruefenUndGenerieren()),
+              (WartungsLauf {1, 1, 0}));
+    EXPECT_EQ(g.vertraege.abrechnungsFehler(u"V1"_s), QString());
 }

@@ -107,10 +107,12 @@ void VertragsKachel::paint(QPainter *maler,
              breite);
     y += vertragsZeilenHoehe;
     const QString kunde = v->kundenname.isEmpty() ? u"— ohne Kunde —"_s : v->kundenname;
+    // A failed invoice is named on the card itself: the check runs at start-up, unseen.
+    const QString fehler = modell->abrechnungsFehler(index.row());
     schreibe(kunde + u"  ·  "_s + bezeichnung(v->intervall) + u"  ·  "_s
-                 + QString::number(v->generierteRechnungenAnzahl) + u" Rechnungen erzeugt"_s,
+                 + wartungsanzeige::rechnungen(v->generierteRechnungenAnzahl, fehler),
              TextStil::klein,
-             sekundaer,
+             fehler.isEmpty() ? sekundaer : AppDesign::tonFarbe(Ton::fehler, dunkel),
              links,
              y,
              breite);

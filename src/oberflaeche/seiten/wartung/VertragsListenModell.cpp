@@ -1,7 +1,10 @@
 #include "oberflaeche/seiten/wartung/VertragsListenModell.h"
 
+#include "logik/belege/WartungsAnzeige.h"
 #include "plattform/Uhr.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
+
+using namespace Qt::StringLiterals;
 
 VertragsListenModell::VertragsListenModell(WartungsvertragNotifier &vertraege,
                                            Uhr &uhr,
@@ -26,9 +29,20 @@ QVariant VertragsListenModell::data(const QModelIndex &index, int rolle) const
     const WartungsvertragModel *v = vertrag(index.row());
     if (!v)
         return {};
-    if (rolle == Qt::DisplayRole || rolle == Qt::AccessibleTextRole)
+    if (rolle == Qt::DisplayRole)
         return v->nummer + u' ' + v->bezeichnung;
+    if (rolle == Qt::AccessibleTextRole) {
+        const QString fehler = abrechnungsFehler(index.row());
+        return v->nummer + u' ' + v->bezeichnung
+            + (fehler.isEmpty() ? QString() : u", "_s + wartungsanzeige::rechnungen(0, fehler));
+    }
     return {};
+}
+
+QString VertragsListenModell::abrechnungsFehler(int zeile) const
+{
+    const WartungsvertragModel *v = vertrag(zeile);
+    return v ? m_vertraege.abrechnungsFehler(v->id) : QString();
 }
 
 const WartungsvertragModel *VertragsListenModell::vertrag(int zeile) const

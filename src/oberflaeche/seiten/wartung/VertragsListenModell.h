@@ -21,6 +21,8 @@ public:
     // The contract of a row; valid until the next change of the store.
     [[nodiscard]] const WartungsvertragModel *vertrag(int zeile) const;
     [[nodiscard]] QDateTime jetzt() const;
+    // Why the last due check could not invoice the contract of a row; empty when nothing failed.
+    [[nodiscard]] QString abrechnungsFehler(int zeile) const;
 
 private:
     WartungsvertragNotifier &m_vertraege;

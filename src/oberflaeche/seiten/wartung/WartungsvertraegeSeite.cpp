@@ -164,8 +164,10 @@ void WartungsvertraegeSeite::generiere()
         [this](const WartungsLauf &lauf) {
             m_generieren->setEnabled(true);
             Hinweisleiste::zeigeIn(this,
-                                   wartungsanzeige::generierungsHinweis(lauf.faellig, lauf.erzeugt),
-                                   Hinweisleiste::Art::erfolg);
+                                   wartungsanzeige::generierungsHinweis(
+                                       lauf.faellig, lauf.erzeugt, lauf.fehlgeschlagen),
+                                   lauf.fehlgeschlagen > 0 ? Hinweisleiste::Art::fehler
+                                                           : Hinweisleiste::Art::erfolg);
         },
         [this](const QString &fehler) {
             m_generieren->setEnabled(true);

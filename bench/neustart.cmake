@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_neustart NeustartBench.cpp)
+target_link_libraries(bench_neustart PRIVATE provider)
