@@ -1,7 +1,9 @@
 #include "provider/anmeldung/CloudMitgliedschaftsQuelle.h"
 
+#include "models/firma/FirmenDokument.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/firma/CloudLesen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,13 +20,19 @@ CloudMitgliedschaftsQuelle::CloudMitgliedschaftsQuelle(Dokumente &dokumente)
     : m_dokumente(dokumente)
 {}
 
-QFuture<bool> CloudMitgliedschaftsQuelle::istInhaber(const QString &email)
+// Found the way the company document is found for its owner: by the address the licence was
+// made for.
+QFuture<std::optional<QString>> CloudMitgliedschaftsQuelle::inhaberSchluessel(const QString &email)
 {
     return m_dokumente
         .abfragen(Abfrage::auf(sammlungen::firmenLizenzen)
-                      .wo(u"adminEmail"_s, Vergleich::gleich, email)
+                      .wo(u"kundeEmail"_s, Vergleich::gleich, email)
                       .begrenzt(1))
-        .then([](const QList<Dokument> &l) { return !l.isEmpty(); });
+        .then([](const QList<Dokument> &l) -> std::optional<QString> {
+            if (l.isEmpty())
+                return std::nullopt;
+            return firma::leseFirmenDokument(l.first()).schluessel;
+        });
 }
 
 QFuture<std::optional<EigenerMitgliedsEintrag>>

@@ -10,7 +10,7 @@ class CloudMitgliedschaftsQuelle final : public MitgliedschaftsQuelle
 public:
     explicit CloudMitgliedschaftsQuelle(Dokumente &dokumente);
 
-    QFuture<bool> istInhaber(const QString &email) override;
+    QFuture<std::optional<QString>> inhaberSchluessel(const QString &email) override;
     QFuture<std::optional<EigenerMitgliedsEintrag>> eigenerEintrag(const QString &email) override;
     QFuture<std::optional<QString>> branche(const QString &lizenzSchluessel) override;
     QFuture<void> aktivieren(const QString &eintragId) override;

@@ -6,6 +6,7 @@
 #include "plattform/Uhr.h"
 #include "provider/anmeldung/MitgliedschaftsQuelle.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/firma/CloudLesen.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -51,35 +52,70 @@ void MitgliedschaftsAbgleich::mitgliedschaftAbgleichen(const QString &email)
             ende(l);
     });
     try {
-        m_quelle.istInhaber(lauf->email).then(this, [this, lauf](QFuture<bool> f) {
-            try {
-                if (!lauf->offen)
-                    return;
-                if (f.result()) {
+        m_quelle.inhaberSchluessel(lauf->email)
+            .then(this, [this, lauf](QFuture<std::optional<QString>> f) {
+                try {
+                    const auto schluessel = f.result();
+                    if (!lauf->offen)
+                        return;
+                    if (schluessel) {
+                        mitInhaberSchluessel(lauf, *schluessel);
+                        return;
+                    }
+                    m_quelle.eigenerEintrag(lauf->email)
+                        .then(this,
+                              [this, lauf](QFuture<std::optional<EigenerMitgliedsEintrag>> g) {
+                                  try {
+                                      const auto e = g.result();
+                                      if (!lauf->offen)
+                                          return;
+                                      if (!e || e->lizenzSchluessel.isEmpty()) {
+                                          ende(lauf);
+                                          return;
+                                      }
+                                      mitEintrag(lauf, *e);
+                                  } catch (...) {
+                                      ende(lauf);
+                                  }
+                              });
+                } catch (...) {
                     ende(lauf);
-                    return;
                 }
-                m_quelle.eigenerEintrag(lauf->email)
-                    .then(this, [this, lauf](QFuture<std::optional<EigenerMitgliedsEintrag>> g) {
-                        try {
-                            const auto e = g.result();
-                            if (!lauf->offen)
-                                return;
-                            if (!e || e->lizenzSchluessel.isEmpty()) {
-                                ende(lauf);
-                                return;
-                            }
-                            mitEintrag(lauf, *e);
-                        } catch (...) {
-                            ende(lauf);
-                        }
-                    });
-            } catch (...) {
-                ende(lauf);
-            }
-        });
+            });
     } catch (...) {
         ende(lauf);
+    }
+}
+
+void MitgliedschaftsAbgleich::mitInhaberSchluessel(const std::shared_ptr<Lauf> &lauf,
+                                                   const QString &schluessel)
+{
+    // The key becomes part of cloud paths; one that cannot name a document is not taken.
+    if (!firma::istDokumentId(schluessel)) {
+        ende(lauf);
+        return;
+    }
+    m_profil.wennGeladen(this, [this, lauf, schluessel] {
+        if (!lauf->offen)
+            return;
+        inhaberProfilSyncen(schluessel);
+        ende(lauf);
+    });
+}
+
+// The owner has no member record to bring the key; his licence does. Without it his records
+// would carry no key and stay out of his members' lists.
+void MitgliedschaftsAbgleich::inhaberProfilSyncen(const QString &schluessel)
+{
+    const auto &geladen = m_profil.profil();
+    if (!geladen || geladen->firmenLizenzSchluessel == schluessel)
+        return;
+    NutzerprofilModel neu = *geladen;
+    neu.firmenLizenzSchluessel = schluessel;
+    try {
+        m_profil.speichern(neu);
+    } catch (const std::exception &f) {
+        logbuch::zeile(u"Firmenschlüssel des Inhabers nicht gespeichert: "_s + fehlerText(f));
     }
 }
 

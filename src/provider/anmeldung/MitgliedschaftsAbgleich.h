@@ -14,7 +14,8 @@ struct EigenerMitgliedsEintrag;
 
 // After every sign-in: brings the device in line with the user's member record. An invited
 // member becomes active, a member of a craft business becomes a fitter in his profile, and the
-// password duty follows the record.
+// password duty follows the record. A company's owner takes his company's key into his profile
+// from the licence made for his address.
 class MitgliedschaftsAbgleich final : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ signals:
 
 private:
     struct Lauf;
+    void mitInhaberSchluessel(const std::shared_ptr<Lauf> &lauf, const QString &schluessel);
+    void inhaberProfilSyncen(const QString &schluessel);
     void mitEintrag(const std::shared_ptr<Lauf> &lauf, const EigenerMitgliedsEintrag &e);
     void mitBranche(const std::shared_ptr<Lauf> &lauf,
                     const EigenerMitgliedsEintrag &e,

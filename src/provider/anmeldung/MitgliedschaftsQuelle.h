@@ -33,8 +33,10 @@ class MitgliedschaftsQuelle
 public:
     virtual ~MitgliedschaftsQuelle() = default;
 
-    // Whether a company names this address (lower case) as its owner's.
-    [[nodiscard]] virtual QFuture<bool> istInhaber(const QString &email) = 0;
+    // The key of the company whose licence was made for this address (lower case), the one
+    // its owner works under; none when no licence names it.
+    [[nodiscard]] virtual QFuture<std::optional<QString>>
+    inhaberSchluessel(const QString &email) = 0;
     // The member record of this address whose status is "eingeladen" or "aktiv".
     [[nodiscard]] virtual QFuture<std::optional<EigenerMitgliedsEintrag>>
     eigenerEintrag(const QString &email) = 0;

@@ -14,8 +14,9 @@ template <typename T> struct Abgleich
     QList<T> lokalSchreiben;
     // rows a newer remote tombstone deleted
     QStringList lokalLoeschen;
-    // local records newer than their cloud copy (or without one), stamped with owner and key
-    // where those were missing; `gestempelt` says which must be stored locally as well
+    // local records newer than their cloud copy (or without one), and own records as new as
+    // theirs that lack owner or key, stamped with owner and key where those were missing;
+    // `gestempelt` says which must be stored locally as well
     QList<T> hochladen;
     QSet<QString> gestempelt;
 };
@@ -66,13 +67,20 @@ template <typename T>
         const QString &id = satz.*(art.id);
         if (!darfHochladen(art, satz, nutzer.uid))
             continue;
-        const auto r = remote.constFind(id);
-        if (r != remote.cend() && r->satz.*(art.geaendertAm) >= satz.*(art.geaendertAm))
-            continue;
         T kopie = satz;
         const bool ohneEigentuemer = (kopie.*(art.eigentuemerId)).isEmpty();
+        const bool eigener = ohneEigentuemer || kopie.*(art.eigentuemerId) == nutzer.uid;
         const bool ohneSchluessel =
             (kopie.*(art.lizenzSchluessel)).isEmpty() && !nutzer.lizenzSchluessel.isEmpty();
+        // A record uploaded before its owner had a company key has an equally new cloud copy;
+        // it is stamped all the same, or it would never reach the company. Records of others
+        // are only stamped when changed here.
+        const bool stempeln = eigener && (ohneEigentuemer || ohneSchluessel);
+        const auto r = remote.constFind(id);
+        if (r != remote.cend()
+            && (r->satz.*(art.geaendertAm) > satz.*(art.geaendertAm)
+                || (r->satz.*(art.geaendertAm) == satz.*(art.geaendertAm) && !stempeln)))
+            continue;
         if (ohneEigentuemer || ohneSchluessel) {
             if (ohneEigentuemer)
                 kopie.*(art.eigentuemerId) = nutzer.uid;

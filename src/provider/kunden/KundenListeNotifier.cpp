@@ -118,6 +118,9 @@ QFuture<void> KundenListeNotifier::kundeHinzufuegen(KundeModel kunde)
     const BereichsNutzer n = m_dienste.nutzer();
     if (kunde.eigentuemerId.isEmpty() && !n.uid.isEmpty())
         kunde.eigentuemerId = n.uid;
+    // The company's members see the new customer at once, not after the next sync stamps it.
+    if (kunde.lizenzSchluessel.isEmpty())
+        kunde.lizenzSchluessel = n.lizenzSchluessel;
     const auto pruefe = [this](const KundeModel &neu) {
         if (neu.kundennummer.isEmpty())
             return;

@@ -20,16 +20,18 @@ namespace {
 // Member records in memory; records what the lookup writes.
 struct FakeQuelle final : MitgliedschaftsQuelle
 {
-    QStringList inhaber;
+    // owner's address -> company key
+    QMap<QString, QString> inhaber;
     QList<EigenerMitgliedsEintrag> eintraege;
     QMap<QString, QString> branchen;
     QStringList aktiviert;
     QStringList vermerkt;
     int abfragen = 0;
 
-    QFuture<bool> istInhaber(const QString &email) override
+    QFuture<std::optional<QString>> inhaberSchluessel(const QString &email) override
     {
-        return QtFuture::makeReadyFuture(inhaber.contains(email));
+        return QtFuture::makeReadyFuture(
+            inhaber.contains(email) ? std::optional(inhaber.value(email)) : std::nullopt);
     }
     QFuture<std::optional<EigenerMitgliedsEintrag>> eigenerEintrag(const QString &email) override
     {
@@ -142,13 +144,39 @@ TEST(MitgliedschaftsAbgleich, GrosshandelBehaeltDieRolleOhneVermerkKeinePflicht)
     EXPECT_EQ(a.profil().rolle, NutzerRolle::sonstiges);
 }
 
-TEST(MitgliedschaftsAbgleich, InhaberUndFremdeBleibenUnberuehrt)
+// The owner has no member record; his licence gives his profile the company key, and nothing
+// else of his profile changes.
+TEST(MitgliedschaftsAbgleich, InhaberNimmtDenSchluesselSeinerLizenzFremdeBleibenUnberuehrt)
 {
     AbgleichAufbau a;
-    a.quelle->inhaber = {u"chef@lichtbau.de"_s};
+    NutzerprofilModel p;
+    p.name = u"Clara Chef"_s;
+    p.rolle = NutzerRolle::sonstiges;
+    a.kontext->konto().nutzerprofil().speichern(p);
+    a.quelle->inhaber = {{u"chef@lichtbau.de"_s, u"QV-K1"_s}};
     a.quelle->eintraege = {monteurEintrag()};
-    a.abgleichen(u"chef@lichtbau.de"_s);
+    a.abgleichen(u" Chef@Lichtbau.de"_s);
     EXPECT_EQ(a.quelle->abfragen, 0) << "der Inhaber wird nicht gesucht";
+    EXPECT_EQ(a.profil().firmenLizenzSchluessel, u"QV-K1"_s);
+    EXPECT_EQ(a.profil().name, u"Clara Chef"_s);
+    EXPECT_EQ(a.profil().rolle, NutzerRolle::sonstiges);
+    EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert());
+
+    // Signing in again with the key in place saves nothing.
+    int aenderungen = 0;
+    QObject::connect(&a.kontext->konto().nutzerprofil(), &NutzerprofilNotifier::geaendert, [&] {
+        ++aenderungen;
+    });
+    a.abgleichen(u"chef@lichtbau.de"_s);
+    EXPECT_EQ(aenderungen, 0);
+
+    // A key that would address another document is not taken.
+    AbgleichAufbau b;
+    b.quelle->inhaber = {{u"chef@lichtbau.de"_s, u"QV-K1/../x"_s}};
+    b.abgleichen(u"chef@lichtbau.de"_s);
+    const auto &ohne = b.kontext->konto().nutzerprofil().profil();
+    EXPECT_TRUE(!ohne || !ohne->firmenLizenzSchluessel);
+
     a.abgleichen(u"max@lichtbau.de"_s);
     EXPECT_FALSE(a.kontext->konto().passwortPflicht().wert())
         << "ohne Firmendatensatz keine Mitgliedschaft";

@@ -7,6 +7,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "provider/AppKontext.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/betrieb/FirmenlizenzBefehl.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
@@ -129,6 +130,13 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
 {
     auto inhaber = kontext(u"inhaber"_s);
     cloudtest::warte(inhaber->anmeldung().registrieren(u"inhaber@lichtbau.de"_s, u"geheim123"_s));
+    // A customer he kept before his company existed; it carries no company key yet.
+    KundenListeNotifier &listeInhaber = inhaber->kunden().liste();
+    cloudtest::warteBis([&] { return inhaber->firma().rechte().vollzugriff(); });
+    const KundeModel frueher =
+        KundeModel::neu(u"K-0"_s, u"Elektro Alt KG"_s, inhaber->uhr().jetzt());
+    cloudtest::warte(listeInhaber.kundeHinzufuegen(frueher));
+    cloudtest::warte(listeInhaber.synchronisiere());
     cloudtest::warte(inhaber->anmeldung().abmelden());
 
     QString ausgabe;
@@ -150,6 +158,8 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
     EXPECT_TRUE(firmenadmin::nutzerIstInhaber(u"inhaber@lichtbau.de"_s, *dokument.dokument()));
     cloudtest::warteBis([&] { return inhaber->firma().rechte().vollzugriff(); });
     const QString schluessel = dokument.dokument()->schluessel;
+    // His licence gives his profile the company key, which his records then carry.
+    cloudtest::warteBis([&] { return inhaber->konto().firmenSchluessel() == schluessel; });
 
     std::optional<FirmenAdminStore::Einladungstext> text;
     std::optional<QString> fehler;
@@ -186,7 +196,6 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
 
     // The owner's customer goes to the company's copy; the member, now a member of the
     // company, reads it there.
-    KundenListeNotifier &listeInhaber = inhaber->kunden().liste();
     cloudtest::warteBis([&] { return !listeInhaber.laedt(); });
     const QString firmaId = inhaber->firma().firma().firmaId();
     ASSERT_FALSE(firmaId.isEmpty());
@@ -204,5 +213,26 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
         return std::any_of(angebote.begin(), angebote.end(), [&](const Dokument &d) {
             return d.pfad == kopie && d.daten.value(u"firma"_s) == CloudWert(u"Huber & Söhne"_s);
         });
+    });
+
+    // The owner's sync stamps his key on the customers that lack it, the new one and the one
+    // from before; the member's sync brings both into the list his customer page shows.
+    cloudtest::warte(listeInhaber.synchronisiere());
+    cloudtest::warteBis([&] {
+        return listeInhaber.liste().size() == 2
+            && std::all_of(listeInhaber.liste().begin(),
+                           listeInhaber.liste().end(),
+                           [&](const KundeModel &k) { return k.lizenzSchluessel == schluessel; });
+    });
+    cloudtest::warteBis([&] { return mitglied->konto().firmenSchluessel() == schluessel; });
+    KundenListeNotifier &listeMitglied = mitglied->kunden().liste();
+    const auto gelistet = [&](const QString &firma) {
+        return std::any_of(listeMitglied.liste().begin(),
+                           listeMitglied.liste().end(),
+                           [&](const KundeModel &k) { return k.firma == firma; });
+    };
+    cloudtest::warteBis([&] {
+        cloudtest::warte(listeMitglied.synchronisiere());
+        return gelistet(u"Huber & Söhne"_s) && gelistet(u"Elektro Alt KG"_s);
     });
 }

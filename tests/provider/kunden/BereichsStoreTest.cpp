@@ -7,8 +7,10 @@
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -170,4 +172,62 @@ TEST(BereichsStore, LadenLiestAeltereDateiUndUeberspringtKaputteZeilen)
     const auto neu = BereichsStore<Notiz>::lade(notizArt(), pfad, {u"U1"_s, {}, {}});
     ASSERT_EQ(neu.liste.size(), 2);
     EXPECT_EQ(neu.liste[1].vollzugriffUids, (QList<QString> {u"U7"_s, u"U8"_s}));
+}
+
+// Records uploaded before the user had a company key have a cloud copy exactly as new as the
+// local row; the user's own are stamped with the key all the same, those of others and those
+// the cloud holds newer are not.
+TEST(BereichsStore, SchluesselWirdAufEigeneGleichAlteSaetzeGestempelt)
+{
+    const QDateTime t(QDate(2025, 3, 7), QTime(9, 0), QTimeZone::utc());
+    const QDateTime jetzt = t.addSecs(3600);
+    const BereichsNutzer nutzer {u"U1"_s, u"K1"_s, {}};
+    struct Fall
+    {
+        const char *name;
+        QString eigentuemer;
+        QString schluessel;
+        QList<QString> vollzugriff;
+        std::optional<QDateTime> remoteZeit;
+        bool hochgeladen;
+        QString erwarteterSchluessel;
+    };
+    const Fall faelle[] = {
+        {"eigener ohne Schlüssel, Cloud gleich alt", u"U1"_s, {}, {}, t, true, u"K1"_s},
+        {"ohne Eigentümer, Cloud gleich alt", {}, {}, {}, t, true, u"K1"_s},
+        {"eigener mit Schlüssel, Cloud gleich alt", u"U1"_s, u"K1"_s, {}, t, false, {}},
+        {"eigener ohne Schlüssel, Cloud neuer", u"U1"_s, {}, {}, t.addSecs(60), false, {}},
+        {"fremder mit Vollzugriff, Cloud gleich alt", u"U2"_s, {}, {u"U1"_s}, t, false, {}},
+        {"eigener ohne Schlüssel, nicht in der Cloud",
+         u"U1"_s,
+         {},
+         {},
+         std::nullopt,
+         true,
+         u"K1"_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Notiz lokal {u"N1"_s, u"Text"_s, t, f.eigentuemer, f.schluessel, f.vollzugriff, {}};
+        QHash<QString, Fassung<Notiz>> remote;
+        if (f.remoteZeit) {
+            Notiz dort = lokal;
+            dort.geaendertAm = *f.remoteZeit;
+            remote.insert(u"N1"_s, {dort, false});
+        }
+        const auto a = bereich::gleicheAb(notizArt(),
+                                          QList<Notiz> {lokal},
+                                          {{u"N1"_s, t.toString(Qt::ISODateWithMs)}},
+                                          remote,
+                                          {},
+                                          nutzer,
+                                          jetzt);
+        ASSERT_EQ(a.hochladen.size(), f.hochgeladen ? 1 : 0);
+        if (f.hochgeladen) {
+            EXPECT_EQ(a.hochladen.first().lizenzSchluessel, f.erwarteterSchluessel);
+            EXPECT_EQ(a.hochladen.first().eigentuemerId, u"U1"_s);
+            EXPECT_EQ(a.hochladen.first().geaendertAm, jetzt);
+            EXPECT_TRUE(a.gestempelt.contains(u"N1"_s));
+        }
+    }
 }
