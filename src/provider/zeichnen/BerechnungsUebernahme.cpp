@@ -52,12 +52,14 @@ void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnung
     });
 }
 
-QString berechnungsHinweis(qsizetype berechnet)
+QString berechnungsHinweis(qsizetype berechnet, const QStringList &hinweise)
 {
-    if (berechnet < 1)
-        return u"Keine Räume mit Leuchten gefunden."_s;
-    return QString::number(berechnet) + (berechnet == 1 ? u" Raum"_s : u" Räume"_s)
-        + u" berechnet – Lux-Grid im Canvas sichtbar."_s;
+    QStringList zeilen {berechnet < 1 ? u"Keine Räume mit Leuchten gefunden."_s
+                                      : QString::number(berechnet)
+                                + (berechnet == 1 ? u" Raum"_s : u" Räume"_s)
+                                + u" berechnet – Lux-Grid im Canvas sichtbar."_s};
+    zeilen.append(hinweise);
+    return zeilen.join(u'\n');
 }
 
 } // namespace zeichnen

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ZeichenZustandNotifier;
 
@@ -15,7 +16,8 @@ namespace zeichnen {
 void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnungsErgebnis> &raeume);
 
 // The notice after a run: "1 Raum berechnet – …", "3 Räume berechnet – …", or that no room
-// with luminaires was found.
-[[nodiscard]] QString berechnungsHinweis(qsizetype berechnet);
+// with luminaires was found; below it one line per room whose luminaires outside the room the
+// calculation left out, so a result that lacks their light never looks complete.
+[[nodiscard]] QString berechnungsHinweis(qsizetype berechnet, const QStringList &hinweise = {});
 
 } // namespace zeichnen

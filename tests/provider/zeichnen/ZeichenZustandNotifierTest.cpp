@@ -820,6 +820,9 @@ TEST(ZeichenVeraltet, BerechnungWirdUebernommen)
               u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
     EXPECT_EQ(zeichnen::berechnungsHinweis(3),
               u"3 Räume berechnet – Lux-Grid im Canvas sichtbar."_s);
+    EXPECT_EQ(zeichnen::berechnungsHinweis(1, {u"Raum „Büro“: 1 Leuchte ausgelassen"_s}),
+              u"1 Raum berechnet – Lux-Grid im Canvas sichtbar.\n"
+              u"Raum „Büro“: 1 Leuchte ausgelassen"_s);
 }
 
 // A luminaire placed in a room whose own write still waits for the conflict check is stored

@@ -321,10 +321,14 @@ void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> 
         m_ergebnisse->show();
         ergebnisseZeigen();
     }
+    // Left-out luminaires make the result incomplete: the notice says so and stays longer.
     Hinweisleiste::zeigeIn(this,
-                           zeichnen::berechnungsHinweis(ergebnis.raeume.size()),
-                           ergebnis.raeume.isEmpty() ? Hinweisleiste::Art::fehler
-                                                     : Hinweisleiste::Art::erfolg);
+                           zeichnen::berechnungsHinweis(ergebnis.raeume.size(), ergebnis.hinweise),
+                           ergebnis.raeume.isEmpty()         ? Hinweisleiste::Art::fehler
+                               : ergebnis.hinweise.isEmpty() ? Hinweisleiste::Art::erfolg
+                                                             : Hinweisleiste::Art::info,
+                           ergebnis.hinweise.isEmpty() ? Hinweisleiste::standardDauerMs
+                                                       : 3 * Hinweisleiste::standardDauerMs);
 }
 
 void LeinwandSeite::ergebnisseZeigen()
