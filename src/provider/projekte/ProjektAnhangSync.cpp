@@ -99,7 +99,11 @@ void ProjektAnhangSync::notizAudioHochladen(const QString &projektId, const json
                 if (anhangNotizText(n, "id") == notizId)
                     n["audioStorageUrl"] = json::utf8(*url);
             aenderungStempeln(liste[i], m_uhr.jetzt());
+            // Pushed at once, as the title picture is: otherwise the other machines learn the
+            // recording's address only with the next full sync.
+            const ProjektModel kopie = liste[i];
             m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+            m_cloud.pushen(kopie);
         });
 }
 

@@ -702,7 +702,8 @@ TEST(ProjektListeNotifier, GleichzeitigeOfflineAenderungenBleibenBeideErhalten)
 }
 
 // A recording of a meeting note goes up when the notes are saved; its address is stored with
-// the note, and the other machine downloads the recording it lacks into its audio folder.
+// the note and pushed, and the other machine downloads the recording it lacks into its audio
+// folder.
 TEST(ProjektListeNotifier, BesprechungsaudioHochUndAufDemAnderenRechnerHerunter)
 {
     QTemporaryDir heim;
@@ -727,7 +728,13 @@ TEST(ProjektListeNotifier, BesprechungsaudioHochUndAufDemAnderenRechnerHerunter)
     cloudtest::warteBis([&] { return !adresse(l1).isEmpty(); });
     // Only the address is new; the note keeps its text and local file.
     EXPECT_EQ(json::textOder(l1.liste()[0].besprechungsNotizen[0], "text"), u"Kabel fehlt"_s);
-    cloudtest::warte(l1.firestoreSyncAusfuehren());
+    // No full sync on the first machine: the address travels with the upload's own push.
+    cloudtest::warteBis([&] {
+        return cloudtest::warte(eins.kontext->dokumente().lies(u"projekt_meta/"_s + p.id))
+                   .daten.value(u"geaendertAm"_s)
+                   .textOder()
+            == l1.liste()[0].geaendertAm.isoText();
+    });
 
     ASSERT_TRUE(QFile::remove(aufnahme));
     auto &l2 = zwei.liste();
