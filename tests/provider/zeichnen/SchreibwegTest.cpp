@@ -1,0 +1,233 @@
+#include "kern/Id.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <QHash>
+#include <QPointF>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+// Placements by id with their position, the part of a room both sides must agree on.
+QHash<QString, QPointF> positionen(const QList<LeuchtenInstanz> &liste)
+{
+    QHash<QString, QPointF> p;
+    for (const LeuchtenInstanz &l : liste)
+        p.insert(l.id, l.position);
+    return p;
+}
+
+// The placements of every room as the drawing shows them and as the floor stores them.
+void erwarteGleich(const ZeichenUmgebung &u)
+{
+    for (const RaumModel &r : u.etage().raeume) {
+        SCOPED_TRACE(r.id.toStdString());
+        EXPECT_EQ(positionen(r.leuchten), positionen(u.z().leuchtenProRaum.value(r.id)));
+    }
+}
+
+EtageModel zweiteEtage()
+{
+    EtageModel e;
+    e.id = u"e2"_s;
+    e.etageNummer = 1;
+    e.raeume = {zeichenRaum(u"o1"_s, 0)};
+    return e;
+}
+
+} // namespace
+
+// Random edits and undos while conflict checks are held back and let go at random moments:
+// afterwards the stored floor is what the drawing shows, and every step and every undo changed
+// the store exactly once, never more (a list built twice) and never less (an undo not stored).
+TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
+{
+    for (const unsigned saat : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(saat);
+        std::mt19937 zufall(saat);
+        const auto wurf = [&](int n) { return static_cast<int>(zufall() % unsigned(n)); };
+        ZeichenUmgebung u;
+        int schritte = 0;
+        const QString raeume[] = {u"r1"_s, u"r2"_s};
+        const auto irgendeine = [&](const QString &raum) -> std::optional<QString> {
+            const QList<LeuchtenInstanz> liste = u.z().leuchtenProRaum.value(raum);
+            if (liste.isEmpty())
+                return std::nullopt;
+            return liste[wurf(int(liste.size()))].id;
+        };
+        for (int i = 0; i < 120; ++i) {
+            if (wurf(4) == 0)
+                u.store.zurueckhalten = true;
+            if (wurf(5) == 0)
+                u.store.freigeben();
+            if (wurf(3) == 0)
+                QCoreApplication::processEvents();
+            const QString raum = raeume[wurf(2)];
+            const double x = raum == u"r1"_s ? 20 : 320;
+            switch (wurf(6)) {
+            case 0:
+                u.n.leuchten().leuchteSetzen(
+                    raum, {x + wurf(150), 20.0 + wurf(100)}, u"kat"_s, 2.5);
+                ++schritte;
+                break;
+            case 1: {
+                LeuchtenInstanz not_ = zeichenLeuchte(ids::uuid(), {x / 50 + 1, 1});
+                not_.leuchtenId = u"not"_s;
+                u.n.sicherheit().notleuchteEinzelSetzen(raum, not_);
+                ++schritte;
+                break;
+            }
+            case 2:
+                if (const auto id = irgendeine(raum)) {
+                    u.n.leuchten().leuchteVerschieben(*id, {x / 50 + 0.1 * wurf(30), 1.5}, raum);
+                    ++schritte;
+                }
+                break;
+            case 3:
+                if (const auto id = irgendeine(raum)) {
+                    (void)u.n.leuchten().leuchteEntfernen(raum, *id);
+                    ++schritte;
+                }
+                break;
+            default:
+                if (u.n.kannUndo()) {
+                    u.n.undo();
+                    ++schritte;
+                }
+                break;
+            }
+        }
+        u.store.freigeben();
+        u.abwarten();
+        EXPECT_FALSE(u.n.schreibtNoch());
+        EXPECT_TRUE(u.hinweise.isEmpty());
+        erwarteGleich(u);
+        EXPECT_EQ(u.store.uebernahmen, schritte);
+    }
+}
+
+// Leaving a floor while its writes still wait for the check loses none of them, undos and
+// deletes included: each write carries the floor it was made on.
+TEST(Schreibweg, EtagenwechselVerliertNichts)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    r1.leuchten = {zeichenLeuchte(u"alt"_s, {1, 1})};
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen.append(zweiteEtage());
+    u.n.etageOeffnen(ZeichenUmgebung::etagenPfad());
+
+    u.store.zurueckhalten = true;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
+    const QString neu = u.z().leuchtenProRaum.value(u"r1"_s).last().id;
+    LeuchtenInstanz notleuchte = zeichenLeuchte(u"not"_s, {7, 1});
+    u.n.sicherheit().notleuchteEinzelSetzen(u"r2"_s, notleuchte);
+    u.n.undo();
+    (void)u.n.leuchten().leuchteEntfernen(u"r1"_s, u"alt"_s);
+    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    u.n.undo();
+    const ZeichenZustand gezeichnet = u.z();
+
+    u.n.commandStackLeeren();
+    u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e2"_s});
+    u.store.freigeben();
+    u.abwarten();
+    EXPECT_TRUE(u.hinweise.isEmpty());
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {neu});
+    EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
+    EXPECT_EQ(positionen(u.raum(0).leuchten),
+              positionen(gezeichnet.leuchtenProRaum.value(u"r1"_s)));
+    const EtageModel &oben = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[1];
+    EXPECT_TRUE(oben.raeume[0].leuchten.isEmpty());
+}
+
+// A step for a room the project does not hold (a strip or luminaire in an outline that was
+// never stored) is not kept as if it were: it leaves the stack, says so and the drawing shows
+// the stored floor again.
+TEST(Schreibweg, RaumOhneSpeicherNimmtDenSchrittZurueck)
+{
+    LeuchteModel variante;
+    variante.id = u"stripe"_s;
+    struct Fall
+    {
+        const char *name;
+        std::function<void(ZeichenUmgebung &)> schritt;
+    };
+    const Fall faelle[] = {
+        {"Leuchte",
+         [](ZeichenUmgebung &u) {
+             LeuchtenInstanz l = zeichenLeuchte(u"x"_s, {1, 1});
+             u.n.leuchten().leuchtenMassenSetzen(u"r9"_s, {l});
+         }},
+        {"Notleuchte",
+         [](ZeichenUmgebung &u) {
+             u.n.sicherheit().notleuchteEinzelSetzen(u"r9"_s, zeichenLeuchte(u"n"_s, {1, 1}));
+         }},
+        {"Lichtband",
+         [&variante](ZeichenUmgebung &u) {
+             u.n.stripes().stripeAbschliessen(u"r9"_s, {}, {{0, 0}, {50, 0}}, variante);
+         }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ZeichenUmgebung u;
+        f.schritt(u);
+        u.abwarten();
+        EXPECT_FALSE(u.n.kannUndo());
+        EXPECT_TRUE(u.z().leuchtenProRaum.value(u"r9"_s).isEmpty());
+        EXPECT_EQ(u.store.uebernahmen, 0);
+        ASSERT_EQ(u.hinweise.size(), 1);
+        EXPECT_TRUE(u.hinweise[0].contains(u"nicht gespeichert"_s));
+    }
+}
+
+// A removal answers only once it is stored: under a conflict the answer says so and the
+// luminaire is back; a placement that is not in the room answers at once, with no step and no
+// write.
+TEST(Schreibweg, EntfernenAntwortetNachDemSpeichern)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    r1.leuchten = {zeichenLeuchte(u"a"_s, {1, 1}), zeichenLeuchte(u"n"_s, {2, 1})};
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+
+    u.store.zurueckhalten = true;
+    u.store.konflikt = true;
+    const QFuture<Aenderung> weg = u.n.leuchten().leuchteEntfernen(u"r1"_s, u"a"_s);
+    EXPECT_FALSE(weg.isFinished());
+    EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)), QStringList {u"n"_s});
+    u.store.freigeben();
+    u.abwarten();
+    ASSERT_TRUE(weg.isFinished());
+    EXPECT_EQ(weg.result().ausgang, Ausgang::konflikt);
+    EXPECT_FALSE(u.n.kannUndo());
+    EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)).size(), 2);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten).size(), 2);
+
+    u.store.konflikt = false;
+    const int vorher = u.store.uebernahmen;
+    for (const QFuture<Aenderung> &f : {u.n.leuchten().leuchteEntfernen(u"r1"_s, u"fehlt"_s),
+                                        u.n.sicherheit().notleuchteEntfernen(u"r1"_s, u"fehlt"_s),
+                                        u.n.leuchten().leuchteEntfernen(u"r2"_s, u"a"_s)}) {
+        ASSERT_TRUE(f.isFinished());
+        EXPECT_EQ(f.result().ausgang, Ausgang::keinZiel);
+    }
+    EXPECT_FALSE(u.n.kannUndo());
+    EXPECT_EQ(u.store.uebernahmen, vorher);
+
+    const QFuture<Aenderung> notWeg = u.n.sicherheit().notleuchteEntfernen(u"r1"_s, u"n"_s);
+    u.abwarten();
+    ASSERT_TRUE(notWeg.isFinished());
+    EXPECT_EQ(notWeg.result().ausgang, Ausgang::angewendet);
+    EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"a"_s});
+    // the undo of a removal is stored too
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(idsIn(u.raum(0).leuchten).size(), 2);
+}
