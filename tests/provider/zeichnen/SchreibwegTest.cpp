@@ -1,5 +1,7 @@
 #include "kern/Id.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -230,4 +232,58 @@ TEST(Schreibweg, EntfernenAntwortetNachDemSpeichern)
     u.n.undo();
     u.abwarten();
     EXPECT_EQ(idsIn(u.raum(0).leuchten).size(), 2);
+}
+
+// A drag changes only the drawing while the pointer moves: no store change and no conflict
+// check per update, then one write, one check and one undo step when it ends.
+TEST(Schreibweg, ZugSchreibtEinmalAmEnde)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    r1.leuchten = {zeichenLeuchte(u"a"_s, {1, 1})};
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+    u.store.zurueckhalten = true;
+    u.n.leuchtenZug().leuchtenDragStarten(u"r1"_s, u"a"_s, {50, 50});
+    for (int i = 1; i <= 100; ++i) {
+        u.n.leuchtenZug().leuchtenDragBewegen({50.0 + i, 50.0 + i / 2.0});
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(u.store.uebernahmen, 0);
+    EXPECT_TRUE(u.store.offenePruefungen.isEmpty());
+    u.n.leuchtenZug().leuchtenDragBeenden();
+    EXPECT_EQ(u.store.offenePruefungen.size(), 1);
+    u.store.freigeben();
+    u.abwarten();
+    EXPECT_EQ(u.store.uebernahmen, 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    erwarteGleich(u);
+    EXPECT_NE(u.raum(0).leuchten[0].position, QPointF(1, 1));
+}
+
+// Two sensors of one room dragged one after the other while the first check still waits: the
+// second write changes the room as the first left it, so both positions are stored.
+TEST(Schreibweg, ZweiSensorzuegeGegenVerzoegertePruefung)
+{
+    ZeichenUmgebung u;
+    for (const QString &id : {u"s"_s, u"t"_s}) {
+        SensorInstanz s;
+        s.id = id;
+        s.raumId = u"r1"_s;
+        s.position = {1, 1};
+        u.gespeicherteEtage().raeume[0].sensoren.append(s);
+    }
+    u.store.zurueckhalten = true;
+    const auto ziehen = [&u](const QString &id, QPointF px) {
+        u.n.geraete().sensorDragStarten(u"r1"_s, id);
+        u.n.aendere([px](ZeichenZustand &z) { z.cursorPosition = px; });
+        u.n.geraete().sensorDragBeenden();
+    };
+    ziehen(u"s"_s, {100, 25});
+    ziehen(u"t"_s, {150, 50});
+    EXPECT_EQ(u.store.uebernahmen, 0);
+    u.store.freigeben();
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).sensoren.size(), 2);
+    EXPECT_NEAR(u.raum(0).sensoren[0].position.x(), 2, zeichenToleranz);
+    EXPECT_NEAR(u.raum(0).sensoren[1].position.x(), 3, zeichenToleranz);
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
 }
