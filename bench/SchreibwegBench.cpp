@@ -135,7 +135,7 @@ void BM_LiveZug(benchmark::State &state)
         pruefungenJeZug = p.store.pruefungen - k0;
         state.ResumeTiming();
     }
-    state.counters["aktualisierung_ms"] =
+    state.counters["je_aktualisierung"] =
         benchmark::Counter(100.0 * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["laengste_aktualisierung_ms"] = double(laengsteNs) / 1e6;
