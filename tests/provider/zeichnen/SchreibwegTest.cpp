@@ -1,5 +1,6 @@
 #include "kern/Id.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
@@ -286,4 +287,60 @@ TEST(Schreibweg, ZweiSensorzuegeGegenVerzoegertePruefung)
     EXPECT_NEAR(u.raum(0).sensoren[0].position.x(), 2, zeichenToleranz);
     EXPECT_NEAR(u.raum(0).sensoren[1].position.x(), 3, zeichenToleranz);
     EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+}
+
+// A closed cable branch, its laying method and a strand's removal reach the floor, and undo
+// reaches it too: a removed strand comes back as it was stored, with its branch ids, settings,
+// end objects, outlet link and flags, not rebuilt from the drawing.
+TEST(Schreibweg, KabelstraengeWerdenGespeichert)
+{
+    ZeichenUmgebung u;
+    KabelstrangModel alt;
+    alt.id = u"alt"_s;
+    alt.bezeichnung = u"Kabelstrang 1"_s;
+    KabelstrangAst ast;
+    ast.id = u"ast-a"_s;
+    ast.punkte = {{0, 0}, {0, 100}};
+    ast.verlegungsart = KabelVerlegungsart::kabelkanal;
+    ast.kabelkanalGroesse = KabelkanalGroesse::k40x25;
+    ast.startObjektId = u"uv"_s;
+    ast.endObjektId = u"wa"_s;
+    ast.abgangVonWaId = u"wa0"_s;
+    ast.istEintrittsAst = true;
+    ast.istWandDurchbruch = true;
+    alt.aeste = {ast};
+    u.gespeicherteEtage().kabelstraenge = {alt};
+    u.n.etageOeffnen(ZeichenUmgebung::etagenPfad());
+    KabelOperationen &k = u.n.kabel();
+
+    u.store.zurueckhalten = true;
+    k.kabelstrangPunktHinzufuegen({0, 0}, u"uv"_s);
+    k.kabelstrangPunktHinzufuegen({100, 0}, u"wa"_s);
+    k.kabelstrangVerlegungsartSetzen(
+        KabelVerlegungsart::decke, std::nullopt, std::nullopt, std::nullopt);
+    k.kabelstrangLoeschen(u"alt"_s);
+    u.store.freigeben();
+    u.abwarten();
+    ASSERT_EQ(u.etage().kabelstraenge.size(), 1);
+    const KabelstrangModel neu = u.etage().kabelstraenge[0];
+    EXPECT_EQ(neu.id, u.z().kabelstrangPolylines[0].id);
+    ASSERT_EQ(neu.aeste.size(), 1);
+    EXPECT_EQ(neu.aeste[0].punkte, (QList<QPointF> {{0, 0}, {100, 0}}));
+    EXPECT_EQ(neu.aeste[0].startObjektId, u"uv"_s);
+    EXPECT_EQ(neu.aeste[0].endObjektId, u"wa"_s);
+    EXPECT_EQ(neu.aeste[0].verlegungsart, KabelVerlegungsart::decke);
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.etage().kabelstraenge.size(), 2);
+    EXPECT_EQ(u.etage().kabelstraenge[0], alt);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().kabelstraenge, QList<KabelstrangModel> {alt});
+    EXPECT_TRUE(u.hinweise.isEmpty());
+
+    // what is stored is what a floor opened anew shows
+    ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
+    wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
+    EXPECT_EQ(wieder.zustand().kabelstrangPolylines, u.z().kabelstrangPolylines);
 }
