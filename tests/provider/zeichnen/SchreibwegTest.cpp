@@ -3,6 +3,7 @@
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -343,4 +344,30 @@ TEST(Schreibweg, KabelstraengeWerdenGespeichert)
     ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
     wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
     EXPECT_EQ(wieder.zustand().kabelstrangPolylines, u.z().kabelstrangPolylines);
+}
+
+// Renaming a room on the canvas renames it in the project, also while its own write still waits;
+// a floor opened again shows the new name.
+TEST(Schreibweg, RaumnameWirdGespeichert)
+{
+    ZeichenUmgebung u;
+    u.store.zurueckhalten = true;
+    RaumModel neu;
+    neu.id = u"r3"_s;
+    neu.bezeichnung = u"Raum 3"_s;
+    u.n.polygone().raumAnlegen(
+        u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
+    u.n.polygone().polygonBezeichnungSetzen(u"r3"_s, u"Lager"_s);
+    u.n.polygone().polygonBezeichnungSetzen(u"r1"_s, u"Empfang"_s);
+    u.store.freigeben();
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).bezeichnung, u"Empfang"_s);
+    ASSERT_EQ(u.etage().raeume.size(), 3);
+    EXPECT_EQ(u.raum(2).bezeichnung, u"Lager"_s);
+    ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
+    wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
+    QStringList namen;
+    for (const CadPolygon &p : wieder.zustand().raumPolygone)
+        namen.append(p.bezeichnung.value_or(QString()));
+    EXPECT_EQ(namen, (QStringList {u"Empfang"_s, u"r2"_s, u"Lager"_s}));
 }
