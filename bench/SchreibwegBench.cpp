@@ -10,9 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
