@@ -1223,9 +1223,12 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     u.fotoInBeidenThemen(u"berechnet"_s);
 
     // deleting a luminaire outdates the result in the drawing and in the project
+    // (through the Delete key, whose notice waits for the write)
     const QString weg = n->zustand().leuchtenProRaum.value(u"halle"_s).first().id;
-    n->leuchten().leuchteEntfernen(u"halle"_s, weg);
+    n->aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, weg, u"halle"_s}); });
+    QTest::keyClick(seite->leinwand(), Qt::Key_Delete);
     cloudtest::warteBis([&] { return raum().leuchten.size() == 1 && raum().ergebnisVeraltet; });
+    cloudtest::warteBis([&] { return hinweis(u) == u"Leuchte gelöscht"_s; });
     warteEreignisse();
     EXPECT_TRUE(ergebnisse->findChild<QLabel *>(u"ergebnisVeraltet"_s));
     u.fotoInBeidenThemen(u"veraltet"_s);
