@@ -186,6 +186,19 @@ void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
 {
     m_etage = etage;
     m_etage->raumId.reset();
+    // The address every write of this floor carries is where the project holds the floor, found
+    // once here; a site or building id handed in (the navigation's choice) is never trusted.
+    if (const ProjektModel *p = projekt(); p && etage.etageId) {
+        bool gefunden = false;
+        for (const GrundstueckModel &g : p->grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    if (!gefunden && e.id == *etage.etageId) {
+                        m_etage->grundstueckId = g.id;
+                        m_etage->gebaeudeId = b.id;
+                        gefunden = true;
+                    }
+    }
     const QList<ProjektModel> &liste = m_rahmen.projekte();
     const EtageModel *e = projekte::findeEtage(liste, *m_etage);
     const GrundstueckModel *g = projekte::findeGrundstueck(liste, *m_etage);

@@ -77,7 +77,8 @@ public:
     [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
     // The first floor in stored order that holds the room, with the room's id.
     [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
-    // Opens the floor: it becomes the target of floor writes and is loaded into the state.
+    // Opens the floor: it becomes the target of floor writes and is loaded into the state. Its
+    // site and building are those the project holds it under, whatever `etage` names.
     void etageOeffnen(const projekte::KnotenPfad &etage);
 
     // Writes to the project, each as a change of the record as it is when the write runs, so

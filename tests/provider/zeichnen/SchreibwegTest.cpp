@@ -371,3 +371,35 @@ TEST(Schreibweg, RaumnameWirdGespeichert)
         namen.append(p.bezeichnung.value_or(QString()));
     EXPECT_EQ(namen, (QStringList {u"Empfang"_s, u"r2"_s, u"Lager"_s}));
 }
+
+// A floor opened under the site and building another view had chosen is still written where
+// the project holds it: the address comes from the tree, not from the caller's choice.
+TEST(Schreibweg, AdresseAusDemBaum)
+{
+    ZeichenUmgebung u;
+    GrundstueckModel s2;
+    s2.id = u"s2"_s;
+    GebaeudeModel b2;
+    b2.id = u"b2"_s;
+    EtageModel andere;
+    andere.id = u"e2"_s;
+    andere.raeume = {zeichenRaum(u"x1"_s, 0)};
+    b2.etagen = {andere};
+    s2.gebaeude = {b2};
+    u.store.liste[0].grundstuecke.append(s2);
+    u.n.etageOeffnen({u"p"_s, u"s2"_s, u"b2"_s, u"e"_s});
+    EXPECT_EQ(u.n.etagenKontext(), ZeichenUmgebung::etagenPfad());
+
+    RaumModel neu;
+    neu.id = u"r3"_s;
+    u.n.polygone().raumAnlegen(
+        u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
+    u.n.leuchten().leuchteVerschieben(u.z().leuchtenProRaum.value(u"r1"_s)[0].id, {2, 2}, u"r1"_s);
+    u.abwarten();
+    EXPECT_TRUE(u.hinweise.isEmpty());
+    EXPECT_EQ(u.etage().raeume.size(), 3);
+    ASSERT_EQ(u.raum(0).leuchten.size(), 1);
+    EXPECT_EQ(u.raum(0).leuchten[0].position, QPointF(2, 2));
+    EXPECT_EQ(u.store.liste[0].grundstuecke[1].gebaeude[0].etagen[0].raeume.size(), 1);
+}
