@@ -98,4 +98,17 @@ AnlageOrt anlageOrt(const ProjektModel &projekt)
     return {};
 }
 
+QString etagenKopieName(const QString &bezeichnung)
+{
+    return bezeichnung + u" (Kopie)"_s;
+}
+
+KopieAuswahl kopieRaeumeSetzen(KopieAuswahl auswahl, bool raeume)
+{
+    auswahl.raeume = raeume;
+    if (!raeume)
+        auswahl.leuchten = false;
+    return auswahl;
+}
+
 } // namespace projektseiten

@@ -57,4 +57,20 @@ struct AnlageOrt
 };
 [[nodiscard]] AnlageOrt anlageOrt(const ProjektModel &projekt);
 
+// The name a copy of the floor is offered under: "OG" gives "OG (Kopie)".
+[[nodiscard]] QString etagenKopieName(const QString &bezeichnung);
+
+// What the copy dialog's three choices leave: luminaires and openings come only with the rooms.
+struct KopieAuswahl
+{
+    bool raeume = true;
+    bool leuchten = false;
+    bool oeffnungen = false;
+
+    bool operator==(const KopieAuswahl &) const = default;
+};
+// Unticking the rooms clears the luminaires (they cannot be copied without their room); the
+// openings keep their tick and only stop counting.
+[[nodiscard]] KopieAuswahl kopieRaeumeSetzen(KopieAuswahl auswahl, bool raeume);
+
 } // namespace projektseiten

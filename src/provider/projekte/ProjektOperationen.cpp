@@ -4,7 +4,27 @@
 #include "plattform/Uhr.h"
 #include "provider/projekte/ProjektListeZugang.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include <exception>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Thrown by a change whose node is not in the list: the list is left as it was, unstamped, and
+// the caller hears `keinZiel` instead of a success that changed nothing.
+struct KeinZiel final : std::exception
+{
+    QString text;
+    explicit KeinZiel(QString t)
+        : text(std::move(t))
+    {}
+};
+
+} // namespace
 
 ProjektOperationen::ProjektOperationen(ProjektListeZugang &zugang, Uhr &uhr, QObject *parent)
     : QObject(parent)
@@ -86,6 +106,8 @@ Aenderung ProjektOperationen::ausfuehren(const QString &projektId, const Auftrag
             if (const ProjektModel *p = projekte::findeProjekt(liste, projektId))
                 vormerken = *p;
         m_zugang.uebernehmen(liste, auftrag.art.sicherung, vormerken);
+    } catch (const KeinZiel &k) {
+        return {Ausgang::keinZiel, k.text};
     } catch (const std::exception &e) {
         return {Ausgang::fehlgeschlagen, fehlerText(e)};
     }
@@ -97,6 +119,23 @@ qsizetype ProjektOperationen::wartend(const QString &projektId) const
     return m_schlangen.value(projektId).size();
 }
 
+qsizetype ProjektOperationen::wartendInsgesamt() const
+{
+    qsizetype n = 0;
+    for (const QList<Auftrag> &schlange : m_schlangen)
+        n += schlange.size();
+    return n;
+}
+
+bool ProjektOperationen::abwarten(int hoechstensMs)
+{
+    const QDeadlineTimer frist(hoechstensMs);
+    while (wartendInsgesamt() > 0 && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(qMax<qint64>(1, frist.remainingTime())));
+    return wartendInsgesamt() == 0;
+}
+
 QFuture<Aenderung> ProjektOperationen::aendereProjekt(const QString &projektId,
                                                       const AenderungsArt &art,
                                                       std::function<void(ProjektModel &)> aenderung)
@@ -105,7 +144,8 @@ QFuture<Aenderung> ProjektOperationen::aendereProjekt(const QString &projektId,
                    art,
                    [projektId, aenderung = std::move(aenderung)](QList<ProjektModel> &liste,
                                                                  const QDateTime &jetzt) {
-                       projekte::aendereProjekt(liste, projektId, jetzt, aenderung);
+                       if (!projekte::aendereProjekt(liste, projektId, jetzt, aenderung))
+                           throw KeinZiel(u"Das Projekt gibt es nicht mehr."_s);
                    });
 }
 
@@ -118,7 +158,8 @@ ProjektOperationen::aendereGrundstueck(const projekte::KnotenPfad &pfad,
                    art,
                    [pfad, aenderung = std::move(aenderung)](QList<ProjektModel> &liste,
                                                             const QDateTime &jetzt) {
-                       projekte::aendereGrundstueck(liste, pfad, jetzt, aenderung);
+                       if (!projekte::aendereGrundstueck(liste, pfad, jetzt, aenderung))
+                           throw KeinZiel(u"Das Grundstück gibt es im Projekt nicht mehr."_s);
                    });
 }
 
@@ -131,7 +172,8 @@ ProjektOperationen::aendereGebaeude(const projekte::KnotenPfad &pfad,
                    art,
                    [pfad, aenderung = std::move(aenderung)](QList<ProjektModel> &liste,
                                                             const QDateTime &jetzt) {
-                       projekte::aendereGebaeude(liste, pfad, jetzt, aenderung);
+                       if (!projekte::aendereGebaeude(liste, pfad, jetzt, aenderung))
+                           throw KeinZiel(u"Das Gebäude gibt es im Projekt nicht mehr."_s);
                    });
 }
 
@@ -143,7 +185,8 @@ QFuture<Aenderung> ProjektOperationen::aendereEtage(const projekte::KnotenPfad &
                    art,
                    [pfad, aenderung = std::move(aenderung)](QList<ProjektModel> &liste,
                                                             const QDateTime &jetzt) {
-                       projekte::aendereEtage(liste, pfad, jetzt, aenderung);
+                       if (!projekte::aendereEtage(liste, pfad, jetzt, aenderung))
+                           throw KeinZiel(u"Die Etage gibt es im Projekt nicht mehr."_s);
                    });
 }
 
@@ -155,6 +198,7 @@ QFuture<Aenderung> ProjektOperationen::aendereRaum(const projekte::KnotenPfad &p
                    art,
                    [pfad, aenderung = std::move(aenderung)](QList<ProjektModel> &liste,
                                                             const QDateTime &jetzt) {
-                       projekte::aendereRaum(liste, pfad, jetzt, aenderung);
+                       if (!projekte::aendereRaum(liste, pfad, jetzt, aenderung))
+                           throw KeinZiel(u"Den Raum gibt es im Projekt nicht mehr."_s);
                    });
 }

@@ -26,6 +26,9 @@ enum class Ausgang {
     konflikt,
     // the change or its save at once failed; the list is as it was
     fehlgeschlagen,
+    // the node the change was for is no longer in the project (deleted meanwhile, or never
+    // stored); nothing was changed
+    keinZiel,
 };
 
 struct Aenderung
@@ -69,7 +72,8 @@ public:
     QFuture<Aenderung>
     aendern(const QString &projektId, const AenderungsArt &art, Aenderer aenderer);
 
-    // The same for one level of the tree, found by `pfad` (every node that matches).
+    // The same for one level of the tree, found by `pfad` (every node that matches). When no
+    // node matches, nothing is handed over and the answer is `keinZiel`.
     QFuture<Aenderung> aendereProjekt(const QString &projektId,
                                       const AenderungsArt &art,
                                       std::function<void(ProjektModel &)> aenderung);
@@ -88,6 +92,11 @@ public:
 
     // Edits of the project still waiting for their turn, the running one included.
     [[nodiscard]] qsizetype wartend(const QString &projektId) const;
+    // The same over every project.
+    [[nodiscard]] qsizetype wartendInsgesamt() const;
+    // Lets the waiting edits run (conflict checks answering) for at most `hoechstensMs`, so that
+    // an application ending does not drop edits made just before. True when none waits any more.
+    bool abwarten(int hoechstensMs);
 
 private:
     struct Auftrag

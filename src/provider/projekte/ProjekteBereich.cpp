@@ -9,7 +9,16 @@
 #include "provider/sync/SyncRegister.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// how long quitting waits at most for a conflict check that does not answer
+constexpr int beendenWartezeitMs = 5000;
+
+} // namespace
 
 ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
     : QObject(parent)
@@ -35,6 +44,12 @@ ProjekteBereich::ProjekteBereich(const Dienste &dienste, QObject *parent)
     connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, [this, konto] {
         m_liste->setzeLizenzSchluessel(konto->firmenSchluessel());
     });
+    // Edits made just before quitting may still wait for the cloud's conflict check; they run
+    // while everything they need is there, and the list's saver writes them when it goes.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            (void)m_operationen->abwarten(beendenWartezeitMs);
+        });
 }
 
 ProjekteBereich::~ProjekteBereich() = default;

@@ -8,6 +8,7 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -29,7 +30,47 @@ struct KabelAst
     CadPolyline strang;
     std::optional<QString> startId;
     std::optional<QString> endId;
+    // the strand as the floor stores it, made once so its branch keeps one id
+    KabelstrangModel modell;
 };
+
+// A removed strand as the floor stored it, with its laying settings, filled when the write runs.
+struct GespeicherterStrang
+{
+    std::optional<KabelstrangModel> strang;
+    qsizetype index = 0;
+};
+
+struct StrangEntfernen
+{
+    CadPolyline strang;
+    std::shared_ptr<GespeicherterStrang> gespeichert;
+};
+
+void strangSpeichern(ZeichenZustandNotifier &n, const KabelstrangModel &modell)
+{
+    n.schreibeEtage([modell](EtageModel &e) {
+        e.kabelstraenge.removeIf([&](const KabelstrangModel &s) { return s.id == modell.id; });
+        e.kabelstraenge.append(modell);
+    });
+}
+
+void strangAusSpeicherNehmen(ZeichenZustandNotifier &n,
+                             const QString &strangId,
+                             std::shared_ptr<GespeicherterStrang> gespeichert = {})
+{
+    n.schreibeEtage([strangId, gespeichert](EtageModel &e) {
+        const auto it = std::ranges::find_if(
+            e.kabelstraenge, [&](const KabelstrangModel &s) { return s.id == strangId; });
+        if (it == e.kabelstraenge.end())
+            return;
+        if (gespeichert) {
+            gespeichert->strang = *it;
+            gespeichert->index = std::distance(e.kabelstraenge.begin(), it);
+        }
+        e.kabelstraenge.erase(it);
+    });
+}
 
 void punktAnhaengen(ZeichenZustandNotifier &n, const KabelPunkt &d)
 {
@@ -103,14 +144,26 @@ void KabelOperationen::auswahlLeeren()
 void KabelOperationen::abschliessenMit(const QList<QPointF> &punkte,
                                        const std::optional<QString> &endId)
 {
+    KabelAst ast {strangAus(punkte), m_n.zustand().aktiverAstStartObjektId, endId, {}};
+    ast.modell.id = ast.strang.id;
+    ast.modell.parentId =
+        m_n.etagenKontext() ? m_n.etagenKontext()->etageId.value_or(QString()) : QString();
+    ast.modell.bezeichnung = ast.strang.bezeichnung.value_or(QString());
+    KabelstrangAst gespeicherterAst;
+    gespeicherterAst.punkte = punkte;
+    gespeicherterAst.startObjektId = ast.startId;
+    gespeicherterAst.endObjektId = endId;
+    ast.modell.aeste = {gespeicherterAst};
     m_n.commandAusfuehren(paarCommand<KabelAst>(
         u"KabelAstAbschliessenCommand"_s,
-        {strangAus(punkte), m_n.zustand().aktiverAstStartObjektId, endId},
+        std::move(ast),
         [](ZeichenZustandNotifier &n, const KabelAst &d) {
             n.kabel().astAbschliessenIntern(d.strang, d.endId, d.startId);
+            strangSpeichern(n, d.modell);
         },
         [](ZeichenZustandNotifier &n, const KabelAst &d) {
             n.kabel().strangEntfernenIntern(d.strang.id);
+            strangAusSpeicherNehmen(n, d.strang.id);
             QList<QPointF> erster;
             if (!d.strang.aeste.isEmpty() && !d.strang.aeste.first().isEmpty())
                 erster.append(d.strang.aeste.first().first());
@@ -217,6 +270,17 @@ void KabelOperationen::kabelstrangVerlegungsartSetzen(KabelVerlegungsart art,
     if (!strangId || index < 0)
         logbuch::zeile(u"[Verlegungsart] WARNUNG: strangId="_s + strangId.value_or(u"null"_s)
                        + u" idx="_s + QString::number(index) + u" — Cache NICHT gesetzt!"_s);
+    if (strangId && index >= 0)
+        m_n.schreibeEtage([id = *strangId, index, art, kanal, pritsche, leerrohr](EtageModel &e) {
+            for (KabelstrangModel &s : e.kabelstraenge)
+                if (s.id == id && index < s.aeste.size()) {
+                    KabelstrangAst &ast = s.aeste[index];
+                    ast.verlegungsart = art;
+                    ast.kabelkanalGroesse = kanal;
+                    ast.kabelpritscheBreite = pritsche;
+                    ast.leerrohrDurchmesser = leerrohr;
+                }
+        });
     m_n.aendere([&](ZeichenZustand &z) {
         if (strangId && index >= 0)
             z.kabelAstVerlegungsarten.insert(*strangId + u':' + QString::number(index),
@@ -237,14 +301,25 @@ void KabelOperationen::kabelstrangLoeschen(const QString &strangId)
 {
     for (const CadPolyline &s : m_n.zustand().kabelstrangPolylines)
         if (s.id == strangId) {
-            m_n.commandAusfuehren(paarCommand<CadPolyline>(
+            m_n.commandAusfuehren(paarCommand<StrangEntfernen>(
                 u"KabelstrangLoeschenCommand"_s,
-                s,
-                [](ZeichenZustandNotifier &n, const CadPolyline &d) {
-                    n.kabel().strangEntfernenIntern(d.id);
+                {s, std::make_shared<GespeicherterStrang>()},
+                [](ZeichenZustandNotifier &n, const StrangEntfernen &d) {
+                    n.kabel().strangEntfernenIntern(d.strang.id);
+                    strangAusSpeicherNehmen(n, d.strang.id, d.gespeichert);
                 },
-                [](ZeichenZustandNotifier &n, const CadPolyline &d) {
-                    n.kabel().strangWiederherstellenIntern(d);
+                [](ZeichenZustandNotifier &n, const StrangEntfernen &d) {
+                    n.kabel().strangWiederherstellenIntern(d.strang);
+                    // back as it was stored, laying settings and branch ids included
+                    n.schreibeEtage([g = d.gespeichert](EtageModel &e) {
+                        if (!g->strang
+                            || std::ranges::any_of(e.kabelstraenge, [&](const KabelstrangModel &s) {
+                                   return s.id == g->strang->id;
+                               }))
+                            return;
+                        e.kabelstraenge.insert(std::min(g->index, e.kabelstraenge.size()),
+                                               *g->strang);
+                    });
                 }));
             return;
         }

@@ -166,19 +166,22 @@ void LeuchtenOperationen::leuchtenEinfuegen(const QString &raumId, QPointF zielM
     m_n.commandAusfuehren(leuchtenSetzenCommand(u"LeuchtenEinfuegenCommand"_s, {raumId, kopien}));
 }
 
-void LeuchtenOperationen::leuchteEntfernen(const QString &raumId, const QString &leuchteId)
+QFuture<Aenderung> LeuchtenOperationen::leuchteEntfernen(const QString &raumId,
+                                                         const QString &leuchteId)
 {
     for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId)) {
         if (l.id != leuchteId)
             continue;
-        m_n.commandAusfuehren(paarCommand<LeuchtenImRaum>(
+        QFuture<Aenderung> gespeichert = m_n.commandAusfuehren(paarCommand<LeuchtenImRaum>(
             u"LeuchteEntfernenCommand"_s, {raumId, {l}}, leuchtenWegnehmen, leuchtenHinzufuegen));
         m_n.aendere([&](ZeichenZustand &z) {
             z.luxGitter.remove(raumId);
             zeichnen::leereAuswaehlung(z);
         });
-        return;
+        return gespeichert;
     }
+    return QtFuture::makeReadyFuture(
+        Aenderung {Ausgang::keinZiel, u"Die Leuchte ist nicht mehr im Raum."_s});
 }
 
 void LeuchtenOperationen::leuchteAuswaehlen(const std::optional<QString> &raumId,

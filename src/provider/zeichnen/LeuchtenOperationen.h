@@ -1,7 +1,9 @@
 #pragma once
 
 #include "models/elemente/LeuchtenInstanz.h"
+#include "provider/projekte/ProjektOperationen.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -41,7 +43,9 @@ public:
     void leuchtenKopieren();
     // The clipboard centred on `zielM`, in one room; two or more copies form a new group.
     void leuchtenEinfuegen(const QString &raumId, QPointF zielM);
-    void leuchteEntfernen(const QString &raumId, const QString &leuchteId);
+    // Answers how the removal was stored; a placement not in the room answers `keinZiel` and
+    // records nothing, so a notice of success waits for `angewendet`.
+    QFuture<Aenderung> leuchteEntfernen(const QString &raumId, const QString &leuchteId);
     void leuchteAuswaehlen(const std::optional<QString> &raumId, const QString &leuchteId);
     // Moves one placement as one undo step.
     void leuchteVerschieben(const QString &leuchteId, QPointF neuM, const QString &raumId);

@@ -183,11 +183,17 @@ void PolygonOperationen::polygonEntfernenIntern(const QString &id, ZeichenEbene 
 
 void PolygonOperationen::polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung)
 {
+    bool gezeichnet = false;
     m_n.aendere([&](ZeichenZustand &z) {
         for (CadPolygon &p : z.raumPolygone)
-            if (p.id == raumId)
+            if (p.id == raumId) {
                 p.bezeichnung = bezeichnung;
+                gezeichnet = true;
+            }
     });
+    // the name is the room's: a floor opened again reads it from the project
+    if (gezeichnet)
+        m_n.schreibeRaum(raumId, [bezeichnung](RaumModel &r) { r.bezeichnung = bezeichnung; });
 }
 
 void PolygonOperationen::arbeitsplatzPolygonHinzufuegen(const QString &zonenId,

@@ -42,7 +42,7 @@ public:
                      const RaumModel &raum,
                      const QList<QPointF> &punkte);
 
-    // Relabels the room outline of the id.
+    // Relabels the room outline of the id and the room in the project.
     void polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung);
     void arbeitsplatzPolygonHinzufuegen(const QString &zonenId,
                                         const QList<QPointF> &punkte,

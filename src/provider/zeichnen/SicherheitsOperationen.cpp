@@ -93,13 +93,18 @@ void SicherheitsOperationen::notleuchtenMassenSetzen(const QString &raumId,
     setzen(u"NotleuchtenMassenSetzenCommand"_s, raumId, leuchten);
 }
 
-void SicherheitsOperationen::notleuchteEntfernen(const QString &raumId, const QString &leuchteId)
+QFuture<Aenderung> SicherheitsOperationen::notleuchteEntfernen(const QString &raumId,
+                                                               const QString &leuchteId)
 {
     for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(raumId))
-        if (l.id == leuchteId) {
-            entfernen(u"NotleuchteEntfernenCommand"_s, raumId, l);
-            return;
-        }
+        if (l.id == leuchteId)
+            return m_n.commandAusfuehren(
+                paarCommand<SicherheitImRaum>(u"NotleuchteEntfernenCommand"_s,
+                                              {raumId, {l}},
+                                              sicherheitWegnehmen,
+                                              sicherheitZurueck));
+    return QtFuture::makeReadyFuture(
+        Aenderung {Ausgang::keinZiel, u"Die Notleuchte ist nicht mehr im Raum."_s});
 }
 
 void SicherheitsOperationen::rettungszeichenEinzelSetzen(const QString &raumId,

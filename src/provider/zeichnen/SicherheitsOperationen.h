@@ -1,8 +1,10 @@
 #pragma once
 
 #include "models/elemente/LeuchtenInstanz.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -24,7 +26,8 @@ public:
     // Single placements and lists of them, each one undo step.
     void notleuchteEinzelSetzen(const QString &raumId, const LeuchtenInstanz &leuchte);
     void notleuchtenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
-    void notleuchteEntfernen(const QString &raumId, const QString &leuchteId);
+    // Answers like `LeuchtenOperationen::leuchteEntfernen`.
+    QFuture<Aenderung> notleuchteEntfernen(const QString &raumId, const QString &leuchteId);
     void rettungszeichenEinzelSetzen(const QString &raumId, const LeuchtenInstanz &leuchte);
     void rettungszeichenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
     // Found in the first room that holds it.

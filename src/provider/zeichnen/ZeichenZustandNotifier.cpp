@@ -22,9 +22,19 @@
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
+#include <QPromise>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+// How the writes of one step ended, answered once the last of them has.
+struct ZeichenZustandNotifier::Schrittergebnis
+{
+    QPromise<Aenderung> versprechen;
+    int offen = 0;
+    Aenderung erstes;
+};
 
 ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
                                                ProjektOperationen &rahmen,
@@ -90,7 +100,7 @@ void ZeichenZustandNotifier::veraltetSpeichern(const QSet<QString> &vorher)
     }
 }
 
-void ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> befehl)
+QFuture<Aenderung> ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> befehl)
 {
     const std::shared_ptr<CanvasCommand> geteilt = std::move(befehl);
     std::vector<QFuture<Aenderung>> schreiben;
@@ -102,14 +112,22 @@ void ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<CanvasCommand> be
         // A factory or reader that throws leaves the state as it was and the step unrecorded.
         m_sammler = aeusserer;
         aendere([&](ZeichenZustand &z) { z = vorher; });
-        melde(fehlerText(e));
+        const QString text = fehlerText(e);
+        melde(text);
         for (auto &s : schreiben)
             beobachte(std::move(s), {});
-        return;
+        return QtFuture::makeReadyFuture(Aenderung {Ausgang::fehlgeschlagen, text});
     }
     m_sammler = aeusserer;
+    if (schreiben.empty())
+        return QtFuture::makeReadyFuture(Aenderung {});
+    auto schritt = std::make_shared<Schrittergebnis>();
+    schritt->versprechen.start();
+    schritt->offen = static_cast<int>(schreiben.size());
+    QFuture<Aenderung> antwort = schritt->versprechen.future();
     for (auto &s : schreiben)
-        beobachte(std::move(s), geteilt);
+        beobachte(std::move(s), geteilt, schritt);
+    return antwort;
 }
 
 void ZeichenZustandNotifier::undo()
@@ -168,6 +186,19 @@ void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
 {
     m_etage = etage;
     m_etage->raumId.reset();
+    // The address every write of this floor carries is where the project holds the floor, found
+    // once here; a site or building id handed in (the navigation's choice) is never trusted.
+    if (const ProjektModel *p = projekt(); p && etage.etageId) {
+        bool gefunden = false;
+        for (const GrundstueckModel &g : p->grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    if (!gefunden && e.id == *etage.etageId) {
+                        m_etage->grundstueckId = g.id;
+                        m_etage->gebaeudeId = b.id;
+                        gefunden = true;
+                    }
+    }
     const QList<ProjektModel> &liste = m_rahmen.projekte();
     const EtageModel *e = projekte::findeEtage(liste, *m_etage);
     const GrundstueckModel *g = projekte::findeGrundstueck(liste, *m_etage);
@@ -189,15 +220,24 @@ void ZeichenZustandNotifier::schreibeRaum(const QString &raumId,
         pfad = m_etage;
         pfad->raumId = raumId;
     }
-    if (!pfad)
+    if (!pfad) {
+        // Drawn but neither stored nor on the open floor: the step must not stay as if it were
+        // stored, so it answers like a write whose room has gone.
+        sammeln(QtFuture::makeReadyFuture(
+            Aenderung {Ausgang::keinZiel, u"Den Raum gibt es im Projekt nicht mehr."_s}));
         return;
+    }
     AenderungsArt art;
     art.konfliktEtageId = pfad->etageId;
-    QFuture<Aenderung> f = m_rahmen.aendereRaum(*pfad, art, std::move(aenderung));
+    sammeln(m_rahmen.aendereRaum(*pfad, art, std::move(aenderung)));
+}
+
+void ZeichenZustandNotifier::sammeln(QFuture<Aenderung> schreiben)
+{
     if (m_sammler)
-        m_sammler->push_back(std::move(f));
+        m_sammler->push_back(std::move(schreiben));
     else
-        beobachte(std::move(f), {});
+        beobachte(std::move(schreiben), {});
 }
 
 void ZeichenZustandNotifier::schreibeEtage(std::function<void(EtageModel &)> aenderung)
@@ -211,11 +251,7 @@ void ZeichenZustandNotifier::schreibeEtage(const projekte::KnotenPfad &etage,
 {
     AenderungsArt art;
     art.konfliktEtageId = etage.etageId;
-    QFuture<Aenderung> f = m_rahmen.aendereEtage(etage, art, std::move(aenderung));
-    if (m_sammler)
-        m_sammler->push_back(std::move(f));
-    else
-        beobachte(std::move(f), {});
+    sammeln(m_rahmen.aendereEtage(etage, art, std::move(aenderung)));
 }
 
 void ZeichenZustandNotifier::melde(const QString &text)
@@ -224,38 +260,62 @@ void ZeichenZustandNotifier::melde(const QString &text)
 }
 
 void ZeichenZustandNotifier::beobachte(QFuture<Aenderung> schreiben,
-                                       std::weak_ptr<CanvasCommand> befehl)
+                                       std::weak_ptr<CanvasCommand> befehl,
+                                       std::shared_ptr<Schrittergebnis> schritt)
 {
     if (schreiben.isFinished()) {
-        schreibenBeendet(schreiben.result(), befehl);
+        schreibenBeendet(schreiben.result(), befehl, schritt);
         return;
     }
     ++m_offeneSchreiben;
     // Through a watcher the notifier owns: a write still running when the canvas closes
     // answers nobody, where `then(this, …)` would call into the dead notifier.
-    (void)kollaboration::wennFertig(schreiben, this, [this, befehl](const QFuture<Aenderung> &f) {
-        const Aenderung ergebnis = f.result();
-        --m_offeneSchreiben;
-        schreibenBeendet(ergebnis, befehl);
-        if (m_offeneSchreiben == 0)
-            emit alleSchreibenBeantwortet();
-    });
+    (void)kollaboration::wennFertig(
+        schreiben, this, [this, befehl, schritt](const QFuture<Aenderung> &f) {
+            const Aenderung ergebnis = f.result();
+            --m_offeneSchreiben;
+            schreibenBeendet(ergebnis, befehl, schritt);
+            if (m_offeneSchreiben == 0)
+                emit alleSchreibenBeantwortet();
+        });
 }
 
 void ZeichenZustandNotifier::schreibenBeendet(const Aenderung &ergebnis,
-                                              const std::weak_ptr<CanvasCommand> &befehl)
+                                              const std::weak_ptr<CanvasCommand> &befehl,
+                                              const std::shared_ptr<Schrittergebnis> &schritt)
 {
     if (ergebnis.ausgang != Ausgang::angewendet) {
         if (const auto b = befehl.lock())
             m_stack.entfernen(b.get());
         m_gespeichertesFaellig = true;
-        melde(ergebnis.ausgang == Ausgang::konflikt
-                  ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Die Änderung "
-                    "wurde nicht gespeichert."_s
-                  : u"Die Änderung konnte nicht gespeichert werden: "_s + ergebnis.fehler);
+        // a step whose writes fail together is announced once
+        const bool schonGemeldet = schritt && schritt->erstes.ausgang != Ausgang::angewendet;
+        switch (schonGemeldet ? Ausgang::angewendet : ergebnis.ausgang) {
+        case Ausgang::konflikt:
+            melde(u"Das Projekt wurde inzwischen an anderer Stelle geändert. Die Änderung "
+                  "wurde nicht gespeichert."_s);
+            break;
+        case Ausgang::keinZiel:
+            melde(u"Die Änderung wurde nicht gespeichert. "_s + ergebnis.fehler);
+            break;
+        case Ausgang::fehlgeschlagen:
+            melde(u"Die Änderung konnte nicht gespeichert werden: "_s + ergebnis.fehler);
+            break;
+        case Ausgang::angewendet:
+            break;
+        }
     }
     if (m_gespeichertesFaellig && m_rahmen.wartend(m_projektId) == 0)
         gespeichertesZeigen();
+    if (schritt) {
+        if (ergebnis.ausgang != Ausgang::angewendet
+            && schritt->erstes.ausgang == Ausgang::angewendet)
+            schritt->erstes = ergebnis;
+        if (--schritt->offen == 0) {
+            schritt->versprechen.addResult(schritt->erstes);
+            schritt->versprechen.finish();
+        }
+    }
 }
 
 void ZeichenZustandNotifier::gespeichertesZeigen()

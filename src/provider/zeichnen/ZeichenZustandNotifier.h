@@ -59,7 +59,10 @@ public:
     // The one change: a copy of the state is changed and published only when it differs.
     bool aendere(const std::function<void(ZeichenZustand &)> &aenderung);
 
-    void commandAusfuehren(std::unique_ptr<CanvasCommand> befehl);
+    // Runs the step; the answer is how its writes ended: `angewendet` once all of them are
+    // stored (or when it wrote nothing), else the first that was not. A step not stored has
+    // already left the stack and been announced when the answer arrives.
+    QFuture<Aenderung> commandAusfuehren(std::unique_ptr<CanvasCommand> befehl);
     // Takes back the last point of a strip being drawn, else of an outline being drawn, else
     // the last command.
     void undo();
@@ -74,13 +77,14 @@ public:
     [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
     // The first floor in stored order that holds the room, with the room's id.
     [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
-    // Opens the floor: it becomes the target of floor writes and is loaded into the state.
+    // Opens the floor: it becomes the target of floor writes and is loaded into the state. Its
+    // site and building are those the project holds it under, whatever `etage` names.
     void etageOeffnen(const projekte::KnotenPfad &etage);
 
     // Writes to the project, each as a change of the record as it is when the write runs, so
     // that edits queued behind each other all arrive. A room is found in the project, else among
     // the open floor's outlines (its own write still queued); without either nothing is
-    // written.
+    // written and the step answers `keinZiel`.
     void schreibeRaum(const QString &raumId, std::function<void(RaumModel &)> aenderung);
     void schreibeEtage(std::function<void(EtageModel &)> aenderung);
     void schreibeEtage(const projekte::KnotenPfad &etage,
@@ -122,8 +126,14 @@ private:
     // Rooms newly outdated in the drawing keep that mark in the project, so that a floor opened
     // later shows their old result as outdated too.
     void veraltetSpeichern(const QSet<QString> &vorher);
-    void beobachte(QFuture<Aenderung> schreiben, std::weak_ptr<CanvasCommand> befehl);
-    void schreibenBeendet(const Aenderung &ergebnis, const std::weak_ptr<CanvasCommand> &befehl);
+    struct Schrittergebnis;
+    void beobachte(QFuture<Aenderung> schreiben,
+                   std::weak_ptr<CanvasCommand> befehl,
+                   std::shared_ptr<Schrittergebnis> schritt = {});
+    void schreibenBeendet(const Aenderung &ergebnis,
+                          const std::weak_ptr<CanvasCommand> &befehl,
+                          const std::shared_ptr<Schrittergebnis> &schritt);
+    void sammeln(QFuture<Aenderung> schreiben);
     // Shows the open floor as the project holds it, once no write of the project is waiting.
     void gespeichertesZeigen();
 

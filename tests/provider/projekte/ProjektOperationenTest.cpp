@@ -12,7 +12,9 @@
 #include "provider/projekte/StrukturOperationen.h"
 
 #include <QPromise>
+#include <QTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -185,6 +187,65 @@ TEST(ProjektOperationen, FehlschlagOhneSchreiben)
     EXPECT_EQ(bild.ausgang, Ausgang::angewendet);
     EXPECT_EQ(u.store.uebergaben, QList<Sicherung> {Sicherung::sofort});
     EXPECT_EQ(u.store.vorgemerkt, QStringList {u"p"_s});
+}
+
+// A change for a node that is not (or no longer) in the project hands nothing over and says
+// so; before, it counted as done and stamped the project.
+TEST(ProjektOperationen, OhneZielWirdNichtsGeschrieben)
+{
+    Umgebung u;
+    u.store.liste = testListe({testEtage(u"e"_s, 0)});
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].raeume = {
+        testRaum(u"r"_s, rechteck(0, 0, 100, 100))};
+    const QList<ProjektModel> vorher = u.store.liste;
+    const auto nichts = [](auto &) {};
+    struct Fall
+    {
+        const char *name;
+        std::function<QFuture<Aenderung>()> schreiben;
+    };
+    const Fall faelle[] = {
+        {"Projekt", [&] { return u.rahmen.aendereProjekt(u"x"_s, {}, nichts); }},
+        {"Grundstück",
+         [&] {
+             return u.rahmen.aendereGrundstueck({u"p"_s, u"x"_s}, {}, nichts);
+         }},
+        {"Gebäude",
+         [&] {
+             return u.rahmen.aendereGebaeude({u"p"_s, u"g"_s, u"x"_s}, {}, nichts);
+         }},
+        {"Etage", [&] { return u.rahmen.aendereEtage(pfad(u"x"_s), {}, nichts); }},
+        {"Raum", [&] { return u.rahmen.aendereRaum(pfad(u"e"_s, u"x"_s), {}, nichts); }},
+        {"Raum auf anderer Etage",
+         [&] { return u.rahmen.aendereRaum(pfad(u"x"_s, u"r"_s), {}, nichts); }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Aenderung a = cloudtest::warte(f.schreiben());
+        EXPECT_EQ(a.ausgang, Ausgang::keinZiel);
+        EXPECT_FALSE(a.fehler.isEmpty());
+    }
+    EXPECT_TRUE(u.store.uebergaben.isEmpty());
+    EXPECT_EQ(u.store.liste, vorher);
+    EXPECT_EQ(cloudtest::warte(u.rahmen.aendereRaum(pfad(u"e"_s, u"r"_s), {}, nichts)).ausgang,
+              Ausgang::angewendet);
+}
+
+// Quitting lets edits that wait for the conflict check finish, but never waits for ever.
+TEST(ProjektOperationen, AbwartenBisAlleGeschriebenSind)
+{
+    Umgebung u;
+    u.store.liste = testListe({testEtage(u"e"_s, 0)});
+    AenderungsArt geprueft;
+    geprueft.konfliktEtageId = u"e"_s;
+    const QFuture<Aenderung> f = u.rahmen.aendereEtage(
+        pfad(u"e"_s), geprueft, [](EtageModel &e) { e.bezeichnung = u"OG"_s; });
+    EXPECT_EQ(u.rahmen.wartendInsgesamt(), 1);
+    EXPECT_FALSE(u.rahmen.abwarten(30));
+    QTimer::singleShot(20, &u.rahmen, [&] { u.store.antworte(false); });
+    EXPECT_TRUE(u.rahmen.abwarten(5000));
+    EXPECT_TRUE(f.isFinished());
+    EXPECT_EQ(gebaeudeIn(u.store).etagen[0].bezeichnung, u"OG"_s);
 }
 
 // A new floor without a hull copies the nearest lower floor's, else the building's outlines,

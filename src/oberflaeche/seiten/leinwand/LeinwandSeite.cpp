@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
+#include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "provider/kollaboration/WennFertig.h"
@@ -23,8 +24,10 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -232,7 +235,40 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
     leiste->addWidget(einpassen);
+    auto *kopieren = design::konturKnopf(u"Etage duplizieren"_s, rahmen, u"content_copy"_s);
+    kopieren->setObjectName(u"leinwandEtageKopieren"_s);
+    connect(kopieren, &QPushButton::clicked, this, &LeinwandSeite::etageKopieren);
+    leiste->addWidget(kopieren);
     m_leinwand->setFocus();
+}
+
+void LeinwandSeite::etageKopieren()
+{
+    if (!m_notifier)
+        return;
+    // The copy queues behind the floor's edits still waiting, so it copies what the drawing shows.
+    gebaeudesheets::etageDuplizieren(
+        this, m_notifier->rahmen(), m_pfad, [this](const QString &neueId) {
+            projekte::KnotenPfad neu = m_pfad;
+            neu.etageId = neueId;
+            const EtageModel *e = projekte::findeEtage(m_notifier->rahmen().projekte(), neu);
+            const QString text = u"Etage „"_s + (e ? e->bezeichnung : QString())
+                + u"\" angelegt – liegt exakt übereinander."_s;
+            QPointer<Router> router = m_router;
+            if (!router) {
+                Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg);
+                return;
+            }
+            // The canvas moves onto the copy; opening another floor empties the undo steps, so
+            // none reaches back to the floor left. The copy's notice comes after that one's.
+            const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, neueId);
+            QTimer::singleShot(0, router, [router, ort, text] {
+                if (router->kannZurueck())
+                    router->pop();
+                router->push(ort);
+                Hinweisleiste::zeigeIn(router->aktuelleSeite(), text, Hinweisleiste::Art::erfolg);
+            });
+        });
 }
 
 void LeinwandSeite::berechnen()

@@ -61,6 +61,8 @@ public:
     // "Berechnen": every room of the project with luminaires, after the note on furniture
     // (unless the user turned it off), with the progress card; the results show on the plan.
     void berechnen();
+    // Copies the open floor right above itself and moves the canvas onto the copy.
+    void etageKopieren();
 
 private:
     void berechnungStarten();

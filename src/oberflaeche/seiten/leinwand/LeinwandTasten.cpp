@@ -3,13 +3,16 @@
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QFuture>
 #include <QPointF>
 #include <QPointer>
 
@@ -147,8 +150,20 @@ void LeinwandTasten::loeschen()
         BrandschutzSchilder(m_n).ausgewaehltesLoeschen();
         return;
     }
-    m_n.leuchten().leuchteEntfernen(auswahl->ortId, auswahl->id);
-    m_melden(u"Leuchte gelöscht"_s, false);
+    // Told only once stored: a refused or failed write has its own notice and puts the
+    // luminaire back.
+    const QFuture<Aenderung> gespeichert =
+        m_n.leuchten().leuchteEntfernen(auswahl->ortId, auswahl->id);
+    const auto melden = [wache = std::weak_ptr<int>(m_wache), m = m_melden](const Aenderung &a) {
+        if (a.ausgang == Ausgang::angewendet && !wache.expired())
+            m(u"Leuchte gelöscht"_s, false);
+    };
+    if (gespeichert.isFinished()) {
+        melden(gespeichert.result());
+        return;
+    }
+    (void)kollaboration::wennFertig(
+        gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
 }
 
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)

@@ -5,6 +5,7 @@
 #include <Qt>
 
 #include <functional>
+#include <memory>
 
 enum class LoeschBestaetigung;
 
@@ -45,4 +46,6 @@ private:
     Melden m_melden;
     std::function<qint64()> m_jetztUs;
     Fragen m_fragen;
+    // gone with the keys, so an answer arriving after the canvas closed tells nobody
+    std::shared_ptr<int> m_wache = std::make_shared<int>(0);
 };

@@ -1,11 +1,17 @@
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 
 #include "logik/projektseiten/GebaeudeAnlage.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "provider/projekte/EtageDuplizieren.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/StrukturOperationen.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +142,93 @@ void etageAnlegen(QWidget *eltern,
             return StrukturOperationen(operationen).etageHinzufuegen(gebaeude, *e);
         },
         eltern);
+    oeffne(sheet, neueId, std::move(angelegt));
+}
+
+void etageDuplizieren(QWidget *eltern,
+                      ProjektOperationen &operationen,
+                      const projekte::KnotenPfad &etage,
+                      Angelegt angelegt)
+{
+    const EtageModel *quelle = projekte::findeEtage(operationen.projekte(), etage);
+    if (!quelle)
+        return;
+    const bool hatRaeume = !quelle->raeume.isEmpty();
+    auto neueId = std::make_shared<QString>();
+    auto auswahl = std::make_shared<projektseiten::KopieAuswahl>();
+    auto *sheet = new AnlageSheet(
+        {u"etageDuplizierenSheet"_s,
+         u"Etage duplizieren"_s,
+         u"content_copy"_s,
+         etageFarbe,
+         {{u"kopieName"_s,
+           u"Name der neuen Etage"_s,
+           {},
+           projektseiten::etagenKopieName(quelle->bezeichnung),
+           true,
+           false,
+           {}}},
+         u"Duplizieren"_s},
+        [&operationen, etage, neueId, auswahl](
+            const QStringList &t) -> std::optional<QFuture<Aenderung>> {
+            const QString name = t.value(0).trimmed();
+            if (name.isEmpty())
+                return std::nullopt;
+            EtageDuplizierOptionen optionen;
+            optionen.bezeichnung = name;
+            optionen.raeume = auswahl->raeume;
+            optionen.leuchten = auswahl->raeume && auswahl->leuchten;
+            optionen.oeffnungen = auswahl->raeume && auswahl->oeffnungen;
+            return StrukturOperationen(operationen)
+                .etageDuplizieren(etage, optionen)
+                .then([neueId](const EtagenKopie &k) {
+                    if (k.etage)
+                        *neueId = k.etage->id;
+                    return k.aenderung;
+                });
+        },
+        eltern);
+    if (hatRaeume) {
+        QVBoxLayout *zusatz = sheet->zusatz();
+        zusatz->addWidget(design::text(u"Was soll kopiert werden?"_s, TextStil::hinweis, sheet));
+        const auto zeile = [&](const QString &name, const QString &titel, const QString &unter) {
+            auto *box = new QCheckBox(titel, sheet);
+            box->setObjectName(name);
+            zusatz->addWidget(box);
+            if (!unter.isEmpty())
+                zusatz->addWidget(design::text(unter, TextStil::klein, sheet));
+            return box;
+        };
+        QCheckBox *pflicht = zeile(u"kopieEtage"_s, u"Etage (Pflicht)"_s, {});
+        pflicht->setChecked(true);
+        pflicht->setEnabled(false);
+        QCheckBox *raeume =
+            zeile(u"kopieRaeume"_s, u"Räume"_s, u"Raum-Stammdaten ohne Berechnungsergebnisse"_s);
+        QCheckBox *leuchten =
+            zeile(u"kopieLeuchten"_s, u"Leuchten"_s, u"Leuchten-Instanzen aus den Räumen"_s);
+        QCheckBox *oeffnungen = zeile(u"kopieOeffnungen"_s,
+                                      u"Türen / Fenster / Durchbrüche"_s,
+                                      u"Wandöffnungen aus den Räumen mitkopieren"_s);
+        const auto zeigen = [=] {
+            const QSignalBlocker a(raeume);
+            const QSignalBlocker b(leuchten);
+            const QSignalBlocker c(oeffnungen);
+            raeume->setChecked(auswahl->raeume);
+            leuchten->setChecked(auswahl->leuchten);
+            oeffnungen->setChecked(auswahl->oeffnungen);
+            leuchten->setEnabled(auswahl->raeume);
+            oeffnungen->setEnabled(auswahl->raeume);
+        };
+        zeigen();
+        QObject::connect(raeume, &QCheckBox::toggled, sheet, [=](bool an) {
+            *auswahl = projektseiten::kopieRaeumeSetzen(*auswahl, an);
+            zeigen();
+        });
+        QObject::connect(
+            leuchten, &QCheckBox::toggled, sheet, [=](bool an) { auswahl->leuchten = an; });
+        QObject::connect(
+            oeffnungen, &QCheckBox::toggled, sheet, [=](bool an) { auswahl->oeffnungen = an; });
+    }
     oeffne(sheet, neueId, std::move(angelegt));
 }
 

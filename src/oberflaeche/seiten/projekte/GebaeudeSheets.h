@@ -31,4 +31,12 @@ void etageAnlegen(QWidget *eltern,
                   const projekte::KnotenPfad &gebaeude,
                   Angelegt angelegt);
 
+// Copies the floor `etage` names (its full path) right above itself, under the name and with
+// the parts the user chooses; `angelegt` gets the copy's id. Edits of the floor still waiting
+// for their turn are stored first, since the copy queues behind them.
+void etageDuplizieren(QWidget *eltern,
+                      ProjektOperationen &operationen,
+                      const projekte::KnotenPfad &etage,
+                      Angelegt angelegt);
+
 } // namespace gebaeudesheets

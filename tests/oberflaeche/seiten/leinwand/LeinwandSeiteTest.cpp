@@ -47,6 +47,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -1222,9 +1223,12 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     u.fotoInBeidenThemen(u"berechnet"_s);
 
     // deleting a luminaire outdates the result in the drawing and in the project
+    // (through the Delete key, whose notice waits for the write)
     const QString weg = n->zustand().leuchtenProRaum.value(u"halle"_s).first().id;
-    n->leuchten().leuchteEntfernen(u"halle"_s, weg);
+    n->aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, weg, u"halle"_s}); });
+    QTest::keyClick(seite->leinwand(), Qt::Key_Delete);
     cloudtest::warteBis([&] { return raum().leuchten.size() == 1 && raum().ergebnisVeraltet; });
+    cloudtest::warteBis([&] { return hinweis(u) == u"Leuchte gelöscht"_s; });
     warteEreignisse();
     EXPECT_TRUE(ergebnisse->findChild<QLabel *>(u"ergebnisVeraltet"_s));
     u.fotoInBeidenThemen(u"veraltet"_s);
@@ -1248,6 +1252,53 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     n = seite->leinwand()->notifier();
     EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(u"halle"_s));
     EXPECT_FALSE(n->zustand().luxGitter.contains(u"halle"_s));
+
+    // copying the floor: offered as "… (Kopie)", put right above, and the canvas moves onto it
+    // with no undo step reaching back
+    n->leuchten().leuchteSetzen(u"halle"_s, {4 * f, 1 * f}, typ.id, 4.0);
+    auto *kopierKnopf = seite->findChild<QPushButton *>(u"leinwandEtageKopieren"_s);
+    ASSERT_TRUE(kopierKnopf);
+    kopierKnopf->click();
+    AnlageSheet *kopie = nullptr;
+    cloudtest::warteBis([&] {
+        kopie = seite->findChild<AnlageSheet *>(u"etageDuplizierenSheet"_s);
+        return kopie && kopie->isVisible();
+    });
+    EXPECT_EQ(kopie->findChild<FormularTextfeld *>(u"kopieName"_s)->text(),
+              u"Erdgeschoss (Kopie)"_s);
+    auto *mitRaeumen = kopie->findChild<QCheckBox *>(u"kopieRaeume"_s);
+    auto *mitLeuchten = kopie->findChild<QCheckBox *>(u"kopieLeuchten"_s);
+    ASSERT_TRUE(mitRaeumen && mitLeuchten);
+    EXPECT_TRUE(mitRaeumen->isChecked());
+    EXPECT_FALSE(mitLeuchten->isChecked());
+    mitLeuchten->setChecked(true);
+    mitRaeumen->setChecked(false);
+    EXPECT_FALSE(mitLeuchten->isChecked());
+    EXPECT_FALSE(mitLeuchten->isEnabled());
+    mitRaeumen->setChecked(true);
+    EXPECT_FALSE(mitLeuchten->isChecked());
+    mitLeuchten->setChecked(true);
+    u.fotoInBeidenThemen(u"etage_kopieren"_s, kopie);
+    ausfuellen(kopie, u"kopieName"_s, u"  OG 2 "_s);
+    bestaetigen(kopie);
+    cloudtest::warteBis([&] {
+        const GebaeudeModel &b = projekt().grundstuecke[0].gebaeude[0];
+        return b.etagen.size() == 2 && u.router->ort().contains(b.etagen[1].id);
+    });
+    const EtageModel og = projekt().grundstuecke[0].gebaeude[0].etagen[1];
+    EXPECT_EQ(og.bezeichnung, u"OG 2"_s);
+    EXPECT_EQ(og.etageNummer, eg.etageNummer + 1);
+    ASSERT_EQ(og.raeume.size(), 1);
+    // the luminaire placed just before is in the copy: the copy queued behind its write
+    EXPECT_EQ(og.raeume[0].leuchten.size(), 3);
+    EXPECT_EQ(hinweis(u), u"Etage „OG 2\" angelegt – liegt exakt übereinander."_s);
+    warteEreignisse();
+    seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    n = seite->leinwand()->notifier();
+    EXPECT_EQ(n->etagenKontext()->etageId, og.id);
+    EXPECT_FALSE(n->kannUndo());
+    u.fotoInBeidenThemen(u"etage_kopiert"_s);
 
     // quitting and starting again: a second start on the same folders finds it all, once the
     // list's delayed save has run (the test clock runs only when told)
@@ -1273,11 +1324,12 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
         wieder.projekte().liste().liste(), neu.id)];
     ASSERT_EQ(gelesen.grundstuecke.size(), 1);
     ASSERT_EQ(gelesen.grundstuecke[0].gebaeude.size(), 1);
-    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen.size(), 1);
+    ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen.size(), 2);
+    EXPECT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[1].bezeichnung, u"OG 2"_s);
     ASSERT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 1);
     const RaumModel &r = gelesen.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
     EXPECT_EQ(gelesen.grundstuecke[0].gebaeude[0].etagen[0].bezeichnung, u"Erdgeschoss"_s);
-    EXPECT_EQ(r.leuchten.size(), 2);
+    EXPECT_EQ(r.leuchten.size(), 3);
     EXPECT_TRUE(r.emMittelwert);
     EXPECT_TRUE(r.ergebnisVeraltet);
 }

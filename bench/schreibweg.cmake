@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_schreibweg SchreibwegBench.cpp)
+target_link_libraries(bench_schreibweg PRIVATE provider)
