@@ -4,6 +4,7 @@
 #include "kern/Runden.h"
 #include "logik/eulumdat/UgrTabellenBerechnung.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -317,7 +318,7 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
     l.cctK = cct;
     l.cri = cri;
     l.lorl = lorl;
-    l.wartungsfaktor = 0.8;
+    l.wartungsfaktor = standardWartungsfaktor;
     const double breiteMm = z.zahl(13);
     l.form = breiteMm == 0 ? LeuchteForm::rund : LeuchteForm::rechteckig;
     l.laengeM = z.zahl(12) / 1000.0;
