@@ -429,7 +429,8 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
     if (m.isEmpty() || a.isEmpty() || g.isEmpty())
         return 0;
 
-    double cc = std::fmod(c, 360.0);
+    // Directions come in within the circle already; fmod would return them unchanged.
+    double cc = c >= 0 && c < 360.0 ? c : std::fmod(c, 360.0);
     if (cc < 0)
         cc += 360.0;
     if (cc >= 360.0)
