@@ -5,18 +5,21 @@
 //
 // The office stays below the size at which the pool is woken, so its default setting runs
 // on the calling thread: the same instructions as one thread. Its luminaires hang 0.1 m below
-// the ceiling and send half their light up, so the ceiling patches around them are split
-// (about 17 % more instructions than without: 103 M against 88 M per calculation under
-// callgrind, -Og; 75 M in a release build). Figures on 8 shared cores, load average 10 to 20,
-// medians of 3 to 5:
-//                             -Og CI build         release build
-//   office, one thread        9.3 … 16.8 ms        12.2 ms
-//   office, default threads   10.1 … 16.2 ms       12.6 ms   (runs differ by the load)
-//   hall, one thread          1.22 s               0.75 s
-//   hall, four threads        0.60 … 0.95 s        0.49 s    (peak 161 MB)
-// Neither the office's 5 ms nor the hall's 0.2 s is shown here: the office needs about 2.5
-// times fewer instructions, and the hall's four threads got about 1.4 cores of the loaded
-// machine.
+// the ceiling and send half their light up, so the ceiling patches around them are split.
+// The engine's numeric files are compiled at -O2 in the CI build too (same results bit for
+// bit), which took the office from 11 ms to about 7 ms and the hall's one thread from 1.3 s
+// to 0.6 s of CPU.
+//
+// CI build on 8 shared cores, load average 17 to 21 (all helpers building), medians of 3:
+//                             wall          CPU of the process
+//   office, one thread        7.2 … 22 ms   6.5 … 11.8 ms
+//   office, default threads   6.7 … 16 ms   6.4 … 6.9 ms    (never above one thread)
+//   hall, one thread          0.67 … 1.0 s  0.60 s          (peak 161 MB)
+//   hall, four threads        0.34 … 0.81 s 0.65 s          (peak 163 MB, no growth)
+// Under this load the four threads get between one and three cores; the hall's CPU time
+// spread over four free cores is 0.16 s. The office's 5 ms is reached only on a quiet core:
+// the rest is the exact form factors of near patch pairs and the piecewise direct flux
+// (atan2, about a sixth of the time) and the table interpolation.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 

@@ -1,11 +1,13 @@
 #include "kern/Log.h"
 #include "plattform/TestUhr.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
+#include <QEventLoop>
+#include <QFuture>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -18,10 +20,14 @@ using namespace Qt::StringLiterals;
 // threads at least 2.5 times as fast as its one-thread baseline in the same process (the
 // run keeps as many rooms in flight as it has threads).
 //
-// -Og CI build on 8 shared cores, load average 11 to 12, three runs:
-//   1 thread   3.06 s, 3.36 s, 2.74 s
-//   4 threads  1.85 s, 1.27 s, 2.99 s   (speed-up 1.7, 2.6, 0.9: the load of the other
-//   processes decides; one room at a time with 4 threads was 3.1 s before)
+// CI build on 8 shared cores, load average 16 to 21 (all helpers building), wall time:
+//   1 thread   4.68 s, 6.63 s, 10.2 s, 8.18 s
+//   4 threads  3.12 s, 3.12 s, 3.61 s, 4.10 s   (speed-up 1.5 to 2.8)
+// The first two pairs with the caller's thread asleep in its event loop; before, it polled
+// and took 0.6 to 2.9 s of a core from the run. The goal of 2.5 is met only when the load
+// leaves the run four cores. Every room builds its light exchange twice, once for the room
+// values and once for the cylindrical illuminance: the hall's second exchange is the largest
+// single piece of the run.
 namespace {
 
 class BenchListe final : public ProjektListeZugang
@@ -132,11 +138,17 @@ void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
         ProjektOperationen rahmen(liste, uhr);
         ProjektBerechnung berechnung(rahmen);
         state.ResumeTiming();
-        QFutureWatcher<ProjektBerechnungsErgebnis> w;
-        w.setFuture(berechnung.projektBerechnen(u"p"_s, katalog, optionen));
-        while (!w.isFinished())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        const ProjektBerechnungsErgebnis e = w.result();
+        // The caller's thread sleeps in its event loop until the run ends, as the
+        // application's does; polling it would take a core from the run's threads.
+        const QFuture<ProjektBerechnungsErgebnis> lauf =
+            berechnung.projektBerechnen(u"p"_s, katalog, optionen);
+        QEventLoop schleife;
+        (void)kollaboration::wennFertig(
+            lauf, &schleife, [&schleife](const QFuture<ProjektBerechnungsErgebnis> &) {
+                schleife.quit();
+            });
+        schleife.exec();
+        const ProjektBerechnungsErgebnis e = lauf.result();
         if (e.ausgang != LaufAusgang::fertig || e.raeume.size() != 51)
             state.SkipWithError("Lauf nicht vollständig");
     }

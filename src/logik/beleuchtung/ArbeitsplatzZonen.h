@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/leuchte/Wartungsfaktor.h"
 #include "models/projekt/ZonenModel.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ struct ArbeitsplatzRaum
     // outline in metres, either orientation
     QList<QPointF> polygonM;
     double deckenhoehe = 0;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double reflexionsgradDecke = 0.7;
     double reflexionsgradWand = 0.5;
     double reflexionsgradBoden = 0.2;

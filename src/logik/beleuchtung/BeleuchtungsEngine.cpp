@@ -275,19 +275,13 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         uebernimmGitter(erster, r);
         const Grenzen g = grenzenVon(umriss);
         erster.ugr = berechneUgr(paare,
-                                 g.maxY - g.minY,
-                                 parameter.hoeheM,
-                                 g.maxX - g.minX,
-                                 parameter.reflexionBoden,
-                                 parameter.reflexionDecke,
-                                 parameter.reflexionWaende);
+                                 {g.maxY - g.minY, g.maxX - g.minX, parameter.hoeheM},
+                                 parameter.reflexionsgrade());
         erster.ugrBerechnet = berechneUgrDynamisch(paare,
                                                    umriss,
                                                    anfangswert(r.emMittelwert, parameter),
                                                    parameter.hoeheM,
-                                                   parameter.reflexionBoden,
-                                                   parameter.reflexionDecke,
-                                                   parameter.reflexionWaende);
+                                                   parameter.reflexionsgrade());
         if (wandWerte.mittel > 0)
             wand = wandWerte;
     } else {
@@ -427,20 +421,13 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
         return {};
     const Grenzen g = grenzenVon(umrissM);
     BerechnungsErgebnis e;
-    e.ugr = berechneUgr(paare,
-                        g.maxY - g.minY,
-                        parameter.hoeheM,
-                        g.maxX - g.minX,
-                        parameter.reflexionBoden,
-                        parameter.reflexionDecke,
-                        parameter.reflexionWaende);
+    e.ugr = berechneUgr(
+        paare, {g.maxY - g.minY, g.maxX - g.minX, parameter.hoeheM}, parameter.reflexionsgrade());
     e.ugrBerechnet = berechneUgrDynamisch(paare,
                                           umrissM,
                                           anfangswert(r.emMittelwert, parameter),
                                           parameter.hoeheM,
-                                          parameter.reflexionBoden,
-                                          parameter.reflexionDecke,
-                                          parameter.reflexionWaende);
+                                          parameter.reflexionsgrade());
     e.emMittelwert = r.emMittelwert;
     e.emMinimum = r.emMinimum;
     e.emMaximum = r.emMaximum;
@@ -454,13 +441,15 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneMethode(const QList<Leuchtenpaar
 }
 
 std::optional<double> BeleuchtungsEngine::berechneUgr(const QList<Leuchtenpaar> &paare,
-                                                      double raumA,
-                                                      double raumhoehe,
-                                                      double raumB,
-                                                      double rhoBoden,
-                                                      double rhoDecke,
-                                                      double rhoWand)
+                                                      const RaumMasse &raum,
+                                                      const Reflexionsgrade &reflexion)
 {
+    const double raumA = raum.querM;
+    const double raumB = raum.laengsM;
+    const double raumhoehe = raum.hoeheM;
+    const double rhoBoden = reflexion.boden;
+    const double rhoDecke = reflexion.decke;
+    const double rhoWand = reflexion.waende;
     if (paare.isEmpty())
         return std::nullopt;
     const double h = raumhoehe - augenhoeheM;
@@ -547,10 +536,11 @@ std::optional<double> BeleuchtungsEngine::berechneUgrDynamisch(const QList<Leuch
                                                                const QList<QPointF> &umrissM,
                                                                double em,
                                                                double raumhoehe,
-                                                               double rhoBoden,
-                                                               double rhoDecke,
-                                                               double rhoWand)
+                                                               const Reflexionsgrade &reflexion)
 {
+    const double rhoBoden = reflexion.boden;
+    const double rhoDecke = reflexion.decke;
+    const double rhoWand = reflexion.waende;
     if (paare.isEmpty() || umrissM.size() < 3)
         return std::nullopt;
     QPointF mitte;

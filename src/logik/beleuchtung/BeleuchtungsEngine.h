@@ -3,6 +3,7 @@
 #include "logik/beleuchtung/BerechnungsErgebnis.h"
 #include "logik/beleuchtung/Eingaben.h"
 #include "logik/beleuchtung/RadiosityTypen.h"
+#include "logik/beleuchtung/RaumWerte.h"
 
 #include <QHash>
 
@@ -97,22 +98,17 @@ public:
     abstandPunktSegment(const QPointF &punkt, const QPointF &start, const QPointF &ende);
 
     // Tabular UGR from the types' UGR tables at the room size, corrected for reflectances.
+    // `raum.hoeheM` is the room height.
     [[nodiscard]] static std::optional<double> berechneUgr(const QList<Leuchtenpaar> &paare,
-                                                           double raumA,
-                                                           double raumhoehe,
-                                                           double raumB,
-                                                           double rhoBoden,
-                                                           double rhoDecke,
-                                                           double rhoWand);
+                                                           const RaumMasse &raum,
+                                                           const Reflexionsgrade &rho);
     // Point UGR at observers near the walls, four viewing directions each.
     [[nodiscard]] static std::optional<double>
     berechneUgrDynamisch(const QList<Leuchtenpaar> &paare,
                          const QList<QPointF> &umrissM,
                          double em,
                          double raumhoehe,
-                         double rhoBoden,
-                         double rhoDecke,
-                         double rhoWand);
+                         const Reflexionsgrade &rho);
 
     [[nodiscard]] static RadiosityHindernis hindernisAusKoerper(const QPointF &zentrum,
                                                                 double unterkante,

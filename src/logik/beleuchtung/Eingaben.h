@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/leuchte/LeuchteModel.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QList>
 #include <QMap>
@@ -76,7 +77,7 @@ struct RaumEingabe
     double reflexionsgradWand = 0.5;
     double reflexionsgradBoden = 0.2;
     QMap<int, double> wandReflexionsgrade;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double nutzebeneM = 0.85;
     QList<LeuchtenInstanz> leuchten;
     // drawing units, 50 per metre
@@ -115,7 +116,7 @@ struct ZonenParameter
 {
     double hoeheM = 3;
     double nutzebeneM = 0.85;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double reflexionDecke = 0.7;
     double reflexionWaende = 0.5;
     double reflexionBoden = 0.2;

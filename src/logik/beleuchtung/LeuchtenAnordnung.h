@@ -4,6 +4,7 @@
 #include "logik/beleuchtung/Rueckmeldung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QFuture>
 #include <QList>
@@ -28,7 +29,7 @@ struct AnordnungsRaum
     double reflexionBoden = 0.2;
     double reflexionDecke = 0.7;
     double reflexionWaende = 0.5;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
 };
 
 struct AnordnungsOptionen

@@ -4,12 +4,25 @@
 #include "logik/beleuchtung/Eingaben.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace beleuchtung {
 namespace {
 using winkel::grad;
 using winkel::rad;
+
+// cos and sin of an angle in radians; an unturned luminaire (the usual case, several hundred
+// thousand directions per room) skips the library calls, with the same values they return.
+double cosVon(double w)
+{
+    return w == 0 ? 1.0 : std::cos(w);
+}
+double sinVon(double w)
+{
+    // sin(±0) is ±0
+    return w == 0 ? w : std::sin(w);
+}
 } // namespace
 
 LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const LeuchtenInstanz &instanz,
@@ -26,14 +39,17 @@ LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const Leuchten
     const double r = instanz.rotationZ * rad;
     const double t = instanz.neigungTilt * rad;
     const double e = instanz.eigendrehungGrad * rad;
-    const double x1 = nx * std::cos(r) + ny * std::sin(r);
-    const double y1 = -nx * std::sin(r) + ny * std::cos(r);
+    const double cr = cosVon(r), sr = sinVon(r);
+    const double ct = cosVon(t), st = sinVon(t);
+    const double ce = cosVon(e), se = sinVon(e);
+    const double x1 = nx * cr + ny * sr;
+    const double y1 = -nx * sr + ny * cr;
     const double z1 = nz;
-    const double x2 = x1 * std::cos(t) + z1 * std::sin(t);
-    const double z2 = -x1 * std::sin(t) + z1 * std::cos(t);
+    const double x2 = x1 * ct + z1 * st;
+    const double z2 = -x1 * st + z1 * ct;
     const double gamma = std::acos(std::clamp(-z2, -1.0, 1.0)) * grad;
-    const double x3 = x2 * std::cos(e) + y1 * std::sin(e);
-    const double y3 = -x2 * std::sin(e) + y1 * std::cos(e);
+    const double x3 = x2 * ce + y1 * se;
+    const double y3 = -x2 * se + y1 * ce;
     double c = std::fmod(std::atan2(y3, x3) * grad, 360.0);
     if (c < 0)
         c += 360.0;

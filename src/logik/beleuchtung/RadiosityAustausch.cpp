@@ -83,16 +83,24 @@ double zeileUndSpalten(const float *k, const double *x, double *t, double xi, st
     return (s0 + s1) + (s2 + s3);
 }
 
-// Uninitialised room for the kernel. On Linux in 2 MiB pages where the system offers them: the
-// faults of 4 KiB pages on first touch cost more than filling the matrix.
+// Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
+// system offers them: the faults of 4 KiB pages on first touch cost more than filling the
+// matrix. A small one (an office) stays on the heap, which hands it out again without mapping
+// and clearing fresh pages for every room.
 std::unique_ptr<float[], RadiosityAustausch::Freigabe> kernSpeicher(std::size_t eintraege)
 {
 #ifdef __linux__
     constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
-    const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
-    void *speicher = std::aligned_alloc(seite, bytes);
-    if (speicher)
-        (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+    constexpr std::size_t grosserKern = 8 * seite;
+    void *speicher = nullptr;
+    if (eintraege * sizeof(float) < grosserKern) {
+        speicher = std::malloc(eintraege * sizeof(float));
+    } else {
+        const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
+        speicher = std::aligned_alloc(seite, bytes);
+        if (speicher)
+            (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+    }
 #else
     void *speicher = std::malloc(eintraege * sizeof(float));
 #endif

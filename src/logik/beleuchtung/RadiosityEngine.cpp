@@ -547,28 +547,36 @@ QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
         return werte;
     RadiosityAustausch::Stand frueh, zwoelf;
     austausch.loese(frueh, &zwoelf);
-    for (qsizetype i = 0; i < punkte.size(); ++i) {
-        double summe = 0;
-        for (std::size_t k = 0; k < patches.size(); ++k) {
-            const double b = zwoelf.b[k];
-            if (!(b > 0))
-                continue;
-            const Patch &p = patches[k];
-            const double c = 1.2 - p.zentrum.z;
-            const double dx = punkte[i].x() - p.zentrum.x;
-            const double dy = punkte[i].y() - p.zentrum.y;
-            const double e = dx * dx + dy * dy;
-            const double f = c * c + e;
-            if (f < 1e-6)
-                continue;
-            const double cosTheta =
-                (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
-            if (cosTheta > 0)
-                summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
-                    / (std::numbers::pi * std::numbers::pi * f);
+    // Each point sums its patches in patch order on one thread, so the values do not depend on
+    // the thread count; a hall has thousands of points over thousands of patches.
+    const int punktThreads =
+        threadsFuer(static_cast<long long>(punkte.size()) * static_cast<long long>(patches.size()),
+                    threads > 0 ? threads : standardThreads());
+    double *ziel = werte.data();
+    parallelFuer(punkte.size(), 16, punktThreads, [&](long long anfang, long long ende) {
+        for (auto i = static_cast<qsizetype>(anfang); i < static_cast<qsizetype>(ende); ++i) {
+            double summe = 0;
+            for (std::size_t k = 0; k < patches.size(); ++k) {
+                const double b = zwoelf.b[k];
+                if (!(b > 0))
+                    continue;
+                const Patch &p = patches[k];
+                const double c = 1.2 - p.zentrum.z;
+                const double dx = punkte[i].x() - p.zentrum.x;
+                const double dy = punkte[i].y() - p.zentrum.y;
+                const double e = dx * dx + dy * dy;
+                const double f = c * c + e;
+                if (f < 1e-6)
+                    continue;
+                const double cosTheta =
+                    (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
+                if (cosTheta > 0)
+                    summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
+                        / (std::numbers::pi * std::numbers::pi * f);
+            }
+            ziel[i] = summe;
         }
-        werte[i] = summe;
-    }
+    });
     return werte;
 }
 

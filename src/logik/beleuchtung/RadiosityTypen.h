@@ -1,6 +1,8 @@
 #pragma once
 
 #include "logik/beleuchtung/Geometrie.h"
+#include "logik/beleuchtung/RaumWerte.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QList>
 #include <QMap>
@@ -21,13 +23,18 @@ struct RadiosityParameter
     double hoeheM = 3;
     double nutzebeneM = 0.85;
     // applied to the grid values and the wall values, never to the patch grids
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double reflexionDecke = 0.7;
     double reflexionWaende = 0.5;
     double reflexionBoden = 0.2;
     std::optional<double> randabstandM;
     bool istVerkehrsflaeche = false;
     std::optional<double> rasterM;
+
+    [[nodiscard]] Reflexionsgrade reflexionsgrade() const
+    {
+        return {reflexionDecke, reflexionWaende, reflexionBoden};
+    }
 };
 
 // The work-plane grid's distance from the walls of a room w × d metres: none on traffic areas,

@@ -4,6 +4,7 @@
 #include "kern/Runden.h"
 #include "logik/eulumdat/UgrTabellenBerechnung.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -300,6 +302,27 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
             wert = naechster() * umrechnung;
     }
 
+    // Lookups search the gamma angles by bisection; a damaged file with angles out of order
+    // gets them sorted here, each column moving with its angle.
+    if (!std::is_sorted(gWinkel.begin(), gWinkel.end())) {
+        QList<qsizetype> reihenfolge(gWinkel.size());
+        std::iota(reihenfolge.begin(), reihenfolge.end(), qsizetype {0});
+        std::stable_sort(
+            reihenfolge.begin(), reihenfolge.end(), [&gWinkel](qsizetype x, qsizetype y) {
+                return gWinkel.at(x) < gWinkel.at(y);
+            });
+        const auto ordne = [&reihenfolge](QList<double> &werte) {
+            QList<double> neu;
+            neu.reserve(werte.size());
+            for (const qsizetype k : std::as_const(reihenfolge))
+                neu.append(werte.value(k));
+            werte = neu;
+        };
+        ordne(gWinkel);
+        for (auto &ebene : ebenen)
+            ordne(ebene);
+    }
+
     LeuchteModel l;
     l.id = id;
     l.hersteller = z.text(0).isEmpty() ? u"Unbekannt"_s : z.text(0);
@@ -317,7 +340,7 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
     l.cctK = cct;
     l.cri = cri;
     l.lorl = lorl;
-    l.wartungsfaktor = 0.8;
+    l.wartungsfaktor = standardWartungsfaktor;
     const double breiteMm = z.zahl(13);
     l.form = breiteMm == 0 ? LeuchteForm::rund : LeuchteForm::rechteckig;
     l.laengeM = z.zahl(12) / 1000.0;
@@ -406,7 +429,8 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
     if (m.isEmpty() || a.isEmpty() || g.isEmpty())
         return 0;
 
-    double cc = std::fmod(c, 360.0);
+    // Directions come in within the circle already; fmod would return them unchanged.
+    double cc = c >= 0 && c < 360.0 ? c : std::fmod(c, 360.0);
     if (cc < 0)
         cc += 360.0;
     if (cc >= 360.0)
@@ -419,12 +443,11 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
         unten = letzterC;
         oben = 0;
     } else {
-        for (qsizetype i = 0; i < letzterC; ++i)
-            if (a.at(i) <= cc && cc <= a.at(i + 1)) {
-                unten = i;
-                oben = i + 1;
-                break;
-            }
+        // The angle lists rise (the reader sorts them), so the first bracket holding the angle
+        // sits just below the first angle not under it.
+        const auto erster = std::lower_bound(a.begin(), a.end(), cc);
+        unten = std::max<qsizetype>(0, (erster - a.begin()) - 1);
+        oben = unten + 1;
     }
 
     const qsizetype letzterG = g.size() - 1;
@@ -435,12 +458,9 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
     } else if (gamma >= g.at(letzterG)) {
         j0 = j1 = letzterG;
     } else {
-        for (qsizetype j = 0; j < letzterG; ++j)
-            if (g.at(j) <= gamma && gamma <= g.at(j + 1)) {
-                j0 = j;
-                j1 = j + 1;
-                break;
-            }
+        const auto erster = std::lower_bound(g.begin(), g.end(), gamma);
+        j0 = std::max<qsizetype>(0, (erster - g.begin()) - 1);
+        j1 = j0 + 1;
     }
 
     const double spanne = oben != 0 ? a.at(oben) - a.at(unten) : 360.0 - a.at(unten) + a.at(0);

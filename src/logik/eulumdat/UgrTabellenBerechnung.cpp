@@ -46,13 +46,7 @@ constexpr std::array<UgrRaumgroesse, 19> ugrRaeume {{{2, 2},
                                                      {12, 6},
                                                      {12, 8}}};
 
-struct UgrReflexionen
-{
-    double decke;
-    double wand;
-    double boden;
-};
-constexpr std::array<UgrReflexionen, 5> ugrReflexionssaetze {
+constexpr std::array<beleuchtung::Reflexionsgrade, 5> ugrReflexionssaetze {
     {{0.7, 0.5, 0.2}, {0.7, 0.3, 0.2}, {0.5, 0.5, 0.2}, {0.5, 0.3, 0.2}, {0.3, 0.3, 0.2}}};
 
 // Form factor between two equal parallel rectangles a × b facing each other at distance c.
@@ -202,10 +196,10 @@ UgrRaumWerte ugrRaumWerte(const LeuchteModel &l,
     return w;
 }
 
-std::optional<double> ugrAus(const UgrRaumWerte &w, const UgrReflexionen &rho)
+std::optional<double> ugrAus(const UgrRaumWerte &w, const beleuchtung::Reflexionsgrade &rho)
 {
-    const UgrRaumlicht licht = ugrRaumlicht(
-        w.xM, w.yM, ugrHoeheM, w.boden, w.wand, w.decke, rho.decke, rho.wand, rho.boden);
+    const UgrRaumlicht licht =
+        ugrRaumlicht({w.xM, w.yM, ugrHoeheM}, {w.boden, w.wand, w.decke}, rho);
     const double lb = licht.eAuge / std::numbers::pi;
     if (!(lb > 0) || !(w.glare > 0))
         return std::nullopt;
@@ -225,16 +219,19 @@ bool ugrBerechenbar(const LeuchteModel &l)
 
 } // namespace
 
-UgrRaumlicht ugrRaumlicht(double xM,
-                          double yM,
-                          double hM,
-                          double flussBoden,
-                          double flussWand,
-                          double flussDecke,
-                          double rhoDecke,
-                          double rhoWand,
-                          double rhoBoden)
+UgrRaumlicht ugrRaumlicht(const beleuchtung::RaumMasse &raum,
+                          const UgrDirektfluss &fluss,
+                          const beleuchtung::Reflexionsgrade &rho)
 {
+    const double xM = raum.querM;
+    const double yM = raum.laengsM;
+    const double hM = raum.hoeheM;
+    const double rhoDecke = rho.decke;
+    const double rhoWand = rho.waende;
+    const double rhoBoden = rho.boden;
+    const double flussBoden = fluss.boden;
+    const double flussWand = fluss.wand;
+    const double flussDecke = fluss.decke;
     const double af = xM * yM;
     const double aw = 2 * (xM + yM) * hM;
     const double fPar = parallelFormfaktor(xM, yM, hM);
@@ -275,16 +272,14 @@ UgrRaumlicht ugrRaumlicht(double xM,
 std::optional<double> ugrStandardraum(const LeuchteModel &leuchte,
                                       int xH,
                                       int yH,
-                                      double rhoDecke,
-                                      double rhoWand,
-                                      double rhoBoden,
+                                      const beleuchtung::Reflexionsgrade &rho,
                                       bool blickEntlangC0,
                                       double abstandZuHoehe)
 {
     if (!ugrBerechenbar(leuchte) || xH <= 0 || yH <= 0 || !(abstandZuHoehe > 0))
         return std::nullopt;
     return ugrAus(ugrRaumWerte(leuchte, ugrZonen(leuchte), xH, yH, blickEntlangC0, abstandZuHoehe),
-                  {rhoDecke, rhoWand, rhoBoden});
+                  rho);
 }
 
 std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte, double abstandZuHoehe)
@@ -305,7 +300,7 @@ std::optional<UgrTabelle> berechneUgrTabelle(const LeuchteModel &leuchte, double
             e.c0 = ugrAus(raeume[k].first, rho);
             e.c90 = ugrAus(raeume[k].second, rho);
             e.reflexionDecke = rho.decke;
-            e.reflexionWand = rho.wand;
+            e.reflexionWand = rho.waende;
             e.reflexionBoden = rho.boden;
             tabelle.eintraege.append(e);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/beleuchtung/RaumWerte.h"
 #include "models/leuchte/UgrTabelle.h"
 
 #include <optional>
@@ -24,9 +25,7 @@ berechneUgrTabelle(const LeuchteModel &leuchte, double abstandZuHoehe = ugrKatal
 ugrStandardraum(const LeuchteModel &leuchte,
                 int xH,
                 int yH,
-                double rhoDecke,
-                double rhoWand,
-                double rhoBoden,
+                const beleuchtung::Reflexionsgrade &rho,
                 bool blickEntlangC0,
                 double abstandZuHoehe = ugrKatalogAbstandZuHoehe);
 
@@ -41,16 +40,18 @@ struct UgrRaumlicht
     double eAuge = 0;
 };
 
-// A room x across, y along the line of sight, h from eye to ceiling (metres), with the direct
-// flux (lm) on floor cavity, walls and ceiling; the eye at the middle of the wall y = 0.
-[[nodiscard]] UgrRaumlicht ugrRaumlicht(double xM,
-                                        double yM,
-                                        double hM,
-                                        double flussBoden,
-                                        double flussWand,
-                                        double flussDecke,
-                                        double rhoDecke,
-                                        double rhoWand,
-                                        double rhoBoden);
+// Direct flux of the luminaires on floor cavity, walls and ceiling cavity, lm.
+struct UgrDirektfluss
+{
+    double boden = 0;
+    double wand = 0;
+    double decke = 0;
+};
+
+// A room with `raum.hoeheM` from eye to ceiling; the eye at the middle of the wall at the
+// start of the line of sight.
+[[nodiscard]] UgrRaumlicht ugrRaumlicht(const beleuchtung::RaumMasse &raum,
+                                        const UgrDirektfluss &fluss,
+                                        const beleuchtung::Reflexionsgrade &rho);
 
 } // namespace eulumdat

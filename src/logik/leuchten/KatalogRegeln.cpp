@@ -1,5 +1,6 @@
 #include "logik/leuchten/KatalogRegeln.h"
 
+#include "models/leuchte/Wartungsfaktor.h"
 #include "plattform/cloud/SpeicherAdressen.h"
 
 #include <QSet>
@@ -249,7 +250,7 @@ communityLeuchtenDaten(const QString &dokumentId, json::Json daten, const QDateT
         {"candelaMatrix", json::Json::array()},
         {"parserWarnungen", json::Json::array()},
         {"effizienzLmW", 0.0},
-        {"wartungsfaktor", 0.8},
+        {"wartungsfaktor", standardWartungsfaktor},
         {"form", "rechteckig"},
         {"lorl", 1.0},
         {"lichtaustrittLaengeM", 0.0},

@@ -4,6 +4,7 @@
 #include "kern/json/Rest.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/UgrTabelle.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,7 +34,7 @@ struct LeuchteModel
     int cri = 80;
     // light output ratio as a fraction: luminaire flux / lamp flux
     double lorl = 1.0;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     int lebensdauerLxx = 80;
     int lebensdauerStunden = 50000;
     LeuchteForm form = LeuchteForm::rechteckig;

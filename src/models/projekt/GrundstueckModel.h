@@ -6,6 +6,7 @@
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
+#include "models/leuchte/Wartungsfaktor.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/JsonArten.h"
 
@@ -22,7 +23,7 @@ struct GrundstueckModel
     QString parentId;
     QString bezeichnung;
     QString beschreibung;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     std::optional<double> breitengrad;
     std::optional<double> laengengrad;
     QList<GebaeudeModel> gebaeude;

@@ -8,6 +8,7 @@
 #include "models/elemente/SchaltschrankElement.h"
 #include "models/elemente/TrennbauteilSchallschutz.h"
 #include "models/elemente/Waermeerzeuger.h"
+#include "models/leuchte/Wartungsfaktor.h"
 #include "models/projekt/Brandabschnitt.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/PlanungsEnums.h"
@@ -42,7 +43,7 @@ struct ProjektModel
     QString name;
     ProjektStatus status = ProjektStatus::inBearbeitung;
     // set only when the project is made
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     Zeitpunkt erstelltAm;
     // stamped by every change; the sync decides by it which copy wins, to the microsecond
     Zeitpunkt geaendertAm;

@@ -12,6 +12,7 @@
 #include "models/elemente/StripeGruppeModel.h"
 #include "models/elemente/TastenBelegungEintrag.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
+#include "models/leuchte/Wartungsfaktor.h"
 #include "models/projekt/JsonArten.h"
 #include "models/projekt/PlanungsEnums.h"
 #include "models/projekt/RaumNutzungsProfil.h"
@@ -56,7 +57,7 @@ struct RaumModel
     std::optional<QString> materialIdBoden;
     QMap<int, QString> wandMaterialIds;
     QMap<int, double> wandReflexionsgrade;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double nutzebeneM = 0.85;
     // 0: not set
     int betriebsstundenProJahr = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Rest.h"
+#include "models/leuchte/Wartungsfaktor.h"
 
 namespace json {
 template <typename R> class Schema;
@@ -11,7 +12,7 @@ struct ZonenParameter
 {
     double hoeheM = 3.0;
     double nutzebeneM = 0.85;
-    double wartungsfaktor = 0.8;
+    double wartungsfaktor = standardWartungsfaktor;
     double reflexionDecke = 0.7;
     double reflexionWaende = 0.5;
     double reflexionBoden = 0.2;

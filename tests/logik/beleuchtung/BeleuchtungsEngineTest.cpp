@@ -55,13 +55,13 @@ TEST(Ugr, Tabellenverfahren)
     manuell.manuellUgr = 19;
     // ρ = 0.3 everywhere.
     EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
-                    {testtypen::paar(manuell, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                    {testtypen::paar(manuell, 0, 0, 3)}, {8, 8, 3}, {0.3, 0.3, 0.3}),
                 19,
                 1e-9);
     const double korrektur = -8 * std::log10(0.3 / 0.47);
     const auto tabelle = mitUgr(u"t"_s, 1000, std::nullopt, 19);
     EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr(
-                    {testtypen::paar(tabelle, 0, 0, 3)}, 8, 3, 8, 0.3, 0.3, 0.3),
+                    {testtypen::paar(tabelle, 0, 0, 3)}, {8, 8, 3}, {0.3, 0.3, 0.3}),
                 19 + korrektur,
                 1e-9);
     EXPECT_NEAR(19 + korrektur, 20.56, 0.01);
@@ -69,32 +69,24 @@ TEST(Ugr, Tabellenverfahren)
     const auto zwei = BeleuchtungsEngine::berechneUgr(
         {testtypen::paar(mitUgr(u"a"_s, 1000, 16, std::nullopt), 0, 0, 3),
          testtypen::paar(mitUgr(u"b"_s, 3000, 22, std::nullopt), 0, 0, 3)},
-        8,
-        3,
-        8,
-        0.3,
-        0.3,
-        0.3);
+        {8, 8, 3},
+        {0.3, 0.3, 0.3});
     EXPECT_NEAR(*zwei, 20.5 + korrektur, 1e-9);
 
     // ρ of a 5 × 4 × 3 m room with 0.7 / 0.5 / 0.2: 45/94.
     const auto rho = BeleuchtungsEngine::berechneUgr(
-        {testtypen::paar(tabelle, 0, 0, 3)}, 5, 3, 4, 0.2, 0.7, 0.5);
+        {testtypen::paar(tabelle, 0, 0, 3)}, {5, 4, 3}, {0.7, 0.5, 0.2});
     EXPECT_NEAR(*rho, 19 - 8 * std::log10(45.0 / 94 / 0.47), 1e-9);
 
     EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
-        {testtypen::paar(tabelle, 0, 0, 3)}, 8, 1.2, 8, 0.3, 0.3, 0.3));
+        {testtypen::paar(tabelle, 0, 0, 3)}, {8, 8, 1.2}, {0.3, 0.3, 0.3}));
     EXPECT_FALSE(BeleuchtungsEngine::berechneUgr(
         {testtypen::paar(mitUgr(u"n"_s, 1000, std::nullopt, std::nullopt), 0, 0, 3)},
-        8,
-        3,
-        8,
-        0.3,
-        0.3,
-        0.3));
+        {8, 8, 3},
+        {0.3, 0.3, 0.3}));
     LeuchteModel hoch = mitUgr(u"h"_s, 1000, 60, std::nullopt);
     EXPECT_EQ(*BeleuchtungsEngine::berechneUgr(
-                  {testtypen::paar(hoch, 0, 0, 3)}, 8, 3, 8, 0.47, 0.47, 0.47),
+                  {testtypen::paar(hoch, 0, 0, 3)}, {8, 8, 3}, {0.47, 0.47, 0.47}),
               40);
 }
 
@@ -115,13 +107,13 @@ TEST(Ugr, TabelleMitReflexionssaetzenUndLichtstrom)
     };
     l.ugrTabelle = UgrTabelle {{zeile(0.7, 0.5, 19), zeile(0.3, 0.3, 23)}};
     const auto paar = testtypen::paar(l, 0, 0, 3);
-    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, 7, 3, 7, 0.2, 0.7, 0.5), 19, 1e-9);
-    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, 7, 3, 7, 0.2, 0.3, 0.3), 23, 1e-9);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, {7, 7, 3}, {0.7, 0.5, 0.2}), 19, 1e-9);
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({paar}, {7, 7, 3}, {0.3, 0.3, 0.2}), 23, 1e-9);
 
     // A placement dimmed to half: luminances and background both halve.
     auto gedimmt = paar;
     gedimmt.instanz.dimmlevel = 0.5;
-    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({gedimmt}, 7, 3, 7, 0.2, 0.7, 0.5),
+    EXPECT_NEAR(*BeleuchtungsEngine::berechneUgr({gedimmt}, {7, 7, 3}, {0.7, 0.5, 0.2}),
                 19 + 8 * std::log10(0.5),
                 1e-9);
 }
@@ -175,11 +167,11 @@ TEST(Ugr, Punktverfahren)
     EXPECT_GT(UgrDynamicEngine::guthPositionsfaktor(60, 30), 1.0);
     const QList<Leuchtenpaar> paare = {testtypen::paar(testtypen::isotrop(5000), 2, 2, 2.8)};
     EXPECT_FALSE(
-        BeleuchtungsEngine::berechneUgrDynamisch(paare, {{0, 0}, {4, 0}}, 500, 3, 0.2, 0.7, 0.5));
+        BeleuchtungsEngine::berechneUgrDynamisch(paare, {{0, 0}, {4, 0}}, 500, 3, {0.7, 0.5, 0.2}));
     EXPECT_FALSE(BeleuchtungsEngine::berechneUgrDynamisch(
-        paare, testtypen::rechteck(4, 4), 0, 3, 0.2, 0.7, 0.5));
+        paare, testtypen::rechteck(4, 4), 0, 3, {0.7, 0.5, 0.2}));
     const auto ugr = BeleuchtungsEngine::berechneUgrDynamisch(
-        paare, testtypen::rechteck(4, 4), 300, 3, 0.2, 0.7, 0.5);
+        paare, testtypen::rechteck(4, 4), 300, 3, {0.7, 0.5, 0.2});
     ASSERT_TRUE(ugr);
     EXPECT_GE(*ugr, 0);
     EXPECT_LE(*ugr, 40);

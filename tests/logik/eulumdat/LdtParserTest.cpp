@@ -371,3 +371,28 @@ TEST(LdtParser, InterpolationUmlaufUndKlemmung)
     EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(versetzt, 0, 0), 200);
     EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(LeuchteModel {}, 0, 0), 0);
 }
+
+TEST(LdtParser, GammaWinkelAusserDerReiheWerdenMitIhrenWertenSortiert)
+{
+    // The same table with its gamma angles and values stored backwards, and with a duplicate
+    // angle that brackets a look-up: both read like the table in rising order.
+    const auto richtig = *lies(Kopf::plausibel().bytes()).leuchte;
+    Kopf rueckwaerts = Kopf::plausibel();
+    rueckwaerts.daten = {u"0 0 0 0 0 0 0 0 0 0 0 90 0 0 438"_s};
+    const auto verdreht = *lies(rueckwaerts.bytes()).leuchte;
+    EXPECT_EQ(verdreht.gAngles, (QList<double> {0, 90}));
+    for (const double g : {0.0, 10.0, 45.0, 89.0, 90.0})
+        EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(verdreht, 0, g),
+                         eulumdat::interpoliereCandela(richtig, 0, g))
+            << g;
+
+    LeuchteModel doppelt;
+    doppelt.cAngles = {0, 180, 180, 360};
+    doppelt.gAngles = {0, 45, 45, 90};
+    doppelt.candelaMatrix = {
+        {100, 200, 300, 400}, {500, 600, 700, 800}, {900, 1000, 1100, 1200}, {100, 200, 300, 400}};
+    // The first bracket holding an angle counts, as a search from the front finds it.
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 0, 45), 200);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 180, 0), 500);
+    EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 90, 67.5), (350.0 + 750.0) / 2);
+}

@@ -161,11 +161,11 @@ TEST(UgrTabellenBerechnung, SkalierungMitLichtstromUndLeuchtflaeche)
     const double d = 8 * std::log10(2.0);
     for (const auto &[xH, yH] : {std::pair {2, 2}, std::pair {4, 8}, std::pair {12, 4}}) {
         SCOPED_TRACE(testing::Message() << xH << " × " << yH);
-        const double basis = *eulumdat::ugrStandardraum(l, xH, yH, 0.7, 0.5, 0.2, true);
-        EXPECT_NEAR(*eulumdat::ugrStandardraum(doppelt, xH, yH, 0.7, 0.5, 0.2, true),
+        const double basis = *eulumdat::ugrStandardraum(l, xH, yH, {0.7, 0.5, 0.2}, true);
+        EXPECT_NEAR(*eulumdat::ugrStandardraum(doppelt, xH, yH, {0.7, 0.5, 0.2}, true),
                     basis + d,
                     2 * tabellenRundung);
-        EXPECT_NEAR(*eulumdat::ugrStandardraum(breit, xH, yH, 0.7, 0.5, 0.2, true),
+        EXPECT_NEAR(*eulumdat::ugrStandardraum(breit, xH, yH, {0.7, 0.5, 0.2}, true),
                     basis - d,
                     2 * tabellenRundung);
     }
@@ -178,18 +178,18 @@ TEST(UgrTabellenBerechnung, HintergrundAusDemLichtstromGleichgewicht)
     for (const double rho : {0.2, 0.5, 0.8}) {
         SCOPED_TRACE(rho);
         const double x = 8, y = 12, h = 2;
-        const auto licht = eulumdat::ugrRaumlicht(x, y, h, 6000, 3000, 1000, rho, rho, rho);
+        const auto licht = eulumdat::ugrRaumlicht({x, y, h}, {6000, 3000, 1000}, {rho, rho, rho});
         const double reflektiert =
             licht.mBoden * x * y + licht.mDecke * x * y + licht.mWand * 2 * (x + y) * h;
         EXPECT_NEAR(reflektiert / (rho * 10000 / (1 - rho)), 1.0, 1e-12);
         // uniform exitance: the eye sees it everywhere
-        const auto gleich = eulumdat::ugrRaumlicht(x, y, h, 0, 0, 0, rho, rho, rho);
+        const auto gleich = eulumdat::ugrRaumlicht({x, y, h}, {0, 0, 0}, {rho, rho, rho});
         EXPECT_EQ(gleich.eAuge, 0.0);
     }
     // Two opposite squares as far apart as they are wide exchange 19.98 % of their light.
-    const auto wuerfel = eulumdat::ugrRaumlicht(2, 2, 2, 0, 0, 1000, 0.5, 0, 0);
+    const auto wuerfel = eulumdat::ugrRaumlicht({2, 2, 2}, {0, 0, 1000}, {0.5, 0, 0});
     EXPECT_NEAR(wuerfel.mBoden, 0.0, 1e-12);
-    const auto nurDecke = eulumdat::ugrRaumlicht(2, 2, 2, 0, 0, 1000, 1e-9, 0, 1);
+    const auto nurDecke = eulumdat::ugrRaumlicht({2, 2, 2}, {0, 0, 1000}, {1e-9, 0, 1});
     EXPECT_NEAR(nurDecke.mBoden / (1000.0 / 4 * 1e-9), 0.19982, 1e-5);
 }
 
