@@ -8,6 +8,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SatzIdentitaet.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsStoreBasis.h"
@@ -21,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 
 // What a load brought: the records, and the rows that could not be read.
@@ -163,6 +165,56 @@ public:
             schreibeCloud(satz);
             if (danach)
                 danach(satz);
+        });
+    }
+
+    // Stores many new records in one step and one transaction, in their order (a restore).
+    // `pruefe` and the unique column are checked record by record; the first refusal stores
+    // the records before it and fails the operation with it. The cloud copies go in batches.
+    QFuture<void> fuegeAlleHinzu(QList<T> saetze,
+                                 std::function<void(const T &)> pruefe = {},
+                                 std::function<void(const T &)> danach = {})
+    {
+        return m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach] {
+            QHash<QString, QString> belegt;
+            if (m_art.eindeutig)
+                belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+            QList<T> angenommen;
+            angenommen.reserve(saetze.size());
+            std::exception_ptr abgelehnt;
+            for (const T &satz : saetze) {
+                try {
+                    if (pruefe)
+                        pruefe(satz);
+                    if (m_art.eindeutig) {
+                        const QString &wert = satz.*(m_art.eindeutig);
+                        const auto it = belegt.constFind(wert);
+                        if (!wert.isEmpty() && it != belegt.cend()
+                            && it.value() != satz.*(m_art.id))
+                            throw Fehler(QStringLiteral("Der Wert ") + wert
+                                         + QStringLiteral(" ist bereits vergeben."));
+                        if (!wert.isEmpty())
+                            belegt.insert(wert, satz.*(m_art.id));
+                    }
+                } catch (...) {
+                    abgelehnt = std::current_exception();
+                    break;
+                }
+                angenommen.append(satz);
+            }
+            QList<QVariantList> zeilen;
+            zeilen.reserve(angenommen.size());
+            for (const T &satz : std::as_const(angenommen))
+                zeilen << m_codec.zeile(satz);
+            if (!zeilen.isEmpty())
+                datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
+            setzeAlleInListe(angenommen);
+            schreibeCloudStapel(angenommen, nutzer());
+            if (danach)
+                for (const T &satz : std::as_const(angenommen))
+                    danach(satz);
+            if (abgelehnt)
+                std::rethrow_exception(abgelehnt);
         });
     }
 
@@ -413,7 +465,68 @@ protected:
         }
     }
 
+    // The cloud copies and company copies of many records, in batches; nothing is awaited, a
+    // failed batch is logged and its records go up with the next sync.
+    void schreibeCloudStapel(const QList<T> &saetze, const BereichsNutzer &n)
+    {
+        if (n.uid.isEmpty())
+            return;
+        constexpr qsizetype stapelGroesse = 250;
+        SchreibStapel stapel;
+        qsizetype imStapel = 0;
+        const QString tag = m_art.tag;
+        const auto senden = [&] {
+            if (stapel.istLeer())
+                return;
+            m_dienste.dokumente.schreibe(stapel).onFailed([tag](const std::exception &e) {
+                firestoreFehlerLoggen(e, QStringLiteral("Upload"), QStringLiteral("Stapel"), tag);
+            });
+            stapel = SchreibStapel();
+            imStapel = 0;
+        };
+        for (const T &satz : saetze) {
+            if (!bereich::darfHochladen(m_art, satz, n.uid))
+                continue;
+            T kopie = satz;
+            if ((kopie.*(m_art.eigentuemerId)).isEmpty())
+                kopie.*(m_art.eigentuemerId) = n.uid;
+            const CloudMap daten = m_codec.cloud(kopie);
+            stapel.setze(
+                m_art.sammlung + u'/' + kopie.*(m_art.id), daten, Schreibart::zusammenfuehren);
+            if (!n.firmaId.isEmpty())
+                stapel.setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
+                                 + u'/' + kopie.*(m_art.id),
+                             daten,
+                             Schreibart::zusammenfuehren);
+            if (++imStapel == stapelGroesse)
+                senden();
+        }
+        senden();
+    }
+
 private:
+    // Many records into the visible list at once: sorted once instead of one insertion each,
+    // in the order single insertions would have given.
+    void setzeAlleInListe(const QList<T> &saetze)
+    {
+        if (saetze.isEmpty())
+            return;
+        QSet<QString> ids;
+        for (const T &satz : saetze) {
+            ids.insert(satz.*(m_art.id));
+            if (m_laedt)
+                m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
+        }
+        m_liste.removeIf([&](const T &s) { return ids.contains(s.*(m_art.id)); });
+        const qsizetype alt = m_liste.size();
+        m_liste.append(saetze);
+        if (m_art.vor) {
+            std::stable_sort(m_liste.begin() + alt, m_liste.end(), m_art.vor);
+            std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
+        }
+        emit geaendert();
+    }
+
     // Reading the rows is serial; reading the records from them is most of the work, so it runs
     // in batches on the thread pool while the next rows are read, joined in row order.
     static void liesSichtbare(const Datenbank &db,

@@ -57,6 +57,9 @@ public:
     void ladeJetzt();
 
     QFuture<void> kundeHinzufuegen(KundeModel kunde);
+    // Adds many customers in one step (a restore): the checks of kundeHinzufuegen, in order;
+    // the first refusal keeps the customers before it and fails with it.
+    QFuture<void> kundenHinzufuegen(QList<KundeModel> kunden);
     // Changes the stored customer; the change log compares the stored and the changed copy.
     QFuture<void> kundeAktualisieren(const QString &id, Aenderung aenderung);
     QFuture<void> kundeArchivieren(const QString &id, const QString &grund);
