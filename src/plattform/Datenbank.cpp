@@ -221,13 +221,26 @@ void Datenbank::migriere(const DatenbankSchema &schema)
 
 namespace {
 
+bool aendertSchema(QStringView anfang)
+{
+    for (const auto wort : {u"CREATE", u"ALTER", u"DROP"})
+        if (anfang.startsWith(wort, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // Statements that change the schema or the connection run once; keeping them prepared would
-// only hold on to them.
+// only hold on to them. A statement with "*" is never kept: the driver keeps the columns it
+// found first, and a column added since (here or by another connection) would make the engine
+// answer with more columns than the driver reads.
 bool wiederkehrend(const QString &sql)
 {
+    if (sql.contains(u'*'))
+        return false;
     const QStringView anfang = QStringView(sql).trimmed().left(8);
-    for (const auto wort :
-         {u"CREATE", u"ALTER", u"DROP", u"PRAGMA", u"BEGIN", u"COMMIT", u"VACUUM"})
+    if (aendertSchema(anfang))
+        return false;
+    for (const auto wort : {u"PRAGMA", u"BEGIN", u"COMMIT", u"VACUUM"})
         if (anfang.startsWith(wort, Qt::CaseInsensitive))
             return false;
     return true;
@@ -256,6 +269,9 @@ QSqlQuery &Datenbank::anweisung(const QString &sql, const QVariantList &werte) c
     // again; texts built with names are few, and the bound keeps a stray one from growing it.
     constexpr std::size_t hoechstens = 128;
     if (!wiederkehrend(sql)) {
+        // A change of the schema lets go of every kept statement, so that none reads old columns.
+        if (aendertSchema(QStringView(sql).trimmed().left(8)))
+            m_anweisungen.clear();
         m_einmalig = bereite(m_db, sql, werte);
         return m_einmalig;
     }
