@@ -68,6 +68,11 @@ QString nichtGefunden(const QString &id)
 
 } // namespace
 
+BereichsArt<KundeModel> KundenListeNotifier::art()
+{
+    return kundenArt();
+}
+
 KundenListeNotifier::KundenListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))

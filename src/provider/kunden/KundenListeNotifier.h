@@ -45,6 +45,8 @@ public:
     };
 
     explicit KundenListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    // What makes the customers an area store: table, collections, sharing fields, order.
+    [[nodiscard]] static BereichsArt<KundeModel> art();
     ~KundenListeNotifier() override;
 
     [[nodiscard]] const QList<KundeModel> &liste() const;
