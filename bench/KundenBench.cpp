@@ -5,17 +5,27 @@
 #include "models/kunden/AnsprechpartnerModel.h"
 #include "models/kunden/KundeModel.h"
 #include "models/kunden/KundenEnums.h"
+#include "plattform/Benachrichtiger.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/SchreibStapel.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/bereich/BereichsStore.h"
 #include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/kunden/KundenSuche.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -135,28 +145,152 @@ void BM_KundenAbgleich(benchmark::State &state)
 }
 BENCHMARK(BM_KundenAbgleich)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Pull and merge including the cloud reader and the local writes of 50,000 newer copies.
-void BM_KundenPullUndSpeichern(benchmark::State &state)
+// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
+class Stockung
 {
-    const auto &kunden = datei().kunden;
-    const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
-    QList<json::Json> wolke;
-    for (const auto &k : kunden) {
-        KundeModel r = k;
-        r.geaendertAm = r.geaendertAm.addSecs(60);
-        wolke << json::schreibe(r);
+public:
+    Stockung()
+    {
+        m_takt.setInterval(5);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            const qint64 jetzt = m_uhr.elapsed();
+            m_laengste = std::max(m_laengste, jetzt - m_letzter);
+            m_letzter = jetzt;
+        });
+        m_uhr.start();
+        m_takt.start();
     }
-    for (auto _ : state) {
-        QTemporaryDir tmp;
-        auto db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
-        QList<QVariantList> zeilen;
-        zeilen.reserve(wolke.size());
-        for (const auto &j : wolke)
-            zeilen << codec.zeile(codec.ausJson(j));
-        db->stapel(bereich::upsertSql(kundendb::kundenTabelle()), zeilen);
-    }
+    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
+
+private:
+    QElapsedTimer m_uhr;
+    QTimer m_takt;
+    qint64 m_letzter = 0;
+    qint64 m_laengste = 0;
+};
+
+template <typename T> T warte(QFuture<T> f)
+{
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
 }
-BENCHMARK(BM_KundenPullUndSpeichern)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+class StillerBenachrichtiger final : public Benachrichtiger
+{
+public:
+    void zeige(const QString &, const QString &) override {}
+    void alleZurueckziehen() override {}
+};
+
+// A signed-in user whose 50,000 customers lie in the embedded cloud home, and his customer
+// store on this machine, as the application builds them.
+struct KundenWolke
+{
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
+    QString uid;
+    std::unique_ptr<Datenbank> db;
+    StillerBenachrichtiger benachrichtiger;
+    std::unique_ptr<KundenListeNotifier> liste;
+
+    KundenWolke()
+    {
+        warte(heim.starte());
+        uid = warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s)).uid;
+        const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
+        SchreibStapel stapel;
+        for (KundeModel k : datei().kunden) {
+            k.eigentuemerId = uid;
+            stapel.setze(u"kunden/"_s + k.id, codec.cloud(k), Schreibart::ersetzen);
+        }
+        warte(heim.dokumente().schreibe(stapel));
+        neueDatei();
+    }
+
+    void neueDatei()
+    {
+        liste.reset();
+        db.reset();
+        QFile::remove(tmp.filePath(u"crm.db"_s));
+        db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
+        liste = std::make_unique<KundenListeNotifier>(KundenListeNotifier::Dienste {
+            *db,
+            heim.dokumente(),
+            uhr,
+            benachrichtiger,
+            [this] {
+                return BereichsNutzer {uid, {}, {}};
+            },
+            [this] { return heim.anmeldung().nutzer(); },
+            [] { return std::optional<QString>(u"Bench"_s); },
+            [](Modul, Recht) {},
+        });
+        liste->ladeJetzt();
+    }
+
+    // Whether another connection committed to the customer file since the last call.
+    bool geschrieben()
+    {
+        const qint64 v = db->eine(u"PRAGMA data_version"_s)->first().toLongLong();
+        const bool anders = v != m_version;
+        m_version = v;
+        return anders;
+    }
+
+private:
+    qint64 m_version = -1;
+};
+
+KundenWolke &wolke()
+{
+    static KundenWolke w;
+    return w;
+}
+
+// The real path of a sync (`KundenListeNotifier::synchronisiere`: the cloud query, the merge,
+// the local writes and the reload): 50,000 customers pulled into an empty file (goal <= 5 s),
+// then the same sync again with nothing changed (goal <= 1 s, no local write). Goal for both:
+// no stall of the UI thread over 50 ms ("max_stockung_ms").
+void BM_KundenSyncInLeereDatei(benchmark::State &state)
+{
+    KundenWolke &w = wolke();
+    double stockung = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.neueDatei();
+        state.ResumeTiming();
+        const Stockung s;
+        warte(w.liste->synchronisiere());
+        stockung = std::max(stockung, s.laengsteMs());
+        if (w.liste->liste().size() != anzahlKunden)
+            state.SkipWithError("nicht alle Kunden angekommen");
+    }
+    state.counters["max_stockung_ms"] = stockung;
+}
+BENCHMARK(BM_KundenSyncInLeereDatei)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_KundenSyncUnveraendert(benchmark::State &state)
+{
+    KundenWolke &w = wolke();
+    if (w.liste->liste().size() != anzahlKunden)
+        warte(w.liste->synchronisiere());
+    (void)w.geschrieben();
+    double stockung = 0;
+    int schreibvorgaenge = 0;
+    for (auto _ : state) {
+        const Stockung s;
+        warte(w.liste->synchronisiere());
+        stockung = std::max(stockung, s.laengsteMs());
+        schreibvorgaenge += w.geschrieben() ? 1 : 0;
+    }
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["lokale_schreibvorgaenge"] = schreibvorgaenge;
+}
+BENCHMARK(BM_KundenSyncUnveraendert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_KundenCsvExport(benchmark::State &state)
 {

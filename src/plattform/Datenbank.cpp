@@ -143,6 +143,7 @@ Datenbank::Datenbank(QString pfad)
 
 Datenbank::~Datenbank()
 {
+    m_anweisungen.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_verbindungsName);
@@ -218,16 +219,86 @@ void Datenbank::migriere(const DatenbankSchema &schema)
                 grabsteinTabelle(art)));
 }
 
+namespace {
+
+bool aendertSchema(QStringView anfang)
+{
+    for (const auto wort : {u"CREATE", u"ALTER", u"DROP"})
+        if (anfang.startsWith(wort, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Statements that change the schema or the connection run once; keeping them prepared would
+// only hold on to them. A statement with "*" is never kept: the driver keeps the columns it
+// found first, and a column added since (here or by another connection) would make the engine
+// answer with more columns than the driver reads.
+bool wiederkehrend(const QString &sql)
+{
+    if (sql.contains(u'*'))
+        return false;
+    const QStringView anfang = QStringView(sql).trimmed().left(8);
+    if (aendertSchema(anfang))
+        return false;
+    for (const auto wort : {u"PRAGMA", u"BEGIN", u"COMMIT", u"VACUUM"})
+        if (anfang.startsWith(wort, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+// Ends the statement's run whatever happens, so that a kept statement holds no read open; a
+// statement that is not kept is let go.
+struct Beendet
+{
+    QSqlQuery &q;
+    QSqlQuery &einmalig;
+    ~Beendet()
+    {
+        q.finish();
+        if (&q == &einmalig)
+            einmalig = QSqlQuery();
+    }
+};
+
+} // namespace
+
+QSqlQuery &Datenbank::anweisung(const QString &sql, const QVariantList &werte) const
+{
+    // The rule checks of the cloud home ask the same few questions for every document written;
+    // preparing each anew cost more than the answer. A few dozen texts are asked again and
+    // again; texts built with names are few, and the bound keeps a stray one from growing it.
+    constexpr std::size_t hoechstens = 128;
+    if (!wiederkehrend(sql)) {
+        // A change of the schema lets go of every kept statement, so that none reads old columns.
+        if (aendertSchema(QStringView(sql).trimmed().left(8)))
+            m_anweisungen.clear();
+        m_einmalig = bereite(m_db, sql, werte);
+        return m_einmalig;
+    }
+    auto it = m_anweisungen.find(sql);
+    if (it == m_anweisungen.end()) {
+        if (m_anweisungen.size() >= hoechstens)
+            m_anweisungen.clear();
+        it = m_anweisungen.emplace(sql, bereite(m_db, sql, {})).first;
+    }
+    QSqlQuery &q = it->second;
+    for (int i = 0; i < werte.size(); ++i)
+        q.bindValue(i, werte[i]);
+    return q;
+}
+
 void Datenbank::ausfuehren(const QString &sql, const QVariantList &werte)
 {
-    QSqlQuery q = bereite(m_db, sql, werte);
+    QSqlQuery &q = anweisung(sql, werte);
+    const Beendet ende {q, m_einmalig};
     if (!q.exec())
         wirf(u"SQL-Fehler"_s, q.lastError());
 }
 
 QList<QVariantMap> Datenbank::abfrage(const QString &sql, const QVariantList &werte) const
 {
-    QSqlQuery q = bereite(m_db, sql, werte);
+    QSqlQuery &q = anweisung(sql, werte);
+    const Beendet ende {q, m_einmalig};
     if (!q.exec())
         wirf(u"SQL-Fehler"_s, q.lastError());
     QList<QVariantMap> zeilen;
@@ -329,7 +400,8 @@ QByteArray Datenbank::liesBlob(const QString &tabelle, const QString &spalte, qi
 
 std::optional<QVariantMap> Datenbank::eine(const QString &sql, const QVariantList &werte) const
 {
-    QSqlQuery q = bereite(m_db, sql, werte);
+    QSqlQuery &q = anweisung(sql, werte);
+    const Beendet ende {q, m_einmalig};
     if (!q.exec())
         wirf(u"SQL-Fehler"_s, q.lastError());
     if (!q.next())
@@ -352,14 +424,29 @@ void Datenbank::stapel(const QString &sql, const QList<QVariantList> &zeilen)
 
 void Datenbank::transaktion(const std::function<void()> &arbeit)
 {
+    // Inside another transaction the work becomes part of it: committed or rolled back with it.
+    if (m_tiefe > 0) {
+        ++m_tiefe;
+        try {
+            arbeit();
+        } catch (...) {
+            --m_tiefe;
+            throw;
+        }
+        --m_tiefe;
+        return;
+    }
     if (!m_db.transaction())
         wirf(u"Transaktion konnte nicht beginnen"_s, m_db.lastError());
+    m_tiefe = 1;
     try {
         arbeit();
     } catch (...) {
+        m_tiefe = 0;
         m_db.rollback();
         throw;
     }
+    m_tiefe = 0;
     if (!m_db.commit()) {
         const QSqlError fehler = m_db.lastError();
         m_db.rollback();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 class Datenbank;
 struct sqlite3_stmt;
@@ -106,6 +108,7 @@ public:
     void stapel(const QString &sql, const QList<QVariantList> &zeilen);
 
     // Runs `arbeit` in a transaction: committed when it returns, rolled back when it throws.
+    // Called inside another one, `arbeit` joins it.
     void transaktion(const std::function<void()> &arbeit);
 
     [[nodiscard]] QStringList spalten(const QString &tabelle) const;
@@ -124,10 +127,15 @@ private:
     void migriere(const DatenbankSchema &schema);
     void setzeVersion(int version);
     static QString grabsteinTabelle(const QString &art);
+    // The statement for `sql`, prepared once per connection and kept, with `werte` bound.
+    QSqlQuery &anweisung(const QString &sql, const QVariantList &werte) const;
 
     QString m_pfad;
     QString m_verbindungsName;
     QSqlDatabase m_db;
+    mutable std::unordered_map<QString, QSqlQuery> m_anweisungen;
+    mutable QSqlQuery m_einmalig;
+    int m_tiefe = 0;
 };
 
 // The process's database factory: knows the folder in which bare file names open.

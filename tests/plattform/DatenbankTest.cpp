@@ -141,6 +141,60 @@ TEST(Datenbank, TransaktionRolltBeiAusnahmeZurueck)
     EXPECT_FALSE(db->eine(u"SELECT id FROM stundensaetze"_s));
 }
 
+// A transaction inside another joins it: a failure of the outer one takes the inner one's
+// rows with it, and a failed inner one fails the outer one whole.
+TEST(Datenbank, InnereTransaktionGehoertZurAeusseren)
+{
+    QTemporaryDir tmp;
+    const auto db = Datenbank::oeffne(tmp.filePath(u"x.db"_s), firmaSchema(3));
+    EXPECT_THROW(db->transaktion([&] {
+        db->stapel(u"INSERT INTO stundensaetze (id, name) VALUES (?, ?)"_s, {{u"a"_s, u"A"_s}});
+        db->transaktion(
+            [&] { db->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('b', 'B')"_s); });
+        throw Fehler(u"abbrechen"_s);
+    }),
+                 Fehler);
+    EXPECT_TRUE(db->abfrage(u"SELECT id FROM stundensaetze"_s).isEmpty());
+
+    db->transaktion([&] {
+        db->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('c', 'C')"_s);
+        db->transaktion([] {});
+    });
+    EXPECT_EQ(db->abfrage(u"SELECT id FROM stundensaetze"_s).size(), 1);
+}
+
+// Statements asked again are kept prepared: each call binds its own values, a read left early
+// holds nothing open (a write on another connection goes through), and a column added later
+// is seen by the same text.
+TEST(Datenbank, WiederholteAnweisungenGebenFrischeAntworten)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"x.db"_s);
+    const auto db = Datenbank::oeffne(pfad, firmaSchema(2));
+    db->stapel(u"INSERT INTO stundensaetze (id, name) VALUES (?, ?)"_s,
+               {{u"a"_s, u"A"_s}, {u"b"_s, u"B"_s}});
+    const QString frage = u"SELECT name FROM stundensaetze WHERE id = ?"_s;
+    EXPECT_EQ(db->eine(frage, {u"a"_s})->value(u"name"_s), u"A"_s);
+    EXPECT_EQ(db->eine(frage, {u"b"_s})->value(u"name"_s), u"B"_s);
+    EXPECT_FALSE(db->eine(frage, {u"c"_s}));
+    EXPECT_TRUE(db->eine(u"SELECT id FROM stundensaetze"_s));
+
+    const auto andere = Datenbank::oeffne(pfad, firmaSchema(2));
+    andere->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('c', 'C')"_s);
+    EXPECT_EQ(db->eine(frage, {u"c"_s})->value(u"name"_s), u"C"_s);
+
+    // a column added by this connection, then one by another connection
+    db->ausfuehren(u"ALTER TABLE stundensaetze ADD COLUMN geaendertAm TEXT"_s);
+    db->ausfuehren(u"UPDATE stundensaetze SET geaendertAm = 'heute' WHERE id = ?"_s, {u"a"_s});
+    const QString alles = u"SELECT * FROM stundensaetze WHERE id = ?"_s;
+    EXPECT_EQ(db->eine(alles, {u"a"_s})->value(u"geaendertAm"_s), u"heute"_s);
+    andere->ausfuehren(u"ALTER TABLE stundensaetze ADD COLUMN notiz TEXT"_s);
+    andere->ausfuehren(u"UPDATE stundensaetze SET notiz = 'neu'"_s);
+    EXPECT_EQ(db->eine(frage, {u"a"_s})->value(u"name"_s), u"A"_s);
+    EXPECT_EQ(db->abfrage(alles, {u"a"_s}).size(), 1);
+    EXPECT_THROW(db->eine(u"SELECT nichtda FROM stundensaetze"_s), Fehler);
+}
+
 // The row reader gives what the map reader gives, value for value, for every kind a column
 // holds and every kind of bound value; a statement that fails says why.
 TEST(Datenbank, DurchlaufeGleichtAbfrage)

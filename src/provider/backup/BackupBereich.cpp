@@ -218,7 +218,10 @@ QFuture<std::optional<BackupErgebnis>> BackupBereich::automatischSichern() const
     return sichern().then([](const BackupErgebnis &e) { return std::optional(e); });
 }
 
-QFuture<WiederherstellErgebnis> BackupBereich::wiederherstellen(const BackupInhalt &inhalt)
+QFuture<WiederherstellErgebnis>
+BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
+                                std::function<void(int erledigt, int gesamt)> fortschritt,
+                                std::shared_ptr<std::atomic_bool> abbrechen)
 {
     auto ergebnis = std::make_shared<WiederherstellErgebnis>();
     QList<backup::Schritt> schritte;
@@ -279,6 +282,20 @@ QFuture<WiederherstellErgebnis> BackupBereich::wiederherstellen(const BackupInha
                           })
                 .onFailed(this, [] {});
         });
+    if (fortschritt || abbrechen) {
+        const int gesamt = int(schritte.size());
+        auto erledigt = std::make_shared<int>(0);
+        for (backup::Schritt &s : schritte)
+            s = [s, fortschritt, abbrechen, gesamt, erledigt]() -> QFuture<void> {
+                if (abbrechen && abbrechen->load())
+                    throw Fehler(u"Abgebrochen"_s);
+                return s().then([fortschritt, gesamt, erledigt] {
+                    ++*erledigt;
+                    if (fortschritt)
+                        fortschritt(*erledigt, gesamt);
+                });
+            };
+    }
     return backup::nacheinander(this, std::move(schritte))
         .then(this, [ergebnis](const std::optional<QString> &fehler) {
             ergebnis->fehler = fehler;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,7 +120,13 @@ public:
     // order, each awaited; the profile stays aside. Stops at the first refusal, keeping what
     // was added before. Then fetches the luminaire types the backup's rooms use, also those of
     // projects held already, that the library lacks; a failure there counts as none fetched.
-    [[nodiscard]] QFuture<WiederherstellErgebnis> wiederherstellen(const BackupInhalt &inhalt);
+    // `fortschritt` hears after each step how many of how many are done; once `abbrechen` is
+    // set, no further step starts and the restore ends with "Abgebrochen", keeping the data
+    // held before it whole and what it added so far.
+    [[nodiscard]] QFuture<WiederherstellErgebnis>
+    wiederherstellen(const BackupInhalt &inhalt,
+                     std::function<void(int erledigt, int gesamt)> fortschritt = {},
+                     std::shared_ptr<std::atomic_bool> abbrechen = {});
     // The newest backup of the folder to the remote folder.
     [[nodiscard]] QFuture<BackupCloudErgebnis> letztesHochladen();
 

@@ -7,9 +7,12 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsStoreBasis.h"
+#include "provider/kollaboration/WennFertig.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QFuture>
@@ -19,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 
 // What a load brought: the records, and the rows that could not be read.
@@ -164,6 +168,56 @@ public:
         });
     }
 
+    // Stores many new records in one step and one transaction, in their order (a restore).
+    // `pruefe` and the unique column are checked record by record; the first refusal stores
+    // the records before it and fails the operation with it. The cloud copies go in batches.
+    QFuture<void> fuegeAlleHinzu(QList<T> saetze,
+                                 std::function<void(const T &)> pruefe = {},
+                                 std::function<void(const T &)> danach = {})
+    {
+        return m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach] {
+            QHash<QString, QString> belegt;
+            if (m_art.eindeutig)
+                belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+            QList<T> angenommen;
+            angenommen.reserve(saetze.size());
+            std::exception_ptr abgelehnt;
+            for (const T &satz : saetze) {
+                try {
+                    if (pruefe)
+                        pruefe(satz);
+                    if (m_art.eindeutig) {
+                        const QString &wert = satz.*(m_art.eindeutig);
+                        const auto it = belegt.constFind(wert);
+                        if (!wert.isEmpty() && it != belegt.cend()
+                            && it.value() != satz.*(m_art.id))
+                            throw Fehler(QStringLiteral("Der Wert ") + wert
+                                         + QStringLiteral(" ist bereits vergeben."));
+                        if (!wert.isEmpty())
+                            belegt.insert(wert, satz.*(m_art.id));
+                    }
+                } catch (...) {
+                    abgelehnt = std::current_exception();
+                    break;
+                }
+                angenommen.append(satz);
+            }
+            QList<QVariantList> zeilen;
+            zeilen.reserve(angenommen.size());
+            for (const T &satz : std::as_const(angenommen))
+                zeilen << m_codec.zeile(satz);
+            if (!zeilen.isEmpty())
+                datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
+            setzeAlleInListe(angenommen);
+            schreibeCloudStapel(angenommen, nutzer());
+            if (danach)
+                for (const T &satz : std::as_const(angenommen))
+                    danach(satz);
+            if (abgelehnt)
+                std::rethrow_exception(abgelehnt);
+        });
+    }
+
     // Changes the record as it is stored when the operation runs, stamps its change time,
     // stores it and mirrors it. `vorher` gets the record before and after, for change logs.
     QFuture<void> aendere(const QString &id,
@@ -220,7 +274,9 @@ public:
 
     // The two-way sync: pull and merge per id, store what is newer there, push what is newer
     // here (stamping owner and key), turn tombstones into cloud tombstones. Never fails; an
-    // unchanged sync writes nothing.
+    // unchanged sync writes nothing. The merge, the decoding, the local writes and the reload
+    // run in a worker on a connection of its own while the queue waits, so the UI thread only
+    // starts the uploads and takes the new list.
     QFuture<void> synchronisiere()
     {
         const BereichsNutzer n = nutzer();
@@ -228,23 +284,22 @@ public:
             return QtFuture::makeReadyFuture();
         FirmenMirrorSyncHelper::Quelle quelle {
             m_art.sammlung, n.firmaId, m_art.firmenSammlung, m_art.tag, n.lizenzSchluessel};
-        const BereichsCodec<T> codec = m_codec;
-        const auto art = m_art;
-        return FirmenMirrorSyncHelper::ladeRemoteEintraege<Fassung<T>>(
-                   m_dienste.dokumente,
-                   n.uid,
-                   quelle,
-                   this,
-                   [codec](const json::Json &j) {
-                       const auto it = j.find("geloescht");
-                       const bool tot = it != j.end() && it->is_boolean() && it->get<bool>();
-                       return Fassung<T> {codec.ausJson(j), tot};
-                   },
-                   [art](const Fassung<T> &f) { return f.satz.*(art.geaendertAm); },
-                   [art](const Fassung<T> &f) { return f.satz.*(art.id); })
-            .then(this, [this, n](const QHash<QString, Fassung<T>> &remote) {
-                (void)inReihe([this, n, remote] { fuehreAbgleichAus(remote, n); });
+        auto fertig = std::make_shared<kollaboration::GehaltenesVersprechen<void>>();
+        QFuture<void> ergebnis = fertig->versprechen.future();
+        (void)kollaboration::wennFertig(
+            FirmenMirrorSyncHelper::ladeAngebote(m_dienste.dokumente, n.uid, quelle, this),
+            this,
+            [this, n, fertig](QFuture<QList<Dokument>> f) {
+                // Taken out of the future, so that the documents are freed by the worker and
+                // not by the UI thread when the last copy of the future goes.
+                auto angebote = std::make_shared<QList<Dokument>>();
+                if (f.isValid() && f.resultCount() > 0)
+                    *angebote = f.takeResult();
+                (void)inReihe([this, n, fertig, angebote] {
+                    starteAbgleich(std::move(*angebote), n, fertig);
+                });
             });
+        return ergebnis;
     }
 
     // Empties the list and the table (another account signs in on this device).
@@ -257,34 +312,108 @@ public:
         });
     }
 
-    // Applies a merge; public so that the sync benchmark and tests can run it directly.
+    // Applies a merge on the calling thread and the store's connection; public so that tests
+    // can run it directly.
     void fuehreAbgleichAus(const QHash<QString, Fassung<T>> &remote, const BereichsNutzer &n)
     {
-        QSet<QString> grabsteine;
+        AbgleichLauf lauf = gleicheAbAuf(datenbank(), m_art, m_codec, m_liste, remote, n, jetzt());
+        for (const QString &zeile : std::as_const(lauf.protokoll))
+            logbuch::eintrag(m_art.tag, zeile);
+        for (const T &satz : std::as_const(lauf.abgleich.hochladen))
+            schreibeCloud(satz, n);
+        for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
+            meldeGrabstein(it.key(), it.value(), n);
+        if (lauf.geschrieben)
+            ladeJetzt();
+    }
+
+    // What a merge did in the worker: what to upload and report, and the list read after it.
+    struct AbgleichLauf
+    {
+        Abgleich<T> abgleich;
         QHash<QString, QString> geloeschtAm;
-        if (m_art.grabsteine) {
-            geloeschtAm = datenbank().grabsteine(m_art.tabelle.tabelle);
-            for (auto it = geloeschtAm.cbegin(); it != geloeschtAm.cend(); ++it)
+        bool geschrieben = false;
+        std::optional<BereichsLadung<T>> ladung;
+        QStringList protokoll;
+        QString fehler;
+    };
+
+    // The cloud copies offered, one per id, as the merge needs them: a copy whose change time
+    // is the stored row's own text is not decoded (an unchanged sync decodes nothing); it
+    // stands for the row with the row's time. Later times win; on equal times the first
+    // offered stays. A copy that cannot be read, or names another id than its document, is
+    // skipped with a line in `protokoll`.
+    [[nodiscard]] static QHash<QString, Fassung<T>>
+    fasseZusammen(const BereichsArt<T> &art,
+                  const BereichsCodec<T> &codec,
+                  const QList<Dokument> &angebote,
+                  const QHash<QString, QString> &zeiten,
+                  const QHash<QString, QDateTime> &lokaleZeiten,
+                  QStringList &protokoll)
+    {
+        QHash<QString, Fassung<T>> ergebnis;
+        ergebnis.reserve(angebote.size());
+        for (const Dokument &d : angebote) {
+            Fassung<T> fassung;
+            try {
+                const auto zeit = d.daten.constFind(QStringLiteral("geaendertAm"));
+                const auto tot = d.daten.constFind(QStringLiteral("geloescht"));
+                const bool lebt = tot == d.daten.cend() || tot->flag() != std::optional(true);
+                const auto z = zeiten.constFind(d.id);
+                if (lebt && zeit != d.daten.cend() && z != zeiten.cend() && zeit->text()
+                    && *zeit->text() == z.value()) {
+                    fassung.satz.*(art.id) = d.id;
+                    const auto l = lokaleZeiten.constFind(d.id);
+                    fassung.satz.*(art.geaendertAm) = l != lokaleZeiten.cend()
+                        ? l.value()
+                        : datum::ausIso(z.value()).value_or(QDateTime());
+                } else {
+                    const json::Json j = cloud::zuJson(d.daten);
+                    const auto it = j.find("geloescht");
+                    fassung =
+                        Fassung<T> {codec.ausJson(j),
+                                    it != j.end() && it->is_boolean() && it->template get<bool>()};
+                    cloud::pruefeSatzId(d.id, fassung.satz.*(art.id));
+                }
+            } catch (const std::exception &e) {
+                protokoll << QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
+                        + fehlerText(e);
+                continue;
+            }
+            const QString id = fassung.satz.*(art.id);
+            const auto it = ergebnis.constFind(id);
+            if (it == ergebnis.cend()
+                || fassung.satz.*(art.geaendertAm) > it->satz.*(art.geaendertAm))
+                ergebnis.insert(id, std::move(fassung));
+        }
+        return ergebnis;
+    }
+
+    // Merges with the rows of `db` and stores the result there; any thread, with a connection
+    // of its own.
+    [[nodiscard]] static AbgleichLauf gleicheAbAuf(Datenbank &db,
+                                                   const BereichsArt<T> &art,
+                                                   const BereichsCodec<T> &codec,
+                                                   const QList<T> &lokal,
+                                                   const QHash<QString, Fassung<T>> &remote,
+                                                   const BereichsNutzer &n,
+                                                   const QDateTime &jetzt)
+    {
+        AbgleichLauf lauf;
+        QSet<QString> grabsteine;
+        if (art.grabsteine) {
+            lauf.geloeschtAm = db.grabsteine(art.tabelle.tabelle);
+            for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
                 grabsteine.insert(it.key());
         }
-        const Abgleich<T> abgleich =
-            bereich::gleicheAb(m_art,
-                               m_liste,
-                               bereich::aenderungsZeiten(datenbank(), m_art.tabelle),
-                               remote,
-                               grabsteine,
-                               n,
-                               jetzt());
-        if (!abgleich.lokalSchreiben.isEmpty() || !abgleich.lokalLoeschen.isEmpty()
-            || !abgleich.gestempelt.isEmpty())
-            speichereAbgleich(abgleich);
-        for (const T &satz : abgleich.hochladen)
-            schreibeCloud(satz, n);
-        for (auto it = geloeschtAm.cbegin(); it != geloeschtAm.cend(); ++it)
-            meldeGrabstein(it.key(), it.value(), n);
-        if (!abgleich.lokalSchreiben.isEmpty() || !abgleich.lokalLoeschen.isEmpty()
-            || !abgleich.gestempelt.isEmpty())
-            ladeJetzt();
+        lauf.abgleich = bereich::gleicheAb(
+            art, lokal, bereich::aenderungsZeiten(db, art.tabelle), remote, grabsteine, n, jetzt);
+        const Abgleich<T> &a = lauf.abgleich;
+        lauf.geschrieben =
+            !a.lokalSchreiben.isEmpty() || !a.lokalLoeschen.isEmpty() || !a.gestempelt.isEmpty();
+        if (lauf.geschrieben)
+            speichereAbgleich(db, art, codec, a, lauf.protokoll);
+        return lauf;
     }
 
 protected:
@@ -336,7 +465,68 @@ protected:
         }
     }
 
+    // The cloud copies and company copies of many records, in batches; nothing is awaited, a
+    // failed batch is logged and its records go up with the next sync.
+    void schreibeCloudStapel(const QList<T> &saetze, const BereichsNutzer &n)
+    {
+        if (n.uid.isEmpty())
+            return;
+        constexpr qsizetype stapelGroesse = 250;
+        SchreibStapel stapel;
+        qsizetype imStapel = 0;
+        const QString tag = m_art.tag;
+        const auto senden = [&] {
+            if (stapel.istLeer())
+                return;
+            m_dienste.dokumente.schreibe(stapel).onFailed([tag](const std::exception &e) {
+                firestoreFehlerLoggen(e, QStringLiteral("Upload"), QStringLiteral("Stapel"), tag);
+            });
+            stapel = SchreibStapel();
+            imStapel = 0;
+        };
+        for (const T &satz : saetze) {
+            if (!bereich::darfHochladen(m_art, satz, n.uid))
+                continue;
+            T kopie = satz;
+            if ((kopie.*(m_art.eigentuemerId)).isEmpty())
+                kopie.*(m_art.eigentuemerId) = n.uid;
+            const CloudMap daten = m_codec.cloud(kopie);
+            stapel.setze(
+                m_art.sammlung + u'/' + kopie.*(m_art.id), daten, Schreibart::zusammenfuehren);
+            if (!n.firmaId.isEmpty())
+                stapel.setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
+                                 + u'/' + kopie.*(m_art.id),
+                             daten,
+                             Schreibart::zusammenfuehren);
+            if (++imStapel == stapelGroesse)
+                senden();
+        }
+        senden();
+    }
+
 private:
+    // Many records into the visible list at once: sorted once instead of one insertion each,
+    // in the order single insertions would have given.
+    void setzeAlleInListe(const QList<T> &saetze)
+    {
+        if (saetze.isEmpty())
+            return;
+        QSet<QString> ids;
+        for (const T &satz : saetze) {
+            ids.insert(satz.*(m_art.id));
+            if (m_laedt)
+                m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
+        }
+        m_liste.removeIf([&](const T &s) { return ids.contains(s.*(m_art.id)); });
+        const qsizetype alt = m_liste.size();
+        m_liste.append(saetze);
+        if (m_art.vor) {
+            std::stable_sort(m_liste.begin() + alt, m_liste.end(), m_art.vor);
+            std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
+        }
+        emit geaendert();
+    }
+
     // Reading the rows is serial; reading the records from them is most of the work, so it runs
     // in batches on the thread pool while the next rows are read, joined in row order.
     static void liesSichtbare(const Datenbank &db,
@@ -415,36 +605,44 @@ private:
         }
     }
 
-    void speichereAbgleich(const Abgleich<T> &abgleich)
+    static void speichereAbgleich(Datenbank &db,
+                                  const BereichsArt<T> &art,
+                                  const BereichsCodec<T> &codec,
+                                  const Abgleich<T> &abgleich,
+                                  QStringList &protokoll)
     {
         QHash<QString, QString> belegt;
-        if (m_art.eindeutig)
-            belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+        if (art.eindeutig)
+            belegt = bereich::eindeutigeWerte(db, art.tabelle);
         QList<QVariantList> zeilen;
+        zeilen.reserve(abgleich.lokalSchreiben.size());
         for (T satz : abgleich.lokalSchreiben) {
-            if (m_art.eindeutig)
-                macheEindeutig(satz, belegt);
-            zeilen << m_codec.zeile(satz);
+            if (art.eindeutig)
+                macheEindeutig(art, satz, belegt, protokoll);
+            zeilen << codec.zeile(satz);
         }
         for (const T &satz : abgleich.hochladen)
-            if (abgleich.gestempelt.contains(satz.*(m_art.id)))
-                zeilen << m_codec.zeile(satz);
-        // stapel() is one transaction of its own.
-        if (!zeilen.isEmpty())
-            datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
-        if (!abgleich.lokalLoeschen.isEmpty())
-            datenbank().transaktion([&] {
-                for (const QString &id : abgleich.lokalLoeschen)
-                    bereich::loesche(datenbank(), m_art.tabelle, id);
-            });
+            if (abgleich.gestempelt.contains(satz.*(art.id)))
+                zeilen << codec.zeile(satz);
+        // The rows and the deletions of one merge are one transaction: a sync cut short leaves
+        // the file as it was.
+        db.transaktion([&] {
+            if (!zeilen.isEmpty())
+                db.stapel(bereich::upsertSql(art.tabelle), zeilen);
+            for (const QString &id : abgleich.lokalLoeschen)
+                bereich::loesche(db, art.tabelle, id);
+        });
     }
 
     // A pulled record whose unique value another local row holds keeps both rows: the
     // pulled one is stored under a marked value for the user to sort out.
-    void macheEindeutig(T &satz, QHash<QString, QString> &belegt)
+    static void macheEindeutig(const BereichsArt<T> &art,
+                               T &satz,
+                               QHash<QString, QString> &belegt,
+                               QStringList &protokoll)
     {
-        QString &wert = satz.*(m_art.eindeutig);
-        const QString &id = satz.*(m_art.id);
+        QString &wert = satz.*(art.eindeutig);
+        const QString &id = satz.*(art.id);
         if (wert.isEmpty())
             return;
         const auto it = belegt.constFind(wert);
@@ -454,11 +652,92 @@ private:
             while (belegt.contains(basis + QStringLiteral(" (%1)").arg(n)))
                 ++n;
             wert = basis + QStringLiteral(" (%1)").arg(n);
-            logbuch::eintrag(m_art.tag,
-                             QStringLiteral("Wert ") + basis
-                                 + QStringLiteral(" doppelt, gespeichert als ") + wert);
+            protokoll << QStringLiteral("Wert ") + basis
+                    + QStringLiteral(" doppelt, gespeichert als ") + wert;
         }
         belegt.insert(wert, id);
+    }
+
+    // One step of the queue: holds it while the worker merges, stores and reads the list
+    // again, then uploads and takes the list on the UI thread.
+    void starteAbgleich(QList<Dokument> angebote,
+                        const BereichsNutzer &n,
+                        const std::shared_ptr<kollaboration::GehaltenesVersprechen<void>> &fertig)
+    {
+        m_schlange.halte();
+        auto arbeit = QtConcurrent::run([art = m_art,
+                                         codec = m_codec,
+                                         pfad = datenbank().pfad(),
+                                         lokal = m_liste,
+                                         angebote = std::move(angebote),
+                                         n,
+                                         jetzt = jetzt()]() mutable {
+            AbgleichLauf lauf;
+            try {
+                QHash<QString, QDateTime> lokaleZeiten;
+                lokaleZeiten.reserve(lokal.size());
+                for (const T &satz : std::as_const(lokal))
+                    lokaleZeiten.insert(satz.*(art.id), satz.*(art.geaendertAm));
+                const auto db = Datenbank::oeffne(pfad, art.schema);
+                QHash<QString, Fassung<T>> remote;
+                {
+                    // freed here, in the worker
+                    const QList<Dokument> dokumente = std::move(angebote);
+                    remote = fasseZusammen(art,
+                                           codec,
+                                           dokumente,
+                                           bereich::aenderungsZeiten(*db, art.tabelle),
+                                           lokaleZeiten,
+                                           lauf.protokoll);
+                }
+                QStringList gelesen = std::move(lauf.protokoll);
+                lauf = gleicheAbAuf(*db, art, codec, lokal, remote, n, jetzt);
+                gelesen.append(lauf.protokoll);
+                lauf.protokoll = std::move(gelesen);
+                if (lauf.geschrieben) {
+                    BereichsLadung<T> ladung;
+                    liesSichtbare(*db, art.tabelle, codec, n, ladung);
+                    lauf.ladung = std::move(ladung);
+                }
+                // Stored already; freed here rather than on the UI thread.
+                lauf.abgleich.lokalSchreiben.clear();
+                lauf.abgleich.lokalLoeschen.clear();
+            } catch (const std::exception &e) {
+                lauf.fehler = fehlerText(e);
+            }
+            return lauf;
+        });
+        (void)kollaboration::wennFertig(arbeit, this, [this, n, fertig](QFuture<AbgleichLauf> f) {
+            AbgleichLauf lauf = f.takeResult();
+            for (const QString &zeile : std::as_const(lauf.protokoll))
+                logbuch::eintrag(m_art.tag, zeile);
+            if (!lauf.fehler.isEmpty()) {
+                logbuch::eintrag(m_art.tag,
+                                 QStringLiteral("Abgleich fehlgeschlagen: ") + lauf.fehler);
+            } else {
+                if (lauf.ladung)
+                    uebernimmAbgleich(std::move(*lauf.ladung));
+                for (const T &satz : std::as_const(lauf.abgleich.hochladen))
+                    schreibeCloud(satz, n);
+                for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
+                    meldeGrabstein(it.key(), it.value(), n);
+            }
+            m_schlange.gibFrei();
+            fertig->gehalten = true;
+            fertig->versprechen.finish();
+        });
+    }
+
+    // The list as the worker read it after the merge's writes; nothing else wrote meanwhile,
+    // as the queue waited.
+    void uebernimmAbgleich(BereichsLadung<T> ladung)
+    {
+        for (const QString &w : std::as_const(ladung.warnungen))
+            logbuch::eintrag(m_art.tag, QStringLiteral("Zeile übersprungen: ") + w);
+        m_uebersprungen = static_cast<int>(ladung.warnungen.size());
+        m_ladeFehler.clear();
+        m_liste = std::move(ladung.liste);
+        emit geaendert();
     }
 
     // The cloud keeps a tombstone instead of nothing, so that every other device deletes its

@@ -68,6 +68,11 @@ QString nichtGefunden(const QString &id)
 
 } // namespace
 
+BereichsArt<KundeModel> KundenListeNotifier::art()
+{
+    return kundenArt();
+}
+
 KundenListeNotifier::KundenListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
@@ -132,6 +137,40 @@ QFuture<void> KundenListeNotifier::kundeHinzufuegen(KundeModel kunde)
     // A new customer is reminded of even when created archived.
     return m_store->fuegeHinzu(
         std::move(kunde), pruefe, [this](const KundeModel &k) { erinnere(k); });
+}
+
+QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
+{
+    if (auto nein = verweigert(m_dienste.verlange, Recht::anlegen))
+        return *nein;
+    const BereichsNutzer n = m_dienste.nutzer();
+    for (KundeModel &k : kunden) {
+        if (k.eigentuemerId.isEmpty() && !n.uid.isEmpty())
+            k.eigentuemerId = n.uid;
+        if (k.lizenzSchluessel.isEmpty())
+            k.lizenzSchluessel = n.lizenzSchluessel;
+    }
+    // The numbers of the list as the step finds it, then of each customer taken: the same
+    // refusal as adding them one by one, without a pass over the list per customer.
+    auto nummern = std::make_shared<std::optional<QHash<QString, QString>>>();
+    const auto pruefe = [this, nummern](const KundeModel &neu) {
+        if (!*nummern) {
+            QHash<QString, QString> n;
+            for (const KundeModel &k : liste())
+                if (!k.kundennummer.isEmpty() && !n.contains(k.kundennummer))
+                    n.insert(k.kundennummer, k.firma);
+            *nummern = std::move(n);
+        }
+        if (neu.kundennummer.isEmpty())
+            return;
+        const auto it = (*nummern)->constFind(neu.kundennummer);
+        if (it != (*nummern)->cend())
+            throw Fehler(u"Kundennummer "_s + neu.kundennummer + u" ist bereits vergeben ("_s
+                         + it.value() + u")."_s);
+        (*nummern)->insert(neu.kundennummer, neu.firma);
+    };
+    return m_store->fuegeAlleHinzu(
+        std::move(kunden), pruefe, [this](const KundeModel &k) { erinnere(k); });
 }
 
 QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderung, bool kurz)

@@ -45,6 +45,8 @@ public:
     };
 
     explicit KundenListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    // What makes the customers an area store: table, collections, sharing fields, order.
+    [[nodiscard]] static BereichsArt<KundeModel> art();
     ~KundenListeNotifier() override;
 
     [[nodiscard]] const QList<KundeModel> &liste() const;
@@ -57,6 +59,9 @@ public:
     void ladeJetzt();
 
     QFuture<void> kundeHinzufuegen(KundeModel kunde);
+    // Adds many customers in one step (a restore): the checks of kundeHinzufuegen, in order;
+    // the first refusal keeps the customers before it and fails with it.
+    QFuture<void> kundenHinzufuegen(QList<KundeModel> kunden);
     // Changes the stored customer; the change log compares the stored and the changed copy.
     QFuture<void> kundeAktualisieren(const QString &id, Aenderung aenderung);
     QFuture<void> kundeArchivieren(const QString &id, const QString &grund);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -112,6 +114,7 @@ void schritt(const std::shared_ptr<Lauf> &lauf, int nr)
             lauf->angebote.append(lauf->eigeneGeteilteVolle[1]);
             lauf->angebote.append(lauf->eigeneGeteilteVolle[2]);
         }
+        lauf->eigeneGeteilteVolle.clear();
         if (q.lizenzSchluessel.isEmpty()) {
             schritt(lauf, 4);
             return;
@@ -140,7 +143,8 @@ void schritt(const std::shared_ptr<Lauf> &lauf, int nr)
             });
         return;
     default:
-        lauf->versprechen.addResult(lauf->angebote);
+        // Handed on, not copied: whoever takes the result frees the documents.
+        lauf->versprechen.addResult(std::exchange(lauf->angebote, {}));
         lauf->versprechen.finish();
     }
 }

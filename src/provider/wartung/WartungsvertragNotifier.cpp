@@ -78,6 +78,11 @@ void behalteAbrechnung(WartungsvertragModel &v, const WartungsvertragModel &gesp
 
 } // namespace
 
+BereichsArt<WartungsvertragModel> WartungsvertragNotifier::art()
+{
+    return wartungsvertragArt();
+}
+
 WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))

@@ -49,6 +49,8 @@ public:
     inline static const QString praefix = QStringLiteral("WV");
     using Belege = BelegStore<WartungsvertragModel, RechnungPosition>;
 
+    // What makes the contracts an area store: table, collections, sharing fields, order.
+    [[nodiscard]] static BereichsArt<WartungsvertragModel> art();
     explicit WartungsvertragNotifier(Dienste dienste, QObject *parent = nullptr);
     ~WartungsvertragNotifier() override;
 

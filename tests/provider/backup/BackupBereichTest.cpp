@@ -22,7 +22,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -195,6 +198,48 @@ TEST(BackupBereich, WiederherstellenFuegtNurHinzuUndEndetSauber)
               u"0 Projekt(e), 0 Leuchte(n), 1 Kunde(n) und 0 Aufgabe(n) importiert."_s);
     EXPECT_EQ(u.kunden().liste().size(), 2);
     EXPECT_EQ(u.projekte().liste().size(), 2);
+}
+
+// Progress is told after every step; a cancel stops before the next step, keeping what was
+// held before and what was added so far, and the restore says so.
+TEST(BackupBereich, WiederherstellenMitFortschrittUndAbbruch)
+{
+    BereichUmgebung u;
+    const ProjektModel schule = u.projekt(u"Schule"_s);
+    cloudtest::warte(u.projekte().projektHinzufuegen(schule));
+    BackupInhalt inhalt;
+    inhalt.projekte = {u.projekt(u"Halle"_s), u.projekt(u"Turm"_s)};
+    inhalt.teile = {{u"kunden"_s, alsListe({u.kunde(u"K-1"_s, u"Huber"_s)})},
+                    {u"todos"_s, json::Json::array()}};
+    auto abbrechen = std::make_shared<std::atomic_bool>(false);
+    QList<std::pair<int, int>> meldungen;
+    const WiederherstellErgebnis e = cloudtest::warte(u.backup().wiederherstellen(
+        inhalt,
+        [&](int erledigt, int gesamt) {
+            meldungen.append({erledigt, gesamt});
+            abbrechen->store(true);
+        },
+        abbrechen));
+    ASSERT_TRUE(e.fehler);
+    EXPECT_EQ(*e.fehler, u"Abgebrochen"_s);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0].first, 1);
+    EXPECT_GE(meldungen[0].second, 3);
+    EXPECT_EQ(e.projekte, 1);
+    EXPECT_EQ(u.projekte().liste().size(), 2);
+    EXPECT_TRUE(u.kunden().liste().isEmpty());
+
+    abbrechen->store(false);
+    meldungen.clear();
+    const WiederherstellErgebnis weiter =
+        cloudtest::warte(u.backup().wiederherstellen(inhalt, [&](int erledigt, int gesamt) {
+            meldungen.append({erledigt, gesamt});
+        }));
+    EXPECT_FALSE(weiter.fehler);
+    EXPECT_EQ(u.projekte().liste().size(), 3);
+    EXPECT_EQ(u.kunden().liste().size(), 1);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_EQ(meldungen.last().first, meldungen.last().second);
 }
 
 // The automatic backup holds what a manual one holds, customers included; a stored time of the

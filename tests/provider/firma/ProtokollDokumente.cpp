@@ -227,9 +227,10 @@ QFuture<void> ProtokollDokumente::loesche(const QString &pfad)
     });
 }
 
-QFuture<void> ProtokollDokumente::schreibe(const SchreibStapel &)
+QFuture<void> ProtokollDokumente::schreibe(const SchreibStapel &stapel)
 {
-    return antworte<void>(u"stapel"_s, [] { throw CloudFehler(u"unimplemented"_s); });
+    return antworte<void>(u"stapel"_s,
+                          [this, vorgaenge = stapel.vorgaenge()] { schreibeImHeim(vorgaenge); });
 }
 
 QFuture<void> ProtokollDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)

@@ -1,6 +1,7 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
 #include "kern/json/IsoZeit.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -230,4 +231,34 @@ TEST(BereichsStore, SchluesselWirdAufEigeneGleichAlteSaetzeGestempelt)
             EXPECT_TRUE(a.gestempelt.contains(u"N1"_s));
         }
     }
+}
+
+// Many records in one step: the list ends sorted as single insertions leave it, the first
+// refusal keeps the records before it (in the file, the list and the cloud) and fails the
+// operation, and nothing after it is stored.
+TEST(BereichsStore, VieleAufEinmalBisZurErstenAblehnung)
+{
+    ProtokollDokumente dokumente;
+    NotizGeraet g(dokumente);
+    const QDateTime t = g.uhr.jetzt();
+    cloudtest::warte(g.store->fuegeHinzu({u"N0"_s, u"b"_s, t, u"U1"_s, {}, {}, {}}));
+    const QList<Notiz> neu {{u"N1"_s, u"c"_s, t, u"U1"_s, {}, {}, {}},
+                            {u"N2"_s, u"b"_s, t, u"U1"_s, {}, {}, {}},
+                            {u"N3"_s, u"a"_s, t, u"U1"_s, {}, {}, {}},
+                            {u"N4"_s, u"verboten"_s, t, u"U1"_s, {}, {}, {}},
+                            {u"N5"_s, u"d"_s, t, u"U1"_s, {}, {}, {}}};
+    auto f = g.store->fuegeAlleHinzu(neu, [](const Notiz &n) {
+        if (n.text == u"verboten"_s)
+            throw Fehler(u"abgelehnt"_s);
+    });
+    EXPECT_THROW(cloudtest::warte(f), Fehler);
+    QStringList ids;
+    for (const Notiz &n : g.store->liste())
+        ids << n.id;
+    EXPECT_EQ(ids, (QStringList {u"N3"_s, u"N0"_s, u"N2"_s, u"N1"_s}));
+    EXPECT_EQ(g.db->abfrage(u"SELECT id FROM notizen"_s).size(), 4);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return dokumente.daten(u"kunden/N3"_s).has_value(); }));
+    EXPECT_FALSE(dokumente.daten(u"kunden/N4"_s));
+    EXPECT_FALSE(dokumente.daten(u"kunden/N5"_s));
 }
