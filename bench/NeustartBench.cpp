@@ -5,7 +5,8 @@
 //
 // Counters: "max_stockung_ms" is the longest gap between two ticks of a 5-ms timer on the UI
 // thread from the context's start to the end of the full sync; "konflikte" and "uploads" must
-// be 0.
+// be 0. "liste_ms" is the time from the start until the whole list has reached the UI thread
+// (goal: under 1,000 ms), "stockung_bis_liste_ms" the longest gap until then.
 #include "BeispielProjekte.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -79,6 +81,8 @@ void NeustartNachVollemSync(benchmark::State &state)
     const QString wurzel = tmp.filePath(u"rechner"_s);
     neustartHeimAnlegen(wurzel);
     double stockungMs = 0;
+    double listeMs = 0;
+    double stockungBisListeMs = 0;
     int konflikte = 0;
     int uploads = 0;
     for (auto _ : state) {
@@ -99,6 +103,9 @@ void NeustartNachVollemSync(benchmark::State &state)
         QObject::connect(
             &liste, &ProjektListeNotifier::konfliktErkannt, [&](const QString &) { ++konflikte; });
         warteBis([&] { return liste.liste().size() == beispiel::liste().size(); });
+        listeMs = std::max(listeMs, double(uhr.elapsed()));
+        stockungBisListeMs =
+            std::max(stockungBisListeMs, double(std::max(laengste, uhr.elapsed() - letzter)));
         state.PauseTiming();
         takt.stop();
         const QHash<QString, qint64> vorher = neustartVersionen(*kontext);
@@ -114,6 +121,8 @@ void NeustartNachVollemSync(benchmark::State &state)
         liste.schreibenAbwarten();
     }
     state.counters["max_stockung_ms"] = stockungMs;
+    state.counters["liste_ms"] = listeMs;
+    state.counters["stockung_bis_liste_ms"] = stockungBisListeMs;
     state.counters["konflikte"] = konflikte;
     state.counters["uploads"] = uploads;
 }

@@ -1,9 +1,15 @@
+#include "BeispielProjekte.h"
 #include "kern/json/Schema.h"
 #include "models/projekt/EtageAbleitung.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandGenerierung.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +110,85 @@ void projektLesen(benchmark::State &state)
         benchmark::DoNotOptimize(json::lese<ProjektModel>(json::lies(text)));
 }
 BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
+
+// Opening the project of about 30 MB from its stored text, as the start-up reads a row: the
+// project's records straight from the text, against a plain simdjson parse of the same bytes in
+// the same run. Goal: "lesen_ms" under 300 and "verhaeltnis" (reading / parse) at most 3.
+// The parse ("simdjson_ms") uses a new parser each time, as a read of one text does;
+// "simdjson_warm_ms" reuses one whose memory is already mapped. "baum_ms" is the former way
+// through a value tree, for comparison. The "cpu_…" counters are the process's CPU time of
+// each, all threads and the kernel's page faults included: steadier than wall time on a busy
+// machine.
+qint64 prozessCpuNs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return ns(r.ru_utime) + ns(r.ru_stime);
+}
+
+void grossesProjektOeffnen(benchmark::State &state)
+{
+    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
+    simdjson::dom::parser warm;
+    qint64 parseNs = 0;
+    qint64 warmNs = 0;
+    qint64 lesenNs = 0;
+    qint64 baumNs = 0;
+    qint64 cpuParse = 0;
+    qint64 cpuLesen = 0;
+    qint64 cpuBaum = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        qint64 cpu = prozessCpuNs();
+        {
+            simdjson::dom::parser parser;
+            const auto geparst = parser.parse(text.constData(), size_t(text.size()), true);
+            benchmark::DoNotOptimize(geparst.error());
+        }
+        parseNs += t.nsecsElapsed();
+        cpuParse += prozessCpuNs() - cpu;
+        t.restart();
+        benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
+        warmNs += t.nsecsElapsed();
+        t.restart();
+        cpu = prozessCpuNs();
+        const ProjektModel p = json::leseText<ProjektModel>(text);
+        lesenNs += t.nsecsElapsed();
+        cpuLesen += prozessCpuNs() - cpu;
+        state.PauseTiming();
+        t.restart();
+        cpu = prozessCpuNs();
+        const ProjektModel b = json::lese<ProjektModel>(json::lies(text));
+        baumNs += t.nsecsElapsed();
+        cpuBaum += prozessCpuNs() - cpu;
+        benchmark::DoNotOptimize(p.id.size() + b.id.size());
+        state.ResumeTiming();
+    }
+    const double n = double(std::max<qint64>(1, state.iterations())) * 1e6;
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.counters["simdjson_ms"] = double(parseNs) / n;
+    state.counters["simdjson_warm_ms"] = double(warmNs) / n;
+    state.counters["lesen_ms"] = double(lesenNs) / n;
+    state.counters["baum_ms"] = double(baumNs) / n;
+    state.counters["cpu_simdjson_ms"] = double(cpuParse) / n;
+    state.counters["cpu_lesen_ms"] = double(cpuLesen) / n;
+    state.counters["cpu_baum_ms"] = double(cpuBaum) / n;
+    state.counters["verhaeltnis"] = double(lesenNs) / double(std::max<qint64>(1, parseNs));
+}
+BENCHMARK(grossesProjektOeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The reading alone, for a profile of it.
+void grossesProjektAusText(benchmark::State &state)
+{
+    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
+}
+BENCHMARK(grossesProjektAusText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void waendeInnenkanten(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/Fehler.h"
+#include "kern/json/JsonFwd.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,6 @@
 
 // JSON of records: nlohmann's ordered form keeps the key order of a record and tells 2 from 2.0.
 namespace json {
-
-using Json = nlohmann::ordered_json;
 
 [[nodiscard]] inline std::string utf8(const QString &text)
 {

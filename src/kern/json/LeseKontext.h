@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kern/Ergebnis.h"
-#include "kern/json/Json.h"
 
 #include <QString>
 

@@ -13,6 +13,15 @@ double punktZahl(const Json &j, const char *schluessel, const LeseKontext &k)
         unter.fehler(u"Pflichtfeld fehlt"_s);
     return Art<double>::lese(*it, unter);
 }
+
+double punktZahl(const KnotenObjekt &j, const char *schluessel, const LeseKontext &k)
+{
+    const Knoten *wert = j.finde(schluessel);
+    const LeseKontext unter = k.feld(schluessel);
+    if (!wert)
+        unter.fehler(u"Pflichtfeld fehlt"_s);
+    return Art<double>::lese(*wert, unter);
+}
 } // namespace
 
 namespace detail {
@@ -23,6 +32,15 @@ lesePunkt(const Json &j, const LeseKontext &k, const char *schluesselX, const ch
     if (!j.is_object())
         falscheArt(j, u"Punkt"_s, k);
     return {punktZahl(j, schluesselX, k), punktZahl(j, schluesselY, k)};
+}
+
+QPointF
+lesePunkt(const Knoten &j, const LeseKontext &k, const char *schluesselX, const char *schluesselY)
+{
+    if (j.typ() != Knoten::Typ::objekt)
+        falscheArt(j, u"Punkt"_s, k);
+    const KnotenObjekt objekt(j);
+    return {punktZahl(objekt, schluesselX, k), punktZahl(objekt, schluesselY, k)};
 }
 
 Json schreibePunkt(const QPointF &p, const char *schluesselX, const char *schluesselY)

@@ -14,6 +14,8 @@ namespace json {
 namespace detail {
 [[nodiscard]] QPointF
 lesePunkt(const Json &j, const LeseKontext &k, const char *schluesselX, const char *schluesselY);
+[[nodiscard]] QPointF
+lesePunkt(const Knoten &j, const LeseKontext &k, const char *schluesselX, const char *schluesselY);
 [[nodiscard]] Json
 schreibePunkt(const QPointF &p, const char *schluesselX, const char *schluesselY);
 } // namespace detail
@@ -21,6 +23,10 @@ schreibePunkt(const QPointF &p, const char *schluesselX, const char *schluesselY
 template <const char *SchluesselX, const char *SchluesselY> struct PunktArt
 {
     static QPointF lese(const Json &j, const LeseKontext &k)
+    {
+        return detail::lesePunkt(j, k, SchluesselX, SchluesselY);
+    }
+    static QPointF lese(const Knoten &j, const LeseKontext &k)
     {
         return detail::lesePunkt(j, k, SchluesselX, SchluesselY);
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "kern/json/JsonFwd.h"
+
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 
 namespace json {
-
-using Json = nlohmann::ordered_json;
 
 template <typename R> class Schema;
 

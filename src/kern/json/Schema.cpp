@@ -4,8 +4,11 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,11 @@ void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k)
     k.fehler(erwartet + u" erwartet, "_s + artName(wert) + u" gefunden"_s);
 }
 
+void falscheArt(const Knoten &wert, const QString &erwartet, const LeseKontext &k)
+{
+    k.fehler(erwartet + u" erwartet, "_s + artName(wert) + u" gefunden"_s);
+}
+
 qint64 leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl)
 {
     std::optional<qint64> wert;
@@ -98,11 +106,47 @@ qint64 leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max,
     return *wert;
 }
 
+qint64 leseGanzzahl(const Knoten &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl)
+{
+    std::optional<qint64> wert;
+    switch (j.typ()) {
+    case Knoten::Typ::vorzeichenlos: {
+        const std::uint64_t u = j.vorzeichenlos();
+        if (u <= static_cast<quint64>(std::numeric_limits<qint64>::max()))
+            wert = static_cast<qint64>(u);
+        break;
+    }
+    case Knoten::Typ::ganzzahl:
+        wert = j.ganzzahl();
+        break;
+    case Knoten::Typ::zahl:
+        if (nurGanzzahl)
+            falscheArt(j, u"Ganzzahl"_s, k);
+        if (!std::isfinite(j.zahl()))
+            falscheArt(j, u"Ganzzahl"_s, k);
+        wert = ganzzahlAus<qint64>(j.zahl());
+        break;
+    default:
+        falscheArt(j, u"Ganzzahl"_s, k);
+    }
+    if (!wert || *wert < min || *wert > max)
+        k.fehler(u"Ganzzahl außerhalb des Wertebereichs"_s);
+    return *wert;
+}
+
 QString leseName(const Json &j, const LeseKontext &k)
 {
     if (!j.is_string())
         falscheArt(j, u"Name"_s, k);
     return text(j.get<std::string>());
+}
+
+QString leseName(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() != Knoten::Typ::text)
+        falscheArt(j, u"Name"_s, k);
+    const std::string_view t = j.text();
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 void unbekannterName(const QString &name, const LeseKontext &k)
@@ -119,6 +163,13 @@ bool Art<bool>::lese(const Json &j, const LeseKontext &k)
     return j.get<bool>();
 }
 
+bool Art<bool>::lese(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() != Knoten::Typ::wahrheitswert)
+        detail::falscheArt(j, u"Wahrheitswert"_s, k);
+    return j.wahrheitswert();
+}
+
 Json Art<bool>::schreibe(bool w)
 {
     return w;
@@ -133,6 +184,15 @@ double Art<double>::lese(const Json &j, const LeseKontext &k)
     return j.get<double>();
 }
 
+double Art<double>::lese(const Knoten &j, const LeseKontext &k)
+{
+    if (j.istNull())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!j.istZahl())
+        detail::falscheArt(j, u"Zahl"_s, k);
+    return j.zahl();
+}
+
 Json Art<double>::schreibe(double w)
 {
     return std::isfinite(w) ? Json(w) : Json(nullptr);
@@ -145,6 +205,14 @@ QString Art<QString>::lese(const Json &j, const LeseKontext &k)
     return text(j.get<std::string>());
 }
 
+QString Art<QString>::lese(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() != Knoten::Typ::text)
+        detail::falscheArt(j, u"Text"_s, k);
+    const std::string_view t = j.text();
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
 Json Art<QString>::schreibe(const QString &w)
 {
     return utf8(w);
@@ -155,6 +223,13 @@ Json Objekt::lese(const Json &j, const LeseKontext &k)
     if (!j.is_object())
         detail::falscheArt(j, u"Objekt"_s, k);
     return j;
+}
+
+Json Objekt::lese(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() != Knoten::Typ::objekt)
+        detail::falscheArt(j, u"Objekt"_s, k);
+    return j.alsJson();
 }
 
 FeldKern::FeldKern(std::string schluessel)
@@ -175,24 +250,54 @@ const Json *feldWert(const Json &objekt, const std::string &schluessel)
     const auto it = objekt.find(schluessel);
     return it == objekt.end() ? nullptr : &*it;
 }
+
+const Knoten *feldWert(const KnotenObjekt &objekt, const std::string &schluessel)
+{
+    return objekt.finde(schluessel);
+}
+
+bool istNull(const Json &wert)
+{
+    return wert.is_null();
+}
+
+bool istNull(const Knoten &wert)
+{
+    return wert.istNull();
+}
 } // namespace
 
-FeldKern::Fund
+FeldKern::FundVon<Json>
 FeldKern::finde(const Json &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const
 {
+    return findeIn<Json>(objekt, k, nullIstWert, hatStandard);
+}
+
+FeldKern::FundVon<Knoten> FeldKern::finde(const KnotenObjekt &objekt,
+                                          const LeseKontext &k,
+                                          bool nullIstWert,
+                                          bool hatStandard) const
+{
+    return findeIn<Knoten>(objekt, k, nullIstWert, hatStandard);
+}
+
+template <typename W, typename O>
+FeldKern::FundVon<W>
+FeldKern::findeIn(const O &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const
+{
     // An older key stands in while the current one is missing or null.
-    const Json *wert = feldWert(objekt, m_schluessel);
+    const W *wert = feldWert(objekt, m_schluessel);
     const std::string *gefunden = &m_schluessel;
     for (const std::string &alt : m_aliase) {
-        if (wert && !wert->is_null())
+        if (wert && !istNull(*wert))
             break;
-        if (const Json *w = feldWert(objekt, alt); w && (!wert || !w->is_null())) {
+        if (const W *w = feldWert(objekt, alt); w && (!wert || !istNull(*w))) {
             wert = w;
             gefunden = &alt;
         }
     }
-    Fund fund {nullptr, k.feld(*gefunden)};
-    const bool fehlt = !wert || (wert->is_null() && !nullIstWert);
+    FundVon<W> fund {nullptr, k.feld(*gefunden)};
+    const bool fehlt = !wert || (istNull(*wert) && !nullIstWert);
     if (!fehlt) {
         fund.wert = wert;
         return fund;
@@ -231,6 +336,12 @@ void FeldKern::pruefeGanzzahl(const Json &wert, const LeseKontext &unter) const
         detail::falscheArt(wert, u"Ganzzahl"_s, unter);
 }
 
+void FeldKern::pruefeGanzzahl(const Knoten &wert, const LeseKontext &unter) const
+{
+    if (m_nurGanzzahl && wert.typ() == Knoten::Typ::zahl)
+        detail::falscheArt(wert, u"Ganzzahl"_s, unter);
+}
+
 void FeldKern::setze(Json &objekt, Json wert) const
 {
     objekt[m_schluessel] = std::move(wert);
@@ -249,6 +360,7 @@ struct SchemaKern::Daten
     std::vector<Teil> teile;
     std::vector<Leser> nachLesen;
     RestZugriff rest;
+    std::optional<std::vector<std::string>> eigeneSchluessel;
     std::unordered_set<std::string> bekannt;
     std::once_flag bekanntEinmal;
 
@@ -295,6 +407,98 @@ void SchemaKern::fuegeNachLesenHinzu(Leser schritt)
 void SchemaKern::setzeRest(RestZugriff zugriff)
 {
     d->rest = std::move(zugriff);
+}
+
+void SchemaKern::setzeEigeneSchluessel(std::vector<std::string> schluessel)
+{
+    d->eigeneSchluessel = std::move(schluessel);
+}
+
+namespace {
+
+Json auswahl(const KnotenObjekt &objekt, const std::vector<std::string_view> &pfade);
+
+// The part of a value that the paths reach; an empty path takes the whole value, and lists are
+// passed through element by element.
+Json auswahl(const Knoten &wert, const std::vector<std::string_view> &pfade)
+{
+    const bool ganz = std::any_of(
+        pfade.cbegin(), pfade.cend(), [](std::string_view pfad) { return pfad.empty(); });
+    switch (ganz ? Knoten::Typ::null : wert.typ()) {
+    case Knoten::Typ::liste: {
+        Json liste = Json::array();
+        Knoten::Laeufer l = wert.laeufer();
+        Knoten e;
+        while (l.naechstes(e))
+            liste.push_back(auswahl(e, pfade));
+        return liste;
+    }
+    case Knoten::Typ::objekt:
+        return auswahl(KnotenObjekt(wert), pfade);
+    default:
+        return wert.alsJson();
+    }
+}
+
+Json auswahl(const KnotenObjekt &objekt, const std::vector<std::string_view> &pfade)
+{
+    Json teil = Json::object();
+    std::vector<std::string_view> rest;
+    for (const KnotenObjekt::Eintrag &e : objekt) {
+        rest.clear();
+        for (std::string_view pfad : pfade) {
+            const std::string_view kopf = pfad.substr(0, pfad.find('.'));
+            if (kopf != e.schluessel)
+                continue;
+            rest.push_back(kopf.size() < pfad.size() ? pfad.substr(kopf.size() + 1)
+                                                     : std::string_view());
+        }
+        if (!rest.empty())
+            teil[std::string(e.schluessel)] = auswahl(e.wert, rest);
+    }
+    return teil;
+}
+
+} // namespace
+
+void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
+{
+    if (j.typ() != Knoten::Typ::objekt)
+        detail::falscheArt(j, u"Objekt"_s, k);
+    const bool hatEigenes = !d->nachLesen.empty()
+        || std::any_of(d->teile.cbegin(), d->teile.cend(), [](const Daten::Teil &t) {
+               return !t.feld && t.lese;
+           });
+    if (hatEigenes && !d->eigeneSchluessel) {
+        leseIn(ziel, j.alsJson(), k);
+        return;
+    }
+    const KnotenObjekt objekt(j);
+    // The hand-written steps see what they named, as the tree would hold it.
+    Json eigenes = Json::object();
+    if (hatEigenes)
+        eigenes = auswahl(objekt,
+                          std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
+                                                        d->eigeneSchluessel->cend()));
+    for (const Daten::Teil &t : d->teile) {
+        if (t.feld)
+            t.feld->lese(ziel, objekt, k);
+        else if (t.lese)
+            t.lese(ziel, eigenes, k);
+    }
+    for (const Leser &schritt : d->nachLesen)
+        schritt(ziel, eigenes, k);
+    if (d->rest) {
+        const auto &bekannt = d->bekannteSchluessel();
+        Json rest = Json::object();
+        std::string schluessel;
+        for (const KnotenObjekt::Eintrag &e : objekt) {
+            schluessel.assign(e.schluessel);
+            if (!bekannt.contains(schluessel))
+                rest[schluessel] = e.wert.alsJson();
+        }
+        *d->rest(ziel) = Rest(std::move(rest));
+    }
 }
 
 void SchemaKern::leseIn(void *ziel, const Json &j, const LeseKontext &k) const

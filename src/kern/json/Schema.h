@@ -3,6 +3,7 @@
 #include "kern/Ergebnis.h"
 #include "kern/NamensTabelle.h"
 #include "kern/json/Json.h"
+#include "kern/json/Knoten.h"
 #include "kern/json/LeseKontext.h"
 #include "kern/json/Rest.h"
 
@@ -19,6 +20,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -40,6 +42,10 @@
 //   }
 //
 // and is read with json::lese<RaumModel>(j) and written with json::schreibe(raum).
+//
+// Every form reads from a value tree (Json) and from a parsed tape (Knoten) with the same rules
+// and error texts; json::leseText reads a record straight from its text through the tape. A form
+// without a reader for the tape gets the value tree of just its value.
 //
 // What a field does beyond its type (key and alias look-up, missing and null, fallbacks,
 // warnings, write rules) is compiled once in Schema.cpp; the common kinds are instantiated
@@ -79,17 +85,38 @@ public:
 
 namespace detail {
 [[noreturn]] void falscheArt(const Json &wert, const QString &erwartet, const LeseKontext &k);
+[[noreturn]] void falscheArt(const Knoten &wert, const QString &erwartet, const LeseKontext &k);
 // An integer within [min, max]. A real is cut towards zero as older builds wrote counts as 3.0,
 // unless `nurGanzzahl`; a value beyond the range is an error, never a wrapped or undefined cast.
 [[nodiscard]] qint64
 leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl);
+[[nodiscard]] qint64
+leseGanzzahl(const Knoten &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl);
 [[nodiscard]] QString leseName(const Json &j, const LeseKontext &k);
+[[nodiscard]] QString leseName(const Knoten &j, const LeseKontext &k);
 [[noreturn]] void unbekannterName(const QString &name, const LeseKontext &k);
+
+template <typename A>
+concept LiestKnoten = requires(const Knoten &j, const LeseKontext &k)
+{
+    A::lese(j, k);
+};
+
+// Reads a tape value in form A: with the form's own tape reader, or else from the value tree of
+// this one value, which gives the tree reader's result by construction.
+template <typename A> auto mitForm(const Knoten &j, const LeseKontext &k)
+{
+    if constexpr (LiestKnoten<A>)
+        return A::lese(j, k);
+    else
+        return A::lese(j.alsJson(), k);
+}
 } // namespace detail
 
 template <> struct Art<bool>
 {
     static bool lese(const Json &j, const LeseKontext &k);
+    static bool lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(bool w);
 };
 
@@ -97,6 +124,10 @@ template <typename I>
 requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Art<I>
 {
     static I lese(const Json &j, const LeseKontext &k)
+    {
+        return static_cast<I>(detail::leseGanzzahl(j, k, grenzeUnten, grenzeOben, false));
+    }
+    static I lese(const Knoten &j, const LeseKontext &k)
     {
         return static_cast<I>(detail::leseGanzzahl(j, k, grenzeUnten, grenzeOben, false));
     }
@@ -118,6 +149,11 @@ template <typename I> struct NurGanzzahl
         return static_cast<I>(
             detail::leseGanzzahl(j, k, Art<I>::grenzeUnten, Art<I>::grenzeOben, true));
     }
+    static I lese(const Knoten &j, const LeseKontext &k)
+    {
+        return static_cast<I>(
+            detail::leseGanzzahl(j, k, Art<I>::grenzeUnten, Art<I>::grenzeOben, true));
+    }
     static Json schreibe(I w) { return w; }
 };
 
@@ -127,18 +163,21 @@ template <typename I> struct NurGanzzahl
 template <> struct Art<double>
 {
     static double lese(const Json &j, const LeseKontext &k);
+    static double lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(double w);
 };
 
 template <> struct Art<QString>
 {
     static QString lese(const Json &j, const LeseKontext &k);
+    static QString lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(const QString &w);
 };
 
 template <> struct Art<Json>
 {
     static Json lese(const Json &j, const LeseKontext &) { return j; }
+    static Json lese(const Knoten &j, const LeseKontext &) { return j.alsJson(); }
     static Json schreibe(const Json &w) { return w; }
 };
 
@@ -146,6 +185,7 @@ template <> struct Art<Json>
 struct Objekt
 {
     static Json lese(const Json &j, const LeseKontext &k);
+    static Json lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(const Json &w) { return w; }
 };
 
@@ -157,6 +197,12 @@ template <typename T, typename InnereArt = Art<T>> struct Optional
         if (j.is_null())
             return std::nullopt;
         return InnereArt::lese(j, k);
+    }
+    static std::optional<T> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.istNull())
+            return std::nullopt;
+        return detail::mitForm<InnereArt>(j, k);
     }
     static Json schreibe(const std::optional<T> &w)
     {
@@ -179,6 +225,19 @@ template <typename T, typename ElementArt = Art<T>> struct ListeVon
         qsizetype i = 0;
         for (const Json &e : j)
             liste.append(ElementArt::lese(e, k.element(i++)));
+        return liste;
+    }
+    static QList<T> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.typ() != Knoten::Typ::liste)
+            detail::falscheArt(j, QStringLiteral("Liste"), k);
+        QList<T> liste;
+        liste.reserve(static_cast<qsizetype>(j.groesse()));
+        qsizetype i = 0;
+        Knoten::Laeufer l = j.laeufer();
+        Knoten e;
+        while (l.naechstes(e))
+            liste.append(detail::mitForm<ElementArt>(e, k.element(i++)));
         return liste;
     }
     static Json schreibe(const QList<T> &w)
@@ -217,18 +276,38 @@ template <typename T, typename ElementArt = Art<T>> struct ListeParallel
         });
         return liste;
     }
+    static QList<T> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.typ() != Knoten::Typ::liste)
+            detail::falscheArt(j, QStringLiteral("Liste"), k);
+        if (k.nachsichtig() || j.groesse() < 2)
+            return ListeVon<T, ElementArt>::lese(j, k);
+        std::vector<Knoten> elemente;
+        elemente.reserve(j.groesse());
+        Knoten::Laeufer l = j.laeufer();
+        Knoten e;
+        while (l.naechstes(e))
+            elemente.push_back(e);
+        QList<T> liste(static_cast<qsizetype>(elemente.size()));
+        T *ziel = liste.data();
+        detail::liesVerteilt(liste.size(), [&](qsizetype i) {
+            ziel[i] = detail::mitForm<ElementArt>(elemente[static_cast<size_t>(i)], k.element(i));
+        });
+        return liste;
+    }
     static Json schreibe(const QList<T> &w) { return ListeVon<T, ElementArt>::schreibe(w); }
 };
 
 namespace detail {
 // A map key from its text; integer keys must be decimal integers.
-template <typename K> K mapSchluessel(const std::string &text, const LeseKontext &k)
+template <typename K> K mapSchluessel(std::string_view text, const LeseKontext &k)
 {
+    const QString name = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if constexpr (std::is_same_v<K, QString>) {
-        return json::text(text);
+        return name;
     } else {
         bool ok = false;
-        const qlonglong schluessel = json::text(text).trimmed().toLongLong(&ok);
+        const qlonglong schluessel = name.trimmed().toLongLong(&ok);
         if (!ok || schluessel < Art<K>::grenzeUnten || schluessel > Art<K>::grenzeOben)
             k.fehler(QStringLiteral("Ganzzahliger Schlüssel erwartet"));
         return static_cast<K>(schluessel);
@@ -253,6 +332,18 @@ requires(std::is_same_v<K, QString> || std::is_integral_v<K>) struct MapArt
             const LeseKontext unter = k.feld(it.key());
             const K schluessel = detail::mapSchluessel<K>(it.key(), unter);
             karte.insert(schluessel, WertArt::lese(it.value(), unter));
+        }
+        return karte;
+    }
+    static Map<K, T> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.typ() != Knoten::Typ::objekt)
+            detail::falscheArt(j, QStringLiteral("Objekt"), k);
+        Map<K, T> karte;
+        for (const KnotenObjekt::Eintrag &e : KnotenObjekt(j)) {
+            const LeseKontext unter = k.feld(e.schluessel);
+            const K schluessel = detail::mapSchluessel<K>(e.schluessel, unter);
+            karte.insert(schluessel, detail::mitForm<WertArt>(e.wert, unter));
         }
         return karte;
     }
@@ -288,6 +379,13 @@ struct Art<E>
             return *wert;
         detail::unbekannterName(name, k);
     }
+    static E lese(const Knoten &j, const LeseKontext &k)
+    {
+        const QString name = detail::leseName(j, k);
+        if (const auto wert = namensTabelle(E {}).finde(name))
+            return *wert;
+        detail::unbekannterName(name, k);
+    }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
 };
 
@@ -301,6 +399,12 @@ template <typename E> struct NameOderNichts
             return std::nullopt;
         return namensTabelle(E {}).finde(detail::leseName(j, k));
     }
+    static std::optional<E> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.istNull())
+            return std::nullopt;
+        return namensTabelle(E {}).finde(detail::leseName(j, k));
+    }
     static Json schreibe(const std::optional<E> &w) { return Art<std::optional<E>>::schreibe(w); }
 };
 
@@ -309,6 +413,10 @@ requires HatSchema<R>
 struct Art<R>
 {
     static R lese(const Json &j, const LeseKontext &k)
+    {
+        return jsonSchema(static_cast<const R *>(nullptr)).lese(j, k);
+    }
+    static R lese(const Knoten &j, const LeseKontext &k)
     {
         return jsonSchema(static_cast<const R *>(nullptr)).lese(j, k);
     }
@@ -338,6 +446,7 @@ class FeldKern
 public:
     virtual ~FeldKern();
     virtual void lese(void *ziel, const Json &objekt, const LeseKontext &k) const = 0;
+    virtual void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const = 0;
     virtual void schreibe(const void *quelle, Json &objekt) const = 0;
     void schluessel(std::unordered_set<std::string> &bekannt) const;
 
@@ -345,18 +454,22 @@ protected:
     explicit FeldKern(std::string schluessel);
 
     enum class Ersatz { unbekannt, sonst, standard };
-    struct Fund
+    template <typename W> struct FundVon
     {
         // nullptr: the field takes its default
-        const Json *wert = nullptr;
+        const W *wert = nullptr;
         LeseKontext unter;
     };
 
     // The stored value: under the key, or under an alias while the key is missing or null.
     // Missing (or null, unless null is a value here) gives no value; for a required field
     // without a default that is an error.
-    [[nodiscard]] Fund
+    [[nodiscard]] FundVon<Json>
     finde(const Json &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const;
+    [[nodiscard]] FundVon<Knoten> finde(const KnotenObjekt &objekt,
+                                        const LeseKontext &k,
+                                        bool nullIstWert,
+                                        bool hatStandard) const;
     // Called while a LeseFehler of this field is handled: the value that stands in, with a
     // warning; rethrows when none does.
     [[nodiscard]] Ersatz ersatzNach(const LeseKontext &unter,
@@ -364,6 +477,7 @@ protected:
                                     bool hatUnbekannt,
                                     bool hatSonst) const;
     void pruefeGanzzahl(const Json &wert, const LeseKontext &unter) const;
+    void pruefeGanzzahl(const Knoten &wert, const LeseKontext &unter) const;
     void setze(Json &objekt, Json wert) const;
 
     std::string m_schluessel;
@@ -372,6 +486,11 @@ protected:
     bool m_nurGanzzahl = false;
     bool m_nullIstNaN = false;
     Schreiben m_schreiben = Schreiben::immer;
+
+private:
+    template <typename W, typename O>
+    [[nodiscard]] FundVon<W>
+    findeIn(const O &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const;
 };
 
 // The part of a field that depends on its type only: where the member lies in the record,
@@ -390,6 +509,7 @@ public:
     {}
 
     void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override;
+    void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const override;
     void schreibe(const void *quelle, Json &objekt) const override;
 
 private:
@@ -411,8 +531,9 @@ private:
             return *m_standard;
         return *m_leer;
     }
-    // Reads into `ziel`; false when the field's default applies instead.
-    bool leseWert(M &ziel, const Json &objekt, const LeseKontext &k) const;
+    // Reads into `ziel` from a Json or a KnotenObjekt; false when the field's default applies
+    // instead.
+    template <typename O> bool leseWert(M &ziel, const O &objekt, const LeseKontext &k) const;
 
     static constexpr bool istOptional = requires(M m)
     {
@@ -442,17 +563,21 @@ private:
 };
 
 template <typename M, typename A>
-bool FeldWert<M, A>::leseWert(M &ziel, const Json &objekt, const LeseKontext &k) const
+template <typename O>
+bool FeldWert<M, A>::leseWert(M &ziel, const O &objekt, const LeseKontext &k) const
 {
     // A required real stored as null was written from NaN or infinity: it reads as NaN.
     const bool nullIstWert = istOptional || (istReal && (m_pflicht || m_nullIstNaN));
-    const Fund fund = finde(objekt, k, nullIstWert, m_standard || m_standardAus);
+    const auto fund = finde(objekt, k, nullIstWert, m_standard || m_standardAus);
     if (!fund.wert)
         return false;
     try {
         if constexpr (istGanzzahlig)
             pruefeGanzzahl(*fund.wert, fund.unter);
-        ziel = A::lese(*fund.wert, fund.unter);
+        if constexpr (std::is_same_v<O, Json>)
+            ziel = A::lese(*fund.wert, fund.unter);
+        else
+            ziel = detail::mitForm<A>(*fund.wert, fund.unter);
         return true;
     } catch (const LeseFehler &) {
         switch (ersatzNach(fund.unter, k, m_unbekannt.has_value(), m_sonst.has_value())) {
@@ -471,6 +596,14 @@ bool FeldWert<M, A>::leseWert(M &ziel, const Json &objekt, const LeseKontext &k)
 
 template <typename M, typename A>
 void FeldWert<M, A>::lese(void *ziel, const Json &objekt, const LeseKontext &k) const
+{
+    M &wert = an(ziel);
+    if (!leseWert(wert, objekt, k))
+        wert = standardFuer(ziel);
+}
+
+template <typename M, typename A>
+void FeldWert<M, A>::lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const
 {
     M &wert = an(ziel);
     if (!leseWert(wert, objekt, k))
@@ -613,7 +746,9 @@ protected:
     void fuegeEigenHinzu(std::vector<std::string> schluessel, Leser lese, Schreiber schreibe);
     void fuegeNachLesenHinzu(Leser schritt);
     void setzeRest(RestZugriff zugriff);
+    void setzeEigeneSchluessel(std::vector<std::string> schluessel);
     void leseIn(void *ziel, const Json &j, const LeseKontext &k) const;
+    void leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const;
     [[nodiscard]] Json schreibeAus(const void *quelle, const Rest *rest) const;
 
 private:
@@ -678,6 +813,16 @@ public:
         return *this;
     }
 
+    // The keys the hand-written readers and the steps after reading look at; "a.b" names the
+    // key b in the object under a (through lists). Reading from a tape hands them an object of
+    // just these parts; a record with such readers that does not name its keys is read from the
+    // value tree of its whole object there instead.
+    Schema &eigeneSchluessel(std::vector<std::string> schluessel)
+    {
+        setzeEigeneSchluessel(std::move(schluessel));
+        return *this;
+    }
+
     // Runs after every field has been read: repairs and conversions of older layouts.
     Schema &nachLesen(Leser schritt)
     {
@@ -689,6 +834,12 @@ public:
     }
 
     [[nodiscard]] R lese(const Json &j, const LeseKontext &k = {}) const
+    {
+        R r {};
+        leseIn(&r, j, k);
+        return r;
+    }
+    [[nodiscard]] R lese(const Knoten &j, const LeseKontext &k = {}) const
     {
         R r {};
         leseIn(&r, j, k);
@@ -729,6 +880,28 @@ leseNachsichtig(const Json &j, Warnungen &warnungen, const QString &pfad = QStri
 template <typename T> [[nodiscard]] Json schreibe(const T &wert)
 {
     return Art<T>::schreibe(wert);
+}
+
+// Reads a record strictly straight from its text, without a value tree: the result and any
+// LeseFehler are those of lese<T>(lies(text)). Text the tape parser does not take is read
+// through the tree, so its errors keep their positions.
+template <typename T> [[nodiscard]] T leseText(const QByteArray &text, const LeseKontext &k = {})
+{
+    {
+        Dokument dokument;
+        if (dokument.lies(text))
+            return detail::mitForm<Art<T>>(dokument.wurzel(), k);
+    }
+    return Art<T>::lese(lies(text), k);
+}
+
+// leseNachsichtig<T>(lies(text), ...) without the value tree, as leseText.
+template <typename T>
+[[nodiscard]] T leseTextNachsichtig(const QByteArray &text,
+                                    Warnungen &warnungen,
+                                    const QString &pfad = QStringLiteral("$"))
+{
+    return leseText<T>(text, LeseKontext(pfad, &warnungen));
 }
 
 // The common kinds are compiled once, in Schema.cpp.

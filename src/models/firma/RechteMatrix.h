@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/JsonFwd.h"
 #include "kern/json/LeseKontext.h"
 #include "models/firma/Modul.h"
 #include "models/firma/RechteSet.h"

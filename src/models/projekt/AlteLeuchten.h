@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kern/json/Json.h"
+#include "kern/json/JsonFwd.h"
 
 #include <QString>
 

@@ -131,6 +131,8 @@ const json::Schema<EtageModel> &jsonSchema(const EtageModel *)
         // which their readers take from the floors.
         s.eigen(
             {"rettungszeichenleuchten", "gelaendePolygone", "gebaeudePolygone"}, nullptr, nullptr);
+        s.eigeneSchluessel(
+            {"schemaVersion", "pixelProMeter", "rettungswege", "rettungszeichenleuchten"});
         s.nachLesen([](E &etage, const json::Json &o, const json::LeseKontext &k) {
             massstabPruefen(etage, o);
             alteLeuchtenUebernehmen(etage, o, k);

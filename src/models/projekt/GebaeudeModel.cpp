@@ -100,6 +100,7 @@ const json::Schema<GebaeudeModel> &jsonSchema(const GebaeudeModel *)
         // the floors carry nearly all of a large project: read side by side
         s.feld<QList<EtageModel>, json::ListeParallel<EtageModel>>("etagen", &G::etagen).pflicht();
         gebaeudePolygone(s);
+        s.eigeneSchluessel({"gebaeudePolygone", "etagen.gebaeudePolygone"});
         s.feld("gelaendeversatzM", &G::gelaendeversatzM).nullIstNaN().nurWennAnders();
         s.feld<std::optional<DaliTopologie>, json::NameOderNichts<DaliTopologie>>("daliTopologie",
                                                                                   &G::daliTopologie)

@@ -53,6 +53,7 @@ const json::Schema<GrundstueckModel> &jsonSchema(const GrundstueckModel *)
         s.feld<std::optional<double>, OptionaleZahl>("laengengrad", &GrundstueckModel::laengengrad);
         s.feld("gebaeude", &GrundstueckModel::gebaeude).pflicht();
         gelaendePolygone(s);
+        s.eigeneSchluessel({"gelaendePolygone", "gebaeude.etagen.gelaendePolygone"});
         s.feld("hakKonfiguration", &GrundstueckModel::hakKonfiguration).nurWennVorhanden();
         s.feld("stuetzen", &GrundstueckModel::stuetzen).nurWennAnders();
         s.feld("leuchten", &GrundstueckModel::leuchten).nurWennAnders();

@@ -179,6 +179,7 @@ const json::Schema<ProjektModel> &jsonSchema(const ProjektModel *)
         s.feld<std::optional<QDateTime>, NachsichtigeZeit>(
              "letzteServerAktualisierung", &ProjektModel::letzteServerAktualisierung)
             .nurWennVorhanden();
+        s.eigeneSchluessel({"auftragSnapshot"});
         s.nachLesen([](ProjektModel &p, const json::Json &, const json::LeseKontext &) {
             topologieWeitergeben(p);
         });

@@ -196,6 +196,7 @@ const json::Schema<RaumModel> &jsonSchema(const RaumModel *)
         s.feld("wohnflaecheDaten", &RaumModel::wohnflaecheDaten).nurWennVorhanden();
         s.feld("absorber", &RaumModel::absorber).nurWennAnders();
         rohListe(s, "heizflaechen", &RaumModel::heizflaechen, false);
+        s.eigeneSchluessel({});
         s.nachLesen([](RaumModel &r, const json::Json &, const json::LeseKontext &k) {
             umrissPruefen(r, k);
             flaecheRegel(r);

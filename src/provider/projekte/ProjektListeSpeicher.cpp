@@ -97,49 +97,40 @@ struct GelesenesProjekt
     bool gescheitert = false;
 };
 
-// Every row read into its project on all threads. A large project's text is parsed first, alone,
-// because the parse of one text spreads over the threads itself; its records are then read beside
-// the small projects, the largest first.
+// Every row read into its project on all threads, the largest first. A project is read straight
+// from its text: a large one's records are read side by side from the parsed tape, without a
+// value tree of millions of nodes.
 std::vector<GelesenesProjekt>
 projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen,
               const std::function<void(const ProjektModel &)> &nachDemLesen)
 {
-    constexpr qsizetype grosserText = 1 << 20;
     std::vector<GelesenesProjekt> gelesen(size_t(zeilen.size()));
     std::vector<qsizetype> reihe(size_t(zeilen.size()));
     std::iota(reihe.begin(), reihe.end(), 0);
     std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) {
         return zeilen[a].json.size() > zeilen[b].json.size();
     });
-    const auto lesen = [&](qsizetype k, bool nurText) {
+    const auto lesen = [&](qsizetype k) {
         GelesenesProjekt &g = gelesen[size_t(k)];
-        const bool gross = zeilen[k].json.size() >= grosserText;
         try {
-            if (gross == nurText)
-                g.roh = json::lies(zeilen[k].json);
-            if (nurText || g.gescheitert)
-                return;
-            if (!g.roh.is_object())
-                throw Fehler(u"Kein Projekt: "_s + json::artName(g.roh));
-            g.projekt = json::lese<ProjektModel>(g.roh);
-            if (gross) {
-                // Freeing a tree of millions of values takes a while; the list need not wait.
-                auto baum = std::make_shared<json::Json>(std::move(g.roh));
-                QThreadPool::globalInstance()->start(
-                    [baum = std::move(baum)]() mutable { baum.reset(); });
-            }
-            g.roh = {};
+            g.projekt = json::leseText<ProjektModel>(zeilen[k].json);
         } catch (const std::exception &e) {
             g.fehler = fehlerText(e);
             g.gescheitert = true;
+            // The text as far as it is JSON, kept for the notice and for a later repair.
+            try {
+                g.roh = json::lies(zeilen[k].json);
+                if (!g.roh.is_object())
+                    g.fehler = u"Kein Projekt: "_s + json::artName(g.roh);
+            } catch (const std::exception &) {
+                g.roh = {};
+            }
             return;
         }
         if (nachDemLesen)
             nachDemLesen(*g.projekt);
     };
-    for (const qsizetype k : reihe)
-        lesen(k, true);
-    verteile(qsizetype(reihe.size()), [&](qsizetype i) { lesen(reihe[size_t(i)], false); });
+    verteile(qsizetype(reihe.size()), [&](qsizetype i) { lesen(reihe[size_t(i)]); });
     return gelesen;
 }
 
@@ -236,7 +227,14 @@ std::optional<QString> schreibenImHintergrund(const QString &pfad,
                                             ? std::optional(p.geaendertAm.mikrosekunden())
                                             : std::nullopt,
                                         position});
-        ProjektListeTabelle(pfad).anwenden(uid, aenderung);
+        ProjektListeTabelle tabelle(pfad);
+        tabelle.anwenden(uid, aenderung);
+        try {
+            tabelle.platzFreigeben();
+        } catch (const std::exception &e) {
+            // The save itself is done; the space is given back after the next one.
+            logbuch::eintrag(u"ProjektListe"_s, u"Platz nicht freigegeben: "_s + fehlerText(e));
+        }
         return std::nullopt;
     } catch (const std::exception &e) {
         return fehlerText(e);

@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +39,14 @@ const DatenbankSchema &projektListenSchema()
     };
     return s;
 }
+
+// A save of a large project rewrites tens of megabytes; a share of free pages is kept for the
+// next one instead of giving it back and taking it again.
+constexpr qint64 freiBehaltenAnteil = 10;
+// Pages given back per write: about 4 MB at SQLite's default page size.
+constexpr qint64 seitenProSchritt = 1024;
+// SQLite's value of `PRAGMA auto_vacuum` for freeing in steps.
+constexpr qint64 inkrementell = 2;
 
 QVariant alsWert(const std::optional<qint64> &us)
 {
@@ -137,4 +147,32 @@ void ProjektListeTabelle::abgleichSetzen(const QString &uid,
     m_db->ausfuehren(u"INSERT OR REPLACE INTO abgleich (uid, id, geaendertUs, hash) "
                      "VALUES (COALESCE(?, ''), ?, ?, ?)"_s,
                      {uid, id, abgleich.geaendertUs, abgleich.hash});
+}
+
+ProjektListeTabelle::Belegung ProjektListeTabelle::belegung() const
+{
+    const auto zahl = [this](const QString &pragma) {
+        const auto z = m_db->eine(pragma);
+        return z ? z->first().toLongLong() : 0;
+    };
+    return {zahl(u"PRAGMA page_count"_s), zahl(u"PRAGMA freelist_count"_s)};
+}
+
+void ProjektListeTabelle::platzFreigeben()
+{
+    const auto z = m_db->eine(u"PRAGMA auto_vacuum"_s);
+    if (!z || z->first().toLongLong() != inkrementell) {
+        // Only a rewrite of the whole file changes the mode; it is one transaction, so a crash
+        // leaves the old file whole, and readers keep reading the old state meanwhile.
+        m_db->ausfuehren(u"PRAGMA auto_vacuum = INCREMENTAL"_s);
+        m_db->ausfuehren(u"VACUUM"_s);
+        return;
+    }
+    for (Belegung b = belegung(); b.frei * freiBehaltenAnteil > b.seiten; b = belegung()) {
+        const qint64 schritt = std::min(seitenProSchritt, b.frei - b.seiten / freiBehaltenAnteil);
+        // Each step of the statement frees one page, so it is stepped to its end. The count is
+        // ours, not input.
+        m_db->durchlaufe(
+            u"PRAGMA incremental_vacuum(%1)"_s.arg(schritt), {}, [](const ZeilenSicht &) {});
+    }
 }

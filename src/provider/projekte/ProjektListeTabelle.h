@@ -60,6 +60,20 @@ public:
     [[nodiscard]] QHash<QString, Abgleich> abgleiche(const QString &uid) const;
     void abgleichSetzen(const QString &uid, const QString &id, const Abgleich &abgleich);
 
+    // Gives the pages that rewritten rows left free back to the file system, a few megabytes
+    // per write, so that no step holds the file for long. A file of an older build is switched
+    // once to freeing space in steps, which rewrites it in one go. Throws Fehler; a failed step
+    // changes nothing and is tried again after the next save.
+    void platzFreigeben();
+
+    // Pages of the file and how many of them are free.
+    struct Belegung
+    {
+        qint64 seiten = 0;
+        qint64 frei = 0;
+    };
+    [[nodiscard]] Belegung belegung() const;
+
 private:
     std::unique_ptr<Datenbank> m_db;
 };

@@ -1,6 +1,7 @@
 #include "models/firma/RechteMatrix.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "models/firma/Rolle.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
 
 #include <gtest/gtest.h>
 

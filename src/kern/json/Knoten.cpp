@@ -1,0 +1,283 @@
+#include "kern/json/Knoten.h"
+
+#include "kern/json/Json.h"
+
+#include <simdjson.h>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace json {
+
+namespace {
+
+using Band = simdjson::internal::tape_ref;
+using BandTyp = simdjson::internal::tape_type;
+
+const simdjson::dom::document *dokumentVon(const void *dok)
+{
+    return static_cast<const simdjson::dom::document *>(dok);
+}
+
+} // namespace
+
+Knoten::Typ Knoten::typ() const
+{
+    const Band b(dokumentVon(m_dok), m_index);
+    switch (b.tape_ref_type()) {
+    case BandTyp::START_ARRAY:
+        return Typ::liste;
+    case BandTyp::START_OBJECT:
+        return Typ::objekt;
+    case BandTyp::STRING:
+        return Typ::text;
+    case BandTyp::INT64:
+        // The tape keeps integers that fit as signed; the tree reader calls every integer
+        // without a minus sign unsigned.
+        return b.next_tape_value<std::int64_t>() < 0 ? Typ::ganzzahl : Typ::vorzeichenlos;
+    case BandTyp::UINT64:
+        return Typ::vorzeichenlos;
+    case BandTyp::DOUBLE:
+        return Typ::zahl;
+    case BandTyp::TRUE_VALUE:
+    case BandTyp::FALSE_VALUE:
+        return Typ::wahrheitswert;
+    default:
+        return Typ::null;
+    }
+}
+
+bool Knoten::wahrheitswert() const
+{
+    return Band(dokumentVon(m_dok), m_index).is_true();
+}
+
+std::int64_t Knoten::ganzzahl() const
+{
+    const Band b(dokumentVon(m_dok), m_index);
+    if (b.is_uint64())
+        return static_cast<std::int64_t>(b.next_tape_value<std::uint64_t>());
+    return b.next_tape_value<std::int64_t>();
+}
+
+std::uint64_t Knoten::vorzeichenlos() const
+{
+    const Band b(dokumentVon(m_dok), m_index);
+    if (b.is_uint64())
+        return b.next_tape_value<std::uint64_t>();
+    return static_cast<std::uint64_t>(b.next_tape_value<std::int64_t>());
+}
+
+double Knoten::zahl() const
+{
+    const Band b(dokumentVon(m_dok), m_index);
+    switch (b.tape_ref_type()) {
+    case BandTyp::DOUBLE:
+        return b.next_tape_value<double>();
+    case BandTyp::INT64:
+        return static_cast<double>(b.next_tape_value<std::int64_t>());
+    case BandTyp::UINT64:
+        return static_cast<double>(b.next_tape_value<std::uint64_t>());
+    default:
+        return 0.0;
+    }
+}
+
+std::string_view Knoten::text() const
+{
+    return Band(dokumentVon(m_dok), m_index).get_string_view();
+}
+
+Knoten::Laeufer Knoten::laeufer() const
+{
+    Laeufer l;
+    l.m_dok = m_dok;
+    const Band b(dokumentVon(m_dok), m_index);
+    const BandTyp t = b.tape_ref_type();
+    if (t == BandTyp::START_ARRAY || t == BandTyp::START_OBJECT) {
+        l.m_index = m_index + 1;
+        l.m_ende = b.matching_brace_index() - 1;
+    }
+    return l;
+}
+
+bool Knoten::Laeufer::naechstes(Knoten &wert)
+{
+    if (m_index >= m_ende)
+        return false;
+    wert.m_dok = m_dok;
+    wert.m_index = m_index;
+    m_index = Band(dokumentVon(m_dok), m_index).after_element();
+    return true;
+}
+
+bool Knoten::Laeufer::naechstes(std::string_view &schluessel, Knoten &wert)
+{
+    if (m_index >= m_ende)
+        return false;
+    schluessel = Band(dokumentVon(m_dok), m_index).get_string_view();
+    wert.m_dok = m_dok;
+    wert.m_index = m_index + 1;
+    m_index = Band(dokumentVon(m_dok), m_index + 1).after_element();
+    return true;
+}
+
+std::size_t Knoten::groesse() const
+{
+    const Band b(dokumentVon(m_dok), m_index);
+    // The tape counts elements up to 2^24 - 1; a longer list is counted by walking it.
+    const std::uint32_t gezaehlt = b.scope_count();
+    if (gezaehlt < 0xFFFFFF)
+        return gezaehlt;
+    std::size_t n = 0;
+    Laeufer l = laeufer();
+    Knoten k;
+    while (l.naechstes(k))
+        ++n;
+    return n;
+}
+
+Json Knoten::alsJson() const
+{
+    switch (typ()) {
+    case Typ::null:
+        return Json(nullptr);
+    case Typ::wahrheitswert:
+        return Json(wahrheitswert());
+    case Typ::ganzzahl:
+        return Json(static_cast<std::int64_t>(ganzzahl()));
+    case Typ::vorzeichenlos:
+        return Json(static_cast<std::uint64_t>(vorzeichenlos()));
+    case Typ::zahl:
+        return Json(zahl());
+    case Typ::text:
+        return Json(std::string(text()));
+    case Typ::liste: {
+        Json liste = Json::array();
+        Laeufer l = laeufer();
+        Knoten k;
+        while (l.naechstes(k))
+            liste.push_back(k.alsJson());
+        return liste;
+    }
+    case Typ::objekt: {
+        Json objekt = Json::object();
+        Laeufer l = laeufer();
+        std::string_view s;
+        Knoten k;
+        // Assigning by key keeps a repeated key at its first place with its last value, as
+        // the tree reader builds it.
+        while (l.naechstes(s, k))
+            objekt[std::string(s)] = k.alsJson();
+        return objekt;
+    }
+    }
+    return Json(nullptr);
+}
+
+KnotenObjekt::KnotenObjekt(const Knoten &objekt)
+{
+    Knoten::Laeufer l = objekt.laeufer();
+    Eintrag e;
+    // Records have a few dozen keys; a linear look for repeats is cheaper than a hash until an
+    // object is large, and stays linear in the whole for a map of thousands of keys.
+    constexpr qsizetype linearBis = 64;
+    std::unordered_map<std::string_view, qsizetype> index;
+    while (l.naechstes(e.schluessel, e.wert)) {
+        qsizetype gefunden = -1;
+        if (m_eintraege.size() < linearBis) {
+            for (qsizetype i = 0; i < m_eintraege.size(); ++i)
+                if (m_eintraege[i].schluessel == e.schluessel) {
+                    gefunden = i;
+                    break;
+                }
+        } else {
+            if (index.empty())
+                for (qsizetype i = 0; i < m_eintraege.size(); ++i)
+                    index.emplace(m_eintraege[i].schluessel, i);
+            if (const auto it = index.find(e.schluessel); it != index.end())
+                gefunden = it->second;
+        }
+        if (gefunden >= 0) {
+            m_eintraege[gefunden].wert = e.wert;
+            continue;
+        }
+        if (!index.empty())
+            index.emplace(e.schluessel, m_eintraege.size());
+        m_eintraege.append(e);
+    }
+}
+
+const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
+{
+    for (const Eintrag &e : m_eintraege)
+        if (e.schluessel == schluessel)
+            return &e.wert;
+    return nullptr;
+}
+
+struct Dokument::Daten
+{
+    simdjson::dom::parser parser;
+    bool gelesen = false;
+};
+
+Dokument::Dokument()
+    : d(std::make_unique<Daten>())
+{}
+
+Dokument::~Dokument() = default;
+
+bool Dokument::lies(const QByteArray &text)
+{
+    d->gelesen = false;
+    // The parser's own depth limit stands for the tree reader's: deeper text is refused here
+    // and so gets the tree reader's error.
+    const auto laenge = static_cast<size_t>(text.size());
+    if (d->parser.allocate(laenge, static_cast<size_t>(maxTiefe)) != simdjson::SUCCESS)
+        return false;
+    // The parser reads up to SIMDJSON_PADDING bytes past the end; a text with that much room
+    // in its buffer is read in place instead of copied.
+    const bool platz = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    // What the tape parser refuses (a byte-order mark, a NUL byte after the value, integers
+    // beyond 64 bits) the tree reader may still read or report with its position.
+    auto ergebnis = d->parser.parse(text.constData(), laenge, !platz);
+    if (ergebnis.error() != simdjson::SUCCESS)
+        return false;
+    d->gelesen = true;
+    return true;
+}
+
+Knoten Dokument::wurzel() const
+{
+    Knoten k;
+    if (d->gelesen) {
+        k.m_dok = &d->parser.doc;
+        k.m_index = 1;
+    }
+    return k;
+}
+
+QString artName(const Knoten &wert)
+{
+    switch (wert.typ()) {
+    case Knoten::Typ::null:
+        return u"null"_s;
+    case Knoten::Typ::wahrheitswert:
+        return u"Wahrheitswert"_s;
+    case Knoten::Typ::ganzzahl:
+    case Knoten::Typ::vorzeichenlos:
+        return u"Ganzzahl"_s;
+    case Knoten::Typ::zahl:
+        return u"Zahl"_s;
+    case Knoten::Typ::text:
+        return u"Text"_s;
+    case Knoten::Typ::liste:
+        return u"Liste"_s;
+    case Knoten::Typ::objekt:
+        return u"Objekt"_s;
+    }
+    return u"unbekannt"_s;
+}
+
+} // namespace json

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "kern/json/JsonFwd.h"
+
+#include <QByteArray>
+#include <QVarLengthArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+// The record codec's second input: a document parsed into a compact tape (simdjson's DOM)
+// instead of a tree of millions of nodes. A large project is read straight from it; the codec's
+// forms read a Knoten as they read a Json and give the same records and the same errors.
+namespace json {
+
+// One value of a parsed Dokument; a small view, valid while its document lives.
+class Knoten
+{
+public:
+    enum class Typ : std::uint8_t {
+        null,
+        wahrheitswert,
+        // a JSON integer written with a minus sign
+        ganzzahl,
+        // a JSON integer without one, as the tree reader tells them apart
+        vorzeichenlos,
+        zahl,
+        text,
+        liste,
+        objekt,
+    };
+
+    [[nodiscard]] Typ typ() const;
+    [[nodiscard]] bool istNull() const { return typ() == Typ::null; }
+    [[nodiscard]] bool istZahl() const
+    {
+        const Typ t = typ();
+        return t == Typ::ganzzahl || t == Typ::vorzeichenlos || t == Typ::zahl;
+    }
+    [[nodiscard]] bool wahrheitswert() const;
+    [[nodiscard]] std::int64_t ganzzahl() const;
+    [[nodiscard]] std::uint64_t vorzeichenlos() const;
+    // Any number as a real, integers converted as the tree reader's get<double>() does.
+    [[nodiscard]] double zahl() const;
+    // The text of a string, unescaped; points into the document.
+    [[nodiscard]] std::string_view text() const;
+
+    // The value as the tree reader would have built it from the same text: key order, the last
+    // of repeated keys at the place of the first, integers with and without sign.
+    [[nodiscard]] Json alsJson() const;
+
+    // Walks the elements of a list or the members of an object, in the order of the text.
+    class Laeufer
+    {
+    public:
+        [[nodiscard]] bool naechstes(Knoten &wert);
+        [[nodiscard]] bool naechstes(std::string_view &schluessel, Knoten &wert);
+
+    private:
+        friend class Knoten;
+        const void *m_dok = nullptr;
+        std::size_t m_index = 0;
+        std::size_t m_ende = 0;
+    };
+    [[nodiscard]] Laeufer laeufer() const;
+    // Elements of a list.
+    [[nodiscard]] std::size_t groesse() const;
+
+private:
+    friend class Dokument;
+    const void *m_dok = nullptr;
+    std::size_t m_index = 0;
+};
+
+// The members of an object as the tree reader sees them: each key once, at the place of its
+// first occurrence, with the value of its last.
+class KnotenObjekt
+{
+public:
+    struct Eintrag
+    {
+        std::string_view schluessel;
+        Knoten wert;
+    };
+
+    explicit KnotenObjekt(const Knoten &objekt);
+    [[nodiscard]] const Knoten *finde(std::string_view schluessel) const;
+    [[nodiscard]] const Eintrag *begin() const { return m_eintraege.cbegin(); }
+    [[nodiscard]] const Eintrag *end() const { return m_eintraege.cend(); }
+    [[nodiscard]] qsizetype size() const { return m_eintraege.size(); }
+
+private:
+    QVarLengthArray<Eintrag, 48> m_eintraege;
+};
+
+// A parsed document. Parsing refuses what the fast parser cannot take (some texts the tree
+// reader still reads or reports with its own position); the caller then reads the text with
+// `lies`, so every text ends with the tree reader's answer.
+class Dokument
+{
+public:
+    Dokument();
+    ~Dokument();
+    Dokument(const Dokument &) = delete;
+    Dokument &operator=(const Dokument &) = delete;
+
+    // false when the text is not taken here: no JSON, nested too deep, or a form the tree
+    // reader treats differently.
+    [[nodiscard]] bool lies(const QByteArray &text);
+    [[nodiscard]] Knoten wurzel() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
+
+// German name of the kind of a value, as artName gives it for the tree.
+[[nodiscard]] QString artName(const Knoten &wert);
+
+} // namespace json
