@@ -2,7 +2,7 @@
 
 // The spacing words of every page and dialog, so layouts say "eng" or "abschnitt" instead of
 // a pixel count each time. Values in device-independent pixels.
-namespace abstand {
+namespace abstaende {
 
 // between a label and its field, between chips
 inline constexpr int eng = 4;
@@ -15,4 +15,4 @@ inline constexpr int abschnitt = 16;
 // the margin of a page's content
 inline constexpr int seite = 24;
 
-} // namespace abstand
+} // namespace abstaende

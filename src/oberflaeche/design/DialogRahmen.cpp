@@ -18,11 +18,11 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     setMinimumWidth(optionen.breite);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(
-        abstand::seite, abstand::abschnitt + abstand::eng, abstand::seite, abstand::abschnitt);
-    spalte->setSpacing(abstand::normal);
+        abstaende::seite, abstaende::abschnitt + abstaende::eng, abstaende::seite, abstaende::abschnitt);
+    spalte->setSpacing(abstaende::normal);
     spalte->addWidget(design::text(optionen.titel, TextStil::untertitel, this));
     m_koerper = new QVBoxLayout;
-    m_koerper->setSpacing(abstand::normal);
+    m_koerper->setSpacing(abstaende::normal);
     spalte->addLayout(m_koerper);
     m_fehler = new FehlerBox(this);
     m_fehler->setObjectName(u"dialogFehler"_s);

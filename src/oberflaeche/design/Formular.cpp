@@ -38,7 +38,7 @@ Formular::Formular(const QList<FormularZeile> &zeilen, QWidget *parent)
 {
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstand::eng);
+    spalte->setSpacing(abstaende::eng);
     for (const FormularZeile &z : zeilen) {
         if (z.art != FeldArt::schalter)
             spalte->addWidget(
@@ -94,7 +94,7 @@ Formular::Formular(const QList<FormularZeile> &zeilen, QWidget *parent)
         m_felder.insert(z.name, feld);
         if (!z.hinweis.isEmpty())
             spalte->addWidget(design::text(z.hinweis, TextStil::klein, this));
-        spalte->addSpacing(abstand::normal - abstand::eng);
+        spalte->addSpacing(abstaende::normal - abstaende::eng);
     }
 }
 

@@ -27,6 +27,22 @@ enum class FeldArt {
 // field, its first value and a hint below it.
 struct FormularZeile
 {
+    FormularZeile(QString label,
+                  QString name,
+                  FeldArt art = FeldArt::text,
+                  QVariant wert = {},
+                  QString hinweis = {},
+                  QStringList auswahl = {},
+                  bool pflicht = false)
+        : label(std::move(label))
+        , name(std::move(name))
+        , art(art)
+        , wert(std::move(wert))
+        , hinweis(std::move(hinweis))
+        , auswahl(std::move(auswahl))
+        , pflicht(pflicht)
+    {}
+
     QString label;
     QString name;
     FeldArt art = FeldArt::text;

@@ -30,7 +30,7 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
 {
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(abstand::normal);
+    spalte->setSpacing(abstaende::normal);
     if (!optionen.suchHinweis.isEmpty()) {
         m_suche = new QLineEdit(this);
         m_suche->setObjectName(optionen.name + u"Suche"_s);
@@ -43,11 +43,11 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
     }
     if (!optionen.filter.isEmpty()) {
         auto *reihe = new QHBoxLayout;
-        reihe->setSpacing(abstand::eng);
+        reihe->setSpacing(abstaende::eng);
         m_chips = new QButtonGroup(this);
         m_chips->setExclusive(true);
         for (const Filter &f : optionen.filter) {
-            auto *chip = new QPushButton(f.label, this);
+            auto *chip = design::konturKnopf(f.label, this);
             chip->setObjectName(u"filter_"_s + f.name);
             chip->setCheckable(true);
             chip->setProperty("chip", true);
@@ -100,7 +100,7 @@ QWidget *ListenAnsicht::baueLeer(const Leer &leer)
 {
     auto *w = new QWidget(m_stapel);
     auto *spalte = new QVBoxLayout(w);
-    spalte->setSpacing(abstand::normal);
+    spalte->setSpacing(abstaende::normal);
     spalte->addStretch();
     if (!leer.symbol.isEmpty())
         spalte->addWidget(design::symbolBild(leer.symbol, Ton::neutral, listenLeerSymbol, w),

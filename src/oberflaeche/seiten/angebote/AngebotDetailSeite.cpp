@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
+#include "kern/Id.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
 #include "oberflaeche/design/Abschnitt.h"
@@ -68,21 +69,7 @@ void setzeKundenHinweis(AngebotModel &a, const QString &text)
         return;
     }
     if (!text.isEmpty())
-        a.kopfNotizen << BelegNotiz {QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                     {BelegNotizZielgruppe::kundeAngebot},
-                                     text};
-}
-
-QString fehlerText(const std::exception_ptr &p)
-{
-    try {
-        std::rethrow_exception(p);
-    } catch (const Fehler &f) {
-        return f.meldung();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {}
-    return u"Unbekannter Fehler"_s;
+        a.kopfNotizen << BelegNotiz {ids::uuid(), {BelegNotizZielgruppe::kundeAngebot}, text};
 }
 
 } // namespace
@@ -117,7 +104,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     inhalt()->addWidget(m_kopf);
 
     auto *aktionen = new QHBoxLayout;
-    aktionen->setSpacing(abstand::normal);
+    aktionen->setSpacing(abstaende::normal);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_pdf->setObjectName(u"angebotPdf"_s);
     m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
@@ -142,7 +129,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
 
     auto *spalten = new QHBoxLayout;
-    spalten->setSpacing(abstand::abschnitt);
+    spalten->setSpacing(abstaende::abschnitt);
     auto *kunde = new Abschnitt(u"Kunde"_s, this);
     m_kunde = new Formular(
         {{u"Name"_s, u"kundenname"_s, FeldArt::text, m_angebot.kundenname},
@@ -168,8 +155,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
           static_cast<double>(m_angebot.zahlungszielTage)}},
         daten);
     daten->fuegeHinzu(m_daten);
-    spalten->addWidget(kunde, 1);
-    spalten->addWidget(daten, 1);
+    spalten->addWidget(kunde, 1, Qt::AlignTop);
+    spalten->addWidget(daten, 1, Qt::AlignTop);
     inhalt()->addLayout(spalten);
 
     auto *texte = new Abschnitt(u"Texte"_s, this);

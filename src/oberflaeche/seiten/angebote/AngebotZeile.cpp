@@ -17,7 +17,7 @@ constexpr int angebotZeileHoehe = 72;
 constexpr int angebotZeileAbstand = 8;
 constexpr int angebotZeileRand = 16;
 constexpr int angebotTextHoehe = 22;
-constexpr int angebotBetragBreite = 160;
+constexpr int angebotBetragBreite = 260;
 
 Ton angebotTon(AngebotStatus status)
 {

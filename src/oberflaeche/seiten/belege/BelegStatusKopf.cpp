@@ -14,14 +14,15 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
 {
     setObjectName(u"belegStatusKopf"_s);
     auto *zeile = new QHBoxLayout(this);
-    zeile->setContentsMargins(0, 0, 0, abstand::normal);
-    zeile->setSpacing(abstand::weit);
+    zeile->setContentsMargins(0, 0, 0, abstaende::normal);
+    zeile->setSpacing(abstaende::weit);
     auto *links = new QVBoxLayout;
-    links->setSpacing(abstand::eng);
+    links->setSpacing(abstaende::eng);
     auto *oben = new QHBoxLayout;
-    oben->setSpacing(abstand::normal);
+    oben->setSpacing(abstaende::normal);
     m_titel = design::text(QString(), TextStil::titel, this);
     m_titel->setObjectName(u"belegTitel"_s);
+    m_titel->setWordWrap(false);
     m_status = design::text(QString(), TextStil::klein, this);
     m_status->setObjectName(u"belegStatus"_s);
     m_status->setProperty("chip", true);

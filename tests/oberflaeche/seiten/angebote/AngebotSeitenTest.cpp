@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ using namespace Qt::StringLiterals;
 TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
 {
     SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     QByteArray gedruckt;
     angebotseiten::registriereSeiten(
@@ -38,6 +41,8 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     a = cloudtest::warte(angebote.angebotSpeichern(a));
+    // signed in, the company counter gives the number
+    EXPECT_EQ(a.nummer.left(3), u"AN-"_s);
 
     u.router->gehe(u"/angebote"_s);
     QWidget *liste = u.router->aktuelleSeite();
@@ -71,9 +76,9 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     }
     // 160 + 30 + 60 = 250 € EK, +25 % = 312,50 € net
     EXPECT_EQ(editor->rowCount(), 4);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->nettoSummeInCent() == 31250;
-    }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+    ASSERT_EQ(angebote.angebot(a.id)->nettoSummeInCent(), 31250)
+        << u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().toStdString();
     EXPECT_TRUE(seite->findChild<QLabel *>(u"angebotSummen"_s)->text().contains(u"312,50 €"_s));
     EXPECT_EQ(angebote.angebot(a.id)->positionen[2].positionsNummer, 30);
 
