@@ -3,6 +3,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;

@@ -13,6 +13,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
