@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -42,12 +44,23 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
         spalte->addWidget(m_suche);
     }
     if (!optionen.filter.isEmpty()) {
-        auto *reihe = new QHBoxLayout;
+        // On a narrow window the chips scroll sideways instead of being squeezed.
+        auto *leiste = new QScrollArea(this);
+        leiste->setObjectName(optionen.name + u"Filter"_s);
+        leiste->setFrameShape(QFrame::NoFrame);
+        leiste->setWidgetResizable(true);
+        leiste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        leiste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        leiste->viewport()->setAutoFillBackground(false);
+        auto *chips = new QWidget(leiste);
+        chips->setAutoFillBackground(false);
+        auto *reihe = new QHBoxLayout(chips);
+        reihe->setContentsMargins(0, 0, 0, 0);
         reihe->setSpacing(abstaende::eng);
         m_chips = new QButtonGroup(this);
         m_chips->setExclusive(true);
         for (const Filter &f : optionen.filter) {
-            auto *chip = design::konturKnopf(f.label, this);
+            auto *chip = design::konturKnopf(f.label, chips);
             chip->setObjectName(u"filter_"_s + f.name);
             chip->setCheckable(true);
             chip->setProperty("chip", true);
@@ -61,7 +74,10 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
             });
         }
         reihe->addStretch();
-        spalte->addLayout(reihe);
+        leiste->setWidget(chips);
+        leiste->setFixedHeight(chips->sizeHint().height()
+                               + leiste->horizontalScrollBar()->sizeHint().height());
+        spalte->addWidget(leiste);
         m_filter = optionen.filter.front().name;
         m_chips->buttons().front()->setChecked(true);
     }
