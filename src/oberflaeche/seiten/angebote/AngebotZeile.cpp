@@ -104,8 +104,12 @@ void AngebotZeile::paint(QPainter *maler,
         QRectF(links, y, breite, angebotTextHoehe),
         Qt::AlignLeft | Qt::AlignVCenter,
         maler->fontMetrics().elidedText(zweite, Qt::ElideRight, static_cast<int>(breite)));
+    // the blank row kept ready for entry is no line of the quote
+    qsizetype zeilen = 0;
+    for (const AngebotPosition &p : a->positionen)
+        zeilen += (p.traegtBetrag() && !p.istLeerSkelett()) ? 1 : 0;
     const QString datum = datum::anzeige(a->erstelltAm.date())
-        + (a->positionen.isEmpty() ? QString() : u" · %1 Positionen"_s.arg(a->positionen.size()));
+        + (zeilen == 0 ? QString() : u" · %1 Positionen"_s.arg(zeilen));
     maler->drawText(QRectF(rechts - angebotBetragBreite, y, angebotBetragBreite, angebotTextHoehe),
                     Qt::AlignRight | Qt::AlignVCenter,
                     datum);

@@ -81,6 +81,9 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
         << u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().toStdString();
     EXPECT_TRUE(seite->findChild<QLabel *>(u"angebotSummen"_s)->text().contains(u"312,50 €"_s));
     EXPECT_EQ(angebote.angebot(a.id)->positionen[2].positionsNummer, 30);
+    // the blank row waits at the end and is no line of the quote
+    ASSERT_EQ(angebote.angebot(a.id)->positionen.size(), 4);
+    EXPECT_TRUE(angebote.angebot(a.id)->positionen[3].istLeerSkelett());
 
     seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
     EXPECT_TRUE(gedruckt.startsWith("%PDF"));
