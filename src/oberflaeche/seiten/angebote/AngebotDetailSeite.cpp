@@ -194,6 +194,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     m_summen = design::text(QString(), TextStil::abschnitt, positionen);
     m_summen->setObjectName(u"angebotSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
+    m_summen->setWordWrap(false);
     zeilenKnoepfe->addWidget(m_summen);
     positionen->spalte()->addLayout(zeilenKnoepfe);
     inhalt()->addWidget(positionen);
@@ -207,7 +208,12 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     connect(entfernen, &QPushButton::clicked, m_positionen, &PositionsEditor::entferneAuswahl);
     connect(
         m_positionen, &PositionsEditor::geaendert, this, [this](const QList<AngebotPosition> &p) {
+            // numbered as the store will number them, so table and print agree at once
             m_angebot.positionen = p;
+            qint64 nummer = 0;
+            for (AngebotPosition &z : m_angebot.positionen)
+                z.positionsNummer = (nummer += 10);
+            m_positionen->setzePositionen(m_angebot.positionen);
             speichere();
         });
     for (Formular *f : {m_kunde, m_daten, m_notiz})

@@ -14,9 +14,12 @@
 #include "provider/kunden/KundenBereich.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,15 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
 
     seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
     EXPECT_TRUE(gedruckt.startsWith("%PDF"));
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        QFile datei(QDir(ordner).filePath(u"angebot.pdf"_s));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(gedruckt);
+    }
+    // scrolled to the lines and their sums
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    u.foto(u"angebot-positionen-hell"_s);
 
     for (const bool dunkel : {false, true}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
