@@ -129,4 +129,32 @@ qint64 zeilenSumme(qint64 centProEinheit, qint64 mengeTausendstel)
     return geldGerundetGeteilt(centProEinheit, mengeTausendstel, tausendstel);
 }
 
+namespace {
+
+// Six decimals hold every factor a user can type into a price, quantity or percentage field.
+constexpr qint64 faktorMillionstel = 1000000;
+
+qint64 inMillionstel(double wert)
+{
+    return runden::ganz(wert * static_cast<double>(faktorMillionstel));
+}
+
+} // namespace
+
+qint64 mitAufschlag(qint64 cent, double prozent)
+{
+    constexpr qint64 hundertProzent = 100 * faktorMillionstel;
+    return geldGerundetGeteilt(cent, hundertProzent + inMillionstel(prozent), hundertProzent);
+}
+
+qint64 anteil(qint64 cent, double prozent)
+{
+    return geldGerundetGeteilt(cent, inMillionstel(prozent), 100 * faktorMillionstel);
+}
+
+qint64 mal(qint64 cent, double menge)
+{
+    return geldGerundetGeteilt(cent, inMillionstel(menge), faktorMillionstel);
+}
+
 } // namespace geld

@@ -37,4 +37,14 @@ namespace geld {
 // A line total: the cent price times a quantity in thousandths (1,5 pieces = 1500), rounded.
 [[nodiscard]] qint64 zeilenSumme(qint64 centProEinheit, qint64 mengeTausendstel);
 
+// Factors that users type as decimals (a markup of 15 %, a quantity of 2,5, a VAT rate of 19)
+// are held as doubles in the records. They are taken to six decimals before they meet a cent
+// amount, so the product is the decimal one: 50 ct plus 15 % is 57,5 ct and rounds to 58,
+// where 50 * 1.15 in doubles is 57.4999… and gave 57.
+[[nodiscard]] qint64 mitAufschlag(qint64 cent, double prozent);
+// `prozent` of `cent`, rounded half away from zero: 19 % of 3775 ct is 717 ct (717,25).
+[[nodiscard]] qint64 anteil(qint64 cent, double prozent);
+// `cent` times a decimal quantity, rounded half away from zero: 1000 ct × 2,5 = 2500 ct.
+[[nodiscard]] qint64 mal(qint64 cent, double menge);
+
 } // namespace geld

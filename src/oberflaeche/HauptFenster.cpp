@@ -1,11 +1,15 @@
 #include "oberflaeche/HauptFenster.h"
 
+#include "kern/DateiName.h"
+#include "logik/pdf/Absender.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
@@ -17,6 +21,7 @@
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/AppKontext.h"
+#include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -31,9 +36,12 @@
 #include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +177,25 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
+    angebotseiten::registriereSeiten(
+        *m_router,
+        {kontext.angebote().angebote(),
+         kontext.firma().rechte(),
+         kontext.uhr(),
+         &kontext.kunden().liste(),
+         [profil = &kontext.konto().nutzerprofil()] {
+             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+         },
+         [urlOeffner](const QByteArray &pdf, const QString &name) {
+             // The viewer reads the file after this returns, so it outlives the call.
+             const QString ordner = QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s);
+             QDir().mkpath(ordner);
+             QFile datei(QDir(ordner).filePath(dateiname::sicher(name)));
+             if (datei.open(QIODevice::WriteOnly) && datei.write(pdf) == pdf.size()) {
+                 datei.close();
+                 urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
+             }
+         }});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());

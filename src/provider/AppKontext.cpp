@@ -8,6 +8,7 @@
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
 #include "provider/DebugFlags.h"
+#include "provider/angebote/AngebotBereich.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -169,6 +170,8 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         nullptr,
         &m_kunden->liste(),
     });
+    m_angebote = std::make_unique<AngebotBereich>(AngebotBereich::Dienste {
+        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), *m_syncs, *m_konto, *m_firma});
     m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {
         m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), dateien(), *m_konto, *m_firma});
     m_leuchten = std::make_unique<LeuchtenBibliothek>(LeuchtenBibliothek::Dienste {

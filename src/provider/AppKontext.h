@@ -31,6 +31,7 @@ class KontoBereich;
 class KundenBereich;
 class LeuchtenBibliothek;
 class WartungBereich;
+class AngebotBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
@@ -117,6 +118,7 @@ public:
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
+    [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<WartungBereich> m_wartung;
+    std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzStore> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;

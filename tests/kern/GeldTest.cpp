@@ -97,3 +97,44 @@ TEST(Geld, RechnetExaktInCent)
     EXPECT_EQ(geld::zeilenSumme(*geld::lies(u"0,333"_s), 3000), 99);
     EXPECT_EQ(geld::zeilenSumme(1999, 1500), 2999);
 }
+
+// The hard cases of money: a double product that falls just below a half, decimal text with a
+// third decimal, and the German thousands forms. Each is pinned to the exact decimal answer.
+TEST(Geld, GrenzfaelleExaktDezimal)
+{
+    // EK 50 ct with 15 % markup is 57,5 ct: 58, where 50 * 1.15 in doubles gave 57.
+    EXPECT_EQ(geld::mitAufschlag(50, 15.0), 58);
+    EXPECT_EQ(geld::mitAufschlag(1000, 25.0), 1250);
+    EXPECT_EQ(geld::mitAufschlag(1, 50.0), 2);
+    EXPECT_EQ(geld::mitAufschlag(-50, 15.0), -58);
+    EXPECT_EQ(geld::anteil(3775, 19.0), 717);
+    EXPECT_EQ(geld::anteil(150, 19.0), 29);
+    EXPECT_EQ(geld::anteil(-150, 19.0), -29);
+    EXPECT_EQ(geld::mal(1000, 2.5), 2500);
+    EXPECT_EQ(geld::mal(1999, 2.5), 4998);
+
+    struct Fall
+    {
+        QString text;
+        // the amount a price field reads (thousands dots allowed)
+        std::optional<qint64> betrag;
+        // the same text as a plain decimal (no thousands separators)
+        std::optional<qint64> dezimal;
+    };
+    const Fall faelle[] = {
+        // Three decimals: read as written, so 1,005 € is 101 ct (a double gave 100) and
+        // 0,285 € is 29 ct (a double gave 28). With a dot and three digits the price field
+        // reads the German thousands form.
+        {u"1.005"_s, 100500, 101},
+        {u"0,285"_s, 29, 29},
+        {u"12,40"_s, 1240, 1240},
+        {u"1 234,5"_s, 123450, std::nullopt},
+        {u"1.234,56"_s, 123456, std::nullopt},
+        {u"1.234"_s, 123400, 123},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        EXPECT_EQ(geld::lies(fall.text), fall.betrag);
+        EXPECT_EQ(geld::liesSkaliert(fall.text, 2), fall.dezimal);
+    }
+}

@@ -75,7 +75,7 @@ void heatFenster(QPainter &maler, const QPointF &a, const QPointF &b, const QPoi
 } // namespace
 
 std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &leuchten,
-                                              const QList<WandOeffnung> &oeffnungen,
+                                              const QList<::WandOeffnung> &oeffnungen,
                                               const isolux::LuxRaster &gitter,
                                               const QList<QPointF> &umriss,
                                               double sollLux)
@@ -153,7 +153,7 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
     maler.drawPath(umrissPfad);
 
     const qsizetype n = umriss.size();
-    for (const WandOeffnung &o : oeffnungen) {
+    for (const ::WandOeffnung &o : oeffnungen) {
         const QPointF start = umriss[((o.kanteIndex % n) + n) % n];
         const QPointF ende = umriss[(((o.kanteIndex + 1) % n) + n) % n];
         const QPointF r = ende - start;
@@ -173,15 +173,15 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
         maler.setPen(schnitt);
         maler.drawLine(a, b);
         switch (o.typ) {
-        case WandOeffnungsTyp::tuer:
+        case ::WandOeffnungsTyp::tuer:
             maler.setPen(QPen(QColor::fromRgba(heatTuerFarbe), 1));
             heatTuer(maler, a, b, o.oeffnetNachInnen ? normale : -normale);
             break;
-        case WandOeffnungsTyp::fenster:
+        case ::WandOeffnungsTyp::fenster:
             maler.setPen(QPen(QColor::fromRgba(heatFensterFarbe), 1));
             heatFenster(maler, a, b, normale);
             break;
-        case WandOeffnungsTyp::durchbruch:
+        case ::WandOeffnungsTyp::durchbruch:
             break;
         }
     }
@@ -212,7 +212,7 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
 }
 
 std::optional<QByteArray> HeatmapRenderer::renderAlsPng(const QList<::LeuchtenInstanz> &leuchten,
-                                                        const QList<WandOeffnung> &oeffnungen,
+                                                        const QList<::WandOeffnung> &oeffnungen,
                                                         const isolux::LuxRaster &gitter,
                                                         const QList<QPointF> &umriss,
                                                         double sollLux)

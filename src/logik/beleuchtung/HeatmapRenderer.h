@@ -23,13 +23,13 @@ public:
     // drawing unit across, or a grid that gives no level.
     [[nodiscard]] static std::optional<QByteArray>
     renderAlsPng(const QList<::LeuchtenInstanz> &leuchten,
-                 const QList<WandOeffnung> &oeffnungen,
+                 const QList<::WandOeffnung> &oeffnungen,
                  const isolux::LuxRaster &gitter,
                  const QList<QPointF> &umriss,
                  double sollLux);
     // The same image before encoding.
     [[nodiscard]] static std::optional<QImage> render(const QList<::LeuchtenInstanz> &leuchten,
-                                                      const QList<WandOeffnung> &oeffnungen,
+                                                      const QList<::WandOeffnung> &oeffnungen,
                                                       const isolux::LuxRaster &gitter,
                                                       const QList<QPointF> &umriss,
                                                       double sollLux);

@@ -1,6 +1,7 @@
 #include "logik/pdf/BelegKopf.h"
 
 #include "kern/Datum.h"
+#include "logik/pdf/BelegThema.h"
 
 #include <QStringList>
 
@@ -10,20 +11,8 @@ namespace pdf {
 
 namespace {
 
-const QColor hausTuerkis(0x00, 0x83, 0x8F);
-const QColor nebenGrau(0x54, 0x6E, 0x7A);
-const QColor angebotOrange(0xF3, 0x9C, 0x12);
-const QColor bestellLila(0x9B, 0x59, 0xB6);
-const QColor rechnungGruen(0x27, 0xAE, 0x60);
-const QColor rahmenHell(0xCF, 0xD8, 0xDC);
-const QColor flaecheHell(0xF5, 0xF7, 0xFA);
-const QColor wertDunkel(0x1A, 0x1F, 0x2E);
+using namespace thema;
 
-constexpr qreal titelPt = 22;
-constexpr qreal firmaPt = 13;
-constexpr qreal grundPt = 10;
-constexpr qreal kleinPt = 8.5;
-constexpr qreal beschriftungPt = 7.5;
 constexpr qreal adressBoxBreitePt = 220;
 constexpr qreal bestellLabelBreitePt = 110;
 constexpr qreal logoBreitePt = 180;

@@ -210,6 +210,9 @@ QString stilBlatt(bool dunkel)
     s +=
         u"QPushButton[kontur=\"true\"] { background: transparent; color: %1; border: 1px solid %2; }"_s
             .arg(css(w.konturKnopf), css(farbe::primaer));
+    // a filter chip that is chosen
+    s += u"QPushButton[kontur=\"true\"]:checked { background: %1; color: %2; }"_s.arg(
+        css(farbe::primaer), css(farbe::weiss));
     s +=
         u"QPushButton[textKnopf=\"true\"] { background: transparent; color: %1; padding: 6px 8px; }"_s
             .arg(css(farbe::akzent));

@@ -60,7 +60,7 @@ LeuchteModel importierte(const QString &id, const QDateTime &am)
     return l;
 }
 
-QStringList ids(const QList<LeuchteModel> &liste)
+QStringList leuchtenIds(const QList<LeuchteModel> &liste)
 {
     QStringList n;
     for (const auto &l : liste)
@@ -223,7 +223,7 @@ TEST(LeuchtenTabelle, StandardleuchtenUndImporteNachImportzeit)
     leuchten::speichere(
         *d.db, importierte(u"spaet.ldt"_s, QDateTime(QDate(2026, 7, 1), QTime(8, 0))), {});
     const auto liste = leuchten::ladeAlle(*d.db, {});
-    EXPECT_EQ(ids(liste),
+    EXPECT_EQ(leuchtenIds(liste),
               (QStringList {u"spaet.ldt"_s,
                             u"std_led_stripe_300"_s,
                             u"std_led_stripe_600"_s,
@@ -281,14 +281,14 @@ TEST(LeuchtenTabelle, ZeilenAndererKontenBleibenVerborgen)
         SCOPED_TRACE(f.nutzer.toStdString());
         const auto liste = leuchten::ladeAlle(*d.db, f.nutzer);
         EXPECT_EQ(liste.size(), f.anzahl);
-        EXPECT_EQ(ids(liste).contains(u"von-a"_s), f.siehtA);
-        EXPECT_TRUE(ids(liste).contains(u"ohne"_s));
+        EXPECT_EQ(leuchtenIds(liste).contains(u"von-a"_s), f.siehtA);
+        EXPECT_TRUE(leuchtenIds(liste).contains(u"ohne"_s));
     }
 
     // saving over an id makes the row the saver's
     leuchten::speichere(*d.db, importierte(u"von-a"_s, t), u"B"_s);
-    EXPECT_FALSE(ids(leuchten::ladeAlle(*d.db, u"A"_s)).contains(u"von-a"_s));
-    EXPECT_TRUE(ids(leuchten::ladeAlle(*d.db, u"B"_s)).contains(u"von-a"_s));
+    EXPECT_FALSE(leuchtenIds(leuchten::ladeAlle(*d.db, u"A"_s)).contains(u"von-a"_s));
+    EXPECT_TRUE(leuchtenIds(leuchten::ladeAlle(*d.db, u"B"_s)).contains(u"von-a"_s));
 
     leuchten::loescheNichtStandard(*d.db);
     EXPECT_EQ(leuchten::ladeAlle(*d.db, u"B"_s).size(), 5);

@@ -3,6 +3,7 @@
 #include "logik/belege/WartungsAnzeige.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
@@ -12,11 +13,11 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int vertragsSeiteBreite = 1500;
 constexpr int vertragsAktionsSymbol = 22;
-constexpr int vertragsLeerSymbol = 64;
 const QString vertragsSeitenTag = u"WartungsvertraegeSeite"_s;
 
 void zeigeVertragsFehler(const QWidget *seite, const QString &fehler)
@@ -67,7 +67,8 @@ WartungsvertraegeSeite::WartungsvertraegeSeite(const WartungsSeitenDienste &dien
     m_untertitel = design::text(QString(), TextStil::hinweis, this);
     m_untertitel->setObjectName(u"vertraegeUntertitel"_s);
     inhalt()->addWidget(m_untertitel);
-    inhalt()->addWidget(baueListe(), 1);
+    m_ansicht = baueListe();
+    inhalt()->addWidget(m_ansicht, 1);
 
     m_neu = design::primaerKnopf(u"Neuer Vertrag"_s, this, u"add"_s);
     m_neu->setObjectName(u"neuerVertrag"_s);
@@ -81,56 +82,31 @@ WartungsvertraegeSeite::WartungsvertraegeSeite(const WartungsSeitenDienste &dien
     aktualisiere();
 }
 
-QWidget *WartungsvertraegeSeite::baueListe()
+ListenAnsicht *WartungsvertraegeSeite::baueListe()
 {
-    m_inhalt = new QStackedWidget(this);
-    m_liste = new QListView(m_inhalt);
+    auto *ansicht = new ListenAnsicht(
+        {u"vertraege"_s,
+         {u"repeat"_s,
+          u"Noch keine Wartungsverträge."_s,
+          u"Wartungsverträge erzeugen automatisch wiederkehrende Rechnungen — z.B. monatlich oder "
+          "jährlich. Beim ersten Anlegen bekommt der Vertrag eine Pauschal-Position; die Vorlage "
+          "kann später erweitert werden."_s},
+         u"Verträge werden geladen …"_s,
+         {},
+         {}},
+        m_modell,
+        new VertragsKachel(this),
+        this);
+    m_liste = ansicht->liste();
     m_liste->setObjectName(u"vertragsListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new VertragsKachel(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setMouseTracking(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_liste->viewport()->setAutoFillBackground(false);
-    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
-        if (const auto *v = m_modell->vertrag(i.row()); v && m_router)
+    connect(ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
+        if (const auto *v = m_modell->vertrag(zeile); v && m_router)
             m_router->push(u"/wartungsvertrag/"_s + v->id);
     });
-    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
     connect(
         m_liste, &QListView::customContextMenuRequested, this, &WartungsvertraegeSeite::zeigeMenue);
-    m_inhalt->addWidget(m_liste);
-    m_inhalt->addWidget(baueLeer());
-    m_status = design::text(QString(), TextStil::koerper, m_inhalt);
-    m_status->setObjectName(u"vertraegeStatus"_s);
-    m_status->setAlignment(Qt::AlignCenter);
-    m_inhalt->addWidget(m_status);
-    return m_inhalt;
-}
-
-QWidget *WartungsvertraegeSeite::baueLeer()
-{
-    m_leer = new QWidget(m_inhalt);
-    m_leer->setObjectName(u"vertraegeLeer"_s);
-    auto *spalte = new QVBoxLayout(m_leer);
-    spalte->addStretch();
-    auto *bild = design::symbolBild(u"repeat"_s, Ton::neutral, vertragsLeerSymbol, m_leer);
-    spalte->addWidget(bild, 0, Qt::AlignHCenter);
-    auto *titel = design::text(u"Noch keine Wartungsverträge."_s, TextStil::abschnitt, m_leer);
-    titel->setAlignment(Qt::AlignCenter);
-    spalte->addWidget(titel);
-    auto *text = design::text(
-        u"Wartungsverträge erzeugen automatisch wiederkehrende Rechnungen — z.B. monatlich oder "
-        "jährlich. Beim ersten Anlegen bekommt der Vertrag eine Pauschal-Position; die Vorlage "
-        "kann später erweitert werden."_s,
-        TextStil::hinweis,
-        m_leer);
-    text->setAlignment(Qt::AlignCenter);
-    spalte->addWidget(text);
-    spalte->addStretch();
-    return m_leer;
+    return ansicht;
 }
 
 void WartungsvertraegeSeite::aktualisiere()
@@ -138,20 +114,7 @@ void WartungsvertraegeSeite::aktualisiere()
     const auto &vertraege = m_dienste.vertraege.liste();
     m_neu->setVisible(m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen));
     m_untertitel->setText(wartungsanzeige::untertitel(vertraege));
-    const QString &fehler = m_dienste.vertraege.ladeFehler();
-    if (!fehler.isEmpty()) {
-        m_status->setText(u"Fehler: "_s + fehler);
-        design::setzeTon(m_status, Ton::fehler);
-        m_inhalt->setCurrentWidget(m_status);
-    } else if (vertraege.isEmpty() && m_dienste.vertraege.laedt()) {
-        m_status->setText(u"Verträge werden geladen …"_s);
-        design::setzeTon(m_status, Ton::neutral);
-        m_inhalt->setCurrentWidget(m_status);
-    } else if (vertraege.isEmpty()) {
-        m_inhalt->setCurrentWidget(m_leer);
-    } else {
-        m_inhalt->setCurrentWidget(m_liste);
-    }
+    m_ansicht->setzeZustand(m_dienste.vertraege.laedt(), m_dienste.vertraege.ladeFehler());
 }
 
 void WartungsvertraegeSeite::generiere()

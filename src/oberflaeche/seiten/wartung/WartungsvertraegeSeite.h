@@ -9,8 +9,8 @@
 class QLabel;
 class QListView;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
+class ListenAnsicht;
 class Router;
 class VertragsListenModell;
 
@@ -25,8 +25,7 @@ public:
                            QWidget *parent = nullptr);
 
 private:
-    QWidget *baueListe();
-    QWidget *baueLeer();
+    ListenAnsicht *baueListe();
     void aktualisiere();
     void generiere();
     void neuerVertrag();
@@ -38,10 +37,8 @@ private:
     QPointer<Router> m_router;
     VertragsListenModell *m_modell;
     QLabel *m_untertitel = nullptr;
-    QStackedWidget *m_inhalt = nullptr;
+    ListenAnsicht *m_ansicht = nullptr;
     QListView *m_liste = nullptr;
-    QWidget *m_leer = nullptr;
-    QLabel *m_status = nullptr;
     QToolButton *m_generieren = nullptr;
     QPushButton *m_neu = nullptr;
 };

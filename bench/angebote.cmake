@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_angebote AngebotBench.cpp)
+target_link_libraries(bench_angebote PRIVATE provider)

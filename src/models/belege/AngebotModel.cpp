@@ -1,0 +1,377 @@
+#include "models/belege/AngebotModel.h"
+
+#include "kern/EnumTabelle.h"
+#include "kern/Geld.h"
+#include "kern/Id.h"
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr unsigned angebotZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
+using AngebotZeit = json::IsoZeitForm<angebotZeitform>;
+using AngebotOptZeit = json::OptionaleIsoZeit<angebotZeitform>;
+
+const EnumTabelle<AngebotStatus> &angebotStatusTabelle()
+{
+    using T = AngebotStatus;
+    static const EnumTabelle<T> t {
+        {enumWert<T::entwurf>, u"Entwurf"_s},
+        {enumWert<T::versendet>, u"Versendet"_s},
+        {enumWert<T::angenommen>, u"Angenommen"_s},
+        {enumWert<T::abgelehnt>, u"Abgelehnt"_s},
+        {enumWert<T::storniert>, u"Storniert"_s},
+        {enumWert<T::archiviert>, u"Archiviert"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<AngebotPositionsTyp> &angebotsTypTabelle()
+{
+    using T = AngebotPositionsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::stueckliste>},
+        {enumWert<T::manuell>},
+        {enumWert<T::dienstleistung>},
+        {enumWert<T::ueberschrift>},
+        {enumWert<T::zwischensumme>},
+    };
+    return t;
+}
+
+const EnumTabelle<AngebotKategorie> &angebotsKategorieTabelle()
+{
+    using T = AngebotKategorie;
+    static const EnumTabelle<T> t {
+        {enumWert<T::leuchten>},
+        {enumWert<T::notbeleuchtung>},
+        {enumWert<T::schaltstellen>},
+        {enumWert<T::wandauslaesse>},
+        {enumWert<T::sensoren>},
+        {enumWert<T::steuerung>},
+        {enumWert<T::verteiler>},
+        {enumWert<T::kabel>},
+        {enumWert<T::sonderverbraucher>},
+        {enumWert<T::service>},
+        {enumWert<T::sonstiges>},
+    };
+    return t;
+}
+
+// Notes as a row's JSON text or a cloud array; anything else, and elements that are no maps,
+// give nothing. Older notes carried one audience text instead of tags.
+QList<BelegNotiz> angebotsNotizenLesen(const json::Json &j, const json::LeseKontext &k)
+{
+    json::Json liste = j;
+    if (j.is_string()) {
+        try {
+            liste = json::detail::jsonAusText(j, k);
+        } catch (const json::LeseFehler &) {
+            return {};
+        }
+    }
+    QList<BelegNotiz> notizen;
+    if (!liste.is_array())
+        return notizen;
+    for (const json::Json &e : liste)
+        if (e.is_object())
+            notizen << belegnotiz::lese(e, BelegNotizAltform::angebot);
+    return notizen;
+}
+
+json::Json angebotsNotizenSchreiben(const QList<BelegNotiz> &notizen)
+{
+    json::Json liste = json::Json::array();
+    for (const BelegNotiz &n : notizen)
+        liste.push_back(belegnotiz::schreibe(n));
+    return liste;
+}
+
+using AngebotsNotizenForm =
+    json::FormAus<QList<BelegNotiz>, angebotsNotizenLesen, angebotsNotizenSchreiben>;
+
+// Positions embedded in the quote; a line that cannot be read is passed over alone.
+QList<AngebotPosition> angebotsPositionenLesen(const json::Json &j, const json::LeseKontext &k)
+{
+    json::Json liste = j;
+    if (j.is_string()) {
+        try {
+            liste = json::detail::jsonAusText(j, k);
+        } catch (const json::LeseFehler &) {
+            return {};
+        }
+    }
+    QList<AngebotPosition> positionen;
+    if (!liste.is_array())
+        return positionen;
+    qsizetype i = 0;
+    for (const json::Json &e : liste) {
+        const json::LeseKontext ek = k.element(i++);
+        if (!e.is_object())
+            continue;
+        try {
+            positionen.append(json::Art<AngebotPosition>::lese(e, ek));
+        } catch (const json::LeseFehler &) {}
+    }
+    return positionen;
+}
+
+json::Json angebotsPositionenSchreiben(const QList<AngebotPosition> &positionen)
+{
+    return json::ListeVon<AngebotPosition>::schreibe(positionen);
+}
+
+using AngebotsPositionenForm =
+    json::FormAus<QList<AngebotPosition>, angebotsPositionenLesen, angebotsPositionenSchreiben>;
+
+} // namespace
+
+const NamensTabelle<AngebotStatus> &namensTabelle(AngebotStatus)
+{
+    return angebotStatusTabelle().namen();
+}
+
+const NamensTabelle<AngebotPositionsTyp> &namensTabelle(AngebotPositionsTyp)
+{
+    return angebotsTypTabelle().namen();
+}
+
+const NamensTabelle<AngebotKategorie> &namensTabelle(AngebotKategorie)
+{
+    return angebotsKategorieTabelle().namen();
+}
+
+QString bezeichnung(AngebotStatus wert)
+{
+    return angebotStatusTabelle().bezeichnung(wert);
+}
+
+AngebotPosition AngebotPosition::neu(const QString &bezeichnung,
+                                     AngebotKategorie kategorie,
+                                     double menge,
+                                     AngebotPositionsTyp typ)
+{
+    AngebotPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = bezeichnung;
+    p.kategorie = kategorie;
+    p.menge = menge;
+    p.typ = typ;
+    return p;
+}
+
+AngebotPosition AngebotPosition::ueberschrift(const QString &text)
+{
+    AngebotPosition p =
+        neu(text, AngebotKategorie::sonstiges, 0.0, AngebotPositionsTyp::ueberschrift);
+    p.einheit.clear();
+    return p;
+}
+
+qint64 AngebotPosition::vkProEinheitInCent() const
+{
+    if (vkProEinheitInCentOverride)
+        return *vkProEinheitInCentOverride;
+    if (ekProEinheitInCent == 0)
+        return 0;
+    return geld::mitAufschlag(ekProEinheitInCent, aufschlagProzent);
+}
+
+qint64 AngebotPosition::gesamtSummeInCent() const
+{
+    return geld::mal(vkProEinheitInCent(), menge) + portoFrachtInCent;
+}
+
+qint64 AngebotPosition::bestellMenge() const
+{
+    // A quantity typed as 2,2 is 2.2000000000000002 in binary; six decimals decide, as for money.
+    const auto aufwaerts = [](double x) {
+        return static_cast<qint64>(std::ceil(std::round(x * 1e6) / 1e6));
+    };
+    if (verpackungsmenge > 0.0 && verpackungsmenge != 1.0)
+        return aufwaerts(menge / verpackungsmenge);
+    return aufwaerts(menge);
+}
+
+bool AngebotPosition::istLeerSkelett() const
+{
+    return traegtBetrag() && bezeichnung.trimmed().isEmpty()
+        && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty();
+}
+
+AngebotModel
+AngebotModel::entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime &jetzt)
+{
+    AngebotModel a;
+    a.id = ids::uuid();
+    a.kleinunternehmer = kleinunternehmer;
+    a.reverseCharge = reverseCharge;
+    a.erstelltAm = jetzt;
+    a.geaendertAm = jetzt;
+    a.gueltigBis = jetzt.addDays(angebot::gueltigkeitTage);
+    return a;
+}
+
+qint64 AngebotModel::nettoSummeInCent() const
+{
+    qint64 summe = 0;
+    for (const AngebotPosition &p : positionen)
+        if (p.traegtBetrag() && !p.istLeerSkelett())
+            summe += p.gesamtSummeInCent();
+    return summe;
+}
+
+qint64 AngebotModel::mwstInCent() const
+{
+    if (kleinunternehmer || reverseCharge)
+        return 0;
+    return geld::anteil(nettoSummeInCent(), mehrwertsteuerProzent);
+}
+
+qint64 AngebotModel::anzahlOffenerZuordnungen() const
+{
+    qint64 n = 0;
+    for (const AngebotPosition &p : positionen)
+        if (p.traegtBetrag() && (!p.appArtikelId || p.appArtikelId->isEmpty())
+            && p.ekProEinheitInCent == 0)
+            ++n;
+    return n;
+}
+
+const json::Schema<AngebotPosition> &jsonSchema(const AngebotPosition *)
+{
+    using P = AngebotPosition;
+    static const json::Schema<P> s = [] {
+        json::Schema<P> s;
+        const auto text = [&s](const char *name, QString P::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        s.feld("id", &P::id).pflicht();
+        s.feld("typ", &P::typ).sonst(AngebotPositionsTyp::stueckliste);
+        s.feld("kategorie", &P::kategorie).sonst(AngebotKategorie::sonstiges);
+        s.feld<qint64, json::GanzzahlTolerant>("positionsNummer", &P::positionsNummer).sonst(0);
+        text("bezeichnung", &P::bezeichnung);
+        text("beschreibung", &P::beschreibung);
+        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
+        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
+        s.feld("appArtikelId", &P::appArtikelId).sonst({});
+        s.feld<qint64, json::GanzzahlTolerant>("ekProEinheitInCent", &P::ekProEinheitInCent)
+            .sonst(0);
+        s.feld<double, json::RealTolerant>("aufschlagProzent", &P::aufschlagProzent).sonst(0.0);
+        s.feld<std::optional<qint64>, json::Optional<qint64, json::GanzzahlTolerant>>(
+             "vkProEinheitInCentOverride", &P::vkProEinheitInCentOverride)
+            .sonst({});
+        text("notiz", &P::notiz);
+        s.feld<QList<BelegNotiz>, AngebotsNotizenForm>("notizen", &P::notizen).sonst({});
+        s.feld<qint64, json::GanzzahlTolerant>("portoFrachtInCent", &P::portoFrachtInCent).sonst(0);
+        text("quellArtikelnummer", &P::quellArtikelnummer);
+        text("bevorzugterZugangId", &P::bevorzugterZugangId);
+        text("lieferantId", &P::lieferantId);
+        s.feld("bestellEinheit", &P::bestellEinheit).sonst(u"stueck"_s);
+        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
+        s.extras(&P::extras);
+        return s;
+    }();
+    return s;
+}
+
+const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
+{
+    using A = AngebotModel;
+    static const json::Schema<A> s = [] {
+        json::Schema<A> s;
+        const auto text = [&s](const char *name, QString A::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        const auto flag = [&s](const char *name, bool A::*feld) {
+            s.feld<bool, json::FlagEinsOderWahr>(name, feld);
+        };
+        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
+            s.feld<std::optional<QDateTime>, AngebotOptZeit>(name, feld);
+        };
+        s.feld("id", &A::id).pflicht();
+        text("nummer", &A::nummer);
+        s.feld("projektId", &A::projektId).sonst({});
+        s.feld("kundeId", &A::kundeId).sonst({});
+        text("kundenname", &A::kundenname);
+        text("kundenAdresse", &A::kundenAdresse);
+        text("kundenAnsprechpartner", &A::kundenAnsprechpartner);
+        text("kundenEmail", &A::kundenEmail);
+        s.feld<QDateTime, AngebotZeit>("erstelltAm", &A::erstelltAm).pflicht();
+        s.feld<QDateTime, AngebotZeit>("geaendertAm", &A::geaendertAm).pflicht();
+        optZeit("versendetAm", &A::versendetAm);
+        optZeit("gueltigBis", &A::gueltigBis);
+        s.feld("status", &A::status).sonst(AngebotStatus::entwurf);
+        s.feld<QList<AngebotPosition>, AngebotsPositionenForm>("positionen", &A::positionen)
+            .sonst({});
+        text("einleitungsText", &A::einleitungsText);
+        text("schlussText", &A::schlussText);
+        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &A::mehrwertsteuerProzent)
+            .sonst(19.0);
+        flag("kleinunternehmer", &A::kleinunternehmer);
+        flag("reverseCharge", &A::reverseCharge);
+        text("kundenBestellnummer", &A::kundenBestellnummer);
+        optZeit("kundenBestelldatum", &A::kundenBestelldatum);
+        text("kommission", &A::kommission);
+        text("unsereReferenz", &A::unsereReferenz);
+        text("verkaeuferIntern", &A::verkaeuferIntern);
+        text("auftragsart", &A::auftragsart);
+        optZeit("wunschtermin", &A::wunschtermin);
+        optZeit("liefertermin", &A::liefertermin);
+        s.feld<qint64, json::GanzzahlTolerant>("zahlungszielTage", &A::zahlungszielTage).sonst(14);
+        s.feld<double, json::RealTolerant>("skontoProzent", &A::skontoProzent).sonst(0.0);
+        s.feld<qint64, json::GanzzahlTolerant>("skontoTage", &A::skontoTage).sonst(0);
+        text("versandArt", &A::versandArt);
+        text("incoterms", &A::incoterms);
+        flag("rechnungsempfaengerAbweichend", &A::rechnungsempfaengerAbweichend);
+        text("rechnungsempfaengerName", &A::rechnungsempfaengerName);
+        text("rechnungsempfaengerAdresse", &A::rechnungsempfaengerAdresse);
+        text("rechnungsempfaengerAnsprechpartner", &A::rechnungsempfaengerAnsprechpartner);
+        text("rechnungsempfaengerEmail", &A::rechnungsempfaengerEmail);
+        flag("leistungsempfaengerAbweichend", &A::leistungsempfaengerAbweichend);
+        text("leistungsempfaengerName", &A::leistungsempfaengerName);
+        text("leistungsempfaengerAdresse", &A::leistungsempfaengerAdresse);
+        flag("lieferadresseAbweichend", &A::lieferadresseAbweichend);
+        text("lieferadresseName", &A::lieferadresseName);
+        text("lieferadresseAdresse", &A::lieferadresseAdresse);
+        text("lieferadresseAnsprechpartner", &A::lieferadresseAnsprechpartner);
+        text("lieferadresseHinweis", &A::lieferadresseHinweis);
+        text("interneNotiz", &A::interneNotiz);
+        s.feld<QList<BelegNotiz>, AngebotsNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
+        text("sapAngebotsnummer", &A::sapAngebotsnummer);
+        text("eigentuemerId", &A::eigentuemerId);
+        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &A::freigegebeneUids);
+        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &A::vollzugriffUids);
+        text("lizenzSchluessel", &A::lizenzSchluessel);
+        s.extras(&A::extras);
+        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
+            // An unreadable change time must never win a merge.
+            if (!a.geaendertAm.isValid())
+                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
+            if (!a.erstelltAm.isValid())
+                a.erstelltAm = a.geaendertAm;
+        });
+        return s;
+    }();
+    return s;
+}
+
+namespace angebot {
+
+const QList<AngebotStatus> &alleStatus()
+{
+    static const QList<AngebotStatus> werte = [] {
+        QList<AngebotStatus> w;
+        for (const auto &z : angebotStatusTabelle().zeilen())
+            w << z.wert;
+        return w;
+    }();
+    return werte;
+}
+
+} // namespace angebot

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "kern/NamensTabelle.h"
+#include "kern/json/Rest.h"
+#include "models/belege/BelegNotiz.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+enum class AngebotStatus { entwurf, versendet, angenommen, abgelehnt, storniert, archiviert };
+// `ueberschrift` and `zwischensumme` carry no amount: a heading, and the place where the
+// pages show the running sum.
+enum class AngebotPositionsTyp {
+    stueckliste,
+    manuell,
+    dienstleistung,
+    ueberschrift,
+    zwischensumme
+};
+enum class AngebotKategorie {
+    leuchten,
+    notbeleuchtung,
+    schaltstellen,
+    wandauslaesse,
+    sensoren,
+    steuerung,
+    verteiler,
+    kabel,
+    sonderverbraucher,
+    service,
+    sonstiges,
+};
+
+// The one line type of every priced article list (quotes, orders taken from quotes, bills of
+// materials). Prices in cents; quantity, markup and packing quantity as typed decimals.
+struct AngebotPosition
+{
+    QString id;
+    AngebotPositionsTyp typ = AngebotPositionsTyp::stueckliste;
+    AngebotKategorie kategorie = AngebotKategorie::sonstiges;
+    qint64 positionsNummer = 0;
+    QString bezeichnung;
+    QString beschreibung;
+    double menge = 1.0;
+    QString einheit = QStringLiteral("Stk");
+    std::optional<QString> appArtikelId;
+    qint64 ekProEinheitInCent = 0;
+    double aufschlagProzent = 0.0;
+    // a sale price typed by hand; replaces the calculated one, also when it is 0
+    std::optional<qint64> vkProEinheitInCentOverride;
+    QString notiz;
+    QList<BelegNotiz> notizen;
+    // once per line, not per unit
+    qint64 portoFrachtInCent = 0;
+    QString quellArtikelnummer;
+    QString bevorzugterZugangId;
+    QString lieferantId;
+    // the order unit's name ("stueck", "meter", …)
+    QString bestellEinheit = QStringLiteral("stueck");
+    double verpackungsmenge = 1.0;
+    json::Rest extras;
+
+    bool operator==(const AngebotPosition &) const = default;
+
+    // A new line with a new id. A heading has quantity 0 and no unit.
+    [[nodiscard]] static AngebotPosition
+    neu(const QString &bezeichnung,
+        AngebotKategorie kategorie,
+        double menge,
+        AngebotPositionsTyp typ = AngebotPositionsTyp::stueckliste);
+    [[nodiscard]] static AngebotPosition ueberschrift(const QString &text);
+
+    [[nodiscard]] bool traegtBetrag() const
+    {
+        return typ != AngebotPositionsTyp::ueberschrift
+            && typ != AngebotPositionsTyp::zwischensumme;
+    }
+    // the override, else 0 without a purchase price, else purchase price plus markup
+    [[nodiscard]] qint64 vkProEinheitInCent() const;
+    // sale price times quantity, rounded, plus freight
+    [[nodiscard]] qint64 gesamtSummeInCent() const;
+    // whole order units: 25 m in packs of 10 are 3
+    [[nodiscard]] qint64 bestellMenge() const;
+    // the empty row kept ready for quick entry: no text, no article, no source number
+    [[nodiscard]] bool istLeerSkelett() const;
+};
+
+// A customer quote: header, positions in document order, notes with audience tags. Dates are
+// local times.
+struct AngebotModel
+{
+    QString id;
+    // "AN-2026-0000042"; empty until the company counter gave one
+    QString nummer;
+    std::optional<QString> projektId;
+    std::optional<QString> kundeId;
+    QString kundenname;
+    // lines separated by a line feed
+    QString kundenAdresse;
+    QString kundenAnsprechpartner;
+    QString kundenEmail;
+    QDateTime erstelltAm;
+    QDateTime geaendertAm;
+    std::optional<QDateTime> versendetAm;
+    std::optional<QDateTime> gueltigBis;
+    AngebotStatus status = AngebotStatus::entwurf;
+    QList<AngebotPosition> positionen;
+    QString einleitungsText;
+    QString schlussText;
+    double mehrwertsteuerProzent = 19.0;
+    bool kleinunternehmer = false;
+    bool reverseCharge = false;
+    QString kundenBestellnummer;
+    std::optional<QDateTime> kundenBestelldatum;
+    QString kommission;
+    QString unsereReferenz;
+    QString verkaeuferIntern;
+    QString auftragsart;
+    std::optional<QDateTime> wunschtermin;
+    std::optional<QDateTime> liefertermin;
+    qint64 zahlungszielTage = 14;
+    double skontoProzent = 0.0;
+    qint64 skontoTage = 0;
+    QString versandArt;
+    QString incoterms;
+    bool rechnungsempfaengerAbweichend = false;
+    QString rechnungsempfaengerName;
+    QString rechnungsempfaengerAdresse;
+    QString rechnungsempfaengerAnsprechpartner;
+    QString rechnungsempfaengerEmail;
+    bool leistungsempfaengerAbweichend = false;
+    QString leistungsempfaengerName;
+    QString leistungsempfaengerAdresse;
+    bool lieferadresseAbweichend = false;
+    QString lieferadresseName;
+    QString lieferadresseAdresse;
+    QString lieferadresseAnsprechpartner;
+    QString lieferadresseHinweis;
+    // never printed for the customer; a cancellation's reason is appended here
+    QString interneNotiz;
+    QList<BelegNotiz> kopfNotizen;
+    QString sapAngebotsnummer;
+    QString eigentuemerId;
+    QList<QString> freigegebeneUids;
+    QList<QString> vollzugriffUids;
+    QString lizenzSchluessel;
+    json::Rest extras;
+
+    bool operator==(const AngebotModel &) const = default;
+
+    // A new, unnumbered draft valid for four weeks from `jetzt`.
+    [[nodiscard]] static AngebotModel
+    entwurf(bool kleinunternehmer, bool reverseCharge, const QDateTime &jetzt);
+
+    [[nodiscard]] qint64 nettoSummeInCent() const;
+    // one rate on the net total; none for small businesses and reverse charge
+    [[nodiscard]] qint64 mwstInCent() const;
+    [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
+    // lines that still need an article or a price
+    [[nodiscard]] qint64 anzahlOffenerZuordnungen() const;
+};
+
+const NamensTabelle<AngebotStatus> &namensTabelle(AngebotStatus);
+const NamensTabelle<AngebotPositionsTyp> &namensTabelle(AngebotPositionsTyp);
+const NamensTabelle<AngebotKategorie> &namensTabelle(AngebotKategorie);
+const json::Schema<AngebotPosition> &jsonSchema(const AngebotPosition *);
+const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *);
+
+// "Entwurf", "Angenommen"
+[[nodiscard]] QString bezeichnung(AngebotStatus wert);
+
+namespace angebot {
+
+// How long a new quote is valid.
+inline constexpr int gueltigkeitTage = 28;
+
+[[nodiscard]] const QList<AngebotStatus> &alleStatus();
+
+} // namespace angebot

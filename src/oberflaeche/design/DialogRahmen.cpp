@@ -1,0 +1,58 @@
+#include "oberflaeche/design/DialogRahmen.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(optionen.titel);
+    setModal(true);
+    setMinimumWidth(optionen.breite);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(abstaende::seite,
+                               abstaende::abschnitt + abstaende::eng,
+                               abstaende::seite,
+                               abstaende::abschnitt);
+    spalte->setSpacing(abstaende::normal);
+    spalte->addWidget(design::text(optionen.titel, TextStil::untertitel, this));
+    m_koerper = new QVBoxLayout;
+    m_koerper->setSpacing(abstaende::normal);
+    spalte->addLayout(m_koerper);
+    m_fehler = new FehlerBox(this);
+    m_fehler->setObjectName(u"dialogFehler"_s);
+    spalte->addWidget(m_fehler);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this);
+    abbrechen->setObjectName(u"dialogAbbrechen"_s);
+    m_primaer = design::primaerKnopf(optionen.primaer, this, u"check"_s);
+    m_primaer->setObjectName(u"dialogPrimaer"_s);
+    m_primaer->setDefault(true);
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(m_primaer);
+    spalte->addLayout(knoepfe);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_primaer, &QPushButton::clicked, this, &DialogRahmen::bestaetige);
+}
+
+void DialogRahmen::zeigeFehler(const QString &text)
+{
+    m_fehler->zeige(text);
+}
+
+void DialogRahmen::bestaetige()
+{
+    if (const auto fehler = pruefen()) {
+        zeigeFehler(*fehler);
+        return;
+    }
+    accept();
+}

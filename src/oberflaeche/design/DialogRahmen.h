@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class FehlerBox;
+class QPushButton;
+class QVBoxLayout;
+
+// The frame every form dialog shares: title, an error box, the body, and "Abbrechen" beside
+// the primary button. The dialog checks its input in `pruefen`; only when that passes does it
+// close with accept, so a dialog never closes over an error it showed.
+class DialogRahmen : public QDialog
+{
+public:
+    struct Optionen
+    {
+        QString titel;
+        QString primaer = QStringLiteral("Speichern");
+        int breite = 420;
+    };
+
+    explicit DialogRahmen(const Optionen &optionen, QWidget *parent = nullptr);
+
+    // where the dialog's own content goes
+    [[nodiscard]] QVBoxLayout *koerper() const { return m_koerper; }
+    [[nodiscard]] QPushButton *primaerKnopf() const { return m_primaer; }
+    void zeigeFehler(const QString &text);
+
+protected:
+    // The error text that keeps the dialog open, or nothing to close it with accept.
+    virtual std::optional<QString> pruefen() { return std::nullopt; }
+
+private:
+    void bestaetige();
+
+    QVBoxLayout *m_koerper;
+    FehlerBox *m_fehler;
+    QPushButton *m_primaer;
+};

@@ -1,0 +1,163 @@
+#include "oberflaeche/design/ListenAnsicht.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int listenLeerSymbol = 64;
+} // namespace
+
+ListenAnsicht::ListenAnsicht(const Optionen &optionen,
+                             QAbstractItemModel *modell,
+                             QAbstractItemDelegate *zeile,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_modell(modell)
+{
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::normal);
+    if (!optionen.suchHinweis.isEmpty()) {
+        m_suche = new QLineEdit(this);
+        m_suche->setObjectName(optionen.name + u"Suche"_s);
+        m_suche->setPlaceholderText(optionen.suchHinweis);
+        m_suche->setClearButtonEnabled(true);
+        m_suche->addAction(symbol::icon(u"search"_s, palette().color(QPalette::PlaceholderText)),
+                           QLineEdit::LeadingPosition);
+        connect(m_suche, &QLineEdit::textChanged, this, &ListenAnsicht::suchtextGeaendert);
+        spalte->addWidget(m_suche);
+    }
+    if (!optionen.filter.isEmpty()) {
+        // On a narrow window the chips scroll sideways instead of being squeezed.
+        auto *leiste = new QScrollArea(this);
+        leiste->setObjectName(optionen.name + u"Filter"_s);
+        leiste->setFrameShape(QFrame::NoFrame);
+        leiste->setWidgetResizable(true);
+        leiste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        leiste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        leiste->viewport()->setAutoFillBackground(false);
+        auto *chips = new QWidget(leiste);
+        chips->setAutoFillBackground(false);
+        auto *reihe = new QHBoxLayout(chips);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->setSpacing(abstaende::eng);
+        m_chips = new QButtonGroup(this);
+        m_chips->setExclusive(true);
+        for (const Filter &f : optionen.filter) {
+            auto *chip = design::konturKnopf(f.label, chips);
+            chip->setObjectName(u"filter_"_s + f.name);
+            chip->setCheckable(true);
+            chip->setProperty("chip", true);
+            m_chips->addButton(chip);
+            reihe->addWidget(chip);
+            connect(chip, &QPushButton::toggled, this, [this, name = f.name](bool an) {
+                if (!an || m_filter == name)
+                    return;
+                m_filter = name;
+                emit filterGeaendert(name);
+            });
+        }
+        reihe->addStretch();
+        leiste->setWidget(chips);
+        leiste->setFixedHeight(chips->sizeHint().height()
+                               + leiste->horizontalScrollBar()->sizeHint().height());
+        spalte->addWidget(leiste);
+        m_filter = optionen.filter.front().name;
+        m_chips->buttons().front()->setChecked(true);
+    }
+
+    m_stapel = new QStackedWidget(this);
+    m_liste = new QListView(m_stapel);
+    m_liste->setObjectName(optionen.name + u"Liste"_s);
+    m_liste->setModel(modell);
+    zeile->setParent(m_liste);
+    m_liste->setItemDelegate(zeile);
+    m_liste->setUniformItemSizes(true);
+    m_liste->setMouseTracking(true);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->viewport()->setAutoFillBackground(false);
+    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            emit aktiviert(i.row());
+    });
+    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
+    m_stapel->addWidget(m_liste);
+    m_leer = baueLeer(optionen.leer);
+    m_leer->setObjectName(optionen.name + u"Leer"_s);
+    m_stapel->addWidget(m_leer);
+    m_status = design::text(optionen.ladeText, TextStil::koerper, m_stapel);
+    m_status->setObjectName(optionen.name + u"Status"_s);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setWordWrap(true);
+    m_stapel->addWidget(m_status);
+    m_stapel->setCurrentWidget(m_status);
+    spalte->addWidget(m_stapel, 1);
+    m_status->setProperty("ladeText", optionen.ladeText);
+}
+
+QWidget *ListenAnsicht::baueLeer(const Leer &leer)
+{
+    auto *w = new QWidget(m_stapel);
+    auto *spalte = new QVBoxLayout(w);
+    spalte->setSpacing(abstaende::normal);
+    spalte->addStretch();
+    if (!leer.symbol.isEmpty())
+        spalte->addWidget(design::symbolBild(leer.symbol, Ton::neutral, listenLeerSymbol, w),
+                          0,
+                          Qt::AlignHCenter);
+    auto *titel = design::text(leer.titel, TextStil::abschnitt, w);
+    titel->setAlignment(Qt::AlignCenter);
+    spalte->addWidget(titel);
+    if (!leer.text.isEmpty()) {
+        auto *text = design::text(leer.text, TextStil::hinweis, w);
+        text->setAlignment(Qt::AlignCenter);
+        text->setWordWrap(true);
+        spalte->addWidget(text);
+    }
+    spalte->addStretch();
+    return w;
+}
+
+void ListenAnsicht::setzeZustand(bool laedt, const QString &fehler)
+{
+    const bool leer = m_modell->rowCount() == 0;
+    if (!fehler.isEmpty()) {
+        m_zustand = Zustand::fehler;
+        m_status->setText(u"Fehler: "_s + fehler);
+        design::setzeTon(m_status, Ton::fehler);
+        m_stapel->setCurrentWidget(m_status);
+    } else if (leer && laedt) {
+        m_zustand = Zustand::laedt;
+        m_status->setText(m_status->property("ladeText").toString());
+        design::setzeTon(m_status, Ton::neutral);
+        m_stapel->setCurrentWidget(m_status);
+    } else if (leer) {
+        m_zustand = Zustand::leer;
+        m_stapel->setCurrentWidget(m_leer);
+    } else {
+        m_zustand = Zustand::liste;
+        m_stapel->setCurrentWidget(m_liste);
+    }
+}
+
+QString ListenAnsicht::suchText() const
+{
+    return m_suche ? m_suche->text().trimmed() : QString();
+}

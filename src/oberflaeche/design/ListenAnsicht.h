@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+
+// The body of a list page: an optional search field, optional filter chips, and one of four
+// states — loading, error, empty (symbol, title, text) or the list of painted rows. The page
+// gives its model and row painter and says which state holds; a click or Enter on a row
+// reports its row, so the page routes to it.
+class ListenAnsicht final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Filter
+    {
+        // the value `filter()` reports; also the chip's object name after "filter_"
+        QString name;
+        QString label;
+    };
+    struct Leer
+    {
+        QString symbol;
+        QString titel;
+        QString text;
+    };
+    struct Optionen
+    {
+        // prefix of the object names: "<name>Liste", "<name>Suche", "<name>Leer" …
+        QString name;
+        Leer leer;
+        QString ladeText = QStringLiteral("Wird geladen …");
+        // no search field when empty
+        QString suchHinweis;
+        // no chips when empty; the first is chosen at the start
+        QList<Filter> filter;
+    };
+    enum class Zustand { laedt, fehler, leer, liste };
+
+    ListenAnsicht(const Optionen &optionen,
+                  QAbstractItemModel *modell,
+                  QAbstractItemDelegate *zeile,
+                  QWidget *parent = nullptr);
+
+    // Loading only while there is nothing to show yet; an error wins over a list.
+    void setzeZustand(bool laedt, const QString &fehler);
+    [[nodiscard]] Zustand zustand() const { return m_zustand; }
+    [[nodiscard]] QString suchText() const;
+    [[nodiscard]] QString filter() const { return m_filter; }
+    [[nodiscard]] QListView *liste() const { return m_liste; }
+
+signals:
+    void aktiviert(int zeile);
+    void suchtextGeaendert(const QString &text);
+    void filterGeaendert(const QString &name);
+
+private:
+    QWidget *baueLeer(const Leer &leer);
+
+    QAbstractItemModel *m_modell;
+    QLineEdit *m_suche = nullptr;
+    QButtonGroup *m_chips = nullptr;
+    QString m_filter;
+    QStackedWidget *m_stapel;
+    QListView *m_liste;
+    QWidget *m_leer;
+    QLabel *m_status;
+    Zustand m_zustand = Zustand::laedt;
+};

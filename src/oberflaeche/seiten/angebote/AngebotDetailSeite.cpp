@@ -1,0 +1,403 @@
+#include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+
+#include "kern/Datum.h"
+#include "kern/Fehler.h"
+#include "kern/Geld.h"
+#include "kern/Id.h"
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/AngebotPdf.h"
+#include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/StornoDialog.h"
+#include "plattform/Uhr.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/angebote/AuftragsAblage.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/WennFertig.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int angebotDetailBreite = 1200;
+const QString kundenNotizName = u"kundenHinweis"_s;
+
+Ton detailTon(AngebotStatus s)
+{
+    switch (s) {
+    case AngebotStatus::versendet:
+        return Ton::primaer;
+    case AngebotStatus::angenommen:
+        return Ton::erfolg;
+    case AngebotStatus::abgelehnt:
+    case AngebotStatus::storniert:
+        return Ton::fehler;
+    case AngebotStatus::entwurf:
+    case AngebotStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
+}
+
+// The header note the customer reads on the quote: the first note tagged for it.
+QString kundenHinweis(const AngebotModel &a)
+{
+    const auto n = belegnotiz::fuer(a.kopfNotizen, BelegNotizZielgruppe::kundeAngebot);
+    return n.isEmpty() ? QString() : n.front().text;
+}
+
+void setzeKundenHinweis(AngebotModel &a, const QString &text)
+{
+    for (qsizetype i = 0; i < a.kopfNotizen.size(); ++i) {
+        if (!a.kopfNotizen[i].fuer(BelegNotizZielgruppe::kundeAngebot))
+            continue;
+        if (text.isEmpty())
+            a.kopfNotizen.removeAt(i);
+        else
+            a.kopfNotizen[i].text = text;
+        return;
+    }
+    if (!text.isEmpty())
+        a.kopfNotizen << BelegNotiz {ids::uuid(), {BelegNotizZielgruppe::kundeAngebot}, text};
+}
+
+} // namespace
+
+AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
+                                       const QString &id,
+                                       Router *router,
+                                       QWidget *parent)
+    : SeitenRahmen({u"Angebot"_s,
+                    angebotDetailBreite,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+    , m_id(id)
+    , m_router(router)
+{
+    setObjectName(u"angebotDetailSeite"_s);
+    setzeSymbol(u"description"_s, Ton::primaer);
+    const auto gespeichert = m_dienste.angebote.angebot(id);
+    if (!gespeichert) {
+        inhalt()->addWidget(design::text(u"Angebot nicht gefunden."_s, TextStil::koerper, this));
+        return;
+    }
+    m_gefunden = true;
+    m_angebot = *gespeichert;
+
+    m_kopf = new BelegStatusKopf(this);
+    inhalt()->addWidget(m_kopf);
+
+    auto *aktionen = new QHBoxLayout;
+    aktionen->setSpacing(abstaende::normal);
+    m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
+    m_pdf->setObjectName(u"angebotPdf"_s);
+    m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
+    m_versendet->setObjectName(u"angebotVersendet"_s);
+    m_auftrag = design::primaerKnopf(u"In Auftrag wandeln"_s, this, u"assignment_turned_in"_s);
+    m_auftrag->setObjectName(u"angebotInAuftrag"_s);
+    m_auftrag->setToolTip(u"Erzeugt einen Auftrag (AB)"_s);
+    m_storno = design::textKnopf(u"Stornieren"_s, this);
+    m_storno->setObjectName(u"angebotStornieren"_s);
+    aktionen->addWidget(m_pdf);
+    aktionen->addWidget(m_versendet);
+    aktionen->addWidget(m_auftrag);
+    aktionen->addStretch();
+    m_speicherStand = design::text(QString(), TextStil::klein, this);
+    m_speicherStand->setObjectName(u"angebotSpeicherStand"_s);
+    aktionen->addWidget(m_speicherStand);
+    aktionen->addWidget(m_storno);
+    inhalt()->addLayout(aktionen);
+    connect(m_pdf, &QPushButton::clicked, this, &AngebotDetailSeite::drucke);
+    connect(m_versendet, &QPushButton::clicked, this, &AngebotDetailSeite::alsVersendet);
+    connect(m_auftrag, &QPushButton::clicked, this, &AngebotDetailSeite::inAuftrag);
+    connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
+
+    auto *spalten = new QHBoxLayout;
+    spalten->setSpacing(abstaende::abschnitt);
+    auto *kunde = new Abschnitt(u"Kunde"_s, this);
+    m_kunde = new Formular(
+        {{u"Name"_s, u"kundenname"_s, FeldArt::text, m_angebot.kundenname},
+         {u"Adresse"_s, u"kundenAdresse"_s, FeldArt::mehrzeilig, m_angebot.kundenAdresse},
+         {u"Ansprechpartner"_s,
+          u"kundenAnsprechpartner"_s,
+          FeldArt::text,
+          m_angebot.kundenAnsprechpartner},
+         {u"E-Mail"_s, u"kundenEmail"_s, FeldArt::text, m_angebot.kundenEmail}},
+        kunde);
+    kunde->fuegeHinzu(m_kunde);
+    auto *daten = new Abschnitt(u"Geschäftsdaten"_s, this);
+    m_daten = new Formular(
+        {{u"Kommission"_s, u"kommission"_s, FeldArt::text, m_angebot.kommission},
+         {u"Ihre Bestellnummer"_s,
+          u"kundenBestellnummer"_s,
+          FeldArt::text,
+          m_angebot.kundenBestellnummer},
+         {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, m_angebot.unsereReferenz},
+         {u"Zahlungsziel (Tage)"_s,
+          u"zahlungszielTage"_s,
+          FeldArt::zahl,
+          static_cast<double>(m_angebot.zahlungszielTage)}},
+        daten);
+    daten->fuegeHinzu(m_daten);
+    spalten->addWidget(kunde, 1, Qt::AlignTop);
+    spalten->addWidget(daten, 1, Qt::AlignTop);
+    inhalt()->addLayout(spalten);
+
+    auto *texte = new Abschnitt(u"Texte"_s, this);
+    m_notiz = new Formular(
+        {{u"Einleitung"_s,
+          u"einleitungsText"_s,
+          FeldArt::mehrzeilig,
+          m_angebot.einleitungsText,
+          u"Leer: „vielen Dank für Ihre Anfrage …“"_s},
+         {u"Hinweis für den Kunden"_s,
+          kundenNotizName,
+          FeldArt::mehrzeilig,
+          kundenHinweis(m_angebot),
+          u"Wird auf dem Angebot unter dem Titel gedruckt."_s},
+         {u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, m_angebot.schlussText}},
+        texte);
+    texte->fuegeHinzu(m_notiz);
+    inhalt()->addWidget(texte);
+
+    auto *positionen = new Abschnitt(u"Positionen"_s, this);
+    m_positionen = new PositionsEditor(positionen);
+    m_positionen->setzePositionen(m_angebot.positionen);
+    positionen->fuegeHinzu(m_positionen);
+    auto *zeilenKnoepfe = new QHBoxLayout;
+    auto *ueberschrift = design::textKnopf(u"Überschrift"_s, positionen);
+    ueberschrift->setObjectName(u"positionUeberschrift"_s);
+    auto *zwischensumme = design::textKnopf(u"Zwischensumme"_s, positionen);
+    zwischensumme->setObjectName(u"positionZwischensumme"_s);
+    auto *entfernen = design::textKnopf(u"Position entfernen"_s, positionen);
+    entfernen->setObjectName(u"positionEntfernen"_s);
+    zeilenKnoepfe->addWidget(ueberschrift);
+    zeilenKnoepfe->addWidget(zwischensumme);
+    zeilenKnoepfe->addWidget(entfernen);
+    zeilenKnoepfe->addStretch();
+    m_summen = design::text(QString(), TextStil::abschnitt, positionen);
+    m_summen->setObjectName(u"angebotSummen"_s);
+    m_summen->setAlignment(Qt::AlignRight);
+    m_summen->setWordWrap(false);
+    zeilenKnoepfe->addWidget(m_summen);
+    positionen->spalte()->addLayout(zeilenKnoepfe);
+    inhalt()->addWidget(positionen);
+    connect(ueberschrift, &QPushButton::clicked, this, [this] {
+        m_positionen->fuegeHinzu(AngebotPosition::ueberschrift(u"Neuer Abschnitt"_s));
+    });
+    connect(zwischensumme, &QPushButton::clicked, this, [this] {
+        m_positionen->fuegeHinzu(AngebotPosition::neu(
+            {}, AngebotKategorie::sonstiges, 0, AngebotPositionsTyp::zwischensumme));
+    });
+    connect(entfernen, &QPushButton::clicked, m_positionen, &PositionsEditor::entferneAuswahl);
+    connect(
+        m_positionen, &PositionsEditor::geaendert, this, [this](const QList<AngebotPosition> &p) {
+            // numbered as the store will number them, so table and print agree at once
+            m_angebot.positionen = p;
+            qint64 nummer = 0;
+            for (AngebotPosition &z : m_angebot.positionen)
+                z.positionsNummer = (nummer += 10);
+            m_positionen->setzePositionen(m_angebot.positionen);
+            speichere();
+        });
+    for (Formular *f : {m_kunde, m_daten, m_notiz})
+        connect(f, &Formular::geaendert, this, [this] {
+            uebernimmFormulare();
+            speichere();
+        });
+
+    connect(&m_dienste.angebote,
+            &AngebotListeNotifier::gespeichert,
+            this,
+            [this](const AngebotModel &a) {
+                if (a.id != m_id)
+                    return;
+                // number and position numbers come from the store; the text the user types stays
+                m_angebot.nummer = a.nummer;
+                m_angebot.eigentuemerId = a.eigentuemerId;
+                m_angebot.lizenzSchluessel = a.lizenzSchluessel;
+                m_speicherStand->setText(u"Gespeichert"_s);
+                zeigeKopf();
+            });
+    connect(&m_dienste.angebote,
+            &AngebotListeNotifier::speicherFehler,
+            this,
+            [this](const QString &id, const QString &meldung) {
+                if (id != m_id)
+                    return;
+                m_speicherStand->setText(u"Nicht gespeichert"_s);
+                fehler(u"Nicht gespeichert: "_s + meldung);
+            });
+    connect(&m_dienste.angebote, &AngebotListeNotifier::geaendert, this, [this] {
+        // a change from elsewhere (state, sync) while nothing of ours waits to be saved
+        if (m_dienste.angebote.speichertNoch(m_id))
+            return;
+        if (const auto a = m_dienste.angebote.angebot(m_id)) {
+            m_angebot.status = a->status;
+            m_angebot.nummer = a->nummer;
+            m_angebot.interneNotiz = a->interneNotiz;
+            m_angebot.versendetAm = a->versendetAm;
+            zeigeKopf();
+        }
+    });
+    zeige();
+}
+
+void AngebotDetailSeite::zeige()
+{
+    zeigeKopf();
+    zeigeSummen();
+}
+
+void AngebotDetailSeite::zeigeKopf()
+{
+    const AngebotModel &a = m_angebot;
+    QStringList fakten {a.kundenname.isEmpty() ? u"ohne Kunde"_s : a.kundenname,
+                        u"vom "_s + datum::anzeige(a.erstelltAm.date())};
+    if (a.gueltigBis)
+        fakten << u"gültig bis "_s + datum::anzeige(a.gueltigBis->date());
+    if (a.versendetAm)
+        fakten << u"versendet am "_s + datum::anzeige(a.versendetAm->date());
+    QString hinweis;
+    if (a.status == AngebotStatus::storniert) {
+        const qsizetype i = a.interneNotiz.lastIndexOf(u"STORNO am "_s);
+        hinweis = i >= 0 ? a.interneNotiz.mid(i) : QString();
+    }
+    m_kopf->setze({u"Angebot"_s,
+                   a.nummer,
+                   bezeichnung(a.status),
+                   detailTon(a.status),
+                   fakten,
+                   geld::formatiere(a.bruttoSummeInCent()),
+                   hinweis});
+    const bool offen = a.status == AngebotStatus::entwurf || a.status == AngebotStatus::versendet;
+    const bool darfBearbeiten = m_dienste.rechte.darf(Modul::angebote, Recht::bearbeiten);
+    m_versendet->setVisible(a.status == AngebotStatus::entwurf && !a.nummer.isEmpty());
+    m_auftrag->setEnabled(!angebot::auftragsVerbot(a)
+                          && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen));
+    m_storno->setVisible(!angebot::stornoVerbot(a));
+    m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
+    for (Formular *f : {m_kunde, m_daten, m_notiz})
+        f->setEnabled(offen && darfBearbeiten);
+}
+
+void AngebotDetailSeite::zeigeSummen()
+{
+    const AngebotModel &a = m_angebot;
+    QString text = u"Netto "_s + geld::formatiere(a.nettoSummeInCent());
+    if (!a.kleinunternehmer && !a.reverseCharge)
+        text += u"   MwSt "_s + geld::formatiere(a.mwstInCent());
+    text += u"   Brutto "_s + geld::formatiere(a.bruttoSummeInCent());
+    m_summen->setText(text);
+}
+
+void AngebotDetailSeite::uebernimmFormulare()
+{
+    const auto k = m_kunde->werte();
+    m_angebot.kundenname = k.value(u"kundenname"_s).toString();
+    m_angebot.kundenAdresse = k.value(u"kundenAdresse"_s).toString();
+    m_angebot.kundenAnsprechpartner = k.value(u"kundenAnsprechpartner"_s).toString();
+    m_angebot.kundenEmail = k.value(u"kundenEmail"_s).toString();
+    const auto d = m_daten->werte();
+    m_angebot.kommission = d.value(u"kommission"_s).toString();
+    m_angebot.kundenBestellnummer = d.value(u"kundenBestellnummer"_s).toString();
+    m_angebot.unsereReferenz = d.value(u"unsereReferenz"_s).toString();
+    if (d.contains(u"zahlungszielTage"_s))
+        m_angebot.zahlungszielTage = qRound64(d.value(u"zahlungszielTage"_s).toDouble());
+    const auto t = m_notiz->werte();
+    m_angebot.einleitungsText = t.value(u"einleitungsText"_s).toString();
+    m_angebot.schlussText = t.value(u"schlussText"_s).toString();
+    setzeKundenHinweis(m_angebot, t.value(kundenNotizName).toString());
+}
+
+void AngebotDetailSeite::speichere()
+{
+    try {
+        m_dienste.rechte.verlange(Modul::angebote, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        fehler(f.meldung());
+        return;
+    }
+    m_speicherStand->setText(u"Speichert …"_s);
+    m_dienste.angebote.arbeitskopieSpeichern(m_angebot);
+    zeige();
+}
+
+void AngebotDetailSeite::drucke()
+{
+    const auto pdf =
+        pdf::angebotPdf(m_angebot, m_dienste.absender ? m_dienste.absender() : pdf::Absender {});
+    if (!pdf.ok()) {
+        fehler(pdf.fehler);
+        return;
+    }
+    if (m_dienste.pdfOeffnen)
+        m_dienste.pdfOeffnen(*pdf.wert,
+                             u"Angebot_"_s
+                                 + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer)
+                                 + u".pdf"_s);
+}
+
+void AngebotDetailSeite::alsVersendet()
+{
+    m_angebot.status = AngebotStatus::versendet;
+    m_angebot.versendetAm = m_dienste.uhr.jetzt();
+    speichere();
+}
+
+void AngebotDetailSeite::inAuftrag()
+{
+    (void)kollaboration::wennFertig(
+        m_dienste.angebote.inAuftragWandeln(m_id),
+        this,
+        [this](const QFuture<AngelegterAuftrag> &f) {
+            try {
+                const AngelegterAuftrag a = f.result();
+                Hinweisleiste::zeigeIn(
+                    this, u"Auftrag "_s + a.nummer + u" angelegt"_s, Hinweisleiste::Art::erfolg);
+                if (m_router)
+                    m_router->gehe(u"/auftrag/"_s + a.id);
+            } catch (...) {
+                fehler(fehlerText(std::current_exception()));
+            }
+        });
+}
+
+void AngebotDetailSeite::storniere()
+{
+    auto *dialog = new StornoDialog(u"Angebot "_s + m_angebot.nummer, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
+        (void)kollaboration::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
+                                        this,
+                                        [this](const QFuture<void> &f) {
+                                            try {
+                                                QFuture<void>(f).waitForFinished();
+                                            } catch (...) {
+                                                fehler(fehlerText(std::current_exception()));
+                                            }
+                                        });
+    });
+    dialog->open();
+}
+
+void AngebotDetailSeite::fehler(const QString &text)
+{
+    Hinweisleiste::zeigeIn(this, u"Fehler: "_s + text, Hinweisleiste::Art::fehler);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "models/belege/AngebotModel.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+
+#include <QPointer>
+
+class BelegStatusKopf;
+class Formular;
+class PositionsEditor;
+class QLabel;
+class QPushButton;
+class Router;
+
+// One quote as the contractor works on it: the status header, customer and business data,
+// the header note for the customer, the lines with their sums, and the actions — print,
+// mark as sent, turn into an order, cancel. Every change is saved at once through the
+// store's coalescing save; a failed save is shown on the page.
+class AngebotDetailSeite final : public SeitenRahmen
+{
+public:
+    AngebotDetailSeite(const AngebotSeitenDienste &dienste,
+                       const QString &id,
+                       Router *router,
+                       QWidget *parent = nullptr);
+
+private:
+    void zeige();
+    void zeigeKopf();
+    void zeigeSummen();
+    void uebernimmFormulare();
+    void speichere();
+    void drucke();
+    void alsVersendet();
+    void inAuftrag();
+    void storniere();
+    void fehler(const QString &text);
+
+    AngebotSeitenDienste m_dienste;
+    QString m_id;
+    QPointer<Router> m_router;
+    // the working copy; the store's copy follows it save by save
+    AngebotModel m_angebot;
+    bool m_gefunden = false;
+    BelegStatusKopf *m_kopf = nullptr;
+    Formular *m_kunde = nullptr;
+    Formular *m_daten = nullptr;
+    Formular *m_notiz = nullptr;
+    PositionsEditor *m_positionen = nullptr;
+    QLabel *m_summen = nullptr;
+    QLabel *m_speicherStand = nullptr;
+    QPushButton *m_pdf = nullptr;
+    QPushButton *m_versendet = nullptr;
+    QPushButton *m_auftrag = nullptr;
+    QPushButton *m_storno = nullptr;
+};

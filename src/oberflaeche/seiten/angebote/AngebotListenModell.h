@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/belege/AngebotModel.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+class AngebotListeNotifier;
+
+// The quotes the list page shows: those of the chosen state filter whose number, customer or
+// commission contains the search text, newest first.
+class AngebotListenModell final : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    AngebotListenModell(const AngebotListeNotifier &angebote, QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
+    [[nodiscard]] const AngebotModel *angebot(int zeile) const;
+
+    // "alle", "offen" (draft or sent), or a state's name
+    void setzeFilter(const QString &filter);
+    void setzeSuche(const QString &text);
+    void aktualisiere();
+
+private:
+    const AngebotListeNotifier &m_angebote;
+    QString m_filter = QStringLiteral("alle");
+    QString m_suche;
+    QList<AngebotModel> m_zeilen;
+};
+
+namespace angebotliste {
+// Whether the quote is shown under the filter and search text.
+[[nodiscard]] bool passt(const AngebotModel &a, const QString &filter, const QString &suche);
+} // namespace angebotliste

@@ -1,0 +1,22 @@
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotListeSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+
+using namespace Qt::StringLiterals;
+
+namespace angebotseiten {
+
+void registriereSeiten(Router &router, const AngebotSeitenDienste &dienste)
+{
+    router.registriere(u"AngebotListeSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new AngebotListeSeite(dienste, a.router);
+    });
+    router.registriere(u"AngebotDetailSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new AngebotDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+}
+
+} // namespace angebotseiten

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class AngebotListeNotifier;
+class KundenListeNotifier;
+class RechteStore;
+class Uhr;
+namespace pdf {
+struct Absender;
+}
+
+// What the quote pages use; no page gets the whole context.
+struct AngebotSeitenDienste
+{
+    AngebotListeNotifier &angebote;
+    RechteStore &rechte;
+    Uhr &uhr;
+    // the customers of the picker; may be missing in tests
+    const KundenListeNotifier *kunden = nullptr;
+    // the sender printed on the quote
+    std::function<pdf::Absender()> absender;
+    // hands a finished PDF to the system's viewer; the name is the file's
+    std::function<void(const QByteArray &pdf, const QString &name)> pdfOeffnen;
+};

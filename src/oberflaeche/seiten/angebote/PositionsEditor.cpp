@@ -1,0 +1,186 @@
+#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+
+#include "kern/Geld.h"
+
+#include <QHeaderView>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int editorStellen = 6;
+
+QString zahlText(double wert)
+{
+    return QLocale(QLocale::German).toString(wert, 'g', 12);
+}
+
+QTableWidgetItem *zelle(const QString &text, bool editierbar, bool rechts = false)
+{
+    auto *z = new QTableWidgetItem(text);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editierbar)
+        f |= Qt::ItemIsEditable;
+    z->setFlags(f);
+    if (rechts)
+        z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return z;
+}
+
+} // namespace
+
+PositionsEditor::PositionsEditor(QWidget *parent)
+    : QTableWidget(0, anzahl, parent)
+{
+    setObjectName(u"positionsEditor"_s);
+    setHorizontalHeaderLabels({u"Pos"_s,
+                               u"Bezeichnung"_s,
+                               u"Menge"_s,
+                               u"Einh."_s,
+                               u"EK €"_s,
+                               u"Aufschlag %"_s,
+                               u"VK €"_s,
+                               u"Summe €"_s});
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(bezeichnung, QHeaderView::Stretch);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setAlternatingRowColors(true);
+    setMinimumHeight(240);
+    connect(this, &QTableWidget::cellChanged, this, &PositionsEditor::uebernimm);
+}
+
+void PositionsEditor::setzePositionen(const QList<AngebotPosition> &positionen)
+{
+    m_positionen = positionen;
+    // the page keeps one blank row ready for quick entry
+    if (m_positionen.isEmpty() || !m_positionen.last().istLeerSkelett())
+        m_positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    zeige();
+}
+
+void PositionsEditor::setzeBearbeitbar(bool bearbeitbar)
+{
+    m_bearbeitbar = bearbeitbar;
+    zeige();
+}
+
+void PositionsEditor::fuegeHinzu(const AngebotPosition &position)
+{
+    qsizetype bei = m_positionen.size();
+    if (bei > 0 && m_positionen.last().istLeerSkelett())
+        --bei;
+    m_positionen.insert(bei, position);
+    zeige();
+    emit geaendert(m_positionen);
+}
+
+void PositionsEditor::entferneAuswahl()
+{
+    const int zeile = currentRow();
+    if (zeile < 0 || zeile >= m_positionen.size() || m_positionen[zeile].istLeerSkelett())
+        return;
+    m_positionen.removeAt(zeile);
+    zeige();
+    emit geaendert(m_positionen);
+}
+
+void PositionsEditor::zeige()
+{
+    m_zeigt = true;
+    setRowCount(static_cast<int>(m_positionen.size()));
+    qint64 laufend = 0;
+    for (int i = 0; i < m_positionen.size(); ++i) {
+        const AngebotPosition &p = m_positionen[i];
+        const bool text = m_bearbeitbar;
+        const bool preis = m_bearbeitbar && p.traegtBetrag();
+        setItem(
+            i,
+            pos,
+            zelle(p.positionsNummer > 0 ? QString::number(p.positionsNummer) : QString(), false));
+        auto *bez = zelle(p.bezeichnung, text);
+        if (p.typ == AngebotPositionsTyp::ueberschrift) {
+            QFont f = font();
+            f.setBold(true);
+            bez->setFont(f);
+        }
+        if (p.typ == AngebotPositionsTyp::zwischensumme && p.bezeichnung.isEmpty())
+            bez->setText(u"Zwischensumme"_s);
+        if (p.istLeerSkelett())
+            bez->setToolTip(u"Neue Position: Bezeichnung eingeben"_s);
+        setItem(i, bezeichnung, bez);
+        if (!p.traegtBetrag()) {
+            for (int s = menge; s < summe; ++s)
+                setItem(i, s, zelle({}, false));
+            setItem(i,
+                    summe,
+                    zelle(p.typ == AngebotPositionsTyp::zwischensumme
+                              ? geld::formatiereOhneZeichen(laufend)
+                              : QString(),
+                          false,
+                          true));
+            if (p.typ == AngebotPositionsTyp::zwischensumme)
+                laufend = 0;
+            continue;
+        }
+        if (!p.istLeerSkelett())
+            laufend += p.gesamtSummeInCent();
+        setItem(i, menge, zelle(zahlText(p.menge), preis, true));
+        setItem(i, einheit, zelle(p.einheit, preis));
+        setItem(i, ek, zelle(geld::formatiereOhneZeichen(p.ekProEinheitInCent), preis, true));
+        setItem(i, aufschlag, zelle(zahlText(p.aufschlagProzent), preis, true));
+        auto *vkZelle = zelle(geld::formatiereOhneZeichen(p.vkProEinheitInCent()), preis, true);
+        if (p.vkProEinheitInCentOverride)
+            vkZelle->setToolTip(u"Verkaufspreis von Hand gesetzt"_s);
+        setItem(i, vk, vkZelle);
+        setItem(i, summe, zelle(geld::formatiereOhneZeichen(p.gesamtSummeInCent()), false, true));
+    }
+    m_zeigt = false;
+}
+
+void PositionsEditor::uebernimm(int zeile, int spalte)
+{
+    if (m_zeigt || zeile < 0 || zeile >= m_positionen.size())
+        return;
+    AngebotPosition &p = m_positionen[zeile];
+    const QString text = item(zeile, spalte)->text().trimmed();
+    switch (spalte) {
+    case bezeichnung:
+        p.bezeichnung = text;
+        break;
+    case menge:
+        if (const auto m = geld::liesSkaliert(text, editorStellen))
+            p.menge = static_cast<double>(*m) / 1e6;
+        break;
+    case einheit:
+        p.einheit = text;
+        break;
+    case ek:
+        if (const auto c = geld::lies(text))
+            p.ekProEinheitInCent = *c;
+        break;
+    case aufschlag:
+        if (const auto m = geld::liesSkaliert(QString(text).remove(u'%'), editorStellen)) {
+            p.aufschlagProzent = static_cast<double>(*m) / 1e6;
+            p.vkProEinheitInCentOverride.reset();
+        }
+        break;
+    case vk:
+        if (text.isEmpty())
+            p.vkProEinheitInCentOverride.reset();
+        else if (const auto c = geld::lies(text))
+            p.vkProEinheitInCentOverride = *c;
+        break;
+    default:
+        return;
+    }
+    // the blank row, once written to, becomes a line and a new blank row waits below it
+    if (zeile == m_positionen.size() - 1 && !p.istLeerSkelett())
+        m_positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    // unreadable input snaps back to the stored value
+    zeige();
+    emit geaendert(m_positionen);
+}

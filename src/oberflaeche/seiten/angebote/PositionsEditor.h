@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/belege/AngebotModel.h"
+
+#include <QTableWidget>
+
+// The priced lines of a quote or an order, edited in place: text, quantity, unit, purchase
+// price, markup and sale price. A typed sale price overrides the calculated one; a typed markup
+// takes the override away. Headings carry text only; a subtotal shows the sum of the lines
+// since the previous one. Each change reports the whole list.
+class PositionsEditor final : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    enum Spalte { pos, bezeichnung, menge, einheit, ek, aufschlag, vk, summe, anzahl };
+
+    explicit PositionsEditor(QWidget *parent = nullptr);
+
+    void setzePositionen(const QList<AngebotPosition> &positionen);
+    [[nodiscard]] const QList<AngebotPosition> &positionen() const { return m_positionen; }
+    void setzeBearbeitbar(bool bearbeitbar);
+    // appends before the blank row kept ready at the end
+    void fuegeHinzu(const AngebotPosition &position);
+    void entferneAuswahl();
+
+signals:
+    void geaendert(const QList<AngebotPosition> &positionen);
+
+private:
+    void zeige();
+    void uebernimm(int zeile, int spalte);
+
+    QList<AngebotPosition> m_positionen;
+    bool m_bearbeitbar = true;
+    bool m_zeigt = false;
+};

@@ -1,0 +1,57 @@
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+BelegStatusKopf::BelegStatusKopf(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"belegStatusKopf"_s);
+    auto *zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(0, 0, 0, abstaende::normal);
+    zeile->setSpacing(abstaende::weit);
+    auto *links = new QVBoxLayout;
+    links->setSpacing(abstaende::eng);
+    auto *oben = new QHBoxLayout;
+    oben->setSpacing(abstaende::normal);
+    m_titel = design::text(QString(), TextStil::titel, this);
+    m_titel->setObjectName(u"belegTitel"_s);
+    m_titel->setWordWrap(false);
+    m_status = design::text(QString(), TextStil::klein, this);
+    m_status->setObjectName(u"belegStatus"_s);
+    m_status->setProperty("chip", true);
+    oben->addWidget(m_titel);
+    oben->addWidget(m_status, 0, Qt::AlignVCenter);
+    oben->addStretch();
+    links->addLayout(oben);
+    m_fakten = design::text(QString(), TextStil::hinweis, this);
+    m_fakten->setObjectName(u"belegFakten"_s);
+    links->addWidget(m_fakten);
+    m_hinweis = design::text(QString(), TextStil::klein, this);
+    m_hinweis->setObjectName(u"belegHinweis"_s);
+    m_hinweis->setWordWrap(true);
+    design::setzeTon(m_hinweis, Ton::fehler);
+    links->addWidget(m_hinweis);
+    zeile->addLayout(links, 1);
+    m_betrag = design::text(QString(), TextStil::titel, this);
+    m_betrag->setObjectName(u"belegBetrag"_s);
+    zeile->addWidget(m_betrag, 0, Qt::AlignRight | Qt::AlignTop);
+}
+
+void BelegStatusKopf::setze(const Angaben &a)
+{
+    m_titel->setText(a.nummer.isEmpty() ? a.art + u" (Entwurf ohne Nummer)"_s
+                                        : a.art + u' ' + a.nummer);
+    m_status->setText(u"  "_s + a.status + u"  "_s);
+    design::setzeTon(m_status, a.ton);
+    m_fakten->setText(a.fakten.join(u"  ·  "_s));
+    m_betrag->setText(a.betrag);
+    m_hinweis->setText(a.hinweis);
+    m_hinweis->setVisible(!a.hinweis.isEmpty());
+}

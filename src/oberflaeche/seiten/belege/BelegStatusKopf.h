@@ -1,0 +1,38 @@
+#pragma once
+
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QHBoxLayout;
+
+// The head of a document page, the same for every kind: kind and number, the state as a
+// coloured chip, one line of facts (customer, dates) and the amount on the right.
+class BelegStatusKopf final : public QWidget
+{
+public:
+    struct Angaben
+    {
+        QString art;
+        QString nummer;
+        QString status;
+        Ton ton = Ton::neutral;
+        QStringList fakten;
+        QString betrag;
+        // e.g. "Storniert am …: Grund", shown under the facts; none when empty
+        QString hinweis;
+    };
+
+    explicit BelegStatusKopf(QWidget *parent = nullptr);
+    void setze(const Angaben &angaben);
+
+private:
+    QLabel *m_titel;
+    QLabel *m_status;
+    QLabel *m_fakten;
+    QLabel *m_betrag;
+    QLabel *m_hinweis;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "models/belege/AngebotModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AuftragsAblage;
+class Nummernkreis;
+struct AngelegterAuftrag;
+template <typename T, typename P> class BelegStore;
+
+// The quotes of the user and his company: the list as state, numbering and saving through the
+// document frame, cancellation and deletion under the retention rules, the two-way sync, and
+// the conversion of an accepted quote into an order.
+class AngebotListeNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        Datenbank &datenbank;
+        Dokumente &dokumente;
+        Uhr &uhr;
+        std::function<BereichsNutzer()> nutzer;
+        AuftragsAblage &auftraege;
+        // throws Fehler with the notice when the signed-in user may not act
+        std::function<void(Modul, Recht)> verlange;
+    };
+
+    inline static const QString praefix = QStringLiteral("AN");
+    using Belege = BelegStore<AngebotModel, AngebotPosition>;
+
+    explicit AngebotListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    ~AngebotListeNotifier() override;
+
+    [[nodiscard]] const QList<AngebotModel> &liste() const;
+    [[nodiscard]] std::optional<AngebotModel> angebot(const QString &id) const;
+    [[nodiscard]] QList<AngebotModel> fuerProjekt(const QString &projektId) const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] const QString &ladeFehler() const;
+    [[nodiscard]] BereichsStore<AngebotModel> &store() const { return *m_store; }
+    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
+    [[nodiscard]] Belege &belege() const { return *m_belege; }
+
+    void ladeJetzt();
+
+    // Stores a new or changed quote and answers with it as stored: numbered when the counter
+    // could be reached (else kept as a draft without number), positions 10, 20, 30 …, owner
+    // and company key stamped. A stored number is never replaced.
+    QFuture<AngebotModel> angebotSpeichern(AngebotModel angebot);
+    // The page's save per change: one save in flight, the newest copy waits, older waiting
+    // copies are dropped. A failure is told by `speicherFehler`, never swallowed.
+    void arbeitskopieSpeichern(const AngebotModel &angebot);
+    [[nodiscard]] bool speichertNoch(const QString &id) const;
+    // Only sent, accepted or rejected quotes; the order made from it is cancelled with it.
+    QFuture<void> angebotStornieren(const QString &id, const QString &grund);
+    // Only drafts; sent quotes are business letters kept six years.
+    QFuture<void> angebotLoeschen(const QString &id);
+    // The confirmed order of an accepted quote, once: needs the right to create orders, a
+    // numbered quote that is not closed, and no live order made from it already. The quote
+    // becomes `angenommen`.
+    QFuture<AngelegterAuftrag> inAuftragWandeln(const QString &id);
+    QFuture<void> synchronisiere();
+    void leeren();
+
+signals:
+    void geaendert();
+    void gespeichert(const AngebotModel &angebot);
+    void speicherFehler(const QString &angebotId, const QString &meldung);
+
+private:
+    void speichereNaechste(const QString &id);
+
+    Dienste m_dienste;
+    std::unique_ptr<BereichsStore<AngebotModel>> m_store;
+    std::unique_ptr<Nummernkreis> m_nummern;
+    std::unique_ptr<Belege> m_belege;
+    // quote id → newest copy waiting for the save in flight
+    QHash<QString, AngebotModel> m_wartend;
+    QSet<QString> m_imFlug;
+};
+
+namespace angebot {
+// "Angebot AN-2025-0000001 kann im Status "Entwurf" nicht storniert werden."
+[[nodiscard]] std::optional<QString> stornoVerbot(const AngebotModel &angebot);
+inline const QString stornoGrundPflicht = QStringLiteral("Storno-Grund ist Pflicht.");
+} // namespace angebot

@@ -1,0 +1,147 @@
+#include "models/belege/AngebotModel.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AngebotPosition zeile(qint64 ek, double aufschlag, double menge, qint64 fracht = 0)
+{
+    AngebotPosition p = AngebotPosition::neu(u"Leitung"_s, AngebotKategorie::kabel, menge);
+    p.ekProEinheitInCent = ek;
+    p.aufschlagProzent = aufschlag;
+    p.portoFrachtInCent = fracht;
+    return p;
+}
+
+AngebotModel liesAngebot(const char *text)
+{
+    return json::lese<AngebotModel>(json::lies(QByteArray(text)));
+}
+
+} // namespace
+
+// A heading, 2.5 m at 10 € + 25 % with 5 € freight, an override line, a subtotal and the blank
+// row: only the two priced lines count, each rounded on its own.
+TEST(Angebot, SummenDesBeispiels)
+{
+    AngebotModel a = AngebotModel::entwurf(false, false, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    AngebotPosition override = zeile(0, 0, 1);
+    override.vkProEinheitInCentOverride = 150;
+    AngebotPosition zwischen = AngebotPosition::neu(
+        {}, AngebotKategorie::sonstiges, 0, AngebotPositionsTyp::zwischensumme);
+    zwischen.portoFrachtInCent = 999;
+    AngebotPosition leer = AngebotPosition::neu(u"  "_s, AngebotKategorie::sonstiges, 1);
+    leer.portoFrachtInCent = 999;
+    a.positionen = {AngebotPosition::ueberschrift(u"Beleuchtung"_s),
+                    zeile(1000, 25, 2.5, 500),
+                    override,
+                    zwischen,
+                    leer};
+    EXPECT_EQ(a.positionen[1].gesamtSummeInCent(), 3625);
+    EXPECT_EQ(a.nettoSummeInCent(), 3775);
+    EXPECT_EQ(a.mwstInCent(), 717);
+    EXPECT_EQ(a.bruttoSummeInCent(), 4492);
+    a.kleinunternehmer = true;
+    EXPECT_EQ(a.mwstInCent(), 0);
+    EXPECT_EQ(a.bruttoSummeInCent(), 3775);
+    a.reverseCharge = true;
+    EXPECT_EQ(a.mwstInCent(), 0);
+    EXPECT_EQ(a.gueltigBis, QDateTime(QDate(2026, 3, 29), QTime(9, 0)));
+}
+
+TEST(Angebot, VerkaufspreisUndBestellmenge)
+{
+    struct Fall
+    {
+        qint64 ek;
+        double aufschlag;
+        std::optional<qint64> override;
+        qint64 vk;
+    };
+    const Fall faelle[] = {
+        {1000, 25, std::nullopt, 1250},
+        {1, 50, std::nullopt, 2},
+        // the decimal product 57,5 rounds up; a double product gave 57
+        {50, 15, std::nullopt, 58},
+        {0, 30, std::nullopt, 0},
+        {500, 20, 0, 0},
+        {500, 20, 777, 777},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.ek);
+        AngebotPosition p = zeile(f.ek, f.aufschlag, 1);
+        p.vkProEinheitInCentOverride = f.override;
+        EXPECT_EQ(p.vkProEinheitInCent(), f.vk);
+    }
+
+    struct Menge
+    {
+        double menge;
+        double verpackung;
+        qint64 bestell;
+    };
+    const Menge mengen[] = {
+        {25, 10, 3}, {2.2, 1, 3}, {7, 0, 7}, {0, 1, 0}, {2.0, 1, 2}, {20, 10, 2}};
+    for (const auto &m : mengen) {
+        SCOPED_TRACE(m.menge);
+        AngebotPosition p = zeile(0, 0, m.menge);
+        p.verpackungsmenge = m.verpackung;
+        EXPECT_EQ(p.bestellMenge(), m.bestell);
+    }
+}
+
+TEST(Angebot, LeereZeilenUndOffeneZuordnungen)
+{
+    AngebotPosition manuell =
+        AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1, AngebotPositionsTyp::manuell);
+    EXPECT_TRUE(manuell.istLeerSkelett());
+    manuell.quellArtikelnummer = u"4711"_s;
+    EXPECT_FALSE(manuell.istLeerSkelett());
+    EXPECT_FALSE(AngebotPosition::ueberschrift({}).istLeerSkelett());
+
+    AngebotModel a;
+    AngebotPosition mitArtikel = zeile(0, 0, 1);
+    mitArtikel.appArtikelId = u"art-1"_s;
+    a.positionen = {
+        zeile(0, 0, 1), zeile(100, 0, 1), mitArtikel, AngebotPosition::ueberschrift(u"x"_s)};
+    EXPECT_EQ(a.anzahlOffenerZuordnungen(), 1);
+}
+
+// Older rows and cloud maps: unknown names fall back, flags come as 1 or true, notes from
+// JSON text or a list, and older notes with one audience text instead of tags.
+TEST(Angebot, LiestTolerant)
+{
+    const AngebotModel a = liesAngebot(R"({
+        "id": "a1", "erstelltAm": "2026-03-01T09:00:00", "geaendertAm": "2026-03-02T10:00:00",
+        "status": "verschollen", "kleinunternehmer": 1, "reverseCharge": true,
+        "gueltigBis": "kein Datum", "zahlungszielTage": 30,
+        "kopfNotizen": "[{\"id\":\"n1\",\"zielgruppe\":\"nurRechnung\",\"text\":\"Hinweis\"}, 5]",
+        "positionen": [{"id": "p1", "typ": "neu", "bezeichnung": "NYM", "kategorie": "kabel", "menge": 2,
+                        "ekProEinheitInCent": 1000, "aufschlagProzent": 10,
+                        "notizen": [{"text": "ohne id", "tags": ["kundeAngebot"]}]}, "kaputt"]
+    })");
+    EXPECT_EQ(a.status, AngebotStatus::entwurf);
+    EXPECT_TRUE(a.kleinunternehmer);
+    EXPECT_TRUE(a.reverseCharge);
+    EXPECT_FALSE(a.gueltigBis.has_value());
+    EXPECT_EQ(a.zahlungszielTage, 30);
+    EXPECT_DOUBLE_EQ(a.mehrwertsteuerProzent, 19.0);
+    ASSERT_EQ(a.kopfNotizen.size(), 1);
+    EXPECT_EQ(a.kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::kundeRechnung});
+    ASSERT_EQ(a.positionen.size(), 1);
+    EXPECT_EQ(a.positionen[0].typ, AngebotPositionsTyp::stueckliste);
+    EXPECT_EQ(a.positionen[0].kategorie, AngebotKategorie::kabel);
+    EXPECT_EQ(a.positionen[0].einheit, u"Stk"_s);
+    ASSERT_EQ(a.positionen[0].notizen.size(), 1);
+    EXPECT_FALSE(a.positionen[0].notizen[0].id.isEmpty());
+    EXPECT_EQ(a.nettoSummeInCent(), 2200);
+
+    // written and read again: the same quote
+    EXPECT_EQ(json::lese<AngebotModel>(json::schreibe(a)), a);
+}

@@ -1,0 +1,105 @@
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/seiten/belege/StornoDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Rows in, values out by name: amounts as cents read exactly, numbers as decimals, required
+// and unreadable fields named in the complaint.
+TEST(FormularBauer, LiestWerteNachNamen)
+{
+    Formular f({{u"Bezeichnung"_s, u"bez"_s, FeldArt::text, u"Wartung"_s, {}, {}, true},
+                {u"Preis"_s, u"preis"_s, FeldArt::geld, qint64(1240)},
+                {u"Menge"_s, u"menge"_s, FeldArt::zahl, 2.5},
+                {u"Notiz"_s, u"notiz"_s, FeldArt::mehrzeilig, u"a"_s},
+                {u"Einheit"_s, u"einheit"_s, FeldArt::auswahl, u"m"_s, {}, {u"Stk"_s, u"m"_s}},
+                {u"Pauschal"_s, u"pauschal"_s, FeldArt::schalter, true}});
+    auto w = f.werte();
+    EXPECT_EQ(w.value(u"bez"_s).toString(), u"Wartung"_s);
+    EXPECT_EQ(w.value(u"preis"_s).toLongLong(), 1240);
+    EXPECT_DOUBLE_EQ(w.value(u"menge"_s).toDouble(), 2.5);
+    EXPECT_EQ(w.value(u"einheit"_s).toString(), u"m"_s);
+    EXPECT_TRUE(w.value(u"pauschal"_s).toBool());
+    EXPECT_EQ(f.pruefe(), std::nullopt);
+
+    auto *preis = qobject_cast<QLineEdit *>(f.feld(u"preis"_s));
+    ASSERT_TRUE(preis);
+    EXPECT_EQ(preis->text(), u"12,40"_s);
+    preis->setText(u"1.234,56"_s);
+    EXPECT_EQ(f.werte().value(u"preis"_s).toLongLong(), 123456);
+    preis->setText(u"zwölf"_s);
+    EXPECT_FALSE(f.werte().contains(u"preis"_s));
+    EXPECT_EQ(f.pruefe(), u"Preis: Betrag eingeben"_s);
+    preis->setText({});
+    qobject_cast<QLineEdit *>(f.feld(u"bez"_s))->setText(u"  "_s);
+    EXPECT_EQ(f.pruefe(), u"Bezeichnung: Pflichtfeld"_s);
+}
+
+// Loading only while nothing is there, an error over everything, the empty state, the list;
+// chips and search report what the page filters by; a row click reports its row.
+TEST(ListenBauer, ZustaendeFilterUndAktivierung)
+{
+    QStandardItemModel modell;
+    ListenAnsicht ansicht({u"test"_s,
+                           {u"description"_s, u"Noch nichts."_s, {}},
+                           u"Lädt …"_s,
+                           u"Suchen"_s,
+                           {{u"alle"_s, u"Alle"_s}, {u"offen"_s, u"Offen"_s}}},
+                          &modell,
+                          new QStyledItemDelegate);
+    ansicht.setzeZustand(true, {});
+    EXPECT_EQ(ansicht.zustand(), ListenAnsicht::Zustand::laedt);
+    ansicht.setzeZustand(false, {});
+    EXPECT_EQ(ansicht.zustand(), ListenAnsicht::Zustand::leer);
+    modell.appendRow(new QStandardItem(u"AN-1"_s));
+    ansicht.setzeZustand(true, {});
+    EXPECT_EQ(ansicht.zustand(), ListenAnsicht::Zustand::liste);
+    ansicht.setzeZustand(false, u"Datei gesperrt"_s);
+    EXPECT_EQ(ansicht.zustand(), ListenAnsicht::Zustand::fehler);
+
+    QStringList gemeldet;
+    QObject::connect(
+        &ansicht, &ListenAnsicht::filterGeaendert, [&](const QString &f) { gemeldet << f; });
+    QObject::connect(
+        &ansicht, &ListenAnsicht::suchtextGeaendert, [&](const QString &t) { gemeldet << t; });
+    int aktiviert = -1;
+    QObject::connect(&ansicht, &ListenAnsicht::aktiviert, [&](int z) { aktiviert = z; });
+    EXPECT_EQ(ansicht.filter(), u"alle"_s);
+    ansicht.findChild<QPushButton *>(u"filter_offen"_s)->click();
+    ansicht.findChild<QLineEdit *>(u"testSuche"_s)->setText(u"Huber"_s);
+    EXPECT_EQ(gemeldet, (QStringList {u"offen"_s, u"Huber"_s}));
+    EXPECT_EQ(ansicht.filter(), u"offen"_s);
+    emit ansicht.liste()->activated(modell.index(0, 0));
+    EXPECT_EQ(aktiviert, 0);
+}
+
+// The cancellation dialog stays open without a reason and hands the trimmed reason on.
+TEST(StornoDialog, GrundIstPflicht)
+{
+    StornoDialog dialog(u"Angebot AN-2025-0000001"_s);
+    QString grund;
+    QObject::connect(&dialog, &StornoDialog::bestaetigt, [&](const QString &g) { grund = g; });
+    dialog.open();
+    auto *primaer = dialog.findChild<QPushButton *>(u"dialogPrimaer"_s);
+    ASSERT_TRUE(primaer);
+    primaer->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.findChild<QLabel *>(u"dialogFehler"_s)->text(),
+              u"Storno-Grund ist Pflicht."_s);
+    dialog.findChild<QPlainTextEdit *>(u"stornoGrund"_s)->setPlainText(u"  Kunde abgesprungen "_s);
+    primaer->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(grund, u"Kunde abgesprungen"_s);
+}

@@ -1,0 +1,116 @@
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/pdf/Absender.h"
+#include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// A contractor's walk: the list shows the quote; on its page three lines typed into the editor
+// give the sums; the header note is kept for the customer; the PDF is handed to the viewer.
+TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    QByteArray gedruckt;
+    angebotseiten::registriereSeiten(
+        *u.router,
+        {angebote,
+         u.kontext->firma().rechte(),
+         u.kontext->uhr(),
+         &u.kontext->kunden().liste(),
+         [] { return pdf::Absender {}; },
+         [&](const QByteArray &pdf, const QString &) { gedruckt = pdf; }});
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    // signed in, the company counter gives the number
+    EXPECT_EQ(a.nummer.left(3), u"AN-"_s);
+
+    u.router->gehe(u"/angebote"_s);
+    QWidget *liste = u.router->aktuelleSeite();
+    ASSERT_EQ(liste->objectName(), u"angebotListeSeite"_s);
+    u.zeige(liste, 1280, 800);
+    auto *ansicht = liste->findChild<ListenAnsicht *>();
+    ASSERT_TRUE(ansicht);
+    EXPECT_EQ(ansicht->zustand(), ListenAnsicht::Zustand::liste);
+    EXPECT_EQ(ansicht->liste()->model()->rowCount(), 1);
+
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    ASSERT_EQ(seite->objectName(), u"angebotDetailSeite"_s);
+    u.zeige(seite, 1280, 900);
+    auto *editor = seite->findChild<PositionsEditor *>();
+    ASSERT_TRUE(editor);
+    const struct
+    {
+        QString text;
+        QString menge;
+        QString ek;
+    } zeilen[] = {{u"Panel LED"_s, u"2"_s, u"80,00"_s},
+                  {u"Downlight"_s, u"3"_s, u"10,00"_s},
+                  {u"Montage"_s, u"1,5"_s, u"40,00"_s}};
+    for (const auto &z : zeilen) {
+        const int zeile = editor->rowCount() - 1;
+        editor->item(zeile, PositionsEditor::bezeichnung)->setText(z.text);
+        editor->item(zeile, PositionsEditor::menge)->setText(z.menge);
+        editor->item(zeile, PositionsEditor::ek)->setText(z.ek);
+        editor->item(zeile, PositionsEditor::aufschlag)->setText(u"25"_s);
+    }
+    // 160 + 30 + 60 = 250 € EK, +25 % = 312,50 € net
+    EXPECT_EQ(editor->rowCount(), 4);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+    ASSERT_EQ(angebote.angebot(a.id)->nettoSummeInCent(), 31250)
+        << u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text().toStdString();
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"angebotSummen"_s)->text().contains(u"312,50 €"_s));
+    EXPECT_EQ(angebote.angebot(a.id)->positionen[2].positionsNummer, 30);
+    // the blank row waits at the end and is no line of the quote
+    ASSERT_EQ(angebote.angebot(a.id)->positionen.size(), 4);
+    EXPECT_TRUE(angebote.angebot(a.id)->positionen[3].istLeerSkelett());
+
+    seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
+    EXPECT_TRUE(gedruckt.startsWith("%PDF"));
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        QFile datei(QDir(ordner).filePath(u"angebot.pdf"_s));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(gedruckt);
+    }
+    // scrolled to the lines and their sums
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    u.foto(u"angebot-positionen-hell"_s);
+
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"angebot-detail-dunkel"_s : u"angebot-detail-hell"_s);
+    }
+    u.router->gehe(u"/angebote"_s);
+    QWidget *wieder = u.router->aktuelleSeite();
+    u.zeige(wieder, 1280, 800);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
+    }
+}
