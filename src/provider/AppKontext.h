@@ -30,6 +30,7 @@ class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
 class LeuchtenBibliothek;
+class RechnungenBereich;
 class WartungBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
@@ -117,6 +118,7 @@ public:
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
+    [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
+    // before the contracts, which invoice through it
+    std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzStore> m_stundensaetze;

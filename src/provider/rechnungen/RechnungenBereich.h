@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Anmeldung;
+class Datenbank;
+class Dokumente;
+class FirmaBereich;
+class KontoBereich;
+class RechnungListeNotifier;
+class SyncRegister;
+class Uhr;
+class WartungsRechnungen;
+
+// The invoice area: the invoice file, the invoice store with its sync, and the issuer the
+// maintenance contracts invoice their periods through.
+class RechnungenBereich final : public QObject
+{
+public:
+    struct Dienste
+    {
+        // the user's documents folder, where the invoice file lies
+        QString dokumentenOrdner;
+        Uhr &uhr;
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        SyncRegister &syncs;
+        const KontoBereich &konto;
+        const FirmaBereich &firma;
+    };
+
+    explicit RechnungenBereich(const Dienste &dienste, QObject *parent = nullptr);
+    ~RechnungenBereich() override;
+
+    [[nodiscard]] RechnungListeNotifier &liste() const { return *m_liste; }
+    [[nodiscard]] WartungsRechnungen &wartung() const { return *m_wartung; }
+
+private:
+    std::unique_ptr<Datenbank> m_datenbank;
+    std::unique_ptr<RechnungListeNotifier> m_liste;
+    std::unique_ptr<WartungsRechnungen> m_wartung;
+    QString m_geladenFuer;
+};
