@@ -163,7 +163,16 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_benachrichtiger,
     });
     m_rechnungen = std::make_unique<RechnungenBereich>(RechnungenBereich::Dienste {
-        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), *m_syncs, *m_konto, *m_firma});
+        m_pfade.dokumente,
+        *m_uhr,
+        anmeldung(),
+        dokumente(),
+        *m_syncs,
+        *m_konto,
+        *m_firma,
+        m_einstellungen.get(),
+        m_benachrichtiger.get(),
+    });
     m_wartung = std::make_unique<WartungBereich>(WartungBereich::Dienste {
         m_pfade.dokumente,
         *m_uhr,

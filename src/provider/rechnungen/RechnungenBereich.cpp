@@ -6,6 +6,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
@@ -43,6 +44,19 @@ RechnungenBereich::RechnungenBereich(const Dienste &dienste, QObject *parent)
     connect(&konto->anmeldeZustand(), &AnmeldeZustand::geaendert, this, neuLaden);
     connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, neuLaden);
     neuLaden();
+
+    // Once the invoices and the profile are there, the day's dunning proposals are announced.
+    if (dienste.einstellungen && dienste.benachrichtiger) {
+        m_eskalation = std::make_unique<MahnEskalation>(
+            *dienste.einstellungen, *dienste.benachrichtiger, dienste.uhr);
+        const NutzerprofilNotifier *profil = &konto->nutzerprofil();
+        connect(m_liste.get(), &RechnungListeNotifier::geaendert, this, [this, profil] {
+            if (m_eskalationGeprueft || m_liste->laedt() || !profil->profil())
+                return;
+            m_eskalationGeprueft = true;
+            m_eskalation->pruefeUndBenachrichtige(profil->profil(), m_liste->liste());
+        });
+    }
 
     const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Rechnungen"_s, sync);

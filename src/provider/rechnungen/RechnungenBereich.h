@@ -6,6 +6,9 @@
 #include <memory>
 
 class Anmeldung;
+class Benachrichtiger;
+class Einstellungen;
+class MahnEskalation;
 class Datenbank;
 class Dokumente;
 class FirmaBereich;
@@ -30,6 +33,9 @@ public:
         SyncRegister &syncs;
         const KontoBereich &konto;
         const FirmaBereich &firma;
+        // the daily dunning check's memory and notice; no check without them
+        Einstellungen *einstellungen = nullptr;
+        Benachrichtiger *benachrichtiger = nullptr;
     };
 
     explicit RechnungenBereich(const Dienste &dienste, QObject *parent = nullptr);
@@ -42,5 +48,7 @@ private:
     std::unique_ptr<Datenbank> m_datenbank;
     std::unique_ptr<RechnungListeNotifier> m_liste;
     std::unique_ptr<WartungsRechnungen> m_wartung;
+    std::unique_ptr<MahnEskalation> m_eskalation;
     QString m_geladenFuer;
+    bool m_eskalationGeprueft = false;
 };

@@ -2,11 +2,14 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/kunden/KundenTestHilfen.h"
+#include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 
@@ -209,4 +212,44 @@ TEST(RechnungListeNotifier, WartungsperiodeWirdRechnung)
     v.bezeichnung.clear();
     EXPECT_EQ(WartungsRechnungen::entwurf(v, periode.faelligAm, a.uhr.jetzt()).einleitungsText,
               u"Wiederkehrende Rechnung aus Vertrag WV-2026-0000004."_s);
+}
+
+// The day's proposals are announced once; a new one later that day alone; the next day all
+// again. Thresholds all off skip the check.
+TEST(MahnEskalation, EinmalAmTagGemeldet)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    MerkenderBenachrichtiger melder;
+    TestUhr uhr(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+    MahnEskalation eskalation(einstellungen, melder, uhr);
+    NutzerprofilModel profil;
+    profil.mahnstufe1NachTagen = 7;
+    profil.mahnstufe2NachTagen = 14;
+    profil.mahnstufe3NachTagen = 21;
+    const auto faellig = [&](const QString &nummer, int tage) {
+        RechnungModel::Entwurf e;
+        e.positionen = {RechnungPosition::neu(u"x"_s, 1, u"Stk"_s, 1000)};
+        RechnungModel r = RechnungModel::entwurf(e, uhr.jetzt().addDays(-tage - 14));
+        r.nummer = nummer;
+        r.status = RechnungStatus::versendet;
+        r.faelligAm = uhr.jetzt().addDays(-tage);
+        return r;
+    };
+    QList<RechnungModel> liste {faellig(u"RE-1"_s, 8), faellig(u"RE-2"_s, 3)};
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_EQ(melder.gezeigt,
+              QList<QString> {u"1 Rechnung mahnreif|RE-1 — Zahlungserinnerung fällig (8 Tage)"_s});
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    liste << faellig(u"RE-3"_s, 10);
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_TRUE(melder.gezeigt.last().contains(u"RE-3"_s));
+    EXPECT_FALSE(melder.gezeigt.last().contains(u"RE-1"_s));
+    uhr.vorspulen(24 * 3600'000LL);
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_TRUE(melder.gezeigt.last().startsWith(u"2 Rechnungen mahnreif|"_s));
+    profil.mahnstufe1NachTagen = profil.mahnstufe2NachTagen = profil.mahnstufe3NachTagen = 0;
+    uhr.vorspulen(24 * 3600'000LL);
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(std::nullopt, liste));
 }
