@@ -11,6 +11,7 @@
 #include "provider/kunden/KundenTestHilfen.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/Routenplaner.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 
 #include <QSet>
@@ -252,4 +253,45 @@ TEST(MahnEskalation, EinmalAmTagGemeldet)
     uhr.vorspulen(24 * 3600'000LL);
     EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(profil, liste));
     EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(std::nullopt, liste));
+}
+
+namespace {
+
+class FesterRoutenplaner final : public Routenplaner
+{
+public:
+    std::optional<anfahrt::RouteErgebnis> antwort;
+    bool scheitern = false;
+    QFuture<std::optional<anfahrt::RouteErgebnis>> route(const anfahrt::Ort &,
+                                                         const anfahrt::Ort &) override
+    {
+        if (scheitern)
+            return QtFuture::makeExceptionalFuture<std::optional<anfahrt::RouteErgebnis>>(
+                std::make_exception_ptr(Fehler(u"Zeitüberschreitung"_s)));
+        return QtFuture::makeReadyFuture(antwort);
+    }
+};
+
+} // namespace
+
+// Without a routing service, when it fails or has no way, the travel line takes the straight
+// line; a routed way is taken as it is.
+TEST(Anfahrt, RoutingOderLuftlinie)
+{
+    QObject kontext;
+    const anfahrt::Ort start {48.0, 11.0};
+    const anfahrt::Ort ziel {49.0, 11.0};
+    EXPECT_EQ(cloudtest::warte(anfahrt::routeBerechnen(nullptr, start, ziel, &kontext)).quelle,
+              anfahrt::quelleLuftlinie);
+    FesterRoutenplaner planer;
+    EXPECT_FALSE(cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext)).exakt);
+    planer.scheitern = true;
+    EXPECT_EQ(cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext)).quelle,
+              anfahrt::quelleLuftlinie);
+    planer.scheitern = false;
+    planer.antwort = anfahrt::RouteErgebnis {131.2, 84, true, u"OpenRouteService"_s};
+    const auto r = cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext));
+    EXPECT_TRUE(r.exakt);
+    EXPECT_EQ(r.kilometer, 131.2);
+    EXPECT_EQ(r.fahrzeitMinuten, 84);
 }
