@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
@@ -31,6 +32,7 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/wartung/WartungBereich.h"
@@ -176,6 +178,12 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                        kontext.uhr(),
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
+    rechnungsseiten::registriereSeiten(*m_router,
+                                       {kontext.rechnungen().liste(),
+                                        kontext.uhr(),
+                                        *urlOeffner,
+                                        kontext.pfade().dokumente,
+                                        &kontext.konto().nutzerprofil()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

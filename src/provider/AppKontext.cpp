@@ -31,12 +31,16 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektSicherung.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+#include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/sync/VollSync.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsLeuchten.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,6 +163,17 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_firma,
         *m_benachrichtiger,
     });
+    m_rechnungen = std::make_unique<RechnungenBereich>(RechnungenBereich::Dienste {
+        m_pfade.dokumente,
+        *m_uhr,
+        anmeldung(),
+        dokumente(),
+        *m_syncs,
+        *m_konto,
+        *m_firma,
+        m_einstellungen.get(),
+        m_benachrichtiger.get(),
+    });
     m_wartung = std::make_unique<WartungBereich>(WartungBereich::Dienste {
         m_pfade.dokumente,
         *m_uhr,
@@ -167,9 +182,11 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         *m_syncs,
         *m_konto,
         *m_firma,
-        nullptr,
+        &m_rechnungen->wartung(),
         &m_kunden->liste(),
     });
+    m_rechnungen->wartung().setzeVertragsQuelle(
+        [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
     m_angebote = std::make_unique<AngebotBereich>(AngebotBereich::Dienste {
         m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), *m_syncs, *m_konto, *m_firma});
     m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {

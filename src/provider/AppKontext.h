@@ -30,6 +30,7 @@ class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
 class LeuchtenBibliothek;
+class RechnungenBereich;
 class WartungBereich;
 class AngebotBereich;
 class MitgliedschaftsQuelle;
@@ -119,6 +120,7 @@ public:
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
+    [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
@@ -145,6 +147,8 @@ private:
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
+    // before the contracts, which invoice through it
+    std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;

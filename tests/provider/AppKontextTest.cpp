@@ -234,18 +234,25 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
 {
     QTemporaryDir tmp;
     AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
-    EXPECT_EQ(kontext.syncs().kurzSyncNamen(),
-              (QStringList {u"Projekte"_s, u"Kunden"_s, u"Wartungsverträge"_s, u"Angebote"_s}));
+    EXPECT_EQ(
+        kontext.syncs().kurzSyncNamen(),
+        (QStringList {
+            u"Projekte"_s, u"Kunden"_s, u"Rechnungen"_s, u"Wartungsverträge"_s, u"Angebote"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
+                            u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Angebote"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
-              (QStringList {
-                  u"Profil"_s, u"Kunden"_s, u"Wartungsverträge"_s, u"Angebote"_s, u"Leuchten"_s}));
+              (QStringList {u"Profil"_s,
+                            u"Kunden"_s,
+                            u"Rechnungen"_s,
+                            u"Wartungsverträge"_s,
+                            u"Angebote"_s,
+                            u"Leuchten"_s}));
 }
 
 // The membership search runs through the cloud's access rules: the member finds his company

@@ -1,6 +1,10 @@
 #include "logik/belege/Anfahrt.h"
 
+#include "kern/Id.h"
+
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace anfahrt {
 
@@ -15,6 +19,47 @@ std::optional<qint64> preisCent(qint64 streckeMeter, int fahrten, const Tarif &t
         std::max<qint64>(0, streckeMeter * fahrten * wege - tarif.freiKm * meterProKm);
     const qint64 cent = (meter * tarif.centProKm + meterProKm / 2) / meterProKm;
     return std::max(cent, tarif.mindestCent);
+}
+
+double haversineKm(const Ort &start, const Ort &ziel)
+{
+    constexpr double erdradiusKm = 6371.0;
+    constexpr double grad = std::numbers::pi / 180.0;
+    const double dBreite = (ziel.breite - start.breite) * grad;
+    const double dLaenge = (ziel.laenge - start.laenge) * grad;
+    const double a = std::sin(dBreite / 2) * std::sin(dBreite / 2)
+        + std::cos(start.breite * grad) * std::cos(ziel.breite * grad) * std::sin(dLaenge / 2)
+            * std::sin(dLaenge / 2);
+    return 2 * erdradiusKm * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+RouteErgebnis luftlinie(const Ort &start, const Ort &ziel)
+{
+    return {haversineKm(start, ziel) * umwegFaktor, std::nullopt, false, quelleLuftlinie};
+}
+
+QString berechnungsdetails(const RouteErgebnis &route)
+{
+    return route.quelle + QStringLiteral(": ") + QString::number(route.kilometer, 'f', 1)
+        + QStringLiteral(" km einfach");
+}
+
+std::optional<RechnungPosition>
+reisePosition(const RouteErgebnis &route, int fahrten, const Tarif &tarif)
+{
+    const auto cent = preisCent(std::llround(route.kilometer * 1000.0), fahrten, tarif);
+    if (!cent || *cent <= 0)
+        return std::nullopt;
+    const int wege = fahrten * (tarif.hinUndZurueck ? 2 : 1);
+    RechnungPosition p;
+    p.id = ids::uuid();
+    p.typ = RechnungPositionsTyp::anfahrt;
+    p.bezeichnung = QStringLiteral("Anfahrt");
+    p.beschreibung = berechnungsdetails(route);
+    p.menge = std::round(route.kilometer * wege * 10.0) / 10.0;
+    p.einheit = QStringLiteral("km");
+    p.gesamtInCent = *cent;
+    return p;
 }
 
 } // namespace anfahrt

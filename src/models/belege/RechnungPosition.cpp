@@ -16,6 +16,11 @@ const EnumTabelle<RechnungPositionsTyp> &positionsTypTabelle()
 {
     using T = RechnungPositionsTyp;
     static const EnumTabelle<T> t {
+        {enumWert<T::auftragsPosition>, u"Auftrag"_s},
+        {enumWert<T::regieStunden>, u"Regie Stunden"_s},
+        {enumWert<T::regieMaterial>, u"Regie Material"_s},
+        {enumWert<T::anfahrt>, u"Anfahrt"_s},
+        {enumWert<T::zuschlag>, u"Zuschlag"_s},
         {enumWert<T::manuell>, u"Manuell"_s},
     };
     return t;
@@ -26,6 +31,11 @@ const EnumTabelle<RechnungPositionsTyp> &positionsTypTabelle()
 const NamensTabelle<RechnungPositionsTyp> &namensTabelle(RechnungPositionsTyp)
 {
     return positionsTypTabelle().namen();
+}
+
+QString bezeichnung(RechnungPositionsTyp wert)
+{
+    return positionsTypTabelle().bezeichnung(wert);
 }
 
 RechnungPosition RechnungPosition::neu(const QString &bezeichnung,

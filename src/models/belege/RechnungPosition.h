@@ -12,7 +12,14 @@ template <typename R> class Schema;
 }
 
 // The kind of an invoice line; a kind this build does not know reads as a line typed by hand.
-enum class RechnungPositionsTyp { manuell };
+enum class RechnungPositionsTyp {
+    auftragsPosition,
+    regieStunden,
+    regieMaterial,
+    anfahrt,
+    zuschlag,
+    manuell
+};
 
 // One line of an invoice, also the template line of a maintenance contract, which every invoice
 // the contract issues copies. Amounts in cents; the total is the rounded cent price times the
@@ -45,6 +52,8 @@ struct RechnungPosition
 };
 
 const NamensTabelle<RechnungPositionsTyp> &namensTabelle(RechnungPositionsTyp);
+// the group heading of the invoice paper: "Auftrag", "Regie Stunden"…
+[[nodiscard]] QString bezeichnung(RechnungPositionsTyp wert);
 const json::Schema<RechnungPosition> &jsonSchema(const RechnungPosition *);
 
 namespace rechnungsposition {

@@ -89,6 +89,19 @@ public:
         , m_behalten(std::move(behalten))
     {}
 
+    // For a kind whose drafts stay unnumbered and whose series follows the document (an
+    // invoice's "RE", a credit note's "GU"): the prefix to draw from, or nothing to store the
+    // document without a number for now. Without it every document draws from the kind's.
+    void setzeNummernWahl(std::function<std::optional<QString>(const T &)> wahl)
+    {
+        m_nummernWahl = std::move(wahl);
+    }
+    // What a document that could not be numbered becomes, for a kind whose state is no text.
+    void setzeOhneNummer(std::function<void(T &)> alsEntwurf)
+    {
+        m_ohneNummer = std::move(alsEntwurf);
+    }
+
     [[nodiscard]] const BelegArt &art() const { return m_art; }
     [[nodiscard]] BereichsStore<T> &store() const { return m_store; }
 
@@ -102,7 +115,9 @@ public:
         const auto gespeichert = m_store.finde(beleg.*(m_store.art().id));
         const bool braucht = (beleg.*(m_felder.nummer)).isEmpty()
             && (!gespeichert || ((*gespeichert).*(m_felder.nummer)).isEmpty());
-        if (!braucht) {
+        const std::optional<QString> praefix =
+            m_nummernWahl ? m_nummernWahl(beleg) : std::optional<QString>(m_art.praefix);
+        if (!braucht || !praefix) {
             schreibe(std::move(beleg), std::nullopt, versprechen);
             return zukunft;
         }
@@ -110,7 +125,7 @@ public:
         firma::frage(
             &m_store,
             m_store.art().tag,
-            [this] { return m_nummernkreis.naechste(m_art.praefix); },
+            [this, p = *praefix] { return m_nummernkreis.naechste(p); },
             [this, beleg, versprechen](const std::optional<QString> &nummer) {
                 schreibe(beleg, nummer.value_or(QString()), versprechen);
             },
@@ -153,6 +168,8 @@ private:
             if (nummer->isEmpty()) {
                 if (f.status && !m_art.entwurfStatus.isEmpty())
                     beleg.*(f.status) = m_art.entwurfStatus;
+                if (m_ohneNummer)
+                    m_ohneNummer(beleg);
                 ohneNummer = true;
             }
         }
@@ -202,4 +219,6 @@ private:
     BereichsStore<T> &m_store;
     Nummernkreis &m_nummernkreis;
     Behalten m_behalten;
+    std::function<std::optional<QString>(const T &)> m_nummernWahl;
+    std::function<void(T &)> m_ohneNummer;
 };

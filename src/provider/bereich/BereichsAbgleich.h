@@ -47,6 +47,12 @@ template <typename T>
                                     const QDateTime &jetzt)
 {
     Abgleich<T> ergebnis;
+    // remote copies that took in local entries: stored here and sent back
+    QHash<QString, T> vereinigt;
+    QHash<QString, const T *> lokalNachId;
+    if (art.vereinige)
+        for (const T &satz : lokal)
+            lokalNachId.insert(satz.*(art.id), &satz);
     for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
         const Fassung<T> &f = it.value();
         if (grabsteine.contains(it.key()))
@@ -60,6 +66,16 @@ template <typename T>
             if (z != zeiten.cend() && lokalAelter)
                 ergebnis.lokalLoeschen << it.key();
         } else if (z == zeiten.cend() || lokalAelter) {
+            const auto l = lokalNachId.constFind(it.key());
+            if (l != lokalNachId.cend()) {
+                T kopie = f.satz;
+                if (art.vereinige(kopie, **l)) {
+                    kopie.*(art.geaendertAm) = jetzt;
+                    vereinigt.insert(it.key(), kopie);
+                    ergebnis.lokalSchreiben << kopie;
+                    continue;
+                }
+            }
             ergebnis.lokalSchreiben << f.satz;
         }
     }
@@ -76,11 +92,24 @@ template <typename T>
         // it is stamped all the same, or it would never reach the company. Records of others
         // are only stamped when changed here.
         const bool stempeln = eigener && (ohneEigentuemer || ohneSchluessel);
+        const auto v = vereinigt.constFind(id);
+        if (v != vereinigt.cend()) {
+            ergebnis.hochladen << *v;
+            continue;
+        }
         const auto r = remote.constFind(id);
-        if (r != remote.cend()
+        // The remote copy's entries this one lacks are taken in; it is then stored and sent.
+        const bool nimmtAuf = art.vereinige && r != remote.cend() && !r->geloescht
+            && r->satz.*(art.geaendertAm) <= satz.*(art.geaendertAm)
+            && art.vereinige(kopie, r->satz);
+        if (r != remote.cend() && !nimmtAuf
             && (r->satz.*(art.geaendertAm) > satz.*(art.geaendertAm)
                 || (r->satz.*(art.geaendertAm) == satz.*(art.geaendertAm) && !stempeln)))
             continue;
+        if (nimmtAuf) {
+            kopie.*(art.geaendertAm) = jetzt;
+            ergebnis.gestempelt.insert(id);
+        }
         if (ohneEigentuemer || ohneSchluessel) {
             if (ohneEigentuemer)
                 kopie.*(art.eigentuemerId) = nutzer.uid;

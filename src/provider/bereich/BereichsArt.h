@@ -33,6 +33,10 @@ template <typename T> struct BereichsArt
     bool grabsteine = false;
     // the list order, as `tabelle.sortierung` orders the rows
     std::function<bool(const T &, const T &)> vor;
+    // Folds into a record the entries only the other copy holds (a payment journal) and says
+    // whether it changed. With it, a sync keeps what both sides appended; without it the later
+    // copy wins whole.
+    std::function<bool(T &satz, const T &andere)> vereinige;
 };
 
 // A cloud copy as pulled: the record, or the tombstone of a deleted one.

@@ -3,6 +3,8 @@
 #include "kern/Id.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
+#include <QUuid>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -20,9 +22,9 @@ struct BasisZeile
 };
 
 constexpr BasisZeile basisZeilen[] = {
-    {Basis::alleStunden, "alleStunden", u"Alle Stunden", u"alle Stunden"},
-    {Basis::alleMaterial, "alleMaterial", u"Alle Material-Positionen", u"alle Material-Positionen"},
-    {Basis::gesamtsumme, "gesamtsumme", u"Gesamtsumme", u"Gesamtsumme"},
+    {Basis::alleStunden, "alleStunden", u"Alle Stunden", u"auf alle Stunden"},
+    {Basis::alleMaterial, "alleMaterial", u"Alle Material-Positionen", u"auf alle Material"},
+    {Basis::gesamtsumme, "gesamtsumme", u"Gesamtsumme", u"auf Gesamtsumme"},
 };
 
 const BasisZeile &zeile(Basis b)
@@ -35,10 +37,17 @@ const BasisZeile &zeile(Basis b)
 
 } // namespace
 
-Zuschlag aus(const json::Json &j)
+Zuschlag aus(const json::Json &j, int stelle)
 {
     Zuschlag z;
     z.id = json::textOder(j, "id");
+    // An entry stored without an id gets one from its content and place, the same at every
+    // read, so deleting or editing it touches that entry alone; the next save keeps it.
+    if (z.id.isEmpty())
+        z.id = QUuid::createUuidV5(QUuid(u"{3f1c6a52-8d0e-4b7a-9c1d-5e2f7a8b9c0d}"_s),
+                                   QByteArray::number(stelle) + '|'
+                                       + QByteArray::fromStdString(j.dump()))
+                   .toString(QUuid::WithoutBraces);
     z.bezeichnung = json::textOder(j, "bezeichnung");
     const auto p = j.find("prozentsatz");
     z.prozentsatz = p != j.end() && p->is_number() ? p->get<double>() : 0;
@@ -65,7 +74,7 @@ QList<Zuschlag> liste(const NutzerprofilNotifier &profil)
     QList<Zuschlag> l;
     if (const auto &p = profil.profil())
         for (const json::Json &j : p->zuschlaege)
-            l.append(aus(j));
+            l.append(aus(j, int(l.size())));
     return l;
 }
 
@@ -78,7 +87,11 @@ QString prozentText(double wert)
 
 QString anzeigeKurz(const Zuschlag &z)
 {
-    return (z.prozentsatz >= 0 ? u"+"_s : QString()) + prozentText(z.prozentsatz) + u"% auf "_s
+    // A whole number without decimals, else one decimal with a point: "+2.5% auf Gesamtsumme".
+    const QString zahl = z.prozentsatz == std::floor(z.prozentsatz)
+        ? QString::number(qint64(z.prozentsatz))
+        : QString::number(z.prozentsatz, 'f', 1);
+    return (z.prozentsatz >= 0 ? u"+"_s : QString()) + zahl + u"% "_s
         + QString::fromUtf16(zeile(z.basis).kurz);
 }
 

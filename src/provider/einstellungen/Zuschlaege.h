@@ -24,10 +24,11 @@ struct Zuschlag
     bool operator==(const Zuschlag &) const = default;
 };
 
-[[nodiscard]] Zuschlag aus(const json::Json &j);
+// `stelle`: the entry's place in the list, which keeps apart two equal entries without id.
+[[nodiscard]] Zuschlag aus(const json::Json &j, int stelle = 0);
 [[nodiscard]] json::Json alsJson(const Zuschlag &z);
 [[nodiscard]] QList<Zuschlag> liste(const NutzerprofilNotifier &profil);
-// "+25% auf alle Stunden", "-10% auf Gesamtsumme"
+// "+25% auf alle Stunden", "+2.5% auf Gesamtsumme", "-10% auf alle Material"
 [[nodiscard]] QString anzeigeKurz(const Zuschlag &z);
 [[nodiscard]] QString basisLabel(Basis basis);
 // "12,5" for 12.5, "25" for 25

@@ -24,3 +24,31 @@ TEST(Anfahrt, FreikilometerUndMindestpauschale)
         EXPECT_EQ(anfahrt::preisCent(f.meter, f.fahrten, f.tarif), f.cent);
     }
 }
+
+// One degree along a meridian is 6371 km × π / 180; the straight line is driven 1.4 times.
+TEST(Anfahrt, LuftlinieUndReisezeile)
+{
+    const anfahrt::Ort start {48.0, 11.0};
+    const anfahrt::Ort ziel {49.0, 11.0};
+    EXPECT_NEAR(anfahrt::haversineKm(start, ziel), 111.19492664, 1e-6);
+    EXPECT_NEAR(anfahrt::haversineKm(start, start), 0.0, 1e-12);
+    const auto route = anfahrt::luftlinie(start, ziel);
+    EXPECT_FALSE(route.exakt);
+    EXPECT_FALSE(route.fahrzeitMinuten);
+    EXPECT_NEAR(route.kilometer, 155.67289729, 1e-6);
+    EXPECT_EQ(anfahrt::berechnungsdetails(route),
+              QStringLiteral("Luftlinie geschätzt: 155.7 km einfach"));
+
+    // 12 km one way, there and back, 10 km free, 0,80 €/km: 14 km = 11,20 €, raised to 25 €.
+    const anfahrt::RouteErgebnis zwoelf {12.0, 18, true, QStringLiteral("OpenRouteService")};
+    const auto zeile = anfahrt::reisePosition(zwoelf, 1, {80, 2500, 10, true});
+    ASSERT_TRUE(zeile);
+    EXPECT_EQ(zeile->typ, RechnungPositionsTyp::anfahrt);
+    EXPECT_EQ(zeile->bezeichnung, QStringLiteral("Anfahrt"));
+    EXPECT_EQ(zeile->beschreibung, QStringLiteral("OpenRouteService: 12.0 km einfach"));
+    EXPECT_EQ(zeile->menge, 24.0);
+    EXPECT_EQ(zeile->einheit, QStringLiteral("km"));
+    EXPECT_EQ(zeile->gesamtInCent, 2500);
+    EXPECT_FALSE(anfahrt::reisePosition(zwoelf, 0, {80, 2500, 10, true}));
+    EXPECT_FALSE(anfahrt::reisePosition(zwoelf, 1, {80, 0, 30, true}));
+}

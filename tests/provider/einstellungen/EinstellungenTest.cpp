@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using einstellungen::Textfeld;
@@ -204,6 +205,42 @@ TEST(Zuschlaege, StandardUmschaltenUndKurzform)
     zuschlaege::sichern(profil, {{}, u"Rabatt"_s, -10, zuschlaege::Basis::gesamtsumme, true});
     EXPECT_EQ(zuschlaege::anzeigeKurz(zuschlaege::liste(profil).last()), u"-10% auf Gesamtsumme"_s);
     EXPECT_EQ(zuschlaege::prozentText(12.5), u"12,5"_s);
+    for (const auto &[prozent, basis, text] :
+         {std::tuple {2.5, zuschlaege::Basis::gesamtsumme, u"+2.5% auf Gesamtsumme"_s},
+          std::tuple {-10.0, zuschlaege::Basis::alleMaterial, u"-10% auf alle Material"_s},
+          std::tuple {12.34, zuschlaege::Basis::alleStunden, u"+12.3% auf alle Stunden"_s},
+          std::tuple {0.0, zuschlaege::Basis::alleStunden, u"+0% auf alle Stunden"_s}})
+        EXPECT_EQ(zuschlaege::anzeigeKurz({u"Z"_s, {}, prozent, basis, true}), text);
+}
+
+// Entries an earlier build stored without an id each get their own, the same at every read:
+// deleting one leaves the other, editing one changes it in place.
+TEST(Zuschlaege, EintraegeOhneIdBleibenEinzeln)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.path());
+    profilGeladen(*k);
+    NutzerprofilNotifier &profil = k->konto().nutzerprofil();
+    NutzerprofilModel p = *profil.profil();
+    p.zuschlaege = {json::Json {{"bezeichnung", "Samstag"}, {"prozentsatz", 25}},
+                    json::Json {{"bezeichnung", "Samstag"}, {"prozentsatz", 25}},
+                    json::Json {{"bezeichnung", "Nacht"}, {"prozentsatz", 15}}};
+    profil.speichern(p);
+    auto liste = zuschlaege::liste(profil);
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_FALSE(liste[0].id.isEmpty());
+    EXPECT_NE(liste[0].id, liste[1].id);
+    EXPECT_EQ(zuschlaege::liste(profil)[2].id, liste[2].id);
+    zuschlaege::loeschen(profil, liste[0].id);
+    liste = zuschlaege::liste(profil);
+    ASSERT_EQ(liste.size(), 2);
+    zuschlaege::Zuschlag nacht = liste[1];
+    nacht.prozentsatz = 30;
+    zuschlaege::sichern(profil, nacht);
+    liste = zuschlaege::liste(profil);
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[1].prozentsatz, 30);
+    EXPECT_EQ(liste[0].bezeichnung, u"Samstag"_s);
 }
 
 // The cloud deletes the account with what it owns and keeps invoices marked; this device

@@ -1,0 +1,166 @@
+#include "kern/Datum.h"
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/RechnungPdf.h"
+#include "logik/pdf/Seiten.h"
+#include "models/belege/RechnungModel.h"
+#include "provider/bereich/BereichsAbgleich.h"
+#include "provider/bereich/BereichsStore.h"
+#include "provider/rechnungen/RechnungenDatenbank.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime rbZeit(QDate(2026, 3, 2), QTime(9, 0));
+
+RechnungModel rbBeispiel(int i, int zeilen)
+{
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Kunde %1 GmbH"_s.arg(i);
+    e.kundenAdresse = u"Hauptstraße %1\n10115 Berlin"_s.arg(i % 300);
+    for (int z = 0; z < zeilen; ++z) {
+        RechnungPosition p = RechnungPosition::neu(
+            u"Leuchte Typ %1 montiert"_s.arg(z), 1 + z % 5, u"Stk"_s, 1990 + z);
+        p.positionsNummer = (z + 1) * 10;
+        e.positionen << p;
+    }
+    RechnungModel r = RechnungModel::entwurf(e, rbZeit.addSecs(-i * 3600));
+    r.nummer = u"RE-2026-%1"_s.arg(qint64(i + 1), 7, 10, QChar(u'0'));
+    r.status = i % 4 ? RechnungStatus::versendet : RechnungStatus::bezahlt;
+    r.eigentuemerId = u"U1"_s;
+    r.mahnstufe = i % 3;
+    return r;
+}
+
+BereichsArt<RechnungModel> rbArt()
+{
+    using V = RechnungModel;
+    BereichsArt<V> a;
+    a.tabelle = rechnungendb::rechnungsTabelle();
+    a.schema = rechnungendb::schema();
+    a.id = &V::id;
+    a.geaendertAm = &V::geaendertAm;
+    a.eigentuemerId = &V::eigentuemerId;
+    a.lizenzSchluessel = &V::lizenzSchluessel;
+    a.vollzugriffUids = &V::vollzugriffUids;
+    a.eindeutig = &V::nummer;
+    a.grabsteine = true;
+    a.vor = [](const V &x, const V &y) { return x.erstelltAm > y.erstelltAm; };
+    a.vereinige = [](V &s, const V &o) { return rechnungsbuchung::vereinige(s, o); };
+    return a;
+}
+
+// 5,000 invoices of ten lines in one file, written once per process.
+struct RechnungsDatei
+{
+    QTemporaryDir tmp;
+    QString pfad = tmp.filePath(rechnungendb::dateiName);
+    QList<RechnungModel> rechnungen;
+
+    RechnungsDatei()
+    {
+        auto db = Datenbank::oeffne(pfad, rechnungendb::schema());
+        const BereichsCodec<RechnungModel> codec(rechnungendb::rechnungsTabelle().spaltenNamen());
+        QList<QVariantList> zeilen;
+        for (int i = 0; i < 5000; ++i) {
+            rechnungen << rbBeispiel(i, 10);
+            zeilen << codec.zeile(rechnungen.last());
+        }
+        db->stapel(bereich::upsertSql(rechnungendb::rechnungsTabelle()), zeilen);
+    }
+};
+
+RechnungsDatei &rbDatei()
+{
+    static RechnungsDatei d;
+    return d;
+}
+
+// The store's load: read and decode 5,000 invoices with their lines on the worker.
+void BM_RechnungenLaden(benchmark::State &state)
+{
+    const auto art = rbArt();
+    const QString pfad = rbDatei().pfad;
+    for (auto _ : state) {
+        const auto ladung = BereichsStore<RechnungModel>::lade(art, pfad, {u"U1"_s, {}, {}});
+        if (ladung.liste.size() != 5000)
+            state.SkipWithError("nicht alle Rechnungen gelesen");
+        benchmark::DoNotOptimize(ladung.liste.size());
+    }
+}
+BENCHMARK(BM_RechnungenLaden)->Unit(benchmark::kMillisecond);
+
+// A sync of 2,000 unchanged invoices: the cloud reader and the merge, which must decide to
+// write nothing here and send nothing.
+void BM_RechnungenSyncUnveraendert(benchmark::State &state)
+{
+    const auto art = rbArt();
+    const QList<RechnungModel> lokal = rbDatei().rechnungen.mid(0, 2000);
+    QHash<QString, QString> zeiten;
+    QList<json::Json> wolke;
+    for (const RechnungModel &r : lokal) {
+        zeiten.insert(r.id, datum::isoText(r.geaendertAm));
+        wolke << json::schreibe(r);
+    }
+    for (auto _ : state) {
+        QHash<QString, Fassung<RechnungModel>> remote;
+        for (const json::Json &j : wolke) {
+            RechnungModel r = json::lese<RechnungModel>(j);
+            const QString id = r.id;
+            remote.insert(id, {std::move(r), false});
+        }
+        const auto abgleich =
+            bereich::gleicheAb(art, lokal, zeiten, remote, {}, {u"U1"_s, {}, {}}, rbZeit);
+        if (!abgleich.lokalSchreiben.isEmpty() || !abgleich.hochladen.isEmpty()
+            || !abgleich.gestempelt.isEmpty())
+            state.SkipWithError("ein unveränderter Abgleich schreibt");
+    }
+}
+BENCHMARK(BM_RechnungenSyncUnveraendert)->Unit(benchmark::kMillisecond);
+
+// The daily dunning check over 10,000 invoices.
+void BM_MahnEskalation(benchmark::State &state)
+{
+    QList<RechnungModel> liste = rbDatei().rechnungen;
+    liste << rbDatei().rechnungen;
+    const QDateTime jetzt = rbZeit.addDays(60);
+    for (auto _ : state) {
+        const auto v = mahneskalation::sammle(liste, {14, 30, 45}, jetzt);
+        benchmark::DoNotOptimize(v.size());
+    }
+}
+BENCHMARK(BM_MahnEskalation)->Unit(benchmark::kMillisecond);
+
+// A 200-line invoice to PDF bytes: layout, pages, writer and the font pass.
+void BM_RechnungPdf200(benchmark::State &state)
+{
+    const RechnungModel r = rbBeispiel(7, 200);
+    pdf::Absender a;
+    a.firma = u"Lichtwerk Elektrotechnik GmbH"_s;
+    a.iban = u"DE02120300000000202051"_s;
+    for (auto _ : state) {
+        const auto bytes = pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {});
+        benchmark::DoNotOptimize(bytes.ok());
+    }
+}
+BENCHMARK(BM_RechnungPdf200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_rechnungen RechnungenBench.cpp)
+target_link_libraries(bench_rechnungen PRIVATE provider)

@@ -1,0 +1,485 @@
+#include "logik/belege/Rechnungsbetraege.h"
+
+#include "kern/Id.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// `cent` × `basispunkte` / 10000 to whole cents, half away from zero, in integers.
+qint64 rechnungAnteil(qint64 cent, double prozent)
+{
+    const qint64 bp = std::llround(prozent * 100.0);
+    const qint64 n = cent * bp;
+    qint64 q = n / 10000;
+    const qint64 rest = n % 10000;
+    if (2 * (rest < 0 ? -rest : rest) >= 10000)
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+
+bool rechnungIstOffenerStatus(RechnungStatus s)
+{
+    return s != RechnungStatus::entwurf && s != RechnungStatus::bezahlt
+        && s != RechnungStatus::storniert;
+}
+
+} // namespace
+
+namespace rechnungsbetrag {
+
+qint64 netto(const RechnungModel &r)
+{
+    qint64 summe = 0;
+    for (const RechnungPosition &p : r.positionen)
+        summe += p.gesamtInCent;
+    return summe;
+}
+
+double satz(const RechnungModel &r, const RechnungPosition &p)
+{
+    if (p.mwstSatzExplizitNull)
+        return 0.0;
+    return p.mwstSatzProzent > 0.0 ? p.mwstSatzProzent : r.mehrwertsteuerProzent;
+}
+
+QList<std::pair<double, qint64>> mwstAufteilung(const RechnungModel &r)
+{
+    QList<std::pair<double, qint64>> teile;
+    if (r.kleinunternehmer || r.reverseCharge) {
+        if (!r.positionen.isEmpty())
+            teile.append({0.0, netto(r)});
+        return teile;
+    }
+    for (const RechnungPosition &p : r.positionen) {
+        const double s = satz(r, p);
+        auto it =
+            std::find_if(teile.begin(), teile.end(), [s](const auto &t) { return t.first == s; });
+        if (it == teile.end())
+            teile.append({s, p.gesamtInCent});
+        else
+            it->second += p.gesamtInCent;
+    }
+    return teile;
+}
+
+qint64 mwst(const RechnungModel &r)
+{
+    if (r.kleinunternehmer || r.reverseCharge)
+        return 0;
+    qint64 summe = 0;
+    for (const auto &[s, n] : mwstAufteilung(r))
+        summe += rechnungAnteil(n, s);
+    return summe;
+}
+
+qint64 brutto(const RechnungModel &r)
+{
+    return netto(r) + mwst(r);
+}
+
+qint64 bezahlt(const RechnungModel &r)
+{
+    if (r.zahlungen.isEmpty())
+        return r.bezahlterBetragInCent;
+    qint64 summe = 0;
+    for (const RechnungZahlung &z : r.zahlungen)
+        summe += z.betragInCent + z.skontoInCent;
+    return summe;
+}
+
+qint64 offen(const RechnungModel &r)
+{
+    return brutto(r) - bezahlt(r);
+}
+
+bool istVollstaendigBezahlt(const RechnungModel &r)
+{
+    return offen(r) < 1;
+}
+
+bool istUeberfaellig(const RechnungModel &r, const QDateTime &jetzt)
+{
+    return r.faelligAm && rechnungIstOffenerStatus(r.status) && offen(r) > 0
+        && *r.faelligAm < jetzt;
+}
+
+RechnungStatus effektiverStatus(const RechnungModel &r, const QDateTime &jetzt)
+{
+    return istUeberfaellig(r, jetzt) ? RechnungStatus::ueberfaellig : r.status;
+}
+
+qint64 skonto(const RechnungModel &r)
+{
+    if (r.skontoProzent <= 0.0)
+        return 0;
+    return rechnungAnteil(brutto(r), r.skontoProzent);
+}
+
+qint64 bruttoMitSkonto(const RechnungModel &r)
+{
+    return brutto(r) - skonto(r);
+}
+
+std::optional<QDateTime> skontoFristAm(const RechnungModel &r)
+{
+    if (r.skontoTage < 1)
+        return std::nullopt;
+    return r.erstelltAm.addSecs(r.skontoTage * 24 * 3600);
+}
+
+qint64 mahngebuehren(const RechnungModel &r)
+{
+    qint64 summe = 0;
+    for (const MahnungModel &m : r.mahnungen)
+        summe += m.gebuehrInCent;
+    return summe;
+}
+
+bool istKleinbetrag(const RechnungModel &r)
+{
+    return r.kleinbetragsrechnung || brutto(r) <= 25000;
+}
+
+bool mahnenErlaubt(const RechnungModel &r, const QDateTime &jetzt)
+{
+    if (r.mahnSperre || r.mahnstufe >= 3 || offen(r) <= 0)
+        return false;
+    if (!rechnungIstOffenerStatus(r.status))
+        return false;
+    return istUeberfaellig(r, jetzt);
+}
+
+} // namespace rechnungsbetrag
+
+namespace rechnungsbuchung {
+
+qint64 skontoFuer(const RechnungModel &r, const QDate &tag, qint64 betragInCent)
+{
+    const auto frist = rechnungsbetrag::skontoFristAm(r);
+    if (!frist || !tag.isValid() || tag > frist->date())
+        return 0;
+    const qint64 abzug = rechnungsbetrag::skonto(r);
+    const qint64 rest = rechnungsbetrag::offen(r) - abzug;
+    if (abzug <= 0 || rest <= 0 || betragInCent < rest)
+        return 0;
+    return abzug;
+}
+
+void ausJournal(RechnungModel &r)
+{
+    if (r.zahlungen.isEmpty())
+        return;
+    r.bezahlterBetragInCent = rechnungsbetrag::bezahlt(r);
+    if (r.status == RechnungStatus::entwurf || r.status == RechnungStatus::storniert)
+        return;
+    QDate letzte;
+    for (const RechnungZahlung &z : r.zahlungen)
+        if (z.betragInCent > 0 && z.datum.isValid() && (!letzte.isValid() || z.datum > letzte))
+            letzte = z.datum;
+    if (rechnungsbetrag::istVollstaendigBezahlt(r)) {
+        r.status = RechnungStatus::bezahlt;
+        if (letzte.isValid())
+            r.bezahltAm = letzte.startOfDay();
+    } else if (r.bezahlterBetragInCent > 0) {
+        r.status = RechnungStatus::teilbezahlt;
+        r.bezahltAm.reset();
+    } else {
+        r.status = r.versendetAm ? RechnungStatus::versendet : RechnungStatus::erstellt;
+        r.bezahltAm.reset();
+    }
+}
+
+Ergebnis
+zahlungBuchen(RechnungModel r, const Zahlungseingang &z, const QDateTime &jetzt, const QString &uid)
+{
+    if (z.betragInCent <= 0)
+        return u"Bitte einen Betrag über 0 eingeben."_s;
+    if (r.status == RechnungStatus::entwurf)
+        return u"Ein Entwurf kann keine Zahlung erhalten."_s;
+    if (r.status == RechnungStatus::storniert)
+        return u"Eine stornierte Rechnung kann keine Zahlung erhalten."_s;
+    // An invoice paid before the journal existed keeps what it recorded as its opening entry.
+    if (r.zahlungen.isEmpty() && r.bezahlterBetragInCent != 0)
+        r.zahlungen.append({ids::uuid(),
+                            r.bezahlterBetragInCent,
+                            0,
+                            r.bezahltAm.value_or(r.geaendertAm).date(),
+                            jetzt,
+                            uid,
+                            {},
+                            u"Übernommener Zahlungsstand"_s,
+                            {}});
+    RechnungZahlung e;
+    e.id = ids::uuid();
+    e.betragInCent = z.betragInCent;
+    e.datum = z.datum.isValid() ? z.datum : jetzt.date();
+    e.skontoInCent = z.mitSkonto ? skontoFuer(r, e.datum, z.betragInCent) : 0;
+    e.erfasstAm = jetzt;
+    e.erfasstVon = uid;
+    e.notiz = z.notiz;
+    r.zahlungen.append(e);
+    ausJournal(r);
+    r.geaendertAm = jetzt;
+    return r;
+}
+
+Ergebnis zahlungStornieren(RechnungModel r,
+                           const QString &zahlungId,
+                           const QDateTime &jetzt,
+                           const QString &uid)
+{
+    const auto it = std::find_if(
+        r.zahlungen.cbegin(), r.zahlungen.cend(), [&](const auto &z) { return z.id == zahlungId; });
+    if (it == r.zahlungen.cend())
+        return u"Zahlung nicht gefunden."_s;
+    if (!it->korrigiertId.isEmpty())
+        return u"Eine Korrekturbuchung kann nicht storniert werden."_s;
+    for (const RechnungZahlung &z : r.zahlungen)
+        if (z.korrigiertId == zahlungId)
+            return u"Diese Zahlung wurde bereits storniert."_s;
+    RechnungZahlung e;
+    e.id = ids::uuid();
+    e.betragInCent = -it->betragInCent;
+    e.skontoInCent = -it->skontoInCent;
+    e.datum = jetzt.date();
+    e.erfasstAm = jetzt;
+    e.erfasstVon = uid;
+    e.korrigiertId = zahlungId;
+    e.notiz = u"Storno der Zahlung vom "_s + it->datum.toString(u"dd.MM.yyyy"_s);
+    r.zahlungen.append(e);
+    ausJournal(r);
+    r.geaendertAm = jetzt;
+    return r;
+}
+
+bool vereinige(RechnungModel &r, const RechnungModel &andere)
+{
+    bool geaendert = false;
+    QSet<QString> zahlungIds;
+    for (const RechnungZahlung &z : r.zahlungen)
+        zahlungIds.insert(z.id);
+    for (const RechnungZahlung &z : andere.zahlungen)
+        if (!zahlungIds.contains(z.id)) {
+            r.zahlungen.append(z);
+            geaendert = true;
+        }
+    QSet<QString> mahnIds;
+    for (const MahnungModel &m : r.mahnungen)
+        mahnIds.insert(m.id);
+    for (const MahnungModel &m : andere.mahnungen)
+        if (!mahnIds.contains(m.id)) {
+            r.mahnungen.append(m);
+            geaendert = true;
+        }
+    if (!geaendert)
+        return false;
+    std::stable_sort(r.zahlungen.begin(), r.zahlungen.end(), [](const auto &a, const auto &b) {
+        return a.erfasstAm < b.erfasstAm;
+    });
+    std::stable_sort(r.mahnungen.begin(), r.mahnungen.end(), [](const auto &a, const auto &b) {
+        return a.datum < b.datum;
+    });
+    if (!r.mahnungen.isEmpty()) {
+        r.mahnstufe = std::max<qint64>(r.mahnstufe, r.mahnungen.constLast().stufe);
+        r.letzteMahnungAm = r.mahnungen.constLast().datum;
+    }
+    // A cancellation made on either side stands; payments only move the paid states.
+    if (andere.status == RechnungStatus::storniert)
+        r.status = RechnungStatus::storniert;
+    ausJournal(r);
+    return true;
+}
+
+Ergebnis alsVersendet(RechnungModel r, const QDateTime &jetzt)
+{
+    if (r.status == RechnungStatus::storniert)
+        return u"Eine stornierte Rechnung kann nicht versendet werden."_s;
+    if (r.status == RechnungStatus::entwurf)
+        return u"Ein Entwurf muss erst erstellt werden."_s;
+    r.versendetAm = jetzt;
+    if (r.status == RechnungStatus::erstellt)
+        r.status = RechnungStatus::versendet;
+    r.geaendertAm = jetzt;
+    return r;
+}
+
+RechnungModel storno(const RechnungModel &o,
+                     const QString &nummer,
+                     const QString &grund,
+                     const QString &nutzer,
+                     const QDateTime &jetzt)
+{
+    RechnungModel s;
+    s.id = ids::uuid();
+    s.nummer = nummer;
+    s.belegArt = RechnungBelegart::storno;
+    s.originalRechnungId = o.id;
+    s.originalRechnungsnummer = o.nummer;
+    s.stornoGrund = grund;
+    s.projektId = o.projektId;
+    s.auftragId = o.auftragId;
+    s.referenzAuftragsnummer = o.referenzAuftragsnummer;
+    s.kundenname = o.kundenname;
+    s.kundenAdresse = o.kundenAdresse;
+    s.kundenAnsprechpartner = o.kundenAnsprechpartner;
+    s.kundenEmail = o.kundenEmail;
+    s.kundenTelefon = o.kundenTelefon;
+    s.kundenDebitorenkonto = o.kundenDebitorenkonto;
+    s.kundenLeitwegId = o.kundenLeitwegId;
+    s.bearbeiterName = o.bearbeiterName;
+    s.bearbeiterFirma = o.bearbeiterFirma;
+    s.mehrwertsteuerProzent = o.mehrwertsteuerProzent;
+    s.kleinunternehmer = o.kleinunternehmer;
+    s.reverseCharge = o.reverseCharge;
+    s.bauleistungPrivat = o.bauleistungPrivat;
+    s.istBauleistung = o.istBauleistung;
+    s.istIgLieferung = o.istIgLieferung;
+    s.istAusfuhrLieferung = o.istAusfuhrLieferung;
+    s.leistungsdatumVon = o.leistungsdatumVon;
+    s.leistungsdatumBis = o.leistungsdatumBis;
+    s.lizenzSchluessel = o.lizenzSchluessel;
+    s.erstelltAm = jetzt;
+    s.geaendertAm = jetzt;
+    s.status = RechnungStatus::erstellt;
+    s.einleitungsText = u"Mit dieser Storno-Rechnung wird die Rechnung "_s + o.nummer + u" vom "_s
+        + o.erstelltAm.toString(u"dd.MM.yyyy"_s) + u" vollständig storniert."_s;
+    s.eigentuemerId = o.eigentuemerId.isEmpty() ? nutzer : o.eigentuemerId;
+    for (const RechnungPosition &p : o.positionen) {
+        RechnungPosition k = p;
+        k.id = ids::uuid();
+        k.bezeichnung = u"Storno: "_s + p.bezeichnung;
+        k.einzelpreisInCent = -p.einzelpreisInCent;
+        k.gesamtInCent = -p.gesamtInCent;
+        k.quellPositionId = p.id;
+        k.notiz.clear();
+        k.notizen.clear();
+        s.positionen << k;
+    }
+    return s;
+}
+
+RechnungModel gutschrift(const std::optional<RechnungModel> &bezug,
+                         const RechnungModel::Entwurf &a,
+                         const QString &nummer,
+                         const QString &grund,
+                         const QString &nutzer,
+                         const QDateTime &jetzt)
+{
+    RechnungModel g = RechnungModel::entwurf(a, jetzt);
+    g.nummer = nummer;
+    g.belegArt = RechnungBelegart::gutschrift;
+    g.stornoGrund = grund;
+    g.status = RechnungStatus::erstellt;
+    g.faelligAm.reset();
+    g.eigentuemerId = nutzer;
+    if (bezug) {
+        g.originalRechnungId = bezug->id;
+        g.originalRechnungsnummer = bezug->nummer;
+        g.mehrwertsteuerProzent = bezug->mehrwertsteuerProzent;
+        g.kleinunternehmer = bezug->kleinunternehmer;
+        g.reverseCharge = bezug->reverseCharge;
+        g.istBauleistung = bezug->istBauleistung;
+        g.bauleistungPrivat = bezug->bauleistungPrivat;
+        g.istIgLieferung = bezug->istIgLieferung;
+        g.istAusfuhrLieferung = bezug->istAusfuhrLieferung;
+        g.kundenDebitorenkonto = bezug->kundenDebitorenkonto;
+        g.kundenLeitwegId = bezug->kundenLeitwegId;
+        g.projektId = g.projektId.isEmpty() ? bezug->projektId : g.projektId;
+        g.lizenzSchluessel = bezug->lizenzSchluessel;
+    }
+    g.einleitungsText = g.originalRechnungsnummer.isEmpty()
+        ? u"Gutschrift."_s
+        : u"Gutschrift zu Rechnung "_s + g.originalRechnungsnummer + u"."_s;
+    return g;
+}
+
+bool reverseChargeFuerBauleistung(bool istBauleistung, bool kundeIstPrivat)
+{
+    return istBauleistung && !kundeIstPrivat;
+}
+
+} // namespace rechnungsbuchung
+
+namespace mahneskalation {
+
+QString Vorschlag::titel() const
+{
+    switch (naechsteStufe) {
+    case 1:
+        return u"Zahlungserinnerung fällig"_s;
+    case 2:
+        return u"1. Mahnung fällig"_s;
+    case 3:
+        return u"2. Mahnung fällig"_s;
+    default:
+        return u"Mahnstufe "_s + QString::number(naechsteStufe) + u" fällig"_s;
+    }
+}
+
+QString Vorschlag::schluessel() const
+{
+    return rechnungId + u'#' + QString::number(naechsteStufe);
+}
+
+std::optional<Vorschlag>
+faelligeStufe(const RechnungModel &r, const Schwellen &s, const QDateTime &jetzt)
+{
+    if (!r.faelligAm || !rechnungsbetrag::mahnenErlaubt(r, jetzt))
+        return std::nullopt;
+    const qint64 tage = r.faelligAm->secsTo(jetzt) / (24 * 3600);
+    if (tage <= 0)
+        return std::nullopt;
+    const qint64 schwelle = r.mahnstufe == 0 ? s.stufe1
+        : r.mahnstufe == 1                   ? s.stufe2
+        : r.mahnstufe == 2                   ? s.stufe3
+                                             : 0;
+    if (schwelle <= 0 || tage < schwelle)
+        return std::nullopt;
+    return Vorschlag {r.id, r.nummer, int(r.mahnstufe + 1), tage};
+}
+
+QList<Vorschlag>
+sammle(const QList<RechnungModel> &rechnungen, const Schwellen &s, const QDateTime &jetzt)
+{
+    QList<Vorschlag> vorschlaege;
+    if (s.aus())
+        return vorschlaege;
+    for (const RechnungModel &r : rechnungen)
+        if (auto v = faelligeStufe(r, s, jetzt))
+            vorschlaege << *v;
+    return vorschlaege;
+}
+
+std::optional<Meldung> meldung(const QList<Vorschlag> &vorschlaege,
+                               const QStringList &heuteGemeldet)
+{
+    QList<Vorschlag> neu;
+    for (const Vorschlag &v : vorschlaege)
+        if (!heuteGemeldet.contains(v.schluessel()))
+            neu << v;
+    if (neu.isEmpty())
+        return std::nullopt;
+    Meldung m;
+    m.titel = neu.size() == 1 ? u"1 Rechnung mahnreif"_s
+                              : QString::number(neu.size()) + u" Rechnungen mahnreif"_s;
+    QStringList zeilen;
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, neu.size()); ++i) {
+        const Vorschlag &v = neu[i];
+        zeilen << (v.nummer.isEmpty() ? u"Entwurf"_s : v.nummer) + u" — "_s + v.titel() + u" ("_s
+                + QString::number(v.tageUeberfaellig) + u" Tage)"_s;
+    }
+    m.text = zeilen.join(u'\n');
+    m.gemeldet = heuteGemeldet;
+    for (const Vorschlag &v : neu)
+        m.gemeldet << v.schluessel();
+    return m;
+}
+
+} // namespace mahneskalation

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "models/belege/RechnungModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+// What an invoice amounts to, worked out afresh from its stored line totals and journal on
+// every call, so a page, a paper and the dunning check show the same cents. All rounding is
+// to whole cents, half away from zero.
+namespace rechnungsbetrag {
+
+[[nodiscard]] qint64 netto(const RechnungModel &r);
+// The rate a line is taxed at: 0 for an explicit zero, its own rate when above 0, else the
+// header's.
+[[nodiscard]] double satz(const RechnungModel &r, const RechnungPosition &p);
+// Net cents per rate in the order the rates first occur; one entry at 0 % for the small-business
+// exemption and the reverse charge.
+[[nodiscard]] QList<std::pair<double, qint64>> mwstAufteilung(const RechnungModel &r);
+// Once per rate on the rate's summed net, never per line.
+[[nodiscard]] qint64 mwst(const RechnungModel &r);
+[[nodiscard]] qint64 brutto(const RechnungModel &r);
+// Received money plus granted cash discounts: the journal's sum once it has entries.
+[[nodiscard]] qint64 bezahlt(const RechnungModel &r);
+[[nodiscard]] qint64 offen(const RechnungModel &r);
+[[nodiscard]] bool istVollstaendigBezahlt(const RechnungModel &r);
+[[nodiscard]] bool istUeberfaellig(const RechnungModel &r, const QDateTime &jetzt);
+[[nodiscard]] RechnungStatus effektiverStatus(const RechnungModel &r, const QDateTime &jetzt);
+// On the gross amount.
+[[nodiscard]] qint64 skonto(const RechnungModel &r);
+[[nodiscard]] qint64 bruttoMitSkonto(const RechnungModel &r);
+// Last moment of the cash-discount period, counted from the invoice's creation.
+[[nodiscard]] std::optional<QDateTime> skontoFristAm(const RechnungModel &r);
+[[nodiscard]] qint64 mahngebuehren(const RechnungModel &r);
+// Up to 250,00 € gross, or marked so.
+[[nodiscard]] bool istKleinbetrag(const RechnungModel &r);
+[[nodiscard]] bool mahnenErlaubt(const RechnungModel &r, const QDateTime &jetzt);
+
+} // namespace rechnungsbetrag
+
+// The bookings on an invoice. Each answers with the changed copy or the German reason why
+// nothing was booked; the caller stores the copy.
+namespace rechnungsbuchung {
+
+using Ergebnis = std::variant<RechnungModel, QString>;
+
+struct Zahlungseingang
+{
+    qint64 betragInCent = 0;
+    QDate datum;
+    bool mitSkonto = false;
+    QString notiz;
+};
+
+// The cash discount a payment on `tag` may take: only within the period and only as the
+// last payment that settles the invoice, so part payments before it are counted.
+[[nodiscard]] qint64 skontoFuer(const RechnungModel &r, const QDate &tag, qint64 betragInCent);
+
+// Books an incoming payment. With the cash discount ticked, the discount is granted only when
+// the payment day lies in the period and the payment settles what is open less the discount;
+// otherwise the payment is booked as it is and the reason returned beside it is empty.
+[[nodiscard]] Ergebnis zahlungBuchen(RechnungModel r,
+                                     const Zahlungseingang &z,
+                                     const QDateTime &jetzt,
+                                     const QString &uid);
+// Reverses a booked payment by an entry of the opposite amount, so a wrong payment can be
+// put right without losing what another device booked.
+[[nodiscard]] Ergebnis zahlungStornieren(RechnungModel r,
+                                         const QString &zahlungId,
+                                         const QDateTime &jetzt,
+                                         const QString &uid);
+// The sum, the paid and part-paid states and the payment date taken from the journal.
+void ausJournal(RechnungModel &r);
+// Folds the payments and dunning letters of `andere` that `r` lacks into `r` and works out
+// what follows from them. True when `r` changed.
+bool vereinige(RechnungModel &r, const RechnungModel &andere);
+
+// Marks the invoice sent. A cancelled invoice or a draft stays as it is; a paid or part-paid
+// one keeps its state and only gains the sending date.
+[[nodiscard]] Ergebnis alsVersendet(RechnungModel r, const QDateTime &jetzt);
+
+// The cancellation invoice of `original`: its lines with reversed amounts titled
+// "Storno: …", born issued with the number given, no due date, nothing to pay.
+[[nodiscard]] RechnungModel storno(const RechnungModel &original,
+                                   const QString &nummer,
+                                   const QString &grund,
+                                   const QString &nutzer,
+                                   const QDateTime &jetzt);
+// A credit note. With a referenced invoice it takes that invoice's customer and tax treatment
+// (header rate, exemptions, construction and export flags), so a credit for a 7 % or reverse
+// charge invoice is not charged at 19 %.
+[[nodiscard]] RechnungModel gutschrift(const std::optional<RechnungModel> &bezug,
+                                       const RechnungModel::Entwurf &angaben,
+                                       const QString &nummer,
+                                       const QString &grund,
+                                       const QString &nutzer,
+                                       const QDateTime &jetzt);
+
+// Reverse charge for construction work (§13b UStG) applies only when the customer is a
+// business that itself provides construction work, never to a private customer.
+[[nodiscard]] bool reverseChargeFuerBauleistung(bool istBauleistung, bool kundeIstPrivat);
+
+} // namespace rechnungsbuchung
+
+// The daily check which invoices have reached the next dunning level.
+namespace mahneskalation {
+
+struct Schwellen
+{
+    // days after the due date for levels 1, 2 and 3; 0 switches a level off
+    qint64 stufe1 = 14;
+    qint64 stufe2 = 30;
+    qint64 stufe3 = 45;
+    [[nodiscard]] bool aus() const { return stufe1 <= 0 && stufe2 <= 0 && stufe3 <= 0; }
+};
+
+struct Vorschlag
+{
+    QString rechnungId;
+    QString nummer;
+    int naechsteStufe = 1;
+    qint64 tageUeberfaellig = 0;
+    // "Zahlungserinnerung fällig", "1. Mahnung fällig"…
+    [[nodiscard]] QString titel() const;
+    // "<id>#<Stufe>"
+    [[nodiscard]] QString schluessel() const;
+};
+
+[[nodiscard]] std::optional<Vorschlag>
+faelligeStufe(const RechnungModel &r, const Schwellen &s, const QDateTime &jetzt);
+[[nodiscard]] QList<Vorschlag>
+sammle(const QList<RechnungModel> &rechnungen, const Schwellen &s, const QDateTime &jetzt);
+
+struct Meldung
+{
+    QString titel;
+    QString text;
+    // keys to remember for today: the ones already announced followed by the new
+    QStringList gemeldet;
+};
+
+// The notification for the proposals not yet announced today; none when all were.
+[[nodiscard]] std::optional<Meldung> meldung(const QList<Vorschlag> &vorschlaege,
+                                             const QStringList &heuteGemeldet);
+
+} // namespace mahneskalation

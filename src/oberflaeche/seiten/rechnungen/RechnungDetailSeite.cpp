@@ -1,0 +1,392 @@
+#include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
+
+#include "kern/DateiName.h"
+#include "kern/Datum.h"
+#include "kern/Geld.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/RechnungPdf.h"
+#include "logik/pdf/Seiten.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/CloudAntwort.h"
+#include "provider/kollaboration/WennFertig.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString rdTitel(const RechnungModel &r)
+{
+    return pdf::rechnungTitel(r) + u' ' + (r.nummer.isEmpty() ? u"(Entwurf)"_s : r.nummer);
+}
+
+QString rdSummen(const RechnungModel &r)
+{
+    QStringList z {u"Netto: "_s + geld::formatiere(rechnungsbetrag::netto(r))};
+    for (const auto &[satz, netto] : rechnungsbetrag::mwstAufteilung(r))
+        z << u"davon zu %1 %: %2"_s.arg(QLocale(QLocale::German).toString(satz, 'g', 4),
+                                        geld::formatiere(netto));
+    z << u"MwSt: "_s + geld::formatiere(rechnungsbetrag::mwst(r));
+    z << u"Brutto: "_s + geld::formatiere(rechnungsbetrag::brutto(r));
+    if (rechnungsbetrag::bezahlt(r) != 0)
+        z << u"Bezahlt: "_s + geld::formatiere(rechnungsbetrag::bezahlt(r)) + u"  ·  Offen: "_s
+                + geld::formatiere(rechnungsbetrag::offen(r));
+    return z.join(u'\n');
+}
+
+} // namespace
+
+RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
+                                         QString id,
+                                         Router *router,
+                                         QWidget *parent)
+    : SeitenRahmen({u"Rechnung"_s,
+                    1100,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    }},
+                   parent)
+    , m_dienste(dienste)
+    , m_id(std::move(id))
+{
+    setObjectName(u"rechnungDetailSeite"_s);
+    setzeSymbol(u"receipt_long"_s, Ton::primaer);
+
+    auto *kopfKarte = new Karte(this);
+    m_kopf = design::text(QString(), TextStil::titel, kopfKarte);
+    m_kopf->setObjectName(u"rechnungKopf"_s);
+    m_kunde = design::text(QString(), TextStil::koerper, kopfKarte);
+    m_kunde->setObjectName(u"rechnungKunde"_s);
+    m_kunde->setWordWrap(true);
+    kopfKarte->fuegeHinzu(m_kopf);
+    kopfKarte->fuegeHinzu(m_kunde);
+    inhalt()->addWidget(kopfKarte);
+
+    auto *aktionen = new QHBoxLayout;
+    m_ausstellen = design::primaerKnopf(u"Ausstellen"_s, this, u"task_alt"_s);
+    m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
+    m_zahlung = design::konturKnopf(u"Zahlung erfassen"_s, this, u"payments"_s);
+    m_mahnung = design::konturKnopf(u"Mahnung erstellen"_s, this, u"notification_important"_s);
+    m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
+    m_storno = design::textKnopf(u"Stornieren"_s, this);
+    m_ausstellen->setObjectName(u"rechnungAusstellen"_s);
+    m_versendet->setObjectName(u"rechnungVersendet"_s);
+    m_zahlung->setObjectName(u"rechnungZahlung"_s);
+    m_mahnung->setObjectName(u"rechnungMahnung"_s);
+    m_pdf->setObjectName(u"rechnungPdf"_s);
+    m_storno->setObjectName(u"rechnungStorno"_s);
+    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+        aktionen->addWidget(k);
+    aktionen->addStretch();
+    inhalt()->addLayout(aktionen);
+
+    auto *zeilenKarte = new Karte(Karte::Optionen {u"Positionen"_s, u"list"_s}, this);
+    m_zeilen = new QTableWidget(0, 5, zeilenKarte);
+    m_zeilen->setObjectName(u"rechnungPositionen"_s);
+    m_zeilen->setHorizontalHeaderLabels(
+        {u"Bezeichnung"_s, u"Menge"_s, u"Einheit"_s, u"Einzelpreis"_s, u"Gesamt"_s});
+    m_zeilen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_zeilen->verticalHeader()->setVisible(false);
+    m_zeilen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_zeilen->setSelectionMode(QAbstractItemView::NoSelection);
+    m_zeilen->setFrameShape(QFrame::NoFrame);
+    m_zeilen->setMinimumHeight(160);
+    zeilenKarte->fuegeHinzu(m_zeilen);
+    m_summen = design::text(QString(), TextStil::koerper, zeilenKarte);
+    m_summen->setObjectName(u"rechnungSummen"_s);
+    m_summen->setAlignment(Qt::AlignRight);
+    zeilenKarte->fuegeHinzu(m_summen);
+    inhalt()->addWidget(zeilenKarte);
+
+    auto *zahlKarte =
+        new Karte(Karte::Optionen {u"Zahlungen und Mahnungen"_s, u"payments"_s}, this);
+    m_zahlungen = design::text(QString(), TextStil::hinweis, zahlKarte);
+    m_zahlungen->setObjectName(u"rechnungZahlungen"_s);
+    m_zahlungen->setWordWrap(true);
+    zahlKarte->fuegeHinzu(m_zahlungen);
+    inhalt()->addWidget(zahlKarte);
+    inhalt()->addStretch();
+
+    connect(m_ausstellen, &QPushButton::clicked, this, [this] {
+        auto z = m_dienste.rechnungen.ausstellen(m_id);
+        kollaboration::wennFertig(
+            z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+                try {
+                    const auto g = f.result();
+                    Hinweisleiste::zeigeIn(
+                        this,
+                        g.ohneNummer ? beleg::ohneNummerHinweis
+                                     : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
+                        g.ohneNummer ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
+                } catch (...) {
+                    Hinweisleiste::zeigeIn(this,
+                                           u"Fehler: "_s
+                                               + firma::fehlerTextVon(std::current_exception()),
+                                           Hinweisleiste::Art::fehler);
+                }
+            });
+    });
+    connect(m_versendet, &QPushButton::clicked, this, [this] {
+        meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(m_id), u"Als versendet markiert"_s);
+    });
+    connect(m_zahlung, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            zahlungErfassen(*r);
+    });
+    connect(m_mahnung, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            mahnen(*r);
+    });
+    connect(m_pdf, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            druckeRechnung(*r);
+    });
+    connect(m_storno, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            stornieren(*r);
+    });
+    connect(
+        &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    aktualisiere();
+}
+
+void RechnungDetailSeite::aktualisiere()
+{
+    const auto r = m_dienste.rechnungen.rechnung(m_id);
+    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+        k->setVisible(r.has_value());
+    if (!r) {
+        m_kopf->setText(u"Rechnung nicht gefunden"_s);
+        m_kunde->clear();
+        return;
+    }
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    const RechnungStatus status = rechnungsbetrag::effektiverStatus(*r, jetzt);
+    m_kopf->setText(rdTitel(*r) + u"  ·  "_s + bezeichnung(status));
+    QStringList kunde {r->kundenname, r->kundenAdresse};
+    QString daten = u"Datum "_s + datum::anzeige(r->erstelltAm.date());
+    if (r->faelligAm)
+        daten += u"  ·  fällig "_s + datum::anzeige(r->faelligAm->date());
+    if (r->leistungsdatumVon)
+        daten += u"  ·  Leistung ab "_s + datum::anzeige(r->leistungsdatumVon->date());
+    if (!r->originalRechnungsnummer.isEmpty())
+        daten += u"  ·  zu "_s + r->originalRechnungsnummer;
+    kunde << daten;
+    kunde.removeAll(QString());
+    m_kunde->setText(kunde.join(u'\n'));
+
+    m_zeilen->setRowCount(int(r->positionen.size()));
+    for (int i = 0; i < r->positionen.size(); ++i) {
+        const RechnungPosition &p = r->positionen[i];
+        const QStringList werte {p.bezeichnung,
+                                 QLocale(QLocale::German).toString(p.menge, 'g', 10),
+                                 p.einheit,
+                                 geld::formatiere(p.einzelpreisInCent),
+                                 geld::formatiere(p.gesamtInCent)};
+        for (int s = 0; s < werte.size(); ++s) {
+            auto *zelle = new QTableWidgetItem(werte[s]);
+            if (s != 0 && s != 2)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_zeilen->setItem(i, s, zelle);
+        }
+    }
+    m_summen->setText(rdSummen(*r));
+
+    QStringList journal;
+    for (const RechnungZahlung &z : r->zahlungen)
+        journal << datum::anzeige(z.datum) + u"  "_s + geld::formatiere(z.betragInCent)
+                + (z.skontoInCent ? u" + Skonto "_s + geld::formatiere(z.skontoInCent) : QString())
+                + (z.notiz.isEmpty() ? QString() : u"  ("_s + z.notiz + u')');
+    for (const MahnungModel &m : r->mahnungen)
+        journal << datum::anzeige(m.datum.date()) + u"  "_s + pdf::mahnstufenName(m.stufe) + u' '
+                + m.nummer;
+    m_zahlungen->setText(journal.isEmpty() ? u"Noch keine Zahlungen oder Mahnungen."_s
+                                           : journal.join(u'\n'));
+
+    const bool istRechnung = r->belegArt == RechnungBelegart::rechnung;
+    const bool offen =
+        r->status != RechnungStatus::entwurf && r->status != RechnungStatus::storniert;
+    m_ausstellen->setVisible(r->status == RechnungStatus::entwurf);
+    m_versendet->setVisible(offen && !r->versendetAm);
+    m_zahlung->setVisible(offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
+    m_mahnung->setVisible(istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
+                          && rechnungsbetrag::offen(*r) > 0);
+    m_storno->setVisible(istRechnung && offen);
+}
+
+void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg)
+{
+    kollaboration::wennFertig(zukunft, this, [this, erfolg](const QFuture<void> &f) {
+        try {
+            QFuture<void>(f).waitForFinished();
+            Hinweisleiste::zeigeIn(this, erfolg, Hinweisleiste::Art::erfolg);
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
+void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(u"Zahlung erfassen"_s);
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(design::text(
+        u"Offen: "_s + geld::formatiere(rechnungsbetrag::offen(r)), TextStil::hinweis, &dialog));
+    auto *betrag = new QLineEdit(geld::formatiereOhneZeichen(rechnungsbetrag::offen(r)), &dialog);
+    betrag->setObjectName(u"zahlungBetrag"_s);
+    form->addRow(u"Betrag (€)"_s, betrag);
+    auto *tag = new QDateEdit(m_dienste.uhr.jetzt().date(), &dialog);
+    tag->setCalendarPopup(true);
+    tag->setDisplayFormat(u"dd.MM.yyyy"_s);
+    form->addRow(u"Zahlungsdatum"_s, tag);
+    QCheckBox *skonto = nullptr;
+    if (r.skontoProzent > 0) {
+        skonto = new QCheckBox(
+            u"Skonto ziehen (%1 %)"_s.arg(QLocale(QLocale::German).toString(r.skontoProzent)),
+            &dialog);
+        form->addRow(skonto);
+    }
+    auto *knoepfe =
+        new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save, &dialog);
+    knoepfe->button(QDialogButtonBox::Save)->setText(u"Speichern"_s);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
+    form->addRow(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, [&] {
+        const auto cent = geld::lies(betrag->text());
+        if (cent && *cent > 0)
+            dialog.accept();
+        else
+            betrag->setFocus();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const rechnungsbuchung::Zahlungseingang z {
+        *geld::lies(betrag->text()), tag->date(), skonto && skonto->isChecked(), {}};
+    meldeEnde(m_dienste.rechnungen.zahlungErfassen(r.id, z), u"Zahlung erfasst"_s);
+}
+
+void RechnungDetailSeite::mahnen(const RechnungModel &r)
+{
+    const int stufe = int(r.mahnstufe) + 1;
+    bool ok = false;
+    const QString gebuehr = QInputDialog::getText(this,
+                                                  pdf::mahnstufenName(stufe) + u" erstellen"_s,
+                                                  u"Mahngebühr (€), neue Frist 14 Tage:"_s,
+                                                  QLineEdit::Normal,
+                                                  stufe == 1 ? u"0,00"_s : u"5,00"_s,
+                                                  &ok);
+    if (!ok)
+        return;
+    const auto cent = geld::lies(gebuehr);
+    if (!cent || *cent < 0) {
+        Hinweisleiste::zeigeIn(this, u"Ungültige Mahngebühr."_s, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const auto z =
+        m_dienste.rechnungen.mahnungAnlegen(r.id, stufe, m_dienste.uhr.jetzt().addDays(14), *cent);
+    kollaboration::wennFertig(z, this, [this](const QFuture<MahnungModel> &f) {
+        try {
+            const MahnungModel m = f.result();
+            Hinweisleiste::zeigeIn(
+                this, pdf::mahnstufenName(m.stufe) + u" erstellt"_s, Hinweisleiste::Art::erfolg);
+            if (const auto r = m_dienste.rechnungen.rechnung(m_id)) {
+                const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+                    ? pdf::absenderAus(*m_dienste.profil->profil())
+                    : pdf::Absender {};
+                const auto pdfDaten =
+                    pdf::alsPdf(pdf::setze(pdf::mahnungDokument(*r, m, a)), {m.nummer, {}, {}, {}});
+                if (pdfDaten.ok())
+                    drucke(u"Mahnung_"_s + m.nummer, *pdfDaten.wert);
+            }
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
+void RechnungDetailSeite::stornieren(const RechnungModel &r)
+{
+    bool ok = false;
+    const QString grund = QInputDialog::getText(
+        this, u"Rechnung stornieren"_s, u"Grund der Stornierung:"_s, QLineEdit::Normal, {}, &ok);
+    if (!ok)
+        return;
+    const auto z = m_dienste.rechnungen.stornieren(r.id, grund);
+    kollaboration::wennFertig(z, this, [this](const QFuture<RechnungModel> &f) {
+        try {
+            const RechnungModel s = f.result();
+            Hinweisleiste::zeigeIn(this,
+                                   u"Storno-Rechnung "_s + s.nummer + u" erstellt"_s,
+                                   Hinweisleiste::Art::erfolg);
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
+void RechnungDetailSeite::druckeRechnung(const RechnungModel &r)
+{
+    const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+        ? pdf::absenderAus(*m_dienste.profil->profil())
+        : pdf::Absender {};
+    const auto pdfDaten =
+        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {rdTitel(r), {}, {}, {}});
+    if (!pdfDaten.ok()) {
+        Hinweisleiste::zeigeIn(this, u"Fehler: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    drucke(pdf::rechnungTitel(r) + u'_' + (r.nummer.isEmpty() ? u"Entwurf"_s : r.nummer),
+           *pdfDaten.wert);
+}
+
+void RechnungDetailSeite::drucke(const QString &name, const QByteArray &pdfDaten)
+{
+    QDir().mkpath(m_dienste.dokumentenOrdner);
+    const QString pfad =
+        QDir(m_dienste.dokumentenOrdner)
+            .filePath(dateiname::fuerExport(name, m_dienste.uhr.jetzt().date(), u".pdf"_s));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(pdfDaten) != pdfDaten.size()) {
+        Hinweisleiste::zeigeIn(
+            this, u"PDF konnte nicht gespeichert werden: "_s + pfad, Hinweisleiste::Art::fehler);
+        return;
+    }
+    datei.close();
+    if (!m_dienste.oeffner.oeffne(QUrl::fromLocalFile(pfad)))
+        Hinweisleiste::zeigeIn(this, u"PDF gespeichert: "_s + pfad, Hinweisleiste::Art::info);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+
+#include <QFuture>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+struct RechnungModel;
+
+// One invoice: its head, lines, totals and payments, and what can be done with it in its
+// state: issue, mark sent, book a payment, write a dunning letter, print, cancel. A failed
+// action says so; nothing is shown as done that was not stored.
+class RechnungDetailSeite final : public SeitenRahmen
+{
+public:
+    RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
+                        QString id,
+                        Router *router,
+                        QWidget *parent = nullptr);
+
+private:
+    void aktualisiere();
+    void zahlungErfassen(const RechnungModel &r);
+    void mahnen(const RechnungModel &r);
+    void stornieren(const RechnungModel &r);
+    void drucke(const QString &name, const QByteArray &pdfDaten);
+    void druckeRechnung(const RechnungModel &r);
+    // Reports the end of an action: its notice when it worked, the reason when not.
+    void meldeEnde(QFuture<void> zukunft, const QString &erfolg);
+
+    RechnungsSeitenDienste m_dienste;
+    QString m_id;
+    QLabel *m_kopf = nullptr;
+    QLabel *m_kunde = nullptr;
+    QTableWidget *m_zeilen = nullptr;
+    QLabel *m_summen = nullptr;
+    QLabel *m_zahlungen = nullptr;
+    QPushButton *m_ausstellen = nullptr;
+    QPushButton *m_versendet = nullptr;
+    QPushButton *m_zahlung = nullptr;
+    QPushButton *m_mahnung = nullptr;
+    QPushButton *m_pdf = nullptr;
+    QPushButton *m_storno = nullptr;
+};

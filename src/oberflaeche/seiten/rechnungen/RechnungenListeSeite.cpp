@@ -1,0 +1,261 @@
+#include "oberflaeche/seiten/rechnungen/RechnungenListeSeite.h"
+
+#include "kern/Datum.h"
+#include "kern/Geld.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/ListenKachel.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Uhr.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include <QAbstractListModel>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// The invoices of the list page in the store's order.
+class RechnungsListenModell final : public QAbstractListModel
+{
+public:
+    RechnungsListenModell(RechnungListeNotifier &rechnungen, Uhr &uhr, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_rechnungen(rechnungen)
+        , m_uhr(uhr)
+    {
+        connect(&m_rechnungen, &RechnungListeNotifier::geaendert, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+
+    int rowCount(const QModelIndex &eltern = {}) const override
+    {
+        return eltern.isValid() ? 0 : int(m_rechnungen.liste().size());
+    }
+
+    QVariant data(const QModelIndex &index, int rolle) const override
+    {
+        const RechnungModel *r = rechnung(index.row());
+        if (!r || rolle != Qt::AccessibleTextRole)
+            return {};
+        return (r->nummer.isEmpty() ? u"Entwurf"_s : r->nummer) + u", "_s + r->kundenname;
+    }
+
+    const RechnungModel *rechnung(int zeile) const
+    {
+        const auto &l = m_rechnungen.liste();
+        return zeile >= 0 && zeile < l.size() ? &l[zeile] : nullptr;
+    }
+
+    QDateTime jetzt() const { return m_uhr.jetzt(); }
+
+private:
+    RechnungListeNotifier &m_rechnungen;
+    Uhr &m_uhr;
+};
+
+namespace {
+
+constexpr int rlKachelHoehe = 84;
+constexpr int rlKachelAbstand = 8;
+constexpr int rlRand = 16;
+constexpr int rlZeile = 22;
+constexpr int rlBetragBreite = 150;
+
+Ton rlTon(RechnungStatus s)
+{
+    switch (s) {
+    case RechnungStatus::bezahlt:
+        return Ton::erfolg;
+    case RechnungStatus::ueberfaellig:
+    case RechnungStatus::storniert:
+        return Ton::fehler;
+    case RechnungStatus::teilbezahlt:
+        return Ton::warnung;
+    case RechnungStatus::entwurf:
+        return Ton::neutral;
+    case RechnungStatus::erstellt:
+    case RechnungStatus::versendet:
+        break;
+    }
+    return Ton::primaer;
+}
+
+class RechnungsKachel final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), rlKachelHoehe + rlKachelAbstand};
+    }
+
+    void paint(QPainter *maler,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const auto *modell = dynamic_cast<const RechnungsListenModell *>(index.model());
+        const RechnungModel *r = modell ? modell->rechnung(index.row()) : nullptr;
+        if (!r)
+            return;
+        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
+        const RechnungStatus status = rechnungsbetrag::effektiverStatus(*r, modell->jetzt());
+        const QColor tonFarbe = AppDesign::tonFarbe(rlTon(status), dunkel);
+        QColor rand = tonFarbe;
+        rand.setAlphaF(0.25F);
+        maler->save();
+        maler->setRenderHint(QPainter::Antialiasing);
+        const QRectF karte =
+            design::maleKachel(*maler, option, {12, rlKachelAbstand, rand, 1.5, false});
+        const qreal links = karte.left() + rlRand;
+        const qreal rechts = karte.right() - rlRand;
+        const qreal breite = rechts - rlBetragBreite - links;
+        const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
+        const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
+
+        qreal y = karte.top() + 10;
+        QFont fett = AppDesign::schrift(TextStil::abschnitt, option.font);
+        fett.setBold(true);
+        maler->setFont(fett);
+        maler->setPen(tonFarbe);
+        QString titel = r->nummer.isEmpty() ? u"Entwurf"_s : r->nummer;
+        if (r->belegArt != RechnungBelegart::rechnung)
+            titel = bezeichnung(r->belegArt) + u' ' + titel;
+        maler->drawText(QRectF(links, y, breite, rlZeile), Qt::AlignLeft | Qt::AlignVCenter, titel);
+        const qreal titelBreite = maler->fontMetrics().horizontalAdvance(titel);
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        const QString label = bezeichnung(status);
+        const QRectF marke(links + titelBreite + 10,
+                           y + 1,
+                           maler->fontMetrics().horizontalAdvance(label) + 16,
+                           rlZeile - 2);
+        QPainterPath pfad;
+        pfad.addRoundedRect(marke, 10, 10);
+        QColor tint = tonFarbe;
+        tint.setAlphaF(0.15F);
+        maler->fillPath(pfad, tint);
+        maler->drawText(marke, Qt::AlignCenter, label);
+
+        y += rlZeile + 2;
+        maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
+        maler->setPen(primaer);
+        maler->drawText(QRectF(links, y, breite, rlZeile),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        maler->fontMetrics().elidedText(
+                            r->kundenname.isEmpty() ? u"— ohne Kunde —"_s : r->kundenname,
+                            Qt::ElideRight,
+                            int(breite)));
+        y += rlZeile;
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        maler->setPen(sekundaer);
+        QString unter = u"vom "_s + datum::anzeige(r->erstelltAm.date());
+        if (r->faelligAm && r->belegArt == RechnungBelegart::rechnung)
+            unter += u"  ·  fällig "_s + datum::anzeige(r->faelligAm->date());
+        if (r->mahnstufe > 0)
+            unter += u"  ·  Mahnstufe "_s + QString::number(r->mahnstufe);
+        maler->drawText(QRectF(links, y, breite, rlZeile), Qt::AlignLeft | Qt::AlignVCenter, unter);
+
+        maler->setFont(AppDesign::schrift(TextStil::abschnitt, option.font));
+        maler->setPen(primaer);
+        const qreal mitte = karte.center().y();
+        maler->drawText(QRectF(rechts - rlBetragBreite, mitte - rlZeile, rlBetragBreite, rlZeile),
+                        Qt::AlignRight | Qt::AlignVCenter,
+                        geld::formatiere(rechnungsbetrag::brutto(*r)));
+        const qint64 offen = rechnungsbetrag::offen(*r);
+        if (offen > 0 && status != RechnungStatus::entwurf && status != RechnungStatus::storniert
+            && r->belegArt == RechnungBelegart::rechnung) {
+            maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+            maler->setPen(sekundaer);
+            maler->drawText(QRectF(rechts - rlBetragBreite, mitte, rlBetragBreite, rlZeile),
+                            Qt::AlignRight | Qt::AlignVCenter,
+                            u"offen "_s + geld::formatiere(offen));
+        }
+        maler->restore();
+    }
+};
+
+} // namespace
+
+RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste,
+                                           Router *router,
+                                           QWidget *parent)
+    : SeitenRahmen({u"Rechnungen"_s,
+                    1200,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    false},
+                   parent)
+    , m_dienste(dienste)
+    , m_router(router)
+    , m_modell(new RechnungsListenModell(dienste.rechnungen, dienste.uhr, this))
+{
+    setObjectName(u"rechnungenListeSeite"_s);
+    setzeSymbol(u"receipt_long"_s, Ton::primaer);
+    m_untertitel = design::text(QString(), TextStil::hinweis, this);
+    m_untertitel->setObjectName(u"rechnungenUntertitel"_s);
+    inhalt()->addWidget(m_untertitel);
+
+    m_stapel = new QStackedWidget(this);
+    m_liste = new QListView(m_stapel);
+    m_liste->setObjectName(u"rechnungsListe"_s);
+    m_liste->setModel(m_modell);
+    m_liste->setItemDelegate(new RechnungsKachel(m_liste));
+    m_liste->setUniformItemSizes(true);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->viewport()->setAutoFillBackground(false);
+    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
+        if (const RechnungModel *r = m_modell->rechnung(i.row()); r && m_router)
+            m_router->push(u"/rechnung/"_s + r->id);
+    });
+    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
+    m_stapel->addWidget(m_liste);
+    m_leer = design::text(QString(), TextStil::koerper, m_stapel);
+    m_leer->setObjectName(u"rechnungenLeer"_s);
+    m_leer->setAlignment(Qt::AlignCenter);
+    m_leer->setWordWrap(true);
+    m_stapel->addWidget(m_leer);
+    inhalt()->addWidget(m_stapel, 1);
+
+    connect(
+        &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    aktualisiere();
+}
+
+void RechnungenListeSeite::aktualisiere()
+{
+    const auto &liste = m_dienste.rechnungen.liste();
+    qint64 offen = 0;
+    int ueberfaellig = 0;
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    for (const RechnungModel &r : liste) {
+        const RechnungStatus s = rechnungsbetrag::effektiverStatus(r, jetzt);
+        if (r.belegArt == RechnungBelegart::rechnung && s != RechnungStatus::entwurf
+            && s != RechnungStatus::storniert)
+            offen += std::max<qint64>(0, rechnungsbetrag::offen(r));
+        ueberfaellig += s == RechnungStatus::ueberfaellig;
+    }
+    m_untertitel->setText(u"%1 Belege  ·  offen %2  ·  %3 überfällig"_s.arg(liste.size())
+                              .arg(geld::formatiere(offen))
+                              .arg(ueberfaellig));
+    if (liste.isEmpty()) {
+        m_leer->setText(m_dienste.rechnungen.laedt()
+                            ? u"Rechnungen werden geladen …"_s
+                            : u"Noch keine Rechnungen. Rechnungen entstehen aus Aufträgen und "
+                              "fälligen Wartungsverträgen."_s);
+        m_stapel->setCurrentWidget(m_leer);
+    } else {
+        m_stapel->setCurrentWidget(m_liste);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+
+class QLabel;
+class QListView;
+class QStackedWidget;
+class RechnungsListenModell;
+
+// All outgoing invoices, credit notes and cancellation invoices, newest first, each with its
+// shown state and gross amount; a tap opens the invoice.
+class RechnungenListeSeite final : public SeitenRahmen
+{
+public:
+    RechnungenListeSeite(const RechnungsSeitenDienste &dienste,
+                         Router *router,
+                         QWidget *parent = nullptr);
+
+private:
+    void aktualisiere();
+
+    RechnungsSeitenDienste m_dienste;
+    Router *m_router = nullptr;
+    RechnungsListenModell *m_modell = nullptr;
+    QStackedWidget *m_stapel = nullptr;
+    QListView *m_liste = nullptr;
+    QLabel *m_leer = nullptr;
+    QLabel *m_untertitel = nullptr;
+};

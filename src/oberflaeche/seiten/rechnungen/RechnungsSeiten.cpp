@@ -1,0 +1,21 @@
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
+#include "oberflaeche/seiten/rechnungen/RechnungenListeSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rechnungsseiten {
+
+void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
+{
+    router.registriere(u"RechnungenListeSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new RechnungenListeSeite(dienste, a.router);
+    });
+    router.registriere(u"RechnungDetailSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new RechnungDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+}
+
+} // namespace rechnungsseiten

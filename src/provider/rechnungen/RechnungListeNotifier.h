@@ -1,0 +1,92 @@
+#pragma once
+
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/RechnungModel.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Nummernkreis;
+template <typename T, typename P> class BelegStore;
+template <typename T> struct BelegGespeichert;
+
+// The outgoing invoices of the user and his company: the list as state, saving and issuing
+// through the document frame (drafts stay unnumbered; issuing draws the number of the kind's
+// series from the company's counter), the payment journal, dunning letters, cancellation and
+// credit notes, and the two-way sync, which keeps the payments and letters both sides added.
+class RechnungListeNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        Datenbank &datenbank;
+        Dokumente &dokumente;
+        Uhr &uhr;
+        std::function<BereichsNutzer()> nutzer;
+    };
+
+    using Belege = BelegStore<RechnungModel, RechnungPosition>;
+
+    explicit RechnungListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    ~RechnungListeNotifier() override;
+
+    [[nodiscard]] const QList<RechnungModel> &liste() const;
+    [[nodiscard]] std::optional<RechnungModel> rechnung(const QString &id) const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] BereichsStore<RechnungModel> &store() const { return *m_store; }
+    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
+    [[nodiscard]] Belege &belege() const { return *m_belege; }
+
+    QFuture<void> laden();
+    void ladeJetzt();
+    QFuture<void> synchronisiere();
+    void leeren();
+
+    // Stores a new or edited invoice. A draft stays unnumbered; one in any other state draws
+    // its number, and without one it is kept as a draft (`ohneNummer`). Lines, amounts and tax
+    // settings of an issued invoice are never rewritten: only a draft's are taken.
+    QFuture<BelegGespeichert<RechnungModel>> speichern(RechnungModel rechnung);
+    // Issues a draft (numbered, `erstellt`); an invoice issued already keeps number and state.
+    QFuture<BelegGespeichert<RechnungModel>> ausstellen(const QString &id);
+
+    // Payment journal; the futures fail with Fehler carrying the reason of a refusal.
+    QFuture<void> zahlungErfassen(const QString &id, const rechnungsbuchung::Zahlungseingang &z);
+    QFuture<void> zahlungStornieren(const QString &id, const QString &zahlungId);
+    QFuture<void> alsVersendetMarkieren(const QString &id);
+    QFuture<void> mahnSperreSetzen(const QString &id, bool gesperrt, const QString &grund);
+    // A dunning letter of level 1 to 3, numbered in its level's series.
+    QFuture<MahnungModel> mahnungAnlegen(const QString &id,
+                                         int stufe,
+                                         const std::optional<QDateTime> &faelligAm,
+                                         qint64 gebuehrInCent);
+    // The cancellation invoice of a plain issued invoice, which becomes `storniert`. A
+    // reason is required.
+    QFuture<RechnungModel> stornieren(const QString &id, const QString &grund);
+    QFuture<RechnungModel> gutschriftErstellen(const std::optional<QString> &bezugId,
+                                               const RechnungModel::Entwurf &angaben,
+                                               const QString &grund);
+
+signals:
+    void geaendert();
+
+private:
+    // Draws a number of `praefix` and hands it on; fails when none can be had.
+    template <typename R>
+    QFuture<R> mitNummer(const QString &praefix, std::function<QFuture<R>(const QString &)> weiter);
+    QFuture<void>
+    aendereMitBuchung(const QString &id,
+                      std::function<rechnungsbuchung::Ergebnis(RechnungModel)> buchung);
+
+    Dienste m_dienste;
+    std::unique_ptr<BereichsStore<RechnungModel>> m_store;
+    std::unique_ptr<Nummernkreis> m_nummern;
+    std::unique_ptr<Belege> m_belege;
+};

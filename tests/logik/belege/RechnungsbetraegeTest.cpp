@@ -1,0 +1,275 @@
+#include "logik/belege/Rechnungsbetraege.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime rbAnfang(QDate(2026, 3, 2), QTime(10, 0));
+
+RechnungPosition rbZeile(qint64 cent, double satz = 0.0, bool null = false)
+{
+    RechnungPosition p = RechnungPosition::neu(u"Zeile"_s, 1, u"Stk"_s, cent);
+    p.mwstSatzProzent = satz;
+    p.mwstSatzExplizitNull = null;
+    return p;
+}
+
+RechnungModel rbRechnung(QList<RechnungPosition> zeilen)
+{
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber"_s;
+    e.positionen = std::move(zeilen);
+    RechnungModel r = RechnungModel::entwurf(e, rbAnfang);
+    r.nummer = u"RE-2026-0000001"_s;
+    r.status = RechnungStatus::versendet;
+    return r;
+}
+
+RechnungModel rbGebucht(const rechnungsbuchung::Ergebnis &e)
+{
+    if (const auto *fehler = std::get_if<QString>(&e))
+        ADD_FAILURE() << fehler->toStdString();
+    return std::get<RechnungModel>(e);
+}
+
+} // namespace
+
+// VAT once per rate on the summed net, half away from zero; only the line settings and the
+// two exemptions change it, the export and construction flags change no amount.
+TEST(Rechnungsbetraege, MehrwertsteuerTabelle)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<RechnungPosition> zeilen;
+        qint64 mwst;
+        qint64 brutto;
+    };
+    const QList<Fall> faelle = {
+        {"halber Cent auf", {rbZeile(1050)}, 200, 1250},
+        {"zwei Saetze", {rbZeile(1000, 19), rbZeile(1000, 7)}, 260, 2260},
+        {"je Satz summiert", {rbZeile(150, 7), rbZeile(150, 7)}, 21, 321},
+        {"explizit null", {rbZeile(1000, 7, true)}, 0, 1000},
+        {"Satz 0 heisst Kopfsatz", {rbZeile(1000, 0)}, 190, 1190},
+        {"negativ", {rbZeile(-1050)}, -200, -1250},
+        {"ohne Zeilen", {}, 0, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        RechnungModel r = rbRechnung(f.zeilen);
+        EXPECT_EQ(rechnungsbetrag::mwst(r), f.mwst);
+        EXPECT_EQ(rechnungsbetrag::brutto(r), f.brutto);
+        r.istIgLieferung = r.istAusfuhrLieferung = r.istBauleistung = true;
+        EXPECT_EQ(rechnungsbetrag::brutto(r), f.brutto);
+    }
+    RechnungModel rc = rbRechnung({rbZeile(1000, 19), rbZeile(500, 7)});
+    rc.reverseCharge = true;
+    EXPECT_EQ(rechnungsbetrag::mwstAufteilung(rc),
+              (QList<std::pair<double, qint64>> {{0.0, 1500}}));
+    EXPECT_EQ(rechnungsbetrag::brutto(rc), 1500);
+    const RechnungModel gemischt = rbRechnung({rbZeile(1000, 19), rbZeile(1000, 7)});
+    EXPECT_EQ(rechnungsbetrag::mwstAufteilung(gemischt),
+              (QList<std::pair<double, qint64>> {{19.0, 1000}, {7.0, 1000}}));
+}
+
+TEST(Rechnungsbetraege, SkontoKleinbetragUndMahnen)
+{
+    RechnungModel r = rbRechnung({rbZeile(10000)});
+    EXPECT_EQ(rechnungsbetrag::brutto(r), 11900);
+    r.skontoProzent = 2;
+    EXPECT_EQ(rechnungsbetrag::skonto(r), 238);
+    EXPECT_EQ(rechnungsbetrag::bruttoMitSkonto(r), 11662);
+    EXPECT_FALSE(rechnungsbetrag::skontoFristAm(r));
+    r.skontoTage = 7;
+    EXPECT_EQ(*rechnungsbetrag::skontoFristAm(r), rbAnfang.addDays(7));
+
+    EXPECT_TRUE(rechnungsbetrag::istKleinbetrag(rbRechnung({rbZeile(21008)}))); // 24999.52
+    RechnungModel grenze = rbRechnung({rbZeile(25000, 0, true)});
+    EXPECT_TRUE(rechnungsbetrag::istKleinbetrag(grenze));
+    grenze.positionen.front().gesamtInCent = 25001;
+    EXPECT_FALSE(rechnungsbetrag::istKleinbetrag(grenze));
+
+    const QDateTime spaeter = rbAnfang.addDays(20);
+    EXPECT_TRUE(rechnungsbetrag::istUeberfaellig(r, spaeter));
+    EXPECT_EQ(rechnungsbetrag::effektiverStatus(r, spaeter), RechnungStatus::ueberfaellig);
+    EXPECT_TRUE(rechnungsbetrag::mahnenErlaubt(r, spaeter));
+    r.mahnstufe = 3;
+    EXPECT_FALSE(rechnungsbetrag::mahnenErlaubt(r, spaeter));
+    r.mahnstufe = 0;
+    r.bezahlterBetragInCent = 11901;
+    EXPECT_TRUE(rechnungsbetrag::istVollstaendigBezahlt(r));
+    EXPECT_FALSE(rechnungsbetrag::istUeberfaellig(r, spaeter));
+}
+
+// Payments are a journal: a cash discount is granted only within its period counted to the
+// payment's own day, and only to the payment that settles the rest after part payments.
+TEST(Rechnungsbetraege, ZahlungsjournalUndSkonto)
+{
+    RechnungModel r = rbRechnung({rbZeile(10000)});
+    r.skontoProzent = 2;
+    r.skontoTage = 10;
+    const QString uid = u"U1"_s;
+    r = rbGebucht(
+        rechnungsbuchung::zahlungBuchen(r, {5000, QDate(2026, 3, 3), false, {}}, rbAnfang, uid));
+    EXPECT_EQ(r.status, RechnungStatus::teilbezahlt);
+    EXPECT_EQ(rechnungsbetrag::offen(r), 6900);
+
+    // The rest less the discount, paid within the period: settled.
+    RechnungModel mit = rbGebucht(rechnungsbuchung::zahlungBuchen(
+        r, {6900 - 238, QDate(2026, 3, 10), true, {}}, rbAnfang.addDays(30), uid));
+    EXPECT_EQ(mit.zahlungen.last().skontoInCent, 238);
+    EXPECT_EQ(mit.status, RechnungStatus::bezahlt);
+    EXPECT_EQ(mit.bezahltAm->date(), QDate(2026, 3, 10));
+    EXPECT_EQ(mit.bezahlterBetragInCent, 11900);
+
+    // Paid after the period (by the payment's day, not the day it was typed in): no discount.
+    RechnungModel zuSpaet = rbGebucht(rechnungsbuchung::zahlungBuchen(
+        r, {6662, QDate(2026, 3, 13), true, {}}, rbAnfang.addDays(1), uid));
+    EXPECT_EQ(zuSpaet.zahlungen.last().skontoInCent, 0);
+    EXPECT_EQ(zuSpaet.status, RechnungStatus::teilbezahlt);
+    EXPECT_EQ(rechnungsbetrag::offen(zuSpaet), 238);
+
+    // A small amount with the tick is no settlement.
+    RechnungModel klein = rbGebucht(
+        rechnungsbuchung::zahlungBuchen(r, {100, QDate(2026, 3, 4), true, {}}, rbAnfang, uid));
+    EXPECT_EQ(klein.status, RechnungStatus::teilbezahlt);
+    EXPECT_EQ(rechnungsbetrag::offen(klein), 6800);
+
+    // A wrong payment is reversed, once.
+    const QString falsch = mit.zahlungen.last().id;
+    RechnungModel korrigiert =
+        rbGebucht(rechnungsbuchung::zahlungStornieren(mit, falsch, rbAnfang.addDays(31), uid));
+    EXPECT_EQ(korrigiert.status, RechnungStatus::teilbezahlt);
+    EXPECT_EQ(rechnungsbetrag::offen(korrigiert), 6900);
+    EXPECT_FALSE(korrigiert.bezahltAm);
+    EXPECT_TRUE(std::holds_alternative<QString>(
+        rechnungsbuchung::zahlungStornieren(korrigiert, falsch, rbAnfang, uid)));
+
+    for (qint64 betrag : {0LL, -5LL})
+        EXPECT_TRUE(std::holds_alternative<QString>(rechnungsbuchung::zahlungBuchen(
+            r, {betrag, QDate(2026, 3, 4), false, {}}, rbAnfang, uid)));
+    RechnungModel storniert = r;
+    storniert.status = RechnungStatus::storniert;
+    EXPECT_TRUE(std::holds_alternative<QString>(rechnungsbuchung::zahlungBuchen(
+        storniert, {100, QDate(2026, 3, 4), false, {}}, rbAnfang, uid)));
+}
+
+// A payment booked on one device and a dunning letter written on another both survive when
+// the two copies meet, whichever is newer.
+TEST(Rechnungsbetraege, VereinigenBehaeltZahlungUndMahnung)
+{
+    const RechnungModel basis = rbRechnung({rbZeile(10000)});
+    RechnungModel a = rbGebucht(rechnungsbuchung::zahlungBuchen(
+        basis, {4000, QDate(2026, 3, 20), false, {}}, rbAnfang.addDays(18), u"A"_s));
+    RechnungModel b = basis;
+    b.mahnungen << MahnungModel::neu(b.id, 1, rbAnfang.addDays(30), 500, rbAnfang.addDays(19));
+    b.mahnstufe = 1;
+    b.letzteMahnungAm = b.mahnungen.last().datum;
+    b.geaendertAm = rbAnfang.addDays(19);
+
+    RechnungModel zusammen = b;
+    EXPECT_TRUE(rechnungsbuchung::vereinige(zusammen, a));
+    EXPECT_EQ(zusammen.zahlungen.size(), 1);
+    EXPECT_EQ(zusammen.mahnungen.size(), 1);
+    EXPECT_EQ(zusammen.mahnstufe, 1);
+    EXPECT_EQ(zusammen.status, RechnungStatus::teilbezahlt);
+    RechnungModel andersherum = a;
+    EXPECT_TRUE(rechnungsbuchung::vereinige(andersherum, b));
+    EXPECT_EQ(andersherum.mahnstufe, 1);
+    EXPECT_EQ(andersherum.bezahlterBetragInCent, 4000);
+    EXPECT_FALSE(rechnungsbuchung::vereinige(zusammen, a));
+}
+
+// "Als versendet markieren" never revives a cancelled invoice nor takes a paid one's state.
+TEST(Rechnungsbetraege, AlsVersendet)
+{
+    RechnungModel r = rbRechnung({rbZeile(1000)});
+    r.status = RechnungStatus::storniert;
+    EXPECT_TRUE(std::holds_alternative<QString>(rechnungsbuchung::alsVersendet(r, rbAnfang)));
+    r.status = RechnungStatus::bezahlt;
+    EXPECT_EQ(rbGebucht(rechnungsbuchung::alsVersendet(r, rbAnfang)).status,
+              RechnungStatus::bezahlt);
+    r.status = RechnungStatus::erstellt;
+    const RechnungModel v = rbGebucht(rechnungsbuchung::alsVersendet(r, rbAnfang));
+    EXPECT_EQ(v.status, RechnungStatus::versendet);
+    EXPECT_EQ(*v.versendetAm, rbAnfang);
+}
+
+// The cancellation invoice reverses every amount, names the original and is never due; a
+// credit note takes the tax treatment of the invoice it refers to.
+TEST(Rechnungsbetraege, StornoUndGutschrift)
+{
+    RechnungModel o = rbRechnung({rbZeile(1000, 7), rbZeile(500)});
+    o.leistungsdatumVon = rbAnfang;
+    const RechnungModel s =
+        rechnungsbuchung::storno(o, u"SR-2026-0000001"_s, u"Fehler"_s, u"U"_s, rbAnfang);
+    EXPECT_EQ(s.belegArt, RechnungBelegart::storno);
+    EXPECT_EQ(s.originalRechnungsnummer, o.nummer);
+    EXPECT_EQ(s.positionen[0].bezeichnung, u"Storno: Zeile"_s);
+    EXPECT_EQ(s.positionen[0].quellPositionId, o.positionen[0].id);
+    EXPECT_EQ(rechnungsbetrag::brutto(s), -rechnungsbetrag::brutto(o));
+    EXPECT_EQ(rechnungsbetrag::mwst(s), -rechnungsbetrag::mwst(o));
+    EXPECT_FALSE(s.faelligAm);
+    EXPECT_FALSE(rechnungsbetrag::mahnenErlaubt(s, rbAnfang.addYears(1)));
+    EXPECT_EQ(s.leistungsdatumVon, o.leistungsdatumVon);
+    EXPECT_EQ(s.einleitungsText,
+              u"Mit dieser Storno-Rechnung wird die Rechnung RE-2026-0000001 vom 02.03.2026 "
+              "vollständig storniert."_s);
+
+    RechnungModel rc = o;
+    rc.reverseCharge = true;
+    rc.mehrwertsteuerProzent = 7;
+    RechnungModel::Entwurf e;
+    e.positionen = {rbZeile(-1000)};
+    const RechnungModel g =
+        rechnungsbuchung::gutschrift(rc, e, u"GU-2026-0000001"_s, u"Kulanz"_s, u"U"_s, rbAnfang);
+    EXPECT_TRUE(g.reverseCharge);
+    EXPECT_EQ(rechnungsbetrag::mwst(g), 0);
+    EXPECT_EQ(g.einleitungsText, u"Gutschrift zu Rechnung RE-2026-0000001."_s);
+    const RechnungModel ohne =
+        rechnungsbuchung::gutschrift(std::nullopt, e, u"GU-2026-0000002"_s, {}, u"U"_s, rbAnfang);
+    EXPECT_EQ(ohne.einleitungsText, u"Gutschrift."_s);
+    EXPECT_TRUE(ohne.originalRechnungId.isEmpty());
+    EXPECT_EQ(rechnungsbetrag::mwst(ohne), -190);
+
+    EXPECT_TRUE(rechnungsbuchung::reverseChargeFuerBauleistung(true, false));
+    EXPECT_FALSE(rechnungsbuchung::reverseChargeFuerBauleistung(true, true));
+    EXPECT_FALSE(rechnungsbuchung::reverseChargeFuerBauleistung(false, false));
+}
+
+TEST(Rechnungsbetraege, MahnEskalation)
+{
+    const mahneskalation::Schwellen s {7, 14, 21};
+    RechnungModel r = rbRechnung({rbZeile(1000)});
+    r.faelligAm = rbAnfang;
+    auto v = mahneskalation::faelligeStufe(r, s, rbAnfang.addDays(7).addSecs(3 * 3600));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->titel(), u"Zahlungserinnerung fällig"_s);
+    EXPECT_EQ(v->tageUeberfaellig, 7);
+    EXPECT_FALSE(mahneskalation::faelligeStufe(r, s, rbAnfang.addDays(7).addSecs(-3600)));
+    r.mahnstufe = 1;
+    EXPECT_FALSE(mahneskalation::faelligeStufe(r, s, rbAnfang.addDays(10)));
+    EXPECT_EQ(mahneskalation::faelligeStufe(r, s, rbAnfang.addDays(14))->titel(),
+              u"1. Mahnung fällig"_s);
+    EXPECT_FALSE(mahneskalation::faelligeStufe(r, {7, 0, 21}, rbAnfang.addDays(14)));
+    r.mahnstufe = 3;
+    EXPECT_FALSE(mahneskalation::faelligeStufe(r, s, rbAnfang.addDays(40)));
+    EXPECT_TRUE(mahneskalation::sammle({r}, {0, 0, 0}, rbAnfang.addDays(40)).isEmpty());
+
+    QList<mahneskalation::Vorschlag> fuenf;
+    for (int i = 0; i < 5; ++i)
+        fuenf << mahneskalation::Vorschlag {u"R%1"_s.arg(i), {}, 1, 9};
+    const auto m = mahneskalation::meldung(fuenf, {u"X#1"_s});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->titel, u"5 Rechnungen mahnreif"_s);
+    EXPECT_EQ(m->text.count(u'\n'), 2);
+    EXPECT_TRUE(m->text.startsWith(u"Entwurf — Zahlungserinnerung fällig (9 Tage)"_s));
+    EXPECT_EQ(m->gemeldet.size(), 6);
+    EXPECT_FALSE(mahneskalation::meldung(fuenf, m->gemeldet));
+    const auto eine = mahneskalation::meldung(fuenf.mid(0, 1), {});
+    EXPECT_EQ(eine->titel, u"1 Rechnung mahnreif"_s);
+}

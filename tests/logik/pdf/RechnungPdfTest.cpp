@@ -1,0 +1,200 @@
+#include "logik/pdf/RechnungPdf.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Geld.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/Seiten.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+pdf::Absender rpdfAbsender()
+{
+    pdf::Absender a;
+    a.firma = u"Lichtwerk Elektrotechnik GmbH"_s;
+    a.name = u"Jonas Brenner"_s;
+    a.strasse = u"Werkstr. 4"_s;
+    a.plz = u"80331"_s;
+    a.ort = u"München"_s;
+    a.bankName = u"Stadtsparkasse"_s;
+    a.iban = u"DE02120300000000202051"_s;
+    a.bic = u"BYLADEM1001"_s;
+    return a;
+}
+
+RechnungModel rpdfRechnung(int zeilen)
+{
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber Söhne GmbH"_s;
+    e.kundenAdresse = u"Hauptstr. 1\n80331 München"_s;
+    for (int i = 0; i < zeilen; ++i) {
+        RechnungPosition p =
+            RechnungPosition::neu(u"Leuchte Typ %1 montiert"_s.arg(i + 1), 2, u"Stk"_s, 12345);
+        p.typ = i % 2 ? RechnungPositionsTyp::regieStunden : RechnungPositionsTyp::auftragsPosition;
+        if (i == 1)
+            p.mwstSatzProzent = 7;
+        e.positionen << p;
+    }
+    RechnungModel r = RechnungModel::entwurf(e, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    r.nummer = u"RE-2026-0000042"_s;
+    r.status = RechnungStatus::versendet;
+    r.leistungsdatumVon = QDateTime(QDate(2026, 2, 2), QTime(0, 0));
+    r.leistungsdatumBis = QDateTime(QDate(2026, 2, 27), QTime(0, 0));
+    return r;
+}
+
+std::optional<QString> rpdfLauf(const QString &programm, const QStringList &argumente, int *code)
+{
+    const QString pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(pfad, argumente);
+    p.waitForFinished(60000);
+    *code = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+class RechnungPdf : public ::testing::Test
+{
+protected:
+    QString schreibe(const pdf::Dokument &d, const QString &name)
+    {
+        const auto pdfDaten = pdf::alsPdf(pdf::setze(d), {name, {}, {}, {}});
+        EXPECT_TRUE(pdfDaten.ok());
+        const QString pfad = m_ordner.filePath(name + u".pdf"_s);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdfDaten.wert.value_or(QByteArray()));
+        return pfad;
+    }
+
+    // The text as an independent reader sees it, whitespace folded; skipped without poppler.
+    QString textVon(const QString &pfad)
+    {
+        int code = -1;
+        const auto t = rpdfLauf(u"pdftotext"_s, {pfad, u"-"_s}, &code);
+        if (!t) {
+            if (qEnvironmentVariableIsSet("CI"))
+                ADD_FAILURE() << "pdftotext fehlt in CI (Paket poppler-utils)";
+            return {};
+        }
+        EXPECT_EQ(code, 0);
+        return t->simplified();
+    }
+
+    QTemporaryDir m_ordner;
+};
+
+} // namespace
+
+// Totals, VAT per rate, the service period and the page numbers are on the paper; fonts are
+// embedded and the file passes qpdf's check.
+TEST_F(RechnungPdf, RechnungMitSummenLeistungszeitraumUndSeiten)
+{
+    const RechnungModel r = rpdfRechnung(3);
+    ASSERT_EQ(rechnungsbetrag::netto(r), 3 * 24690);
+    const QString pfad = schreibe(pdf::rechnungDokument(r, rpdfAbsender()), u"rechnung"_s);
+    const QString t = textVon(pfad);
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(t.contains(u"Rechnung RE-2026-0000042"_s));
+    EXPECT_TRUE(t.contains(u"Leistungszeitraum: 02.02.2026 – 27.02.2026"_s));
+    EXPECT_TRUE(t.contains(u"Zwischensumme (netto)"_s));
+    EXPECT_TRUE(t.contains(u"740,70 €"_s));
+    // 49380 at 19 % = 9382,2 → 9382; 24690 at 7 % = 1728,3 → 1728
+    EXPECT_TRUE(t.contains(u"zzgl. MwSt 19 % auf 493,80 €"_s));
+    EXPECT_TRUE(t.contains(u"93,82 €"_s));
+    EXPECT_TRUE(t.contains(u"zzgl. MwSt 7 % auf 246,90 €"_s));
+    EXPECT_TRUE(t.contains(u"17,28 €"_s));
+    EXPECT_TRUE(t.contains(u"Rechnungsbetrag (brutto)"_s));
+    EXPECT_TRUE(t.contains(u"851,80 €"_s));
+    EXPECT_TRUE(t.contains(u"Regie Stunden"_s));
+    EXPECT_TRUE(t.contains(u"Seite 1 / 1"_s));
+    EXPECT_TRUE(t.contains(u"IBAN: DE02120300000000202051"_s));
+
+    int code = -1;
+    if (const auto q = rpdfLauf(u"qpdf"_s, {u"--check"_s, pfad}, &code)) {
+        EXPECT_EQ(code, 0) << q->toStdString();
+    }
+    if (const auto f = rpdfLauf(u"pdffonts"_s, {pfad}, &code)) {
+        const QStringList zeilen = f->split(u'\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_FALSE(zeilen.isEmpty());
+        for (const QString &z : zeilen) {
+            const QStringList s = z.split(u' ', Qt::SkipEmptyParts);
+            ASSERT_GE(s.size(), 7);
+            EXPECT_EQ(s[s.size() - 5], u"yes"_s) << z.toStdString();
+        }
+    }
+
+    // Without a period the paper still states the service date.
+    RechnungModel ohne = r;
+    ohne.leistungsdatumVon.reset();
+    ohne.leistungsdatumBis.reset();
+    EXPECT_TRUE(textVon(schreibe(pdf::rechnungDokument(ohne, rpdfAbsender()), u"ohne"_s))
+                    .contains(u"Leistungsdatum: 02.03.2026 (Rechnungsdatum)"_s));
+
+    // Long invoices break onto pages that count themselves.
+    const QString lang =
+        textVon(schreibe(pdf::rechnungDokument(rpdfRechnung(200), rpdfAbsender()), u"lang"_s));
+    EXPECT_TRUE(lang.contains(u"Seite 1 / "_s));
+    EXPECT_FALSE(lang.contains(u"Seite 1 / 1 "_s));
+}
+
+// The cancellation invoice is titled as one, names the invoice it cancels, shows the reversed
+// amounts and asks for no payment: no bank details anywhere.
+TEST_F(RechnungPdf, StornoOhneBankangaben)
+{
+    const RechnungModel o = rpdfRechnung(2);
+    const RechnungModel s = rechnungsbuchung::storno(
+        o, u"SR-2026-0000003"_s, u"Doppelt"_s, u"U"_s, QDateTime(QDate(2026, 3, 9), QTime(8, 0)));
+    const QString t = textVon(schreibe(pdf::rechnungDokument(s, rpdfAbsender()), u"storno"_s));
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(t.contains(u"Stornorechnung SR-2026-0000003"_s));
+    EXPECT_TRUE(t.contains(u"Bezug: Rechnung RE-2026-0000042"_s));
+    EXPECT_TRUE(t.contains(u"-"_s + geld::formatiere(rechnungsbetrag::brutto(o))));
+    EXPECT_FALSE(t.contains(u"IBAN"_s));
+    EXPECT_FALSE(t.contains(u"Bitte überweisen"_s));
+}
+
+TEST_F(RechnungPdf, Mahnschreiben)
+{
+    RechnungModel r = rpdfRechnung(1);
+    r = std::get<RechnungModel>(
+        rechnungsbuchung::zahlungBuchen(r,
+                                        {10000, QDate(2026, 3, 10), false, {}},
+                                        QDateTime(QDate(2026, 3, 10), QTime(9, 0)),
+                                        u"U"_s));
+    MahnungModel m1 =
+        MahnungModel::neu(r.id, 1, std::nullopt, 0, QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
+    m1.nummer = u"M1-2026-0000001"_s;
+    MahnungModel m2 = MahnungModel::neu(r.id,
+                                        2,
+                                        QDateTime(QDate(2026, 4, 10), QTime(0, 0)),
+                                        500,
+                                        QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+    m2.nummer = u"M2-2026-0000001"_s;
+    r.mahnungen = {m1, m2};
+    const QString t = textVon(schreibe(pdf::mahnungDokument(r, m2, rpdfAbsender()), u"mahnung"_s));
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(t.contains(u"1. Mahnung M2-2026-0000001"_s));
+    EXPECT_TRUE(t.contains(u"Neue Frist: 10.04.2026"_s));
+    // 24690 net + 4691 VAT = 29381 gross, 10000 paid, 19381 open, 500 fee
+    EXPECT_TRUE(t.contains(u"193,81 €"_s));
+    EXPECT_TRUE(t.contains(u"Gesamt zu zahlen"_s));
+    EXPECT_TRUE(t.contains(u"198,81 €"_s));
+    EXPECT_TRUE(t.contains(u"Zahlungserinnerung M1-2026-0000001 vom 20.03.2026"_s));
+    EXPECT_TRUE(t.contains(u"Seite 1 / 1"_s));
+    EXPECT_EQ(pdf::mahnstufenName(3), u"2. Mahnung"_s);
+}

@@ -1,0 +1,297 @@
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/kunden/KundenTestHilfen.h"
+#include "provider/rechnungen/MahnEskalation.h"
+#include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/Routenplaner.h"
+#include "provider/rechnungen/WartungsRechnungen.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct RechnungsGeraet
+{
+    QTemporaryDir tmp;
+    TestUhr uhr {QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
+    std::unique_ptr<Datenbank> db;
+    RechnungListeNotifier rechnungen;
+
+    explicit RechnungsGeraet(Dokumente &dokumente)
+        : db(Datenbank::oeffne(tmp.filePath(rechnungendb::dateiName), rechnungendb::schema()))
+        , rechnungen({*db, dokumente, uhr, [] {
+                          return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
+                      }})
+    {
+        cloudtest::warte(rechnungen.laden());
+    }
+
+    RechnungModel neueRechnung(qint64 cent = 10000)
+    {
+        RechnungModel::Entwurf e;
+        e.kundenname = u"Huber GmbH"_s;
+        e.positionen = {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, cent)};
+        return RechnungModel::entwurf(e, uhr.jetzt());
+    }
+
+    RechnungModel ausgestellt(qint64 cent = 10000)
+    {
+        RechnungModel r = neueRechnung(cent);
+        r.status = RechnungStatus::erstellt;
+        return cloudtest::warte(rechnungen.speichern(r)).beleg;
+    }
+};
+
+void offline(ProtokollDokumente &d, bool aus)
+{
+    if (aus)
+        d.stoerung = [](const QString &) {
+            return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+        };
+    else
+        d.stoerung = {};
+}
+
+} // namespace
+
+// Offline an invoice stays a draft without a number; issued later on two devices from the
+// company's counter, no two invoices share a number, also after both synced.
+TEST(RechnungListeNotifier, ZweiGeraeteOfflineTeilenKeineNummer)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente), b(dokumente);
+    offline(dokumente, true);
+    RechnungModel ra = a.neueRechnung();
+    ra.status = RechnungStatus::erstellt;
+    const auto offlineA = cloudtest::warte(a.rechnungen.speichern(ra));
+    EXPECT_TRUE(offlineA.ohneNummer);
+    EXPECT_TRUE(offlineA.beleg.nummer.isEmpty());
+    EXPECT_EQ(offlineA.beleg.status, RechnungStatus::entwurf);
+    RechnungModel rb = b.neueRechnung();
+    rb.status = RechnungStatus::erstellt;
+    EXPECT_TRUE(cloudtest::warte(b.rechnungen.speichern(rb)).beleg.nummer.isEmpty());
+
+    offline(dokumente, false);
+    const auto na = cloudtest::warte(a.rechnungen.ausstellen(ra.id)).beleg;
+    const auto nb = cloudtest::warte(b.rechnungen.ausstellen(rb.id)).beleg;
+    EXPECT_EQ(na.status, RechnungStatus::erstellt);
+    EXPECT_TRUE(na.nummer.startsWith(u"RE-2026-"_s));
+    EXPECT_NE(na.nummer, nb.nummer);
+    // A draft saved while online is still not numbered.
+    const auto entwurf = cloudtest::warte(a.rechnungen.speichern(a.neueRechnung())).beleg;
+    EXPECT_TRUE(entwurf.nummer.isEmpty());
+
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.laden());
+    QSet<QString> nummern;
+    qsizetype nummeriert = 0;
+    for (const RechnungModel &r : a.rechnungen.liste())
+        if (!r.nummer.isEmpty()) {
+            nummern.insert(r.nummer);
+            ++nummeriert;
+        }
+    EXPECT_EQ(nummeriert, 2);
+    EXPECT_EQ(nummern.size(), 2);
+}
+
+// A payment booked on one device and a dunning letter written on another both survive the
+// sync, on both devices.
+TEST(RechnungListeNotifier, ZahlungUndMahnungAufZweiGeraeten)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente), b(dokumente);
+    const RechnungModel r = a.ausgestellt();
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.laden());
+    ASSERT_TRUE(b.rechnungen.rechnung(r.id));
+
+    a.uhr.vorspulen(3600'000);
+    cloudtest::warte(a.rechnungen.zahlungErfassen(r.id, {4000, a.uhr.jetzt().date(), false, {}}));
+    b.uhr.vorspulen(2 * 3600'000);
+    const MahnungModel m =
+        cloudtest::warte(b.rechnungen.mahnungAnlegen(r.id, 1, b.uhr.jetzt().addDays(7), 500));
+    EXPECT_TRUE(m.nummer.startsWith(u"M1-2026-"_s));
+
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.laden());
+    cloudtest::warte(b.rechnungen.laden());
+    for (RechnungsGeraet *g : {&a, &b}) {
+        const auto x = g->rechnungen.rechnung(r.id);
+        ASSERT_TRUE(x);
+        EXPECT_EQ(x->zahlungen.size(), 1);
+        EXPECT_EQ(x->mahnungen.size(), 1);
+        EXPECT_EQ(x->mahnstufe, 1);
+        EXPECT_EQ(x->bezahlterBetragInCent, 4000);
+        EXPECT_EQ(x->status, RechnungStatus::teilbezahlt);
+    }
+    // Nothing new on either side: a further sync changes nothing.
+    const auto vorher = a.rechnungen.rechnung(r.id);
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    EXPECT_EQ(a.rechnungen.rechnung(r.id)->geaendertAm, vorher->geaendertAm);
+}
+
+// An issued invoice is never rewritten by a later save; a cancelled one is never revived by
+// marking it sent; the cancellation invoice reverses the amounts under its own number.
+TEST(RechnungListeNotifier, AusgestellteBleibenUndStorno)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente);
+    const RechnungModel r = a.ausgestellt(10000);
+    RechnungModel aenderung = r;
+    aenderung.positionen = {RechnungPosition::neu(u"Anderes"_s, 2, u"Stk"_s, 1)};
+    aenderung.interneNotiz = u"Kunde ruft zurück"_s;
+    const auto gespeichert = cloudtest::warte(a.rechnungen.speichern(aenderung)).beleg;
+    EXPECT_EQ(gespeichert.positionen.front().bezeichnung, u"Montage"_s);
+    EXPECT_EQ(gespeichert.interneNotiz, u"Kunde ruft zurück"_s);
+
+    EXPECT_THROW(cloudtest::warte(a.rechnungen.stornieren(r.id, u"  "_s)), Fehler);
+    const RechnungModel s = cloudtest::warte(a.rechnungen.stornieren(r.id, u"Doppelt"_s));
+    EXPECT_TRUE(s.nummer.startsWith(u"SR-2026-"_s));
+    EXPECT_EQ(rechnungsbetrag::brutto(s), -11900);
+    EXPECT_EQ(a.rechnungen.rechnung(r.id)->status, RechnungStatus::storniert);
+    EXPECT_THROW(cloudtest::warte(a.rechnungen.alsVersendetMarkieren(r.id)), Fehler);
+    EXPECT_EQ(a.rechnungen.rechnung(r.id)->status, RechnungStatus::storniert);
+    EXPECT_THROW(cloudtest::warte(a.rechnungen.stornieren(r.id, u"Nochmal"_s)), Fehler);
+    EXPECT_THROW(cloudtest::warte(a.rechnungen.stornieren(s.id, u"Storno"_s)), Fehler);
+
+    RechnungModel::Entwurf kulanz;
+    kulanz.positionen = {RechnungPosition::neu(u"Kulanz"_s, 1, u"Stk"_s, -1000)};
+    const RechnungModel g =
+        cloudtest::warte(a.rechnungen.gutschriftErstellen(r.id, kulanz, u"Kulanz"_s));
+    EXPECT_TRUE(g.nummer.startsWith(u"GU-2026-"_s));
+    EXPECT_EQ(g.originalRechnungsnummer, r.nummer);
+}
+
+// A due maintenance period becomes a real invoice with the contract's lines, and the period
+// is then found invoiced.
+TEST(RechnungListeNotifier, WartungsperiodeWirdRechnung)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente);
+    WartungsRechnungen aussteller(a.rechnungen, a.uhr);
+    auto v = WartungsvertragModel::neu(u"Notbeleuchtung"_s,
+                                       VertragsIntervall::jaehrlich,
+                                       u"info@huber.de"_s,
+                                       u"Huber GmbH"_s,
+                                       {RechnungPosition::neu(u"Prüfung"_s, 1, u"pauschal"_s, 4990),
+                                        RechnungPosition::neu(u"Akkus"_s, 3, u"Stk"_s, 1250)},
+                                       a.uhr.jetzt());
+    v.nummer = u"WV-2026-0000004"_s;
+    aussteller.setzeVertragsQuelle(
+        [v](const QString &id) { return id == v.id ? std::optional(v) : std::nullopt; });
+    const WartungsPeriode periode {v.id, a.uhr.jetzt().date()};
+    EXPECT_EQ(cloudtest::warte(aussteller.vorhandene(periode)), std::nullopt);
+    const QString id = cloudtest::warte(aussteller.stelleAus(periode));
+    const auto r = a.rechnungen.rechnung(id);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, RechnungStatus::erstellt);
+    EXPECT_TRUE(r->nummer.startsWith(u"RE-2026-"_s));
+    ASSERT_EQ(r->positionen.size(), 2);
+    EXPECT_EQ(r->positionen[1].quellPositionId, v.vorlagePositionen[1].id);
+    EXPECT_EQ(rechnungsbetrag::netto(*r), 4990 + 3750);
+    EXPECT_EQ(r->einleitungsText,
+              u"Rechnung aus Wartungsvertrag „Notbeleuchtung\" (WV-2026-0000004, jährlich)."_s);
+    EXPECT_EQ(cloudtest::warte(aussteller.vorhandene(periode)), std::optional(id));
+    v.bezeichnung.clear();
+    EXPECT_EQ(WartungsRechnungen::entwurf(v, periode.faelligAm, a.uhr.jetzt()).einleitungsText,
+              u"Wiederkehrende Rechnung aus Vertrag WV-2026-0000004."_s);
+}
+
+// The day's proposals are announced once; a new one later that day alone; the next day all
+// again. Thresholds all off skip the check.
+TEST(MahnEskalation, EinmalAmTagGemeldet)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    MerkenderBenachrichtiger melder;
+    TestUhr uhr(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+    MahnEskalation eskalation(einstellungen, melder, uhr);
+    NutzerprofilModel profil;
+    profil.mahnstufe1NachTagen = 7;
+    profil.mahnstufe2NachTagen = 14;
+    profil.mahnstufe3NachTagen = 21;
+    const auto faellig = [&](const QString &nummer, int tage) {
+        RechnungModel::Entwurf e;
+        e.positionen = {RechnungPosition::neu(u"x"_s, 1, u"Stk"_s, 1000)};
+        RechnungModel r = RechnungModel::entwurf(e, uhr.jetzt().addDays(-tage - 14));
+        r.nummer = nummer;
+        r.status = RechnungStatus::versendet;
+        r.faelligAm = uhr.jetzt().addDays(-tage);
+        return r;
+    };
+    QList<RechnungModel> liste {faellig(u"RE-1"_s, 8), faellig(u"RE-2"_s, 3)};
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_EQ(melder.gezeigt,
+              QList<QString> {u"1 Rechnung mahnreif|RE-1 — Zahlungserinnerung fällig (8 Tage)"_s});
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    liste << faellig(u"RE-3"_s, 10);
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_TRUE(melder.gezeigt.last().contains(u"RE-3"_s));
+    EXPECT_FALSE(melder.gezeigt.last().contains(u"RE-1"_s));
+    uhr.vorspulen(24 * 3600'000LL);
+    EXPECT_TRUE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_TRUE(melder.gezeigt.last().startsWith(u"2 Rechnungen mahnreif|"_s));
+    profil.mahnstufe1NachTagen = profil.mahnstufe2NachTagen = profil.mahnstufe3NachTagen = 0;
+    uhr.vorspulen(24 * 3600'000LL);
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(profil, liste));
+    EXPECT_FALSE(eskalation.pruefeUndBenachrichtige(std::nullopt, liste));
+}
+
+namespace {
+
+class FesterRoutenplaner final : public Routenplaner
+{
+public:
+    std::optional<anfahrt::RouteErgebnis> antwort;
+    bool scheitern = false;
+    QFuture<std::optional<anfahrt::RouteErgebnis>> route(const anfahrt::Ort &,
+                                                         const anfahrt::Ort &) override
+    {
+        if (scheitern)
+            return QtFuture::makeExceptionalFuture<std::optional<anfahrt::RouteErgebnis>>(
+                std::make_exception_ptr(Fehler(u"Zeitüberschreitung"_s)));
+        return QtFuture::makeReadyFuture(antwort);
+    }
+};
+
+} // namespace
+
+// Without a routing service, when it fails or has no way, the travel line takes the straight
+// line; a routed way is taken as it is.
+TEST(Anfahrt, RoutingOderLuftlinie)
+{
+    QObject kontext;
+    const anfahrt::Ort start {48.0, 11.0};
+    const anfahrt::Ort ziel {49.0, 11.0};
+    EXPECT_EQ(cloudtest::warte(anfahrt::routeBerechnen(nullptr, start, ziel, &kontext)).quelle,
+              anfahrt::quelleLuftlinie);
+    FesterRoutenplaner planer;
+    EXPECT_FALSE(cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext)).exakt);
+    planer.scheitern = true;
+    EXPECT_EQ(cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext)).quelle,
+              anfahrt::quelleLuftlinie);
+    planer.scheitern = false;
+    planer.antwort = anfahrt::RouteErgebnis {131.2, 84, true, u"OpenRouteService"_s};
+    const auto r = cloudtest::warte(anfahrt::routeBerechnen(&planer, start, ziel, &kontext));
+    EXPECT_TRUE(r.exakt);
+    EXPECT_EQ(r.kilometer, 131.2);
+    EXPECT_EQ(r.fahrzeitMinuten, 84);
+}
