@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray datei(const QString &name)
+QByteArray korpusDatei(const QString &name)
 {
     QFile f(testDatei(name));
     if (!f.open(QIODevice::ReadOnly))
@@ -239,14 +239,14 @@ TEST(TextLeserVergleich, ProjekteAusDemKorpus)
                   {"projekt/alt_ebenen_projekt.json", 3}};
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        vergleicheKorpus<ProjektModel>(datei(QString::fromUtf8(fall.datei)), fall.saat, 400);
+        vergleicheKorpus<ProjektModel>(korpusDatei(QString::fromUtf8(fall.datei)), fall.saat, 400);
     }
 }
 
 TEST(TextLeserVergleich, AlteEtagen)
 {
-    vergleicheKorpus<EtageModel>(datei(u"projekt/alt_raum_etage.json"_s), 4, 200);
-    vergleicheKorpus<EtageModel>(datei(u"projekt/alt_schema1_etage.json"_s), 5, 200);
+    vergleicheKorpus<EtageModel>(korpusDatei(u"projekt/alt_raum_etage.json"_s), 4, 200);
+    vergleicheKorpus<EtageModel>(korpusDatei(u"projekt/alt_schema1_etage.json"_s), 5, 200);
 }
 
 TEST(TextLeserVergleich, DatensaetzeJederArt)
