@@ -1,0 +1,588 @@
+#include "provider/zeichnen/PlanBedienung.h"
+
+#include "kern/Id.h"
+#include "logik/plan/Ansicht.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QLineF>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace zeichnen {
+
+namespace {
+
+constexpr double pickPx = 44;
+constexpr double pickMin = 7.5;
+constexpr double pickMax = 25;
+// the building outline 0.5 m around the first room, the site outline 5 m around the building
+constexpr double gebaeudeAbstand = 25;
+constexpr double gelaendeAbstand = 250;
+constexpr double standardDeckenhoeheM = 2.8;
+
+using W = ZeichenWerkzeug;
+using A = TapAktion;
+
+constexpr std::array<WerkzeugRegel, 28> regeln {{
+    {W::auswaehlen, A::auswaehlen, false, false},
+    {W::polygonZeichnen, A::polygon, true, true},
+    {W::leuchteSetzen, A::leuchte, true, true},
+    {W::notleuchteSetzen, A::spaeter, true, true},
+    // an exit sign sits on the wall it is tapped at and never snaps
+    {W::rettungszeichenleuchteSetzen, A::spaeter, false, true},
+    {W::oeffnungSetzen, A::spaeter, true, true},
+    {W::wandauslassSetzen, A::spaeter, true, true},
+    {W::uvSetzen, A::spaeter, true, true},
+    {W::hkvSetzen, A::spaeter, true, true},
+    {W::sensorSetzen, A::sensor, true, true},
+    {W::rahmenAuswaehlen, A::auswaehlen, false, false},
+    {W::loeschen, A::loeschen, false, true},
+    {W::massband, A::spaeter, true, false},
+    {W::bemassung, A::spaeter, true, true},
+    {W::leuchteEinfuegen, A::spaeter, true, true},
+    {W::ledStripeZeichnen, A::spaeter, true, true},
+    {W::moebelSetzen, A::spaeter, true, true},
+    {W::sanitaerSetzen, A::spaeter, true, true},
+    {W::brandschutzSymbolSetzen, A::spaeter, true, true},
+    {W::textAnnotation, A::spaeter, true, true},
+    {W::materialFaerben, A::spaeter, false, true},
+    {W::pfeilLinie, A::spaeter, true, true},
+    {W::treppeSetzen, A::spaeter, true, true},
+    {W::aufzugSetzen, A::spaeter, true, true},
+    {W::gelaenderSetzen, A::spaeter, true, true},
+    {W::stuetzeSetzen, A::spaeter, true, true},
+    {W::schornsteinSetzen, A::spaeter, true, true},
+    {W::schachtSetzen, A::spaeter, true, true},
+}};
+
+constexpr bool regelnGeordnet()
+{
+    for (std::size_t i = 0; i < regeln.size(); ++i)
+        if (static_cast<std::size_t>(regeln[i].werkzeug) != i)
+            return false;
+    return static_cast<std::size_t>(W::schachtSetzen) + 1 == regeln.size();
+}
+static_assert(regelnGeordnet(), "one rule per tool, in the order of the tools");
+
+QString leuchtenLabel(LeuchtenKontext k)
+{
+    switch (k) {
+    case LeuchtenKontext::notbeleuchtung:
+        return u"Notleuchte"_s;
+    case LeuchtenKontext::rettungszeichen:
+        return u"Rettungszeichen"_s;
+    case LeuchtenKontext::allgemein:
+        break;
+    }
+    return u"Leuchte"_s;
+}
+
+// Signed area with y pointing down; positive for the order the plan shows clockwise.
+double vorzeichenFlaeche(const QList<QPointF> &p)
+{
+    double a = 0;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QPointF &u = p[i];
+        const QPointF &v = p[(i + 1) % p.size()];
+        a += u.x() * v.y() - v.x() * u.y();
+    }
+    return a / 2;
+}
+
+} // namespace
+
+const std::array<WerkzeugRegel, 28> &werkzeugRegeln()
+{
+    return regeln;
+}
+
+const WerkzeugRegel &werkzeugRegel(ZeichenWerkzeug werkzeug)
+{
+    return regeln.at(static_cast<std::size_t>(werkzeug));
+}
+
+double pickToleranz(double skala)
+{
+    if (!(skala > 0))
+        return pickMax;
+    return std::clamp(pickPx / skala, pickMin, pickMax);
+}
+
+QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand)
+{
+    const qsizetype n = punkte.size();
+    if (n < 3)
+        return punkte;
+    const double richtung = vorzeichenFlaeche(punkte) >= 0 ? 1 : -1;
+    const auto normale = [&](QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double l = std::hypot(d.x(), d.y());
+        if (l == 0)
+            return QPointF();
+        return QPointF(d.y(), -d.x()) * (richtung / l);
+    };
+    QList<QPointF> aussen;
+    aussen.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &vor = punkte[(i + n - 1) % n];
+        const QPointF &p = punkte[i];
+        const QPointF &nach = punkte[(i + 1) % n];
+        const QPointF n1 = normale(vor, p);
+        const QPointF n2 = normale(p, nach);
+        const double k = 1 + QPointF::dotProduct(n1, n2);
+        // a spike back along the same edge gets the plain offset instead of an endless mitre
+        aussen.append(k > 1e-9 ? p + (n1 + n2) * (abstand / k) : p + n2 * abstand);
+    }
+    return aussen;
+}
+
+std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
+{
+    for (const CadPolygon &p : z.raumPolygone)
+        if (p.punkte.size() >= 3 && punktInPolygon(punkt, p.punkte))
+            return p.id;
+    return std::nullopt;
+}
+
+QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala)
+{
+    const double t = pickToleranz(skala);
+    struct Nah
+    {
+        double abstand;
+        Treffer treffer;
+    };
+    QList<Nah> leuchten;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value()) {
+            const double d = QLineF(l.position * plan::einheitenProMeter, punkt).length();
+            if (d < t)
+                leuchten.append({d,
+                                 {TrefferArt::leuchte,
+                                  {ElementArt::leuchte, l.id, it.key()},
+                                  leuchtenLabel(l.kontext)}});
+        }
+    std::ranges::stable_sort(leuchten, {}, &Nah::abstand);
+    QList<Treffer> liste;
+    for (const Nah &n : std::as_const(leuchten))
+        liste.append(n.treffer);
+    // the room drawn last lies on top
+    for (auto it = z.raumPolygone.crbegin(); it != z.raumPolygone.crend(); ++it)
+        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte)) {
+            liste.append({TrefferArt::raum, {ElementArt::leuchte, it->id, {}}, u"Raum"_s});
+            break;
+        }
+    return liste;
+}
+
+} // namespace zeichnen
+
+PlanBedienung::PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste)
+    : m_n(notifier)
+    , m_d(std::move(dienste))
+{}
+
+PlanBedienung::~PlanBedienung() = default;
+
+plan::Ansicht PlanBedienung::ansicht() const
+{
+    return m_d.ansicht ? m_d.ansicht() : plan::Ansicht {};
+}
+
+void PlanBedienung::setzeAnsicht(const plan::Ansicht &ansicht)
+{
+    if (m_d.setzeAnsicht)
+        m_d.setzeAnsicht(ansicht);
+}
+
+bool PlanBedienung::auswahlWerkzeug() const
+{
+    return zeichnen::werkzeugRegel(m_n.zustand().aktivesWerkzeug).aktion
+        == zeichnen::TapAktion::auswaehlen;
+}
+
+bool PlanBedienung::gesperrt() const
+{
+    return m_d.gesperrt && m_d.gesperrt();
+}
+
+ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
+    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
+        const ElementRef &ref = treffer.first().ref;
+        // the selected luminaire turns in the turning mode; anything else moves
+        if (z.aktiverTransformMode == TransformMode::rotate
+            && z.auswahl.ist(ElementArt::leuchte, ref.id)) {
+            for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref.ortId))
+                if (l.id == ref.id) {
+                    const QPointF mitte = l.position * plan::einheitenProMeter;
+                    const double griff = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
+                    m_sitzung = LeuchteDrehen {ref.ortId,
+                                               ref.id,
+                                               l.position,
+                                               l.rotationZ,
+                                               griff * 180 / std::numbers::pi,
+                                               l.rotationZ};
+                    return ZugZielErgebnis::gegriffen;
+                }
+        }
+        m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
+        m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
+        m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);
+        return ZugZielErgebnis::gegriffen;
+    }
+    m_sitzung = Rahmen {punkt};
+    return ZugZielErgebnis::rahmen;
+}
+
+void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
+{
+    // inside the slop circle nothing moves: a held press must not nudge onto the grid
+    if (!bewegt)
+        return;
+    if (std::holds_alternative<LeuchteZiehen>(m_sitzung)) {
+        m_n.leuchtenZug().leuchtenDragBewegen(punkt);
+    } else if (auto *d = std::get_if<LeuchteDrehen>(&m_sitzung)) {
+        const QPointF mitte = d->mitteM * plan::einheitenProMeter;
+        const double grad =
+            std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x()) * 180 / std::numbers::pi;
+        // whole degrees, kept within 0 … 360
+        double neu = std::round(d->startGrad + grad - d->griffGrad);
+        neu = std::fmod(std::fmod(neu, 360) + 360, 360);
+        d->jetztGrad = neu;
+        m_n.aendere([&](ZeichenZustand &z) {
+            const auto liste = z.leuchtenProRaum.find(d->raumId);
+            if (liste != z.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = neu;
+        });
+    } else if (auto *r = std::get_if<Rahmen>(&m_sitzung)) {
+        if (!m_n.zustand().rahmenStart)
+            m_n.objekte().rahmenAuswaehlenStarten(r->start);
+        m_n.objekte().rahmenAktualisieren(punkt);
+    }
+}
+
+bool PlanBedienung::zugBeenden(bool bewegt)
+{
+    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
+        m_n.leuchtenZug().leuchtenDragBeenden();
+        return bewegt;
+    }
+    if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
+        if (d->jetztGrad == d->startGrad)
+            return bewegt;
+        struct Drehung
+        {
+            QString raumId;
+            QString id;
+            double vorher;
+            double nachher;
+        };
+        // the live turn goes back first, so the step's own execution makes the change
+        m_n.aendere([&](ZeichenZustand &z) {
+            const auto liste = z.leuchtenProRaum.find(d->raumId);
+            if (liste != z.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = d->startGrad;
+        });
+        m_n.commandAusfuehren(paarCommand<Drehung>(
+            u"LeuchteDrehenCommand"_s,
+            {d->raumId, d->id, d->startGrad, d->jetztGrad},
+            [](ZeichenZustandNotifier &n, const Drehung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.nachher, std::nullopt, std::nullopt);
+            },
+            [](ZeichenZustandNotifier &n, const Drehung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.vorher, std::nullopt, std::nullopt);
+            }));
+        return true;
+    }
+    if (std::holds_alternative<Rahmen>(sitzung)) {
+        const ZeichenZustand &z = m_n.zustand();
+        if (!bewegt || !z.rahmenStart || !z.rahmenEnde) {
+            m_n.aendere([](ZeichenZustand &neu) {
+                neu.rahmenStart.reset();
+                neu.rahmenEnde.reset();
+            });
+            return false;
+        }
+        const QRectF rahmen = QRectF(*z.rahmenStart, *z.rahmenEnde).normalized();
+        QSet<QString> ids;
+        for (const auto &liste : z.leuchtenProRaum)
+            for (const LeuchtenInstanz &l : liste)
+                if (rahmen.contains(l.position * plan::einheitenProMeter))
+                    ids.insert(l.id);
+        m_n.objekte().rahmenAbschliessen(ids);
+        return true;
+    }
+    return false;
+}
+
+void PlanBedienung::abbrechen()
+{
+    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
+        // back to where it was grabbed: the step the end records is taken back at once
+        const CanvasCommand *vorher = m_n.commandStack().letzter();
+        m_n.leuchtenZug().leuchtenDragBeenden();
+        if (m_n.commandStack().letzter() != vorher)
+            m_n.undo();
+    } else if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
+        m_n.aendere([&](ZeichenZustand &neu) {
+            const auto liste = neu.leuchtenProRaum.find(d->raumId);
+            if (liste != neu.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = d->startGrad;
+        });
+    } else if (std::holds_alternative<Rahmen>(sitzung)) {
+        m_n.aendere([](ZeichenZustand &neu) {
+            neu.rahmenStart.reset();
+            neu.rahmenEnde.reset();
+        });
+    }
+}
+
+void PlanBedienung::allesAbwaehlen()
+{
+    m_n.werkzeuge().allesAbwaehlen();
+}
+
+void PlanBedienung::tippen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const zeichnen::WerkzeugRegel &regel = zeichnen::werkzeugRegel(z.aktivesWerkzeug);
+    if (regel.bearbeitet && gesperrt())
+        return;
+    if (regel.snapErlaubt && z.snapAktiv && z.snapPosition)
+        punkt = *z.snapPosition;
+    switch (regel.aktion) {
+    case zeichnen::TapAktion::auswaehlen:
+        auswaehlenTap(punkt);
+        break;
+    case zeichnen::TapAktion::polygon:
+        polygonTap(punkt);
+        break;
+    case zeichnen::TapAktion::leuchte:
+        leuchteTap(punkt);
+        break;
+    case zeichnen::TapAktion::loeschen:
+        loeschenTap(punkt);
+        break;
+    case zeichnen::TapAktion::sensor:
+        if (m_d.sensorSetzen)
+            m_d.sensorSetzen(punkt);
+        break;
+    case zeichnen::TapAktion::spaeter:
+        break;
+    }
+}
+
+void PlanBedienung::auswaehlenTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
+    if (treffer.isEmpty()) {
+        m_n.werkzeuge().allesAbwaehlen();
+        return;
+    }
+    const zeichnen::Treffer &erster = treffer.first();
+    if (erster.art == zeichnen::TrefferArt::raum)
+        m_n.polygone().raumPolygonAuswaehlen(erster.ref.id);
+    else
+        m_n.leuchten().leuchteAuswaehlen(erster.ref.ortId, erster.ref.id);
+}
+
+void PlanBedienung::polygonTap(QPointF punkt)
+{
+    const ZeichenEbene ebene = m_n.zustand().aktiveEbene;
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_n.polygone().punktHinzufuegen(
+        punkt,
+        [this, n, ebene] {
+            if (!n)
+                return;
+            if (ebene == ZeichenEbene::raum)
+                raumAbgeschlossen();
+            else
+                m_d.melden(u"Dieser Umriss wird auf dieser Ebene noch nicht angelegt."_s,
+                           HinweisArt::info,
+                           {});
+        },
+        ansicht().scale);
+}
+
+void PlanBedienung::raumAbgeschlossen()
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const QList<QPointF> punkte = z.aktivePunkte;
+    if (punkte.size() < 3)
+        return;
+    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = m_n.projekt();
+    const EtageModel *etage = nullptr;
+    bool andereEtageMitRaeumen = false;
+    if (p && pfad)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    if (e.id == pfad->etageId && g.id == pfad->grundstueckId
+                        && b.id == pfad->gebaeudeId) {
+                        etage = &e;
+                        for (const auto &andere : b.etagen)
+                            if (andere.id != e.id && !andere.raeume.isEmpty())
+                                andereEtageMitRaeumen = true;
+                    }
+    if (!etage) {
+        // without a floor the room would live on the canvas alone and be lost on closing
+        m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const double deckenhoehe =
+        etage->deckenhoehe > 0 ? etage->deckenhoehe : zeichnen::standardDeckenhoeheM;
+    const bool autoUmriss = etage->etageNummer == 0 && !andereEtageMitRaeumen;
+    const double flaeche = z.berechneAktiveFlaeche();
+    const projekte::KnotenPfad ort = *pfad;
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.raumFragen(
+        deckenhoehe,
+        flaeche,
+        [this, n, ort, punkte, autoUmriss, flaeche](std::optional<RaumModel> raum) {
+            if (!n)
+                return;
+            if (!raum) {
+                m_n.polygone().aktivesPolygonVerwerfen();
+                return;
+            }
+            if (raum->id.isEmpty())
+                raum->id = ids::uuid();
+            m_n.polygone().raumAnlegen(
+                *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte);
+            const ZeichenZustand &jetzt = m_n.zustand();
+            const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
+                return std::ranges::any_of(liste, [&](const CadPolygon &c) { return c.id == id; });
+            };
+            if (autoUmriss && !hat(jetzt.gebaeudePolygone, *ort.gebaeudeId)) {
+                const bool gelaendeFehlt = !hat(jetzt.gelaendePolygone, *ort.grundstueckId);
+                const QList<QPointF> gebaeude =
+                    zeichnen::polygonExpandieren(punkte, zeichnen::gebaeudeAbstand);
+                // the floor takes the first room's height, not undone with it
+                m_n.schreibeEtage(ort, [h = raum->deckenhoehe](EtageModel &e) {
+                    if (h > 0)
+                        e.deckenhoehe = h;
+                });
+                m_n.polygone().polygonSpeichern(
+                    *ort.gebaeudeId, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
+                if (gelaendeFehlt)
+                    m_n.polygone().polygonSpeichern(
+                        *ort.grundstueckId,
+                        ZeichenEbene::gelaende,
+                        u"Grundstück"_s,
+                        zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand));
+            }
+            m_d.melden(u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
+                           .arg(QString::number(flaeche, 'f', 1)),
+                       HinweisArt::erfolg,
+                       {});
+        });
+}
+
+double PlanBedienung::deckenhoeheAmPunkt(QPointF punkt) const
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    if (!p)
+        return zeichnen::standardDeckenhoeheM;
+    // the open floor's rooms, then the open floor itself: another building's floors say nothing
+    // about the place tapped
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen) {
+                if (raumId)
+                    for (const RaumModel &r : e.raeume)
+                        if (r.id == *raumId && r.deckenhoehe > 0)
+                            return r.deckenhoehe;
+                if (!raumId && pfad && e.id == pfad->etageId && e.deckenhoehe > 0)
+                    return e.deckenhoehe;
+            }
+    return zeichnen::standardDeckenhoeheM;
+}
+
+void PlanBedienung::leuchteTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.pendingLeuchtenId)
+        return;
+    const auto raumId = zeichnen::raumUnterPunkt(z, punkt);
+    if (!raumId) {
+        // a luminaire outside every room would go into some other room or nowhere
+        m_d.melden(u"Leuchten bitte innerhalb eines Raums setzen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
+}
+
+void PlanBedienung::loeschenTap(QPointF punkt)
+{
+    const auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
+    if (treffer.isEmpty() || !m_d.bestaetigen)
+        return;
+    // the element confirmed is the one removed: no second search with other tolerances
+    const zeichnen::Treffer erster = treffer.first();
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.bestaetigen(erster.label, [this, n, erster](bool ja) {
+        if (!ja || !n)
+            return;
+        if (erster.art == zeichnen::TrefferArt::raum) {
+            m_n.entfernen().raumEntfernen(erster.ref.id);
+            return;
+        }
+        const bool da =
+            std::ranges::any_of(m_n.zustand().leuchtenProRaum.value(erster.ref.ortId),
+                                [&](const LeuchtenInstanz &l) { return l.id == erster.ref.id; });
+        if (!da)
+            return;
+        m_n.leuchten().leuchteEntfernen(erster.ref.ortId, erster.ref.id);
+        loeschHinweis(erster.label + u" entfernt"_s);
+    });
+}
+
+void PlanBedienung::loeschHinweis(const QString &text)
+{
+    const CanvasCommand *befehl = m_n.commandStack().letzter();
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.melden(text, HinweisArt::fehler, [n, befehl] {
+        // only the deletion the notice names is taken back, never a later edit
+        if (n && befehl && n->commandStack().letzter() == befehl)
+            n->undo();
+    });
+}

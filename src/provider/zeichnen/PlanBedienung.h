@@ -1,0 +1,147 @@
+#pragma once
+
+#include "models/projekt/RaumModel.h"
+#include "models/zeichnen/ElementArt.h"
+#include "models/zeichnen/ZeichenArten.h"
+#include "provider/zeichnen/GestenAutomat.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <variant>
+
+class ZeichenZustandNotifier;
+struct ZeichenZustand;
+
+namespace zeichnen {
+
+// What a tap of a tool does in the plan view.
+enum class TapAktion {
+    auswaehlen,
+    polygon,
+    leuchte,
+    loeschen,
+    sensor,
+    // the tool's action comes with its own placement; the tap is taken but does nothing yet
+    spaeter,
+};
+
+struct WerkzeugRegel
+{
+    ZeichenWerkzeug werkzeug;
+    TapAktion aktion;
+    // a shown snap point replaces the tapped one
+    bool snapErlaubt;
+    // it edits the floor, so a floor locked by another user stops it
+    bool bearbeitet;
+};
+
+// One row per tool, in the order of `ZeichenWerkzeug`.
+[[nodiscard]] const std::array<WerkzeugRegel, 28> &werkzeugRegeln();
+[[nodiscard]] const WerkzeugRegel &werkzeugRegel(ZeichenWerkzeug werkzeug);
+
+// The pick tolerance of taps and grabs: 44 screen pixels, within 7.5 … 25 drawing units.
+[[nodiscard]] double pickToleranz(double skala);
+
+// The outline grown outward by `abstand` drawing units along every edge, corners mitred.
+[[nodiscard]] QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand);
+
+// What lies under a point, most wanted first: luminaires, then the room drawn on top.
+enum class TrefferArt { leuchte, raum };
+struct Treffer
+{
+    TrefferArt art = TrefferArt::leuchte;
+    // for a room its id alone
+    ElementRef ref;
+    // "Leuchte", "Raum": the kind as the user reads it
+    QString label;
+};
+[[nodiscard]] QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala);
+
+// The room whose outline holds the point, first in list order; none outside every room.
+[[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
+
+} // namespace zeichnen
+
+// The hands of the plan view: taps of the 28 tools, the grabbing and dragging of luminaires, the
+// rubber band, the delete tool. It answers the gesture machine; every edit it makes is one
+// command of the drawing state's stack, a drag one at its end.
+class PlanBedienung final : public GestenZiel
+{
+public:
+    enum class HinweisArt { info, erfolg, fehler };
+
+    struct Dienste
+    {
+        std::function<plan::Ansicht()> ansicht;
+        std::function<void(const plan::Ansicht &)> setzeAnsicht;
+        // Asks for the name and ceiling height of a room just drawn; none: cancelled.
+        std::function<void(double deckenhoeheM,
+                           double flaecheM2,
+                           std::function<void(std::optional<RaumModel>)> antwort)>
+            raumFragen;
+        // Asks before a deletion of the element named by `label`.
+        std::function<void(const QString &label, std::function<void(bool)> antwort)> bestaetigen;
+        // `rueckgaengig`, when given, is offered as the notice's action.
+        std::function<void(const QString &text, HinweisArt art, std::function<void()> rueckgaengig)>
+            melden;
+        // The sensor tool's own dialog.
+        std::function<void(QPointF punkt)> sensorSetzen;
+        // The open floor is locked by another user.
+        std::function<bool()> gesperrt;
+    };
+
+    PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste);
+    ~PlanBedienung() override;
+
+    plan::Ansicht ansicht() const override;
+    void setzeAnsicht(const plan::Ansicht &ansicht) override;
+    bool auswahlWerkzeug() const override;
+    bool gesperrt() const override;
+    ZugZielErgebnis zugZielErkennen(QPointF punkt) override;
+    void ziehen(QPointF punkt, bool bewegt) override;
+    bool zugBeenden(bool bewegt) override;
+    void abbrechen() override;
+    void tippen(QPointF punkt) override;
+    void allesAbwaehlen() override;
+
+    // The notice after a deletion: red, with "Rückgängig" that takes back that deletion and
+    // nothing else.
+    void loeschHinweis(const QString &text);
+
+private:
+    struct LeuchteZiehen
+    {
+        QString raumId;
+        QString id;
+    };
+    struct LeuchteDrehen
+    {
+        QString raumId;
+        QString id;
+        QPointF mitteM;
+        double startGrad = 0;
+        double griffGrad = 0;
+        double jetztGrad = 0;
+    };
+    struct Rahmen
+    {
+        QPointF start;
+    };
+    using Sitzung = std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen>;
+
+    void auswaehlenTap(QPointF punkt);
+    void polygonTap(QPointF punkt);
+    void raumAbgeschlossen();
+    void leuchteTap(QPointF punkt);
+    void loeschenTap(QPointF punkt);
+    [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
+
+    ZeichenZustandNotifier &m_n;
+    Dienste m_d;
+    Sitzung m_sitzung;
+};
