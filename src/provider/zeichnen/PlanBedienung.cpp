@@ -9,6 +9,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -376,6 +377,14 @@ void PlanBedienung::allesAbwaehlen()
     m_n.werkzeuge().allesAbwaehlen();
 }
 
+void PlanBedienung::schweben(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
+        return;
+    m_n.fang().cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
+}
+
 void PlanBedienung::tippen(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
@@ -410,6 +419,9 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
     const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
+    const bool leuchte = !treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte;
+    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt))
+        return;
     if (treffer.isEmpty()) {
         m_n.werkzeuge().allesAbwaehlen();
         return;

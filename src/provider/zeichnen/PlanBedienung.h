@@ -93,6 +93,9 @@ public:
         std::function<void(QPointF punkt)> sensorSetzen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
+        // Elements drawn from the project alone (signs); true when one under the point was
+        // selected.
+        std::function<bool(QPointF punkt)> sonstAuswaehlen;
     };
 
     PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste);
@@ -108,6 +111,9 @@ public:
     void abbrechen() override;
     void tippen(QPointF punkt) override;
     void allesAbwaehlen() override;
+
+    // The pointer moved with no button held: drawing tools follow it with their preview.
+    void schweben(QPointF punkt);
 
     // The notice after a deletion: red, with "Rückgängig" that takes back that deletion and
     // nothing else.

@@ -39,6 +39,8 @@ struct SichtKnopf
 };
 
 // set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
+// a deletion's notice stays a little longer than others, so its undo can be reached
+constexpr int loeschHinweisDauerMs = 3500;
 const QString moebelHinweisSchluessel = u"lichtberechnung_moebel_hinweis_unterdrueckt"_s;
 
 std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNotifier *profil)
@@ -155,6 +157,17 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
     });
+    connect(m_leinwand,
+            &ZeichenLeinwand::loeschHinweis,
+            this,
+            [this](const QString &text, std::function<void()> rueckgaengig) {
+                Hinweisleiste::zeigeMitAktionIn(this,
+                                                text,
+                                                Hinweisleiste::Art::fehler,
+                                                u"Rückgängig"_s,
+                                                std::move(rueckgaengig),
+                                                loeschHinweisDauerMs);
+            });
     // edits written to the store alone (furniture, signs, texts) must show without a state change
     connect(&projekte,
             &ProjektListeNotifier::geaendert,

@@ -26,12 +26,14 @@ LeinwandTasten::LeinwandTasten(ZeichenZustandNotifier &notifier,
                                LeuchtenZwischenablage &ablage,
                                Melden melden,
                                std::function<qint64()> jetztUs,
-                               Fragen fragen)
+                               Fragen fragen,
+                               std::function<void(const QString &text)> loeschHinweis)
     : m_n(notifier)
     , m_ablage(ablage)
     , m_melden(std::move(melden))
     , m_jetztUs(std::move(jetztUs))
     , m_fragen(std::move(fragen))
+    , m_loeschHinweis(std::move(loeschHinweis))
 {}
 
 bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
@@ -148,7 +150,10 @@ void LeinwandTasten::loeschen()
         return;
     }
     m_n.leuchten().leuchteEntfernen(auswahl->ortId, auswahl->id);
-    m_melden(u"Leuchte gelöscht"_s, false);
+    if (m_loeschHinweis)
+        m_loeschHinweis(u"Leuchte gelöscht"_s);
+    else
+        m_melden(u"Leuchte gelöscht"_s, true);
 }
 
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)

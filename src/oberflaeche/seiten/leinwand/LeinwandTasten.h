@@ -25,7 +25,8 @@ public:
                    LeuchtenZwischenablage &ablage,
                    Melden melden,
                    std::function<qint64()> jetztUs,
-                   Fragen fragen);
+                   Fragen fragen,
+                   std::function<void(const QString &text)> loeschHinweis = {});
 
     // True when the key was used. Shift is read from the event's modifiers, so a Shift released
     // while another window had the focus does not stay held.
@@ -45,4 +46,6 @@ private:
     Melden m_melden;
     std::function<qint64()> m_jetztUs;
     Fragen m_fragen;
+    // the red notice whose "Rückgängig" takes the deletion back
+    std::function<void(const QString &text)> m_loeschHinweis;
 };
