@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -1280,4 +1281,122 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     EXPECT_EQ(r.leuchten.size(), 2);
     EXPECT_TRUE(r.emMittelwert);
     EXPECT_TRUE(r.ergebnisVeraltet);
+}
+
+namespace {
+
+void maus(
+    QWidget *w, QEvent::Type art, QPointF pos, Qt::MouseButton knopf, Qt::MouseButtons gedrueckt)
+{
+    QMouseEvent e(art, pos, w->mapToGlobal(pos), knopf, gedrueckt, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+const RaumModel *gespeicherterRaum(const ProjektListeNotifier &liste,
+                                   const QString &projektId,
+                                   const QString &etageId)
+{
+    for (const ProjektModel &p : liste.liste())
+        if (p.id == projektId)
+            for (const auto &g : p.grundstuecke)
+                for (const auto &b : g.gebaeude)
+                    for (const auto &e : b.etagen)
+                        if (e.id == etageId && !e.raeume.isEmpty())
+                            return &e.raeume.first();
+    return nullptr;
+}
+
+} // namespace
+
+TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3.0;
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{200, 150}, 1});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
+
+    // a 5 × 4 m room, closed by a click near its first corner
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
+    QTest::mouseMove(l, bild({5, 5}).toPoint());
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({5, 5}).toPoint());
+    warteEreignisse();
+    auto *dialog = l->findChild<RaumAnlegenDialog *>();
+    ASSERT_TRUE(dialog);
+    u.fotoInBeidenThemen(u"raum_anlegen"_s);
+    dialog->name()->setzeText(u"Labor"_s);
+    dialog->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const RaumModel *raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->bezeichnung, u"Labor"_s);
+    EXPECT_DOUBLE_EQ(raum->deckenhoehe, 3.0);
+    EXPECT_EQ(hinweis(u), u"✓ \"Labor\" angelegt – 20.0 m²"_s);
+
+    // a luminaire placed by a click, then taken back
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"panel"_s);
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    ASSERT_EQ(raum->leuchten.size(), 1);
+    EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
+    n->undo();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_TRUE(raum->leuchten.isEmpty());
+
+    // placed again, dragged 1 m to the right with the select tool: one step
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(120);
+    for (int x = 130; x <= 175; x += 5)
+        maus(l, QEvent::MouseMove, bild({double(x), 100}), Qt::NoButton, Qt::LeftButton);
+    maus(l, QEvent::MouseButtonRelease, bild({175, 100}), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum && raum->leuchten.size() == 1);
+    EXPECT_NEAR(raum->leuchten[0].position.x(), 3.5, 1e-9);
+    u.fotoInBeidenThemen(u"leuchte_gezogen"_s);
+
+    // Del removes the selected luminaire; the red notice's "Rückgängig" brings it back
+    ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(hinweis(u), u"Leuchte gelöscht"_s);
+    u.fotoInBeidenThemen(u"leuchte_geloescht"_s);
+    auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+    ASSERT_TRUE(rueckgaengig && rueckgaengig->isVisible());
+    EXPECT_EQ(rueckgaengig->text(), u"Rückgängig"_s);
+    rueckgaengig->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->leuchten.size(), 1);
+
+    // a right click deselects
+    maus(l, QEvent::MouseButtonPress, bild({175, 100}), Qt::RightButton, Qt::RightButton);
+    maus(l, QEvent::MouseButtonRelease, bild({177, 100}), Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
 }
