@@ -1334,7 +1334,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     warteEreignisse();
     auto *dialog = l->findChild<RaumAnlegenDialog *>();
     ASSERT_TRUE(dialog);
-    u.fotoInBeidenThemen(u"raum_anlegen"_s);
+    u.fotoInBeidenThemen(u"raum_zeichnen"_s);
+    u.fotoInBeidenThemen(u"raum_anlegen"_s, dialog);
     dialog->name()->setzeText(u"Labor"_s);
     dialog->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
     warteEreignisse();
