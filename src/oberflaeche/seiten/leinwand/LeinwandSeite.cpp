@@ -8,6 +8,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BerechnungsKarte.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
@@ -219,6 +220,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     markiere(i);
                 });
     markiere(0);
+    leiste->addSpacing(24);
+    leiste->addWidget(new WerkzeugLeiste(
+        notifier,
+        [l = dienste.leuchten] { return l ? l->liste() : QList<LeuchteModel>(); },
+        rahmen));
     leiste->addStretch();
     if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of

@@ -18,6 +18,7 @@
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
@@ -1325,8 +1326,11 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
 
     // a 5 × 4 m room, closed by a click near its first corner
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
-    n->werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    auto *werkzeuge = seite->findChild<WerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugRaum"_s)->click();
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
     QTest::mouseMove(l, bild({5, 5}).toPoint());
@@ -1356,7 +1360,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(raum);
     ASSERT_EQ(raum->leuchten.size(), 1);
     EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
-    n->undo();
+    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->click();
     warteEreignisse();
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
@@ -1365,7 +1370,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 
     // placed again, dragged 1 m to the right with the select tool: one step
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
     const std::size_t schritte = n->commandStack().groesse();
     maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
     QTest::qWait(120);
