@@ -13,6 +13,7 @@
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
+#include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -231,6 +232,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         // the lock where the edit happens
         m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
         leiste->addWidget(m_sperrPlakette);
+        m_leinwand->setzeSperrAbfrage([p = QPointer(m_sperrPlakette)] {
+            return p && p->sperre().stand() == EtagenSperre::Stand::fremd;
+        });
     }
     if (dienste.berechnung) {
         auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);

@@ -126,6 +126,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             emit hinweis(text, art == PlanBedienung::HinweisArt::fehler);
     };
     dienste.sensorSetzen = [this](QPointF punkt) { sensorSetzen(punkt); };
+    dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
             return false;
@@ -226,6 +227,11 @@ void ZeichenLeinwand::projektGeaendert()
 {
     m_overlays->aktualisieren();
     update();
+}
+
+void ZeichenLeinwand::setzeSperrAbfrage(std::function<bool()> fremdGesperrt)
+{
+    m_fremdGesperrt = std::move(fremdGesperrt);
 }
 
 void ZeichenLeinwand::setzeUhr(Uhr &uhr)
@@ -613,6 +619,13 @@ void ZeichenLeinwand::beruehrung(QEvent *ereignis)
 
 void ZeichenLeinwand::keyPressEvent(QKeyEvent *ereignis)
 {
+    // on a floor another user holds, only backing out and copying stay: no nudge, delete, paste
+    const bool kopieren =
+        ereignis->key() == Qt::Key_C && (ereignis->modifiers() & Qt::ControlModifier);
+    if (m_fremdGesperrt && m_fremdGesperrt() && ereignis->key() != Qt::Key_Escape && !kopieren) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
     if (m_n && m_tasten->taste(ereignis->key(), ereignis->modifiers()))
         ereignis->accept();
     else

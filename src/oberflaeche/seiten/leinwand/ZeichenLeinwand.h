@@ -44,6 +44,9 @@ public:
     void setzeSicht(LeinwandSicht sicht);
     // Fits the open floor into the area the tool bars leave free; nothing without outlines.
     void einpassen();
+    // Whether another user holds the open floor: then drawing tools, drags and the editing keys
+    // stay off it, and the select tool only selects.
+    void setzeSperrAbfrage(std::function<bool()> fremdGesperrt);
     // The clock of the gesture delays; tests hand in their own before the first press.
     void setzeUhr(Uhr &uhr);
     // With the sensor tool: asks for the sensor's kind and places it in the room under the
@@ -93,6 +96,7 @@ private:
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
     plan::SchnittMaler m_schnittMaler;
+    std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;
     std::unique_ptr<PlanBedienung> m_bedienung;
     std::unique_ptr<GestenAutomat> m_gesten;
