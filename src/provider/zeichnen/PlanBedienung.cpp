@@ -16,6 +16,7 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -41,6 +42,8 @@ constexpr double pickMax = 25;
 constexpr double gebaeudeAbstand = 25;
 constexpr double gelaendeAbstand = 250;
 constexpr double standardDeckenhoeheM = 2.8;
+// a corner of the selected outline is grabbed within this many screen pixels
+constexpr double eckGriffPx = 16;
 
 using W = ZeichenWerkzeug;
 using A = TapAktion;
@@ -228,8 +231,42 @@ bool PlanBedienung::gesperrt() const
     return m_d.gesperrt && m_d.gesperrt();
 }
 
+bool PlanBedienung::eckeGreifen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const double radius =
+        ansicht().scale > 0 ? zeichnen::eckGriffPx / ansicht().scale : zeichnen::eckGriffPx;
+    const auto suche =
+        [&](const std::optional<QString> &id, const QList<CadPolygon> &liste, UmrissArt art) {
+            if (!id)
+                return false;
+            for (const CadPolygon &p : liste) {
+                if (p.id != *id)
+                    continue;
+                for (qsizetype i = 0; i < p.punkte.size(); ++i)
+                    if (QLineF(p.punkte[i], punkt).length() < radius) {
+                        m_sitzung = EckeZiehen {static_cast<int>(art)};
+                        m_n.punkte().dragStarten(art, static_cast<int>(i));
+                        return true;
+                    }
+            }
+            return false;
+        };
+    return suche(z.ausgewaehltesRaumPolygonId, z.raumPolygone, UmrissArt::raum)
+        || suche(z.ausgewaehltesGebaeudePolygonId, z.gebaeudePolygone, UmrissArt::gebaeude)
+        || suche(z.ausgewaehltesGelaendePolygonId, z.gelaendePolygone, UmrissArt::gelaende)
+        || suche(z.ausgewaehltesZonenPolygonId, z.zonenPolygone, UmrissArt::zone);
+}
+
+bool PlanBedienung::langerDruck(QPointF punkt)
+{
+    return std::holds_alternative<std::monostate>(m_sitzung) && eckeGreifen(punkt);
+}
+
 ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
 {
+    if (eckeGreifen(punkt))
+        return ZugZielErgebnis::gegriffen;
     const ZeichenZustand &z = m_n.zustand();
     const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
@@ -266,6 +303,8 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
         return;
     if (std::holds_alternative<LeuchteZiehen>(m_sitzung)) {
         m_n.leuchtenZug().leuchtenDragBewegen(punkt);
+    } else if (const auto *e = std::get_if<EckeZiehen>(&m_sitzung)) {
+        m_n.punkte().dragBewegen(static_cast<UmrissArt>(e->art), punkt);
     } else if (auto *d = std::get_if<LeuchteDrehen>(&m_sitzung)) {
         const QPointF mitte = d->mitteM * plan::einheitenProMeter;
         const double grad =
@@ -293,6 +332,11 @@ bool PlanBedienung::zugBeenden(bool bewegt)
     const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
     if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
         m_n.leuchtenZug().leuchtenDragBeenden();
+        return bewegt;
+    }
+    if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
+        // a corner that never left the slop circle stays where it was: no step, no write
+        m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
         return bewegt;
     }
     if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
@@ -354,6 +398,11 @@ void PlanBedienung::abbrechen()
         // back to where it was grabbed: the step the end records is taken back at once
         const CanvasCommand *vorher = m_n.commandStack().letzter();
         m_n.leuchtenZug().leuchtenDragBeenden();
+        if (m_n.commandStack().letzter() != vorher)
+            m_n.undo();
+    } else if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
+        const CanvasCommand *vorher = m_n.commandStack().letzter();
+        m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
         if (m_n.commandStack().letzter() != vorher)
             m_n.undo();
     } else if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {

@@ -105,6 +105,7 @@ public:
     void setzeAnsicht(const plan::Ansicht &ansicht) override;
     bool auswahlWerkzeug() const override;
     bool gesperrt() const override;
+    bool langerDruck(QPointF punkt) override;
     ZugZielErgebnis zugZielErkennen(QPointF punkt) override;
     void ziehen(QPointF punkt, bool bewegt) override;
     bool zugBeenden(bool bewegt) override;
@@ -138,7 +139,14 @@ private:
     {
         QPointF start;
     };
-    using Sitzung = std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen>;
+    struct EckeZiehen
+    {
+        int art = 0;
+    };
+    using Sitzung = std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen, EckeZiehen>;
+
+    // A corner of the selected outline under the point grabbed; false when none lies there.
+    bool eckeGreifen(QPointF punkt);
 
     void auswaehlenTap(QPointF punkt);
     void polygonTap(QPointF punkt);

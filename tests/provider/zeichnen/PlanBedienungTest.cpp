@@ -1,6 +1,7 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -318,6 +319,36 @@ TEST(PlanBedienung, AuswahlTapWaehltLeuchteVorRaum)
     EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
     u.bedienung.tippen({1000, 1000});
     EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlanBedienung, EckeDesGewaehltenRaumsZiehenIstEinSchrittNurNachBewegung)
+{
+    BedienUmgebung u;
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    const std::size_t vorher = u.n.commandStack().groesse();
+    // held still on the corner: grabbed, but nothing moves and nothing is recorded
+    ASSERT_EQ(u.bedienung.zugZielErkennen({203, 3}), ZugZielErgebnis::gegriffen);
+    u.bedienung.ziehen({205, 4}, false);
+    EXPECT_FALSE(u.bedienung.zugBeenden(false));
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher);
+    EXPECT_EQ(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+
+    // a long press grabs the same corner; moved, it is one step that reaches the project
+    ASSERT_TRUE(u.bedienung.langerDruck({198, 2}));
+    u.bedienung.ziehen({250, 0}, true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher + 1);
+    EXPECT_NE(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+    EXPECT_NE(u.raum(0).polygon, zeichenRaum(u"r1"_s, 0).polygon);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+    EXPECT_EQ(u.raum(0).polygon, zeichenRaum(u"r1"_s, 0).polygon);
 }
 
 } // namespace

@@ -139,6 +139,11 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     m_bedienung = std::make_unique<PlanBedienung>(notifier, std::move(dienste));
     m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, *m_eigeneUhr);
+    // a project closed under the canvas takes its hands along, timers of a held press included
+    connect(&notifier, &QObject::destroyed, this, [this] {
+        m_gesten.reset();
+        m_bedienung.reset();
+    });
     // pinching on a touch screen; a touchpad's pinch arrives as a native gesture
     for (const QInputDevice *geraet : QInputDevice::devices())
         if (geraet->type() == QInputDevice::DeviceType::TouchScreen)
@@ -236,7 +241,8 @@ void ZeichenLeinwand::setzeSperrAbfrage(std::function<bool()> fremdGesperrt)
 
 void ZeichenLeinwand::setzeUhr(Uhr &uhr)
 {
-    m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, uhr);
+    if (m_bedienung)
+        m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, uhr);
 }
 
 std::optional<EtageModel> ZeichenLeinwand::etage() const
@@ -467,6 +473,8 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
 void ZeichenLeinwand::wheelEvent(QWheelEvent *ereignis)
 {
     ereignis->accept();
+    if (!m_gesten)
+        return;
     const QPointF pos = ereignis->position();
     const double dy = static_cast<double>(ereignis->angleDelta().y());
     if (ereignis->modifiers() & Qt::ControlModifier) {
@@ -489,7 +497,7 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
 {
     setFocus(Qt::MouseFocusReason);
     // a touch screen's fingers come as touch events; their mouse copies would count twice
-    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n)
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
     const QPointF pos = ereignis->position();
     if (ereignis->button() == Qt::RightButton) {
@@ -504,7 +512,7 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
 
 void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
 {
-    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n)
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
     const QPointF pos = ereignis->position();
     // panning needs the right button alone; with the left one held too it is no pan
@@ -524,7 +532,7 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
 
 void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
 {
-    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n)
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
     const QPointF pos = ereignis->position();
     if (ereignis->button() == Qt::RightButton) {
@@ -544,7 +552,7 @@ bool ZeichenLeinwand::event(QEvent *ereignis)
     switch (ereignis->type()) {
     case QEvent::NativeGesture: {
         auto *geste = static_cast<QNativeGestureEvent *>(ereignis);
-        if (geste->gestureType() == Qt::ZoomNativeGesture && m_n)
+        if (geste->gestureType() == Qt::ZoomNativeGesture && m_gesten)
             m_gesten->zoomUm(geste->position(), 1 + geste->value());
         return true;
     }
@@ -552,7 +560,7 @@ bool ZeichenLeinwand::event(QEvent *ereignis)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        if (m_n && m_sicht == LeinwandSicht::draufsicht)
+        if (m_gesten && m_sicht == LeinwandSicht::draufsicht)
             beruehrung(ereignis);
         ereignis->accept();
         return true;
