@@ -44,6 +44,8 @@ constexpr double gelaendeAbstand = 250;
 constexpr double standardDeckenhoeheM = 2.8;
 // a corner of the selected outline is grabbed within this many screen pixels
 constexpr double eckGriffPx = 16;
+// taps this close (drawing units) cycle through what lies under them
+constexpr double zyklusAbstand = 5;
 
 using W = ZeichenWerkzeug;
 using A = TapAktion;
@@ -191,6 +193,15 @@ QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala
     QList<Treffer> liste;
     for (const Nah &n : std::as_const(leuchten))
         liste.append(n.treffer);
+    // a room's own zone carries the room's id and is picked as the room
+    const auto istRaum = [&](const QString &id) {
+        return std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &r) { return r.id == id; });
+    };
+    for (auto it = z.zonenPolygone.crbegin(); it != z.zonenPolygone.crend(); ++it)
+        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte) && !istRaum(it->id)) {
+            liste.append({TrefferArt::zone, {ElementArt::leuchte, it->id, {}}, u"Zone"_s});
+            break;
+        }
     // the room drawn last lies on top
     for (auto it = z.raumPolygone.crbegin(); it != z.raumPolygone.crend(); ++it)
         if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte)) {
@@ -469,17 +480,31 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     const ZeichenZustand &z = m_n.zustand();
     const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
     const bool leuchte = !treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte;
-    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt))
+    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt)) {
+        m_letzterTap.reset();
         return;
+    }
     if (treffer.isEmpty()) {
+        m_letzterTap.reset();
         m_n.werkzeuge().allesAbwaehlen();
         return;
     }
-    const zeichnen::Treffer &erster = treffer.first();
-    if (erster.art == zeichnen::TrefferArt::raum)
-        m_n.polygone().raumPolygonAuswaehlen(erster.ref.id);
-    else
-        m_n.leuchten().leuchteAuswaehlen(erster.ref.ortId, erster.ref.id);
+    const bool weiter =
+        m_letzterTap && QLineF(*m_letzterTap, punkt).length() <= zeichnen::zyklusAbstand;
+    m_tapIndex = weiter ? (m_tapIndex + 1) % treffer.size() : 0;
+    m_letzterTap = punkt;
+    const zeichnen::Treffer &gewaehlt = treffer[m_tapIndex];
+    switch (gewaehlt.art) {
+    case zeichnen::TrefferArt::raum:
+        m_n.polygone().raumPolygonAuswaehlen(gewaehlt.ref.id);
+        break;
+    case zeichnen::TrefferArt::zone:
+        m_n.polygone().zonenPolygonAuswaehlen(gewaehlt.ref.id);
+        break;
+    case zeichnen::TrefferArt::leuchte:
+        m_n.leuchten().leuchteAuswaehlen(gewaehlt.ref.ortId, gewaehlt.ref.id);
+        break;
+    }
 }
 
 void PlanBedienung::polygonTap(QPointF punkt)
@@ -614,7 +639,10 @@ void PlanBedienung::leuchteTap(QPointF punkt)
 
 void PlanBedienung::loeschenTap(QPointF punkt)
 {
-    const auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
+    // only what this tool removes is offered: a confirmed deletion always deletes
+    auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
+    treffer.removeIf(
+        [](const zeichnen::Treffer &t) { return t.art == zeichnen::TrefferArt::zone; });
     if (treffer.isEmpty() || !m_d.bestaetigen)
         return;
     // the element confirmed is the one removed: no second search with other tolerances

@@ -50,8 +50,9 @@ struct WerkzeugRegel
 // The outline grown outward by `abstand` drawing units along every edge, corners mitred.
 [[nodiscard]] QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand);
 
-// What lies under a point, most wanted first: luminaires, then the room drawn on top.
-enum class TrefferArt { leuchte, raum };
+// What lies under a point, most wanted first: luminaires (nearest first), then the zone and the
+// room drawn on top.
+enum class TrefferArt { leuchte, zone, raum };
 struct Treffer
 {
     TrefferArt art = TrefferArt::leuchte;
@@ -158,4 +159,7 @@ private:
     ZeichenZustandNotifier &m_n;
     Dienste m_d;
     Sitzung m_sitzung;
+    // a second select tap this close to the last one takes the next hit under it
+    std::optional<QPointF> m_letzterTap;
+    qsizetype m_tapIndex = 0;
 };

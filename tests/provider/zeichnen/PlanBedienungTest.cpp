@@ -352,3 +352,49 @@ TEST(PlanBedienung, EckeDesGewaehltenRaumsZiehenIstEinSchrittNurNachBewegung)
 }
 
 } // namespace
+
+namespace {
+
+struct MitZone : BedienUmgebung
+{
+    MitZone()
+    {
+        n.aendere([](ZeichenZustand &z) {
+            CadPolygon zone;
+            zone.id = u"z1"_s;
+            zone.punkte = {{20, 20}, {120, 20}, {120, 120}, {20, 120}};
+            z.zonenPolygone = {zone};
+        });
+    }
+    QString gewaehlt() const
+    {
+        if (z().ausgewaehltesZonenPolygonId)
+            return *z().ausgewaehltesZonenPolygonId;
+        return z().ausgewaehltesRaumPolygonId.value_or(QString());
+    }
+};
+
+TEST(PlanBedienung, TapsNaheBeieinanderWechselnZwischenZoneUndRaum)
+{
+    MitZone u;
+    u.bedienung.tippen({60, 60});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+    u.bedienung.tippen({65, 60});
+    EXPECT_EQ(u.gewaehlt(), u"r1"_s);
+    u.bedienung.tippen({65, 65});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+    // 5.01 units away starts again at the top
+    u.bedienung.tippen({65, 70.01});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+}
+
+TEST(PlanBedienung, LoeschwerkzeugBietetNurAnWasEsLoescht)
+{
+    MitZone u;
+    u.werkzeug(ZeichenWerkzeug::loeschen);
+    u.bestaetigt = false;
+    u.bedienung.tippen({60, 60});
+    EXPECT_EQ(u.gefragt, QStringList {u"Raum"_s});
+}
+
+} // namespace
