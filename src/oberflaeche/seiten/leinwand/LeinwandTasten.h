@@ -1,18 +1,25 @@
 #pragma once
 
+#include "models/projekt/EtageModel.h"
+#include "models/zeichnen/ElementArt.h"
+#include "provider/projekte/ProjektBaum.h"
+
 #include <QPointF>
 #include <QString>
 #include <Qt>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 enum class LoeschBestaetigung;
 
 class LeuchtenZwischenablage;
 class ZeichenZustandNotifier;
 
-// The keys of the canvas: Escape backs out, Delete removes the selected opening (after asking),
-// luminaire or fire-safety sign, the arrows nudge it (0.02 m, ten times that with Shift), Ctrl+C
+// The keys of the canvas: Escape backs out, Delete removes the selected element (an opening after
+// asking), the arrows nudge it (0.02 m, ten times that with Shift); which kind goes first and
+// how it moves is its row of the element-kind table. Ctrl+C
 // and Ctrl+V copy and paste luminaires, the paste into the stored room they were copied from.
 class LeinwandTasten
 {
@@ -41,6 +48,11 @@ public:
     void oeffnungLoeschen(const QString &raumId, const QString &oeffnungId);
 
 private:
+    void hinweisNachLoeschen(const QString &text, bool rueckgaengig);
+    // The open floor as stored, with its path; none when `ref` is held by another floor.
+    [[nodiscard]] std::optional<std::pair<projekte::KnotenPfad, EtageModel>>
+    offeneEtage(const ElementRef &ref) const;
+
     ZeichenZustandNotifier &m_n;
     LeuchtenZwischenablage &m_ablage;
     Melden m_melden;

@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "models/elemente/SensorInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -34,6 +35,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -45,6 +47,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -395,6 +398,78 @@ TEST(LeinwandSeite, AuswaehlenUndTasten)
 
     QTest::keyClick(l, Qt::Key_Escape);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    const auto waehle = [&](const ElementRef &ref) {
+        n->aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze(ref);
+        });
+    };
+    const auto aktion = [&] {
+        auto *knopf = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+        return knopf && knopf->isVisible();
+    };
+
+    // furniture: the arrow moves the stored piece, but not one selected on another floor
+    const QPointF vorher = etage().moebel[0].positionM;
+    waehle({ElementArt::moebel, u"t1"_s, u"og"_s});
+    QTest::keyClick(l, Qt::Key_Left);
+    EXPECT_EQ(etage().moebel[0].positionM, vorher);
+    waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
+    // Delete: the red notice has no undo, and the selection goes with the piece
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(etage().moebel.size(), 3);
+    EXPECT_EQ(hinweis(u), u"Möbel gelöscht"_s);
+    EXPECT_FALSE(aktion());
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::moebel));
+
+    // a sensor: nudged up, deleted with "Rückgängig" that brings it back to the store
+    SensorInstanz sensor;
+    sensor.id = u"sen"_s;
+    sensor.position = {2, 2};
+    n->schreibeEtage(pfad, [sensor](EtageModel &e) { e.raeume[0].sensoren = {sensor}; });
+    ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
+    waehle({ElementArt::sensor, u"sen"_s, etage().raeume[0].id});
+    QTest::keyClick(l, Qt::Key_Up);
+    EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_TRUE(etage().raeume[0].sensoren.isEmpty());
+    EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
+    ASSERT_TRUE(aktion());
+    u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
+    EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
+
+    // a selection whose element is gone deletes nothing and says nothing
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    leiste->hide();
+    waehle({ElementArt::treppe, u"keine"_s});
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    EXPECT_FALSE(leiste->isVisible());
 }
 
 TEST(LeinwandSeite, KopierenUndEinfuegen)
