@@ -7,9 +7,11 @@
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -17,6 +19,7 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -54,9 +58,9 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::auswaehlen, A::auswaehlen, false, false},
     {W::polygonZeichnen, A::polygon, true, true},
     {W::leuchteSetzen, A::leuchte, true, true},
-    {W::notleuchteSetzen, A::spaeter, true, true},
+    {W::notleuchteSetzen, A::notleuchte, true, true},
     // an exit sign sits on the wall it is tapped at and never snaps
-    {W::rettungszeichenleuchteSetzen, A::spaeter, false, true},
+    {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true},
     {W::oeffnungSetzen, A::spaeter, true, true},
     {W::wandauslassSetzen, A::spaeter, true, true},
     {W::uvSetzen, A::spaeter, true, true},
@@ -161,6 +165,74 @@ QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand)
         aussen.append(k > 1e-9 ? p + (n1 + n2) * (abstand / k) : p + n2 * abstand);
     }
     return aussen;
+}
+
+double rzlMittelpunktHoeheM(double deckenhoeheM, double erkennungsweiteM)
+{
+    const double h = std::clamp(erkennungsweiteM / 100, 0.06, 1.2);
+    // under a ceiling lower than half a metre the sign still stays in the room
+    return std::min(deckenhoeheM, std::max(0.5, deckenhoeheM - 0.2 - h / 2));
+}
+
+double rzlWandWinkelGrad(QPointF punkt, const QList<QPointF> &umriss)
+{
+    if (umriss.size() < 3)
+        return 0;
+    double bester = std::numeric_limits<double>::infinity();
+    std::optional<QPointF> richtung;
+    for (qsizetype i = 0; i < umriss.size(); ++i) {
+        const QPointF a = umriss[i];
+        const QPointF b = umriss[(i + 1) % umriss.size()];
+        const QPointF d = b - a;
+        const double laenge2 = QPointF::dotProduct(d, d);
+        if (laenge2 < 1e-6)
+            continue;
+        const double t = std::clamp(QPointF::dotProduct(punkt - a, d) / laenge2, 0.0, 1.0);
+        const double abstand = QLineF(punkt, a + d * t).length();
+        if (abstand < bester) {
+            bester = abstand;
+            richtung = d;
+        }
+    }
+    if (!richtung)
+        return 0;
+    return std::atan2(-richtung->y(), -richtung->x()) * 180 / std::numbers::pi;
+}
+
+std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF punkt)
+{
+    if (z.rettungswegPolylines.isEmpty())
+        return std::nullopt;
+    QList<QPointF> raum;
+    if (const auto id = raumUnterPunkt(z, punkt))
+        for (const CadPolygon &p : z.raumPolygone)
+            if (p.id == *id)
+                raum = p.punkte;
+    double bester = std::numeric_limits<double>::infinity();
+    std::optional<QString> weg;
+    for (const CadPolyline &linie : z.rettungswegPolylines) {
+        const bool imRaum =
+            raum.isEmpty() || std::ranges::any_of(linie.aeste, [&](const auto &ast) {
+                return std::ranges::any_of(
+                    ast, [&](QPointF q) { return zeichnen::punktInPolygon(q, raum); });
+            });
+        if (!imRaum)
+            continue;
+        for (const QList<QPointF> &ast : linie.aeste)
+            for (qsizetype i = 0; i + 1 < ast.size(); ++i) {
+                const QPointF d = ast[i + 1] - ast[i];
+                const double l2 = QPointF::dotProduct(d, d);
+                const double t =
+                    l2 > 0 ? std::clamp(QPointF::dotProduct(punkt - ast[i], d) / l2, 0.0, 1.0) : 0;
+                const double abstand = QLineF(punkt, ast[i] + d * t).length();
+                if (abstand < bester) {
+                    bester = abstand;
+                    weg = linie.id;
+                }
+            }
+    }
+    // 2 m in drawing units
+    return bester < 100 ? weg : std::nullopt;
 }
 
 std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
@@ -470,6 +542,12 @@ void PlanBedienung::tippen(QPointF punkt)
         if (m_d.sensorSetzen)
             m_d.sensorSetzen(punkt);
         break;
+    case zeichnen::TapAktion::notleuchte:
+        notleuchteTap(punkt);
+        break;
+    case zeichnen::TapAktion::rettungszeichen:
+        rettungszeichenTap(punkt);
+        break;
     case zeichnen::TapAktion::spaeter:
         break;
     }
@@ -635,6 +713,78 @@ void PlanBedienung::leuchteTap(QPointF punkt)
         return;
     }
     m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
+}
+
+void PlanBedienung::notleuchteTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    // rows of emergency luminaires come with their dialog
+    if (!z.pendingLeuchtenId || z.notleuchteLinearModus)
+        return;
+    const std::optional<QString> weg = zeichnen::naechsterRettungsweg(z, punkt);
+    std::optional<QString> bereichsRaum;
+    if (!weg)
+        for (auto it = z.antipanikBereiche.cbegin(); it != z.antipanikBereiche.cend(); ++it)
+            if (zeichnen::punktInPolygon(punkt, it.value())) {
+                bereichsRaum = it.key();
+                break;
+            }
+    if (!weg && !bereichsRaum) {
+        m_d.melden(u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s,
+                   HinweisArt::fehler,
+                   {});
+        return;
+    }
+    QString raumId = bereichsRaum.value_or(zeichnen::raumUnterPunkt(z, punkt).value_or(
+        z.raumZonenZuordnung.isEmpty() ? u"default"_s : z.raumZonenZuordnung.firstKey()));
+    LeuchtenInstanz l;
+    l.id = ids::uuid();
+    l.leuchtenId = *z.pendingLeuchtenId;
+    l.position = punkt / plan::einheitenProMeter;
+    l.montagehoeheM = deckenhoeheAmPunkt(punkt);
+    l.kontext = LeuchtenKontext::notbeleuchtung;
+    l.rettungswegId = weg;
+    l.erkennungsweiteM = 20;
+    m_n.sicherheit().notleuchteEinzelSetzen(raumId, l);
+}
+
+void PlanBedienung::rettungszeichenTap(QPointF punkt)
+{
+    if (!m_n.zustand().pendingLeuchtenId || m_n.zustand().rzlLinearModus)
+        return;
+    if (!m_n.zustand().pendingPiktogramm) {
+        m_d.melden(
+            u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    QList<CadPolygon> kandidaten;
+    for (const CadPolygon &p : m_n.zustand().raumPolygone)
+        if (!m_n.zustand().einzelraumModus || p.id == m_n.zustand().einzelraumId)
+            kandidaten.append(p);
+    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    // read after the snap: it is kept in the state
+    const ZeichenZustand &z = m_n.zustand();
+    const QPointF ort = z.wandSnap ? z.wandSnap->punkt : punkt;
+    const std::optional<QString> umrissId =
+        z.wandSnap ? std::optional(z.wandSnap->raumPolygonId) : zeichnen::raumUnterPunkt(z, punkt);
+    QList<QPointF> umriss;
+    for (const CadPolygon &p : z.raumPolygone)
+        if (umrissId && p.id == *umrissId)
+            umriss = p.punkte;
+    const QString raumId = umrissId.value_or(
+        z.raumZonenZuordnung.isEmpty() ? u"default"_s : z.raumZonenZuordnung.firstKey());
+    LeuchtenInstanz l;
+    l.id = ids::uuid();
+    l.leuchtenId = *z.pendingLeuchtenId;
+    l.position = ort / plan::einheitenProMeter;
+    l.montagehoeheM =
+        zeichnen::rzlMittelpunktHoeheM(deckenhoeheAmPunkt(ort), z.pendingErkennungsweiteM);
+    l.rotationZ = zeichnen::rzlWandWinkelGrad(ort, umriss);
+    l.kontext = LeuchtenKontext::rettungszeichen;
+    l.piktogramm = z.pendingPiktogramm;
+    l.erkennungsweiteM = z.pendingErkennungsweiteM;
+    l.betriebsdauer = z.pendingBetriebsdauer;
+    m_n.sicherheit().rettungszeichenEinzelSetzen(raumId, l);
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)

@@ -26,6 +26,8 @@ enum class TapAktion {
     leuchte,
     loeschen,
     sensor,
+    notleuchte,
+    rettungszeichen,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -62,6 +64,16 @@ struct Treffer
     QString label;
 };
 [[nodiscard]] QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala);
+
+// The centre height of an exit sign under a ceiling: its top edge 0.2 m below, the sign as high as
+// a hundredth of its recognition distance (0.06 … 1.2 m); at least 0.5 m, at most the ceiling.
+[[nodiscard]] double rzlMittelpunktHoeheM(double deckenhoeheM, double erkennungsweiteM);
+// The direction in degrees of the outline's edge nearest to the point, so a sign hangs along its
+// wall; 0 without an outline of three points.
+[[nodiscard]] double rzlWandWinkelGrad(QPointF punkt, const QList<QPointF> &umriss);
+// The escape route nearest to the point within 2 m, only routes that reach into the room under
+// the point counting when there is one.
+[[nodiscard]] std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF punkt);
 
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
@@ -153,6 +165,8 @@ private:
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
     void leuchteTap(QPointF punkt);
+    void notleuchteTap(QPointF punkt);
+    void rettungszeichenTap(QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

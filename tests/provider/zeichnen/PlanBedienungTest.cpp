@@ -1,10 +1,13 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -398,3 +401,82 @@ TEST(PlanBedienung, LoeschwerkzeugBietetNurAnWasEsLoescht)
 }
 
 } // namespace
+
+TEST(PlanBedienung, RettungszeichenHoeheUndWandwinkel)
+{
+    struct Hoehe
+    {
+        double decke;
+        double weite;
+        double mitte;
+    };
+    // 20 m: 0.2 m sign, centre 0.3 m under the ceiling; the sign's size and the floor clamp
+    const Hoehe hoehen[] = {
+        {2.8, 20, 2.5}, {2.8, 200, 2.0}, {2.8, 1, 2.57}, {0.6, 20, 0.5}, {0.3, 20, 0.3}};
+    for (const Hoehe &h : hoehen)
+        EXPECT_NEAR(zeichnen::rzlMittelpunktHoeheM(h.decke, h.weite), h.mitte, 1e-9)
+            << h.decke << " " << h.weite;
+
+    const QList<QPointF> raum {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    struct Winkel
+    {
+        QPointF punkt;
+        double grad;
+    };
+    const Winkel winkel[] = {{{198, 75}, -90}, {{100, 148}, 0}, {{2, 75}, 90}};
+    for (const Winkel &w : winkel)
+        EXPECT_NEAR(zeichnen::rzlWandWinkelGrad(w.punkt, raum), w.grad, 1e-9) << w.punkt.x();
+    EXPECT_NEAR(std::abs(zeichnen::rzlWandWinkelGrad({100, 2}, raum)), 180, 1e-9);
+    EXPECT_EQ(zeichnen::rzlWandWinkelGrad({100, 2}, {{0, 0}, {200, 0}}), 0);
+}
+
+TEST(PlanBedienung, RettungszeichenAnDerWandUndNotleuchteAmRettungsweg)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+
+    // exit sign: first the pictogram, then it hangs on the nearest wall, turned along it
+    u.werkzeug(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    u.n.aendere([](ZeichenZustand &z) { z.pendingLeuchtenId = u"kat"_s; });
+    u.bedienung.tippen({190, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s);
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+    u.n.aendere([](ZeichenZustand &z) { z.pendingPiktogramm = RettungszeichenPiktogramm {}; });
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({190, 75});
+    ASSERT_EQ(u.leuchten(u"r1"_s).size(), 1);
+    const LeuchtenInstanz zeichen = u.leuchten(u"r1"_s)[0];
+    EXPECT_EQ(zeichen.kontext, LeuchtenKontext::rettungszeichen);
+    EXPECT_NEAR(zeichen.position.x(), 4.0, 1e-9);
+    EXPECT_NEAR(zeichen.position.y(), 1.5, 1e-9);
+    EXPECT_NEAR(zeichen.rotationZ, -90, 1e-9);
+    EXPECT_NEAR(zeichen.montagehoeheM, 2.5, 1e-9);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+
+    // emergency luminaire: only next to an escape route reaching into the room tapped
+    u.werkzeug(ZeichenWerkzeug::notleuchteSetzen);
+    u.n.aendere([](ZeichenZustand &z) { z.pendingLeuchtenId = u"kat"_s; });
+    u.bedienung.tippen({100, 100});
+    ASSERT_EQ(u.meldungen.size(), 2);
+    EXPECT_EQ(u.meldungen[1].text,
+              u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s);
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolyline weg;
+        weg.id = u"w1"_s;
+        weg.aeste = {{{50, 75}, {150, 75}}};
+        z.rettungswegPolylines = {weg};
+    });
+    u.bedienung.tippen({350, 80});
+    EXPECT_EQ(u.meldungen.size(), 3);
+    u.bedienung.tippen({100, 100});
+    u.abwarten();
+    ASSERT_EQ(u.leuchten(u"r1"_s).size(), 1);
+    const LeuchtenInstanz not1 = u.leuchten(u"r1"_s)[0];
+    EXPECT_EQ(not1.kontext, LeuchtenKontext::notbeleuchtung);
+    EXPECT_EQ(not1.rettungswegId, u"w1"_s);
+    EXPECT_DOUBLE_EQ(not1.montagehoeheM, 2.8);
+    EXPECT_EQ(u.raum(0).leuchten.size(), 1);
+}
