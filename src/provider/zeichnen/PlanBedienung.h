@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/WandOeffnung.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 #include "provider/zeichnen/GestenAutomat.h"
@@ -12,9 +13,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 class ZeichenZustandNotifier;
+struct EtageModel;
 struct ZeichenZustand;
 
 namespace zeichnen {
@@ -28,6 +31,7 @@ enum class TapAktion {
     sensor,
     notleuchte,
     rettungszeichen,
+    oeffnung,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -74,6 +78,18 @@ struct Treffer
 // The escape route nearest to the point within 2 m, only routes that reach into the room under
 // the point counting when there is one.
 [[nodiscard]] std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF punkt);
+
+// The first opening of the room's own (not a coupled copy) on that edge that overlaps an opening
+// of `breiteM` centred at `positionM`; openings that only touch leave room.
+[[nodiscard]] std::optional<WandOeffnung> blockierendeOeffnung(
+    const QList<WandOeffnung> &oeffnungen, int kante, double positionM, double breiteM);
+// "Blockiert durch Tür (0.9m) auf Kante 2 bei 1.5m"
+[[nodiscard]] QString blockiertText(const WandOeffnung &blocker, int kante);
+// The copy of `neu` (on the room `raumId` of the floor) for the room across the wall: the nearly
+// parallel edge of another room within 1.3 m, the more central one among those 6 cm apart; with
+// the neighbour's id.
+[[nodiscard]] std::optional<std::pair<QString, WandOeffnung>>
+nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung &neu);
 
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
@@ -167,6 +183,7 @@ private:
     void leuchteTap(QPointF punkt);
     void notleuchteTap(QPointF punkt);
     void rettungszeichenTap(QPointF punkt);
+    void oeffnungTap(QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

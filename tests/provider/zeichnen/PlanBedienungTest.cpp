@@ -480,3 +480,56 @@ TEST(PlanBedienung, RettungszeichenAnDerWandUndNotleuchteAmRettungsweg)
     EXPECT_DOUBLE_EQ(not1.montagehoeheM, 2.8);
     EXPECT_EQ(u.raum(0).leuchten.size(), 1);
 }
+
+TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
+{
+    // r3 lies 0.2 m beyond r1's east wall, r2 2 m beyond r3's: too far to couple
+    BedienUmgebung u({zeichenRaum(u"r1"_s, 0), zeichenRaum(u"r3"_s, 210)});
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::oeffnungSetzen);
+    const auto oeffnungen = [&](int raum) {
+        u.abwarten();
+        return u.raum(raum).oeffnungen;
+    };
+
+    u.bedienung.tippen({100, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte auf eine Raumwand tippen."_s);
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({199, 75});
+    ASSERT_EQ(oeffnungen(0).size(), 1);
+    ASSERT_EQ(oeffnungen(1).size(), 1);
+    const WandOeffnung tuer = oeffnungen(0)[0];
+    const WandOeffnung kopie = oeffnungen(1)[0];
+    EXPECT_EQ(tuer.kanteIndex, 1);
+    EXPECT_NEAR(tuer.positionEntlangM, 1.5, 1e-9);
+    EXPECT_EQ(kopie.kanteIndex, 3);
+    EXPECT_NEAR(kopie.positionEntlangM, 1.5, 1e-9);
+    EXPECT_EQ(kopie.gekoppelterRaumId, u"r1"_s);
+    EXPECT_EQ(kopie.kopplungsId, tuer.kopplungsId);
+    EXPECT_NE(kopie.id, tuer.id);
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt · mit Nachbarraum verknüpft"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+
+    // overlapping the door is refused; just clear of it is not; the copy across never blocks
+    u.bedienung.tippen({199, 90});
+    EXPECT_EQ(u.meldungen.last().text, u"Blockiert durch Tür (0.9m) auf Kante 1 bei 1.5m"_s);
+    EXPECT_EQ(oeffnungen(0).size(), 1);
+    u.bedienung.tippen({199, 121});
+    EXPECT_EQ(oeffnungen(0).size(), 2);
+    u.bedienung.tippen({211, 75});
+    EXPECT_EQ(oeffnungen(1).size(), 3);
+
+    // one undo takes both sides of the first door back
+    u.n.undo();
+    u.n.undo();
+    u.n.undo();
+    EXPECT_TRUE(oeffnungen(0).isEmpty());
+    EXPECT_TRUE(oeffnungen(1).isEmpty());
+
+    // a window with no room across says so only for doors
+    u.n.aendere([](ZeichenZustand &z) { z.pendingOeffnungsTyp = WandOeffnungsTyp::fenster; });
+    u.bedienung.tippen({100, 1});
+    EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
+}
