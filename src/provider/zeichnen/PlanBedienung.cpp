@@ -8,6 +8,7 @@
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
@@ -65,7 +66,7 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     // an exit sign sits on the wall it is tapped at and never snaps
     {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true},
     {W::oeffnungSetzen, A::oeffnung, true, true},
-    {W::wandauslassSetzen, A::spaeter, true, true},
+    {W::wandauslassSetzen, A::wandauslass, true, true},
     {W::uvSetzen, A::spaeter, true, true},
     {W::hkvSetzen, A::spaeter, true, true},
     {W::sensorSetzen, A::sensor, true, true},
@@ -650,6 +651,9 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::oeffnung:
         oeffnungTap(punkt);
         break;
+    case zeichnen::TapAktion::wandauslass:
+        wandauslassTap(punkt);
+        break;
     case zeichnen::TapAktion::spaeter:
         break;
     }
@@ -960,6 +964,68 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         m_d.melden(text, HinweisArt::info, {});
     else
         m_d.melden(text + u" · kein angrenzender Raum gefunden"_s, HinweisArt::info, {});
+}
+
+void PlanBedienung::wandauslassTap(QPointF punkt)
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    // a tap on an outlet selects it instead of placing another on top of it
+    if (etage) {
+        const double toleranz = zeichnen::pickToleranz(ansicht().scale);
+        double bester = toleranz;
+        const WandauslassInstanz *getroffen = nullptr;
+        const RaumModel *ort = nullptr;
+        for (const RaumModel &r : etage->raeume)
+            for (const WandauslassInstanz &w : r.wandauslaesse) {
+                const double d = QLineF(w.position * plan::einheitenProMeter, punkt).length();
+                if (d < bester) {
+                    bester = d;
+                    getroffen = &w;
+                    ort = &r;
+                }
+            }
+        if (getroffen) {
+            m_n.geraete().wandauslassAuswaehlen(ort->id, getroffen->id);
+            return;
+        }
+    }
+    QList<CadPolygon> kandidaten;
+    for (const CadPolygon &c : m_n.zustand().raumPolygone)
+        if (!m_n.zustand().einzelraumModus || c.id == m_n.zustand().einzelraumId)
+            kandidaten.append(c);
+    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.wandSnap) {
+        m_d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (!etage)
+        return;
+    const WandSnap snap = *z.wandSnap;
+    const auto raum = std::ranges::find(etage->raeume, snap.raumPolygonId, &RaumModel::id);
+    if (raum == etage->raeume.cend())
+        return;
+    double winkel = 0;
+    for (const CadPolygon &c : z.raumPolygone)
+        if (c.id == raum->id && c.punkte.size() >= 2) {
+            const qsizetype n = c.punkte.size();
+            const QPointF d = c.punkte[(snap.kantenIndex + 1) % n] - c.punkte[snap.kantenIndex % n];
+            winkel = std::atan2(d.y(), d.x());
+        }
+    WandauslassInstanz w;
+    w.id = ids::uuid();
+    w.raumId = raum->id;
+    w.position = snap.punkt / plan::einheitenProMeter;
+    w.wandWinkelRad = winkel;
+    // fixed when placed: after a deletion a new outlet may repeat a label
+    const QString label = u"WA-%1"_s.arg(raum->wandauslaesse.size() + 1);
+    w.nummerLabel = label;
+    // the installation step's outlet panel comes with the installation mode
+    m_n.geraete().wandauslassSetzen(raum->id, w);
+    m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)

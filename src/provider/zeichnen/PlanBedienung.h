@@ -32,6 +32,7 @@ enum class TapAktion {
     notleuchte,
     rettungszeichen,
     oeffnung,
+    wandauslass,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -184,6 +185,7 @@ private:
     void notleuchteTap(QPointF punkt);
     void rettungszeichenTap(QPointF punkt);
     void oeffnungTap(QPointF punkt);
+    void wandauslassTap(QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

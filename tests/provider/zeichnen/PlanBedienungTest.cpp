@@ -1,5 +1,6 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
@@ -532,4 +534,40 @@ TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
     u.n.aendere([](ZeichenZustand &z) { z.pendingOeffnungsTyp = WandOeffnungsTyp::fenster; });
     u.bedienung.tippen({100, 1});
     EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
+}
+
+TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::wandauslassSetzen);
+    u.bedienung.tippen({100, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte auf eine Raumwand tippen."_s);
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({198, 75});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    const WandauslassInstanz wa = u.raum(0).wandauslaesse[0];
+    EXPECT_EQ(wa.nummerLabel, u"WA-1"_s);
+    EXPECT_NEAR(wa.position.x(), 4.0, 1e-9);
+    EXPECT_NEAR(wa.position.y(), 1.5, 1e-9);
+    // the east wall runs downwards on the screen
+    EXPECT_NEAR(wa.wandWinkelRad, std::numbers::pi / 2, 1e-9);
+    EXPECT_EQ(u.meldungen.last().text, u"WA-1 gesetzt"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+
+    // a tap on it selects it; elsewhere on the wall the next number follows
+    u.bedienung.tippen({196, 78});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    EXPECT_TRUE(u.z().auswahl.ist(ElementArt::wandauslass, wa.id));
+    u.bedienung.tippen({100, 2});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 2);
+    EXPECT_EQ(u.raum(0).wandauslaesse[1].nummerLabel, u"WA-2"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
 }
