@@ -454,6 +454,7 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     warteEreignisse();
     EXPECT_TRUE(etage().raeume[0].sensoren.isEmpty());
     EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
+    u.fotoInBeidenThemen(u"sensor_geloescht"_s);
     ASSERT_TRUE(aktion());
     u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s)->click();
     warteEreignisse();
