@@ -1,10 +1,27 @@
 #include "logik/plan/ElementArten.h"
 
 #include "logik/plan/BauelementMaler.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "models/projekt/RaumModel.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <QLineF>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -364,6 +381,109 @@ std::optional<QString> brandschutzSymbolTreffer(const EtageModel &etage, const Q
     return std::nullopt;
 }
 
+// Where a kind's stored list sits on a floor: the floor's own list or the list of the room the
+// reference names.
+template <auto Liste> struct InEtage
+{
+    static auto *liste(EtageModel &e, const ElementRef &) { return &(e.*Liste); }
+    static const auto *liste(const EtageModel &e, const ElementRef &) { return &(e.*Liste); }
+};
+template <auto Liste> struct InRaum
+{
+    static auto *liste(EtageModel &e, const ElementRef &r)
+    {
+        for (RaumModel &raum : e.raeume)
+            if (raum.id == r.ortId)
+                return &(raum.*Liste);
+        return static_cast<decltype(&(e.raeume.first().*Liste))>(nullptr);
+    }
+    static const auto *liste(const EtageModel &e, const ElementRef &r)
+    {
+        for (const RaumModel &raum : e.raeume)
+            if (raum.id == r.ortId)
+                return &(raum.*Liste);
+        return static_cast<decltype(&(e.raeume.first().*Liste))>(nullptr);
+    }
+};
+
+template <typename Ort, auto Schieben>
+bool verschiebeIn(EtageModel &e, const ElementRef &r, QPointF deltaM)
+{
+    auto *liste = Ort::liste(e, r);
+    if (!liste)
+        return false;
+    for (auto &element : *liste)
+        if (element.id == r.id)
+            return Schieben(element, deltaM);
+    return false;
+}
+
+template <typename Ort> bool entferneAus(EtageModel &e, const ElementRef &r)
+{
+    auto *liste = Ort::liste(e, r);
+    return liste && liste->removeIf([&](const auto &x) { return x.id == r.id; }) > 0;
+}
+
+template <typename Ort> bool zurueckIn(EtageModel &e, const EtageModel &vorher, const ElementRef &r)
+{
+    const auto *alt = Ort::liste(vorher, r);
+    auto *liste = Ort::liste(e, r);
+    if (!alt || !liste)
+        return false;
+    if (std::ranges::any_of(*liste, [&](const auto &x) { return x.id == r.id; }))
+        return false;
+    for (qsizetype i = 0; i < alt->size(); ++i)
+        if (alt->at(i).id == r.id) {
+            liste->insert(std::min(i, liste->size()), alt->at(i));
+            return true;
+        }
+    return false;
+}
+
+template <typename T> bool schiebePosition(T &x, QPointF d)
+{
+    x.position += d;
+    return true;
+}
+template <typename T> bool schiebePositionM(T &x, QPointF d)
+{
+    x.positionM += d;
+    return true;
+}
+bool schiebeTreppe(TreppeInstanz &t, QPointF d)
+{
+    t.antrittM += d;
+    t.austrittM += d;
+    for (QPointF &p : t.zwischenpunkteM)
+        p += d;
+    return true;
+}
+// Lift and shaft outlines are stored in drawing units.
+bool schiebeAufzug(AufzugInstanz &a, QPointF d)
+{
+    if (a.schachtPolygon.isEmpty())
+        return false;
+    for (QPointF &p : a.schachtPolygon)
+        p += d * einheitenProMeter;
+    return true;
+}
+bool schiebeSchacht(SchachtInstanz &s, QPointF d)
+{
+    if (s.polygon.isEmpty())
+        return false;
+    for (QPointF &p : s.polygon)
+        p += d * einheitenProMeter;
+    return true;
+}
+bool schiebeGelaender(GelaenderInstanz &g, QPointF d)
+{
+    if (g.punkteM.isEmpty())
+        return false;
+    for (QPointF &p : g.punkteM)
+        p += d;
+    return true;
+}
+
 using A = ElementArt;
 using O = ElementAblage;
 using W = Abwahl;
@@ -377,7 +497,11 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .imSchnitt = {true, false},
      .rahmtSchnitt = true,
      .zentrumPlan = leuchtePlan,
-     .zentrumSchnitt = leuchteSchnitt},
+     .zentrumSchnitt = leuchteSchnitt,
+     .rangPfeil = 1,
+     .rangEntf = 2,
+     .loeschHinweis = "Leuchte gelöscht",
+     .loeschRueckgaengig = true},
     {.art = A::moebel,
      .name = "moebel",
      .ablage = O::etage,
@@ -385,7 +509,13 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .imSchnitt = {true, true},
      .rahmtSchnitt = true,
      .zentrumPlan = koerperPlan<MoebelInstanz, &EtageModel::moebel>,
-     .zentrumSchnitt = koerperSchnitt<MoebelInstanz, &EtageModel::moebel>},
+     .zentrumSchnitt = koerperSchnitt<MoebelInstanz, &EtageModel::moebel>,
+     .rangPfeil = 5,
+     .rangEntf = 7,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::moebel>, schiebePositionM<MoebelInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::moebel>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::moebel>>,
+     .loeschHinweis = "Möbel gelöscht"},
     {.art = A::sanitaer,
      .name = "sanitaer",
      .ablage = O::etage,
@@ -393,7 +523,13 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .imSchnitt = {true, true},
      .rahmtSchnitt = true,
      .zentrumPlan = koerperPlan<SanitaerInstanz, &EtageModel::sanitaer>,
-     .zentrumSchnitt = koerperSchnitt<SanitaerInstanz, &EtageModel::sanitaer>},
+     .zentrumSchnitt = koerperSchnitt<SanitaerInstanz, &EtageModel::sanitaer>,
+     .rangPfeil = 6,
+     .rangEntf = 8,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::sanitaer>, schiebePositionM<SanitaerInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::sanitaer>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::sanitaer>>,
+     .loeschHinweis = "Sanitärobjekt gelöscht"},
     {.art = A::schacht,
      .name = "schacht",
      .ablage = O::etage,
@@ -401,7 +537,13 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = schachtPlan,
      .zentrumSchnitt = schachtSchnitt,
-     .planMaler = zeichneSchaechte},
+     .planMaler = zeichneSchaechte,
+     .rangPfeil = 15,
+     .rangEntf = 18,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::schaechte>, schiebeSchacht>,
+     .entferne = entferneAus<InEtage<&EtageModel::schaechte>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::schaechte>>,
+     .loeschHinweis = "Schacht gelöscht"},
     {.art = A::stuetze,
      .name = "stuetze",
      .ablage = O::bauwerk,
@@ -410,7 +552,12 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = stuetzePlan,
      .zentrumSchnitt = stuetzeSchnitt,
-     .planMaler = zeichneStuetzen},
+     .planMaler = zeichneStuetzen,
+     .rangPfeil = 13,
+     .rangEntf = 16,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::stuetzen>, schiebePositionM<StuetzeInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::stuetzen>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::stuetzen>>},
     {.art = A::aufzug,
      .name = "aufzug",
      .ablage = O::etage,
@@ -418,13 +565,25 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = aufzugPlan,
      .zentrumSchnitt = aufzugSchnitt,
-     .planMaler = zeichneAufzuege},
+     .planMaler = zeichneAufzuege,
+     .rangPfeil = 11,
+     .rangEntf = 14,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::aufzuege>, schiebeAufzug>,
+     .entferne = entferneAus<InEtage<&EtageModel::aufzuege>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::aufzuege>>,
+     .loeschHinweis = "Aufzug gelöscht"},
     {.art = A::treppe,
      .name = "treppe",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
      .zentrumPlan = treppePlan,
-     .planMaler = zeichneTreppen},
+     .planMaler = zeichneTreppen,
+     .rangPfeil = 10,
+     .rangEntf = 13,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::treppen>, schiebeTreppe>,
+     .entferne = entferneAus<InEtage<&EtageModel::treppen>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::treppen>>,
+     .loeschHinweis = "Treppe gelöscht"},
     {.art = A::schornstein,
      .name = "schornstein",
      .ablage = O::etage,
@@ -433,38 +592,105 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = schornsteinPlan,
      .zentrumSchnitt = schornsteinSchnitt,
-     .planMaler = zeichneSchornsteine},
+     .planMaler = zeichneSchornsteine,
+     .rangPfeil = 14,
+     .rangEntf = 17,
+     .verschiebe =
+         verschiebeIn<InEtage<&EtageModel::schornsteine>, schiebePositionM<SchornsteinInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::schornsteine>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::schornsteine>>,
+     .loeschHinweis = "Schornstein gelöscht"},
     {.art = A::gelaender,
      .name = "gelaender",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
      .zentrumPlan = gelaenderPlan,
-     .planMaler = zeichneGelaender},
+     .planMaler = zeichneGelaender,
+     .rangPfeil = 12,
+     .rangEntf = 15,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::gelaender>, schiebeGelaender>,
+     .entferne = entferneAus<InEtage<&EtageModel::gelaender>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::gelaender>>,
+     .loeschHinweis = "Geländer gelöscht"},
     {.art = A::brandschutzSymbol,
      .name = "brandschutzSymbol",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
-     .trefferPlan = brandschutzSymbolTreffer},
+     .trefferPlan = brandschutzSymbolTreffer,
+     .rangPfeil = 7,
+     .rangEntf = 12,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::brandschutzSymbole>,
+                                schiebePositionM<BrandschutzSymbolInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::brandschutzSymbole>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::brandschutzSymbole>>},
     // an opening has no plan anchor
     {.art = A::oeffnung,
      .name = "oeffnung",
      .ablage = O::raum,
      .abwahl = W::mitUmrissen,
      .imSchnitt = {false, true},
-     .zentrumSchnitt = oeffnungSchnitt},
-    {.art = A::wandauslass, .name = "wandauslass", .ablage = O::raum, .abwahl = W::mitAllen},
-    {.art = A::sensor, .name = "sensor", .ablage = O::raum, .abwahl = W::mitAllen},
-    {.art = A::verteilerdose, .name = "verteilerdose", .ablage = O::raum, .abwahl = W::mitAllen},
+     .zentrumSchnitt = oeffnungSchnitt,
+     .rangEntf = 1},
+    {.art = A::wandauslass,
+     .name = "wandauslass",
+     .ablage = O::raum,
+     .abwahl = W::mitAllen,
+     .rangPfeil = 0,
+     .rangEntf = 4,
+     .entferne = entferneAus<InRaum<&RaumModel::wandauslaesse>>,
+     .zurueckSetzen = zurueckIn<InRaum<&RaumModel::wandauslaesse>>,
+     .loeschHinweis = "Wandauslass gelöscht",
+     .loeschRueckgaengig = true},
+    {.art = A::sensor,
+     .name = "sensor",
+     .ablage = O::raum,
+     .abwahl = W::mitAllen,
+     .rangPfeil = 2,
+     .rangEntf = 5,
+     .verschiebe = verschiebeIn<InRaum<&RaumModel::sensoren>, schiebePosition<SensorInstanz>>,
+     .entferne = entferneAus<InRaum<&RaumModel::sensoren>>,
+     .zurueckSetzen = zurueckIn<InRaum<&RaumModel::sensoren>>,
+     .loeschHinweis = "Sensor gelöscht",
+     .loeschRueckgaengig = true},
+    {.art = A::verteilerdose,
+     .name = "verteilerdose",
+     .ablage = O::raum,
+     .abwahl = W::mitAllen,
+     .rangPfeil = 4,
+     .rangEntf = 9,
+     .verschiebe =
+         verschiebeIn<InRaum<&RaumModel::verteilerdosen>, schiebePosition<VerteilerdoseInstanz>>,
+     .entferne = entferneAus<InRaum<&RaumModel::verteilerdosen>>,
+     .zurueckSetzen = zurueckIn<InRaum<&RaumModel::verteilerdosen>>,
+     .loeschHinweis = "Verteilerdose gelöscht",
+     .loeschRueckgaengig = true},
     // boards are found by id on any floor
     {.art = A::unterverteilung,
      .name = "unterverteilung",
      .ablage = O::etage,
-     .abwahl = W::mitAllen},
+     .abwahl = W::mitAllen,
+     .rangPfeil = 3,
+     .rangEntf = 6,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::unterverteilungen>,
+                                schiebePosition<UnterverteilungInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::unterverteilungen>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::unterverteilungen>>,
+     .loeschHinweis = "Unterverteilung gelöscht",
+     .loeschRueckgaengig = true},
     {.art = A::heizkreisverteiler,
      .name = "heizkreisverteiler",
      .ablage = O::etage,
      .abwahl = W::mitAllen},
-    {.art = A::textAnnotation, .name = "textAnnotation", .ablage = O::etage, .abwahl = W::mitAllen},
+    {.art = A::textAnnotation,
+     .name = "textAnnotation",
+     .ablage = O::etage,
+     .abwahl = W::mitAllen,
+     .rangPfeil = 8,
+     .rangEntf = 10,
+     .verschiebe = verschiebeIn<InEtage<&EtageModel::textAnnotationen>,
+                                schiebePositionM<TextAnnotationInstanz>>,
+     .entferne = entferneAus<InEtage<&EtageModel::textAnnotationen>>,
+     .zurueckSetzen = zurueckIn<InEtage<&EtageModel::textAnnotationen>>},
     // exit signs are luminaires of their room
     {.art = A::rettungszeichen,
      .name = "rettungszeichen",
@@ -491,6 +717,34 @@ const std::array<ElementArtZeile, elementArtAnzahl> &elementArten()
 const ElementArtZeile &elementArt(ElementArt art)
 {
     return zeilen[static_cast<std::size_t>(art)];
+}
+
+namespace {
+
+std::optional<ElementRef> ersteNachRang(const ElementAuswahl &auswahl, int ElementArtZeile::*rang)
+{
+    std::optional<ElementRef> bestes;
+    int besterRang = 0;
+    for (const ElementRef &e : auswahl.elemente()) {
+        const int r = elementArt(e.art).*rang;
+        if (r > 0 && (besterRang == 0 || r < besterRang)) {
+            bestes = e;
+            besterRang = r;
+        }
+    }
+    return bestes;
+}
+
+} // namespace
+
+std::optional<ElementRef> pfeilZiel(const ElementAuswahl &auswahl)
+{
+    return ersteNachRang(auswahl, &ElementArtZeile::rangPfeil);
+}
+
+std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl)
+{
+    return ersteNachRang(auswahl, &ElementArtZeile::rangEntf);
 }
 
 const ElementArtZeile *elementArtMitNamen(const QString &name)

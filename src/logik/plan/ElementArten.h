@@ -84,6 +84,21 @@ struct ElementArtZeile
     // The element of this kind under a plan point (drawing units) on the floor, the first in
     // stored order.
     std::optional<QString> (*trefferPlan)(const EtageModel &, const QPointF &) = nullptr;
+    // Place in the arrow keys' and the Delete key's order: the first selected kind by this rank
+    // is the one the key acts on; 0: the key leaves the kind alone.
+    int rangPfeil = 0;
+    int rangEntf = 0;
+    // The stored element moved by a vector in metres, its whole geometry along; false when it is
+    // not on the floor (or has no point to move by).
+    bool (*verschiebe)(EtageModel &, const ElementRef &, QPointF deltaM) = nullptr;
+    // The stored element taken off the floor; false when it was not there.
+    bool (*entferne)(EtageModel &, const ElementRef &) = nullptr;
+    // Puts the element as `vorher` held it back at its place; false when it is there already.
+    bool (*zurueckSetzen)(EtageModel &, const EtageModel &vorher, const ElementRef &) = nullptr;
+    // The red notice after the Delete key removed one; none: no notice.
+    const char *loeschHinweis = nullptr;
+    // the notice offers "Rückgängig", so the removal is a step of the undo stack
+    bool loeschRueckgaengig = false;
 };
 
 inline constexpr std::size_t elementArtAnzahl =
@@ -108,6 +123,10 @@ inline constexpr std::size_t elementArtAnzahl =
 [[nodiscard]] TransformWahl transformWahlSchnitt(const ElementAuswahl &auswahl);
 // The id of the first selected element a section frames.
 [[nodiscard]] std::optional<QString> schnittRahmenId(const ElementAuswahl &auswahl);
+// The selected element the arrow keys (or the Delete key) act on: the first by the kinds'
+// rank; none when no ranked kind is selected.
+[[nodiscard]] std::optional<ElementRef> pfeilZiel(const ElementAuswahl &auswahl);
+[[nodiscard]] std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl);
 // Empties the selections of the kinds `abwahl` takes along, and of those before it.
 void leere(ElementAuswahl &auswahl, Abwahl abwahl);
 

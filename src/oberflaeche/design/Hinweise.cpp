@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,7 @@ constexpr int maxBreite = 640;
 Hinweisleiste::Hinweisleiste(QWidget *fenster)
     : QFrame(fenster)
     , m_text(new QLabel(this))
+    , m_aktion(new QPushButton(this))
     , m_timer(new QTimer(this))
 {
     setObjectName(u"hinweisleiste"_s);
@@ -24,7 +28,17 @@ Hinweisleiste::Hinweisleiste(QWidget *fenster)
     m_text->setWordWrap(true);
     auto *zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(16, 12, 16, 12);
-    zeile->addWidget(m_text);
+    zeile->addWidget(m_text, 1);
+    m_aktion->setObjectName(u"hinweisAktion"_s);
+    m_aktion->setFlat(true);
+    m_aktion->setCursor(Qt::PointingHandCursor);
+    m_aktion->hide();
+    zeile->addWidget(m_aktion);
+    connect(m_aktion, &QPushButton::clicked, this, [this] {
+        hide();
+        if (auto aufruf = std::exchange(m_aktionAufruf, {}))
+            aufruf();
+    });
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
     fenster->installEventFilter(this);
@@ -33,17 +47,47 @@ Hinweisleiste::Hinweisleiste(QWidget *fenster)
 
 void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
 {
+    m_aktionAufruf = {};
+    m_aktion->hide();
     const QRgb hintergrund = art == Art::fehler ? farbe::fehler
         : art == Art::erfolg                    ? farbe::erfolg
                                                 : farbe::appBarHell;
-    setStyleSheet(u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
-                  "QLabel#hinweisText { color: #FFFFFF; background: transparent; }"_s.arg(
-                      farbe::css(hintergrund)));
+    setStyleSheet(
+        u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
+        "QLabel#hinweisText { color: #FFFFFF; background: transparent; }"
+        "QPushButton#hinweisAktion { color: #FFFFFF; background: transparent;"
+        " border: none; font-weight: 600; padding: 4px 8px; }"_s.arg(farbe::css(hintergrund)));
     m_text->setText(text);
     platziere();
     show();
     raise();
     m_timer->start(dauerMs);
+}
+
+void Hinweisleiste::zeigeMitAktion(const QString &text,
+                                   Art art,
+                                   const QString &aktionText,
+                                   std::function<void()> aktion,
+                                   int dauerMs)
+{
+    zeige(text, art, dauerMs);
+    m_aktion->setText(aktionText);
+    m_aktionAufruf = std::move(aktion);
+    m_aktion->show();
+    platziere();
+}
+
+void Hinweisleiste::zeigeMitAktionIn(const QWidget *ausloeser,
+                                     const QString &text,
+                                     Art art,
+                                     const QString &aktionText,
+                                     std::function<void()> aktion,
+                                     int dauerMs)
+{
+    if (!ausloeser)
+        return;
+    if (auto *leiste = ausloeser->window()->findChild<Hinweisleiste *>(u"hinweisleiste"_s))
+        leiste->zeigeMitAktion(text, art, aktionText, std::move(aktion), dauerMs);
 }
 
 QString Hinweisleiste::text() const

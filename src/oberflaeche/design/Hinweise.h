@@ -4,7 +4,10 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QTimer;
 
 // The one application-wide area for short notices at the bottom of the window.
@@ -17,11 +20,23 @@ public:
     explicit Hinweisleiste(QWidget *fenster);
 
     void zeige(const QString &text, Art art, int dauerMs = standardDauerMs);
+    // With one action button (e.g. "Rückgängig"); pressing it runs `aktion` and closes.
+    void zeigeMitAktion(const QString &text,
+                        Art art,
+                        const QString &aktionText,
+                        std::function<void()> aktion,
+                        int dauerMs = standardDauerMs);
     [[nodiscard]] QString text() const;
 
     // Shows a notice in the window of `ausloeser`; dropped when that window has no notice area.
     static void
     zeigeIn(const QWidget *ausloeser, const QString &text, Art art, int dauerMs = standardDauerMs);
+    static void zeigeMitAktionIn(const QWidget *ausloeser,
+                                 const QString &text,
+                                 Art art,
+                                 const QString &aktionText,
+                                 std::function<void()> aktion,
+                                 int dauerMs = standardDauerMs);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -30,5 +45,7 @@ private:
     void platziere();
 
     QLabel *m_text;
+    QPushButton *m_aktion;
+    std::function<void()> m_aktionAufruf;
     QTimer *m_timer;
 };

@@ -3,9 +3,15 @@
 
 #include "logik/plan/ElementArten.h"
 
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/RaumModel.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -81,4 +87,108 @@ TEST(ElementArten, ZeilenRegeln)
     ASSERT_TRUE(treffer);
     EXPECT_EQ(treffer(etage, {110, 50}), u"b1"_s);
     EXPECT_EQ(treffer(etage, {100, 60.5}), std::nullopt);
+}
+
+TEST(ElementArten, TastenZielNachRang)
+{
+    using A = ElementArt;
+    struct Fall
+    {
+        ElementAuswahl auswahl;
+        std::optional<A> pfeil;
+        std::optional<A> entf;
+    };
+    const QList<Fall> faelle {
+        // a luminaire goes before a sensor for both keys
+        {{{A::sensor, u"s"_s, u"r"_s}, {A::leuchte, u"l"_s, u"r"_s}}, A::leuchte, A::leuchte},
+        // an opening is deleted first but never nudged
+        {{{A::oeffnung, u"o"_s, u"r"_s}, {A::moebel, u"m"_s, u"eg"_s}}, A::moebel, A::oeffnung},
+        // the two keys order junction boxes and furniture differently
+        {{{A::moebel, u"m"_s, u"eg"_s}, {A::verteilerdose, u"v"_s, u"r"_s}},
+         A::verteilerdose,
+         A::moebel},
+        // a wall outlet is deleted, not nudged
+        {{{A::wandauslass, u"w"_s, u"r"_s}}, std::nullopt, A::wandauslass},
+        // kinds the keys leave alone
+        {{{A::heizkreisverteiler, u"h"_s}, {A::rettungszeichen, u"z"_s, u"r"_s}},
+         std::nullopt,
+         std::nullopt},
+    };
+    for (const Fall &f : faelle) {
+        const auto p = plan::pfeilZiel(f.auswahl);
+        const auto e = plan::entfZiel(f.auswahl);
+        EXPECT_EQ(p ? std::optional(p->art) : std::nullopt, f.pfeil);
+        EXPECT_EQ(e ? std::optional(e->art) : std::nullopt, f.entf);
+    }
+}
+
+TEST(ElementArten, VerschiebenEntfernenUndZuruecksetzen)
+{
+    EtageModel e;
+    RaumModel r;
+    r.id = u"r"_s;
+    SensorInstanz s1;
+    s1.id = u"s1"_s;
+    s1.position = {1, 1};
+    SensorInstanz s2 = s1;
+    s2.id = u"s2"_s;
+    r.sensoren = {s1, s2};
+    e.raeume = {r};
+    TreppeInstanz t;
+    t.id = u"t"_s;
+    t.antrittM = {1, 1};
+    t.austrittM = {3, 1};
+    t.zwischenpunkteM = {{2, 1}};
+    e.treppen = {t};
+    AufzugInstanz leer;
+    leer.id = u"a"_s;
+    e.aufzuege = {leer};
+    SchachtInstanz schacht;
+    schacht.id = u"sch"_s;
+    schacht.polygon = {{0, 0}, {50, 0}, {50, 50}};
+    e.schaechte = {schacht};
+
+    const QPointF d {0.2, -0.02};
+    const auto &sensor = plan::elementArt(ElementArt::sensor);
+    const ElementRef s2ref {ElementArt::sensor, u"s2"_s, u"r"_s};
+    ASSERT_TRUE(sensor.verschiebe(e, s2ref, d));
+    EXPECT_EQ(e.raeume[0].sensoren[1].position, QPointF(1.2, 0.98));
+    EXPECT_EQ(e.raeume[0].sensoren[0].position, QPointF(1, 1));
+    // another room's id or a gone element moves nothing
+    EXPECT_FALSE(sensor.verschiebe(e, {ElementArt::sensor, u"s2"_s, u"x"_s}, d));
+    EXPECT_FALSE(sensor.verschiebe(e, {ElementArt::sensor, u"weg"_s, u"r"_s}, d));
+
+    // the whole stair moves with its start
+    ASSERT_TRUE(
+        plan::elementArt(ElementArt::treppe).verschiebe(e, {ElementArt::treppe, u"t"_s}, d));
+    EXPECT_EQ(e.treppen[0].austrittM, QPointF(3.2, 0.98));
+    EXPECT_EQ(e.treppen[0].zwischenpunkteM[0], QPointF(2.2, 0.98));
+    // a lift without outline stays; a shaft outline moves in drawing units
+    EXPECT_FALSE(
+        plan::elementArt(ElementArt::aufzug).verschiebe(e, {ElementArt::aufzug, u"a"_s}, d));
+    ASSERT_TRUE(
+        plan::elementArt(ElementArt::schacht).verschiebe(e, {ElementArt::schacht, u"sch"_s}, d));
+    EXPECT_EQ(e.schaechte[0].polygon[1], QPointF(60, -1));
+
+    // a removal put back lands at its old place, once
+    const EtageModel vorher = e;
+    const ElementRef s1ref {ElementArt::sensor, u"s1"_s, u"r"_s};
+    ASSERT_TRUE(sensor.entferne(e, s1ref));
+    EXPECT_FALSE(sensor.entferne(e, s1ref));
+    ASSERT_EQ(e.raeume[0].sensoren.size(), 1);
+    ASSERT_TRUE(sensor.zurueckSetzen(e, vorher, s1ref));
+    EXPECT_FALSE(sensor.zurueckSetzen(e, vorher, s1ref));
+    ASSERT_EQ(e.raeume[0].sensoren.size(), 2);
+    EXPECT_EQ(e.raeume[0].sensoren[0].id, u"s1"_s);
+
+    // every kind the Delete key removes from the store can do so; the notices with an undo are
+    // the device kinds
+    for (const plan::ElementArtZeile &z : plan::elementArten()) {
+        if (z.rangEntf == 0 || z.art == ElementArt::leuchte || z.art == ElementArt::oeffnung)
+            continue;
+        EXPECT_TRUE(z.entferne && z.zurueckSetzen) << z.name;
+        const bool geraet = z.art == ElementArt::wandauslass || z.art == ElementArt::sensor
+            || z.art == ElementArt::unterverteilung || z.art == ElementArt::verteilerdose;
+        EXPECT_EQ(z.loeschRueckgaengig, geraet) << z.name;
+    }
 }

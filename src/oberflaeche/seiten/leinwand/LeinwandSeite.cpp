@@ -8,11 +8,13 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BerechnungsKarte.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
+#include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -42,6 +44,8 @@ struct SichtKnopf
 };
 
 // set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
+// a deletion's notice stays a little longer than others, so its undo can be reached
+constexpr int loeschHinweisDauerMs = 3500;
 const QString moebelHinweisSchluessel = u"lichtberechnung_moebel_hinweis_unterdrueckt"_s;
 
 std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNotifier *profil)
@@ -158,6 +162,17 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
     });
+    connect(m_leinwand,
+            &ZeichenLeinwand::loeschHinweis,
+            this,
+            [this](const QString &text, std::function<void()> rueckgaengig) {
+                Hinweisleiste::zeigeMitAktionIn(this,
+                                                text,
+                                                Hinweisleiste::Art::fehler,
+                                                u"Rückgängig"_s,
+                                                std::move(rueckgaengig),
+                                                loeschHinweisDauerMs);
+            });
     // edits written to the store alone (furniture, signs, texts) must show without a state change
     connect(&projekte,
             &ProjektListeNotifier::geaendert,
@@ -209,12 +224,20 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     markiere(i);
                 });
     markiere(0);
+    leiste->addSpacing(24);
+    leiste->addWidget(new WerkzeugLeiste(
+        notifier,
+        [l = dienste.leuchten] { return l ? l->liste() : QList<LeuchteModel>(); },
+        rahmen));
     leiste->addStretch();
     if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
         // the lock where the edit happens
         m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
         leiste->addWidget(m_sperrPlakette);
+        m_leinwand->setzeSperrAbfrage([p = QPointer(m_sperrPlakette)] {
+            return p && p->sperre().stand() == EtagenSperre::Stand::fremd;
+        });
     }
     if (dienste.berechnung) {
         auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);

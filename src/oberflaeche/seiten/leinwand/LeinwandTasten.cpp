@@ -1,20 +1,27 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 
+#include "logik/plan/ElementArten.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
-#include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QFuture>
 #include <QPointF>
 #include <QPointer>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,18 +30,30 @@ namespace {
 constexpr double nudgeSchrittM = 0.02;
 constexpr double shiftFaktor = 10;
 
+// A removal the notice can take back: the floor as it was, to put the element back at its place.
+struct EntfernteDaten
+{
+    projekte::KnotenPfad pfad;
+    ElementRef ref;
+    EtageModel vorher;
+    bool (*entferne)(EtageModel &, const ElementRef &);
+    bool (*zurueck)(EtageModel &, const EtageModel &, const ElementRef &);
+};
+
 } // namespace
 
 LeinwandTasten::LeinwandTasten(ZeichenZustandNotifier &notifier,
                                LeuchtenZwischenablage &ablage,
                                Melden melden,
                                std::function<qint64()> jetztUs,
-                               Fragen fragen)
+                               Fragen fragen,
+                               std::function<void(const QString &text)> loeschHinweis)
     : m_n(notifier)
     , m_ablage(ablage)
     , m_melden(std::move(melden))
     , m_jetztUs(std::move(jetztUs))
     , m_fragen(std::move(fragen))
+    , m_loeschHinweis(std::move(loeschHinweis))
 {}
 
 bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
@@ -119,51 +138,121 @@ bool LeinwandTasten::einfuegen()
 
 void LeinwandTasten::verschieben(QPointF deltaM)
 {
-    const auto auswahl = m_n.zustand().auswahl.von(ElementArt::leuchte);
-    if (!auswahl) {
-        BrandschutzSchilder schilder(m_n);
-        if (const auto schild = m_n.zustand().auswahl.von(ElementArt::brandschutzSymbol))
-            if (const auto gefunden = schilder.unterId(schild->id))
-                schilder.verschieben(gefunden->id, gefunden->positionM + deltaM);
+    const auto ziel = plan::pfeilZiel(m_n.zustand().auswahl);
+    if (!ziel)
+        return;
+    if (ziel->art == ElementArt::leuchte) {
+        for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(ziel->ortId))
+            if (l.id == ziel->id) {
+                m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, ziel->ortId);
+                return;
+            }
         return;
     }
-    for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(auswahl->ortId))
-        if (l.id == auswahl->id) {
-            m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, auswahl->ortId);
-            return;
-        }
+    const plan::ElementArtZeile &zeile = plan::elementArt(ziel->art);
+    const auto pfad = offeneEtage(*ziel);
+    if (!pfad || !zeile.verschiebe)
+        return;
+    // nothing is written for an element that is gone or has no point to move by
+    if (EtageModel probe = pfad->second; !zeile.verschiebe(probe, *ziel, deltaM))
+        return;
+    m_n.schreibeEtage(pfad->first,
+                      [verschiebe = zeile.verschiebe, ref = *ziel, deltaM](EtageModel &e) {
+                          verschiebe(e, ref, deltaM);
+                      });
 }
 
 void LeinwandTasten::loeschen()
 {
-    if (const auto oeffnung = m_n.zustand().auswahl.von(ElementArt::oeffnung)) {
+    const auto ziel = plan::entfZiel(m_n.zustand().auswahl);
+    if (!ziel)
+        return;
+    if (ziel->art == ElementArt::oeffnung) {
         // the notifier outlives a dialog only as long as its project is open
         QPointer<ZeichenZustandNotifier> n(&m_n);
-        m_fragen(LoeschBestaetigung::oeffnungMitKopplung, [this, n, o = *oeffnung](bool ja) {
+        m_fragen(LoeschBestaetigung::oeffnungMitKopplung, [this, n, o = *ziel](bool ja) {
             if (ja && n)
                 oeffnungLoeschen(o.ortId, o.id);
         });
         return;
     }
-    const auto auswahl = m_n.zustand().auswahl.von(ElementArt::leuchte);
-    if (!auswahl) {
-        BrandschutzSchilder(m_n).ausgewaehltesLoeschen();
+    const plan::ElementArtZeile &zeile = plan::elementArt(ziel->art);
+    const QString text = zeile.loeschHinweis ? QString::fromUtf8(zeile.loeschHinweis) : QString();
+    if (ziel->art == ElementArt::leuchte) {
+        const bool da =
+            std::ranges::any_of(m_n.zustand().leuchtenProRaum.value(ziel->ortId),
+                                [&](const LeuchtenInstanz &l) { return l.id == ziel->id; });
+        if (!da)
+            return;
+        // Told only once stored: a refused or failed write has its own notice and puts the
+        // luminaire back.
+        const QFuture<Aenderung> gespeichert =
+            m_n.leuchten().leuchteEntfernen(ziel->ortId, ziel->id);
+        const auto melden = [this, wache = std::weak_ptr<int>(m_wache), text](const Aenderung &a) {
+            if (a.ausgang == Ausgang::angewendet && !wache.expired())
+                hinweisNachLoeschen(text, true);
+        };
+        if (gespeichert.isFinished()) {
+            melden(gespeichert.result());
+            return;
+        }
+        (void)kollaboration::wennFertig(
+            gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
         return;
     }
-    // Told only once stored: a refused or failed write has its own notice and puts the
-    // luminaire back.
-    const QFuture<Aenderung> gespeichert =
-        m_n.leuchten().leuchteEntfernen(auswahl->ortId, auswahl->id);
-    const auto melden = [wache = std::weak_ptr<int>(m_wache), m = m_melden](const Aenderung &a) {
-        if (a.ausgang == Ausgang::angewendet && !wache.expired())
-            m(u"Leuchte gelöscht"_s, false);
-    };
-    if (gespeichert.isFinished()) {
-        melden(gespeichert.result());
+    const auto pfad = offeneEtage(*ziel);
+    if (!pfad || !zeile.entferne)
         return;
+    // a selection whose element is gone deletes nothing and says nothing
+    if (EtageModel probe = pfad->second; !zeile.entferne(probe, *ziel))
+        return;
+    m_n.aendere([art = ziel->art](ZeichenZustand &z) { z.auswahl.leere(art); });
+    if (zeile.loeschRueckgaengig && zeile.zurueckSetzen) {
+        m_n.commandAusfuehren(paarCommand(
+            text,
+            EntfernteDaten {pfad->first, *ziel, pfad->second, zeile.entferne, zeile.zurueckSetzen},
+            [](ZeichenZustandNotifier &n, const EntfernteDaten &d) {
+                n.schreibeEtage(d.pfad,
+                                [f = d.entferne, ref = d.ref](EtageModel &e) { f(e, ref); });
+            },
+            [](ZeichenZustandNotifier &n, const EntfernteDaten &d) {
+                n.schreibeEtage(d.pfad,
+                                [f = d.zurueck, ref = d.ref, vorher = d.vorher](EtageModel &e) {
+                                    f(e, vorher, ref);
+                                });
+            }));
+    } else {
+        m_n.schreibeEtage(pfad->first,
+                          [f = zeile.entferne, ref = *ziel](EtageModel &e) { f(e, ref); });
     }
-    (void)kollaboration::wennFertig(
-        gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
+    if (!text.isEmpty())
+        hinweisNachLoeschen(text, zeile.loeschRueckgaengig);
+}
+
+void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)
+{
+    if (rueckgaengig && m_loeschHinweis)
+        m_loeschHinweis(text);
+    else
+        m_melden(text, true);
+}
+
+std::optional<std::pair<projekte::KnotenPfad, EtageModel>>
+LeinwandTasten::offeneEtage(const ElementRef &ref) const
+{
+    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = m_n.projekt();
+    if (!pfad || !p)
+        return std::nullopt;
+    // a floor-held element selected on another floor than the open one is left alone
+    if (plan::elementArt(ref.art).ablage != plan::ElementAblage::raum && !ref.ortId.isEmpty()
+        && ref.ortId != pfad->etageId)
+        return std::nullopt;
+    const QList<ProjektModel> liste {*p};
+    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
+    if (!etage)
+        return std::nullopt;
+    return std::pair {*pfad, *etage};
 }
 
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "models/projekt/EtageModel.h"
+#include "models/zeichnen/ElementArt.h"
+#include "provider/projekte/ProjektBaum.h"
+
 #include <QPointF>
 #include <QString>
 #include <Qt>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 enum class LoeschBestaetigung;
 
 class LeuchtenZwischenablage;
 class ZeichenZustandNotifier;
 
-// The keys of the canvas: Escape backs out, Delete removes the selected opening (after asking),
-// luminaire or fire-safety sign, the arrows nudge it (0.02 m, ten times that with Shift), Ctrl+C
+// The keys of the canvas: Escape backs out, Delete removes the selected element (an opening after
+// asking), the arrows nudge it (0.02 m, ten times that with Shift); which kind goes first and
+// how it moves is its row of the element-kind table. Ctrl+C
 // and Ctrl+V copy and paste luminaires, the paste into the stored room they were copied from.
 class LeinwandTasten
 {
@@ -26,7 +33,8 @@ public:
                    LeuchtenZwischenablage &ablage,
                    Melden melden,
                    std::function<qint64()> jetztUs,
-                   Fragen fragen);
+                   Fragen fragen,
+                   std::function<void(const QString &text)> loeschHinweis = {});
 
     // True when the key was used. Shift is read from the event's modifiers, so a Shift released
     // while another window had the focus does not stay held.
@@ -41,6 +49,11 @@ public:
     void oeffnungLoeschen(const QString &raumId, const QString &oeffnungId);
 
 private:
+    void hinweisNachLoeschen(const QString &text, bool rueckgaengig);
+    // The open floor as stored, with its path; none when `ref` is held by another floor.
+    [[nodiscard]] std::optional<std::pair<projekte::KnotenPfad, EtageModel>>
+    offeneEtage(const ElementRef &ref) const;
+
     ZeichenZustandNotifier &m_n;
     LeuchtenZwischenablage &m_ablage;
     Melden m_melden;
@@ -48,4 +61,6 @@ private:
     Fragen m_fragen;
     // gone with the keys, so an answer arriving after the canvas closed tells nobody
     std::shared_ptr<int> m_wache = std::make_shared<int>(0);
+    // the red notice whose "Rückgängig" takes the deletion back
+    std::function<void(const QString &text)> m_loeschHinweis;
 };

@@ -5,22 +5,29 @@
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
-#include "oberflaeche/seiten/leinwand/LeinwandZeiger.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "plattform/SystemUhr.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QDateTime>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -28,11 +35,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb leinwandGrund = 0xFF0E1117;
-// A press that moves less than this is a tap, screen pixels.
-constexpr double tippToleranzPx = 6;
-// A luminaire is hit within its drawn radius or this many screen pixels, whichever is larger.
-constexpr double leuchteTrefferM = 0.15;
-constexpr double leuchteTrefferPx = 8;
+// One notch of a mouse wheel.
+constexpr double radRaster = 120;
+constexpr double radZoomSchritt = 1.1;
 // A room the project tree does not know is taken as an ordinary storey.
 constexpr double standardDeckenhoeheM = 2.8;
 
@@ -73,43 +78,10 @@ schnitt::Richtung richtungVon(LeinwandSicht sicht)
     return schnitt::Richtung::nord;
 }
 
-void LeuchtenTippAuswahl::tippen(ZeichenLeinwand &leinwand, const QPointF &weltPunkt)
-{
-    ZeichenZustandNotifier *n = leinwand.notifier();
-    if (!n)
-        return;
-    if (n->zustand().aktivesWerkzeug == ZeichenWerkzeug::sensorSetzen) {
-        leinwand.sensorSetzen(weltPunkt);
-        return;
-    }
-    const double radius = std::max(leuchteTrefferM * plan::einheitenProMeter,
-                                   leinwand.ansicht().px(leuchteTrefferPx));
-    std::optional<std::pair<QString, QString>> bester;
-    double besterAbstand = std::numeric_limits<double>::infinity();
-    const auto &proRaum = n->zustand().leuchtenProRaum;
-    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
-        for (const LeuchtenInstanz &l : it.value()) {
-            const double d = QLineF(l.position * plan::einheitenProMeter, weltPunkt).length();
-            if (d <= radius && d < besterAbstand) {
-                besterAbstand = d;
-                bester = {it.key(), l.id};
-            }
-        }
-    if (bester) {
-        n->leuchten().leuchteAuswaehlen(bester->first, bester->second);
-        return;
-    }
-    BrandschutzSchilder schilder(*n);
-    if (const auto schild = schilder.unterPunkt(weltPunkt))
-        n->objekte().brandschutzSymbolAuswaehlen(schilder.etageId(), schild->id);
-    else
-        n->werkzeuge().allesAbwaehlen();
-}
-
 ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *parent)
     : QWidget(parent)
     , m_n(&notifier)
-    , m_zeiger(std::make_unique<LeuchtenTippAuswahl>())
+    , m_eigeneUhr(std::make_unique<SystemUhr>())
 {
     setObjectName(u"zeichenLeinwand"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -126,10 +98,56 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             auto *dialog =
                 new BestaetigungsDialog(BestaetigungsDialog::text(art), std::move(antwort), this);
             dialog->open();
+        },
+        [this](const QString &text) {
+            if (m_bedienung)
+                m_bedienung->loeschHinweis(text);
         });
     // Every change repaints: comparing inputs by identity would miss edits that only reach the
     // project store, and a repaint is cheap next to a missed one.
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));
+    PlanBedienung::Dienste dienste;
+    dienste.ansicht = [this] { return m_ansicht; };
+    dienste.setzeAnsicht = [this](const plan::Ansicht &a) { setzeAnsicht(a); };
+    dienste.raumFragen =
+        [this](double hoeheM, double flaecheM2, std::function<void(std::optional<RaumModel>)> f) {
+            (new RaumAnlegenDialog(hoeheM, flaecheM2, std::move(f), this))->open();
+        };
+    dienste.bestaetigen = [this](const QString &label, std::function<void(bool)> antwort) {
+        (new BestaetigungsDialog(BestaetigungsDialog::textFuer(label), std::move(antwort), this))
+            ->open();
+    };
+    dienste.melden = [this](const QString &text,
+                            PlanBedienung::HinweisArt art,
+                            std::function<void()> rueckgaengig) {
+        if (rueckgaengig)
+            emit loeschHinweis(text, std::move(rueckgaengig));
+        else
+            emit hinweis(text, art == PlanBedienung::HinweisArt::fehler);
+    };
+    dienste.sensorSetzen = [this](QPointF punkt) { sensorSetzen(punkt); };
+    dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
+    dienste.sonstAuswaehlen = [this](QPointF punkt) {
+        if (!m_n)
+            return false;
+        BrandschutzSchilder schilder(*m_n);
+        const auto schild = schilder.unterPunkt(punkt);
+        if (!schild)
+            return false;
+        m_n->objekte().brandschutzSymbolAuswaehlen(schilder.etageId(), schild->id);
+        return true;
+    };
+    m_bedienung = std::make_unique<PlanBedienung>(notifier, std::move(dienste));
+    m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, *m_eigeneUhr);
+    // a project closed under the canvas takes its hands along, timers of a held press included
+    connect(&notifier, &QObject::destroyed, this, [this] {
+        m_gesten.reset();
+        m_bedienung.reset();
+    });
+    // pinching on a touch screen; a touchpad's pinch arrives as a native gesture
+    for (const QInputDevice *geraet : QInputDevice::devices())
+        if (geraet->type() == QInputDevice::DeviceType::TouchScreen)
+            setAttribute(Qt::WA_AcceptTouchEvents);
     m_overlays = std::make_unique<LeinwandOverlays>(*this);
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
         m_overlays->aktualisieren();
@@ -216,9 +234,15 @@ void ZeichenLeinwand::projektGeaendert()
     update();
 }
 
-void ZeichenLeinwand::setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger)
+void ZeichenLeinwand::setzeSperrAbfrage(std::function<bool()> fremdGesperrt)
 {
-    m_zeiger = std::move(zeiger);
+    m_fremdGesperrt = std::move(fremdGesperrt);
+}
+
+void ZeichenLeinwand::setzeUhr(Uhr &uhr)
+{
+    if (m_bedienung)
+        m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, uhr);
 }
 
 std::optional<EtageModel> ZeichenLeinwand::etage() const
@@ -448,49 +472,168 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
 
 void ZeichenLeinwand::wheelEvent(QWheelEvent *ereignis)
 {
-    // Qt counts a turn away from the user as positive; the plan counts scrolling down as positive
-    const double dy = -static_cast<double>(ereignis->angleDelta().y());
-    setzeAnsicht(plan::radZoom(m_ansicht, dy, ereignis->position()));
     ereignis->accept();
+    if (!m_gesten)
+        return;
+    const QPointF pos = ereignis->position();
+    const double dy = static_cast<double>(ereignis->angleDelta().y());
+    if (ereignis->modifiers() & Qt::ControlModifier) {
+        // Ctrl+wheel and a touchpad's pinch-to-zoom, which arrives the same way, zoom like a pinch
+        if (dy != 0)
+            m_gesten->zoomUm(pos, std::pow(radZoomSchritt, dy / radRaster));
+        return;
+    }
+    if (!ereignis->pixelDelta().isNull() && ereignis->source() == Qt::MouseEventNotSynthesized
+        && ereignis->phase() != Qt::NoScrollPhase) {
+        // two fingers on a touchpad scroll the plan
+        m_gesten->sekundaerBewegt(QPointF(ereignis->pixelDelta()));
+        return;
+    }
+    // Qt counts a turn away from the user as positive; the plan counts scrolling down as positive
+    setzeAnsicht(plan::radZoom(m_ansicht, -dy, pos));
 }
 
 void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
 {
     setFocus(Qt::MouseFocusReason);
-    if (ereignis->button() == Qt::RightButton)
-        m_rechtsZuletzt = ereignis->position();
-    else if (ereignis->button() == Qt::LeftButton)
-        m_linksStart = ereignis->position();
+    // a touch screen's fingers come as touch events; their mouse copies would count twice
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
+        return;
+    const QPointF pos = ereignis->position();
+    if (ereignis->button() == Qt::RightButton) {
+        m_rechtsZuletzt = pos;
+        m_gesten->zeigerRunter(ZeigerArt::maus, true, pos);
+    } else if (ereignis->button() == Qt::LeftButton && m_sicht == LeinwandSicht::draufsicht) {
+        m_linksGedrueckt = true;
+        m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
+        m_gesten->start(pos, 1);
+    }
 }
 
 void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
 {
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
+        return;
+    const QPointF pos = ereignis->position();
     // panning needs the right button alone; with the left one held too it is no pan
     if (ereignis->buttons() == Qt::RightButton && m_rechtsZuletzt) {
-        const QPointF delta = ereignis->position() - *m_rechtsZuletzt;
-        m_rechtsZuletzt = ereignis->position();
-        setzeAnsicht({m_ansicht.offset + delta, m_ansicht.scale});
+        const QPointF delta = pos - *m_rechtsZuletzt;
+        m_rechtsZuletzt = pos;
+        m_gesten->sekundaerBewegt(delta);
+        return;
     }
+    if (m_sicht != LeinwandSicht::draufsicht)
+        return;
+    if (m_linksGedrueckt && ereignis->buttons() == Qt::LeftButton)
+        m_gesten->update(pos, 1, 1);
+    else if (ereignis->buttons() == Qt::NoButton)
+        m_bedienung->schweben(m_ansicht.zuWelt(pos));
 }
 
 void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
 {
+    if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
+        return;
+    const QPointF pos = ereignis->position();
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
+        m_gesten->zeigerHoch(pos);
         return;
     }
-    if (ereignis->button() != Qt::LeftButton || !m_linksStart)
+    if (ereignis->button() != Qt::LeftButton || !m_linksGedrueckt)
         return;
-    const QPointF start = *m_linksStart;
-    m_linksStart.reset();
-    if (QLineF(start, ereignis->position()).length() > tippToleranzPx)
+    m_linksGedrueckt = false;
+    m_gesten->ende();
+    m_gesten->zeigerHoch(pos);
+}
+
+bool ZeichenLeinwand::event(QEvent *ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::NativeGesture: {
+        auto *geste = static_cast<QNativeGestureEvent *>(ereignis);
+        if (geste->gestureType() == Qt::ZoomNativeGesture && m_gesten)
+            m_gesten->zoomUm(geste->position(), 1 + geste->value());
+        return true;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (m_gesten && m_sicht == LeinwandSicht::draufsicht)
+            beruehrung(ereignis);
+        ereignis->accept();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::event(ereignis);
+}
+
+void ZeichenLeinwand::beruehrung(QEvent *ereignis)
+{
+    auto *t = static_cast<QTouchEvent *>(ereignis);
+    QList<QPointF> punkte;
+    for (const QEventPoint &p : t->points())
+        if (p.state() != QEventPoint::Released)
+            punkte.append(p.position());
+    const auto mitte = [&] {
+        QPointF summe;
+        for (const QPointF &p : std::as_const(punkte))
+            summe += p;
+        return punkte.isEmpty() ? summe : summe / static_cast<double>(punkte.size());
+    }();
+    const auto spanne = [&] {
+        double summe = 0;
+        for (const QPointF &p : std::as_const(punkte))
+            summe += QLineF(p, mitte).length();
+        return punkte.isEmpty() ? 0.0 : summe / static_cast<double>(punkte.size());
+    }();
+    const int anzahl = static_cast<int>(punkte.size());
+    if (ereignis->type() == QEvent::TouchCancel) {
+        m_gesten->update(mitte, 1, 2);
+        m_gesten->ende();
+        for (int i = 0; i < m_finger; ++i)
+            m_gesten->zeigerAbbruch();
+        m_finger = 0;
         return;
-    if (m_zeiger && m_sicht == LeinwandSicht::draufsicht)
-        m_zeiger->tippen(*this, m_ansicht.zuWelt(ereignis->position()));
+    }
+    if (ereignis->type() == QEvent::TouchBegin) {
+        for (int i = 0; i < anzahl; ++i)
+            m_gesten->zeigerRunter(ZeigerArt::beruehrung, false, mitte);
+        m_finger = anzahl;
+        m_basisSpanne = spanne;
+        m_gesten->start(mitte, anzahl);
+        return;
+    }
+    if (anzahl == 0 || ereignis->type() == QEvent::TouchEnd) {
+        m_gesten->ende();
+        for (int i = 0; i < m_finger; ++i)
+            m_gesten->zeigerHoch(mitte);
+        m_finger = 0;
+        return;
+    }
+    if (anzahl != m_finger) {
+        // a finger came or went: the zoom goes on from here without a jump
+        for (int i = m_finger; i < anzahl; ++i)
+            m_gesten->zeigerRunter(ZeigerArt::beruehrung, false, mitte);
+        m_finger = anzahl;
+        m_basisSpanne = spanne;
+        m_gesten->neueBasis(mitte);
+    }
+    const double skala = m_basisSpanne > 0 && anzahl >= 2 ? spanne / m_basisSpanne : 1;
+    m_gesten->update(mitte, skala, anzahl);
 }
 
 void ZeichenLeinwand::keyPressEvent(QKeyEvent *ereignis)
 {
+    // on a floor another user holds, only backing out and copying stay: no nudge, delete, paste
+    const bool kopieren =
+        ereignis->key() == Qt::Key_C && (ereignis->modifiers() & Qt::ControlModifier);
+    if (m_fremdGesperrt && m_fremdGesperrt() && ereignis->key() != Qt::Key_Escape && !kopieren) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
     if (m_n && m_tasten->taste(ereignis->key(), ereignis->modifiers()))
         ereignis->accept();
     else

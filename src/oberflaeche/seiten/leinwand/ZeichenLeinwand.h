@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct EtageModel;
 class LeinwandOverlays;
+class GestenAutomat;
 class LeinwandTasten;
-class LeinwandZeiger;
+class PlanBedienung;
+class Uhr;
 class ZeichenZustandNotifier;
 
 // The views of the canvas; the 3D view comes with the scene renderer.
@@ -23,8 +26,10 @@ enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, wes
 [[nodiscard]] schnitt::Richtung richtungVon(LeinwandSicht sicht);
 
 // The drawing surface of one open floor: plan or section of the drawing state, zoomed with the
-// wheel at the pointer, panned with the right button, fitted on demand. It repaints on every
-// change of the drawing state, so edits that only reach the project store show at once too.
+// wheel, Ctrl+wheel, a touchpad's or a touch screen's pinch at the pointer, panned with the
+// right button or a touchpad's scroll, fitted on demand. In the plan the left button taps,
+// drags and draws with the active tool; a right click deselects. It repaints on every change of
+// the drawing state, so edits that only reach the project store show at once too.
 class ZeichenLeinwand : public QWidget
 {
     Q_OBJECT
@@ -39,7 +44,11 @@ public:
     void setzeSicht(LeinwandSicht sicht);
     // Fits the open floor into the area the tool bars leave free; nothing without outlines.
     void einpassen();
-    void setzeZeiger(std::unique_ptr<LeinwandZeiger> zeiger);
+    // Whether another user holds the open floor: then drawing tools, drags and the editing keys
+    // stay off it, and the select tool only selects.
+    void setzeSperrAbfrage(std::function<bool()> fremdGesperrt);
+    // The clock of the gesture delays; tests hand in their own before the first press.
+    void setzeUhr(Uhr &uhr);
     // With the sensor tool: asks for the sensor's kind and places it in the room under the
     // point, at that room's ceiling height; outside every room nothing happens.
     void sensorSetzen(const QPointF &weltPunkt);
@@ -59,8 +68,13 @@ public:
     [[nodiscard]] plan::SchnittEingabe schnittEingabe() const;
     [[nodiscard]] const plan::PlanMaler &planMaler() const { return m_planMaler; }
 
+    // The canvas's hands, for the toolbar and tests.
+    [[nodiscard]] PlanBedienung *bedienung() const { return m_bedienung.get(); }
+
 signals:
     void hinweis(const QString &text, bool fehler);
+    // A deletion's red notice, whose "Rückgängig" runs `rueckgaengig`.
+    void loeschHinweis(const QString &text, std::function<void()> rueckgaengig);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
@@ -69,10 +83,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
+    bool event(QEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
     [[nodiscard]] std::optional<EtageModel> etage() const;
+    void beruehrung(QEvent *ereignis);
 
     QPointer<ZeichenZustandNotifier> m_n;
     plan::Ansicht m_ansicht;
@@ -80,10 +96,16 @@ private:
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
     plan::SchnittMaler m_schnittMaler;
-    std::unique_ptr<LeinwandZeiger> m_zeiger;
+    std::function<bool()> m_fremdGesperrt;
+    std::unique_ptr<Uhr> m_eigeneUhr;
+    std::unique_ptr<PlanBedienung> m_bedienung;
+    std::unique_ptr<GestenAutomat> m_gesten;
     std::unique_ptr<LeinwandTasten> m_tasten;
     std::unique_ptr<LeinwandOverlays> m_overlays;
     std::optional<QPointF> m_rechtsZuletzt;
-    std::optional<QPointF> m_linksStart;
+    bool m_linksGedrueckt = false;
+    // touch: the spread of the fingers the pinch scale counts from
+    int m_finger = 0;
+    double m_basisSpanne = 0;
     bool m_eingepasst = false;
 };

@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "models/elemente/SensorInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -15,8 +16,10 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
@@ -32,6 +35,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -43,6 +47,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -394,6 +399,79 @@ TEST(LeinwandSeite, AuswaehlenUndTasten)
 
     QTest::keyClick(l, Qt::Key_Escape);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    const auto waehle = [&](const ElementRef &ref) {
+        n->aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze(ref);
+        });
+    };
+    const auto aktion = [&] {
+        auto *knopf = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+        return knopf && knopf->isVisible();
+    };
+
+    // furniture: the arrow moves the stored piece, but not one selected on another floor
+    const QPointF vorher = etage().moebel[0].positionM;
+    waehle({ElementArt::moebel, u"t1"_s, u"og"_s});
+    QTest::keyClick(l, Qt::Key_Left);
+    EXPECT_EQ(etage().moebel[0].positionM, vorher);
+    waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
+    // Delete: the red notice has no undo, and the selection goes with the piece
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(etage().moebel.size(), 3);
+    EXPECT_EQ(hinweis(u), u"Möbel gelöscht"_s);
+    EXPECT_FALSE(aktion());
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::moebel));
+
+    // a sensor: nudged up, deleted with "Rückgängig" that brings it back to the store
+    SensorInstanz sensor;
+    sensor.id = u"sen"_s;
+    sensor.position = {2, 2};
+    n->schreibeEtage(pfad, [sensor](EtageModel &e) { e.raeume[0].sensoren = {sensor}; });
+    ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
+    waehle({ElementArt::sensor, u"sen"_s, etage().raeume[0].id});
+    QTest::keyClick(l, Qt::Key_Up);
+    EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_TRUE(etage().raeume[0].sensoren.isEmpty());
+    EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
+    u.fotoInBeidenThemen(u"sensor_geloescht"_s);
+    ASSERT_TRUE(aktion());
+    u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
+    EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
+
+    // a selection whose element is gone deletes nothing and says nothing
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    leiste->hide();
+    waehle({ElementArt::treppe, u"keine"_s});
+    const std::size_t schritte = n->commandStack().groesse();
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    EXPECT_FALSE(leiste->isVisible());
 }
 
 TEST(LeinwandSeite, KopierenUndEinfuegen)
@@ -1332,4 +1410,127 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     EXPECT_EQ(r.leuchten.size(), 3);
     EXPECT_TRUE(r.emMittelwert);
     EXPECT_TRUE(r.ergebnisVeraltet);
+}
+
+namespace {
+
+void maus(
+    QWidget *w, QEvent::Type art, QPointF pos, Qt::MouseButton knopf, Qt::MouseButtons gedrueckt)
+{
+    QMouseEvent e(art, pos, w->mapToGlobal(pos), knopf, gedrueckt, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+const RaumModel *gespeicherterRaum(const ProjektListeNotifier &liste,
+                                   const QString &projektId,
+                                   const QString &etageId)
+{
+    for (const ProjektModel &p : liste.liste())
+        if (p.id == projektId)
+            for (const auto &g : p.grundstuecke)
+                for (const auto &b : g.gebaeude)
+                    for (const auto &e : b.etagen)
+                        if (e.id == etageId && !e.raeume.isEmpty())
+                            return &e.raeume.first();
+    return nullptr;
+}
+
+} // namespace
+
+TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3.0;
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{200, 150}, 1});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
+
+    // a 5 × 4 m room, closed by a click near its first corner
+    auto *werkzeuge = seite->findChild<WerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugRaum"_s)->click();
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
+    for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
+    QTest::mouseMove(l, bild({5, 5}).toPoint());
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({5, 5}).toPoint());
+    warteEreignisse();
+    auto *dialog = l->findChild<RaumAnlegenDialog *>();
+    ASSERT_TRUE(dialog);
+    u.fotoInBeidenThemen(u"raum_zeichnen"_s);
+    u.fotoInBeidenThemen(u"raum_anlegen"_s, dialog);
+    dialog->name()->setzeText(u"Labor"_s);
+    dialog->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const RaumModel *raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->bezeichnung, u"Labor"_s);
+    EXPECT_DOUBLE_EQ(raum->deckenhoehe, 3.0);
+    EXPECT_EQ(hinweis(u), u"✓ \"Labor\" angelegt – 20.0 m²"_s);
+
+    // a luminaire placed by a click, then taken back
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"panel"_s);
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    ASSERT_EQ(raum->leuchten.size(), 1);
+    EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
+    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_TRUE(raum->leuchten.isEmpty());
+
+    // placed again, dragged 1 m to the right with the select tool: one step
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
+    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(120);
+    for (int x = 130; x <= 175; x += 5)
+        maus(l, QEvent::MouseMove, bild({double(x), 100}), Qt::NoButton, Qt::LeftButton);
+    maus(l, QEvent::MouseButtonRelease, bild({175, 100}), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum && raum->leuchten.size() == 1);
+    EXPECT_NEAR(raum->leuchten[0].position.x(), 3.5, 1e-9);
+    u.fotoInBeidenThemen(u"leuchte_gezogen"_s);
+
+    // Del removes the selected luminaire; the red notice's "Rückgängig" brings it back
+    ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_EQ(hinweis(u), u"Leuchte gelöscht"_s);
+    u.fotoInBeidenThemen(u"leuchte_geloescht"_s);
+    auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+    ASSERT_TRUE(rueckgaengig && rueckgaengig->isVisible());
+    EXPECT_EQ(rueckgaengig->text(), u"Rückgängig"_s);
+    rueckgaengig->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    raum = gespeicherterRaum(u.liste(), id, u"og"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->leuchten.size(), 1);
+
+    // a right click deselects
+    maus(l, QEvent::MouseButtonPress, bild({175, 100}), Qt::RightButton, Qt::RightButton);
+    maus(l, QEvent::MouseButtonRelease, bild({177, 100}), Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
 }

@@ -1,0 +1,202 @@
+// The hands of the canvas on a large floor: 400 rooms of eight corners (3,200 vertices) and
+// 8,000 luminaires. Goals: a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with
+// its sort ≤ 2 ms, the drag-target detection ≤ 0.5 ms, a rubber band ≤ 5 ms.
+// Run: build/<preset>/bench/bench_eingabe
+#include "plattform/TestUhr.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int raumSpalten = 20;
+constexpr int raumZeilen = 20;
+constexpr int leuchtenJeRaum = 20;
+// a room of 5 × 4 m, drawing units
+constexpr double raumB = 250;
+constexpr double raumT = 200;
+
+class BenchListe final : public ProjektListeZugang
+{
+public:
+    QList<ProjektModel> liste;
+    const QList<ProjektModel> &projekte() const override { return liste; }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &neu,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        liste = neu;
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
+};
+
+struct GrosseEtage
+{
+    BenchListe store;
+    TestUhr uhr;
+    ProjektOperationen rahmen {store, uhr};
+    ZeichenZustandNotifier n {u"p"_s, rahmen};
+    plan::Ansicht ansicht {{0, 0}, 0.2};
+    PlanBedienung bedienung {n, dienste()};
+    GestenAutomat gesten {bedienung, uhr};
+
+    PlanBedienung::Dienste dienste()
+    {
+        PlanBedienung::Dienste d;
+        d.ansicht = [this] { return ansicht; };
+        d.setzeAnsicht = [this](const plan::Ansicht &a) { ansicht = a; };
+        d.melden = [](const QString &, PlanBedienung::HinweisArt, std::function<void()>) {};
+        return d;
+    }
+
+    GrosseEtage()
+    {
+        EtageModel e;
+        e.id = u"e"_s;
+        e.deckenhoehe = 3;
+        for (int zeile = 0; zeile < raumZeilen; ++zeile)
+            for (int spalte = 0; spalte < raumSpalten; ++spalte) {
+                RaumModel r;
+                r.id = u"r%1_%2"_s.arg(zeile).arg(spalte);
+                r.deckenhoehe = 3;
+                const QPointF o(spalte * raumB, zeile * raumT);
+                // eight corners: the midpoints of the edges count as corners too
+                r.polygon = {o,
+                             o + QPointF(raumB / 2, 0),
+                             o + QPointF(raumB, 0),
+                             o + QPointF(raumB, raumT / 2),
+                             o + QPointF(raumB, raumT),
+                             o + QPointF(raumB / 2, raumT),
+                             o + QPointF(0, raumT),
+                             o + QPointF(0, raumT / 2)};
+                for (int i = 0; i < leuchtenJeRaum; ++i) {
+                    LeuchtenInstanz l;
+                    l.id = r.id + u"-"_s + QString::number(i);
+                    l.leuchtenId = u"panel"_s;
+                    l.position = o / 50 + QPointF(0.5 + (i % 5), 0.5 + (i / 5) * 0.9);
+                    r.leuchten.append(l);
+                }
+                e.raeume.append(r);
+            }
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        b.etagen = {e};
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        g.gebaeude = {b};
+        ProjektModel p;
+        p.id = u"p"_s;
+        p.grundstuecke = {g};
+        store.liste = {p};
+        n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"e"_s});
+    }
+};
+
+GrosseEtage &etage()
+{
+    static GrosseEtage e;
+    return e;
+}
+
+// Median and p99 of single calls, as counters next to Google Benchmark's mean.
+template <typename F> void mitPerzentilen(benchmark::State &state, F f)
+{
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        t.start();
+        f();
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::ranges::sort(ms);
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+}
+
+// The pointer moving over the plan with the room tool: the snap preview follows it.
+void BM_ZeigerBewegung(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    e.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    e.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    int i = 0;
+    mitPerzentilen(state, [&] {
+        const QPointF px(100 + (i * 7) % 900, 80 + (i * 3) % 500);
+        ++i;
+        e.bedienung.schweben(e.ansicht.zuWelt(px));
+    });
+    e.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+}
+BENCHMARK(BM_ZeigerBewegung);
+
+// A drag of the select tool over empty floor: the machine and the rubber band follow it.
+void BM_ZeigerBewegungImZug(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    e.gesten.zeigerRunter(ZeigerArt::maus, false, {5, 5});
+    e.gesten.start({5, 5}, 1);
+    e.uhr.vorspulen(100);
+    int i = 0;
+    mitPerzentilen(state, [&] {
+        ++i;
+        e.gesten.update({5.0 + i % 800, 5.0 + i % 400}, 1, 1);
+    });
+    e.gesten.ende();
+    e.gesten.zeigerHoch({5, 5});
+}
+BENCHMARK(BM_ZeigerBewegungImZug);
+
+void BM_TrefferListe(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    // among the luminaires of a room in the middle, at a zoom where the tolerance is largest
+    const QPointF punkt(10 * raumB + 75, 10 * raumT + 50);
+    mitPerzentilen(
+        state, [&] { benchmark::DoNotOptimize(zeichnen::trefferListe(e.n.zustand(), punkt, 1)); });
+}
+BENCHMARK(BM_TrefferListe);
+
+void BM_ZugZielErkennung(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    const QPointF leer(10 * raumB + 240, 10 * raumT + 190);
+    mitPerzentilen(state, [&] {
+        benchmark::DoNotOptimize(e.bedienung.zugZielErkennen(leer));
+        e.bedienung.zugBeenden(false);
+    });
+}
+BENCHMARK(BM_ZugZielErkennung);
+
+// A rubber band over a quarter of the floor, from the grab to the selection.
+void BM_Rahmen(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    const QPointF start(3, 3);
+    mitPerzentilen(state, [&] {
+        e.bedienung.zugZielErkennen(start);
+        e.bedienung.ziehen({raumSpalten * raumB / 2, raumZeilen * raumT / 2}, true);
+        e.bedienung.zugBeenden(true);
+    });
+}
+BENCHMARK(BM_Rahmen);
+
+} // namespace
+
+BENCHMARK_MAIN();

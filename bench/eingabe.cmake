@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_eingabe EingabeBench.cpp)
+target_link_libraries(bench_eingabe PRIVATE provider)

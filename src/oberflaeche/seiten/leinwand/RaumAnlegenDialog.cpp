@@ -1,0 +1,114 @@
+#include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+
+#include "kern/Id.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int raumDialogBreite = 400;
+// a ceiling outside this range is a typing slip, not a room
+constexpr double hoeheMinM = 1.5;
+constexpr double hoeheMaxM = 30;
+
+} // namespace
+
+RaumAnlegenDialog::RaumAnlegenDialog(double deckenhoeheM,
+                                     double flaecheM2,
+                                     std::function<void(std::optional<RaumModel>)> antwort,
+                                     QWidget *parent)
+    : QDialog(parent)
+    , m_antwort(std::move(antwort))
+{
+    setObjectName(u"raumAnlegenDialog"_s);
+    setWindowTitle(u"Raum anlegen"_s);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedWidth(raumDialogBreite);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(20, 16, 20, 16);
+    spalte->setSpacing(12);
+
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(u"meeting_room"_s, Ton::primaer, 22, this));
+    kopf->addWidget(design::text(u"Raum anlegen"_s, TextStil::untertitel, this), 1);
+    spalte->addLayout(kopf);
+    const QLocale de(QLocale::German);
+    spalte->addWidget(design::text(
+        u"Fläche: %1 m²"_s.arg(de.toString(flaecheM2, 'f', 1)), TextStil::koerper, this));
+
+    FormularTextfeld::Optionen name;
+    name.label = u"Bezeichnung"_s;
+    name.pflicht = true;
+    m_name = new FormularTextfeld(std::move(name), this);
+    m_name->setObjectName(u"raumName"_s);
+    m_name->setzeText(u"Raum"_s);
+    spalte->addWidget(m_name);
+    FormularTextfeld::Optionen hoehe;
+    hoehe.label = u"Deckenhöhe (m)"_s;
+    hoehe.tastatur = FormularTextfeld::Tastatur::zahl;
+    hoehe.validator = [this](const QString &) -> std::optional<QString> {
+        if (hoeheM())
+            return std::nullopt;
+        return u"Bitte eine Höhe zwischen 1,5 und 30 m eingeben"_s;
+    };
+    m_hoehe = new FormularTextfeld(std::move(hoehe), this);
+    m_hoehe->setObjectName(u"raumHoehe"_s);
+    m_hoehe->setzeText(de.toString(deckenhoeheM, 'f', 2));
+    spalte->addWidget(m_hoehe);
+
+    auto *fuss = new QHBoxLayout;
+    auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this, design::TextKnopfArt::leise);
+    abbrechen->setObjectName(u"raumAbbrechen"_s);
+    auto *anlegen = design::primaerKnopf(u"Raum anlegen"_s, this, u"check"_s);
+    anlegen->setObjectName(u"raumAnlegen"_s);
+    anlegen->setDefault(true);
+    fuss->addWidget(abbrechen);
+    fuss->addStretch();
+    fuss->addWidget(anlegen);
+    spalte->addLayout(fuss);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(anlegen, &QPushButton::clicked, this, [this] {
+        const bool nameFehlt = m_name->pruefe().has_value();
+        const bool hoeheFalsch = m_hoehe->pruefe().has_value();
+        if (!nameFehlt && !hoeheFalsch)
+            accept();
+    });
+}
+
+std::optional<double> RaumAnlegenDialog::hoeheM() const
+{
+    QString text = m_hoehe->text().trimmed();
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double wert = text.toDouble(&ok);
+    if (!ok || wert < hoeheMinM || wert > hoeheMaxM)
+        return std::nullopt;
+    return wert;
+}
+
+void RaumAnlegenDialog::done(int ergebnis)
+{
+    if (m_antwort) {
+        std::optional<RaumModel> raum;
+        if (ergebnis == QDialog::Accepted) {
+            RaumModel r;
+            r.id = ids::uuid();
+            r.bezeichnung = m_name->text().trimmed();
+            r.deckenhoehe = hoeheM().value_or(0);
+            raum = r;
+        }
+        std::exchange(m_antwort, {})(raum);
+    }
+    QDialog::done(ergebnis);
+}

@@ -1,0 +1,1068 @@
+#include "provider/zeichnen/PlanBedienung.h"
+
+#include "kern/Id.h"
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/OeffnungsSymbol.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QLineF>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace zeichnen {
+
+namespace {
+
+constexpr double pickPx = 44;
+constexpr double pickMin = 7.5;
+constexpr double pickMax = 25;
+// the building outline 0.5 m around the first room, the site outline 5 m around the building
+constexpr double gebaeudeAbstand = 25;
+constexpr double gelaendeAbstand = 250;
+constexpr double standardDeckenhoeheM = 2.8;
+// a corner of the selected outline is grabbed within this many screen pixels
+constexpr double eckGriffPx = 16;
+// taps this close (drawing units) cycle through what lies under them
+constexpr double zyklusAbstand = 5;
+
+using W = ZeichenWerkzeug;
+using A = TapAktion;
+
+constexpr std::array<WerkzeugRegel, 28> regeln {{
+    {W::auswaehlen, A::auswaehlen, false, false},
+    {W::polygonZeichnen, A::polygon, true, true},
+    {W::leuchteSetzen, A::leuchte, true, true},
+    {W::notleuchteSetzen, A::notleuchte, true, true},
+    // an exit sign sits on the wall it is tapped at and never snaps
+    {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true},
+    {W::oeffnungSetzen, A::oeffnung, true, true},
+    {W::wandauslassSetzen, A::wandauslass, true, true},
+    {W::uvSetzen, A::spaeter, true, true},
+    {W::hkvSetzen, A::spaeter, true, true},
+    {W::sensorSetzen, A::sensor, true, true},
+    {W::rahmenAuswaehlen, A::auswaehlen, false, false},
+    {W::loeschen, A::loeschen, false, true},
+    {W::massband, A::spaeter, true, false},
+    {W::bemassung, A::spaeter, true, true},
+    {W::leuchteEinfuegen, A::spaeter, true, true},
+    {W::ledStripeZeichnen, A::spaeter, true, true},
+    {W::moebelSetzen, A::spaeter, true, true},
+    {W::sanitaerSetzen, A::spaeter, true, true},
+    {W::brandschutzSymbolSetzen, A::spaeter, true, true},
+    {W::textAnnotation, A::spaeter, true, true},
+    {W::materialFaerben, A::spaeter, false, true},
+    {W::pfeilLinie, A::spaeter, true, true},
+    {W::treppeSetzen, A::spaeter, true, true},
+    {W::aufzugSetzen, A::spaeter, true, true},
+    {W::gelaenderSetzen, A::spaeter, true, true},
+    {W::stuetzeSetzen, A::spaeter, true, true},
+    {W::schornsteinSetzen, A::spaeter, true, true},
+    {W::schachtSetzen, A::spaeter, true, true},
+}};
+
+constexpr bool regelnGeordnet()
+{
+    for (std::size_t i = 0; i < regeln.size(); ++i)
+        if (static_cast<std::size_t>(regeln[i].werkzeug) != i)
+            return false;
+    return static_cast<std::size_t>(W::schachtSetzen) + 1 == regeln.size();
+}
+static_assert(regelnGeordnet(), "one rule per tool, in the order of the tools");
+
+QString leuchtenLabel(LeuchtenKontext k)
+{
+    switch (k) {
+    case LeuchtenKontext::notbeleuchtung:
+        return u"Notleuchte"_s;
+    case LeuchtenKontext::rettungszeichen:
+        return u"Rettungszeichen"_s;
+    case LeuchtenKontext::allgemein:
+        break;
+    }
+    return u"Leuchte"_s;
+}
+
+// Signed area with y pointing down; positive for the order the plan shows clockwise.
+double vorzeichenFlaeche(const QList<QPointF> &p)
+{
+    double a = 0;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QPointF &u = p[i];
+        const QPointF &v = p[(i + 1) % p.size()];
+        a += u.x() * v.y() - v.x() * u.y();
+    }
+    return a / 2;
+}
+
+} // namespace
+
+const std::array<WerkzeugRegel, 28> &werkzeugRegeln()
+{
+    return regeln;
+}
+
+const WerkzeugRegel &werkzeugRegel(ZeichenWerkzeug werkzeug)
+{
+    return regeln.at(static_cast<std::size_t>(werkzeug));
+}
+
+double pickToleranz(double skala)
+{
+    if (!(skala > 0))
+        return pickMax;
+    return std::clamp(pickPx / skala, pickMin, pickMax);
+}
+
+QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand)
+{
+    const qsizetype n = punkte.size();
+    if (n < 3)
+        return punkte;
+    const double richtung = vorzeichenFlaeche(punkte) >= 0 ? 1 : -1;
+    const auto normale = [&](QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double l = std::hypot(d.x(), d.y());
+        if (l == 0)
+            return QPointF();
+        return QPointF(d.y(), -d.x()) * (richtung / l);
+    };
+    QList<QPointF> aussen;
+    aussen.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &vor = punkte[(i + n - 1) % n];
+        const QPointF &p = punkte[i];
+        const QPointF &nach = punkte[(i + 1) % n];
+        const QPointF n1 = normale(vor, p);
+        const QPointF n2 = normale(p, nach);
+        const double k = 1 + QPointF::dotProduct(n1, n2);
+        // a spike back along the same edge gets the plain offset instead of an endless mitre
+        aussen.append(k > 1e-9 ? p + (n1 + n2) * (abstand / k) : p + n2 * abstand);
+    }
+    return aussen;
+}
+
+double rzlMittelpunktHoeheM(double deckenhoeheM, double erkennungsweiteM)
+{
+    const double h = std::clamp(erkennungsweiteM / 100, 0.06, 1.2);
+    // under a ceiling lower than half a metre the sign still stays in the room
+    return std::min(deckenhoeheM, std::max(0.5, deckenhoeheM - 0.2 - h / 2));
+}
+
+double rzlWandWinkelGrad(QPointF punkt, const QList<QPointF> &umriss)
+{
+    if (umriss.size() < 3)
+        return 0;
+    double bester = std::numeric_limits<double>::infinity();
+    std::optional<QPointF> richtung;
+    for (qsizetype i = 0; i < umriss.size(); ++i) {
+        const QPointF a = umriss[i];
+        const QPointF b = umriss[(i + 1) % umriss.size()];
+        const QPointF d = b - a;
+        const double laenge2 = QPointF::dotProduct(d, d);
+        if (laenge2 < 1e-6)
+            continue;
+        const double t = std::clamp(QPointF::dotProduct(punkt - a, d) / laenge2, 0.0, 1.0);
+        const double abstand = QLineF(punkt, a + d * t).length();
+        if (abstand < bester) {
+            bester = abstand;
+            richtung = d;
+        }
+    }
+    if (!richtung)
+        return 0;
+    return std::atan2(-richtung->y(), -richtung->x()) * 180 / std::numbers::pi;
+}
+
+std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF punkt)
+{
+    if (z.rettungswegPolylines.isEmpty())
+        return std::nullopt;
+    QList<QPointF> raum;
+    if (const auto id = raumUnterPunkt(z, punkt))
+        for (const CadPolygon &p : z.raumPolygone)
+            if (p.id == *id)
+                raum = p.punkte;
+    double bester = std::numeric_limits<double>::infinity();
+    std::optional<QString> weg;
+    for (const CadPolyline &linie : z.rettungswegPolylines) {
+        const bool imRaum =
+            raum.isEmpty() || std::ranges::any_of(linie.aeste, [&](const auto &ast) {
+                return std::ranges::any_of(
+                    ast, [&](QPointF q) { return zeichnen::punktInPolygon(q, raum); });
+            });
+        if (!imRaum)
+            continue;
+        for (const QList<QPointF> &ast : linie.aeste)
+            for (qsizetype i = 0; i + 1 < ast.size(); ++i) {
+                const QPointF d = ast[i + 1] - ast[i];
+                const double l2 = QPointF::dotProduct(d, d);
+                const double t =
+                    l2 > 0 ? std::clamp(QPointF::dotProduct(punkt - ast[i], d) / l2, 0.0, 1.0) : 0;
+                const double abstand = QLineF(punkt, ast[i] + d * t).length();
+                if (abstand < bester) {
+                    bester = abstand;
+                    weg = linie.id;
+                }
+            }
+    }
+    // 2 m in drawing units
+    return bester < 100 ? weg : std::nullopt;
+}
+
+std::optional<WandOeffnung> blockierendeOeffnung(const QList<WandOeffnung> &oeffnungen,
+                                                 int kante,
+                                                 double positionM,
+                                                 double breiteM)
+{
+    for (const WandOeffnung &o : oeffnungen)
+        if (!o.gekoppelterRaumId && o.kanteIndex == kante
+            && std::abs(o.positionEntlangM - positionM) < o.breiteM / 2 + breiteM / 2)
+            return o;
+    return std::nullopt;
+}
+
+QString blockiertText(const WandOeffnung &blocker, int kante)
+{
+    return u"Blockiert durch %1 (%2m) auf Kante %3 bei %4m"_s.arg(
+        bezeichnung(blocker.typ),
+        QString::number(blocker.breiteM, 'f', 1),
+        QString::number(kante),
+        QString::number(blocker.positionEntlangM, 'f', 1));
+}
+
+std::optional<std::pair<QString, WandOeffnung>>
+nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung &neu)
+{
+    constexpr double e = plan::einheitenProMeter;
+    const RaumModel *raum = nullptr;
+    for (const RaumModel &r : etage.raeume)
+        if (r.id == raumId)
+            raum = &r;
+    if (!raum || raum->polygon.size() < 2 || neu.kanteIndex < 0
+        || neu.kanteIndex >= raum->polygon.size())
+        return std::nullopt;
+    const QPointF a = raum->polygon[neu.kanteIndex];
+    const QPointF b = raum->polygon[(neu.kanteIndex + 1) % raum->polygon.size()];
+    const double laenge = QLineF(a, b).length();
+    if (laenge < 0.001)
+        return std::nullopt;
+    const QPointF u = (b - a) / laenge;
+    const QPointF c = a + u * neu.positionEntlangM * e;
+
+    struct Kandidat
+    {
+        const RaumModel *raum;
+        int kante;
+        double position;
+        double abstand;
+        double zentral;
+    };
+    std::optional<Kandidat> bester;
+    for (const RaumModel &r : etage.raeume) {
+        if (r.id == raumId || r.polygon.size() < 2)
+            continue;
+        for (qsizetype i = 0; i < r.polygon.size(); ++i) {
+            const QPointF s0 = r.polygon[i];
+            const QPointF s1 = r.polygon[(i + 1) % r.polygon.size()];
+            const double l = QLineF(s0, s1).length();
+            if (l < 0.001)
+                continue;
+            const QPointF ev = (s1 - s0) / l;
+            if (std::abs(u.x() * ev.y() - u.y() * ev.x()) > 0.14)
+                continue;
+            const double s = QPointF::dotProduct(c - s0, ev);
+            // up to half a metre beyond either end, and a wall up to 1.3 m thick
+            if (s < -25 || s > l + 25)
+                continue;
+            const double d = std::abs(QPointF::dotProduct(c - s0, QPointF(-ev.y(), ev.x())));
+            if (d > 65)
+                continue;
+            const Kandidat k {&r,
+                              static_cast<int>(i),
+                              std::clamp(s / e, 0.0, l / e),
+                              d,
+                              std::abs(std::clamp(s / l, 0.0, 1.0) - 0.5)};
+            // within 6 cm of each other the more central edge wins
+            if (!bester || k.abstand < bester->abstand - 3
+                || (k.abstand < bester->abstand + 3 && k.zentral < bester->zentral))
+                bester = k;
+        }
+    }
+    if (!bester)
+        return std::nullopt;
+    WandOeffnung kopie;
+    kopie.id = ids::uuid();
+    kopie.kanteIndex = bester->kante;
+    kopie.positionEntlangM = bester->position;
+    kopie.typ = neu.typ;
+    kopie.breiteM = neu.breiteM;
+    kopie.bruestungshoeheM = neu.bruestungshoeheM;
+    kopie.fensterhoeheM = neu.fensterhoeheM;
+    kopie.durchbruchHoeheM = neu.durchbruchHoeheM;
+    kopie.oeffnetNachInnen = oeffnungssymbol::polygonIstCw(bester->raum->polygon);
+    kopie.gekoppelterRaumId = raumId;
+    kopie.kopplungsId = neu.kopplungsId;
+    return std::pair {bester->raum->id, kopie};
+}
+
+std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
+{
+    for (const CadPolygon &p : z.raumPolygone)
+        if (p.punkte.size() >= 3 && punktInPolygon(punkt, p.punkte))
+            return p.id;
+    return std::nullopt;
+}
+
+QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala)
+{
+    const double t = pickToleranz(skala);
+    struct Nah
+    {
+        double abstand;
+        Treffer treffer;
+    };
+    QList<Nah> leuchten;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value()) {
+            const double d = QLineF(l.position * plan::einheitenProMeter, punkt).length();
+            if (d < t)
+                leuchten.append({d,
+                                 {TrefferArt::leuchte,
+                                  {ElementArt::leuchte, l.id, it.key()},
+                                  leuchtenLabel(l.kontext)}});
+        }
+    std::ranges::stable_sort(leuchten, {}, &Nah::abstand);
+    QList<Treffer> liste;
+    for (const Nah &n : std::as_const(leuchten))
+        liste.append(n.treffer);
+    // a room's own zone carries the room's id and is picked as the room
+    const auto istRaum = [&](const QString &id) {
+        return std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &r) { return r.id == id; });
+    };
+    for (auto it = z.zonenPolygone.crbegin(); it != z.zonenPolygone.crend(); ++it)
+        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte) && !istRaum(it->id)) {
+            liste.append({TrefferArt::zone, {ElementArt::leuchte, it->id, {}}, u"Zone"_s});
+            break;
+        }
+    // the room drawn last lies on top
+    for (auto it = z.raumPolygone.crbegin(); it != z.raumPolygone.crend(); ++it)
+        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte)) {
+            liste.append({TrefferArt::raum, {ElementArt::leuchte, it->id, {}}, u"Raum"_s});
+            break;
+        }
+    return liste;
+}
+
+} // namespace zeichnen
+
+PlanBedienung::PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste)
+    : m_n(notifier)
+    , m_d(std::move(dienste))
+{}
+
+PlanBedienung::~PlanBedienung() = default;
+
+plan::Ansicht PlanBedienung::ansicht() const
+{
+    return m_d.ansicht ? m_d.ansicht() : plan::Ansicht {};
+}
+
+void PlanBedienung::setzeAnsicht(const plan::Ansicht &ansicht)
+{
+    if (m_d.setzeAnsicht)
+        m_d.setzeAnsicht(ansicht);
+}
+
+bool PlanBedienung::auswahlWerkzeug() const
+{
+    return zeichnen::werkzeugRegel(m_n.zustand().aktivesWerkzeug).aktion
+        == zeichnen::TapAktion::auswaehlen;
+}
+
+bool PlanBedienung::gesperrt() const
+{
+    return m_d.gesperrt && m_d.gesperrt();
+}
+
+bool PlanBedienung::eckeGreifen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const double radius =
+        ansicht().scale > 0 ? zeichnen::eckGriffPx / ansicht().scale : zeichnen::eckGriffPx;
+    const auto suche =
+        [&](const std::optional<QString> &id, const QList<CadPolygon> &liste, UmrissArt art) {
+            if (!id)
+                return false;
+            for (const CadPolygon &p : liste) {
+                if (p.id != *id)
+                    continue;
+                for (qsizetype i = 0; i < p.punkte.size(); ++i)
+                    if (QLineF(p.punkte[i], punkt).length() < radius) {
+                        m_sitzung = EckeZiehen {static_cast<int>(art)};
+                        m_n.punkte().dragStarten(art, static_cast<int>(i));
+                        return true;
+                    }
+            }
+            return false;
+        };
+    return suche(z.ausgewaehltesRaumPolygonId, z.raumPolygone, UmrissArt::raum)
+        || suche(z.ausgewaehltesGebaeudePolygonId, z.gebaeudePolygone, UmrissArt::gebaeude)
+        || suche(z.ausgewaehltesGelaendePolygonId, z.gelaendePolygone, UmrissArt::gelaende)
+        || suche(z.ausgewaehltesZonenPolygonId, z.zonenPolygone, UmrissArt::zone);
+}
+
+bool PlanBedienung::langerDruck(QPointF punkt)
+{
+    return std::holds_alternative<std::monostate>(m_sitzung) && eckeGreifen(punkt);
+}
+
+ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
+{
+    if (eckeGreifen(punkt))
+        return ZugZielErgebnis::gegriffen;
+    const ZeichenZustand &z = m_n.zustand();
+    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
+    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
+        const ElementRef &ref = treffer.first().ref;
+        // the selected luminaire turns in the turning mode; anything else moves
+        if (z.aktiverTransformMode == TransformMode::rotate
+            && z.auswahl.ist(ElementArt::leuchte, ref.id)) {
+            for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref.ortId))
+                if (l.id == ref.id) {
+                    const QPointF mitte = l.position * plan::einheitenProMeter;
+                    const double griff = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
+                    m_sitzung = LeuchteDrehen {ref.ortId,
+                                               ref.id,
+                                               l.position,
+                                               l.rotationZ,
+                                               griff * 180 / std::numbers::pi,
+                                               l.rotationZ};
+                    return ZugZielErgebnis::gegriffen;
+                }
+        }
+        m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
+        m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
+        m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);
+        return ZugZielErgebnis::gegriffen;
+    }
+    m_sitzung = Rahmen {punkt};
+    return ZugZielErgebnis::rahmen;
+}
+
+void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
+{
+    // inside the slop circle nothing moves: a held press must not nudge onto the grid
+    if (!bewegt)
+        return;
+    if (std::holds_alternative<LeuchteZiehen>(m_sitzung)) {
+        m_n.leuchtenZug().leuchtenDragBewegen(punkt);
+    } else if (const auto *e = std::get_if<EckeZiehen>(&m_sitzung)) {
+        m_n.punkte().dragBewegen(static_cast<UmrissArt>(e->art), punkt);
+    } else if (auto *d = std::get_if<LeuchteDrehen>(&m_sitzung)) {
+        const QPointF mitte = d->mitteM * plan::einheitenProMeter;
+        const double grad =
+            std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x()) * 180 / std::numbers::pi;
+        // whole degrees, kept within 0 … 360
+        double neu = std::round(d->startGrad + grad - d->griffGrad);
+        neu = std::fmod(std::fmod(neu, 360) + 360, 360);
+        d->jetztGrad = neu;
+        m_n.aendere([&](ZeichenZustand &z) {
+            const auto liste = z.leuchtenProRaum.find(d->raumId);
+            if (liste != z.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = neu;
+        });
+    } else if (auto *r = std::get_if<Rahmen>(&m_sitzung)) {
+        if (!m_n.zustand().rahmenStart)
+            m_n.objekte().rahmenAuswaehlenStarten(r->start);
+        m_n.objekte().rahmenAktualisieren(punkt);
+    }
+}
+
+bool PlanBedienung::zugBeenden(bool bewegt)
+{
+    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
+        m_n.leuchtenZug().leuchtenDragBeenden();
+        return bewegt;
+    }
+    if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
+        // a corner that never left the slop circle stays where it was: no step, no write
+        m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
+        return bewegt;
+    }
+    if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
+        if (d->jetztGrad == d->startGrad)
+            return bewegt;
+        struct Drehung
+        {
+            QString raumId;
+            QString id;
+            double vorher;
+            double nachher;
+        };
+        // the live turn goes back first, so the step's own execution makes the change
+        m_n.aendere([&](ZeichenZustand &z) {
+            const auto liste = z.leuchtenProRaum.find(d->raumId);
+            if (liste != z.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = d->startGrad;
+        });
+        m_n.commandAusfuehren(paarCommand<Drehung>(
+            u"LeuchteDrehenCommand"_s,
+            {d->raumId, d->id, d->startGrad, d->jetztGrad},
+            [](ZeichenZustandNotifier &n, const Drehung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.nachher, std::nullopt, std::nullopt);
+            },
+            [](ZeichenZustandNotifier &n, const Drehung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.vorher, std::nullopt, std::nullopt);
+            }));
+        return true;
+    }
+    if (std::holds_alternative<Rahmen>(sitzung)) {
+        const ZeichenZustand &z = m_n.zustand();
+        if (!bewegt || !z.rahmenStart || !z.rahmenEnde) {
+            m_n.aendere([](ZeichenZustand &neu) {
+                neu.rahmenStart.reset();
+                neu.rahmenEnde.reset();
+            });
+            return false;
+        }
+        const QRectF rahmen = QRectF(*z.rahmenStart, *z.rahmenEnde).normalized();
+        QSet<QString> ids;
+        for (const auto &liste : z.leuchtenProRaum)
+            for (const LeuchtenInstanz &l : liste)
+                if (rahmen.contains(l.position * plan::einheitenProMeter))
+                    ids.insert(l.id);
+        m_n.objekte().rahmenAbschliessen(ids);
+        return true;
+    }
+    return false;
+}
+
+void PlanBedienung::abbrechen()
+{
+    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
+        // back to where it was grabbed: the step the end records is taken back at once
+        const CanvasCommand *vorher = m_n.commandStack().letzter();
+        m_n.leuchtenZug().leuchtenDragBeenden();
+        if (m_n.commandStack().letzter() != vorher)
+            m_n.undo();
+    } else if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
+        const CanvasCommand *vorher = m_n.commandStack().letzter();
+        m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
+        if (m_n.commandStack().letzter() != vorher)
+            m_n.undo();
+    } else if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
+        m_n.aendere([&](ZeichenZustand &neu) {
+            const auto liste = neu.leuchtenProRaum.find(d->raumId);
+            if (liste != neu.leuchtenProRaum.end())
+                for (LeuchtenInstanz &l : *liste)
+                    if (l.id == d->id)
+                        l.rotationZ = d->startGrad;
+        });
+    } else if (std::holds_alternative<Rahmen>(sitzung)) {
+        m_n.aendere([](ZeichenZustand &neu) {
+            neu.rahmenStart.reset();
+            neu.rahmenEnde.reset();
+        });
+    }
+}
+
+void PlanBedienung::allesAbwaehlen()
+{
+    m_n.werkzeuge().allesAbwaehlen();
+}
+
+void PlanBedienung::schweben(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
+        return;
+    m_n.fang().cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
+}
+
+void PlanBedienung::tippen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const zeichnen::WerkzeugRegel &regel = zeichnen::werkzeugRegel(z.aktivesWerkzeug);
+    if (regel.bearbeitet && gesperrt())
+        return;
+    if (regel.snapErlaubt && z.snapAktiv && z.snapPosition)
+        punkt = *z.snapPosition;
+    switch (regel.aktion) {
+    case zeichnen::TapAktion::auswaehlen:
+        auswaehlenTap(punkt);
+        break;
+    case zeichnen::TapAktion::polygon:
+        polygonTap(punkt);
+        break;
+    case zeichnen::TapAktion::leuchte:
+        leuchteTap(punkt);
+        break;
+    case zeichnen::TapAktion::loeschen:
+        loeschenTap(punkt);
+        break;
+    case zeichnen::TapAktion::sensor:
+        if (m_d.sensorSetzen)
+            m_d.sensorSetzen(punkt);
+        break;
+    case zeichnen::TapAktion::notleuchte:
+        notleuchteTap(punkt);
+        break;
+    case zeichnen::TapAktion::rettungszeichen:
+        rettungszeichenTap(punkt);
+        break;
+    case zeichnen::TapAktion::oeffnung:
+        oeffnungTap(punkt);
+        break;
+    case zeichnen::TapAktion::wandauslass:
+        wandauslassTap(punkt);
+        break;
+    case zeichnen::TapAktion::spaeter:
+        break;
+    }
+}
+
+void PlanBedienung::auswaehlenTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
+    const bool leuchte = !treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte;
+    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt)) {
+        m_letzterTap.reset();
+        return;
+    }
+    if (treffer.isEmpty()) {
+        m_letzterTap.reset();
+        m_n.werkzeuge().allesAbwaehlen();
+        return;
+    }
+    const bool weiter =
+        m_letzterTap && QLineF(*m_letzterTap, punkt).length() <= zeichnen::zyklusAbstand;
+    m_tapIndex = weiter ? (m_tapIndex + 1) % treffer.size() : 0;
+    m_letzterTap = punkt;
+    const zeichnen::Treffer &gewaehlt = treffer[m_tapIndex];
+    switch (gewaehlt.art) {
+    case zeichnen::TrefferArt::raum:
+        m_n.polygone().raumPolygonAuswaehlen(gewaehlt.ref.id);
+        break;
+    case zeichnen::TrefferArt::zone:
+        m_n.polygone().zonenPolygonAuswaehlen(gewaehlt.ref.id);
+        break;
+    case zeichnen::TrefferArt::leuchte:
+        m_n.leuchten().leuchteAuswaehlen(gewaehlt.ref.ortId, gewaehlt.ref.id);
+        break;
+    }
+}
+
+void PlanBedienung::polygonTap(QPointF punkt)
+{
+    const ZeichenEbene ebene = m_n.zustand().aktiveEbene;
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_n.polygone().punktHinzufuegen(
+        punkt,
+        [this, n, ebene] {
+            if (!n)
+                return;
+            if (ebene == ZeichenEbene::raum)
+                raumAbgeschlossen();
+            else
+                m_d.melden(u"Dieser Umriss wird auf dieser Ebene noch nicht angelegt."_s,
+                           HinweisArt::info,
+                           {});
+        },
+        ansicht().scale);
+}
+
+void PlanBedienung::raumAbgeschlossen()
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const QList<QPointF> punkte = z.aktivePunkte;
+    if (punkte.size() < 3)
+        return;
+    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = m_n.projekt();
+    const EtageModel *etage = nullptr;
+    bool andereEtageMitRaeumen = false;
+    if (p && pfad)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    if (e.id == pfad->etageId && g.id == pfad->grundstueckId
+                        && b.id == pfad->gebaeudeId) {
+                        etage = &e;
+                        for (const auto &andere : b.etagen)
+                            if (andere.id != e.id && !andere.raeume.isEmpty())
+                                andereEtageMitRaeumen = true;
+                    }
+    if (!etage) {
+        // without a floor the room would live on the canvas alone and be lost on closing
+        m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const double deckenhoehe =
+        etage->deckenhoehe > 0 ? etage->deckenhoehe : zeichnen::standardDeckenhoeheM;
+    const bool autoUmriss = etage->etageNummer == 0 && !andereEtageMitRaeumen;
+    const double flaeche = z.berechneAktiveFlaeche();
+    const projekte::KnotenPfad ort = *pfad;
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.raumFragen(
+        deckenhoehe,
+        flaeche,
+        [this, n, ort, punkte, autoUmriss, flaeche](std::optional<RaumModel> raum) {
+            if (!n)
+                return;
+            if (!raum) {
+                m_n.polygone().aktivesPolygonVerwerfen();
+                return;
+            }
+            if (raum->id.isEmpty())
+                raum->id = ids::uuid();
+            m_n.polygone().raumAnlegen(
+                *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte);
+            const ZeichenZustand &jetzt = m_n.zustand();
+            const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
+                return std::ranges::any_of(liste, [&](const CadPolygon &c) { return c.id == id; });
+            };
+            if (autoUmriss && !hat(jetzt.gebaeudePolygone, *ort.gebaeudeId)) {
+                const bool gelaendeFehlt = !hat(jetzt.gelaendePolygone, *ort.grundstueckId);
+                const QList<QPointF> gebaeude =
+                    zeichnen::polygonExpandieren(punkte, zeichnen::gebaeudeAbstand);
+                // the floor takes the first room's height, not undone with it
+                m_n.schreibeEtage(ort, [h = raum->deckenhoehe](EtageModel &e) {
+                    if (h > 0)
+                        e.deckenhoehe = h;
+                });
+                m_n.polygone().polygonSpeichern(
+                    *ort.gebaeudeId, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
+                if (gelaendeFehlt)
+                    m_n.polygone().polygonSpeichern(
+                        *ort.grundstueckId,
+                        ZeichenEbene::gelaende,
+                        u"Grundstück"_s,
+                        zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand));
+            }
+            m_d.melden(u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
+                           .arg(QString::number(flaeche, 'f', 1)),
+                       HinweisArt::erfolg,
+                       {});
+        });
+}
+
+double PlanBedienung::deckenhoeheAmPunkt(QPointF punkt) const
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    if (!p)
+        return zeichnen::standardDeckenhoeheM;
+    // the open floor's rooms, then the open floor itself: another building's floors say nothing
+    // about the place tapped
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen) {
+                if (raumId)
+                    for (const RaumModel &r : e.raeume)
+                        if (r.id == *raumId && r.deckenhoehe > 0)
+                            return r.deckenhoehe;
+                if (!raumId && pfad && e.id == pfad->etageId && e.deckenhoehe > 0)
+                    return e.deckenhoehe;
+            }
+    return zeichnen::standardDeckenhoeheM;
+}
+
+void PlanBedienung::leuchteTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.pendingLeuchtenId)
+        return;
+    const auto raumId = zeichnen::raumUnterPunkt(z, punkt);
+    if (!raumId) {
+        // a luminaire outside every room would go into some other room or nowhere
+        m_d.melden(u"Leuchten bitte innerhalb eines Raums setzen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
+}
+
+void PlanBedienung::notleuchteTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    // rows of emergency luminaires come with their dialog
+    if (!z.pendingLeuchtenId || z.notleuchteLinearModus)
+        return;
+    const std::optional<QString> weg = zeichnen::naechsterRettungsweg(z, punkt);
+    std::optional<QString> bereichsRaum;
+    if (!weg)
+        for (auto it = z.antipanikBereiche.cbegin(); it != z.antipanikBereiche.cend(); ++it)
+            if (zeichnen::punktInPolygon(punkt, it.value())) {
+                bereichsRaum = it.key();
+                break;
+            }
+    if (!weg && !bereichsRaum) {
+        m_d.melden(u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s,
+                   HinweisArt::fehler,
+                   {});
+        return;
+    }
+    QString raumId = bereichsRaum.value_or(zeichnen::raumUnterPunkt(z, punkt).value_or(
+        z.raumZonenZuordnung.isEmpty() ? u"default"_s : z.raumZonenZuordnung.firstKey()));
+    LeuchtenInstanz l;
+    l.id = ids::uuid();
+    l.leuchtenId = *z.pendingLeuchtenId;
+    l.position = punkt / plan::einheitenProMeter;
+    l.montagehoeheM = deckenhoeheAmPunkt(punkt);
+    l.kontext = LeuchtenKontext::notbeleuchtung;
+    l.rettungswegId = weg;
+    l.erkennungsweiteM = 20;
+    m_n.sicherheit().notleuchteEinzelSetzen(raumId, l);
+}
+
+void PlanBedienung::rettungszeichenTap(QPointF punkt)
+{
+    if (!m_n.zustand().pendingLeuchtenId || m_n.zustand().rzlLinearModus)
+        return;
+    if (!m_n.zustand().pendingPiktogramm) {
+        m_d.melden(
+            u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    QList<CadPolygon> kandidaten;
+    for (const CadPolygon &p : m_n.zustand().raumPolygone)
+        if (!m_n.zustand().einzelraumModus || p.id == m_n.zustand().einzelraumId)
+            kandidaten.append(p);
+    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    // read after the snap: it is kept in the state
+    const ZeichenZustand &z = m_n.zustand();
+    const QPointF ort = z.wandSnap ? z.wandSnap->punkt : punkt;
+    const std::optional<QString> umrissId =
+        z.wandSnap ? std::optional(z.wandSnap->raumPolygonId) : zeichnen::raumUnterPunkt(z, punkt);
+    QList<QPointF> umriss;
+    for (const CadPolygon &p : z.raumPolygone)
+        if (umrissId && p.id == *umrissId)
+            umriss = p.punkte;
+    const QString raumId = umrissId.value_or(
+        z.raumZonenZuordnung.isEmpty() ? u"default"_s : z.raumZonenZuordnung.firstKey());
+    LeuchtenInstanz l;
+    l.id = ids::uuid();
+    l.leuchtenId = *z.pendingLeuchtenId;
+    l.position = ort / plan::einheitenProMeter;
+    l.montagehoeheM =
+        zeichnen::rzlMittelpunktHoeheM(deckenhoeheAmPunkt(ort), z.pendingErkennungsweiteM);
+    l.rotationZ = zeichnen::rzlWandWinkelGrad(ort, umriss);
+    l.kontext = LeuchtenKontext::rettungszeichen;
+    l.piktogramm = z.pendingPiktogramm;
+    l.erkennungsweiteM = z.pendingErkennungsweiteM;
+    l.betriebsdauer = z.pendingBetriebsdauer;
+    m_n.sicherheit().rettungszeichenEinzelSetzen(raumId, l);
+}
+
+void PlanBedienung::oeffnungTap(QPointF punkt)
+{
+    // the wall is found at the tap itself: a snap kept from an earlier tap would put the opening
+    // where the user tapped before
+    QList<CadPolygon> kandidaten;
+    for (const CadPolygon &p : m_n.zustand().raumPolygone)
+        if (!m_n.zustand().einzelraumModus || p.id == m_n.zustand().einzelraumId)
+            kandidaten.append(p);
+    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.wandSnap) {
+        m_d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const WandSnap snap = *z.wandSnap;
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    if (!p || !pfad)
+        return;
+    const QList<ProjektModel> liste {*p};
+    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
+    if (!etage)
+        return;
+    const auto raum = std::ranges::find(etage->raeume, snap.raumPolygonId, &RaumModel::id);
+    if (raum == etage->raeume.cend())
+        return;
+    if (const auto blocker = zeichnen::blockierendeOeffnung(
+            raum->oeffnungen, snap.kantenIndex, snap.abstandM, z.pendingOeffnungsBreiteM)) {
+        m_d.melden(zeichnen::blockiertText(*blocker, snap.kantenIndex), HinweisArt::fehler, {});
+        return;
+    }
+    WandOeffnung o;
+    o.id = ids::uuid();
+    o.kanteIndex = snap.kantenIndex;
+    o.positionEntlangM = snap.abstandM;
+    o.typ = z.pendingOeffnungsTyp;
+    o.breiteM = z.pendingOeffnungsBreiteM;
+    o.bruestungshoeheM = z.pendingOeffnungsBruestungshoeheM;
+    o.fensterhoeheM = z.pendingOeffnungsFensterhoeheM;
+    o.hatElektrischeJalousie = z.pendingOeffnungsHatJalousie;
+    o.jalousieMitKnx = z.pendingOeffnungsJalousieMitKnx;
+    o.anschlagSeite = z.pendingOeffnungsAnschlagSeite;
+    o.verschattungsTyp = z.pendingOeffnungsVerschattungsTyp;
+    if (o.typ == WandOeffnungsTyp::durchbruch)
+        o.durchbruchHoeheM = z.pendingOeffnungsDurchbruchHoeheM;
+    o.oeffnetNachInnen = oeffnungssymbol::polygonIstCw(raum->polygon);
+    o.kopplungsId = ids::uuid();
+
+    // the room's opening and its copy across the wall are one step, written and undone together
+    OeffnungsAenderung aenderung;
+    aenderung.raumId = raum->id;
+    aenderung.vorher = raum->oeffnungen;
+    aenderung.nachher = raum->oeffnungen;
+    aenderung.nachher.append(o);
+    const auto nachbar = zeichnen::nachbarKopie(*etage, raum->id, o);
+    if (nachbar) {
+        const auto n = std::ranges::find(etage->raeume, nachbar->first, &RaumModel::id);
+        aenderung.nachbarRaumId = nachbar->first;
+        aenderung.nachbarVorher = n->oeffnungen;
+        aenderung.nachbarNachher = n->oeffnungen;
+        aenderung.nachbarNachher->append(nachbar->second);
+    }
+    m_n.oeffnungen().oeffnungenAendern(aenderung);
+
+    const QString text = bezeichnung(o.typ) + u" gesetzt"_s;
+    if (nachbar)
+        m_d.melden(text + u" · mit Nachbarraum verknüpft"_s, HinweisArt::info, {});
+    else if (o.typ == WandOeffnungsTyp::fenster)
+        m_d.melden(text, HinweisArt::info, {});
+    else
+        m_d.melden(text + u" · kein angrenzender Raum gefunden"_s, HinweisArt::info, {});
+}
+
+void PlanBedienung::wandauslassTap(QPointF punkt)
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    // a tap on an outlet selects it instead of placing another on top of it
+    if (etage) {
+        const double toleranz = zeichnen::pickToleranz(ansicht().scale);
+        double bester = toleranz;
+        const WandauslassInstanz *getroffen = nullptr;
+        const RaumModel *ort = nullptr;
+        for (const RaumModel &r : etage->raeume)
+            for (const WandauslassInstanz &w : r.wandauslaesse) {
+                const double d = QLineF(w.position * plan::einheitenProMeter, punkt).length();
+                if (d < bester) {
+                    bester = d;
+                    getroffen = &w;
+                    ort = &r;
+                }
+            }
+        if (getroffen) {
+            m_n.geraete().wandauslassAuswaehlen(ort->id, getroffen->id);
+            return;
+        }
+    }
+    QList<CadPolygon> kandidaten;
+    for (const CadPolygon &c : m_n.zustand().raumPolygone)
+        if (!m_n.zustand().einzelraumModus || c.id == m_n.zustand().einzelraumId)
+            kandidaten.append(c);
+    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.wandSnap) {
+        m_d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (!etage)
+        return;
+    const WandSnap snap = *z.wandSnap;
+    const auto raum = std::ranges::find(etage->raeume, snap.raumPolygonId, &RaumModel::id);
+    if (raum == etage->raeume.cend())
+        return;
+    double winkel = 0;
+    for (const CadPolygon &c : z.raumPolygone)
+        if (c.id == raum->id && c.punkte.size() >= 2) {
+            const qsizetype n = c.punkte.size();
+            const QPointF d = c.punkte[(snap.kantenIndex + 1) % n] - c.punkte[snap.kantenIndex % n];
+            winkel = std::atan2(d.y(), d.x());
+        }
+    WandauslassInstanz w;
+    w.id = ids::uuid();
+    w.raumId = raum->id;
+    w.position = snap.punkt / plan::einheitenProMeter;
+    w.wandWinkelRad = winkel;
+    // fixed when placed: after a deletion a new outlet may repeat a label
+    const QString label = u"WA-%1"_s.arg(raum->wandauslaesse.size() + 1);
+    w.nummerLabel = label;
+    // the installation step's outlet panel comes with the installation mode
+    m_n.geraete().wandauslassSetzen(raum->id, w);
+    m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+}
+
+void PlanBedienung::loeschenTap(QPointF punkt)
+{
+    // only what this tool removes is offered: a confirmed deletion always deletes
+    auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
+    treffer.removeIf(
+        [](const zeichnen::Treffer &t) { return t.art == zeichnen::TrefferArt::zone; });
+    if (treffer.isEmpty() || !m_d.bestaetigen)
+        return;
+    // the element confirmed is the one removed: no second search with other tolerances
+    const zeichnen::Treffer erster = treffer.first();
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.bestaetigen(erster.label, [this, n, erster](bool ja) {
+        if (!ja || !n)
+            return;
+        if (erster.art == zeichnen::TrefferArt::raum) {
+            m_n.entfernen().raumEntfernen(erster.ref.id);
+            return;
+        }
+        const bool da =
+            std::ranges::any_of(m_n.zustand().leuchtenProRaum.value(erster.ref.ortId),
+                                [&](const LeuchtenInstanz &l) { return l.id == erster.ref.id; });
+        if (!da)
+            return;
+        m_n.leuchten().leuchteEntfernen(erster.ref.ortId, erster.ref.id);
+        loeschHinweis(erster.label + u" entfernt"_s);
+    });
+}
+
+void PlanBedienung::loeschHinweis(const QString &text)
+{
+    const CanvasCommand *befehl = m_n.commandStack().letzter();
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.melden(text, HinweisArt::fehler, [n, befehl] {
+        // only the deletion the notice names is taken back, never a later edit
+        if (n && befehl && n->commandStack().letzter() == befehl)
+            n->undo();
+    });
+}

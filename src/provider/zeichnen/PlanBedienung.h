@@ -1,0 +1,198 @@
+#pragma once
+
+#include "models/projekt/RaumModel.h"
+#include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
+#include "models/zeichnen/ZeichenArten.h"
+#include "provider/zeichnen/GestenAutomat.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <variant>
+
+class ZeichenZustandNotifier;
+struct EtageModel;
+struct ZeichenZustand;
+
+namespace zeichnen {
+
+// What a tap of a tool does in the plan view.
+enum class TapAktion {
+    auswaehlen,
+    polygon,
+    leuchte,
+    loeschen,
+    sensor,
+    notleuchte,
+    rettungszeichen,
+    oeffnung,
+    wandauslass,
+    // the tool's action comes with its own placement; the tap is taken but does nothing yet
+    spaeter,
+};
+
+struct WerkzeugRegel
+{
+    ZeichenWerkzeug werkzeug;
+    TapAktion aktion;
+    // a shown snap point replaces the tapped one
+    bool snapErlaubt;
+    // it edits the floor, so a floor locked by another user stops it
+    bool bearbeitet;
+};
+
+// One row per tool, in the order of `ZeichenWerkzeug`.
+[[nodiscard]] const std::array<WerkzeugRegel, 28> &werkzeugRegeln();
+[[nodiscard]] const WerkzeugRegel &werkzeugRegel(ZeichenWerkzeug werkzeug);
+
+// The pick tolerance of taps and grabs: 44 screen pixels, within 7.5 … 25 drawing units.
+[[nodiscard]] double pickToleranz(double skala);
+
+// The outline grown outward by `abstand` drawing units along every edge, corners mitred.
+[[nodiscard]] QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand);
+
+// What lies under a point, most wanted first: luminaires (nearest first), then the zone and the
+// room drawn on top.
+enum class TrefferArt { leuchte, zone, raum };
+struct Treffer
+{
+    TrefferArt art = TrefferArt::leuchte;
+    // for a room its id alone
+    ElementRef ref;
+    // "Leuchte", "Raum": the kind as the user reads it
+    QString label;
+};
+[[nodiscard]] QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala);
+
+// The centre height of an exit sign under a ceiling: its top edge 0.2 m below, the sign as high as
+// a hundredth of its recognition distance (0.06 … 1.2 m); at least 0.5 m, at most the ceiling.
+[[nodiscard]] double rzlMittelpunktHoeheM(double deckenhoeheM, double erkennungsweiteM);
+// The direction in degrees of the outline's edge nearest to the point, so a sign hangs along its
+// wall; 0 without an outline of three points.
+[[nodiscard]] double rzlWandWinkelGrad(QPointF punkt, const QList<QPointF> &umriss);
+// The escape route nearest to the point within 2 m, only routes that reach into the room under
+// the point counting when there is one.
+[[nodiscard]] std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF punkt);
+
+// The first opening of the room's own (not a coupled copy) on that edge that overlaps an opening
+// of `breiteM` centred at `positionM`; openings that only touch leave room.
+[[nodiscard]] std::optional<WandOeffnung> blockierendeOeffnung(
+    const QList<WandOeffnung> &oeffnungen, int kante, double positionM, double breiteM);
+// "Blockiert durch Tür (0.9m) auf Kante 2 bei 1.5m"
+[[nodiscard]] QString blockiertText(const WandOeffnung &blocker, int kante);
+// The copy of `neu` (on the room `raumId` of the floor) for the room across the wall: the nearly
+// parallel edge of another room within 1.3 m, the more central one among those 6 cm apart; with
+// the neighbour's id.
+[[nodiscard]] std::optional<std::pair<QString, WandOeffnung>>
+nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung &neu);
+
+// The room whose outline holds the point, first in list order; none outside every room.
+[[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
+
+} // namespace zeichnen
+
+// The hands of the plan view: taps of the 28 tools, the grabbing and dragging of luminaires, the
+// rubber band, the delete tool. It answers the gesture machine; every edit it makes is one
+// command of the drawing state's stack, a drag one at its end.
+class PlanBedienung final : public GestenZiel
+{
+public:
+    enum class HinweisArt { info, erfolg, fehler };
+
+    struct Dienste
+    {
+        std::function<plan::Ansicht()> ansicht;
+        std::function<void(const plan::Ansicht &)> setzeAnsicht;
+        // Asks for the name and ceiling height of a room just drawn; none: cancelled.
+        std::function<void(double deckenhoeheM,
+                           double flaecheM2,
+                           std::function<void(std::optional<RaumModel>)> antwort)>
+            raumFragen;
+        // Asks before a deletion of the element named by `label`.
+        std::function<void(const QString &label, std::function<void(bool)> antwort)> bestaetigen;
+        // `rueckgaengig`, when given, is offered as the notice's action.
+        std::function<void(const QString &text, HinweisArt art, std::function<void()> rueckgaengig)>
+            melden;
+        // The sensor tool's own dialog.
+        std::function<void(QPointF punkt)> sensorSetzen;
+        // The open floor is locked by another user.
+        std::function<bool()> gesperrt;
+        // Elements drawn from the project alone (signs); true when one under the point was
+        // selected.
+        std::function<bool(QPointF punkt)> sonstAuswaehlen;
+    };
+
+    PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste);
+    ~PlanBedienung() override;
+
+    plan::Ansicht ansicht() const override;
+    void setzeAnsicht(const plan::Ansicht &ansicht) override;
+    bool auswahlWerkzeug() const override;
+    bool gesperrt() const override;
+    bool langerDruck(QPointF punkt) override;
+    ZugZielErgebnis zugZielErkennen(QPointF punkt) override;
+    void ziehen(QPointF punkt, bool bewegt) override;
+    bool zugBeenden(bool bewegt) override;
+    void abbrechen() override;
+    void tippen(QPointF punkt) override;
+    void allesAbwaehlen() override;
+
+    // The pointer moved with no button held: drawing tools follow it with their preview.
+    void schweben(QPointF punkt);
+
+    // The notice after a deletion: red, with "Rückgängig" that takes back that deletion and
+    // nothing else.
+    void loeschHinweis(const QString &text);
+
+private:
+    struct LeuchteZiehen
+    {
+        QString raumId;
+        QString id;
+    };
+    struct LeuchteDrehen
+    {
+        QString raumId;
+        QString id;
+        QPointF mitteM;
+        double startGrad = 0;
+        double griffGrad = 0;
+        double jetztGrad = 0;
+    };
+    struct Rahmen
+    {
+        QPointF start;
+    };
+    struct EckeZiehen
+    {
+        int art = 0;
+    };
+    using Sitzung = std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen, EckeZiehen>;
+
+    // A corner of the selected outline under the point grabbed; false when none lies there.
+    bool eckeGreifen(QPointF punkt);
+
+    void auswaehlenTap(QPointF punkt);
+    void polygonTap(QPointF punkt);
+    void raumAbgeschlossen();
+    void leuchteTap(QPointF punkt);
+    void notleuchteTap(QPointF punkt);
+    void rettungszeichenTap(QPointF punkt);
+    void oeffnungTap(QPointF punkt);
+    void wandauslassTap(QPointF punkt);
+    void loeschenTap(QPointF punkt);
+    [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
+
+    ZeichenZustandNotifier &m_n;
+    Dienste m_d;
+    Sitzung m_sitzung;
+    // a second select tap this close to the last one takes the next hit under it
+    std::optional<QPointF> m_letzterTap;
+    qsizetype m_tapIndex = 0;
+};

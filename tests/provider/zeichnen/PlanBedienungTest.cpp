@@ -1,0 +1,573 @@
+#include "provider/zeichnen/PlanBedienung.h"
+
+#include "models/projekt/WandauslassInstanz.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+struct Meldung
+{
+    QString text;
+    PlanBedienung::HinweisArt art;
+    std::function<void()> rueckgaengig;
+};
+
+struct BedienUmgebung : ZeichenUmgebung
+{
+    plan::Ansicht a;
+    bool sperre = false;
+    std::optional<RaumModel> raumAntwort;
+    bool bestaetigt = true;
+    QStringList gefragt;
+    QList<Meldung> meldungen;
+    PlanBedienung bedienung {n, dienste()};
+
+    explicit BedienUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
+                                                              zeichenRaum(u"r2"_s, 300)})
+        : ZeichenUmgebung(raeume)
+    {
+        RaumModel r;
+        r.id = u"neu"_s;
+        r.bezeichnung = u"Büro"_s;
+        r.deckenhoehe = 3.0;
+        raumAntwort = r;
+    }
+
+    PlanBedienung::Dienste dienste()
+    {
+        PlanBedienung::Dienste d;
+        d.ansicht = [this] { return a; };
+        d.setzeAnsicht = [this](const plan::Ansicht &neu) { a = neu; };
+        d.raumFragen = [this](double, double, std::function<void(std::optional<RaumModel>)> f) {
+            f(raumAntwort);
+        };
+        d.bestaetigen = [this](const QString &label, std::function<void(bool)> f) {
+            gefragt.append(label);
+            f(bestaetigt);
+        };
+        d.melden =
+            [this](const QString &t, PlanBedienung::HinweisArt art, std::function<void()> r) {
+                meldungen.append({t, art, std::move(r)});
+            };
+        d.gesperrt = [this] { return sperre; };
+        return d;
+    }
+
+    void werkzeug(ZeichenWerkzeug w) { n.werkzeuge().werkzeugWaehlen(w); }
+    QList<LeuchtenInstanz> leuchten(const QString &raum) const
+    {
+        return z().leuchtenProRaum.value(raum);
+    }
+};
+
+TEST(PlanBedienung, WerkzeugTabelleUndPickToleranz)
+{
+    EXPECT_EQ(zeichnen::werkzeugRegeln().size(), 28u);
+    EXPECT_FALSE(
+        zeichnen::werkzeugRegel(ZeichenWerkzeug::rettungszeichenleuchteSetzen).snapErlaubt);
+    EXPECT_TRUE(zeichnen::werkzeugRegel(ZeichenWerkzeug::polygonZeichnen).snapErlaubt);
+    EXPECT_DOUBLE_EQ(zeichnen::pickToleranz(1), 25);
+    EXPECT_DOUBLE_EQ(zeichnen::pickToleranz(4), 11);
+    EXPECT_DOUBLE_EQ(zeichnen::pickToleranz(10), 7.5);
+}
+
+TEST(PlanBedienung, PolygonWaechstNachAussenInBeideUmlaufrichtungen)
+{
+    const QList<QPointF> quadrat {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const QList<QPointF> erwartet {{-25, -25}, {35, -25}, {35, 35}, {-25, 35}};
+    const auto aussen = zeichnen::polygonExpandieren(quadrat, 25);
+    ASSERT_EQ(aussen.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(aussen[i].x(), erwartet[i].x(), 1e-9);
+        EXPECT_NEAR(aussen[i].y(), erwartet[i].y(), 1e-9);
+    }
+    QList<QPointF> andersrum = quadrat;
+    std::ranges::reverse(andersrum);
+    const auto aussen2 = zeichnen::polygonExpandieren(andersrum, 25);
+    EXPECT_NEAR(aussen2[0].x(), -25, 1e-9);
+    EXPECT_NEAR(aussen2[0].y(), 35, 1e-9);
+}
+
+TEST(PlanBedienung, PolygonSchliesstUnter20PixelnVomErstenPunkt)
+{
+    struct Fall
+    {
+        double skala;
+        double abstandPx;
+        bool schliesst;
+    };
+    const Fall faelle[] = {{1, 19, true}, {1, 20, false}, {2, 19, true}, {2, 20, false}};
+    for (const Fall &f : faelle) {
+        BedienUmgebung u(QList<RaumModel> {});
+        u.a = {{}, f.skala};
+        u.raumAntwort.reset();
+        u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+        u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+        for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250)})
+            u.bedienung.tippen(p);
+        u.bedienung.tippen({0, f.abstandPx / f.skala});
+        // a cancelled room sheet drops the outline; an added point keeps four
+        EXPECT_EQ(u.z().aktivePunkte.size(), f.schliesst ? 0 : 4) << f.skala << " " << f.abstandPx;
+    }
+}
+
+TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSieZurueck)
+{
+    BedienUmgebung u(QList<RaumModel> {});
+    u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250), QPointF(0, 250)})
+        u.bedienung.tippen(p);
+    u.bedienung.tippen({1, 1});
+    u.abwarten();
+
+    ASSERT_EQ(u.etage().raeume.size(), 1);
+    EXPECT_EQ(u.etage().raeume[0].bezeichnung, u"Büro"_s);
+    EXPECT_DOUBLE_EQ(u.etage().deckenhoehe, 3.0);
+    ASSERT_EQ(u.z().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.z().gebaeudePolygone[0].id, u"b"_s);
+    EXPECT_EQ(u.z().gebaeudePolygone[0].punkte.first(), QPointF(-25, -25));
+    ASSERT_EQ(u.z().gelaendePolygone.size(), 1);
+    EXPECT_EQ(u.z().gelaendePolygone[0].punkte.first(), QPointF(-275, -275));
+    ASSERT_FALSE(u.meldungen.isEmpty());
+    EXPECT_EQ(u.meldungen.last().text, u"✓ \"Büro\" angelegt – 20.0 m²"_s);
+
+    u.n.undo();
+    EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+    EXPECT_EQ(u.z().gebaeudePolygone.size(), 1);
+    u.n.undo();
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    EXPECT_EQ(u.z().raumPolygone.size(), 1);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.z().raumPolygone.isEmpty());
+    EXPECT_TRUE(u.etage().raeume.isEmpty());
+}
+
+TEST(PlanBedienung, ZweiterRaumZeichnetKeineUmrisseMehr)
+{
+    BedienUmgebung u(QList<RaumModel> {});
+    u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    for (const double x : {0.0, 300.0}) {
+        u.raumAntwort->id = u"raum%1"_s.arg(x);
+        for (const QPointF p : {QPointF(x, 0), QPointF(x + 100, 0), QPointF(x + 100, 100)})
+            u.bedienung.tippen(p);
+        u.bedienung.tippen({x, 0});
+    }
+    u.abwarten();
+    EXPECT_EQ(u.etage().raeume.size(), 2);
+    ASSERT_EQ(u.z().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.z().gebaeudePolygone[0].punkte.size(), 3);
+    EXPECT_EQ(u.n.commandStack().groesse(), 4u);
+}
+
+TEST(PlanBedienung, LeuchteNurInnerhalbEinesRaumsMitDessenDeckenhoehe)
+{
+    BedienUmgebung u;
+    u.gespeicherteEtage().raeume[1].deckenhoehe = 4.0;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
+    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    u.bedienung.tippen({350, 50});
+    u.bedienung.tippen({250, 50});
+    u.abwarten();
+    ASSERT_EQ(u.leuchten(u"r2"_s).size(), 1);
+    EXPECT_DOUBLE_EQ(u.leuchten(u"r2"_s)[0].position.x(), 7.0);
+    EXPECT_LE(u.leuchten(u"r2"_s)[0].montagehoeheM, 4.0);
+    EXPECT_GT(u.leuchten(u"r2"_s)[0].montagehoeheM, 2.8);
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+    EXPECT_EQ(u.raum(1).leuchten.size(), 1);
+}
+
+TEST(PlanBedienung, GesperrteEtageNimmtKeineLeuchte)
+{
+    BedienUmgebung u;
+    u.sperre = true;
+    u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
+    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    u.bedienung.tippen({50, 50});
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+}
+
+struct MitLeuchte : BedienUmgebung
+{
+    MitLeuchte()
+    {
+        gespeicherteEtage().raeume[0].leuchten = {zeichenLeuchte(u"l1"_s, {1, 1})};
+        n.etageOeffnen(etagenPfad());
+    }
+};
+
+TEST(PlanBedienung, ZugBewegtErstAusserhalbDerToleranzUndIstEinSchritt)
+{
+    MitLeuchte u;
+    const std::size_t vorher = u.n.commandStack().groesse();
+    ASSERT_EQ(u.bedienung.zugZielErkennen({52, 52}), ZugZielErgebnis::gegriffen);
+    u.bedienung.ziehen({54, 52}, false);
+    EXPECT_EQ(u.leuchten(u"r1"_s)[0].position, QPointF(1, 1));
+    for (int x = 60; x <= 152; x += 4)
+        u.bedienung.ziehen({double(x), 52}, true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_NEAR(u.leuchten(u"r1"_s)[0].position.x(), 3.0, 1e-9);
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher + 1);
+    EXPECT_NEAR(u.raum(0).leuchten[0].position.x(), 3.0, 1e-9);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.leuchten(u"r1"_s)[0].position, QPointF(1, 1));
+    EXPECT_EQ(u.raum(0).leuchten[0].position, QPointF(1, 1));
+}
+
+TEST(PlanBedienung, AbgebrochenerZugKehrtZurueckOhneSchritt)
+{
+    MitLeuchte u;
+    const std::size_t vorher = u.n.commandStack().groesse();
+    u.bedienung.zugZielErkennen({50, 50});
+    u.bedienung.ziehen({120, 50}, true);
+    u.bedienung.abbrechen();
+    EXPECT_EQ(u.leuchten(u"r1"_s)[0].position, QPointF(1, 1));
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher);
+}
+
+TEST(PlanBedienung, DrehenImDrehmodusIstEinSchritt)
+{
+    MitLeuchte u;
+    u.n.leuchten().leuchteAuswaehlen(u"r1"_s, u"l1"_s);
+    u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+    // grabbed east of the centre, turned to south: a quarter turn in y-down drawing units
+    ASSERT_EQ(u.bedienung.zugZielErkennen({60, 50}), ZugZielErgebnis::gegriffen);
+    u.bedienung.ziehen({50, 60}, true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_DOUBLE_EQ(u.leuchten(u"r1"_s)[0].rotationZ, 90);
+    EXPECT_DOUBLE_EQ(u.raum(0).leuchten[0].rotationZ, 90);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_DOUBLE_EQ(u.leuchten(u"r1"_s)[0].rotationZ, 0);
+}
+
+TEST(PlanBedienung, RahmenWaehltLeuchtenDarin)
+{
+    MitLeuchte u;
+    ASSERT_EQ(u.bedienung.zugZielErkennen({10, 10}), ZugZielErgebnis::rahmen);
+    u.bedienung.ziehen({80, 80}, true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l1"_s});
+}
+
+TEST(PlanBedienung, LoeschenFragtEntferntUndRueckgaengigNimmtNurDasZurueck)
+{
+    MitLeuchte u;
+    u.werkzeug(ZeichenWerkzeug::loeschen);
+    u.bestaetigt = false;
+    u.bedienung.tippen({50, 50});
+    EXPECT_EQ(u.gefragt, QStringList {u"Leuchte"_s});
+    EXPECT_EQ(u.leuchten(u"r1"_s).size(), 1);
+
+    u.bestaetigt = true;
+    u.bedienung.tippen({50, 50});
+    u.abwarten();
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+    EXPECT_TRUE(u.raum(0).leuchten.isEmpty());
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Leuchte entfernt"_s);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+    ASSERT_TRUE(u.meldungen[0].rueckgaengig);
+    u.meldungen[0].rueckgaengig();
+    u.abwarten();
+    EXPECT_EQ(u.leuchten(u"r1"_s).size(), 1);
+    EXPECT_EQ(u.raum(0).leuchten.size(), 1);
+
+    // after a later edit the old notice takes nothing back
+    u.bedienung.tippen({50, 50});
+    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    u.meldungen.last().rueckgaengig();
+    EXPECT_EQ(u.leuchten(u"r2"_s).size(), 1);
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+}
+
+TEST(PlanBedienung, LoeschenEinesRaumsNimmtIhnAusZeichnungUndProjekt)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::loeschen);
+    u.bedienung.tippen({350, 50});
+    u.abwarten();
+    EXPECT_EQ(u.gefragt, QStringList {u"Raum"_s});
+    EXPECT_EQ(u.etage().raeume.size(), 1);
+    EXPECT_EQ(u.z().raumPolygone.size(), 1);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().raeume.size(), 2);
+}
+
+TEST(PlanBedienung, AuswahlTapWaehltLeuchteVorRaum)
+{
+    MitLeuchte u;
+    u.bedienung.tippen({55, 50});
+    EXPECT_TRUE(u.z().auswahl.ist(ElementArt::leuchte, u"l1"_s));
+    u.bedienung.tippen({150, 100});
+    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    u.bedienung.tippen({1000, 1000});
+    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlanBedienung, EckeDesGewaehltenRaumsZiehenIstEinSchrittNurNachBewegung)
+{
+    BedienUmgebung u;
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    const std::size_t vorher = u.n.commandStack().groesse();
+    // held still on the corner: grabbed, but nothing moves and nothing is recorded
+    ASSERT_EQ(u.bedienung.zugZielErkennen({203, 3}), ZugZielErgebnis::gegriffen);
+    u.bedienung.ziehen({205, 4}, false);
+    EXPECT_FALSE(u.bedienung.zugBeenden(false));
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher);
+    EXPECT_EQ(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+
+    // a long press grabs the same corner; moved, it is one step that reaches the project
+    ASSERT_TRUE(u.bedienung.langerDruck({198, 2}));
+    u.bedienung.ziehen({250, 0}, true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), vorher + 1);
+    EXPECT_NE(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+    EXPECT_NE(u.raum(0).polygon, zeichenRaum(u"r1"_s, 0).polygon);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().raumPolygone[0].punkte[1], QPointF(200, 0));
+    EXPECT_EQ(u.raum(0).polygon, zeichenRaum(u"r1"_s, 0).polygon);
+}
+
+} // namespace
+
+namespace {
+
+struct MitZone : BedienUmgebung
+{
+    MitZone()
+    {
+        n.aendere([](ZeichenZustand &z) {
+            CadPolygon zone;
+            zone.id = u"z1"_s;
+            zone.punkte = {{20, 20}, {120, 20}, {120, 120}, {20, 120}};
+            z.zonenPolygone = {zone};
+        });
+    }
+    QString gewaehlt() const
+    {
+        if (z().ausgewaehltesZonenPolygonId)
+            return *z().ausgewaehltesZonenPolygonId;
+        return z().ausgewaehltesRaumPolygonId.value_or(QString());
+    }
+};
+
+TEST(PlanBedienung, TapsNaheBeieinanderWechselnZwischenZoneUndRaum)
+{
+    MitZone u;
+    u.bedienung.tippen({60, 60});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+    u.bedienung.tippen({65, 60});
+    EXPECT_EQ(u.gewaehlt(), u"r1"_s);
+    u.bedienung.tippen({65, 65});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+    // 5.01 units away starts again at the top
+    u.bedienung.tippen({65, 70.01});
+    EXPECT_EQ(u.gewaehlt(), u"z1"_s);
+}
+
+TEST(PlanBedienung, LoeschwerkzeugBietetNurAnWasEsLoescht)
+{
+    MitZone u;
+    u.werkzeug(ZeichenWerkzeug::loeschen);
+    u.bestaetigt = false;
+    u.bedienung.tippen({60, 60});
+    EXPECT_EQ(u.gefragt, QStringList {u"Raum"_s});
+}
+
+} // namespace
+
+TEST(PlanBedienung, RettungszeichenHoeheUndWandwinkel)
+{
+    struct Hoehe
+    {
+        double decke;
+        double weite;
+        double mitte;
+    };
+    // 20 m: 0.2 m sign, centre 0.3 m under the ceiling; the sign's size and the floor clamp
+    const Hoehe hoehen[] = {
+        {2.8, 20, 2.5}, {2.8, 200, 2.0}, {2.8, 1, 2.57}, {0.6, 20, 0.5}, {0.3, 20, 0.3}};
+    for (const Hoehe &h : hoehen)
+        EXPECT_NEAR(zeichnen::rzlMittelpunktHoeheM(h.decke, h.weite), h.mitte, 1e-9)
+            << h.decke << " " << h.weite;
+
+    const QList<QPointF> raum {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    struct Winkel
+    {
+        QPointF punkt;
+        double grad;
+    };
+    const Winkel winkel[] = {{{198, 75}, -90}, {{100, 148}, 0}, {{2, 75}, 90}};
+    for (const Winkel &w : winkel)
+        EXPECT_NEAR(zeichnen::rzlWandWinkelGrad(w.punkt, raum), w.grad, 1e-9) << w.punkt.x();
+    EXPECT_NEAR(std::abs(zeichnen::rzlWandWinkelGrad({100, 2}, raum)), 180, 1e-9);
+    EXPECT_EQ(zeichnen::rzlWandWinkelGrad({100, 2}, {{0, 0}, {200, 0}}), 0);
+}
+
+TEST(PlanBedienung, RettungszeichenAnDerWandUndNotleuchteAmRettungsweg)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+
+    // exit sign: first the pictogram, then it hangs on the nearest wall, turned along it
+    u.werkzeug(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    u.n.aendere([](ZeichenZustand &z) { z.pendingLeuchtenId = u"kat"_s; });
+    u.bedienung.tippen({190, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s);
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+    u.n.aendere([](ZeichenZustand &z) { z.pendingPiktogramm = RettungszeichenPiktogramm {}; });
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({190, 75});
+    ASSERT_EQ(u.leuchten(u"r1"_s).size(), 1);
+    const LeuchtenInstanz zeichen = u.leuchten(u"r1"_s)[0];
+    EXPECT_EQ(zeichen.kontext, LeuchtenKontext::rettungszeichen);
+    EXPECT_NEAR(zeichen.position.x(), 4.0, 1e-9);
+    EXPECT_NEAR(zeichen.position.y(), 1.5, 1e-9);
+    EXPECT_NEAR(zeichen.rotationZ, -90, 1e-9);
+    EXPECT_NEAR(zeichen.montagehoeheM, 2.5, 1e-9);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+
+    // emergency luminaire: only next to an escape route reaching into the room tapped
+    u.werkzeug(ZeichenWerkzeug::notleuchteSetzen);
+    u.n.aendere([](ZeichenZustand &z) { z.pendingLeuchtenId = u"kat"_s; });
+    u.bedienung.tippen({100, 100});
+    ASSERT_EQ(u.meldungen.size(), 2);
+    EXPECT_EQ(u.meldungen[1].text,
+              u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s);
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolyline weg;
+        weg.id = u"w1"_s;
+        weg.aeste = {{{50, 75}, {150, 75}}};
+        z.rettungswegPolylines = {weg};
+    });
+    u.bedienung.tippen({350, 80});
+    EXPECT_EQ(u.meldungen.size(), 3);
+    u.bedienung.tippen({100, 100});
+    u.abwarten();
+    ASSERT_EQ(u.leuchten(u"r1"_s).size(), 1);
+    const LeuchtenInstanz not1 = u.leuchten(u"r1"_s)[0];
+    EXPECT_EQ(not1.kontext, LeuchtenKontext::notbeleuchtung);
+    EXPECT_EQ(not1.rettungswegId, u"w1"_s);
+    EXPECT_DOUBLE_EQ(not1.montagehoeheM, 2.8);
+    EXPECT_EQ(u.raum(0).leuchten.size(), 1);
+}
+
+TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
+{
+    // r3 lies 0.2 m beyond r1's east wall, r2 2 m beyond r3's: too far to couple
+    BedienUmgebung u({zeichenRaum(u"r1"_s, 0), zeichenRaum(u"r3"_s, 210)});
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::oeffnungSetzen);
+    const auto oeffnungen = [&](int raum) {
+        u.abwarten();
+        return u.raum(raum).oeffnungen;
+    };
+
+    u.bedienung.tippen({100, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte auf eine Raumwand tippen."_s);
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({199, 75});
+    ASSERT_EQ(oeffnungen(0).size(), 1);
+    ASSERT_EQ(oeffnungen(1).size(), 1);
+    const WandOeffnung tuer = oeffnungen(0)[0];
+    const WandOeffnung kopie = oeffnungen(1)[0];
+    EXPECT_EQ(tuer.kanteIndex, 1);
+    EXPECT_NEAR(tuer.positionEntlangM, 1.5, 1e-9);
+    EXPECT_EQ(kopie.kanteIndex, 3);
+    EXPECT_NEAR(kopie.positionEntlangM, 1.5, 1e-9);
+    EXPECT_EQ(kopie.gekoppelterRaumId, u"r1"_s);
+    EXPECT_EQ(kopie.kopplungsId, tuer.kopplungsId);
+    EXPECT_NE(kopie.id, tuer.id);
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt · mit Nachbarraum verknüpft"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+
+    // overlapping the door is refused; just clear of it is not; the copy across never blocks
+    u.bedienung.tippen({199, 90});
+    EXPECT_EQ(u.meldungen.last().text, u"Blockiert durch Tür (0.9m) auf Kante 1 bei 1.5m"_s);
+    EXPECT_EQ(oeffnungen(0).size(), 1);
+    u.bedienung.tippen({199, 121});
+    EXPECT_EQ(oeffnungen(0).size(), 2);
+    u.bedienung.tippen({211, 75});
+    EXPECT_EQ(oeffnungen(1).size(), 3);
+
+    // one undo takes both sides of the first door back
+    u.n.undo();
+    u.n.undo();
+    u.n.undo();
+    EXPECT_TRUE(oeffnungen(0).isEmpty());
+    EXPECT_TRUE(oeffnungen(1).isEmpty());
+
+    // a window with no room across says so only for doors
+    u.n.aendere([](ZeichenZustand &z) { z.pendingOeffnungsTyp = WandOeffnungsTyp::fenster; });
+    u.bedienung.tippen({100, 1});
+    EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
+}
+
+TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::wandauslassSetzen);
+    u.bedienung.tippen({100, 75});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte auf eine Raumwand tippen."_s);
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({198, 75});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    const WandauslassInstanz wa = u.raum(0).wandauslaesse[0];
+    EXPECT_EQ(wa.nummerLabel, u"WA-1"_s);
+    EXPECT_NEAR(wa.position.x(), 4.0, 1e-9);
+    EXPECT_NEAR(wa.position.y(), 1.5, 1e-9);
+    // the east wall runs downwards on the screen
+    EXPECT_NEAR(wa.wandWinkelRad, std::numbers::pi / 2, 1e-9);
+    EXPECT_EQ(u.meldungen.last().text, u"WA-1 gesetzt"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+
+    // a tap on it selects it; elsewhere on the wall the next number follows
+    u.bedienung.tippen({196, 78});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    EXPECT_TRUE(u.z().auswahl.ist(ElementArt::wandauslass, wa.id));
+    u.bedienung.tippen({100, 2});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 2);
+    EXPECT_EQ(u.raum(0).wandauslaesse[1].nummerLabel, u"WA-2"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+}
