@@ -42,7 +42,7 @@ template <typename R> struct GehaltenesVersprechen
 namespace detail {
 
 // Throws what ended the future if it brought no value: its failure, else its cancellation.
-template <typename T> void pruefeErfolg(const QFuture<T> &zukunft)
+template <typename T> void pruefeErfolg(QFuture<T> zukunft)
 {
     zukunft.waitForFinished();
     bool ohneWert = zukunft.isCanceled();
@@ -149,7 +149,7 @@ void frage(QObject *kontext, const QString &tag, Aufruf &&aufruf, Gut gut, Schle
     }
     wennFertig(zukunft,
                kontext,
-               [tag, gut = std::move(gut), schlecht = std::move(schlecht)](const Zukunft &f) {
+               [tag, gut = std::move(gut), schlecht = std::move(schlecht)](Zukunft f) {
                    QString fehler;
                    try {
                        f.waitForFinished();

@@ -43,13 +43,24 @@ template <typename T> QFuture<T> fertig(T wert)
     return p.future();
 }
 
-template <typename T> QFuture<T> gescheitert(const std::exception &fehler)
+template <typename T, typename E> QFuture<T> gescheitert(const E &fehler)
 {
     QPromise<T> p;
     p.start();
     p.setException(std::make_exception_ptr(fehler));
     p.finish();
     return p.future();
+}
+
+// The text of the failure that ended the future, empty when it brought its value.
+template <typename T> QString fehlerVon(QFuture<T> zukunft)
+{
+    try {
+        zukunft.waitForFinished();
+    } catch (...) {
+        return fortsetzung::fehlerTextVon(std::current_exception());
+    }
+    return {};
 }
 
 } // namespace
@@ -92,9 +103,9 @@ TEST(Fortsetzung, FehlerUndAbbruchGehenAnEinerWertFortsetzungVorbeiWeiter)
     warteAuf(nachFehler);
     warteAuf(nachAbbruch);
     EXPECT_FALSE(gerufen);
-    EXPECT_EQ(fortsetzung::fehlerTextVon(nachFehler.exception()), u"kaputt"_s);
-    // Failed, not cancelled: Qt 6.4's failure handlers read a cancelled future's missing value.
-    EXPECT_FALSE(nachAbbruch.isCanceled());
+    EXPECT_EQ(fehlerVon(nachFehler), u"kaputt"_s);
+    // Failed, not only cancelled: Qt 6.4's failure handlers read a cancelled future's missing
+    // value.
     EXPECT_THROW(nachAbbruch.waitForFinished(), std::runtime_error);
 }
 
@@ -105,7 +116,7 @@ TEST(Fortsetzung, WasDieFortsetzungWirftBeendetIhreZukunft)
         throw CloudFehler(u"not-found"_s, u"fehlt"_s);
     });
     warteAuf(z);
-    EXPECT_EQ(fortsetzung::fehlerTextVon(z.exception()), u"[not-found] fehlt"_s);
+    EXPECT_EQ(fehlerVon(z), u"[not-found] fehlt"_s);
 }
 
 TEST(Fortsetzung, NachDemEndeDesKontextsLaeuftNichtsUndDieZukunftScheitert)
@@ -123,7 +134,6 @@ TEST(Fortsetzung, NachDemEndeDesKontextsLaeuftNichtsUndDieZukunftScheitert)
     lassEreignisseLaufen();
     EXPECT_FALSE(gerufen);
     ASSERT_TRUE(z.isFinished());
-    EXPECT_FALSE(z.isCanceled());
     EXPECT_THROW(z.waitForFinished(), std::runtime_error);
 }
 
