@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPromise>
 #include <QString>
+#include <QThread>
 
 #include <exception>
 #include <memory>
@@ -89,25 +90,33 @@ auto wennFertig(QFuture<T> zukunft, QObject *kontext, F weiter)
     using R = typename detail::Aufruf<T, F>::Ergebnis;
     auto halt = std::make_shared<GehaltenesVersprechen<R>>();
     QFuture<R> ergebnis = halt->versprechen.future();
-    auto *waechter = new QFutureWatcher<T>(kontext);
-    QObject::connect(waechter,
-                     &QFutureWatcherBase::finished,
-                     kontext,
-                     [waechter, halt, weiter = std::move(weiter)]() mutable {
-                         waechter->deleteLater();
-                         try {
-                             if constexpr (std::is_void_v<R>)
-                                 detail::Aufruf<T, F>::rufe(weiter, waechter->future());
-                             else
-                                 halt->versprechen.addResult(
-                                     detail::Aufruf<T, F>::rufe(weiter, waechter->future()));
-                         } catch (...) {
-                             halt->versprechen.setException(std::current_exception());
-                         }
-                         halt->gehalten = true;
-                         halt->versprechen.finish();
-                     });
-    waechter->setFuture(zukunft);
+    // The watcher lives on the context's thread, also when a worker asks: a worker thread has
+    // no event loop to hand it the future's end.
+    auto beobachte = [zukunft, kontext, halt, weiter = std::move(weiter)]() mutable {
+        auto *waechter = new QFutureWatcher<T>(kontext);
+        QObject::connect(waechter,
+                         &QFutureWatcherBase::finished,
+                         kontext,
+                         [waechter, halt, weiter = std::move(weiter)]() mutable {
+                             waechter->deleteLater();
+                             try {
+                                 if constexpr (std::is_void_v<R>)
+                                     detail::Aufruf<T, F>::rufe(weiter, waechter->future());
+                                 else
+                                     halt->versprechen.addResult(
+                                         detail::Aufruf<T, F>::rufe(weiter, waechter->future()));
+                             } catch (...) {
+                                 halt->versprechen.setException(std::current_exception());
+                             }
+                             halt->gehalten = true;
+                             halt->versprechen.finish();
+                         });
+        waechter->setFuture(zukunft);
+    };
+    if (QThread::currentThread() == kontext->thread())
+        beobachte();
+    else
+        QMetaObject::invokeMethod(kontext, std::move(beobachte), Qt::QueuedConnection);
     return ergebnis;
 }
 
@@ -147,26 +156,25 @@ void frage(QObject *kontext, const QString &tag, Aufruf &&aufruf, Gut gut, Schle
         p.finish();
         zukunft = p.future();
     }
-    wennFertig(zukunft,
-               kontext,
-               [tag, gut = std::move(gut), schlecht = std::move(schlecht)](Zukunft f) {
-                   QString fehler;
-                   try {
-                       f.waitForFinished();
-                   } catch (...) {
-                       fehler = fehlerTextVon(std::current_exception());
-                   }
-                   if (fehler.isEmpty() && f.resultCount() == 0)
-                       fehler = QStringLiteral("Abgebrochen");
-                   try {
-                       if (fehler.isEmpty())
-                           gut(f.result());
-                       else
-                           schlecht(fehler);
-                   } catch (...) {
-                       logbuch::eintrag(tag, fehlerTextVon(std::current_exception()));
-                   }
-               });
+    wennFertig(
+        zukunft, kontext, [tag, gut = std::move(gut), schlecht = std::move(schlecht)](Zukunft f) {
+            QString fehler;
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                fehler = fehlerTextVon(std::current_exception());
+            }
+            if (fehler.isEmpty() && f.resultCount() == 0)
+                fehler = QStringLiteral("Abgebrochen");
+            try {
+                if (fehler.isEmpty())
+                    gut(f.result());
+                else
+                    schlecht(fehler);
+            } catch (...) {
+                logbuch::eintrag(tag, fehlerTextVon(std::current_exception()));
+            }
+        });
 }
 
 } // namespace fortsetzung

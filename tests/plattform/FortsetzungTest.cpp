@@ -1,17 +1,17 @@
 #include "plattform/Fortsetzung.h"
 
+#include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "plattform/cloud/CloudFehler.h"
-
-#include "hilfen/TestHilfen.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPromise>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -95,11 +95,10 @@ TEST(Fortsetzung, FehlerUndAbbruchGehenAnEinerWertFortsetzungVorbeiWeiter)
     abgebrochen.start();
     abgebrochen.future().cancel();
     abgebrochen.finish();
-    auto nachAbbruch
-        = fortsetzung::wennFertig(abgebrochen.future(), &kontext, [&gerufen](int x) {
-              gerufen = true;
-              return x;
-          });
+    auto nachAbbruch = fortsetzung::wennFertig(abgebrochen.future(), &kontext, [&gerufen](int x) {
+        gerufen = true;
+        return x;
+    });
     warteAuf(nachFehler);
     warteAuf(nachAbbruch);
     EXPECT_FALSE(gerufen);
@@ -112,9 +111,8 @@ TEST(Fortsetzung, FehlerUndAbbruchGehenAnEinerWertFortsetzungVorbeiWeiter)
 TEST(Fortsetzung, WasDieFortsetzungWirftBeendetIhreZukunft)
 {
     QObject kontext;
-    auto z = fortsetzung::wennFertig(fertig(1), &kontext, [](int) -> int {
-        throw CloudFehler(u"not-found"_s, u"fehlt"_s);
-    });
+    auto z = fortsetzung::wennFertig(
+        fertig(1), &kontext, [](int) -> int { throw CloudFehler(u"not-found"_s, u"fehlt"_s); });
     warteAuf(z);
     EXPECT_EQ(fehlerVon(z), u"[not-found] fehlt"_s);
 }
@@ -125,9 +123,8 @@ TEST(Fortsetzung, NachDemEndeDesKontextsLaeuftNichtsUndDieZukunftScheitert)
     QPromise<int> spaeter;
     spaeter.start();
     bool gerufen = false;
-    auto z = fortsetzung::wennFertig(spaeter.future(), kontext.get(), [&gerufen](int) {
-        gerufen = true;
-    });
+    auto z = fortsetzung::wennFertig(
+        spaeter.future(), kontext.get(), [&gerufen](int) { gerufen = true; });
     kontext.reset();
     spaeter.addResult(3);
     spaeter.finish();
@@ -159,19 +156,45 @@ TEST(Fortsetzung, FrageRuftGutOderSchlechtUndProtokolliertWasDieseWerfen)
     std::optional<int> wert;
     QString fehler;
     fortsetzung::frage(
-        &kontext, u"Test"_s, [] { return fertig(4); }, [&](int w) { wert = w; },
+        &kontext,
+        u"Test"_s,
+        [] { return fertig(4); },
+        [&](int w) { wert = w; },
         [&](const QString &f) { fehler = f; });
     fortsetzung::frage(
-        &kontext, u"Test"_s,
+        &kontext,
+        u"Test"_s,
         []() -> QFuture<int> { throw CloudFehler(u"unavailable"_s); },
-        [&](int w) { wert = w * 100; }, [&](const QString &f) { fehler = f; });
+        [&](int w) { wert = w * 100; },
+        [&](const QString &f) { fehler = f; });
     logbuch::Mitschnitt log;
     fortsetzung::frage(
-        &kontext, u"Test"_s, [] { return fertig(1); },
-        [](int) { throw std::runtime_error("im Handler"); }, [](const QString &) {});
+        &kontext,
+        u"Test"_s,
+        [] { return fertig(1); },
+        [](int) { throw std::runtime_error("im Handler"); },
+        [](const QString &) {});
     lassEreignisseLaufen();
     EXPECT_EQ(wert, 4);
     EXPECT_EQ(fehler, u"[unavailable] "_s);
     ASSERT_EQ(log.zeilen().size(), 1);
     EXPECT_TRUE(log.zeilen().constFirst().contains(u"im Handler"_s));
+}
+
+TEST(Fortsetzung, AufgerufenAusEinemArbeiterLaeuftSieImFadenDesKontexts)
+{
+    QObject kontext;
+    QThread *faden = nullptr;
+    auto aussen = QtConcurrent::run([&kontext, &faden] {
+        return fortsetzung::wennFertig(fertig(1), &kontext, [&faden](int x) {
+            faden = QThread::currentThread();
+            return x + 1;
+        });
+    });
+    aussen.waitForFinished();
+    auto z = aussen.result();
+    warteAuf(z);
+    ASSERT_TRUE(z.isFinished());
+    EXPECT_EQ(z.result(), 2);
+    EXPECT_EQ(faden, kontext.thread());
 }

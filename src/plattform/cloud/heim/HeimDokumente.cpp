@@ -1,6 +1,7 @@
 #include "plattform/cloud/heim/HeimDokumente.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
@@ -89,11 +90,11 @@ QFuture<void> HeimDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorg
 {
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([wer, vorgaenge, jetzt](HeimArbeitsplatz &p) {
-            p.dokumente.schreibe(wer, vorgaenge, jetzt);
-        })
-        .then(this, [this] { abgleichen(true); });
+    return fortsetzung::wennFertig(m_arbeiter.imHeim([wer, vorgaenge, jetzt](HeimArbeitsplatz &p) {
+        p.dokumente.schreibe(wer, vorgaenge, jetzt);
+    }),
+                                   this,
+                                   [this] { abgleichen(true); });
 }
 
 QFuture<void> HeimDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
@@ -126,11 +127,12 @@ QFuture<void> HeimDokumente::fuehreTransaktionAus(std::function<void(Transaktion
 {
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([wer, arbeit = std::move(arbeit), jetzt](HeimArbeitsplatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imHeim([wer, arbeit = std::move(arbeit), jetzt](HeimArbeitsplatz &p) {
             p.dokumente.transaktion(wer, arbeit, jetzt);
-        })
-        .then(this, [this] { abgleichen(true); });
+        }),
+        this,
+        [this] { abgleichen(true); });
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const QString &pfad,
@@ -193,41 +195,41 @@ void HeimDokumente::abgleichen(bool erzwingen)
     m_laeuft = true;
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    m_arbeiter
-        .imHeim([fragen, wer, jetzt, erzwingen](HeimArbeitsplatz &p) {
-            Runde runde;
-            const qint64 version = p.dokumente.datenVersion();
-            runde.geaendert = erzwingen || version != p.gesehenVersion;
-            p.gesehenVersion = version;
-            if (!runde.geaendert)
-                return runde;
-            for (const auto &f : fragen) {
-                try {
-                    if (f.pfad)
-                        runde.antworten.emplace(
-                            f.id, QList<Dokument> {p.dokumente.lies(wer, *f.pfad, jetzt)});
-                    else
-                        runde.antworten.emplace(f.id, p.dokumente.abfragen(wer, f.abfrage, jetzt));
-                } catch (...) {
-                    runde.antworten.emplace(f.id, alsCloudFehler(std::current_exception()));
-                }
-            }
+    fortsetzung::wennFertig(m_arbeiter.imHeim([fragen, wer, jetzt, erzwingen](HeimArbeitsplatz &p) {
+        Runde runde;
+        const qint64 version = p.dokumente.datenVersion();
+        runde.geaendert = erzwingen || version != p.gesehenVersion;
+        p.gesehenVersion = version;
+        if (!runde.geaendert)
             return runde;
-        })
-        .then(this, [this](QFuture<Runde> f) {
-            m_laeuft = false;
+        for (const auto &f : fragen) {
             try {
-                verteile(f.result());
+                if (f.pfad)
+                    runde.antworten.emplace(
+                        f.id, QList<Dokument> {p.dokumente.lies(wer, *f.pfad, jetzt)});
+                else
+                    runde.antworten.emplace(f.id, p.dokumente.abfragen(wer, f.abfrage, jetzt));
             } catch (...) {
-                taktFehler(alsCloudFehler(std::current_exception()));
+                runde.antworten.emplace(f.id, alsCloudFehler(std::current_exception()));
             }
-            if (m_nochmal) {
-                const bool erzwingen = m_nochmalErzwingen;
-                m_nochmal = false;
-                m_nochmalErzwingen = false;
-                abgleichen(erzwingen);
-            }
-        });
+        }
+        return runde;
+    }),
+                            this,
+                            [this](QFuture<Runde> f) {
+                                m_laeuft = false;
+                                try {
+                                    verteile(f.result());
+                                } catch (...) {
+                                    taktFehler(alsCloudFehler(std::current_exception()));
+                                }
+                                if (m_nochmal) {
+                                    const bool erzwingen = m_nochmalErzwingen;
+                                    m_nochmal = false;
+                                    m_nochmalErzwingen = false;
+                                    abgleichen(erzwingen);
+                                }
+                            });
 }
 
 void HeimDokumente::verteile(const Runde &runde)

@@ -1,6 +1,7 @@
 #include "plattform/cloud/postgres/PostgresCloud.h"
 
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresDateien.h"
 #include "plattform/cloud/postgres/PostgresDokumente.h"
@@ -83,8 +84,10 @@ QFuture<void> PostgresCloud::starte()
 {
     // Reaching the server as the guest first makes an unreachable server fail the start.
     const QString gast = m_anmeldung->verbindungsText();
-    return m_arbeiter.imServer([gast](PostgresPlatz &) { PostgresVerbindung probe(gast); })
-        .then(this, [this] { return m_anmeldung->starte(); })
+    return fortsetzung::wennFertig(
+               m_arbeiter.imServer([gast](PostgresPlatz &) { PostgresVerbindung probe(gast); }),
+               this,
+               [this] { return m_anmeldung->starte(); })
         .unwrap();
 }
 

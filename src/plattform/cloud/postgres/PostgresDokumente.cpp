@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
@@ -311,8 +312,10 @@ QFuture<qint64> PostgresDokumente::zaehle(const Abfrage &abfrage)
 
 QFuture<void> PostgresDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge)
 {
-    return m_arbeiter.imServer([vorgaenge](PostgresPlatz &p) { schreibeMit(p.db(), vorgaenge); })
-        .then(this, [this] { abgleichen(std::nullopt); });
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([vorgaenge](PostgresPlatz &p) { schreibeMit(p.db(), vorgaenge); }),
+        this,
+        [this] { abgleichen(std::nullopt); });
 }
 
 QFuture<void> PostgresDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
@@ -343,8 +346,8 @@ QFuture<void> PostgresDokumente::schreibe(const SchreibStapel &stapel)
 
 QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
-    return m_arbeiter
-        .imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
             for (int versuch = 1;; ++versuch) {
                 try {
                     p.inTransaktion([&](PostgresVerbindung &db) {
@@ -365,8 +368,9 @@ QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transak
                                           "durch"_s);
                 }
             }
-        })
-        .then(this, [this] { abgleichen(std::nullopt); });
+        }),
+        this,
+        [this] { abgleichen(std::nullopt); });
 }
 
 qint64 PostgresDokumente::melde(Hoerer h)
@@ -421,8 +425,8 @@ void PostgresDokumente::verbinden()
     m_wiederverbinden.reset();
     const QString text = m_anmeldung.verbindungsText();
     const qint64 runde = ++m_verbindungsRunde;
-    m_arbeiter
-        .imServer([text](PostgresPlatz &p) {
+    fortsetzung::wennFertig(
+        m_arbeiter.imServer([text](PostgresPlatz &p) {
             auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(text));
             // Only signed-in accounts learn the channel; the guest hears nothing.
             QString kanal;
@@ -439,8 +443,9 @@ void PostgresDokumente::verbinden()
                 throw CloudFehler(u"internal"_s, u"Unerwarteter Kanalname"_s);
             (*v)->ausfuehren(u"LISTEN "_s + kanal);
             return v;
-        })
-        .then(this, [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
+        }),
+        this,
+        [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
             if (m_beendet || runde != m_verbindungsRunde)
                 return;
             try {
@@ -529,44 +534,45 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
         fragen.append({id, h.pfad, h.abfrage, !h.kennung.has_value()});
     }
     m_laeuft = true;
-    m_arbeiter
-        .imServer([fragen](PostgresPlatz &p) {
-            Runde runde;
-            for (const auto &f : fragen) {
-                try {
-                    if (f.kennungFragen)
-                        runde.kennungen.emplace(f.id,
-                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
-                                                       : pgKennung(p.db(),
-                                                                   f.abfrage.sammlung,
-                                                                   f.abfrage.sammlungsGruppe
-                                                                       ? u"gruppe"_s
-                                                                       : u"sammlung"_s));
-                    if (f.pfad)
-                        runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
-                    else
-                        runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
-                } catch (...) {
-                    runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
-                }
-            }
-            return runde;
-        })
-        .then(this, [this](QFuture<Runde> f) {
-            m_laeuft = false;
+    fortsetzung::wennFertig(m_arbeiter.imServer([fragen](PostgresPlatz &p) {
+        Runde runde;
+        for (const auto &f : fragen) {
             try {
-                const Runde runde = f.result();
-                for (const auto &[id, kennung] : runde.kennungen)
-                    if (auto it = m_register->hoerer.find(id); it != m_register->hoerer.end())
-                        it->second.kennung = kennung;
-                verteile(runde.antworten);
-            } catch (...) {}
-            if (m_nochmal) {
-                const auto nochmal = *m_nochmal;
-                m_nochmal.reset();
-                abgleichen(nochmal);
+                if (f.kennungFragen)
+                    runde.kennungen.emplace(
+                        f.id,
+                        f.pfad
+                            ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                            : pgKennung(p.db(),
+                                        f.abfrage.sammlung,
+                                        f.abfrage.sammlungsGruppe ? u"gruppe"_s : u"sammlung"_s));
+                if (f.pfad)
+                    runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                else
+                    runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
+            } catch (...) {
+                runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
             }
-        });
+        }
+        return runde;
+    }),
+                            this,
+                            [this](QFuture<Runde> f) {
+                                m_laeuft = false;
+                                try {
+                                    const Runde runde = f.result();
+                                    for (const auto &[id, kennung] : runde.kennungen)
+                                        if (auto it = m_register->hoerer.find(id);
+                                            it != m_register->hoerer.end())
+                                            it->second.kennung = kennung;
+                                    verteile(runde.antworten);
+                                } catch (...) {}
+                                if (m_nochmal) {
+                                    const auto nochmal = *m_nochmal;
+                                    m_nochmal.reset();
+                                    abgleichen(nochmal);
+                                }
+                            });
 }
 
 void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
