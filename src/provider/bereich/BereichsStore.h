@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
@@ -54,12 +55,15 @@ public:
         , m_dienste(std::move(dienste))
     {}
 
-    // A load still running finishes first; its result is dropped with the watcher, and whoever
-    // waits for the load sees it cancelled.
+    // A load still running finishes first; its result is dropped, and whoever waits for the
+    // load sees it cancelled.
     ~BereichsStore() override
     {
         m_arbeit.waitForFinished();
-        delete m_waechter;
+        if (m_ladeVersprechen && !m_ladeVersprechen->future().isFinished()) {
+            m_ladeVersprechen->future().cancel();
+            m_ladeVersprechen->finish();
+        }
     }
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste; }
@@ -104,29 +108,24 @@ public:
         m_schlange.halte();
         m_waehrendLaden.clear();
         emit geaendert();
-        // The result is taken through a watcher, which always reports through the event loop:
-        // Qt 6.4 runs a continuation at once when the work is already done as it is attached,
-        // and the load would then end inside this call, before the caller's next step.
+        // The result always arrives through the event loop: Qt 6.4 runs a continuation at once
+        // when the work is already done as it is attached, and the load would then end inside
+        // this call, before the caller's next step.
         auto versprechen = std::make_shared<QPromise<void>>();
         versprechen->start();
+        m_ladeVersprechen = versprechen;
         m_ladeZukunft = versprechen->future();
-        delete m_waechter;
-        m_waechter = new QFutureWatcher<BereichsLadung<T>>(this);
-        QObject::connect(m_waechter,
-                         &QFutureWatcherBase::finished,
-                         this,
-                         [this, waechter = m_waechter, versprechen] {
-                             if (waechter != m_waechter)
-                                 return;
-                             m_waechter = nullptr;
-                             waechter->deleteLater();
-                             uebernimm(waechter->result());
-                             versprechen->finish();
-                         });
+        const quint64 lauf = ++m_ladeLauf;
         m_arbeit = QtConcurrent::run([art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
             return lade(art, pfad, nutzer);
         });
-        m_waechter->setFuture(m_arbeit);
+        fortsetzung::wennFertig(
+            m_arbeit, this, [this, lauf, versprechen](QFuture<BereichsLadung<T>> fertig) {
+                if (lauf != m_ladeLauf)
+                    return;
+                uebernimm(fertig.result());
+                versprechen->finish();
+            });
         return m_ladeZukunft;
     }
 
@@ -230,19 +229,21 @@ public:
             m_art.sammlung, n.firmaId, m_art.firmenSammlung, m_art.tag, n.lizenzSchluessel};
         const BereichsCodec<T> codec = m_codec;
         const auto art = m_art;
-        return FirmenMirrorSyncHelper::ladeRemoteEintraege<Fassung<T>>(
-                   m_dienste.dokumente,
-                   n.uid,
-                   quelle,
-                   this,
-                   [codec](const json::Json &j) {
-                       const auto it = j.find("geloescht");
-                       const bool tot = it != j.end() && it->is_boolean() && it->get<bool>();
-                       return Fassung<T> {codec.ausJson(j), tot};
-                   },
-                   [art](const Fassung<T> &f) { return f.satz.*(art.geaendertAm); },
-                   [art](const Fassung<T> &f) { return f.satz.*(art.id); })
-            .then(this, [this, n](const QHash<QString, Fassung<T>> &remote) {
+        return fortsetzung::wennFertig(
+            FirmenMirrorSyncHelper::ladeRemoteEintraege<Fassung<T>>(
+                m_dienste.dokumente,
+                n.uid,
+                quelle,
+                this,
+                [codec](const json::Json &j) {
+                    const auto it = j.find("geloescht");
+                    const bool tot = it != j.end() && it->is_boolean() && it->get<bool>();
+                    return Fassung<T> {codec.ausJson(j), tot};
+                },
+                [art](const Fassung<T> &f) { return f.satz.*(art.geaendertAm); },
+                [art](const Fassung<T> &f) { return f.satz.*(art.id); }),
+            this,
+            [this, n](const QHash<QString, Fassung<T>> &remote) {
                 (void)inReihe([this, n, remote] { fuehreAbgleichAus(remote, n); });
             });
     }
@@ -476,12 +477,12 @@ private:
         Datenbank *db = &datenbank();
         const QString art = m_art.tabelle.tabelle;
         const QString tag = m_art.tag;
-        m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen)
-            .then(this,
-                  [selbst, db, art, id] {
-                      if (selbst)
-                          db->entferneGrabstein(art, id);
-                  })
+        fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
+                                this,
+                                [selbst, db, art, id] {
+                                    if (selbst)
+                                        db->entferneGrabstein(art, id);
+                                })
             .onFailed([pfad, tag](const std::exception &e) {
                 firestoreFehlerLoggen(e, QStringLiteral("Delete"), pfad, tag);
             });
@@ -528,7 +529,9 @@ private:
     QList<T> m_liste;
     QHash<QString, std::shared_ptr<T>> m_waehrendLaden;
     QFuture<BereichsLadung<T>> m_arbeit;
-    QFutureWatcher<BereichsLadung<T>> *m_waechter = nullptr;
+    // Only the newest load's answer is taken.
+    quint64 m_ladeLauf = 0;
+    std::shared_ptr<QPromise<void>> m_ladeVersprechen;
     QFuture<void> m_ladeZukunft;
     bool m_nochmalLaden = false;
 };
