@@ -9,31 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Removes its listener from the register when destroyed; harmless once the register is gone.
-class HeimDokumente::Abmeldung final : public Beobachtung
-{
-public:
-    Abmeldung(std::weak_ptr<Register> reg, qint64 id, bool takt)
-        : m_register(std::move(reg))
-        , m_id(id)
-        , m_takt(takt)
-    {}
-    ~Abmeldung() override
-    {
-        if (auto reg = m_register.lock()) {
-            if (m_takt)
-                reg->takt.erase(m_id);
-            else
-                reg->hoerer.erase(m_id);
-        }
-    }
-
-private:
-    std::weak_ptr<Register> m_register;
-    qint64 m_id;
-    bool m_takt;
-};
-
 namespace {
 
 // Any failure of the cloud home's machinery reaches callers as a cloud error.
@@ -55,7 +30,7 @@ CloudFehler alsCloudFehler(std::exception_ptr fehler)
 HeimDokumente::HeimDokumente(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
     : m_arbeiter(arbeiter)
     , m_anmeldung(anmeldung)
-    , m_register(std::make_shared<Register>())
+    , m_register(std::make_shared<HoererRegister>())
 {}
 
 HeimDokumente::~HeimDokumente() = default;
@@ -140,15 +115,10 @@ std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const QString &pfad,
                                                       DokumentAntwort antwort,
                                                       FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    Hoerer h;
-    h.kontext = kontext;
-    h.pfad = pfad;
-    h.dokumentAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    m_register->hoerer.emplace(id, std::move(h));
+    auto abmeldung = m_register->melde(
+        HoererRegister::fuerPfad(pfad, kontext, std::move(antwort), std::move(fehler)));
     abgleichen(true);
-    return std::make_unique<Abmeldung>(m_register, id, false);
+    return abmeldung;
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const Abfrage &abfrage,
@@ -156,24 +126,17 @@ std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const Abfrage &abfrage,
                                                       AbfrageAntwort antwort,
                                                       FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    Hoerer h;
-    h.kontext = kontext;
-    h.abfrage = abfrage;
-    h.abfrageAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    m_register->hoerer.emplace(id, std::move(h));
+    auto abmeldung = m_register->melde(
+        HoererRegister::fuerAbfrage(abfrage, kontext, std::move(antwort), std::move(fehler)));
     abgleichen(true);
-    return std::make_unique<Abmeldung>(m_register, id, false);
+    return abmeldung;
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachteSynchron(QObject *kontext,
                                                               std::function<void()> imTakt,
                                                               FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    m_register->takt.emplace(id, TaktHoerer {kontext, std::move(imTakt), std::move(fehler)});
-    return std::make_unique<Abmeldung>(m_register, id, true);
+    return m_register->meldeTakt({kontext, std::move(imTakt), std::move(fehler)});
 }
 
 void HeimDokumente::abgleichen(bool erzwingen)
@@ -190,7 +153,7 @@ void HeimDokumente::abgleichen(bool erzwingen)
         Abfrage abfrage;
     };
     QList<Frage> fragen;
-    for (const auto &[id, h] : m_register->hoerer)
+    for (const auto &[id, h] : m_register->hoerer())
         fragen.append({id, h.pfad, h.abfrage});
     m_laeuft = true;
     const auto wer = m_anmeldung.aufrufer();
@@ -234,51 +197,12 @@ void HeimDokumente::abgleichen(bool erzwingen)
 
 void HeimDokumente::verteile(const Runde &runde)
 {
-    // The register may change while callbacks run; work from ids.
-    for (const auto &[id, antwort] : runde.antworten) {
-        auto it = m_register->hoerer.find(id);
-        if (it == m_register->hoerer.end())
-            continue;
-        Hoerer &h = it->second;
-        if (!h.kontext) {
-            m_register->hoerer.erase(it);
-            continue;
-        }
-        if (const auto *fehler = std::get_if<CloudFehler>(&antwort)) {
-            const FehlerAntwort melde = h.fehler;
-            m_register->hoerer.erase(it);
-            if (melde)
-                melde(*fehler);
-            continue;
-        }
-        const auto &dokumente = std::get<QList<Dokument>>(antwort);
-        if (h.zuletzt == dokumente)
-            continue;
-        h.zuletzt = dokumente;
-        if (h.pfad) {
-            const DokumentAntwort melde = h.dokumentAntwort;
-            if (melde)
-                melde(dokumente.value(0));
-        } else {
-            const AbfrageAntwort melde = h.abfrageAntwort;
-            if (melde)
-                melde(dokumente);
-        }
-    }
-    QList<std::function<void()>> takt;
-    for (const auto &[id, t] : m_register->takt)
-        if (t.kontext && t.imTakt)
-            takt.append(t.imTakt);
-    for (const auto &aufruf : takt)
-        aufruf();
+    for (const auto &[id, antwort] : runde.antworten)
+        m_register->beantworte(id, antwort);
+    m_register->takt();
 }
 
 void HeimDokumente::taktFehler(const CloudFehler &fehler)
 {
-    QList<FehlerAntwort> melden;
-    for (const auto &[id, t] : m_register->takt)
-        if (t.kontext && t.fehler)
-            melden.append(t.fehler);
-    for (const auto &melde : melden)
-        melde(fehler);
+    m_register->taktFehler(fehler);
 }
