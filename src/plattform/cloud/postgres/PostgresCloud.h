@@ -20,7 +20,6 @@ class PostgresFunktionen;
 class Uhr;
 class Wecker;
 
-
 // The company server: identity, documents, files and functions on a PostgreSQL server that a
 // company's machines share. The server enforces the access rules; this client only asks.
 class PostgresCloud final : public QObject, public CloudZugang
