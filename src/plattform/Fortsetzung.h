@@ -53,11 +53,48 @@ template <typename T> void pruefeErfolg(QFuture<T> zukunft)
         throw std::runtime_error("abgebrochen");
 }
 
+// The first parameter of a callable with one call operator; `bekannt` is false for generic
+// lambdas and callables without parameters.
+template <typename M> struct ErsterParameterVon
+{
+    static constexpr bool bekannt = false;
+    using Typ = void;
+};
+template <typename C, typename R, typename A, typename... Rest>
+struct ErsterParameterVon<R (C::*)(A, Rest...) const>
+{
+    static constexpr bool bekannt = true;
+    using Typ = A;
+};
+template <typename C, typename R, typename A, typename... Rest>
+struct ErsterParameterVon<R (C::*)(A, Rest...)>
+{
+    static constexpr bool bekannt = true;
+    using Typ = A;
+};
+template <typename F, typename = void> struct ErsterParameter : ErsterParameterVon<void>
+{};
+template <typename F>
+struct ErsterParameter<F, std::void_t<decltype(&F::operator())>>
+    : ErsterParameterVon<decltype(&F::operator())>
+{};
+
+// Whether `weiter` asks for the future itself. Judged by its declared parameter, not by what
+// converts: a value type such as a JSON document converts from any range, a future included.
+template <typename T, typename F> constexpr bool nimmtZukunft()
+{
+    using P = ErsterParameter<F>;
+    if constexpr (P::bekannt)
+        return std::is_same_v<std::remove_cvref_t<typename P::Typ>, QFuture<T>>;
+    else
+        return std::is_invocable_v<F &, const QFuture<T> &>;
+}
+
 // `weiter` takes the finished future itself, or (as Qt's own continuations) its value, or
 // nothing after a future without value; the last two are skipped when the future failed.
 template <typename T, typename F> struct Aufruf
 {
-    static constexpr bool mitZukunft = std::is_invocable_v<F &, const QFuture<T> &>;
+    static constexpr bool mitZukunft = nimmtZukunft<T, F>();
 
     static auto rufe(F &weiter, const QFuture<T> &zukunft)
     {

@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
+#include "kern/json/Json.h"
 #include "plattform/cloud/CloudFehler.h"
 
 #include <QCoreApplication>
@@ -197,4 +198,17 @@ TEST(Fortsetzung, AufgerufenAusEinemArbeiterLaeuftSieImFadenDesKontexts)
     ASSERT_TRUE(z.isFinished());
     EXPECT_EQ(z.result(), 2);
     EXPECT_EQ(faden, kontext.thread());
+}
+
+// A JSON document converts from any range, a future included; the value is what it gets.
+TEST(Fortsetzung, EinJsonWertKommtAlsWertNichtAlsZukunft)
+{
+    QObject kontext;
+    json::Json antwort = json::Json::object();
+    antwort["uids"] = json::Json::array({"a", "b"});
+    auto z = fortsetzung::wennFertig(fertig(antwort), &kontext, [](const json::Json &j) {
+        return j.contains("uids") ? int(j.at("uids").size()) : -1;
+    });
+    warteAuf(z);
+    EXPECT_EQ(z.result(), 2);
 }
