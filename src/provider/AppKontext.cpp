@@ -7,6 +7,8 @@
 #include "plattform/SystemUhr.h"
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "plattform/cloud/postgres/PostgresCloud.h"
 #include "provider/DebugFlags.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anhaenge/AnhaengeBereich.h"

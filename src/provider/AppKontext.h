@@ -6,8 +6,9 @@
 #include "plattform/Pfade.h"
 #include "plattform/Schluesselbund.h"
 #include "plattform/Uhr.h"
-#include "plattform/cloud/heim/CloudHeim.h"
-#include "plattform/cloud/postgres/PostgresCloud.h"
+#include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/heim/CloudHeimOptionen.h"
+#include "plattform/cloud/postgres/PostgresCloudOptionen.h"
 
 #include <QObject>
 

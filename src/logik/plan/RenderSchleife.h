@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "logik/plan/DreiDTakt.h"
+#include "plattform/Fortsetzung.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -55,16 +56,8 @@ private:
             m_takt.beenden();
             return;
         }
-        auto *waechter = new QFutureWatcher<Bild>(m_d.kontext);
-        QObject::connect(waechter,
-                         &QFutureWatcherBase::finished,
-                         m_d.kontext,
-                         [this, waechter, kontext = QPointer<QObject>(m_d.kontext)] {
-                             waechter->deleteLater();
-                             if (kontext)
-                                 angekommen(waechter->future());
-                         });
-        waechter->setFuture(*bild);
+        fortsetzung::wennFertig(
+            *bild, m_d.kontext, [this](QFuture<Bild> fertig) { angekommen(fertig); });
     }
 
     void angekommen(QFuture<Bild> bild)

@@ -1,6 +1,7 @@
 #include "logik/projektseiten/StrassenSuche.h"
 
 #include "logik/projektseiten/ProjektSeitenTexte.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 
 #include <QPointer>
@@ -34,30 +35,34 @@ void StrassenSuche::suchen(const QString &text)
         --selbst->m_laeuft;
         emit selbst->laeuftGeaendert(selbst->laeuft());
     };
-    m_geo.suche(text)
-        .then(this,
-              [this, text](const std::optional<AdressTreffer> &erster) {
-                  const AdressTreffer ersterTreffer = erster.value_or(AdressTreffer {});
-                  const QString ohne = projektseiten::ohneHausnummer(text);
-                  if (!ersterTreffer.plz.isEmpty() || ohne.isEmpty() || ohne == text)
-                      return QtFuture::makeReadyFuture(ersterTreffer);
-                  return m_geo.suche(ohne).then(
-                      this, [ersterTreffer](const std::optional<AdressTreffer> &zweiter) {
-                          if (!zweiter)
-                              return ersterTreffer;
-                          AdressTreffer t = *zweiter;
-                          if (ersterTreffer.position)
-                              t.position = ersterTreffer.position;
-                          return t;
-                      });
-              })
-        .unwrap()
-        .then(this,
-              [this, ende, lauf](const AdressTreffer &treffer) {
-                  if (lauf == m_letzterLauf)
-                      emit gefunden(treffer);
-                  ende();
-              })
+    fortsetzung::wennFertig(
+        fortsetzung::wennFertig(
+            m_geo.suche(text),
+            this,
+            [this, text](const std::optional<AdressTreffer> &erster) {
+                const AdressTreffer ersterTreffer = erster.value_or(AdressTreffer {});
+                const QString ohne = projektseiten::ohneHausnummer(text);
+                if (!ersterTreffer.plz.isEmpty() || ohne.isEmpty() || ohne == text)
+                    return QtFuture::makeReadyFuture(ersterTreffer);
+                return fortsetzung::wennFertig(
+                    m_geo.suche(ohne),
+                    this,
+                    [ersterTreffer](const std::optional<AdressTreffer> &zweiter) {
+                        if (!zweiter)
+                            return ersterTreffer;
+                        AdressTreffer t = *zweiter;
+                        if (ersterTreffer.position)
+                            t.position = ersterTreffer.position;
+                        return t;
+                    });
+            })
+            .unwrap(),
+        this,
+        [this, ende, lauf](const AdressTreffer &treffer) {
+            if (lauf == m_letzterLauf)
+                emit gefunden(treffer);
+            ende();
+        })
         // a failed look-up changes nothing
         .onFailed(this, [ende] { ende(); });
 }

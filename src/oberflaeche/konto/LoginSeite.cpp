@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -282,7 +283,7 @@ void LoginSeite::absenden()
     // Continuations are bound to the long-lived context, never to the page: a page that goes
     // away must not cancel the account action it started.
     QPointer<LoginSeite> seite(this);
-    ergebnis.then(&m_konto, [seite](bool ok) {
+    fortsetzung::wennFertig(ergebnis, &m_konto, [seite](bool ok) {
         if (ok && seite)
             seite->anmeldungAbschliessen();
     });
@@ -311,16 +312,17 @@ void LoginSeite::passwortZuruecksetzen()
         return;
     }
     QPointer<LoginSeite> seite(this);
-    m_konto.auth().passwortZuruecksetzen(email).then(&m_konto, [seite](bool ok) {
-        if (!seite)
-            return;
-        if (ok)
-            Hinweisleiste::zeigeIn(
-                seite, u"Passwort-Reset E-Mail gesendet."_s, Hinweisleiste::Art::info);
-        else
-            Hinweisleiste::zeigeIn(
-                seite,
-                seite->m_konto.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
-                Hinweisleiste::Art::fehler);
-    });
+    fortsetzung::wennFertig(
+        m_konto.auth().passwortZuruecksetzen(email), &m_konto, [seite](bool ok) {
+            if (!seite)
+                return;
+            if (ok)
+                Hinweisleiste::zeigeIn(
+                    seite, u"Passwort-Reset E-Mail gesendet."_s, Hinweisleiste::Art::info);
+            else
+                Hinweisleiste::zeigeIn(
+                    seite,
+                    seite->m_konto.auth().zustand().fehler.value_or(u"Fehler beim Senden."_s),
+                    Hinweisleiste::Art::fehler);
+        });
 }

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/design/ZentrierteSpalte.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -172,28 +173,30 @@ void PasswortFestlegenSeite::speichern()
     PasswortPflichtNotifier *pflicht = &m_konto.passwortPflicht();
     // Bound to the long-lived account area: leaving the page must not cancel the change.
     KontoBereich *bereich = &m_konto;
-    aenderung.then(bereich, [bereich, seite, pflicht, scheitern](QFuture<void> f) {
-        try {
-            f.waitForFinished();
-        } catch (const CloudFehler &e) {
-            scheitern(fehlerText(e.code(), e.meldung().value_or(QString())));
-            return;
-        } catch (const std::exception &e) {
-            scheitern(u"Unerwarteter Fehler: "_s + ::fehlerText(e));
-            return;
-        }
-        pflicht->alsErledigtMarkieren().then(bereich, [seite](QFuture<void>) {
-            if (seite && seite->m_router)
-                seite->m_router->gehe(u"/"_s);
+    fortsetzung::wennFertig(
+        aenderung, bereich, [bereich, seite, pflicht, scheitern](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (const CloudFehler &e) {
+                scheitern(fehlerText(e.code(), e.meldung().value_or(QString())));
+                return;
+            } catch (const std::exception &e) {
+                scheitern(u"Unerwarteter Fehler: "_s + ::fehlerText(e));
+                return;
+            }
+            fortsetzung::wennFertig(
+                pflicht->alsErledigtMarkieren(), bereich, [seite](QFuture<void>) {
+                    if (seite && seite->m_router)
+                        seite->m_router->gehe(u"/"_s);
+                });
         });
-    });
 }
 
 void PasswortFestlegenSeite::abmelden()
 {
     m_konto.passwortPflicht().setzen(false);
     QPointer<PasswortFestlegenSeite> seite(this);
-    m_konto.auth().abmelden().then(&m_konto, [seite](QFuture<void>) {
+    fortsetzung::wennFertig(m_konto.auth().abmelden(), &m_konto, [seite](QFuture<void>) {
         if (seite && seite->m_router)
             seite->m_router->gehe(u"/login"_s);
     });

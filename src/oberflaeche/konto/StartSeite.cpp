@@ -7,6 +7,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -125,7 +126,7 @@ void StartSeite::abmelden(QPushButton *knopf)
     QPointer<QPushButton> wieder(knopf);
     // Bound to the long-lived notifier, not the page: the guard replaces the page during the
     // sign-out.
-    m_auth.abmelden().then(&m_auth, [seite, wieder](QFuture<void> f) {
+    fortsetzung::wennFertig(m_auth.abmelden(), &m_auth, [seite, wieder](QFuture<void> f) {
         try {
             f.waitForFinished();
         } catch (...) {

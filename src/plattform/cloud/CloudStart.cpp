@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 
 #include <QFutureWatcher>
@@ -51,21 +52,18 @@ void starteCloudMitZeitlimit(CloudStarter &starter,
         warten->fertig(u"Zeitüberschreitung nach 5 Sekunden: der Cloud-Client antwortet nicht"_s,
                        aktuellerStapel());
     });
-    auto *waechter = new QFutureWatcher<void>(kontext);
-    QObject::connect(waechter, &QFutureWatcher<void>::finished, kontext, [warten, waechter] {
+    fortsetzung::wennFertig(start, kontext, [warten](QFuture<void> z) {
         QString fehler;
         QString stapel;
         try {
-            waechter->future().waitForFinished();
+            z.waitForFinished();
         } catch (const std::exception &e) {
             fehler = fehlerText(e);
             const auto *f = dynamic_cast<const Fehler *>(&e);
             stapel = f ? f->stapel() : aktuellerStapel();
         }
-        if (waechter->isCanceled() && fehler.isNull())
+        if (z.isCanceled() && fehler.isNull())
             fehler = u"Cloud-Start abgebrochen"_s;
-        waechter->deleteLater();
         warten->fertig(fehler, stapel);
     });
-    waechter->setFuture(start);
 }

@@ -4,10 +4,10 @@
 #include "kern/Id.h"
 #include "kern/Log.h"
 #include "logik/belege/Anhang.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/anhaenge/AnhangDatenbank.h"
 #include "provider/bereich/BereichsStore.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/sync/StorageService.h"
 
 using namespace Qt::StringLiterals;
@@ -125,22 +125,22 @@ QFuture<std::optional<BelegAnhangModel>> BelegAnhaengeStore::hochladen(AnhangUpl
     }
     a.storagePfad = *pfad;
 
-    auto halt = std::make_shared<kollaboration::GehaltenesVersprechen<Antwort>>();
+    auto halt = std::make_shared<fortsetzung::GehaltenesVersprechen<Antwort>>();
     const auto antworte = [halt](const Antwort &wert) {
         halt->versprechen.addResult(wert);
         halt->gehalten = true;
         halt->versprechen.finish();
     };
     StorageService *dateien = &m_dienste.dateien;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         dateien->hochladenBytes(upload.bytes, a.mimeTyp, a.storagePfad),
         this,
         [this, a, antworte, dateien](const QFuture<std::optional<QString>> &f) {
-            if (!kollaboration::wertOder<std::optional<QString>>(f, std::nullopt)) {
+            if (!fortsetzung::wertOder<std::optional<QString>>(f, std::nullopt)) {
                 antworte(std::nullopt);
                 return;
             }
-            (void)kollaboration::wennFertig(
+            (void)fortsetzung::wennFertig(
                 m_store->fuegeHinzu(a), this, [a, antworte, dateien](const QFuture<void> &g) {
                     try {
                         QFuture<void>(g).waitForFinished();
@@ -174,7 +174,7 @@ QFuture<void> BelegAnhaengeStore::loeschen(const QString &id)
         return anhangSofort<bool>(true).then([](bool) {});
     QFuture<void> weg = m_store->entferne(id);
     StorageService *dateien = &m_dienste.dateien;
-    return kollaboration::wennFertig(weg, this, [this, alt, dateien](const QFuture<void> &f) {
+    return fortsetzung::wennFertig(weg, this, [this, alt, dateien](const QFuture<void> &f) {
         QFuture<void>(f).waitForFinished();
         if (anhang::istAnhangPfad(alt->storagePfad))
             (void)dateien->loeschen(alt->storagePfad);

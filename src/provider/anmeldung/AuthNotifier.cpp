@@ -1,6 +1,7 @@
 #include "provider/anmeldung/AuthNotifier.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 
@@ -59,7 +60,7 @@ QFuture<bool> AuthNotifier::fuehreAus(QFuture<void> aktion,
 {
     // One handler for the whole answer: failure handlers bound to an object trip over that
     // object's end in Qt 6.4.
-    return aktion.then(this, [this, sonst](QFuture<void> f) {
+    return fortsetzung::wennFertig(aktion, this, [this, sonst](QFuture<void> f) {
         try {
             f.waitForFinished();
             setze({false, std::nullopt, true});
@@ -152,7 +153,7 @@ QFuture<void> AuthNotifier::abmelden()
 {
     // A failing sign-out reaches the caller (this continuation is skipped), nothing is cleared.
     const auto abmeldenJetzt = [this] {
-        return leer([&] { return m_anmeldung.abmelden(); }).then(this, [this] {
+        return fortsetzung::wennFertig(leer([&] { return m_anmeldung.abmelden(); }), this, [this] {
             try {
                 if (m_lokaleDatenLoeschen)
                     m_lokaleDatenLoeschen();
@@ -166,5 +167,5 @@ QFuture<void> AuthNotifier::abmelden()
         leer([&] { return m_vorAbmelden ? m_vorAbmelden() : QtFuture::makeReadyFuture(); });
     if (vorher.isFinished())
         return abmeldenJetzt();
-    return vorher.onFailed(this, [] {}).then(this, abmeldenJetzt).unwrap();
+    return fortsetzung::wennFertig(vorher.onFailed(this, [] {}), this, abmeldenJetzt).unwrap();
 }

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "models/firma/Rolle.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anmeldung/MitgliedschaftsQuelle.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -52,8 +53,10 @@ void MitgliedschaftsAbgleich::mitgliedschaftAbgleichen(const QString &email)
             ende(l);
     });
     try {
-        m_quelle.inhaberSchluessel(lauf->email)
-            .then(this, [this, lauf](QFuture<std::optional<QString>> f) {
+        fortsetzung::wennFertig(
+            m_quelle.inhaberSchluessel(lauf->email),
+            this,
+            [this, lauf](QFuture<std::optional<QString>> f) {
                 try {
                     const auto schluessel = f.result();
                     if (!lauf->offen)
@@ -62,22 +65,23 @@ void MitgliedschaftsAbgleich::mitgliedschaftAbgleichen(const QString &email)
                         mitInhaberSchluessel(lauf, *schluessel);
                         return;
                     }
-                    m_quelle.eigenerEintrag(lauf->email)
-                        .then(this,
-                              [this, lauf](QFuture<std::optional<EigenerMitgliedsEintrag>> g) {
-                                  try {
-                                      const auto e = g.result();
-                                      if (!lauf->offen)
-                                          return;
-                                      if (!e || e->lizenzSchluessel.isEmpty()) {
-                                          ende(lauf);
-                                          return;
-                                      }
-                                      mitEintrag(lauf, *e);
-                                  } catch (...) {
-                                      ende(lauf);
-                                  }
-                              });
+                    fortsetzung::wennFertig(
+                        m_quelle.eigenerEintrag(lauf->email),
+                        this,
+                        [this, lauf](QFuture<std::optional<EigenerMitgliedsEintrag>> g) {
+                            try {
+                                const auto e = g.result();
+                                if (!lauf->offen)
+                                    return;
+                                if (!e || e->lizenzSchluessel.isEmpty()) {
+                                    ende(lauf);
+                                    return;
+                                }
+                                mitEintrag(lauf, *e);
+                            } catch (...) {
+                                ende(lauf);
+                            }
+                        });
                 } catch (...) {
                     ende(lauf);
                 }
@@ -122,21 +126,22 @@ void MitgliedschaftsAbgleich::inhaberProfilSyncen(const QString &schluessel)
 void MitgliedschaftsAbgleich::mitEintrag(const std::shared_ptr<Lauf> &lauf,
                                          const EigenerMitgliedsEintrag &e)
 {
-    m_quelle.branche(e.lizenzSchluessel)
-        .then(this, [this, lauf, e](QFuture<std::optional<QString>> f) {
-            try {
-                const auto branche = f.result();
-                if (!lauf->offen)
-                    return;
-                if (!branche) {
-                    ende(lauf);
-                    return;
-                }
-                mitBranche(lauf, e, *branche);
-            } catch (...) {
-                ende(lauf);
-            }
-        });
+    fortsetzung::wennFertig(m_quelle.branche(e.lizenzSchluessel),
+                            this,
+                            [this, lauf, e](QFuture<std::optional<QString>> f) {
+                                try {
+                                    const auto branche = f.result();
+                                    if (!lauf->offen)
+                                        return;
+                                    if (!branche) {
+                                        ende(lauf);
+                                        return;
+                                    }
+                                    mitBranche(lauf, e, *branche);
+                                } catch (...) {
+                                    ende(lauf);
+                                }
+                            });
 }
 
 void MitgliedschaftsAbgleich::mitBranche(const std::shared_ptr<Lauf> &lauf,

@@ -1,5 +1,6 @@
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anmeldung/MitgliedschaftsQuelle.h"
 
@@ -29,7 +30,7 @@ QFuture<void> PasswortPflichtNotifier::alsErledigtMarkieren()
             vermerk = m_quelle.passwortGeaendertVermerken(email);
         } catch (...) {}
     }
-    return vermerk.then(this, [this](QFuture<void> f) {
+    return fortsetzung::wennFertig(vermerk, this, [this](QFuture<void> f) {
         try {
             f.waitForFinished();
         } catch (...) {

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/backup/LeuchtenNachlader.h"
 
 #include <QPromise>
@@ -46,7 +47,7 @@ struct SchrittLauf : std::enable_shared_from_this<SchrittLauf>
             }
             if (!schritt.isFinished()) {
                 auto selbst = shared_from_this();
-                schritt.then(kontext, [selbst] { selbst->weiter(); })
+                fortsetzung::wennFertig(schritt, kontext, [selbst] { selbst->weiter(); })
                     .onFailed(kontext,
                               [selbst](const std::exception &e) { selbst->ende(fehlerText(e)); })
                     .onFailed(kontext, [selbst] { selbst->ende(u"Unbekannter Fehler"_s); });
@@ -274,7 +275,8 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
                 logbuch::eintrag(u"Backup"_s, u"Leuchten nicht nachgeladen: "_s + fehlerText(e));
                 return QtFuture::makeReadyFuture();
             }
-            return geholt.then(this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; })
+            return fortsetzung::wennFertig(
+                       geholt, this, [ergebnis](int anzahl) { ergebnis->nachgeladen = anzahl; })
                 .onFailed(this,
                           [](const std::exception &e) {
                               logbuch::eintrag(u"Backup"_s,
@@ -296,31 +298,33 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
                 });
             };
     }
-    return backup::nacheinander(this, std::move(schritte))
-        .then(this, [ergebnis](const std::optional<QString> &fehler) {
-            ergebnis->fehler = fehler;
-            return *ergebnis;
-        });
+    return fortsetzung::wennFertig(backup::nacheinander(this, std::move(schritte)),
+                                   this,
+                                   [ergebnis](const std::optional<QString> &fehler) {
+                                       ergebnis->fehler = fehler;
+                                       return *ergebnis;
+                                   });
 }
 
 QFuture<BackupCloudErgebnis> BackupBereich::letztesHochladen()
 {
-    return m_cloud->ladeKonfig()
-        .then(this,
-              [this](const BackupCloudKonfig &k) -> QFuture<BackupCloudErgebnis> {
-                  if (!k.istAktiv())
-                      return QtFuture::makeReadyFuture(BackupCloudErgebnis {
-                          false, u"Cloud-Backup nicht konfiguriert."_s, {}, {}});
-                  const QList<BackupDateiInfo> liste =
-                      m_dienst->ladeBackupListe(m_dienst->ladeBackupOrdner());
-                  if (liste.isEmpty())
-                      return QtFuture::makeReadyFuture(BackupCloudErgebnis {
-                          false,
-                          u"Kein lokales Backup gefunden — erst \"Jetzt sichern\" ausführen."_s,
-                          {},
-                          {}});
-                  return m_cloud->ladeHoch(k, liste.first().pfad);
-              })
+    return fortsetzung::wennFertig(
+               m_cloud->ladeKonfig(),
+               this,
+               [this](const BackupCloudKonfig &k) -> QFuture<BackupCloudErgebnis> {
+                   if (!k.istAktiv())
+                       return QtFuture::makeReadyFuture(BackupCloudErgebnis {
+                           false, u"Cloud-Backup nicht konfiguriert."_s, {}, {}});
+                   const QList<BackupDateiInfo> liste =
+                       m_dienst->ladeBackupListe(m_dienst->ladeBackupOrdner());
+                   if (liste.isEmpty())
+                       return QtFuture::makeReadyFuture(BackupCloudErgebnis {
+                           false,
+                           u"Kein lokales Backup gefunden — erst \"Jetzt sichern\" ausführen."_s,
+                           {},
+                           {}});
+                   return m_cloud->ladeHoch(k, liste.first().pfad);
+               })
         .unwrap();
 }
 
@@ -347,11 +351,12 @@ QFuture<void> BackupBereich::zuruecksetzen()
     for (const BackupEintrag &e : std::as_const(m_eintraege))
         if (e.leeren)
             schritte.append(e.leeren);
-    return backup::nacheinander(this, std::move(schritte))
-        .then(this, [](const std::optional<QString> &fehler) {
-            if (fehler)
-                throw Fehler(*fehler);
-        });
+    return fortsetzung::wennFertig(backup::nacheinander(this, std::move(schritte)),
+                                   this,
+                                   [](const std::optional<QString> &fehler) {
+                                       if (fehler)
+                                           throw Fehler(*fehler);
+                                   });
 }
 
 QString BackupBereich::speicherZeile() const

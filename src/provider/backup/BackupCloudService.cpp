@@ -2,6 +2,7 @@
 
 #include "kern/EnumTabelle.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Geheimnisspeicher.h"
 
 #include <QBuffer>
@@ -279,47 +280,46 @@ QFuture<BackupCloudErgebnis> BackupCloudService::ladeHoch(const BackupCloudKonfi
     };
     const QUrl basis =
         QUrl(BackupCloudKonfig {konfig.typ, konfig.url, {}, {}, {}, false}.ordnerUrl());
-    return ordnerMachen(ordnerUrl)
-        .then(this,
-              [this, ordnerMachen, basis, ordnerUrl, hochladen](
-                  const HttpErgebnis &h) -> QFuture<BackupCloudErgebnis> {
-                  if (h.status != 409)
-                      return hochladen();
-                  QList<QUrl> ebenen;
-                  QString pfad;
-                  const QStringList teile = ordnerUrl.toString()
-                                                .mid(basis.toString().size())
-                                                .split(u'/', Qt::SkipEmptyParts);
-                  for (const QString &teil : teile) {
-                      pfad += teil + u'/';
-                      ebenen.append(basis.resolved(QUrl(pfad)));
-                  }
-                  auto kette = QtFuture::makeReadyFuture();
-                  for (const QUrl &ebene : std::as_const(ebenen))
-                      kette = kette
-                                  .then(this,
-                                        [ordnerMachen, ebene] {
-                                            return ordnerMachen(ebene).then(
-                                                [](const HttpErgebnis &) {});
-                                        })
-                                  .unwrap();
-                  return kette.then(this, [hochladen] { return hochladen(); }).unwrap();
-              })
+    return fortsetzung::wennFertig(
+               ordnerMachen(ordnerUrl),
+               this,
+               [this, ordnerMachen, basis, ordnerUrl, hochladen](
+                   const HttpErgebnis &h) -> QFuture<BackupCloudErgebnis> {
+                   if (h.status != 409)
+                       return hochladen();
+                   QList<QUrl> ebenen;
+                   QString pfad;
+                   const QStringList teile = ordnerUrl.toString()
+                                                 .mid(basis.toString().size())
+                                                 .split(u'/', Qt::SkipEmptyParts);
+                   for (const QString &teil : teile) {
+                       pfad += teil + u'/';
+                       ebenen.append(basis.resolved(QUrl(pfad)));
+                   }
+                   auto kette = QtFuture::makeReadyFuture();
+                   for (const QUrl &ebene : std::as_const(ebenen))
+                       kette = fortsetzung::wennFertig(kette, this, [ordnerMachen, ebene] {
+                                   return ordnerMachen(ebene).then([](const HttpErgebnis &) {});
+                               }).unwrap();
+                   return fortsetzung::wennFertig(kette, this, [hochladen] { return hochladen(); })
+                       .unwrap();
+               })
         .unwrap();
 }
 
 BackupService::KopieAblage BackupCloudService::alsKopieAblage()
 {
     return [this](const QString &pfad) {
-        return ladeKonfig()
-            .then(this,
-                  [this, pfad](
-                      const BackupCloudKonfig &k) -> QFuture<std::optional<BackupCloudErgebnis>> {
-                      if (!k.istAktiv() || !k.autoUpload)
-                          return QtFuture::makeReadyFuture(std::optional<BackupCloudErgebnis>());
-                      return ladeHoch(k, pfad).then(
-                          [](const BackupCloudErgebnis &e) { return std::optional(e); });
-                  })
+        return fortsetzung::wennFertig(
+                   ladeKonfig(),
+                   this,
+                   [this, pfad](
+                       const BackupCloudKonfig &k) -> QFuture<std::optional<BackupCloudErgebnis>> {
+                       if (!k.istAktiv() || !k.autoUpload)
+                           return QtFuture::makeReadyFuture(std::optional<BackupCloudErgebnis>());
+                       return ladeHoch(k, pfad).then(
+                           [](const BackupCloudErgebnis &e) { return std::optional(e); });
+                   })
             .unwrap();
     };
 }

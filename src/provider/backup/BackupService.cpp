@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/archiv/ZipArchiv.h"
 
@@ -180,46 +181,48 @@ QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
         }
     });
     // The preferences and the remote copy belong to the caller's thread.
-    return geschrieben
-        .then(&m_wache,
-              [this, zeit, ziel](const std::optional<QString> &fehler) -> QFuture<BackupErgebnis> {
-                  const auto gescheitert = [](const QString &text) {
-                      return QtFuture::makeReadyFuture(BackupErgebnis {
-                          false, std::nullopt, u"Backup fehlgeschlagen: "_s + text, std::nullopt});
-                  };
-                  if (fehler)
-                      return gescheitert(*fehler);
-                  try {
-                      m_einstellungen.setzeText(schluesselLetzter,
-                                                zeit.toString(Qt::ISODateWithMs));
-                  } catch (const std::exception &e) {
-                      return gescheitert(fehlerText(e));
-                  }
-                  const BackupErgebnis ergebnis {true, ziel, std::nullopt, std::nullopt};
-                  if (!m_kopie)
-                      return QtFuture::makeReadyFuture(ergebnis);
-                  // A failed copy never takes the written backup back.
-                  const auto kopieFehler = [ergebnis](const QString &text) {
-                      BackupErgebnis e = ergebnis;
-                      e.cloud =
-                          BackupCloudErgebnis {false, u"Cloud-Upload-Fehler: "_s + text, {}, {}};
-                      return e;
-                  };
-                  try {
-                      return m_kopie(ziel)
-                          .then(&m_wache,
-                                [ergebnis](const std::optional<BackupCloudErgebnis> &kopie) {
-                                    BackupErgebnis e = ergebnis;
-                                    e.cloud = kopie;
-                                    return e;
-                                })
-                          .onFailed(&m_wache, [kopieFehler](const std::exception &e) {
-                              return kopieFehler(fehlerText(e));
-                          });
-                  } catch (const std::exception &e) {
-                      return QtFuture::makeReadyFuture(kopieFehler(fehlerText(e)));
-                  }
-              })
+    return fortsetzung::wennFertig(
+               geschrieben,
+               &m_wache,
+               [this, zeit, ziel](const std::optional<QString> &fehler) -> QFuture<BackupErgebnis> {
+                   const auto gescheitert = [](const QString &text) {
+                       return QtFuture::makeReadyFuture(BackupErgebnis {
+                           false, std::nullopt, u"Backup fehlgeschlagen: "_s + text, std::nullopt});
+                   };
+                   if (fehler)
+                       return gescheitert(*fehler);
+                   try {
+                       m_einstellungen.setzeText(schluesselLetzter,
+                                                 zeit.toString(Qt::ISODateWithMs));
+                   } catch (const std::exception &e) {
+                       return gescheitert(fehlerText(e));
+                   }
+                   const BackupErgebnis ergebnis {true, ziel, std::nullopt, std::nullopt};
+                   if (!m_kopie)
+                       return QtFuture::makeReadyFuture(ergebnis);
+                   // A failed copy never takes the written backup back.
+                   const auto kopieFehler = [ergebnis](const QString &text) {
+                       BackupErgebnis e = ergebnis;
+                       e.cloud =
+                           BackupCloudErgebnis {false, u"Cloud-Upload-Fehler: "_s + text, {}, {}};
+                       return e;
+                   };
+                   try {
+                       return fortsetzung::wennFertig(
+                                  m_kopie(ziel),
+                                  &m_wache,
+                                  [ergebnis](const std::optional<BackupCloudErgebnis> &kopie) {
+                                      BackupErgebnis e = ergebnis;
+                                      e.cloud = kopie;
+                                      return e;
+                                  })
+                           .onFailed(&m_wache, [kopieFehler](const std::exception &e) {
+                               return kopieFehler(fehlerText(e));
+                           });
+                   } catch (const std::exception &e) {
+                       return QtFuture::makeReadyFuture(kopieFehler(fehlerText(e)));
+                   }
+               })
         .unwrap();
 }
 

@@ -1,6 +1,7 @@
 #include "provider/backup/LeuchtenSicherung.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/leuchten/LeuchtenStore.h"
 
@@ -49,10 +50,11 @@ void registriereLeuchten(BackupBereich &bereich, LeuchtenStore &leuchten)
                                           // The store forgives a failed removal, as a sign-out
                                           // must never fail on the library; the reset says so.
                                           store->accountDatenLeeren();
-                                          return store->laden().then(store.data(), [store] {
-                                              if (store)
-                                                  leuchtenSicherungPruefeLeer(*store);
-                                          });
+                                          return fortsetzung::wennFertig(
+                                              store->laden(), store.data(), [store] {
+                                                  if (store)
+                                                      leuchtenSicherungPruefeLeer(*store);
+                                              });
                                       }});
 }
 

@@ -3,9 +3,9 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "logik/belege/BelegArt.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/bereich/BereichsStore.h"
-#include "provider/firma/CloudAntwort.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -122,7 +122,7 @@ public:
             return zukunft;
         }
         // The counter answers on the store's thread; the write then joins the store's queue.
-        firma::frage(
+        fortsetzung::frage(
             &m_store,
             m_store.art().tag,
             [this, p = *praefix] { return m_nummernkreis.naechste(p); },
@@ -199,19 +199,15 @@ private:
             schritt = m_store.fuegeHinzu(beleg, {}, merke);
         }
         // The step ends within the queue's turn; its answer is read on the store's thread.
-        auto *waechter = new QFutureWatcher<void>(&m_store);
-        QObject::connect(
-            waechter, &QFutureWatcher<void>::finished, &m_store, [waechter, versprechen, ergebnis] {
-                waechter->deleteLater();
-                try {
-                    waechter->future().waitForFinished();
-                    versprechen->addResult(*ergebnis);
-                } catch (...) {
-                    versprechen->setException(std::current_exception());
-                }
-                versprechen->finish();
-            });
-        waechter->setFuture(schritt);
+        fortsetzung::wennFertig(schritt, &m_store, [versprechen, ergebnis](QFuture<void> z) {
+            try {
+                z.waitForFinished();
+                versprechen->addResult(*ergebnis);
+            } catch (...) {
+                versprechen->setException(std::current_exception());
+            }
+            versprechen->finish();
+        });
     }
 
     BelegArt m_art;

@@ -3,10 +3,10 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 
 #include <QPromise>
 
@@ -65,7 +65,7 @@ QFuture<std::optional<QString>> Nummernkreis::naechste(const QString &praefix)
     QFuture<std::optional<QString>> zukunft = versprechen->future();
     // The answer comes back through a watcher on this object's thread: the reserve lives in
     // this thread's database connection.
-    firma::frage(
+    fortsetzung::frage(
         this,
         nummernTag,
         [this, praefix] { return ziehe(praefix, 1); },
@@ -91,7 +91,7 @@ QFuture<void> Nummernkreis::reserviere(const QString &praefix, int anzahl)
     auto versprechen = std::make_shared<QPromise<void>>();
     versprechen->start();
     QFuture<void> zukunft = versprechen->future();
-    firma::frage(
+    fortsetzung::frage(
         this,
         nummernTag,
         [this, praefix, anzahl] { return ziehe(praefix, anzahl); },

@@ -1,7 +1,7 @@
 #include "provider/belege/VerfuegbarkeitsPruefung.h"
 
 #include "kern/Fehler.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +37,7 @@ void VerfuegbarkeitsPruefung::suchen()
         uebernimm({});
         return;
     }
-    (void)kollaboration::wennFertig(anfrage, this, [this](const QFuture<Liste> &f) {
+    (void)fortsetzung::wennFertig(anfrage, this, [this](const QFuture<Liste> &f) {
         Liste katalog;
         try {
             katalog = QFuture<Liste>(f).result();
@@ -64,7 +64,7 @@ QFuture<void> VerfuegbarkeitsPruefung::alsStandard(const verfuegbarkeit::Treffer
     if (treffer.lieferantId.isEmpty())
         return QtFuture::makeReadyFuture();
     const QString lieferant = treffer.lieferantId;
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_quelle.standardSetzen(m_artikel.id, verfuegbarkeit::alsStandard(treffer)),
         this,
         [this, lieferant](const QFuture<void> &f) {

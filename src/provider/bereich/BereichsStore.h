@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
@@ -12,7 +13,6 @@
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsStoreBasis.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QFuture>
@@ -58,12 +58,15 @@ public:
         , m_dienste(std::move(dienste))
     {}
 
-    // A load still running finishes first; its result is dropped with the watcher, and whoever
-    // waits for the load sees it cancelled.
+    // A load still running finishes first; its result is dropped, and whoever waits for the
+    // load sees it cancelled.
     ~BereichsStore() override
     {
         m_arbeit.waitForFinished();
-        delete m_waechter;
+        if (m_ladeVersprechen && !m_ladeVersprechen->future().isFinished()) {
+            m_ladeVersprechen->future().cancel();
+            m_ladeVersprechen->finish();
+        }
     }
 
     [[nodiscard]] const QList<T> &liste() const { return m_liste; }
@@ -108,29 +111,24 @@ public:
         m_schlange.halte();
         m_waehrendLaden.clear();
         emit geaendert();
-        // The result is taken through a watcher, which always reports through the event loop:
-        // Qt 6.4 runs a continuation at once when the work is already done as it is attached,
-        // and the load would then end inside this call, before the caller's next step.
+        // The result always arrives through the event loop: Qt 6.4 runs a continuation at once
+        // when the work is already done as it is attached, and the load would then end inside
+        // this call, before the caller's next step.
         auto versprechen = std::make_shared<QPromise<void>>();
         versprechen->start();
+        m_ladeVersprechen = versprechen;
         m_ladeZukunft = versprechen->future();
-        delete m_waechter;
-        m_waechter = new QFutureWatcher<BereichsLadung<T>>(this);
-        QObject::connect(m_waechter,
-                         &QFutureWatcherBase::finished,
-                         this,
-                         [this, waechter = m_waechter, versprechen] {
-                             if (waechter != m_waechter)
-                                 return;
-                             m_waechter = nullptr;
-                             waechter->deleteLater();
-                             uebernimm(waechter->result());
-                             versprechen->finish();
-                         });
+        const quint64 lauf = ++m_ladeLauf;
         m_arbeit = QtConcurrent::run([art = m_art, pfad = datenbank().pfad(), nutzer = nutzer()] {
             return lade(art, pfad, nutzer);
         });
-        m_waechter->setFuture(m_arbeit);
+        fortsetzung::wennFertig(
+            m_arbeit, this, [this, lauf, versprechen](QFuture<BereichsLadung<T>> fertig) {
+                if (lauf != m_ladeLauf)
+                    return;
+                uebernimm(fertig.result());
+                versprechen->finish();
+            });
         return m_ladeZukunft;
     }
 
@@ -284,9 +282,9 @@ public:
             return QtFuture::makeReadyFuture();
         FirmenMirrorSyncHelper::Quelle quelle {
             m_art.sammlung, n.firmaId, m_art.firmenSammlung, m_art.tag, n.lizenzSchluessel};
-        auto fertig = std::make_shared<kollaboration::GehaltenesVersprechen<void>>();
+        auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
         QFuture<void> ergebnis = fertig->versprechen.future();
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             FirmenMirrorSyncHelper::ladeAngebote(m_dienste.dokumente, n.uid, quelle, this),
             this,
             [this, n, fertig](QFuture<QList<Dokument>> f) {
@@ -662,7 +660,7 @@ private:
     // again, then uploads and takes the list on the UI thread.
     void starteAbgleich(QList<Dokument> angebote,
                         const BereichsNutzer &n,
-                        const std::shared_ptr<kollaboration::GehaltenesVersprechen<void>> &fertig)
+                        const std::shared_ptr<fortsetzung::GehaltenesVersprechen<void>> &fertig)
     {
         m_schlange.halte();
         auto arbeit = QtConcurrent::run([art = m_art,
@@ -707,7 +705,7 @@ private:
             }
             return lauf;
         });
-        (void)kollaboration::wennFertig(arbeit, this, [this, n, fertig](QFuture<AbgleichLauf> f) {
+        (void)fortsetzung::wennFertig(arbeit, this, [this, n, fertig](QFuture<AbgleichLauf> f) {
             AbgleichLauf lauf = f.takeResult();
             for (const QString &zeile : std::as_const(lauf.protokoll))
                 logbuch::eintrag(m_art.tag, zeile);
@@ -755,12 +753,12 @@ private:
         Datenbank *db = &datenbank();
         const QString art = m_art.tabelle.tabelle;
         const QString tag = m_art.tag;
-        m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen)
-            .then(this,
-                  [selbst, db, art, id] {
-                      if (selbst)
-                          db->entferneGrabstein(art, id);
-                  })
+        fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
+                                this,
+                                [selbst, db, art, id] {
+                                    if (selbst)
+                                        db->entferneGrabstein(art, id);
+                                })
             .onFailed([pfad, tag](const std::exception &e) {
                 firestoreFehlerLoggen(e, QStringLiteral("Delete"), pfad, tag);
             });
@@ -807,7 +805,9 @@ private:
     QList<T> m_liste;
     QHash<QString, std::shared_ptr<T>> m_waehrendLaden;
     QFuture<BereichsLadung<T>> m_arbeit;
-    QFutureWatcher<BereichsLadung<T>> *m_waechter = nullptr;
+    // Only the newest load's answer is taken.
+    quint64 m_ladeLauf = 0;
+    std::shared_ptr<QPromise<void>> m_ladeVersprechen;
     QFuture<void> m_ladeZukunft;
     bool m_nochmalLaden = false;
 };

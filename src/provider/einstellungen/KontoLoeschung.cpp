@@ -1,10 +1,10 @@
 #include "provider/einstellungen/KontoLoeschung.h"
 
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionen.h"
 #include "provider/anmeldung/AuthNotifier.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/FirmenAdminRegeln.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/SyncRegister.h"
@@ -25,7 +25,7 @@ KontoLoeschung::KontoLoeschung(Funktionen &funktionen,
 
 void KontoLoeschung::loeschen(Antwort antwort)
 {
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"KontoLoeschen"_s,
         [this] {

@@ -1,9 +1,9 @@
 #include "provider/firma/EigenerEintragStore.h"
 
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
 #include <memory>
@@ -48,7 +48,7 @@ EigenerEintragStore::EigenerEintragStore(Anmeldung &anmeldung,
         const Abfrage entfernt = Abfrage::auf(sammlungen::mitgliedsEintraege)
                                      .wo(u"letzteEntfernungen"_s, Vergleich::enthaelt, email)
                                      .begrenzt(1);
-        firma::frage(
+        fortsetzung::frage(
             this,
             u"Rechte"_s,
             [&dokumente, eigene] { return dokumente.abfragen(eigene); },
@@ -61,7 +61,7 @@ EigenerEintragStore::EigenerEintragStore(Anmeldung &anmeldung,
                 stand->fehler = f;
                 fertig();
             });
-        firma::frage(
+        fortsetzung::frage(
             this,
             u"Rechte"_s,
             [&dokumente, entfernt] { return dokumente.abfragen(entfernt); },

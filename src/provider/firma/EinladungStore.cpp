@@ -2,11 +2,11 @@
 
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 
 #include <QPromise>
 
@@ -146,7 +146,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
             return;
         }
         const CloudMap daten = cloud::mapAusJson(json::schreibe(*stand));
-        firma::frage(
+        fortsetzung::frage(
             this,
             u"Einladung"_s,
             [this, stand, daten] {
@@ -156,7 +156,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
             [sammler](bool) { sammler->fertig(std::nullopt); },
             [sammler](const QString &f) { sammler->fertig(f); });
     };
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, n = *nutzer] { return nutzerRegistrieren(n); },
@@ -168,7 +168,7 @@ QFuture<EinladungsAntwort> EinladungStore::einladen(const QString &email,
     const Abfrage suche = Abfrage::auf(sammlungen::nutzer)
                               .wo(u"email"_s, Vergleich::gleich, e.empfaengerEmail)
                               .begrenzt(1);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, suche] { return m_dokumente.abfragen(suche); },
@@ -202,7 +202,7 @@ QFuture<EinladungsAntwort> EinladungStore::annehmen(const EinladungModel &einlad
         {u"empfaengerUid"_s, uid},
     };
     auto sammler = std::make_shared<EinladungsSammler>(u"Fehler beim Annehmen: "_s, 2);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, n = *nutzer] { return nutzerRegistrieren(n); },
@@ -210,7 +210,7 @@ QFuture<EinladungsAntwort> EinladungStore::annehmen(const EinladungModel &einlad
         [sammler](const QString &f) { sammler->fertig(f); });
     // The cloud opens the record only while the invitation is pending, so the record comes
     // first and the invitation is marked answered after it.
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, satz, liste, uid] {
@@ -218,7 +218,7 @@ QFuture<EinladungsAntwort> EinladungStore::annehmen(const EinladungModel &einlad
                 satz, {{liste, CloudWert::arrayVereinigung({CloudWert(uid)})}}));
         },
         [this, sammler, einladungsPfad, antwort](bool) {
-            firma::frage(
+            fortsetzung::frage(
                 this,
                 u"Einladung"_s,
                 [this, einladungsPfad, antwort] {
@@ -245,7 +245,7 @@ QFuture<EinladungsAntwort> EinladungStore::ablehnen(const EinladungModel &einlad
         {u"status"_s, u"abgelehnt"_s},
         {u"beantwortetAm"_s, m_uhr.jetzt().toString(Qt::ISODateWithMs)},
     };
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, pfad, antwort] { return alsErledigt(m_dokumente.aktualisiere(pfad, antwort)); },
@@ -281,7 +281,7 @@ void EinladungStore::neuLaden()
         m_offene = std::move(liste);
         emit geaendert();
     };
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },
@@ -296,7 +296,8 @@ void EinladungStore::neuLaden()
                 }
             } catch (...) {
                 // one unreadable invitation empties the list, as a failed query does
-                logbuch::eintrag(u"Einladung"_s, firma::fehlerTextVon(std::current_exception()));
+                logbuch::eintrag(u"Einladung"_s,
+                                 fortsetzung::fehlerTextVon(std::current_exception()));
                 liste.clear();
             }
             ende(std::move(liste));
@@ -319,7 +320,7 @@ void EinladungStore::zuBestaetigendeLaden()
     const Abfrage abfrage = Abfrage::auf(sammlungen::einladungen)
                                 .wo(u"eingeladenVonUid"_s, Vergleich::gleich, nutzer->uid)
                                 .wo(u"status"_s, Vergleich::gleich, u"ausstehend"_s);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },
@@ -336,7 +337,7 @@ void EinladungStore::zuBestaetigendeLaden()
                         offen.append(json::lese<EinladungModel>(cloud::zuJson(d.daten)));
                     } catch (...) {
                         logbuch::eintrag(u"Einladung"_s,
-                                         firma::fehlerTextVon(std::current_exception()));
+                                         fortsetzung::fehlerTextVon(std::current_exception()));
                     }
                 }
             }
@@ -357,7 +358,7 @@ void EinladungStore::zuBestaetigendeLaden()
                 const Abfrage suche = Abfrage::auf(sammlungen::nutzer)
                                           .wo(u"email"_s, Vergleich::gleich, e.empfaengerEmail)
                                           .begrenzt(1);
-                firma::frage(
+                fortsetzung::frage(
                     this,
                     u"Einladung"_s,
                     [this, suche] { return m_dokumente.abfragen(suche); },
@@ -389,7 +390,7 @@ QFuture<EinladungsAntwort> EinladungStore::bestaetigen(const EinladungModel &ein
         return sofortAntwort(u"Nicht angemeldet."_s);
     auto sammler = std::make_shared<EinladungsSammler>(u"Bestätigung fehlgeschlagen: "_s, 1);
     const QString pfad = sammlungen::einladungen + u'/' + einladung.id;
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Einladung"_s,
         [this, pfad, uid] {

@@ -1,10 +1,10 @@
 #include "provider/firma/FirmaMitgliederStore.h"
 
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 #include "provider/firma/FirmaStore.h"
 
@@ -39,7 +39,7 @@ void FirmaMitgliederStore::folge()
     const Abfrage abfrage =
         Abfrage::auf(sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder)
             .sortiertNach(u"hinzugefuegtAm"_s);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"Firma"_s,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },

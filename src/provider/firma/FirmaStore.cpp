@@ -3,10 +3,10 @@
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
 #include "models/firma/Email.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +61,7 @@ void FirmaStore::neuLaden()
     if (!m_laedt)
         return;
     const QString uid = m_uid;
-    firma::frage(
+    fortsetzung::frage(
         this,
         firmaTag,
         [this, uid] { return m_dokumente.lies(sammlungen::nutzerFirmen + u'/' + uid); },
@@ -97,7 +97,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
     // nobody's business, and the store's rules answer this query for the user alone.
     const Abfrage abfrage =
         Abfrage::gruppe(sammlungen::mitglieder).wo(u"email"_s, Vergleich::gleich, emails.first());
-    firma::frage(
+    fortsetzung::frage(
         this,
         firmaTag,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },
@@ -120,7 +120,7 @@ void FirmaStore::suche(quint64 lauf, const QString &uid, const QStringList &emai
             const QString rolle =
                 mitglied->daten.value(u"rolle"_s).textOder(FirmaMitgliedschaft {}.rolle);
             const QString id = *firmaId;
-            firma::frage(
+            fortsetzung::frage(
                 this,
                 firmaTag,
                 [this, id] { return m_dokumente.lies(sammlungen::firmen + u'/' + id); },

@@ -2,10 +2,10 @@
 
 #include "models/firma/MitgliedsEintrag.h"
 #include "models/firma/RechteMatrix.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 #include "provider/firma/FirmenSlots.h"
 
@@ -50,7 +50,7 @@ void FirmenAdminStore::aktualisiereUndLade(const QString &lizenzSchluessel,
                                            Rueckmeldung fertig)
 {
     const QString pfad = mitgliedsPfad(lizenzSchluessel, slotNr);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"FirmenAdmin"_s,
         [this, pfad, felder] { return adminErledigt(m_dokumente.aktualisiere(pfad, felder)); },
@@ -83,7 +83,7 @@ void FirmenAdminStore::monteurEinladen(const NeuesMitglied &mitglied, Einladungs
         {"rechte", firma::matrixToFirestore(firma::defaultMatrix(mitglied.rolle))},
     };
     const QString schluessel = mitglied.lizenzSchluessel;
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"FirmenAdmin"_s,
         [this, args] { return m_funktionen.aufrufen(u"monteurAnlegen"_s, args); },
@@ -121,7 +121,7 @@ void FirmenAdminStore::emailEntfernen(const QString &lizenzSchluessel,
                                       Rueckmeldung fertig)
 {
     const QString pfad = mitgliedsPfad(lizenzSchluessel, slotNr);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"FirmenAdmin"_s,
         [this, pfad] { return m_dokumente.lies(pfad); },
@@ -149,7 +149,7 @@ void FirmenAdminStore::emailEntfernen(const QString &lizenzSchluessel,
             if (!email.isEmpty())
                 felder.insert(u"letzteEntfernungen"_s,
                               CloudWert::arrayVereinigung({CloudWert(email)}));
-            firma::frage(
+            fortsetzung::frage(
                 this,
                 u"FirmenAdmin"_s,
                 [this, pfad, felder] {
@@ -178,7 +178,7 @@ void FirmenAdminStore::entferneZugang(const QString &lizenzSchluessel, const QSt
     // The address index and the company membership go too; a failure here never fails the
     // removal, whose record no longer grants anything.
     m_dokumente.loesche(sammlungen::emailZuSlot + u'/' + email);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"FirmenAdmin"_s,
         [this, lizenzSchluessel] {
@@ -190,7 +190,7 @@ void FirmenAdminStore::entferneZugang(const QString &lizenzSchluessel, const QSt
                 return;
             const QString mitglieder =
                 sammlungen::firmen + u'/' + firmaId + u'/' + sammlungen::mitglieder;
-            firma::frage(
+            fortsetzung::frage(
                 this,
                 u"FirmenAdmin"_s,
                 [this, mitglieder, email] {
@@ -203,7 +203,7 @@ void FirmenAdminStore::entferneZugang(const QString &lizenzSchluessel, const QSt
                         const QString uid = d.daten.value(u"uid"_s).textOder(d.id);
                         if (!firma::istDokumentId(uid))
                             continue;
-                        firma::frage(
+                        fortsetzung::frage(
                             this,
                             u"FirmenAdmin"_s,
                             [this, uid] {

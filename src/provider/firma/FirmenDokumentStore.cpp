@@ -1,9 +1,9 @@
 #include "provider/firma/FirmenDokumentStore.h"
 
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +58,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
     const Abfrage alsKunde = Abfrage::auf(sammlungen::firmenLizenzen)
                                  .wo(u"kundeEmail"_s, Vergleich::gleich, email)
                                  .begrenzt(1);
-    firma::frage(
+    fortsetzung::frage(
         kontext,
         firmenDokumentTag,
         [&dokumente, alsKunde] { return dokumente.abfragen(alsKunde); },
@@ -72,7 +72,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                     .wo(u"email"_s, Vergleich::gleich, email)
                     .wo(u"status"_s, Vergleich::in, CloudListe {u"eingeladen"_s, u"aktiv"_s})
                     .begrenzt(1);
-            firma::frage(
+            fortsetzung::frage(
                 kontext,
                 firmenDokumentTag,
                 [&dokumente, alsMitglied] { return dokumente.abfragen(alsMitglied); },
@@ -84,7 +84,7 @@ void FirmenDokumentStore::suche(Dokumente &dokumente,
                         gefunden(std::nullopt);
                         return;
                     }
-                    firma::frage(
+                    fortsetzung::frage(
                         kontext,
                         firmenDokumentTag,
                         [&dokumente, schluessel] {

@@ -1,9 +1,9 @@
 #include "provider/firma/FirmenSlotsStore.h"
 
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void FirmenSlotsStore::laden()
     emit geaendert();
     const Abfrage abfrage = Abfrage::auf(sammlungen::mitgliedsEintraege)
                                 .wo(u"lizenzSchluessel"_s, Vergleich::gleich, m_lizenzSchluessel);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"FirmenSlots"_s,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },

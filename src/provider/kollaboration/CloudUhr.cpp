@@ -1,10 +1,10 @@
 #include "provider/kollaboration/CloudUhr.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/kollaboration/WennFertig.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,7 @@ QFuture<void> CloudUhr::abgleichen()
     const qint64 vorherMonotonMs = m_uhr.monotonMs();
     Dokumente *dokumente = &m_dokumente;
     QFuture<Dokument> gelesen =
-        kollaboration::wennFertig(
+        fortsetzung::wennFertig(
             m_dokumente.setze(pfad, {{u"zeit"_s, CloudWert::serverZeit()}}, Schreibart::ersetzen),
             this,
             [dokumente, pfad](QFuture<void> geschrieben) {
@@ -45,7 +45,7 @@ QFuture<void> CloudUhr::abgleichen()
                 return dokumente->lies(pfad, Dokumente::Quelle::nurServer);
             })
             .unwrap();
-    QFuture<void> lauf = kollaboration::wennFertig(
+    QFuture<void> lauf = fortsetzung::wennFertig(
         gelesen, this, [this, vorher, vorherMonotonMs](const QFuture<Dokument> &d) {
             // A slow answer leaves the stamp's moment too open to measure anything.
             if (d.resultCount() == 0 || m_uhr.monotonMs() - vorherMonotonMs > laengsteAntwortMs)

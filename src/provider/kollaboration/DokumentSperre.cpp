@@ -1,11 +1,11 @@
 #include "provider/kollaboration/DokumentSperre.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/kollaboration/CloudUhr.h"
 #include "provider/kollaboration/KollaborationsService.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QPointer>
 
@@ -110,12 +110,12 @@ QFuture<void> DokumentSperre::erwerben()
     const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_service.dokumentLockAnfordern(m_art, m_id, kollaboration::anzeigeName(m_anmeldung), uid),
         m_service.wache(),
         [self = QPointer(this), service = &m_service, art = m_art, id = m_id, uid](
             const QFuture<bool> &antwort) {
-            if (!kollaboration::wertOder(antwort, false))
+            if (!fortsetzung::wertOder(antwort, false))
                 return;
             // The page closed while the lock was being taken: it must not stay behind.
             if (!self)
@@ -147,12 +147,12 @@ QFuture<void> DokumentSperre::uebernahmeAnnehmen()
         return QtFuture::makeReadyFuture();
     m_heartbeat.reset();
     m_gehaltenFuer.clear();
-    return kollaboration::wennFertig(m_service.uebernahmeAnnehmen(m_art, m_id, uid),
-                                     m_service.wache(),
-                                     [self = QPointer(this)](const QFuture<void> &) {
-                                         if (self)
-                                             self->setzeZustand({});
-                                     });
+    return fortsetzung::wennFertig(m_service.uebernahmeAnnehmen(m_art, m_id, uid),
+                                   m_service.wache(),
+                                   [self = QPointer(this)](const QFuture<void> &) {
+                                       if (self)
+                                           self->setzeZustand({});
+                                   });
 }
 
 QFuture<void> DokumentSperre::uebernahmeAnfordern()
@@ -160,7 +160,7 @@ QFuture<void> DokumentSperre::uebernahmeAnfordern()
     const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture();
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_service.uebernahmeAnfordern(m_art, m_id, kollaboration::anzeigeName(m_anmeldung), uid),
         m_service.wache(),
         [self = QPointer(this)](const QFuture<void> &) {

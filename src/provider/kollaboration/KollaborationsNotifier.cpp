@@ -1,11 +1,11 @@
 #include "provider/kollaboration/KollaborationsNotifier.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/kollaboration/CloudUhr.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsService.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QPointer>
 #include <QSet>
@@ -94,13 +94,13 @@ QFuture<void> KollaborationsNotifier::presenceEintragen()
     z.eigeneKollaborationsFarbe = farbe;
     setze(z);
     m_eingetragenFuer = uid;
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_service.presenceEintragen(
             kollaboration::anzeigeName(m_anmeldung), farbe, m_projektId, uid),
         m_service.wache(),
         [self = QPointer(this), service = &m_service, projekt = m_projektId, uid](
             const QFuture<bool> &eingetragen) {
-            if (!kollaboration::wertOder(eingetragen, false))
+            if (!fortsetzung::wertOder(eingetragen, false))
                 return;
             // Closed while the entry was written: the entry goes again.
             if (!self || self->m_eingetragenFuer != uid) {
@@ -119,13 +119,13 @@ QFuture<bool> KollaborationsNotifier::etageLockErwerben(const QString &etageId)
     const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
     if (uid.isEmpty())
         return QtFuture::makeReadyFuture(false);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                m_service.etageLockAnfordern(
                    kollaboration::anzeigeName(m_anmeldung), etageId, m_projektId, uid),
                m_service.wache(),
                [self = QPointer(this), service = &m_service, projekt = m_projektId, etageId, uid](
                    const QFuture<bool> &antwort) {
-                   const bool genommen = kollaboration::wertOder(antwort, false);
+                   const bool genommen = fortsetzung::wertOder(antwort, false);
                    if (genommen && !self)
                        (void)service->etageLockFreigeben(etageId, projekt, uid);
                    if (self)
@@ -177,12 +177,12 @@ QFuture<void> KollaborationsNotifier::etageLockFreigeben()
     setze(z);
     KollaborationsService *service = &m_service;
     const QString projekt = m_projektId;
-    return kollaboration::wennFertig(m_service.etageLockFreigeben(etage, projekt, uid),
-                                     m_service.wache(),
-                                     [service, projekt, uid](const QFuture<void> &) {
-                                         return service->etageAktualisieren(
-                                             std::nullopt, projekt, uid);
-                                     })
+    return fortsetzung::wennFertig(m_service.etageLockFreigeben(etage, projekt, uid),
+                                   m_service.wache(),
+                                   [service, projekt, uid](const QFuture<void> &) {
+                                       return service->etageAktualisieren(
+                                           std::nullopt, projekt, uid);
+                                   })
         .unwrap();
 }
 

@@ -2,11 +2,11 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/kollaboration/CloudUhr.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QPointer>
 
@@ -41,7 +41,7 @@ auto kollabNachAbgleich(QFuture<void> abgleich, QObject *wache, F weiter) -> dec
 {
     if (abgleich.isFinished())
         return weiter();
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                abgleich, wache, [weiter](const QFuture<void> &) { return weiter(); })
         .unwrap();
 }
@@ -305,9 +305,9 @@ std::unique_ptr<Wecker> KollaborationsService::starteHeartbeat(
     return m_uhr.periodisch(kollaboration::lockErneuerungMs, [halter, wache, erneuern, verlust] {
         if (!halter)
             return;
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             erneuern(), wache, [halter, verlust](const QFuture<bool> &erneuert) {
-                if (halter && !kollaboration::wertOder(erneuert, false))
+                if (halter && !fortsetzung::wertOder(erneuert, false))
                     verlust();
             });
     });

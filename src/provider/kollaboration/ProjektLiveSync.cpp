@@ -2,11 +2,11 @@
 
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/SatzIdentitaet.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
 #include "provider/kollaboration/KollaborationsService.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/sync/ProjektSyncService.h"
 
@@ -71,7 +71,7 @@ void ProjektLiveSync::dokumentGelesen(const Dokument &dokument)
     };
     if (!pfad.isEmpty()) {
         // The document names the file that holds the project.
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             m_projektDateien.dateiLesen(pfad),
             m_wache,
             [self = QPointer(this), weiter, id](const QFuture<ProjektModel> &gelesen) {

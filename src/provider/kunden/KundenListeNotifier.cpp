@@ -4,6 +4,7 @@
 #include "kern/json/Schema.h"
 #include "models/kunden/KundenVergleich.h"
 #include "plattform/Benachrichtiger.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenErinnerungen.h"
@@ -475,13 +476,13 @@ void KundenListeNotifier::sendeAktivitaet(const AktivitaetModel &a)
     Datenbank *db = &m_dienste.datenbank;
     QPointer<KundenListeNotifier> selbst(this);
     const QString id = a.id;
-    m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen)
-        .then(this,
-              [selbst, db, id] {
-                  if (selbst)
-                      db->ausfuehren(u"UPDATE aktivitaeten SET hochgeladen = 1 WHERE id = ?"_s,
-                                     {id});
-              })
+    fortsetzung::wennFertig(
+        m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen),
+        this,
+        [selbst, db, id] {
+            if (selbst)
+                db->ausfuehren(u"UPDATE aktivitaeten SET hochgeladen = 1 WHERE id = ?"_s, {id});
+        })
         .onFailed([pfad, beschreibung = a.beschreibung](const std::exception &e) {
             firestoreFehlerLoggen(
                 e, u"Aktivität-Upload \""_s + beschreibung + u'"', pfad, kundenTag);
@@ -497,13 +498,14 @@ void KundenListeNotifier::sendeAenderung(const KundeAenderungModel &a)
     Datenbank *db = &m_dienste.datenbank;
     QPointer<KundenListeNotifier> selbst(this);
     const QString id = a.id;
-    m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen)
-        .then(this,
-              [selbst, db, id] {
-                  if (selbst)
-                      db->ausfuehren(u"UPDATE kunde_aenderungen SET hochgeladen = 1 WHERE id = ?"_s,
-                                     {id});
-              })
+    fortsetzung::wennFertig(
+        m_dienste.dokumente.setze(pfad, cloud::mapAusJson(json::schreibe(a)), Schreibart::ersetzen),
+        this,
+        [selbst, db, id] {
+            if (selbst)
+                db->ausfuehren(u"UPDATE kunde_aenderungen SET hochgeladen = 1 WHERE id = ?"_s,
+                               {id});
+        })
         .onFailed([pfad](const std::exception &e) {
             firestoreFehlerLoggen(e, u"Änderung-Upload"_s, pfad, kundenTag);
         });

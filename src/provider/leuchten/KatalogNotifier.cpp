@@ -2,7 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/leuchten/KatalogService.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +34,7 @@ void KatalogNotifier::beobachten()
     m_laedt = true;
     const int lauf = ++m_lauf;
     emit geaendert();
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_service.ausCacheLaden(),
         this,
         [this, lauf](const QFuture<std::optional<QList<KatalogIndexEintrag>>> &f) {
@@ -63,7 +63,7 @@ void KatalogNotifier::laden()
     const int lauf = ++m_lauf;
     m_laedt = true;
     emit geaendert();
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_service.ladeIndex(), this, [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
             if (lauf != m_lauf)
                 return;
@@ -85,7 +85,7 @@ void KatalogNotifier::hintergrundAktualisieren()
     if (!m_service.istRefreshFaellig())
         return;
     const int lauf = m_lauf;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_service.ladeIndex(), this, [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
             try {
                 QList<KatalogIndexEintrag> eintraege =
@@ -109,27 +109,27 @@ QFuture<void> KatalogNotifier::aktualisieren()
     const int lauf = ++m_lauf;
     m_laedt = true;
     emit geaendert();
-    return kollaboration::wennFertig(m_service.ladeIndex(KatalogService::Laden::neu),
-                                     this,
-                                     [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
-                                         if (lauf != m_lauf)
-                                             return;
-                                         m_laedt = false;
-                                         try {
-                                             QList<KatalogIndexEintrag> eintraege =
-                                                 QFuture<QList<KatalogIndexEintrag>>(f).result();
-                                             markiere(eintraege);
-                                             m_zustand = KatalogState {eintraege, std::nullopt};
-                                         } catch (const std::exception &e) {
-                                             // The catalogue shown so far stays; the banner tells
-                                             // that the reload failed.
-                                             KatalogState zustand =
-                                                 m_zustand.value_or(KatalogState {});
-                                             zustand.fehler = fehlerText(e);
-                                             m_zustand = zustand;
-                                         }
-                                         emit geaendert();
-                                     });
+    return fortsetzung::wennFertig(m_service.ladeIndex(KatalogService::Laden::neu),
+                                   this,
+                                   [this, lauf](const QFuture<QList<KatalogIndexEintrag>> &f) {
+                                       if (lauf != m_lauf)
+                                           return;
+                                       m_laedt = false;
+                                       try {
+                                           QList<KatalogIndexEintrag> eintraege =
+                                               QFuture<QList<KatalogIndexEintrag>>(f).result();
+                                           markiere(eintraege);
+                                           m_zustand = KatalogState {eintraege, std::nullopt};
+                                       } catch (const std::exception &e) {
+                                           // The catalogue shown so far stays; the banner tells
+                                           // that the reload failed.
+                                           KatalogState zustand =
+                                               m_zustand.value_or(KatalogState {});
+                                           zustand.fehler = fehlerText(e);
+                                           m_zustand = zustand;
+                                       }
+                                       emit geaendert();
+                                   });
 }
 
 void KatalogNotifier::alsGecachtMarkieren(const QString &cacheId)

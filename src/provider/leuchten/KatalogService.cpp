@@ -7,12 +7,12 @@
 #include "logik/leuchten/KatalogRegeln.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include <QPromise>
@@ -105,7 +105,7 @@ QFuture<KatalogService::Antwort> KatalogService::lade(const QString &adresse, in
                   u"Zeitüberschreitung nach "_s + QString::number(zeitlimitMs / 1000)
                       + u" Sekunden"_s});
     });
-    (void)kollaboration::wennFertig(download, this, [lauf, ende](const QFuture<QByteArray> &f) {
+    (void)fortsetzung::wennFertig(download, this, [lauf, ende](const QFuture<QByteArray> &f) {
         lauf->zeitlimit.reset();
         Antwort antwort;
         try {
@@ -157,7 +157,7 @@ QFuture<M> KatalogService::ladeZusatz(const katalog::IndexDatei &datei,
     if (body && katalog::istFrisch(datum, m_dienste.uhr.jetzt(), false))
         return katalogBereit(lies(body->toUtf8()).value_or(M {}));
     const auto gecacht = [lies, body] { return body ? lies(body->toUtf8()).value_or(M {}) : M {}; };
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         lade(katalog::storagePfadZuUrl(datei.pfad), indexZeitlimitMs),
         this,
         [this, datei, laderName, lies, gecacht](const QFuture<Antwort> &f) {
@@ -195,23 +195,23 @@ QFuture<katalog::ZusatzIndizes> KatalogService::ladeZusaetze()
                    u"_ladeLebensdauerDatenblattMap"_s,
                    u"_parseLebensdauerIndex"_s,
                    &katalog::parseLebensdauerIndex);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                modelle,
                this,
                [this, ugr, lebensdauer](const QFuture<QHash<QString, QString>> &m) {
-                   return kollaboration::wennFertig(
+                   return fortsetzung::wennFertig(
                               ugr,
                               this,
                               [this, m, lebensdauer](const QFuture<QHash<QString, double>> &u) {
-                                  return kollaboration::wennFertig(
+                                  return fortsetzung::wennFertig(
                                       lebensdauer,
                                       this,
                                       [m,
                                        u](const QFuture<QHash<QString, katalog::Lebensdauer>> &l) {
                                           return katalog::ZusatzIndizes {
-                                              kollaboration::wertOder(m, {}),
-                                              kollaboration::wertOder(u, {}),
-                                              kollaboration::wertOder(l, {})};
+                                              fortsetzung::wertOder(m, {}),
+                                              fortsetzung::wertOder(u, {}),
+                                              fortsetzung::wertOder(l, {})};
                                       });
                               })
                        .unwrap();
@@ -221,12 +221,12 @@ QFuture<katalog::ZusatzIndizes> KatalogService::ladeZusaetze()
 
 QFuture<QList<KatalogIndexEintrag>> KatalogService::ergaenzt(QList<KatalogIndexEintrag> liste)
 {
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                ladeZusaetze(),
                this,
                [this, liste](const QFuture<katalog::ZusatzIndizes> &f) {
                    return mitCommunityErgaenzt(katalog::mitZusatzIndizes(
-                       liste, kollaboration::wertOder(f, katalog::ZusatzIndizes {})));
+                       liste, fortsetzung::wertOder(f, katalog::ZusatzIndizes {})));
                })
         .unwrap();
 }
@@ -242,31 +242,30 @@ KatalogService::mitCommunityErgaenzt(QList<KatalogIndexEintrag> liste)
         logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: "_s + fehlerText(e));
         return katalogBereit(liste);
     }
-    return kollaboration::wennFertig(
-        abfrage, this, [this, liste](const QFuture<QList<Dokument>> &f) {
-            QList<Dokument> dokumente;
+    return fortsetzung::wennFertig(abfrage, this, [this, liste](const QFuture<QList<Dokument>> &f) {
+        QList<Dokument> dokumente;
+        try {
+            dokumente = QFuture<QList<Dokument>>(f).result();
+        } catch (const std::exception &e) {
+            logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: "_s + fehlerText(e));
+            return liste;
+        }
+        m_communityDaten.clear();
+        QList<KatalogIndexEintrag> ergebnis = liste;
+        for (const Dokument &d : dokumente) {
+            if (d.daten.value(u"abgelehnt"_s) == CloudWert(true))
+                continue;
             try {
-                dokumente = QFuture<QList<Dokument>>(f).result();
+                const json::Json daten = cloud::zuJson(d.daten);
+                ergebnis.append(KatalogIndexEintrag::ausCommunityDoc(d.id, daten));
+                m_communityDaten.insert(d.id, daten);
             } catch (const std::exception &e) {
-                logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: "_s + fehlerText(e));
-                return liste;
+                logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: Skip "_s + katalogZitat(d.id)
+                               + u": "_s + fehlerText(e));
             }
-            m_communityDaten.clear();
-            QList<KatalogIndexEintrag> ergebnis = liste;
-            for (const Dokument &d : dokumente) {
-                if (d.daten.value(u"abgelehnt"_s) == CloudWert(true))
-                    continue;
-                try {
-                    const json::Json daten = cloud::zuJson(d.daten);
-                    ergebnis.append(KatalogIndexEintrag::ausCommunityDoc(d.id, daten));
-                    m_communityDaten.insert(d.id, daten);
-                } catch (const std::exception &e) {
-                    logbuch::zeile(u"KatalogService._mitCommunityErgaenzt: Skip "_s
-                                   + katalogZitat(d.id) + u": "_s + fehlerText(e));
-                }
-            }
-            return ergebnis;
-        });
+        }
+        return ergebnis;
+    });
 }
 
 QFuture<QList<KatalogIndexEintrag>> KatalogService::ladeIndex(Laden laden)
@@ -289,7 +288,7 @@ QFuture<QList<KatalogIndexEintrag>> KatalogService::ladeIndex(Laden laden)
             // A cached body that no longer reads is replaced by a download.
         }
     }
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                lade(katalog::storagePfadZuUrl(datei.pfad), indexZeitlimitMs),
                this,
                [this, laden, body, parse, datei](const QFuture<Antwort> &f) {
@@ -340,7 +339,7 @@ QFuture<std::optional<QList<KatalogIndexEintrag>>> KatalogService::ausCacheLaden
                        + fehlerText(e));
         return katalogBereit(Ergebnis {});
     }
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         ergaenzt(std::move(liste)),
         this,
         [](const QFuture<QList<KatalogIndexEintrag>> &f) -> Ergebnis {
@@ -368,7 +367,7 @@ KatalogService::leuchteHolen(const KatalogIndexEintrag &eintrag)
     const QString praefix = QString::fromUtf16(katalog::communityPraefix);
     if (eintrag.pfad.startsWith(praefix))
         return communityHolen(eintrag.pfad.mid(praefix.size()));
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                lade(eintrag.downloadUrl, ldtZeitlimitMs),
                this,
                [this, eintrag](const QFuture<Antwort> &f) -> QFuture<Ergebnis> {
@@ -388,7 +387,7 @@ KatalogService::leuchteHolen(const KatalogIndexEintrag &eintrag)
                         id = eintrag.cacheId(),
                         name = eintrag.dateiname,
                         jetzt] { return eulumdat::parse(bytes, id, name, jetzt); });
-                   return kollaboration::wennFertig(
+                   return fortsetzung::wennFertig(
                        lesen, this, [this, eintrag, jetzt](const QFuture<LdtParseErgebnis> &g) {
                            try {
                                const LdtParseErgebnis gelesen =
@@ -443,7 +442,7 @@ QFuture<std::optional<LeuchteModel>> KatalogService::communityHolen(const QStrin
                        + u": "_s + fehlerText(e));
         return katalogBereit(Ergebnis {});
     }
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         lesen, this, [this, dokumentId](const QFuture<Dokument> &f) -> Ergebnis {
             Dokument d;
             try {

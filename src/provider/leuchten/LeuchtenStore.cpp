@@ -2,7 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -78,7 +78,7 @@ QFuture<void> LeuchtenStore::ladeImHintergrund(bool seeden)
         [pfad = m_pfad, nutzer = m_nutzerId(), seeden] { return lade(pfad, nutzer, seeden); });
     // A watcher owned by the store, not `then(this, …)`: Qt 6.4 asserts in debug builds when
     // the worker ends after that context is gone, and a store may go while it reads.
-    m_ladeZukunft = kollaboration::wennFertig(
+    m_ladeZukunft = fortsetzung::wennFertig(
         m_arbeit, this, [this](const QFuture<Ladung> &f) { uebernimm(f.result()); });
     return m_ladeZukunft;
 }

@@ -8,12 +8,12 @@
 #include "logik/leuchten/LdtImport.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
@@ -79,7 +79,7 @@ void leuchtenNacheinander(QObject *kontext,
         return;
     }
     const T erstes = liste.takeFirst();
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         schritt(erstes), kontext, [kontext, liste, schritt, fertig](const QFuture<void> &) {
             leuchtenNacheinander<T>(kontext, liste, schritt, fertig);
         });
@@ -117,7 +117,7 @@ QFuture<void> LeuchtenSync::schreibe(const LeuchteModel &leuchte)
     if (leuchte.isStandard || uid.isEmpty())
         return leuchtenFertig();
     const QString pfad = dokumentPfad(uid, leuchte.id);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_dienste.dokumente.setze(pfad, leuchtenKarte(leuchte), Schreibart::zusammenfuehren),
         this,
         [pfad, name = leuchte.modellName](const QFuture<void> &f) {
@@ -139,7 +139,7 @@ QFuture<void> LeuchtenSync::loesche(const QString &id)
     if (uid.isEmpty())
         return leuchtenFertig();
     const QString pfad = dokumentPfad(uid, id);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_dienste.dokumente.loesche(pfad), this, [pfad, id](const QFuture<void> &f) {
             try {
                 QFuture<void>(f).waitForFinished();
@@ -161,7 +161,7 @@ QFuture<void> LeuchtenSync::einreichen(const LeuchteModel &leuchte)
     daten.insert(u"eingereichtAm"_s, m_dienste.uhr.jetzt().toString(Qt::ISODateWithMs));
     daten.insert(u"ablehnungsGrund"_s, CloudWert());
     const QString pfad = u"community_leuchten/"_s + leuchtenSegment(leuchte.id);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren),
         this,
         [pfad, id = leuchte.id](const QFuture<void> &f) {
@@ -187,7 +187,7 @@ void LeuchtenSync::nachImport(const LeuchteModel &leuchte, const QByteArray &ldt
         return;
     }
     const QString pfad = ldtPfad(uid, leuchte.id);
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.storage.hochladenBytes(ldtBytes, u"application/octet-stream"_s, pfad),
         this,
         [this, leuchte, pfad, uid](const QFuture<std::optional<QString>> &) {
@@ -213,11 +213,11 @@ QFuture<void> LeuchtenSync::fotoHochladen(const QString &id,
 {
     const QString pfad = ldtimport::fotoPfad(id, dateiname);
     const QString dokument = u"community_leuchten/"_s + leuchtenSegment(id);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                m_dienste.storage.hochladenBytes(bytes, ldtimport::fotoInhaltsart(pfad), pfad),
                this,
                [this, pfad, dokument, id](const QFuture<std::optional<QString>> &) {
-                   return kollaboration::wennFertig(
+                   return fortsetzung::wennFertig(
                        m_dienste.dokumente.setze(
                            dokument, {{u"fotoStorageRef"_s, pfad}}, Schreibart::zusammenfuehren),
                        this,
@@ -245,7 +245,7 @@ QFuture<void> LeuchtenSync::synchronisiere()
     QFuture<void> ergebnis = fertig->future();
     Abfrage abfrage;
     abfrage.sammlung = u"leuchten/"_s + uid + u"/items"_s;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.dokumente.abfragen(abfrage),
         this,
         [this, uid, fertig](const QFuture<QList<Dokument>> &f) {
@@ -285,7 +285,7 @@ QFuture<void> LeuchtenSync::synchronisiere()
                     if (anzahl > 0)
                         logbuch::zeile(u"[LeuchtenSync] 📤 Backfill: "_s + QString::number(anzahl)
                                        + u" lokale Leuchten nach Firestore gepusht"_s);
-                    (void)kollaboration::wennFertig(
+                    (void)fortsetzung::wennFertig(
                         m_dienste.store.laden(), this, [fertig](const QFuture<void> &) {
                             fertig->finish();
                         });
@@ -304,21 +304,21 @@ QFuture<int> LeuchtenSync::sicherstelleVorhanden(const QStringList &ids)
         (id.startsWith(u"katalog_"_s) ? katalogIds : eigeneIds).append(id);
     }
     const QString uid = m_dienste.nutzerId();
-    return kollaboration::wennFertig(katalogTypenHolen(katalogIds),
-                                     this,
-                                     [this, eigeneIds, uid](const QFuture<int> &k) {
-                                         const int ausKatalog = kollaboration::wertOder(k, 0);
-                                         return kollaboration::wennFertig(
-                                             eigeneTypenHolen(eigeneIds, uid),
-                                             this,
-                                             [this, ausKatalog](const QFuture<int> &e) {
-                                                 const int anzahl =
-                                                     ausKatalog + kollaboration::wertOder(e, 0);
-                                                 if (anzahl > 0)
-                                                     m_dienste.store.laden();
-                                                 return anzahl;
-                                             });
-                                     })
+    return fortsetzung::wennFertig(katalogTypenHolen(katalogIds),
+                                   this,
+                                   [this, eigeneIds, uid](const QFuture<int> &k) {
+                                       const int ausKatalog = fortsetzung::wertOder(k, 0);
+                                       return fortsetzung::wennFertig(
+                                           eigeneTypenHolen(eigeneIds, uid),
+                                           this,
+                                           [this, ausKatalog](const QFuture<int> &e) {
+                                               const int anzahl =
+                                                   ausKatalog + fortsetzung::wertOder(e, 0);
+                                               if (anzahl > 0)
+                                                   m_dienste.store.laden();
+                                               return anzahl;
+                                           });
+                                   })
         .unwrap();
 }
 
@@ -327,7 +327,7 @@ QFuture<int> LeuchtenSync::katalogTypenHolen(const QStringList &ids)
     KatalogService *katalog = m_dienste.katalog;
     if (ids.isEmpty() || !katalog)
         return leuchtenAnzahl(0);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                katalog->ladeIndex(),
                this,
                [this, ids, katalog](const QFuture<QList<KatalogIndexEintrag>> &f) {
@@ -352,7 +352,7 @@ QFuture<int> LeuchtenSync::katalogTypenHolen(const QStringList &ids)
                        this,
                        zuHolen,
                        [this, katalog, anzahl](const KatalogIndexEintrag &eintrag) {
-                           return kollaboration::wennFertig(
+                           return fortsetzung::wennFertig(
                                katalog->leuchteHolen(eintrag),
                                this,
                                [anzahl, id = eintrag.cacheId()](
@@ -387,11 +387,11 @@ QFuture<int> LeuchtenSync::eigeneTypenHolen(const QStringList &ids, const QStrin
         this,
         ids,
         [this, uid, anzahl](const QString &id) {
-            return kollaboration::wennFertig(
+            return fortsetzung::wennFertig(
                        m_dienste.dokumente.lies(dokumentPfad(uid, id), Dokumente::Quelle::standard),
                        this,
                        [this, uid, anzahl](const QFuture<Dokument> &f) -> QFuture<void> {
-                           const Dokument d = kollaboration::wertOder(f, Dokument {});
+                           const Dokument d = fortsetzung::wertOder(f, Dokument {});
                            if (!d.existiert || d.daten.isEmpty())
                                return QtFuture::makeReadyFuture();
                            LeuchteModel l;
@@ -434,12 +434,12 @@ QFuture<void> LeuchtenSync::eigenenTypAblegen(const LeuchteModel &cloudSatz,
         ablegen(cloudSatz);
         return QtFuture::makeReadyFuture();
     }
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
                m_dienste.storage.herunterladenBytes(*cloudSatz.ldtStorageRef),
                this,
                [this, cloudSatz, ablegen](
                    const QFuture<std::optional<QByteArray>> &f) -> QFuture<void> {
-                   const auto bytes = kollaboration::wertOder(f, std::optional<QByteArray>());
+                   const auto bytes = fortsetzung::wertOder(f, std::optional<QByteArray>());
                    if (!bytes || bytes->isEmpty()) {
                        ablegen(cloudSatz);
                        return QtFuture::makeReadyFuture();
@@ -448,7 +448,7 @@ QFuture<void> LeuchtenSync::eigenenTypAblegen(const LeuchteModel &cloudSatz,
                        [b = *bytes, id = cloudSatz.id, jetzt = m_dienste.uhr.jetzt()] {
                            return eulumdat::parse(b, id, id, jetzt);
                        });
-                   return kollaboration::wennFertig(
+                   return fortsetzung::wennFertig(
                        lesen, this, [cloudSatz, ablegen](const QFuture<LdtParseErgebnis> &g) {
                            std::optional<LeuchteModel> ausDatei;
                            try {

@@ -1,9 +1,9 @@
 #include "provider/meinprofil/MeinProfilStore.h"
 
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/CloudLesen.h"
 
 #include <QFutureWatcher>
@@ -96,7 +96,7 @@ void MeinProfilStore::laden()
                                 .wo(u"email"_s, Vergleich::gleich, email)
                                 .wo(u"lizenzSchluessel"_s, Vergleich::gleich, schluessel)
                                 .begrenzt(1);
-    firma::frage(
+    fortsetzung::frage(
         this,
         u"MeinProfil"_s,
         [this, abfrage] { return m_dokumente.abfragen(abfrage); },
@@ -131,11 +131,9 @@ QFuture<void> MeinProfilStore::antragStellen(const QMap<QString, QString> &antra
         m_dokumente.aktualisiere(pfad, {{u"stammdatenAenderungsAntrag"_s, felder}});
     auto versprechen = std::make_shared<QPromise<void>>();
     versprechen->start();
-    auto *waechter = new QFutureWatcher<void>(this);
-    connect(waechter, &QFutureWatcher<void>::finished, this, [this, waechter, versprechen] {
-        waechter->deleteLater();
+    fortsetzung::wennFertig(schreiben, this, [this, versprechen](QFuture<void> beendet) {
         try {
-            waechter->future().waitForFinished();
+            beendet.waitForFinished();
             // The record as stored now, with the request, shows the notice of an open request.
             laden();
         } catch (...) {
@@ -143,6 +141,5 @@ QFuture<void> MeinProfilStore::antragStellen(const QMap<QString, QString> &antra
         }
         versprechen->finish();
     });
-    waechter->setFuture(schreiben);
     return versprechen->future();
 }

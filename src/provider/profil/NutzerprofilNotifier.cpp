@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -62,23 +63,25 @@ QString NutzerprofilNotifier::reisendePfad(const QString &uid)
 void NutzerprofilNotifier::reisendeHolen(const QString &nutzer)
 {
     const quint64 konto = m_kontoNummer;
-    m_d.dokumente.lies(reisendePfad(nutzer)).then(this, [this, konto, nutzer](QFuture<Dokument> f) {
-        try {
-            const Dokument d = f.result();
-            const auto theme = d.daten.value(themeFeld).text();
-            if (!d.existiert || !theme || konto != m_kontoNummer || uid() != nutzer || !m_profil)
-                return;
-            const ThemeMode t = namensTabelle(ThemeMode {}).aus(*theme, m_profil->themeMode);
-            if (t == m_profil->themeMode)
-                return;
-            NutzerprofilModel neu = *m_profil;
-            neu.themeMode = t;
-            m_d.einstellungen.setzeText(themeSchluessel, namensTabelle(t).name(t));
-            setze(neu);
-        } catch (...) {
-            // Unreachable cloud: the device keeps its own scheme.
-        }
-    });
+    fortsetzung::wennFertig(
+        m_d.dokumente.lies(reisendePfad(nutzer)), this, [this, konto, nutzer](QFuture<Dokument> f) {
+            try {
+                const Dokument d = f.result();
+                const auto theme = d.daten.value(themeFeld).text();
+                if (!d.existiert || !theme || konto != m_kontoNummer || uid() != nutzer
+                    || !m_profil)
+                    return;
+                const ThemeMode t = namensTabelle(ThemeMode {}).aus(*theme, m_profil->themeMode);
+                if (t == m_profil->themeMode)
+                    return;
+                NutzerprofilModel neu = *m_profil;
+                neu.themeMode = t;
+                m_d.einstellungen.setzeText(themeSchluessel, namensTabelle(t).name(t));
+                setze(neu);
+            } catch (...) {
+                // Unreachable cloud: the device keeps its own scheme.
+            }
+        });
 }
 
 void NutzerprofilNotifier::setze(const NutzerprofilModel &p)
@@ -144,27 +147,28 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
                 abschliessen(p);
                 return;
             }
-            m_d.dokumente.lies(cloudPfad(nutzer))
-                .then(this, [this, nummer, p, abschliessen](QFuture<Dokument> f) {
-                    if (nummer != m_ladeNummer)
-                        return;
-                    try {
-                        const Dokument d = f.result();
-                        if (d.existiert && !d.daten.isEmpty()) {
-                            NutzerprofilModel wolke =
-                                nutzerprofil::fromJson(cloud::zuJson(d.daten));
-                            wolke.orsApiKey = p.orsApiKey;
-                            schreibePrefs(wolke);
-                            abschliessen(wolke);
-                            logoHerunterladen(wolke);
-                            reisendeHolen(uid());
-                            return;
-                        }
-                    } catch (...) {
-                        // No cloud copy to take: the local profile stands.
-                    }
-                    abschliessen(p);
-                });
+            fortsetzung::wennFertig(m_d.dokumente.lies(cloudPfad(nutzer)),
+                                    this,
+                                    [this, nummer, p, abschliessen](QFuture<Dokument> f) {
+                                        if (nummer != m_ladeNummer)
+                                            return;
+                                        try {
+                                            const Dokument d = f.result();
+                                            if (d.existiert && !d.daten.isEmpty()) {
+                                                NutzerprofilModel wolke =
+                                                    nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                                                wolke.orsApiKey = p.orsApiKey;
+                                                schreibePrefs(wolke);
+                                                abschliessen(wolke);
+                                                logoHerunterladen(wolke);
+                                                reisendeHolen(uid());
+                                                return;
+                                            }
+                                        } catch (...) {
+                                            // No cloud copy to take: the local profile stands.
+                                        }
+                                        abschliessen(p);
+                                    });
         });
 }
 
@@ -215,8 +219,10 @@ void NutzerprofilNotifier::logoHochladen(const NutzerprofilModel &p, const QStri
     const quint64 konto = m_kontoNummer;
     const QString ziel = StorageService::profilLogoPfad(
         nutzer, u"logo"_s + StorageService::dateiendung(*p.logoPfad));
-    m_storage.hochladen(*p.logoPfad, ziel)
-        .then(this, [this, konto, nutzer](QFuture<std::optional<QString>> f) {
+    fortsetzung::wennFertig(
+        m_storage.hochladen(*p.logoPfad, ziel),
+        this,
+        [this, konto, nutzer](QFuture<std::optional<QString>> f) {
             try {
                 const auto adresse = f.result();
                 // Only into the profile of the same account, and only its address changes.
@@ -241,21 +247,22 @@ void NutzerprofilNotifier::logoHerunterladen(const NutzerprofilModel &p)
     const QString endung = StorageService::dateiendung(QUrl(adresse).path());
     const QString lokal = QDir(m_d.dokumentenOrdner).filePath(u"tvpro_profil/logo"_s + endung);
     const quint64 konto = m_kontoNummer;
-    m_storage.herunterladenViaUrl(adresse, lokal)
-        .then(this, [this, konto, adresse](QFuture<std::optional<QString>> f) {
-            try {
-                const auto pfad = f.result();
-                if (!pfad || konto != m_kontoNummer || !m_profil
-                    || m_profil->logoStorageUrl != adresse)
-                    return;
-                m_d.einstellungen.setzeText(logoSchluessel, *pfad);
-                NutzerprofilModel neu = *m_profil;
-                neu.logoPfad = *pfad;
-                setze(neu);
-            } catch (...) {
-                // Tried again the next time the cloud copy is taken.
-            }
-        });
+    fortsetzung::wennFertig(m_storage.herunterladenViaUrl(adresse, lokal),
+                            this,
+                            [this, konto, adresse](QFuture<std::optional<QString>> f) {
+                                try {
+                                    const auto pfad = f.result();
+                                    if (!pfad || konto != m_kontoNummer || !m_profil
+                                        || m_profil->logoStorageUrl != adresse)
+                                        return;
+                                    m_d.einstellungen.setzeText(logoSchluessel, *pfad);
+                                    NutzerprofilModel neu = *m_profil;
+                                    neu.logoPfad = *pfad;
+                                    setze(neu);
+                                } catch (...) {
+                                    // Tried again the next time the cloud copy is taken.
+                                }
+                            });
 }
 
 void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
@@ -267,25 +274,29 @@ void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
         return;
     }
     const quint64 konto = m_kontoNummer;
-    m_d.dokumente.lies(cloudPfad(nutzer))
-        .then(this, [this, konto, nutzer, fertig](QFuture<Dokument> f) {
-            try {
-                const Dokument d = f.result();
-                if (d.existiert && konto == m_kontoNummer && uid() == nutzer
-                    && !(m_profil && !m_profil->name.isEmpty())) {
-                    NutzerprofilModel wolke = nutzerprofil::fromJson(cloud::zuJson(d.daten));
-                    wolke.orsApiKey = m_profil ? m_profil->orsApiKey : QString();
-                    schreibePrefs(wolke);
-                    setze(wolke);
-                    logoHerunterladen(wolke);
-                    reisendeHolen(nutzer);
-                }
-            } catch (...) {
-                // Unreachable cloud, no data or a value of the wrong type: the profile stays.
-            }
-            if (fertig)
-                fertig();
-        });
+    fortsetzung::wennFertig(m_d.dokumente.lies(cloudPfad(nutzer)),
+                            this,
+                            [this, konto, nutzer, fertig](QFuture<Dokument> f) {
+                                try {
+                                    const Dokument d = f.result();
+                                    if (d.existiert && konto == m_kontoNummer && uid() == nutzer
+                                        && !(m_profil && !m_profil->name.isEmpty())) {
+                                        NutzerprofilModel wolke =
+                                            nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                                        wolke.orsApiKey =
+                                            m_profil ? m_profil->orsApiKey : QString();
+                                        schreibePrefs(wolke);
+                                        setze(wolke);
+                                        logoHerunterladen(wolke);
+                                        reisendeHolen(nutzer);
+                                    }
+                                } catch (...) {
+                                    // Unreachable cloud, no data or a value of the wrong type: the
+                                    // profile stays.
+                                }
+                                if (fertig)
+                                    fertig();
+                            });
 }
 
 void NutzerprofilNotifier::einzeln(const std::function<void(NutzerprofilModel &)> &aendern,

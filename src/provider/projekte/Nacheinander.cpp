@@ -1,5 +1,7 @@
 #include "provider/projekte/Nacheinander.h"
 
+#include "plattform/Fortsetzung.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
@@ -30,7 +32,8 @@ void folgeWeiter(const std::shared_ptr<Folge> &folge)
     } catch (...) {
         schritt = QtFuture::makeReadyFuture();
     }
-    schritt.then(folge->kontext.data(), [folge](QFuture<void>) { folgeWeiter(folge); });
+    fortsetzung::wennFertig(
+        schritt, folge->kontext.data(), [folge](QFuture<void>) { folgeWeiter(folge); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "provider/projekte/ProjektAnhangSync.h"
 
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/projekte/Nacheinander.h"
 #include "provider/projekte/ProjektListe.h"
@@ -51,20 +52,21 @@ void ProjektAnhangSync::titelbildHochladen(const ProjektModel &projekt)
     const QString ziel = StorageService::projektTitelbildPfad(
         uid, projekt.id, u"titelbild"_s + StorageService::dateiendung(*projekt.titelbildPfad));
     const quint64 generation = m_halter.nutzerGeneration();
-    m_speicher.hochladen(*projekt.titelbildPfad, ziel)
-        .then(&m_wache, [this, generation, id = projekt.id](const std::optional<QString> &url) {
-            if (!url || generation != m_halter.nutzerGeneration())
-                return;
-            QList<ProjektModel> liste = m_halter.gehalteneListe();
-            const qsizetype i = projekte::finde(liste, id);
-            if (i < 0)
-                return;
-            liste[i].titelbildStorageUrl = *url;
-            aenderungStempeln(liste[i], m_uhr.jetzt());
-            const ProjektModel kopie = liste[i];
-            m_halter.listeUebernehmen(liste, Sicherung::spaeter);
-            m_cloud.pushen(kopie);
-        });
+    fortsetzung::wennFertig(m_speicher.hochladen(*projekt.titelbildPfad, ziel),
+                            &m_wache,
+                            [this, generation, id = projekt.id](const std::optional<QString> &url) {
+                                if (!url || generation != m_halter.nutzerGeneration())
+                                    return;
+                                QList<ProjektModel> liste = m_halter.gehalteneListe();
+                                const qsizetype i = projekte::finde(liste, id);
+                                if (i < 0)
+                                    return;
+                                liste[i].titelbildStorageUrl = *url;
+                                aenderungStempeln(liste[i], m_uhr.jetzt());
+                                const ProjektModel kopie = liste[i];
+                                m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                                m_cloud.pushen(kopie);
+                            });
 }
 
 void ProjektAnhangSync::audioHochladen(const QString &projektId, const json::Json &notizen)
@@ -87,8 +89,10 @@ void ProjektAnhangSync::notizAudioHochladen(const QString &projektId, const json
     const QString ziel = StorageService::besprechungsPfad(
         uid, notizId, notizId + StorageService::dateiendung(audioPfad));
     const quint64 generation = m_halter.nutzerGeneration();
-    m_speicher.hochladen(audioPfad, ziel)
-        .then(&m_wache, [this, generation, projektId, notizId](const std::optional<QString> &url) {
+    fortsetzung::wennFertig(
+        m_speicher.hochladen(audioPfad, ziel),
+        &m_wache,
+        [this, generation, projektId, notizId](const std::optional<QString> &url) {
             if (!url || generation != m_halter.nutzerGeneration())
                 return;
             QList<ProjektModel> liste = m_halter.gehalteneListe();
@@ -124,8 +128,10 @@ void ProjektAnhangSync::fehlendeHerunterladen(const QList<ProjektModel> &liste)
             const QString ziel = ordner.filePath(u"tvpro_titelbilder/"_s + p.id
                                                  + StorageService::dateiendung(QUrl(url).path()));
             schritte.append([this, ergebnisse, url, ziel, id = p.id] {
-                return m_speicher.herunterladenViaUrl(url, ziel).then(
-                    &m_wache, [ergebnisse, id](const std::optional<QString> &pfad) {
+                return fortsetzung::wennFertig(
+                    m_speicher.herunterladenViaUrl(url, ziel),
+                    &m_wache,
+                    [ergebnisse, id](const std::optional<QString> &pfad) {
                         if (pfad)
                             ergebnisse->titelbilder.insert(id, *pfad);
                     });
@@ -143,8 +149,10 @@ void ProjektAnhangSync::fehlendeHerunterladen(const QList<ProjektModel> &liste)
                 ordner.filePath(u"tvpro_audio/"_s + p.id + u'/' + notizId
                                 + StorageService::dateiendung(QUrl(audioUrl).path()));
             schritte.append([this, ergebnisse, audioUrl, ziel, id = p.id, notizId] {
-                return m_speicher.herunterladenViaUrl(audioUrl, ziel)
-                    .then(&m_wache, [ergebnisse, id, notizId](const std::optional<QString> &pfad) {
+                return fortsetzung::wennFertig(
+                    m_speicher.herunterladenViaUrl(audioUrl, ziel),
+                    &m_wache,
+                    [ergebnisse, id, notizId](const std::optional<QString> &pfad) {
                         if (pfad)
                             ergebnisse->audio[id].insert(notizId, *pfad);
                     });
@@ -154,8 +162,10 @@ void ProjektAnhangSync::fehlendeHerunterladen(const QList<ProjektModel> &liste)
     if (schritte.isEmpty())
         return;
     const quint64 generation = m_halter.nutzerGeneration();
-    projekte::nacheinander(&m_wache, std::move(schritte))
-        .then(&m_wache, [this, generation, ergebnisse] {
+    fortsetzung::wennFertig(
+        projekte::nacheinander(&m_wache, std::move(schritte)),
+        &m_wache,
+        [this, generation, ergebnisse] {
             if (generation != m_halter.nutzerGeneration()
                 || (ergebnisse->titelbilder.isEmpty() && ergebnisse->audio.isEmpty()))
                 return;

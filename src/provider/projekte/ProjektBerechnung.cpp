@@ -4,6 +4,7 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/Beleuchtung2021.h"
 #include "logik/beleuchtung/Parallel.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -351,28 +352,29 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
     }
     if (lauf->optionen.onFortschritt)
         lauf->optionen.onFortschritt(lauf->fertig, lauf->gesamt, schritt.raum->bezeichnung);
-    lauf->voraus.take(index).then(this, [this, lauf, index](const RaumSchrittErgebnis &s) {
-        ++lauf->fertig;
-        if (s.fehler) {
-            lauf->beenden({LaufAusgang::fehlgeschlagen, *s.fehler, {}, {}});
-            return;
-        }
-        const RaumModel &raum = *lauf->schritte[index].raum;
-        if (!s.ergebnis.ausgelasseneLeuchten.isEmpty())
-            lauf->hinweise.append(u"Raum „"_s + raum.bezeichnung + u"“: "_s
-                                  + beleuchtung::BeleuchtungsEngine::hinweisAusgelassen(
-                                      s.ergebnis.ausgelasseneLeuchten));
-        if (s.eintrag) {
-            lauf->raumEintraege.insert(raum.id, *s.eintrag);
-            lauf->raeume.append({raum.id,
-                                 raum.normBereich,
-                                 s.ergebnis.luxGitter,
-                                 s.ergebnis.emMaximum,
-                                 s.ergebnis.gitterOrigin,
-                                 s.ergebnis.gitterSchritt});
-        }
-        naechsterSchritt(lauf);
-    });
+    fortsetzung::wennFertig(
+        lauf->voraus.take(index), this, [this, lauf, index](const RaumSchrittErgebnis &s) {
+            ++lauf->fertig;
+            if (s.fehler) {
+                lauf->beenden({LaufAusgang::fehlgeschlagen, *s.fehler, {}, {}});
+                return;
+            }
+            const RaumModel &raum = *lauf->schritte[index].raum;
+            if (!s.ergebnis.ausgelasseneLeuchten.isEmpty())
+                lauf->hinweise.append(u"Raum „"_s + raum.bezeichnung + u"“: "_s
+                                      + beleuchtung::BeleuchtungsEngine::hinweisAusgelassen(
+                                          s.ergebnis.ausgelasseneLeuchten));
+            if (s.eintrag) {
+                lauf->raumEintraege.insert(raum.id, *s.eintrag);
+                lauf->raeume.append({raum.id,
+                                     raum.normBereich,
+                                     s.ergebnis.luxGitter,
+                                     s.ergebnis.emMaximum,
+                                     s.ergebnis.gitterOrigin,
+                                     s.ergebnis.gitterSchritt});
+            }
+            naechsterSchritt(lauf);
+        });
 }
 
 void ProjektBerechnung::vorausStarten(const std::shared_ptr<Lauf> &lauf)
@@ -410,26 +412,28 @@ void ProjektBerechnung::abschliessen(const std::shared_ptr<Lauf> &lauf)
     const auto eintraege = lauf->raumEintraege;
     const auto wege = lauf->wegeJeEtage;
     const QString projektId = lauf->projektId;
-    m_rahmen
-        .aendern(projektId,
-                 {},
-                 [projektId, eintraege, wege](QList<ProjektModel> &liste, const QDateTime &jetzt) {
-                     projekte::aendereProjekt(liste, projektId, jetzt, [&](ProjektModel &p) {
-                         for (GrundstueckModel &g : p.grundstuecke)
-                             for (GebaeudeModel &b : g.gebaeude)
-                                 for (EtageModel &e : b.etagen) {
-                                     const auto w = wege.constFind(e.id);
-                                     if (w != wege.constEnd())
-                                         e.rettungswege = *w;
-                                     for (RaumModel &r : e.raeume) {
-                                         const auto it = eintraege.constFind(r.id);
-                                         if (it != eintraege.constEnd())
-                                             laufEintragSchreiben(r, *it);
-                                     }
-                                 }
-                     });
-                 })
-        .then(this, [lauf](const Aenderung &a) {
+    fortsetzung::wennFertig(
+        m_rahmen.aendern(
+            projektId,
+            {},
+            [projektId, eintraege, wege](QList<ProjektModel> &liste, const QDateTime &jetzt) {
+                projekte::aendereProjekt(liste, projektId, jetzt, [&](ProjektModel &p) {
+                    for (GrundstueckModel &g : p.grundstuecke)
+                        for (GebaeudeModel &b : g.gebaeude)
+                            for (EtageModel &e : b.etagen) {
+                                const auto w = wege.constFind(e.id);
+                                if (w != wege.constEnd())
+                                    e.rettungswege = *w;
+                                for (RaumModel &r : e.raeume) {
+                                    const auto it = eintraege.constFind(r.id);
+                                    if (it != eintraege.constEnd())
+                                        laufEintragSchreiben(r, *it);
+                                }
+                            }
+                });
+            }),
+        this,
+        [lauf](const Aenderung &a) {
             if (a.ausgang == Ausgang::angewendet)
                 lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume, lauf->hinweise});
             else

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -64,10 +65,11 @@ void ProjektListeNotifier::bauen()
         if (uid.isEmpty())
             return;
         const quint64 generation = m_generation;
-        m_cloud.projekteLesen(uid).then(this, [this, generation](const QList<ProjektModel> &cloud) {
-            if (generation == m_generation && m_gehalten)
-                pullAnwenden(cloud, false);
-        });
+        fortsetzung::wennFertig(
+            m_cloud.projekteLesen(uid), this, [this, generation](const QList<ProjektModel> &cloud) {
+                if (generation == m_generation && m_gehalten)
+                    pullAnwenden(cloud, false);
+            });
         return;
     }
 
@@ -81,23 +83,25 @@ void ProjektListeNotifier::bauen()
     m_cloud.vormerkungenVerwerfen();
     zustandSetzen({std::nullopt, true, std::nullopt});
     const quint64 generation = m_generation;
-    m_speicher.laden()
-        .then(this,
-              [this, generation, uid](const QList<ProjektModel> &gelesen) {
-                  if (generation != m_generation)
-                      return;
-                  m_laedt = false;
-                  geladenUebernehmen(gelesen);
-                  if (uid.isEmpty()) {
-                      zustandSetzen({m_liste, false, std::nullopt});
-                      return;
-                  }
-                  m_cloud.projekteLesen(uid).then(
-                      this, [this, generation](const QList<ProjektModel> &cloud) {
-                          if (generation == m_generation)
-                              pullAnwenden(cloud, true);
-                      });
-              })
+    fortsetzung::wennFertig(m_speicher.laden(),
+                            this,
+                            [this, generation, uid](const QList<ProjektModel> &gelesen) {
+                                if (generation != m_generation)
+                                    return;
+                                m_laedt = false;
+                                geladenUebernehmen(gelesen);
+                                if (uid.isEmpty()) {
+                                    zustandSetzen({m_liste, false, std::nullopt});
+                                    return;
+                                }
+                                fortsetzung::wennFertig(
+                                    m_cloud.projekteLesen(uid),
+                                    this,
+                                    [this, generation](const QList<ProjektModel> &cloud) {
+                                        if (generation == m_generation)
+                                            pullAnwenden(cloud, true);
+                                    });
+                            })
         .onFailed(this, [this, generation](const std::exception &e) {
             if (generation != m_generation)
                 return;
@@ -172,8 +176,7 @@ QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektMode
         return QtFuture::makeReadyFuture();
     }
     const quint64 generation = m_generation;
-    return m_speicher.sofortSpeichern(m_liste)
-        .then(this, pushen)
+    return fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen)
         .onFailed(this, [this, generation, vorherListe, vorherGehalten, vorher, liste] {
             if (generation == m_generation)
                 aenderungZuruecknehmen(vorherListe, liste, vorherGehalten, vorher);
@@ -268,9 +271,9 @@ QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &proje
     liste.reserve(m_liste.size() + 1);
     liste.append(projekt);
     liste.append(m_liste);
-    return zustandAktualisieren(liste, Sicherung::sofort, projekt).then(this, [this, projekt] {
-        m_anhaenge.titelbildHochladen(projekt);
-    });
+    return fortsetzung::wennFertig(zustandAktualisieren(liste, Sicherung::sofort, projekt),
+                                   this,
+                                   [this, projekt] { m_anhaenge.titelbildHochladen(projekt); });
 }
 
 QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &projekt)
@@ -281,8 +284,8 @@ QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &pro
     const auto ersetzen = [this, projekt, alt] {
         QList<ProjektModel> liste = m_liste;
         projekte::ersetzeProjekt(liste, projekt);
-        return zustandAktualisieren(liste, Sicherung::sofort, projekt)
-            .then(this, [this, projekt, alt] {
+        return fortsetzung::wennFertig(
+            zustandAktualisieren(liste, Sicherung::sofort, projekt), this, [this, projekt, alt] {
                 if ((alt ? alt->titelbildPfad : std::nullopt) != projekt.titelbildPfad)
                     m_anhaenge.titelbildHochladen(projekt);
             });
@@ -416,8 +419,9 @@ QFuture<void> ProjektListeNotifier::firestoreSyncAusfuehren()
     // Title images and recordings missing here are fetched after every sync, not only after one
     // that took a newer copy: the pull at build may have brought the project already, and a
     // download that failed is tried again. It touches nothing when no file is missing.
-    return m_cloud.synchronisieren().then(
-        this, [this](bool) { m_anhaenge.fehlendeHerunterladen(m_liste); });
+    return fortsetzung::wennFertig(m_cloud.synchronisieren(), this, [this](bool) {
+        m_anhaenge.fehlendeHerunterladen(m_liste);
+    });
 }
 
 QFuture<void> ProjektListeNotifier::einzelnesProjektSyncen(const QString &projektId)

@@ -6,6 +6,7 @@
 #include "kern/Verteilen.h"
 #include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "provider/projekte/ProjektListeTabelle.h"
@@ -308,14 +309,11 @@ QFuture<QList<ProjektModel>> ProjektListeSpeicher::laden()
     const std::optional<QString> legacyText =
         uid.isEmpty() ? std::nullopt : m_einstellungen.text(projekte::legacyKey());
     const quint64 nummer = ++m_ladeNummer;
-    return QtConcurrent::run(&m_arbeiter,
-                             ladenImHintergrund,
-                             m_pfad,
-                             uid,
-                             eigenerText,
-                             legacyText,
-                             m_nachDemLesen)
-        .then(&m_wache, [this, uid, nummer, eigenerSchluessel](LadeErgebnis ergebnis) {
+    return fortsetzung::wennFertig(
+        QtConcurrent::run(
+            &m_arbeiter, ladenImHintergrund, m_pfad, uid, eigenerText, legacyText, m_nachDemLesen),
+        &m_wache,
+        [this, uid, nummer, eigenerSchluessel](LadeErgebnis ergebnis) {
             if (ergebnis.fehler)
                 throw Fehler(*ergebnis.fehler);
             // The rows are committed: the preferences' copies can go. When that fails
@@ -415,8 +413,8 @@ QFuture<void> ProjektListeSpeicher::schreiben(const Ausstehend &eintrag)
     // loop: a write that finishes at once must not take a change back inside the call that
     // published it.
     auto antwort = std::make_shared<QPromise<std::optional<QString>>>();
-    QFuture<void> ergebnis =
-        antwort->future().then(&m_wache, [this, uid, ids](const std::optional<QString> &fehler) {
+    QFuture<void> ergebnis = fortsetzung::wennFertig(
+        antwort->future(), &m_wache, [this, uid, ids](const std::optional<QString> &fehler) {
             if (!fehler)
                 return;
             if (uid == m_stand.uid) {
@@ -481,17 +479,22 @@ void ProjektListeSpeicher::abgleichMerken(const QString &projektId, const Abglei
         return;
     m_abgleich.insert(projektId, stand);
     const ProjektListeTabelle::Abgleich zeile {stand.geaendertAm.mikrosekunden(), stand.hash};
-    QtConcurrent::run(&m_arbeiter, [pfad = m_pfad, uid = m_stand.uid, projektId, zeile] {
-        try {
-            ProjektListeTabelle(pfad).abgleichSetzen(uid, projektId, zeile);
-            return std::optional<QString>();
-        } catch (const std::exception &e) {
-            return std::optional(fehlerText(e));
-        }
-    }).then(&m_wache, [](const std::optional<QString> &fehler) {
-        // Without it the next sync cannot tell which side changed and keeps the rule's
-        // choice alone, as before there were stands.
-        if (fehler)
-            logbuch::eintrag(u"ProjektListe"_s, u"Abgleichstand nicht gespeichert: "_s + *fehler);
-    });
+    fortsetzung::wennFertig(
+        QtConcurrent::run(&m_arbeiter,
+                          [pfad = m_pfad, uid = m_stand.uid, projektId, zeile] {
+                              try {
+                                  ProjektListeTabelle(pfad).abgleichSetzen(uid, projektId, zeile);
+                                  return std::optional<QString>();
+                              } catch (const std::exception &e) {
+                                  return std::optional(fehlerText(e));
+                              }
+                          }),
+        &m_wache,
+        [](const std::optional<QString> &fehler) {
+            // Without it the next sync cannot tell which side changed and keeps the rule's
+            // choice alone, as before there were stands.
+            if (fehler)
+                logbuch::eintrag(u"ProjektListe"_s,
+                                 u"Abgleichstand nicht gespeichert: "_s + *fehler);
+        });
 }

@@ -1,6 +1,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/projekte/ProjektListeZugang.h"
 
@@ -68,10 +69,11 @@ void ProjektOperationen::weiter(const QString &projektId)
                 return;
             vorne.wirdGeprueft = true;
             // A check that fails counts as no conflict, as when the cloud cannot be reached.
-            m_zugang.konfliktPruefen(*vorne.art.konfliktEtageId, projektId)
-                .onFailed(this, [] { return false; })
-                .then(this,
-                      [this, projektId](bool konflikt) { konfliktGeprueft(projektId, konflikt); });
+            fortsetzung::wennFertig(
+                m_zugang.konfliktPruefen(*vorne.art.konfliktEtageId, projektId)
+                    .onFailed(this, [] { return false; }),
+                this,
+                [this, projektId](bool konflikt) { konfliktGeprueft(projektId, konflikt); });
             return;
         }
         const Auftrag auftrag = it->takeFirst();

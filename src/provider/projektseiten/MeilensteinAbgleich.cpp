@@ -1,6 +1,7 @@
 #include "provider/projektseiten/MeilensteinAbgleich.h"
 
 #include "kern/Id.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/projektseiten/ProjektUmfeld.h"
 
@@ -45,7 +46,7 @@ QFuture<void> abgleichKette(QObject *kontext, QList<AbgleichSchritt> schritte)
             *weiter = nullptr;
             return;
         }
-        schritt.then(lauf->kontext.data(), [lauf, weiter](QFuture<void> f) {
+        fortsetzung::wennFertig(schritt, lauf->kontext.data(), [lauf, weiter](QFuture<void> f) {
             try {
                 f.waitForFinished();
             } catch (...) {
@@ -133,14 +134,15 @@ QFuture<void> meilensteineAbgleichen(QObject *kontext,
             neu.hohePrioritaet = true;
             neu.projektId = projektId;
             neu.kundeId = kundeId;
-            return a->aufgabeHinzufuegen(neu)
-                .then(ctx.data(),
-                      [=](const TodoAufgabe &gespeichert) {
-                          return abgleichKette(
-                              ctx.data(),
-                              unterpunkteAnlegen(
-                                  *a, gespeichert.id, unterpunktPlan({}, liste).hinzufuegen));
-                      })
+            return fortsetzung::wennFertig(
+                       a->aufgabeHinzufuegen(neu),
+                       ctx.data(),
+                       [=](const TodoAufgabe &gespeichert) {
+                           return abgleichKette(
+                               ctx.data(),
+                               unterpunkteAnlegen(
+                                   *a, gespeichert.id, unterpunktPlan({}, liste).hinzufuegen));
+                       })
                 .unwrap();
         }
         TodoAufgabe neu = *aufgabe;

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -25,16 +26,17 @@ QFuture<void> ProjektSpeichern::projektSchreiben(const ProjektStammdaten &daten)
         ProjektModel projekt = neuesProjekt(daten.name, m_dienste.uhr.jetzt());
         projektseiten::uebertrage(daten, projekt);
         const QString id = projekt.id;
-        return m_dienste.liste.projektHinzufuegen(projekt).then(this,
-                                                                [this, id] { m_projektId = id; });
+        return fortsetzung::wennFertig(
+            m_dienste.liste.projektHinzufuegen(projekt), this, [this, id] { m_projektId = id; });
     }
     AenderungsArt art;
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
-    return m_dienste.operationen
-        .aendereProjekt(
-            *m_projektId, art, [daten](ProjektModel &p) { projektseiten::uebertrage(daten, p); })
-        .then(this, [](const Aenderung &a) {
+    return fortsetzung::wennFertig(
+        m_dienste.operationen.aendereProjekt(
+            *m_projektId, art, [daten](ProjektModel &p) { projektseiten::uebertrage(daten, p); }),
+        this,
+        [](const Aenderung &a) {
             if (a.ausgang != Ausgang::angewendet)
                 throw Fehler(a.fehler.isEmpty() ? u"Das Projekt wurde nicht gespeichert."_s
                                                 : a.fehler);
@@ -46,27 +48,29 @@ QFuture<std::optional<QString>> ProjektSpeichern::kundeAbgleichen(const ProjektS
     KundenDienst *kunden = m_dienste.kunden;
     if (!kunden || daten.kundennummer.isEmpty())
         return QtFuture::makeReadyFuture(std::optional<QString>());
-    return kunden->findeNachKundennummer(daten.kundennummer)
-        .then(
-            this,
-            [kunden, daten](const std::optional<KundeKurz> &gefunden) {
-                if (gefunden)
-                    return kunden
-                        ->kundeAktualisierenAusProjekt(*gefunden,
-                                                       daten.kundenEmail,
-                                                       daten.kundenname,
-                                                       daten.kundenTelefon,
-                                                       daten.kundenAnsprechpartner)
-                        .then([id = gefunden->id] { return std::optional(id); });
-                KundeKurz neu;
-                neu.kundennummer = daten.kundennummer;
-                neu.firma = daten.kundenname.isEmpty() ? daten.kundennummer : daten.kundenname;
-                if (!daten.kundenAnsprechpartner.isEmpty())
-                    neu.kontakte.append(
-                        {daten.kundenAnsprechpartner, daten.kundenEmail, daten.kundenTelefon, {}});
-                return kunden->kundeHinzufuegen(neu).then(
-                    [](const KundeKurz &k) { return std::optional(k.id); });
-            })
+    return fortsetzung::wennFertig(
+               kunden->findeNachKundennummer(daten.kundennummer),
+               this,
+               [kunden, daten](const std::optional<KundeKurz> &gefunden) {
+                   if (gefunden)
+                       return kunden
+                           ->kundeAktualisierenAusProjekt(*gefunden,
+                                                          daten.kundenEmail,
+                                                          daten.kundenname,
+                                                          daten.kundenTelefon,
+                                                          daten.kundenAnsprechpartner)
+                           .then([id = gefunden->id] { return std::optional(id); });
+                   KundeKurz neu;
+                   neu.kundennummer = daten.kundennummer;
+                   neu.firma = daten.kundenname.isEmpty() ? daten.kundennummer : daten.kundenname;
+                   if (!daten.kundenAnsprechpartner.isEmpty())
+                       neu.kontakte.append({daten.kundenAnsprechpartner,
+                                            daten.kundenEmail,
+                                            daten.kundenTelefon,
+                                            {}});
+                   return kunden->kundeHinzufuegen(neu).then(
+                       [](const KundeKurz &k) { return std::optional(k.id); });
+               })
         .unwrap();
 }
 
@@ -83,34 +87,40 @@ QFuture<SpeicherErgebnis> ProjektSpeichern::speichern(const ProjektStammdaten &e
         return abgelehnt.future();
     }
     const bool bearbeitet = m_bearbeitet;
-    return projektSchreiben(daten)
-        .then(this, [this, daten] { return kundeAbgleichen(daten); })
-        .unwrap()
-        .then(
-            this,
-            [this, daten, bearbeitet](const std::optional<QString> &kundeId) {
-                const QString id = *m_projektId;
-                if (!m_dienste.aufgaben)
-                    return QtFuture::makeReadyFuture(SpeicherErgebnis {id, {}});
-                const auto liste = projektseiten::meilensteine(
-                    daten.planungsAbschluss, daten.angebotsAbgabe, daten.vergabeDatum);
-                return projektseiten::meilensteineAbgleichen(
-                           this, *m_dienste.aufgaben, m_dienste.uhr, kundeId, id, daten.name, liste)
-                    .then(this,
-                          [id] {
-                              return SpeicherErgebnis {id, {}};
-                          })
-                    .onFailed(this, [id, bearbeitet](const std::exception &e) {
-                        // an edited project counts as saved; a new one is retried whole
-                        if (!bearbeitet)
-                            throw Fehler(fehlerText(e));
-                        logbuch::zeile(u"[ProjektAnlage] ✗ Phasen-Todo-Sync fehlgeschlagen: "_s
-                                       + fehlerText(e));
-                        return SpeicherErgebnis {
-                            id,
-                            u"Hinweis: Aufgabe konnte nicht aktualisiert werden ("_s + fehlerText(e)
-                                + u")"_s};
-                    });
-            })
+    return fortsetzung::wennFertig(
+               fortsetzung::wennFertig(
+                   projektSchreiben(daten), this, [this, daten] { return kundeAbgleichen(daten); })
+                   .unwrap(),
+               this,
+               [this, daten, bearbeitet](const std::optional<QString> &kundeId) {
+                   const QString id = *m_projektId;
+                   if (!m_dienste.aufgaben)
+                       return QtFuture::makeReadyFuture(SpeicherErgebnis {id, {}});
+                   const auto liste = projektseiten::meilensteine(
+                       daten.planungsAbschluss, daten.angebotsAbgabe, daten.vergabeDatum);
+                   return fortsetzung::wennFertig(
+                              projektseiten::meilensteineAbgleichen(this,
+                                                                    *m_dienste.aufgaben,
+                                                                    m_dienste.uhr,
+                                                                    kundeId,
+                                                                    id,
+                                                                    daten.name,
+                                                                    liste),
+                              this,
+                              [id] {
+                                  return SpeicherErgebnis {id, {}};
+                              })
+                       .onFailed(this, [id, bearbeitet](const std::exception &e) {
+                           // an edited project counts as saved; a new one is retried whole
+                           if (!bearbeitet)
+                               throw Fehler(fehlerText(e));
+                           logbuch::zeile(u"[ProjektAnlage] ✗ Phasen-Todo-Sync fehlgeschlagen: "_s
+                                          + fehlerText(e));
+                           return SpeicherErgebnis {
+                               id,
+                               u"Hinweis: Aufgabe konnte nicht aktualisiert werden ("_s
+                                   + fehlerText(e) + u")"_s};
+                       });
+               })
         .unwrap();
 }

@@ -1,6 +1,7 @@
 #include "provider/projektseiten/ProjektStatusAktionen.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -55,10 +56,11 @@ QFuture<void> ProjektStatusAktionen::reaktivieren(const QString &projektId)
     AenderungsArt art;
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
-    return m_operationen
-        .aendereProjekt(
-            projektId, art, [](ProjektModel &p) { p.status = ProjektStatus::inBearbeitung; })
-        .then(this, [](const Aenderung &a) {
+    return fortsetzung::wennFertig(
+        m_operationen.aendereProjekt(
+            projektId, art, [](ProjektModel &p) { p.status = ProjektStatus::inBearbeitung; }),
+        this,
+        [](const Aenderung &a) {
             if (a.ausgang != Ausgang::angewendet)
                 throw Fehler(a.fehler.isEmpty() ? u"Das Projekt wurde nicht gespeichert."_s
                                                 : a.fehler);
@@ -88,6 +90,8 @@ QFuture<void> ProjektStatusAktionen::statusAendern(const QStringList &projektIds
     }
     QFuture<void> kette = QtFuture::makeReadyFuture();
     for (const QString &id : projektIds)
-        kette = kette.then(this, [this, id, status] { return einStatus(id, status); }).unwrap();
+        kette = fortsetzung::wennFertig(kette, this, [this, id, status] {
+                    return einStatus(id, status);
+                }).unwrap();
     return kette;
 }

@@ -7,11 +7,11 @@
 #include "kern/Id.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/FirmaDatenbank.h"
 
 #include <algorithm>
@@ -288,7 +288,7 @@ void StundensatzStore::meldeGrabstein(const QString &id, const QString &geloesch
     daten.insert(u"geloescht"_s, CloudWert(true));
     daten.insert(u"geaendertAm"_s, CloudWert(geloeschtAm));
     const QString pfad = stundensatzSammlung(m_schluessel) + u'/' + id;
-    firma::frage(
+    fortsetzung::frage(
         this,
         stundensatzTag,
         [this, pfad, daten] {
@@ -332,7 +332,7 @@ QFuture<void> StundensatzStore::synchronisiere()
     auto versprechen = std::make_shared<QPromise<void>>();
     versprechen->start();
     QFuture<void> fertig = versprechen->future();
-    firma::frage(
+    fortsetzung::frage(
         this,
         stundensatzTag,
         [this, schluessel] {

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Sammlungen.h"
@@ -135,12 +136,10 @@ void AusstehendUpload::naechsteZeile(const std::shared_ptr<Durchgang> &d)
         p.finish();
         schreiben = p.future();
     }
-    auto *waechter = new QFutureWatcher<void>(this);
-    connect(waechter, &QFutureWatcher<void>::finished, this, [this, waechter, d, z] {
-        waechter->deleteLater();
+    fortsetzung::wennFertig(schreiben, this, [this, d, z](QFuture<void> beendet) {
         AusstehendeZeilen &art = *m_arten[d->art - 1];
         try {
-            waechter->future().waitForFinished();
+            beendet.waitForFinished();
             art.alsHochgeladen(z.id);
             ++d->hochgeladen;
         } catch (const CloudFehler &e) {
@@ -153,7 +152,6 @@ void AusstehendUpload::naechsteZeile(const std::shared_ptr<Durchgang> &d)
         }
         naechsteZeile(d);
     });
-    waechter->setFuture(schreiben);
 }
 
 void AusstehendUpload::melde(const QString &art, const QString &id, const QString &grund)

@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Sammlungen.h"
 
@@ -53,23 +54,23 @@ void lese(const std::shared_ptr<Lauf> &lauf,
         lauf->versprechen.finish();
         return;
     }
-    lauf->dokumente.abfragen(abfrage).then(
-        lauf->kontext.data(),
-        [lauf, nr, gelesen = std::move(gelesen), fehler = std::move(fehler)](
-            QFuture<QList<Dokument>> f) {
-            std::exception_ptr problem;
-            QList<Dokument> dokumente;
-            try {
-                dokumente = f.result();
-            } catch (...) {
-                problem = std::current_exception();
-            }
-            if (problem)
-                fehler(fehlerTextVon(problem));
-            else
-                gelesen(dokumente);
-            schritt(lauf, nr + 1);
-        });
+    fortsetzung::wennFertig(lauf->dokumente.abfragen(abfrage),
+                            lauf->kontext.data(),
+                            [lauf, nr, gelesen = std::move(gelesen), fehler = std::move(fehler)](
+                                QFuture<QList<Dokument>> f) {
+                                std::exception_ptr problem;
+                                QList<Dokument> dokumente;
+                                try {
+                                    dokumente = f.result();
+                                } catch (...) {
+                                    problem = std::current_exception();
+                                }
+                                if (problem)
+                                    fehler(fehlerTextVon(problem));
+                                else
+                                    gelesen(dokumente);
+                                schritt(lauf, nr + 1);
+                            });
 }
 
 void schritt(const std::shared_ptr<Lauf> &lauf, int nr)

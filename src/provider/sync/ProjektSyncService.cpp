@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
@@ -153,25 +154,26 @@ void metaAbfrage(const std::shared_ptr<MetaLauf> &m, int nr)
     const Abfrage a =
         Abfrage::auf(sammlungen::projektMeta)
             .wo(felder[nr], nr == 0 ? Vergleich::gleich : Vergleich::enthaelt, m->uid);
-    m->dokumente.abfragen(a).then(m->wache, [m, nr](QFuture<QList<Dokument>> f) {
-        QList<Dokument> gelesen;
-        try {
-            gelesen = f.result();
-        } catch (...) {
-            m->versprechen.addResult(std::nullopt);
-            m->versprechen.finish();
-            return;
-        }
-        for (const Dokument &dok : gelesen) {
-            if (!cloud::traegtEigeneId(dok))
-                continue;
-            const QString id = dok.daten.value(u"id"_s).textOder(dok.id);
-            if (!m->eintraege.contains(id))
-                m->reihenfolge.append(id);
-            m->eintraege.insert(id, dok.daten);
-        }
-        metaAbfrage(m, nr + 1);
-    });
+    fortsetzung::wennFertig(
+        m->dokumente.abfragen(a), m->wache, [m, nr](QFuture<QList<Dokument>> f) {
+            QList<Dokument> gelesen;
+            try {
+                gelesen = f.result();
+            } catch (...) {
+                m->versprechen.addResult(std::nullopt);
+                m->versprechen.finish();
+                return;
+            }
+            for (const Dokument &dok : gelesen) {
+                if (!cloud::traegtEigeneId(dok))
+                    continue;
+                const QString id = dok.daten.value(u"id"_s).textOder(dok.id);
+                if (!m->eintraege.contains(id))
+                    m->reihenfolge.append(id);
+                m->eintraege.insert(id, dok.daten);
+            }
+            metaAbfrage(m, nr + 1);
+        });
 }
 
 QFuture<std::optional<QList<CloudMap>>>
@@ -248,18 +250,19 @@ void datei(const std::shared_ptr<Download> &d, qsizetype nr)
             ++nr;
             continue;
         }
-        projektLesen(d->speicher.herunterladenBytes(pfad), pfad, d->hashes)
-            .then(d->wache, [d, nr, pfad, id](QFuture<ProjektModel> f) {
-                try {
-                    ProjektModel projekt = f.result();
-                    cloud::pruefeSatzId(id, projekt.id);
-                    d->ergebnis.append(std::move(projekt));
-                } catch (const std::exception &e) {
-                    logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s + pfad + u"): "_s
-                                   + fehlerText(e));
-                } catch (...) {}
-                datei(d, nr + 1);
-            });
+        fortsetzung::wennFertig(projektLesen(d->speicher.herunterladenBytes(pfad), pfad, d->hashes),
+                                d->wache,
+                                [d, nr, pfad, id](QFuture<ProjektModel> f) {
+                                    try {
+                                        ProjektModel projekt = f.result();
+                                        cloud::pruefeSatzId(id, projekt.id);
+                                        d->ergebnis.append(std::move(projekt));
+                                    } catch (const std::exception &e) {
+                                        logbuch::zeile(u"[ProjektSync] Download fehlgeschlagen ("_s
+                                                       + pfad + u"): "_s + fehlerText(e));
+                                    } catch (...) {}
+                                    datei(d, nr + 1);
+                                });
         return;
     }
     d->fertig();
@@ -352,29 +355,32 @@ QFuture<std::optional<qint64>> ProjektSyncService::hochladen(const ProjektModel 
     });
     // File, metadata, record: a raised version always names a file that is there.
     QFuture<std::optional<qint64>> lauf =
-        text.then(wache,
-                  [speicher, dokumente, wache, pfad, meta, satz, satzFelder, fremd](
-                      const ProjektText &t) {
-                      return speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad)
-                          .then(wache,
-                                [dokumente, pfad, meta](std::optional<QString> adresse) {
-                                    if (!adresse)
-                                        throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
-                                    if (!meta)
-                                        return QtFuture::makeReadyFuture();
-                                    return dokumente->setze(sammlungen::projektMeta + u'/'
-                                                                + meta->value(u"id"_s).textOder(),
-                                                            *meta,
-                                                            Schreibart::zusammenfuehren);
-                                })
-                          .unwrap()
-                          .then(wache,
-                                [dokumente, satz, satzFelder, fremd] {
-                                    return projektSatzSchreiben(
-                                        *dokumente, satz, satzFelder, fremd);
-                                })
-                          .unwrap();
-                  })
+        fortsetzung::wennFertig(
+            text,
+            wache,
+            [speicher, dokumente, wache, pfad, meta, satz, satzFelder, fremd](
+                const ProjektText &t) {
+                return fortsetzung::wennFertig(
+                           fortsetzung::wennFertig(
+                               speicher->hochladenBytes(t.bytes, u"application/json"_s, pfad),
+                               wache,
+                               [dokumente, pfad, meta](std::optional<QString> adresse) {
+                                   if (!adresse)
+                                       throw Fehler(u"REST-Upload fehlgeschlagen für "_s + pfad);
+                                   if (!meta)
+                                       return QtFuture::makeReadyFuture();
+                                   return dokumente->setze(sammlungen::projektMeta + u'/'
+                                                               + meta->value(u"id"_s).textOder(),
+                                                           *meta,
+                                                           Schreibart::zusammenfuehren);
+                               })
+                               .unwrap(),
+                           wache,
+                           [dokumente, satz, satzFelder, fremd] {
+                               return projektSatzSchreiben(*dokumente, satz, satzFelder, fremd);
+                           })
+                    .unwrap();
+            })
             .unwrap();
     return lauf.then(QtFuture::Launch::Sync, uploadFehlerMelden);
 }
@@ -384,23 +390,24 @@ ProjektSyncService::herunterladen(const QHash<QString, Zeitpunkt> &lokaleZeiten,
 {
     StorageService *speicher = &m_speicher;
     QObject *wache = &m_wache;
-    return metaLesen(m_dokumente, uid, wache)
-        .then(wache,
-              [speicher, wache, hashes = m_hashes, lokaleZeiten](
-                  const std::optional<QList<CloudMap>> &eintraege) {
-                  auto d =
-                      std::make_shared<Download>(Download {*speicher,
-                                                           wache,
-                                                           hashes,
-                                                           lokaleZeiten,
-                                                           eintraege.value_or(QList<CloudMap>()),
-                                                           {},
-                                                           {}});
-                  d->versprechen.start();
-                  QFuture<QList<ProjektModel>> zukunft = d->versprechen.future();
-                  datei(d, 0);
-                  return zukunft;
-              })
+    return fortsetzung::wennFertig(metaLesen(m_dokumente, uid, wache),
+                                   wache,
+                                   [speicher, wache, hashes = m_hashes, lokaleZeiten](
+                                       const std::optional<QList<CloudMap>> &eintraege) {
+                                       auto d = std::make_shared<Download>(
+                                           Download {*speicher,
+                                                     wache,
+                                                     hashes,
+                                                     lokaleZeiten,
+                                                     eintraege.value_or(QList<CloudMap>()),
+                                                     {},
+                                                     {}});
+                                       d->versprechen.start();
+                                       QFuture<QList<ProjektModel>> zukunft =
+                                           d->versprechen.future();
+                                       datei(d, 0);
+                                       return zukunft;
+                                   })
         .unwrap();
 }
 

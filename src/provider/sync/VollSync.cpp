@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "provider/sync/SyncRegister.h"
@@ -103,19 +104,16 @@ QFuture<SyncErgebnis> VollSync::syncAlle()
             fertig();
             continue;
         }
-        auto *waechter = new QFutureWatcher<void>(this);
-        connect(waechter, &QFutureWatcher<void>::finished, this, [=] {
-            waechter->deleteLater();
+        fortsetzung::wennFertig(f, this, [=](QFuture<void> beendet) {
             std::exception_ptr fehler;
             try {
-                waechter->future().waitForFinished();
+                beendet.waitForFinished();
             } catch (...) {
                 fehler = std::current_exception();
             }
             eintragen(i, modul, modulStart, fehler);
             fertig();
         });
-        waechter->setFuture(f);
     }
     return zukunft;
 }

@@ -1,5 +1,6 @@
 #include "provider/wartung/WartungBereich.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -55,12 +56,9 @@ WartungBereich::WartungBereich(const Dienste &dienste, QObject *parent)
 
     // The due check follows the sync, so it starts from the due dates other devices moved on.
     const auto sync = [this](const QString &) {
-        auto *waechter = new QFutureWatcher<void>(this);
-        connect(waechter, &QFutureWatcher<void>::finished, this, [this, waechter] {
-            waechter->deleteLater();
+        fortsetzung::wennFertig(m_vertraege->synchronisiere(), this, [this](QFuture<void>) {
             (void)m_vertraege->vertraegePruefenUndGenerieren();
         });
-        waechter->setFuture(m_vertraege->synchronisiere());
     };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Wartungsverträge"_s, sync);
     dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Wartungsverträge"_s, sync);

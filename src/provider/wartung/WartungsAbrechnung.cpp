@@ -3,10 +3,10 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/firma/CloudAntwort.h"
 
 #include <QPromise>
 #include <QUuid>
@@ -83,7 +83,7 @@ QFuture<AbrechnungsAusgang> WartungsAbrechnung::rechneAb(const WartungsPeriode &
     reservierung.insert(u"uid"_s, CloudWert(n.uid));
     reservierung.insert(u"am"_s, CloudWert(datum::isoText(jetzt)));
     reservierung.insert(u"marke"_s, CloudWert(marke));
-    firma::frage(
+    fortsetzung::frage(
         this,
         abrechnungsTag,
         [this, pfad, reservierung, jetzt] {
@@ -132,7 +132,7 @@ void WartungsAbrechnung::pruefeVorhandene(const WartungsPeriode &periode,
                                           const QString &marke,
                                           const Versprechen &versprechen)
 {
-    firma::frage(
+    fortsetzung::frage(
         this,
         abrechnungsTag,
         [this, periode] { return m_dienste.aussteller.vorhandene(periode); },
@@ -160,7 +160,7 @@ void WartungsAbrechnung::stelleAus(const WartungsPeriode &periode,
                                    const QString &marke,
                                    const Versprechen &versprechen)
 {
-    firma::frage(
+    fortsetzung::frage(
         this,
         abrechnungsTag,
         [this, periode] { return m_dienste.aussteller.stelleAus(periode); },

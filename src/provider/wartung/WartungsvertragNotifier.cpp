@@ -3,10 +3,10 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/wartung/WartungsAbrechnung.h"
 #include "provider/wartung/WartungsDatenbank.h"
 
@@ -206,7 +206,7 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
     const auto weiter = [this, faellige, lauf, versprechen] {
         pruefeNaechsten(faellige, lauf, versprechen);
     };
-    firma::frage(
+    fortsetzung::frage(
         this,
         wartungsTag,
         [this, v] {
@@ -224,7 +224,7 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
             if (!ausgang.rechnungId) {
                 // Invoiced elsewhere, or here by a run whose own step forward failed: the copy
                 // moves on too, else it would wait on a period that is done for good.
-                firma::frage(
+                fortsetzung::frage(
                     this,
                     wartungsTag,
                     [this, v] {
@@ -235,30 +235,23 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
                             weiter();
                             return;
                         }
-                        auto *schritt = new QFutureWatcher<void>(this);
-                        connect(schritt, &QFutureWatcher<void>::finished, this, [schritt, weiter] {
-                            schritt->deleteLater();
-                            weiter();
-                        });
-                        schritt->setFuture(rueckeVor(v.id, periode));
+                        fortsetzung::wennFertig(
+                            rueckeVor(v.id, periode), this, [weiter](QFuture<void>) { weiter(); });
                     },
                     [weiter](const QString &) { weiter(); });
                 return;
             }
             ++lauf->erzeugt;
             auto schritt = rueckeVor(v.id, periode);
-            auto *waechter = new QFutureWatcher<void>(this);
-            connect(waechter, &QFutureWatcher<void>::finished, this, [waechter, v, weiter] {
-                waechter->deleteLater();
+            fortsetzung::wennFertig(schritt, this, [v, weiter](QFuture<void> beendet) {
                 try {
-                    waechter->future().waitForFinished();
+                    beendet.waitForFinished();
                 } catch (const std::exception &e) {
                     logbuch::eintrag(wartungsTag,
                                      u"Generierung Fehler "_s + v.nummer + u": "_s + fehlerText(e));
                 }
                 weiter();
             });
-            waechter->setFuture(schritt);
         },
         [this, v, lauf, weiter](const QString &fehler) {
             logbuch::eintrag(wartungsTag, u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);

@@ -1,6 +1,6 @@
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QImage>
@@ -39,7 +39,7 @@ HintergrundBildOperationen::hintergrundBildSetzen(const std::optional<Hintergrun
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
     QPointer<ZeichenZustandNotifier> n(&m_n);
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_n.rahmen().aendereEtage(*etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; }),
         &m_n,
         [n, bild](const QFuture<Aenderung> &f) {

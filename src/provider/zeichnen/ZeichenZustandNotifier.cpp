@@ -1,7 +1,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include "kern/Fehler.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
@@ -270,7 +270,7 @@ void ZeichenZustandNotifier::beobachte(QFuture<Aenderung> schreiben,
     ++m_offeneSchreiben;
     // Through a watcher the notifier owns: a write still running when the canvas closes
     // answers nobody, where `then(this, …)` would call into the dead notifier.
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         schreiben, this, [this, befehl, schritt](const QFuture<Aenderung> &f) {
             const Aenderung ergebnis = f.result();
             --m_offeneSchreiben;

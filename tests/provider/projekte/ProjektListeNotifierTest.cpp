@@ -11,6 +11,7 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/projekte/ProjektBaum.h"

@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 #include "provider/sync/TestKontext.h"
 

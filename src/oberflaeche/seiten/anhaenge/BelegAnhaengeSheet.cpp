@@ -7,11 +7,11 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/anhaenge/AnhangDatumDialog.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/firma/RechteStore.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,15 +273,14 @@ void BelegAnhaengeSheet::hochladen(const QString &dateiname,
     u.mimeTyp = anhang::mimeTyp(dateiname);
     u.notiz = k.notiz;
     QPointer<BelegAnhaengeSheet> selbst(this);
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.anhaenge.hochladen(u),
         &m_dienste.anhaenge,
         [selbst](const QFuture<std::optional<BelegAnhangModel>> &f) {
             if (!selbst)
                 return;
             const bool gut =
-                kollaboration::wertOder<std::optional<BelegAnhangModel>>(f, std::nullopt)
-                    .has_value();
+                fortsetzung::wertOder<std::optional<BelegAnhangModel>>(f, std::nullopt).has_value();
             Hinweisleiste::zeigeIn(selbst,
                                    gut ? u"Hochgeladen."_s : u"Upload fehlgeschlagen."_s,
                                    gut ? Hinweisleiste::Art::erfolg : Hinweisleiste::Art::fehler);
@@ -295,11 +294,11 @@ void BelegAnhaengeSheet::oeffnen(const BelegAnhangModel &a)
     const QString ziel =
         QDir(m_dienste.tempOrdner).filePath(anhang::lokalerName(a.id, a.dateiname));
     UrlOeffner *oeffner = &m_dienste.oeffner;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.anhaenge.herunterladen(a),
         &m_dienste.anhaenge,
         [selbst, ziel, oeffner](const QFuture<std::optional<QByteArray>> &f) {
-            const auto bytes = kollaboration::wertOder<std::optional<QByteArray>>(f, std::nullopt);
+            const auto bytes = fortsetzung::wertOder<std::optional<QByteArray>>(f, std::nullopt);
             QSaveFile datei(ziel);
             const bool geschrieben = bytes && QDir().mkpath(QFileInfo(ziel).absolutePath())
                 && datei.open(QIODevice::WriteOnly) && datei.write(*bytes) == bytes->size()

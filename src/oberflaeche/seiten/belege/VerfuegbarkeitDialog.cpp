@@ -4,8 +4,8 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/belege/VerfuegbarkeitsPruefung.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,7 +161,7 @@ QWidget *VerfuegbarkeitDialog::zeile(const verfuegbarkeit::Treffer &t, bool erst
         if (!standard)
             connect(stern, &QPushButton::clicked, this, [this, t] {
                 QPointer<VerfuegbarkeitDialog> selbst(this);
-                (void)kollaboration::wennFertig(
+                (void)fortsetzung::wennFertig(
                     m_pruefung->alsStandard(t), this, [selbst, t](const QFuture<void> &f) {
                         try {
                             QFuture<void>(f).waitForFinished();

@@ -3,6 +3,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
+#include "plattform/Fortsetzung.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -211,8 +212,10 @@ void CloudBackupEditor::testen()
     m_testLaeuft = true;
     pruefeZustand();
     QPointer<CloudBackupEditor> selbst(this);
-    m_dienst.testeVerbindung(aktuelleKonfig())
-        .then(m_kontext, [selbst](const BackupCloudErgebnis &e) {
+    fortsetzung::wennFertig(
+        m_dienst.testeVerbindung(aktuelleKonfig()),
+        m_kontext,
+        [selbst](const BackupCloudErgebnis &e) {
             if (!selbst)
                 return;
             selbst->m_testLaeuft = false;
@@ -243,10 +246,13 @@ void CloudBackupEditor::hochladen()
             selbst->zeigeMeldung(e.fehler.value_or(u"Upload fehlgeschlagen"_s), false);
     };
     // The upload reads the stored settings, so they are stored first.
-    m_dienst.speichereKonfig(aktuelleKonfig())
-        .then(m_kontext, [hochladen = m_hochladen] { return hochladen(); })
-        .unwrap()
-        .then(m_kontext, melde)
+    fortsetzung::wennFertig(
+        fortsetzung::wennFertig(m_dienst.speichereKonfig(aktuelleKonfig()),
+                                m_kontext,
+                                [hochladen = m_hochladen] { return hochladen(); })
+            .unwrap(),
+        m_kontext,
+        melde)
         .onFailed(m_kontext, [melde](const std::exception &e) {
             melde({false, QString::fromUtf8(e.what()), {}, {}});
         });
@@ -261,26 +267,23 @@ void CloudBackupEditor::speichern()
     }
     QPointer<CloudBackupEditor> selbst(this);
     Fertig fertig = m_fertig;
-    m_dienst.speichereKonfig(k)
-        .then(m_kontext,
-              [selbst, fertig, k] {
-                  if (fertig)
-                      fertig(k);
-                  if (selbst)
-                      selbst->accept();
-              })
-        .onFailed(m_kontext, [selbst](const std::exception &e) {
-            if (selbst)
-                selbst->zeigeMeldung(u"Speichern fehlgeschlagen: "_s + QString::fromUtf8(e.what()),
-                                     false);
-        });
+    fortsetzung::wennFertig(m_dienst.speichereKonfig(k), m_kontext, [selbst, fertig, k] {
+        if (fertig)
+            fertig(k);
+        if (selbst)
+            selbst->accept();
+    }).onFailed(m_kontext, [selbst](const std::exception &e) {
+        if (selbst)
+            selbst->zeigeMeldung(u"Speichern fehlgeschlagen: "_s + QString::fromUtf8(e.what()),
+                                 false);
+    });
 }
 
 void CloudBackupEditor::deaktivieren()
 {
     QPointer<CloudBackupEditor> selbst(this);
     Fertig fertig = m_fertig;
-    m_dienst.deaktiviere().then(m_kontext, [selbst, fertig] {
+    fortsetzung::wennFertig(m_dienst.deaktiviere(), m_kontext, [selbst, fertig] {
         if (fertig)
             fertig(BackupCloudKonfig {});
         if (selbst)

@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/daten/CloudBackupStatusZeile.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/IfcImport.h"
 
@@ -379,8 +380,10 @@ void DatenaustauschSeite::sichern()
             QString pfad = *ziel;
             if (!pfad.endsWith(u".qvz"_s))
                 pfad += u".qvz"_s;
-            bereich->sichern([pfad](const QString &) { return std::optional(pfad); })
-                .then(bereich, fertig)
+            fortsetzung::wennFertig(
+                bereich->sichern([pfad](const QString &) { return std::optional(pfad); }),
+                bereich,
+                fertig)
                 .onFailed(bereich, [fertig](const std::exception &e) {
                     fertig({false,
                             {},
@@ -424,17 +427,18 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                        selbst->m_oeffnen->setzeBeschaeftigt(false);
                        return;
                    }
-                   b.wiederherstellen(inhalt).then(&b, [selbst](const WiederherstellErgebnis &e) {
-                       if (!selbst)
-                           return;
-                       selbst->m_oeffnen->setzeBeschaeftigt(false);
-                       if (e.fehler)
-                           selbst->hinweis(u"Wiederherstellen fehlgeschlagen: "_s + *e.fehler,
-                                           true);
-                       else
-                           selbst->hinweis(backup::wiederherstellText(e), false);
-                       selbst->ladeEinstellungen();
-                   });
+                   fortsetzung::wennFertig(
+                       b.wiederherstellen(inhalt), &b, [selbst](const WiederherstellErgebnis &e) {
+                           if (!selbst)
+                               return;
+                           selbst->m_oeffnen->setzeBeschaeftigt(false);
+                           if (e.fehler)
+                               selbst->hinweis(u"Wiederherstellen fehlgeschlagen: "_s + *e.fehler,
+                                               true);
+                           else
+                               selbst->hinweis(backup::wiederherstellText(e), false);
+                           selbst->ladeEinstellungen();
+                       });
                });
 }
 
@@ -481,15 +485,15 @@ void DatenaustauschSeite::importiereIfc()
                         BackupBereich &b = selbst->m_dienste.backup;
                         const QString text = ifcimport::importiertText(
                             ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
-                        ifcimport::uebernehmen(b, ergebnis)
-                            .then(&b,
-                                  [selbst, text] {
-                                      if (!selbst)
-                                          return;
-                                      selbst->m_ifc->setzeBeschaeftigt(false);
-                                      selbst->hinweis(text, false);
-                                      selbst->ladeEinstellungen();
-                                  })
+                        fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
+                                                &b,
+                                                [selbst, text] {
+                                                    if (!selbst)
+                                                        return;
+                                                    selbst->m_ifc->setzeBeschaeftigt(false);
+                                                    selbst->hinweis(text, false);
+                                                    selbst->ladeEinstellungen();
+                                                })
                             .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
                                 fehlgeschlagen(fehlerText(e));
                             });
@@ -521,40 +525,39 @@ void DatenaustauschSeite::zuruecksetzen()
     if (m_zuruecksetzen->beschaeftigt())
         return;
     QPointer<DatenaustauschSeite> selbst(this);
-    bestaetige(this,
-               u"Alle Daten löschen?"_s,
-               u"Alle Projekte und Leuchten werden unwiderruflich gelöscht.\n\n"
-               u"Diese Aktion kann nicht rückgängig gemacht werden."_s,
-               u"Alles löschen"_s,
-               true,
-               [selbst] {
-                   if (!selbst)
-                       return;
-                   BackupBereich &b = selbst->m_dienste.backup;
-                   selbst->m_zuruecksetzen->setzeBeschaeftigt(true);
-                   const auto ende = [selbst](const std::optional<QString> &fehler) {
-                       if (!selbst)
-                           return;
-                       selbst->m_zuruecksetzen->setzeBeschaeftigt(false);
-                       if (fehler)
-                           selbst->hinweis(u"Fehler beim Löschen: "_s + *fehler, true);
-                       else
-                           selbst->hinweis(u"Alle Daten gelöscht."_s, false);
-                       selbst->ladeEinstellungen();
-                   };
-                   b.zuruecksetzen()
-                       .then(&b, [ende] { ende(std::nullopt); })
-                       .onFailed(&b, [ende](const std::exception &e) {
-                           ende(QString::fromUtf8(e.what()));
-                       });
-               });
+    bestaetige(
+        this,
+        u"Alle Daten löschen?"_s,
+        u"Alle Projekte und Leuchten werden unwiderruflich gelöscht.\n\n"
+        u"Diese Aktion kann nicht rückgängig gemacht werden."_s,
+        u"Alles löschen"_s,
+        true,
+        [selbst] {
+            if (!selbst)
+                return;
+            BackupBereich &b = selbst->m_dienste.backup;
+            selbst->m_zuruecksetzen->setzeBeschaeftigt(true);
+            const auto ende = [selbst](const std::optional<QString> &fehler) {
+                if (!selbst)
+                    return;
+                selbst->m_zuruecksetzen->setzeBeschaeftigt(false);
+                if (fehler)
+                    selbst->hinweis(u"Fehler beim Löschen: "_s + *fehler, true);
+                else
+                    selbst->hinweis(u"Alle Daten gelöscht."_s, false);
+                selbst->ladeEinstellungen();
+            };
+            fortsetzung::wennFertig(b.zuruecksetzen(), &b, [ende] {
+                ende(std::nullopt);
+            }).onFailed(&b, [ende](const std::exception &e) { ende(QString::fromUtf8(e.what())); });
+        });
 }
 
 void DatenaustauschSeite::ladeCloudKonfig()
 {
     QPointer<DatenaustauschSeite> selbst(this);
     BackupBereich &b = m_dienste.backup;
-    b.cloud().ladeKonfig().then(&b, [selbst](const BackupCloudKonfig &k) {
+    fortsetzung::wennFertig(b.cloud().ladeKonfig(), &b, [selbst](const BackupCloudKonfig &k) {
         if (!selbst)
             return;
         selbst->m_cloudKonfig = k;

@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/datenpflege/BegruendungDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 
@@ -38,8 +39,9 @@ void fuehreAus(QWidget *seite, DatenpflegeBereich &bereich, Aktion aktion)
                 if (aktion.endet)
                     aktion.endet(!fehler);
             };
-            b->rufe(aktion.funktion, argumente)
-                .then(b, [ende](const json::Json &e) { ende(std::nullopt, e); })
+            fortsetzung::wennFertig(b->rufe(aktion.funktion, argumente),
+                                    b,
+                                    [ende](const json::Json &e) { ende(std::nullopt, e); })
                 .onFailed(b, [ende](const std::exception &e) {
                     // The server's own message, without the code in front.
                     const auto *cloud = dynamic_cast<const CloudFehler *>(&e);

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenDienste.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -14,7 +15,6 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/einstellungen/KontoLoeschung.h"
 #include "provider/einstellungen/KontoRegeln.h"
-#include "provider/firma/CloudAntwort.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -59,7 +59,7 @@ QLineEdit *passwortFeld(const QString &name, const QString &hinweis, QWidget *el
 
 QString cloudCode(const QString &fehler)
 {
-    // "[code] message" as firma::fehlerTextVon writes a cloud error
+    // "[code] message" as fortsetzung::fehlerTextVon writes a cloud error
     if (fehler.startsWith(u'['))
         return fehler.mid(1, fehler.indexOf(u']') - 1);
     return {};
@@ -272,7 +272,7 @@ void KontoSektion::passwortDialog(bool aendern)
                 QPointer<KontoSektion> selbst(this);
                 if (!aendern) {
                     AuthNotifier &auth = m_dienste.konto.auth();
-                    firma::frage(
+                    fortsetzung::frage(
                         this,
                         u"Konto"_s,
                         [&auth, passwort] { return auth.passwortLinken(passwort); },
@@ -301,7 +301,7 @@ void KontoSektion::passwortDialog(bool aendern)
                 }
                 Anmeldung &anmeldung = m_dienste.konto.anmeldung();
                 const auto setzen = [this, selbst, dialog, sicherheit, passwort, &anmeldung] {
-                    firma::frage(
+                    fortsetzung::frage(
                         this,
                         u"Konto"_s,
                         [&anmeldung, passwort] {
@@ -346,7 +346,7 @@ void KontoSektion::passwortDialog(bool aendern)
                                            Hinweisleiste::Art::fehler);
                     return;
                 }
-                firma::frage(
+                fortsetzung::frage(
                     this,
                     u"Konto"_s,
                     [&anmeldung, email, alt] {
@@ -414,7 +414,7 @@ void KontoSektion::nachPasswort()
         const QString eingabe = passwort->text();
         Anmeldung &anmeldung = m_dienste.konto.anmeldung();
         QPointer<KontoSektion> selbst(this);
-        firma::frage(
+        fortsetzung::frage(
             this,
             u"Konto"_s,
             [&anmeldung, email, eingabe] {

@@ -2,7 +2,7 @@
 
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
-#include "provider/firma/CloudAntwort.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/firma/EinladungStore.h"
 
 #include <QHBoxLayout>
@@ -185,7 +185,7 @@ void EinladenDialog::bestaetigen(const QString &einladungsId, const QString &uid
         if (z.einladung.id != einladungsId || z.uid != uid)
             continue;
         QPointer<EinladenDialog> selbst(this);
-        firma::frage(
+        fortsetzung::frage(
             &m_einladungen,
             u"Einladung"_s,
             [this, e = z.einladung, uid] { return m_einladungen.bestaetigen(e, uid); },
@@ -227,7 +227,7 @@ void EinladenDialog::senden()
     setzeBeschaeftigt(true);
     m_fehler->zeige({});
     QPointer<EinladenDialog> selbst(this);
-    firma::frage(
+    fortsetzung::frage(
         &m_einladungen,
         u"Einladung"_s,
         [this, email] {

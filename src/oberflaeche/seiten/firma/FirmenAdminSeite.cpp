@@ -13,11 +13,11 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/firma/MitarbeiterDialog.h"
 #include "oberflaeche/seiten/firma/RechteDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/datenpflege/DsgvoExport.h"
-#include "provider/firma/CloudAntwort.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/firma/FirmenDokumentStore.h"
@@ -449,7 +449,7 @@ void FirmenAdminSeite::exportieren(const MitgliedsEintrag &e)
                 return;
             selbst->m_beschaeftigt.insert(e.id);
             selbst->zeigeListe();
-            firma::frage(
+            fortsetzung::frage(
                 &selbst->m_dienste.firma.admin(),
                 u"FirmenAdmin"_s,
                 [selbst, e] {

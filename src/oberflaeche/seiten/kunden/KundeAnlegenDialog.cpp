@@ -9,6 +9,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -135,18 +136,15 @@ void KundeAnlegenDialog::anlegen()
                                                        m_apTelefon->text().trimmed())};
     m_anlegen->setEnabled(false);
     const QString id = k.id;
-    m_dienste.kunden.kundeHinzufuegen(std::move(k))
-        .then(this,
-              [this, id] {
-                  if (m_dsgvoAn)
-                      (void)m_dienste.kunden.kundeDsgvoHinweisVermerken(id, *m_dsgvoAn);
-                  emit angelegt(id);
-                  accept();
-              })
-        .onFailed(this, [this](const Fehler &f) {
-            m_fehler->zeige(u"Fehler: "_s + f.meldung());
-            pruefeAktiv();
-        });
+    fortsetzung::wennFertig(m_dienste.kunden.kundeHinzufuegen(std::move(k)), this, [this, id] {
+        if (m_dsgvoAn)
+            (void)m_dienste.kunden.kundeDsgvoHinweisVermerken(id, *m_dsgvoAn);
+        emit angelegt(id);
+        accept();
+    }).onFailed(this, [this](const Fehler &f) {
+        m_fehler->zeige(u"Fehler: "_s + f.meldung());
+        pruefeAktiv();
+    });
 }
 
 void KundeAnlegenDialog::dsgvoStreifen(const std::optional<QDateTime> &versendetAm)

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include <QComboBox>
@@ -136,22 +137,23 @@ void KundeBearbeitenDialog::speichern()
     const QVariant branche = m_branche->currentData();
     const QString notizen = m_notizen->toPlainText();
     m_speichern->setEnabled(false);
-    m_dienste.kunden
-        .kundeAktualisieren(m_id,
-                            [=](KundeModel &k) {
-                                k.firma = firma;
-                                k.strasse = strasse;
-                                k.plz = plz;
-                                k.ort = ort;
-                                k.webseite = webseite;
-                                k.zahlungszielTage = ziel;
-                                k.kreditlimitCent = limit;
-                                k.branche = branche.isValid()
-                                    ? std::optional(static_cast<KundenBranche>(branche.toInt()))
-                                    : std::nullopt;
-                                k.notizen = notizen;
-                            })
-        .then(this, [this] { accept(); })
+    fortsetzung::wennFertig(m_dienste.kunden.kundeAktualisieren(
+                                m_id,
+                                [=](KundeModel &k) {
+                                    k.firma = firma;
+                                    k.strasse = strasse;
+                                    k.plz = plz;
+                                    k.ort = ort;
+                                    k.webseite = webseite;
+                                    k.zahlungszielTage = ziel;
+                                    k.kreditlimitCent = limit;
+                                    k.branche = branche.isValid()
+                                        ? std::optional(static_cast<KundenBranche>(branche.toInt()))
+                                        : std::nullopt;
+                                    k.notizen = notizen;
+                                }),
+                            this,
+                            [this] { accept(); })
         .onFailed(this, [this](const Fehler &f) {
             m_fehler->zeige(u"Fehler: "_s + f.meldung());
             m_speichern->setEnabled(true);

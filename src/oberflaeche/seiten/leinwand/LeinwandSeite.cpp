@@ -16,6 +16,7 @@
 #include "plattform/Einstellungen.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -346,7 +347,7 @@ void LeinwandSeite::berechnungStarten()
     };
     m_karte->zeige();
     m_lauf = m_dienste.berechnung->projektBerechnen(m_projektId, katalog, optionen);
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_lauf, this, [this](const QFuture<ProjektBerechnungsErgebnis> &f) {
             berechnungBeendet(f);
         });

@@ -10,7 +10,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/leuchten/LvkPolarBild.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -501,7 +501,7 @@ void LdtImportDialog::fragCommunity(LeuchteModel leuchte)
             abschliessen(leuchte);
             return;
         }
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             m_fotoHochladen(leuchte.id, m_fotoBytes, m_fotoName),
             this,
             [this, leuchte](const QFuture<void> &) { abschliessen(leuchte); });

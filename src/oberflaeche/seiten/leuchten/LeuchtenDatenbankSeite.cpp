@@ -18,7 +18,7 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenFilterKnopf.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenKachel.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenListenModell.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/leuchten/KatalogNotifier.h"
 #include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -551,7 +551,7 @@ void LeuchtenDatenbankSeite::ladeKatalogEintrag(const KatalogIndexEintrag &eintr
     // only its notices go with the page.
     QPointer<LeuchtenDatenbankSeite> seite(this);
     LeuchtenStore *store = &m_dienste.store;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         katalog->service().leuchteHolen(eintrag),
         katalog,
         [seite, store, katalog, cacheId = eintrag.cacheId()](

@@ -4,7 +4,7 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -133,7 +133,7 @@ void AnlageSheet::bestaetigen()
         return;
     }
     m_knopf->setEnabled(false);
-    (void)kollaboration::wennFertig(*speichern, this, [this](const QFuture<Aenderung> &f) {
+    (void)fortsetzung::wennFertig(*speichern, this, [this](const QFuture<Aenderung> &f) {
         m_knopf->setEnabled(true);
         const Aenderung a = f.result();
         if (a.ausgang == Ausgang::angewendet) {

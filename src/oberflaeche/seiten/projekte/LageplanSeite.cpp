@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/geo/Standortquelle.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -255,12 +256,12 @@ void LageplanSeite::standortAktualisieren()
         selbst->m_ortet = false;
         selbst->m_standort->setzeSymbol(u"my_location"_s);
     };
-    geo::standortHolen(m_dienste.standort, m_dienste.uhr)
-        .then(this,
-              [selbst, ende](const GeoPosition &p) {
-                  if (selbst)
-                      selbst->m_karte->setzeEigenePosition(p);
-                  ende();
-              })
+    fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                            this,
+                            [selbst, ende](const GeoPosition &p) {
+                                if (selbst)
+                                    selbst->m_karte->setzeEigenePosition(p);
+                                ende();
+                            })
         .onFailed(this, [ende] { ende(); });
 }

@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/geo/Geokodierung.h"
 #include "plattform/geo/Standortquelle.h"
@@ -306,31 +307,31 @@ QWidget *ProjektAnlageSeite::baueKunde()
         m_kundenLink->hide();
         teile << m_kundenSuche << liste << m_kundenLink;
     }
-    m_kundennummer =
-        new FormularTextfeld({u"Kundennummer"_s,
-                              u"z.B. K-2024-001"_s,
-                              false,
-                              FormularTextfeld::Tastatur::text,
-                              {},
-                              {},
-                              [this](const QString &text) {
-                                  markiereGeaendert();
-                                  if (!m_dienste.kunden || m_kundeId)
-                                      return;
-                                  m_kundenPause.reset();
-                                  const QString nr = text.trimmed();
-                                  if (nr.isEmpty())
-                                      return;
-                                  QPointer<ProjektAnlageSeite> selbst(this);
-                                  m_kundenPause =
-                                      m_dienste.uhr.einmal(kundenPauseMs, [this, selbst, nr] {
-                                          m_dienste.kunden->findeNachKundennummer(nr).then(
-                                              this, [selbst](const std::optional<KundeKurz> &k) {
-                                                  if (selbst && k)
-                                                      selbst->kundeVerknuepfen(*k);
-                                              });
-                                      });
-                              }});
+    m_kundennummer = new FormularTextfeld(
+        {u"Kundennummer"_s,
+         u"z.B. K-2024-001"_s,
+         false,
+         FormularTextfeld::Tastatur::text,
+         {},
+         {},
+         [this](const QString &text) {
+             markiereGeaendert();
+             if (!m_dienste.kunden || m_kundeId)
+                 return;
+             m_kundenPause.reset();
+             const QString nr = text.trimmed();
+             if (nr.isEmpty())
+                 return;
+             QPointer<ProjektAnlageSeite> selbst(this);
+             m_kundenPause = m_dienste.uhr.einmal(kundenPauseMs, [this, selbst, nr] {
+                 fortsetzung::wennFertig(m_dienste.kunden->findeNachKundennummer(nr),
+                                         this,
+                                         [selbst](const std::optional<KundeKurz> &k) {
+                                             if (selbst && k)
+                                                 selbst->kundeVerknuepfen(*k);
+                                         });
+             });
+         }});
     m_kundenname = new FormularTextfeld({u"Kundenname / Firma"_s,
                                          u"z.B. Stadtwerke Musterstadt GmbH"_s,
                                          false,
@@ -523,34 +524,35 @@ void ProjektAnlageSeite::gpsHolen()
     gpsZeigen();
     QPointer<ProjektAnlageSeite> selbst(this);
     Geokodierung *geo = &m_dienste.geo;
-    geo::standortHolen(m_dienste.standort, m_dienste.uhr)
-        .then(this,
-              [geo](const GeoPosition &p) {
-                  return geo->adresseVonKoordinaten(p.breitengrad, p.laengengrad);
-              })
-        .unwrap()
-        .then(this,
-              [selbst](const GpsAdresseErgebnis &e) {
-                  if (!selbst)
-                      return;
-                  selbst->m_breitengrad = e.breitengrad;
-                  selbst->m_laengengrad = e.laengengrad;
-                  const QPair<FormularTextfeld *, QString> felder[] = {
-                      {selbst->m_strasse, e.strasseKomplett()},
-                      {selbst->m_plz, e.plz},
-                      {selbst->m_ort, e.ort}};
-                  for (const auto &[feld, wert] : felder)
-                      if (feld->text().isEmpty() && !wert.isEmpty())
-                          feld->setzeText(wert);
-                  Hinweisleiste::zeigeIn(
-                      selbst,
-                      e.strasseKomplett().isEmpty()
-                          ? u"GPS gespeichert (keine Adresse gefunden)."_s
-                          : u"Adresse gefunden: %1, %2 %3"_s.arg(e.strasseKomplett(), e.plz, e.ort),
-                      Hinweisleiste::Art::erfolg);
-                  selbst->m_ortet = false;
-                  selbst->gpsZeigen();
-              })
+    fortsetzung::wennFertig(
+        fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                                this,
+                                [geo](const GeoPosition &p) {
+                                    return geo->adresseVonKoordinaten(p.breitengrad, p.laengengrad);
+                                })
+            .unwrap(),
+        this,
+        [selbst](const GpsAdresseErgebnis &e) {
+            if (!selbst)
+                return;
+            selbst->m_breitengrad = e.breitengrad;
+            selbst->m_laengengrad = e.laengengrad;
+            const QPair<FormularTextfeld *, QString> felder[] = {
+                {selbst->m_strasse, e.strasseKomplett()},
+                {selbst->m_plz, e.plz},
+                {selbst->m_ort, e.ort}};
+            for (const auto &[feld, wert] : felder)
+                if (feld->text().isEmpty() && !wert.isEmpty())
+                    feld->setzeText(wert);
+            Hinweisleiste::zeigeIn(
+                selbst,
+                e.strasseKomplett().isEmpty()
+                    ? u"GPS gespeichert (keine Adresse gefunden)."_s
+                    : u"Adresse gefunden: %1, %2 %3"_s.arg(e.strasseKomplett(), e.plz, e.ort),
+                Hinweisleiste::Art::erfolg);
+            selbst->m_ortet = false;
+            selbst->gpsZeigen();
+        })
         .onFailed(this, [selbst](const std::exception &f) {
             if (!selbst)
                 return;
@@ -647,23 +649,24 @@ void ProjektAnlageSeite::speichern()
     rechtZeigen();
     QPointer<ProjektAnlageSeite> selbst(this);
     const bool neu = m_speichern->neu();
-    m_speichern->speichern(stammdaten())
-        .then(this,
-              [selbst, neu](const SpeicherErgebnis &e) {
-                  if (!selbst)
-                      return;
-                  selbst->m_speichert = false;
-                  selbst->m_geaendert = false;
-                  selbst->rechtZeigen();
-                  if (e.hinweis)
-                      Hinweisleiste::zeigeIn(selbst, *e.hinweis, Hinweisleiste::Art::fehler);
-                  if (!selbst->m_router)
-                      return;
-                  if (neu)
-                      selbst->m_router->push(u"/projekt/"_s + e.projektId);
-                  else
-                      selbst->m_router->pop();
-              })
+    fortsetzung::wennFertig(m_speichern->speichern(stammdaten()),
+                            this,
+                            [selbst, neu](const SpeicherErgebnis &e) {
+                                if (!selbst)
+                                    return;
+                                selbst->m_speichert = false;
+                                selbst->m_geaendert = false;
+                                selbst->rechtZeigen();
+                                if (e.hinweis)
+                                    Hinweisleiste::zeigeIn(
+                                        selbst, *e.hinweis, Hinweisleiste::Art::fehler);
+                                if (!selbst->m_router)
+                                    return;
+                                if (neu)
+                                    selbst->m_router->push(u"/projekt/"_s + e.projektId);
+                                else
+                                    selbst->m_router->pop();
+                            })
         .onFailed(this, [selbst](const std::exception &f) {
             if (!selbst)
                 return;

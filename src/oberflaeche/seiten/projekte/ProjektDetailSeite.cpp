@@ -25,9 +25,9 @@
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -446,7 +446,7 @@ void ProjektDetailSeite::wartungsvertragErstellen()
     // The notice area and the router are the window's: they answer even if this page closed.
     QPointer<Router> router(m_router);
     QPointer<QWidget> fenster(window());
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.wartung->erstelle(*p),
         router ? static_cast<QObject *>(router.data()) : this,
         [router, fenster](const QFuture<WartungsvertragModel> &f) {
@@ -630,12 +630,13 @@ void ProjektDetailSeite::neuStarten(const EPlanungEtage &etage)
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
     QPointer<ProjektDetailSeite> selbst(this);
-    m_dienste.operationen
-        .aendereEtage(
+    fortsetzung::wennFertig(
+        m_dienste.operationen.aendereEtage(
             {m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
             art,
-            [gesichert](EtageModel &e) { *gesichert = projektseiten::installationLeeren(e); })
-        .then(this, [selbst, gesichert, etage](const Aenderung &a) {
+            [gesichert](EtageModel &e) { *gesichert = projektseiten::installationLeeren(e); }),
+        this,
+        [selbst, gesichert, etage](const Aenderung &a) {
             if (!selbst)
                 return;
             if (a.ausgang != Ausgang::angewendet) {
@@ -666,13 +667,15 @@ void ProjektDetailSeite::installationWiederherstellen()
     art.sicherung = Sicherung::sofort;
     art.hochladenVormerken = true;
     QPointer<ProjektDetailSeite> selbst(this);
-    m_dienste.operationen
-        .aendereEtage({m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
-                      art,
-                      [gesichert](EtageModel &e) {
-                          projektseiten::installationWiederherstellen(e, gesichert);
-                      })
-        .then(this, [selbst](const Aenderung &a) {
+    fortsetzung::wennFertig(
+        m_dienste.operationen.aendereEtage(
+            {m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId},
+            art,
+            [gesichert](EtageModel &e) {
+                projektseiten::installationWiederherstellen(e, gesichert);
+            }),
+        this,
+        [selbst](const Aenderung &a) {
             if (!selbst)
                 return;
             if (a.ausgang != Ausgang::angewendet) {

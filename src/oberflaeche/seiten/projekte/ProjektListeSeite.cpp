@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/geo/Standortquelle.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -366,20 +367,16 @@ void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)
         QPointer<ProjektListeSeite> selbst(this);
         auto arbeit =
             reaktivieren ? m_aktionen->reaktivieren(projektId) : m_aktionen->archivieren(projektId);
-        arbeit
-            .then(this,
-                  [selbst, reaktivieren, name] {
-                      if (selbst)
-                          Hinweisleiste::zeigeIn(selbst,
-                                                 u"\"%1\"%2"_s.arg(name,
-                                                                   reaktivieren ? u" wieder aktiv"_s
-                                                                                : u" archiviert"_s),
-                                                 Hinweisleiste::Art::erfolg);
-                  })
-            .onFailed(this, [selbst](const std::exception &e) {
-                if (selbst)
-                    Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
-            });
+        fortsetzung::wennFertig(arbeit, this, [selbst, reaktivieren, name] {
+            if (selbst)
+                Hinweisleiste::zeigeIn(
+                    selbst,
+                    u"\"%1\"%2"_s.arg(name, reaktivieren ? u" wieder aktiv"_s : u" archiviert"_s),
+                    Hinweisleiste::Art::erfolg);
+        }).onFailed(this, [selbst](const std::exception &e) {
+            if (selbst)
+                Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
+        });
     });
     frage->open();
 }
@@ -387,15 +384,15 @@ void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)
 void ProjektListeSeite::statusAendern(int status)
 {
     QPointer<ProjektListeSeite> selbst(this);
-    m_aktionen->statusAendern(m_modell->auswahl(), static_cast<ProjektStatus>(status))
-        .then(this,
-              [selbst] {
-                  if (!selbst)
-                      return;
-                  selbst->m_modell->auswahlAufheben();
-                  Hinweisleiste::zeigeIn(
-                      selbst, u"Status aktualisiert"_s, Hinweisleiste::Art::erfolg);
-              })
+    fortsetzung::wennFertig(
+        m_aktionen->statusAendern(m_modell->auswahl(), static_cast<ProjektStatus>(status)),
+        this,
+        [selbst] {
+            if (!selbst)
+                return;
+            selbst->m_modell->auswahlAufheben();
+            Hinweisleiste::zeigeIn(selbst, u"Status aktualisiert"_s, Hinweisleiste::Art::erfolg);
+        })
         .onFailed(this, [selbst](const std::exception &e) {
             if (selbst)
                 Hinweisleiste::zeigeIn(selbst, fehlerText(e), Hinweisleiste::Art::fehler);
@@ -455,13 +452,13 @@ void ProjektListeSeite::standortLaden()
         selbst->m_ortet = false;
         selbst->m_aktualisieren->setEnabled(true);
     };
-    geo::standortHolen(m_dienste.standort, m_dienste.uhr)
-        .then(this,
-              [selbst, ende](const GeoPosition &p) {
-                  if (selbst)
-                      selbst->m_modell->setzePosition(p);
-                  ende();
-              })
+    fortsetzung::wennFertig(geo::standortHolen(m_dienste.standort, m_dienste.uhr),
+                            this,
+                            [selbst, ende](const GeoPosition &p) {
+                                if (selbst)
+                                    selbst->m_modell->setzePosition(p);
+                                ende();
+                            })
         // without a position the list stays sorted by name, silently
         .onFailed(this, [ende] { ende(); });
 }

@@ -3,6 +3,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kollaboration/OeffnungsHalt.h"
@@ -152,7 +153,7 @@ void DokumentLockBanner::uebernahmeAnfordern()
     if (!m_sperre)
         return;
     QPointer<DokumentLockBanner> banner(this);
-    m_sperre->uebernahmeAnfordern().then(this, [banner] {
+    fortsetzung::wennFertig(m_sperre->uebernahmeAnfordern(), this, [banner] {
         if (banner && banner->isVisible())
             Hinweisleiste::zeigeIn(banner,
                                    u"Übernahme-Anforderung gesendet — Lock wird bei Inaktivität "

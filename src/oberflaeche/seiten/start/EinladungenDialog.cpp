@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/start/StartNachbarn.h"
 
 #include <QFutureWatcher>
@@ -67,16 +68,13 @@ void EinladungenDialog::zeige()
         knoepfe->addWidget(annehmen, 1);
         s->addLayout(knoepfe);
         const auto antworte = [this, e](bool ja) {
-            auto *waechter = new QFutureWatcher<std::optional<QString>>(this);
-            connect(
-                waechter,
-                &QFutureWatcher<std::optional<QString>>::finished,
+            fortsetzung::wennFertig(
+                ja ? m_nachbarn.annehmen(e) : m_nachbarn.ablehnen(e),
                 this,
-                [this, waechter, e, ja] {
-                    waechter->deleteLater();
+                [this, e, ja](QFuture<std::optional<QString>> beendet) {
                     std::optional<QString> fehler;
                     try {
-                        fehler = waechter->future().result();
+                        fehler = beendet.result();
                     } catch (const std::exception &x) {
                         fehler = QString::fromUtf8(x.what());
                     }
@@ -89,7 +87,6 @@ void EinladungenDialog::zeige()
                             fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
                     zeige();
                 });
-            waechter->setFuture(ja ? m_nachbarn.annehmen(e) : m_nachbarn.ablehnen(e));
         };
         connect(annehmen, &QPushButton::clicked, this, [antworte] { antworte(true); });
         connect(ablehnen, &QPushButton::clicked, this, [antworte] { antworte(false); });

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/meinprofil/MeinProfilStore.h"
 
 #include <QFutureWatcher>
@@ -145,12 +146,10 @@ void MeinProfilSeite::antragStellen()
         return;
     }
     m_senden->setEnabled(false);
-    auto *waechter = new QFutureWatcher<void>(this);
-    connect(waechter, &QFutureWatcher<void>::finished, this, [this, waechter] {
-        waechter->deleteLater();
+    fortsetzung::wennFertig(m_store.antragStellen(antrag), this, [this](QFuture<void> beendet) {
         m_senden->setEnabled(true);
         try {
-            waechter->future().waitForFinished();
+            beendet.waitForFinished();
         } catch (const std::exception &e) {
             Hinweisleiste::zeigeIn(this,
                                    u"Änderungsantrag nicht gestellt: "_s
@@ -162,5 +161,4 @@ void MeinProfilSeite::antragStellen()
                                u"Änderungsantrag gestellt — wartet auf Freigabe durch HR."_s,
                                Hinweisleiste::Art::erfolg);
     });
-    waechter->setFuture(m_store.antragStellen(antrag));
 }

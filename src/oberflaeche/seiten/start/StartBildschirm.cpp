@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/start/StartPanel.h"
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 #include "oberflaeche/seiten/start/SyncIndikator.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -253,7 +254,7 @@ void StartBildschirm::abmelden(QPushButton *knopf)
     QPointer<QPushButton> wieder(knopf);
     AuthNotifier &auth = m_dienste.konto.auth();
     // Bound to the long-lived notifier: the guard replaces this page during the sign-out.
-    auth.abmelden().then(&auth, [seite, wieder](QFuture<void> f) {
+    fortsetzung::wennFertig(auth.abmelden(), &auth, [seite, wieder](QFuture<void> f) {
         try {
             f.waitForFinished();
         } catch (...) {
@@ -484,21 +485,17 @@ void StartBildschirm::synchronisieren()
         fehlgeschlagen(QString::fromUtf8(e.what()));
         return;
     }
-    auto *waechter = new QFutureWatcher<SyncErgebnis>(this);
-    connect(
-        waechter, &QFutureWatcher<SyncErgebnis>::finished, this, [this, waechter, fehlgeschlagen] {
-            waechter->deleteLater();
-            try {
-                const SyncErgebnis ergebnis = waechter->future().result();
-                QStringList ids;
-                for (const ProjektModel &p : m_dienste.projekte.liste())
-                    ids << p.id;
-                planerDokusNacheinander(ergebnis, ids);
-            } catch (const std::exception &e) {
-                fehlgeschlagen(QString::fromUtf8(e.what()));
-            }
-        });
-    waechter->setFuture(lauf);
+    fortsetzung::wennFertig(lauf, this, [this, fehlgeschlagen](QFuture<SyncErgebnis> beendet) {
+        try {
+            const SyncErgebnis ergebnis = beendet.result();
+            QStringList ids;
+            for (const ProjektModel &p : m_dienste.projekte.liste())
+                ids << p.id;
+            planerDokusNacheinander(ergebnis, ids);
+        } catch (const std::exception &e) {
+            fehlgeschlagen(QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 void StartBildschirm::planerDokusNacheinander(const SyncErgebnis &ergebnis, QStringList projekte)
@@ -517,11 +514,9 @@ void StartBildschirm::planerDokusNacheinander(const SyncErgebnis &ergebnis, QStr
         setzeSyncLaeuft(false);
         return;
     }
-    auto *waechter = new QFutureWatcher<void>(this);
-    connect(waechter, &QFutureWatcher<void>::finished, this, [this, waechter, ergebnis, projekte] {
-        waechter->deleteLater();
+    fortsetzung::wennFertig(pull, this, [this, ergebnis, projekte](QFuture<void> beendet) {
         try {
-            waechter->future().waitForFinished();
+            beendet.waitForFinished();
         } catch (const std::exception &e) {
             Hinweisleiste::zeigeIn(
                 this, u"Sync-Fehler: "_s + QString::fromUtf8(e.what()), Hinweisleiste::Art::fehler);
@@ -530,7 +525,6 @@ void StartBildschirm::planerDokusNacheinander(const SyncErgebnis &ergebnis, QStr
         }
         planerDokusNacheinander(ergebnis, projekte);
     });
-    waechter->setFuture(pull);
 }
 
 void StartBildschirm::zeigeErgebnis(const SyncErgebnis &ergebnis)

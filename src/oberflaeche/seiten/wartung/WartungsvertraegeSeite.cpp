@@ -9,7 +9,7 @@
 #include "oberflaeche/seiten/wartung/VertragAnlegenDialog.h"
 #include "oberflaeche/seiten/wartung/VertragsKachel.h"
 #include "oberflaeche/seiten/wartung/VertragsListenModell.h"
-#include "provider/firma/CloudAntwort.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
@@ -120,7 +120,7 @@ void WartungsvertraegeSeite::aktualisiere()
 void WartungsvertraegeSeite::generiere()
 {
     m_generieren->setEnabled(false);
-    firma::frage(
+    fortsetzung::frage(
         this,
         vertragsSeitenTag,
         [this] { return m_dienste.vertraege.vertraegePruefenUndGenerieren(); },
@@ -142,7 +142,7 @@ void WartungsvertraegeSeite::neuerVertrag()
 {
     auto *dialog = new VertragAnlegenDialog(m_dienste.uhr.jetzt(), this);
     connect(dialog, &VertragAnlegenDialog::angelegt, this, [this](const WartungsvertragModel &v) {
-        firma::frage(
+        fortsetzung::frage(
             this,
             vertragsSeitenTag,
             [this, v] { return m_dienste.vertraege.vertragSpeichern(v); },
@@ -189,7 +189,7 @@ void WartungsvertraegeSeite::zeigeMenue(const QPoint &wo)
 void WartungsvertraegeSeite::setzeStatus(WartungsvertragModel vertrag, VertragsStatus status)
 {
     vertrag.status = status;
-    firma::frage(
+    fortsetzung::frage(
         this,
         vertragsSeitenTag,
         [this, vertrag] { return m_dienste.vertraege.vertragSpeichern(vertrag); },
@@ -208,7 +208,7 @@ void WartungsvertraegeSeite::loesche(const WartungsvertragModel &vertrag)
     QPushButton *ja = frage->addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
     frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
     connect(ja, &QPushButton::clicked, this, [this, id = vertrag.id] {
-        firma::frage(
+        fortsetzung::frage(
             this,
             vertragsSeitenTag,
             [this, id] {

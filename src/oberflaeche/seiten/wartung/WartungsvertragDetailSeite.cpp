@@ -13,7 +13,7 @@
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
 #include "oberflaeche/seiten/projekte/ProjektPicker.h"
 #include "oberflaeche/seiten/wartung/PositionDialog.h"
-#include "provider/firma/CloudAntwort.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
@@ -588,7 +588,7 @@ void WartungsvertragDetailSeite::speichern()
         return;
     }
     m_speichern->setEnabled(false);
-    firma::frage(
+    fortsetzung::frage(
         this,
         detailSeitenTag,
         [this, v = *m_kopie] { return m_dienste.vertraege.vertragSpeichern(v); },

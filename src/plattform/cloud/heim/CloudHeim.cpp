@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/CloudHeim.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
@@ -44,8 +45,8 @@ QFuture<void> CloudHeim::starte()
         m_abgleich =
             m_uhr.periodisch(m_optionen.abgleichMs, [this] { m_dokumente->abgleichen(false); });
     // Opening the database first makes a broken cloud home fail the start.
-    return imHeim([](HeimArbeitsplatz &) {})
-        .then(this, [this] { return m_anmeldung->starte(); })
+    return fortsetzung::wennFertig(
+               imHeim([](HeimArbeitsplatz &) {}), this, [this] { return m_anmeldung->starte(); })
         .unwrap();
 }
 

@@ -3,6 +3,7 @@
 #include "kern/json/Json.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/heim/CloudHeimOptionen.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
@@ -19,17 +20,6 @@ class HeimFunktionen;
 class Uhr;
 class Wecker;
 struct HeimArbeitsplatz;
-
-struct CloudHeimOptionen
-{
-    // The cloud home: "cloud.db" and the folder "dateien". Processes that name the same folder
-    // share one cloud.
-    QString ordner;
-    // PBKDF2 rounds of new password hashes.
-    int passwortIterationen = 310000;
-    // How often other processes' writes are looked for.
-    int abgleichMs = 500;
-};
 
 // The embedded cloud: identity, documents, files and functions on a folder of this machine.
 // All database work runs on one worker thread of its own; results come back as futures.

@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -62,8 +63,10 @@ QFuture<void> HeimAnmeldung::starte()
     auto fertig = std::make_shared<QPromise<void>>();
     fertig->start();
     auto melde = [this, fertig](const QString &token) {
-        m_arbeiter.imHeim([token](HeimArbeitsplatz &p) { return p.konten.sitzung(token); })
-            .then(this, [this, token, fertig](QFuture<std::optional<CloudNutzer>> f) {
+        fortsetzung::wennFertig(
+            m_arbeiter.imHeim([token](HeimArbeitsplatz &p) { return p.konten.sitzung(token); }),
+            this,
+            [this, token, fertig](QFuture<std::optional<CloudNutzer>> f) {
                 std::optional<CloudNutzer> nutzer;
                 try {
                     nutzer = f.result();
@@ -89,29 +92,29 @@ QFuture<void> HeimAnmeldung::starte()
 QFuture<CloudNutzer> HeimAnmeldung::anmelden(const QString &email, const QString &passwort)
 {
     const Zeitstempel jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
-            return p.konten.anmelden(email, passwort, jetzt);
-        })
-        .then(this, [this](const HeimKonten::Sitzung &s) {
-            m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
-            uebernimm(s.nutzer, s.token);
-            return s.nutzer;
-        });
+    return fortsetzung::wennFertig(m_arbeiter.imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
+        return p.konten.anmelden(email, passwort, jetzt);
+    }),
+                                   this,
+                                   [this](const HeimKonten::Sitzung &s) {
+                                       m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
+                                       uebernimm(s.nutzer, s.token);
+                                       return s.nutzer;
+                                   });
 }
 
 QFuture<CloudNutzer> HeimAnmeldung::registrieren(const QString &email, const QString &passwort)
 {
     const Zeitstempel jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
-            return p.konten.registrieren(email, passwort, jetzt);
-        })
-        .then(this, [this](const HeimKonten::Sitzung &s) {
-            m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
-            uebernimm(s.nutzer, s.token);
-            return s.nutzer;
-        });
+    return fortsetzung::wennFertig(m_arbeiter.imHeim([email, passwort, jetzt](HeimArbeitsplatz &p) {
+        return p.konten.registrieren(email, passwort, jetzt);
+    }),
+                                   this,
+                                   [this](const HeimKonten::Sitzung &s) {
+                                       m_bestaetigtMs = m_arbeiter.uhr().monotonMs();
+                                       uebernimm(s.nutzer, s.token);
+                                       return s.nutzer;
+                                   });
 }
 
 QFuture<void> HeimAnmeldung::passwortZuruecksetzen(const QString &email)
@@ -138,11 +141,12 @@ QFuture<void> HeimAnmeldung::erneutAnmelden(const QString &email, const QString 
         return fehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
     const QString uid = m_nutzer->uid;
     const Zeitstempel jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([uid, email, passwort, jetzt](HeimArbeitsplatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imHeim([uid, email, passwort, jetzt](HeimArbeitsplatz &p) {
             p.konten.bestaetige(uid, email, passwort, jetzt);
-        })
-        .then(this, [this] { m_bestaetigtMs = m_arbeiter.uhr().monotonMs(); });
+        }),
+        this,
+        [this] { m_bestaetigtMs = m_arbeiter.uhr().monotonMs(); });
 }
 
 QFuture<void> HeimAnmeldung::passwortAendern(const QString &neuesPasswort)
@@ -154,13 +158,14 @@ QFuture<void> HeimAnmeldung::passwortAendern(const QString &neuesPasswort)
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const QString uid = m_nutzer->uid;
     const Zeitstempel jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([uid, neuesPasswort, jetzt](HeimArbeitsplatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imHeim([uid, neuesPasswort, jetzt](HeimArbeitsplatz &p) {
             p.konten.passwortSetzen(uid, neuesPasswort);
             // This device keeps working with a fresh session.
             return p.konten.neueSitzungFuer(uid, jetzt);
-        })
-        .then(this, [this](const HeimKonten::Sitzung &s) { uebernimm(s.nutzer, s.token); });
+        }),
+        this,
+        [this](const HeimKonten::Sitzung &s) { uebernimm(s.nutzer, s.token); });
 }
 
 QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
@@ -169,14 +174,14 @@ QFuture<CloudNutzer> HeimAnmeldung::passwortVerknuepfen(const QString &email,
     if (!m_nutzer)
         return fehlgeschlagen<CloudNutzer>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
     const QString uid = m_nutzer->uid;
-    return m_arbeiter
-        .imHeim([uid, email, passwort](HeimArbeitsplatz &p) {
-            return p.konten.passwortVerknuepfen(uid, email, passwort);
-        })
-        .then(this, [this](const CloudNutzer &n) {
-            uebernimm(n, m_token);
-            return n;
-        });
+    return fortsetzung::wennFertig(m_arbeiter.imHeim([uid, email, passwort](HeimArbeitsplatz &p) {
+        return p.konten.passwortVerknuepfen(uid, email, passwort);
+    }),
+                                   this,
+                                   [this](const CloudNutzer &n) {
+                                       uebernimm(n, m_token);
+                                       return n;
+                                   });
 }
 
 QFuture<QString> HeimAnmeldung::idToken()

@@ -12,15 +12,8 @@ HeimArbeitsplatz &HeimArbeiter::Halter::arbeitsplatz()
 
 HeimArbeiter::HeimArbeiter(const QString &ordner, int passwortIterationen, Uhr &uhr)
     : m_uhr(uhr)
-    , m_halter(std::make_shared<Halter>())
-{
-    // One thread that never expires: a database connection belongs to the thread that
-    // opened it.
-    m_pool.setMaxThreadCount(1);
-    m_pool.setExpiryTimeout(-1);
-    m_halter->ordner = ordner;
-    m_halter->iterationen = passwortIterationen;
-}
+    , m_faden(std::make_shared<Halter>(Halter {ordner, passwortIterationen, {}}))
+{}
 
 HeimArbeiter::~HeimArbeiter()
 {
@@ -34,9 +27,5 @@ Zeitstempel HeimArbeiter::jetzt() const
 
 void HeimArbeiter::beenden()
 {
-    if (m_beendet)
-        return;
-    m_beendet = true;
-    m_pool.start([halter = m_halter] { halter->platz.reset(); });
-    m_pool.waitForDone();
+    m_faden.beenden([](Halter &halter) { halter.platz.reset(); });
 }

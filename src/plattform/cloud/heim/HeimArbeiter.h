@@ -1,12 +1,10 @@
 #pragma once
 
-#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudArbeiter.h"
 #include "plattform/cloud/CloudWert.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QString>
-#include <QThreadPool>
 
 #include <memory>
 #include <type_traits>
@@ -35,34 +33,13 @@ public:
     template <typename F>
     auto imHeim(F arbeit) -> QFuture<std::invoke_result_t<F, HeimArbeitsplatz &>>
     {
-        using R = std::invoke_result_t<F, HeimArbeitsplatz &>;
-        auto versprechen = std::make_shared<QPromise<R>>();
-        QFuture<R> zukunft = versprechen->future();
-        versprechen->start();
-        if (m_beendet) {
-            // Work asked for while the application shuts down fails at once, so that nothing
-            // is left to wait for.
-            versprechen->setException(std::make_exception_ptr(
-                CloudFehler(QStringLiteral("unavailable"), QStringLiteral("Cloud beendet"))));
-            versprechen->finish();
-            return zukunft;
-        }
-        m_pool.start([halter = m_halter, versprechen, arbeit = std::move(arbeit)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>)
-                    arbeit(halter->arbeitsplatz());
-                else
-                    versprechen->addResult(arbeit(halter->arbeitsplatz()));
-            } catch (...) {
-                versprechen->setException(std::current_exception());
-            }
-            versprechen->finish();
+        return m_faden.lauf([arbeit = std::move(arbeit)](Halter &halter) mutable {
+            return arbeit(halter.arbeitsplatz());
         });
-        return zukunft;
     }
 
 private:
-    // Shared with the queued tasks, so that a task never outlives what it works on.
+    // The database is opened on the worker thread by its first task.
     struct Halter
     {
         QString ordner;
@@ -72,7 +49,5 @@ private:
     };
 
     Uhr &m_uhr;
-    QThreadPool m_pool;
-    std::shared_ptr<Halter> m_halter;
-    bool m_beendet = false;
+    CloudArbeiter<Halter> m_faden;
 };

@@ -1,37 +1,13 @@
 #include "plattform/cloud/heim/HeimDokumente.h"
 
 #include "kern/Fehler.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/heim/HeimAnmeldung.h"
 #include "plattform/cloud/heim/HeimArbeiter.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 using namespace Qt::StringLiterals;
-
-// Removes its listener from the register when destroyed; harmless once the register is gone.
-class HeimDokumente::Abmeldung final : public Beobachtung
-{
-public:
-    Abmeldung(std::weak_ptr<Register> reg, qint64 id, bool takt)
-        : m_register(std::move(reg))
-        , m_id(id)
-        , m_takt(takt)
-    {}
-    ~Abmeldung() override
-    {
-        if (auto reg = m_register.lock()) {
-            if (m_takt)
-                reg->takt.erase(m_id);
-            else
-                reg->hoerer.erase(m_id);
-        }
-    }
-
-private:
-    std::weak_ptr<Register> m_register;
-    qint64 m_id;
-    bool m_takt;
-};
 
 namespace {
 
@@ -54,7 +30,7 @@ CloudFehler alsCloudFehler(std::exception_ptr fehler)
 HeimDokumente::HeimDokumente(HeimArbeiter &arbeiter, const HeimAnmeldung &anmeldung)
     : m_arbeiter(arbeiter)
     , m_anmeldung(anmeldung)
-    , m_register(std::make_shared<Register>())
+    , m_register(std::make_shared<HoererRegister>())
 {}
 
 HeimDokumente::~HeimDokumente() = default;
@@ -89,11 +65,11 @@ QFuture<void> HeimDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorg
 {
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([wer, vorgaenge, jetzt](HeimArbeitsplatz &p) {
-            p.dokumente.schreibe(wer, vorgaenge, jetzt);
-        })
-        .then(this, [this] { abgleichen(true); });
+    return fortsetzung::wennFertig(m_arbeiter.imHeim([wer, vorgaenge, jetzt](HeimArbeitsplatz &p) {
+        p.dokumente.schreibe(wer, vorgaenge, jetzt);
+    }),
+                                   this,
+                                   [this] { abgleichen(true); });
 }
 
 QFuture<void> HeimDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
@@ -126,11 +102,12 @@ QFuture<void> HeimDokumente::fuehreTransaktionAus(std::function<void(Transaktion
 {
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    return m_arbeiter
-        .imHeim([wer, arbeit = std::move(arbeit), jetzt](HeimArbeitsplatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imHeim([wer, arbeit = std::move(arbeit), jetzt](HeimArbeitsplatz &p) {
             p.dokumente.transaktion(wer, arbeit, jetzt);
-        })
-        .then(this, [this] { abgleichen(true); });
+        }),
+        this,
+        [this] { abgleichen(true); });
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const QString &pfad,
@@ -138,15 +115,10 @@ std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const QString &pfad,
                                                       DokumentAntwort antwort,
                                                       FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    Hoerer h;
-    h.kontext = kontext;
-    h.pfad = pfad;
-    h.dokumentAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    m_register->hoerer.emplace(id, std::move(h));
+    auto abmeldung = m_register->melde(
+        HoererRegister::fuerPfad(pfad, kontext, std::move(antwort), std::move(fehler)));
     abgleichen(true);
-    return std::make_unique<Abmeldung>(m_register, id, false);
+    return abmeldung;
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const Abfrage &abfrage,
@@ -154,24 +126,17 @@ std::unique_ptr<Beobachtung> HeimDokumente::beobachte(const Abfrage &abfrage,
                                                       AbfrageAntwort antwort,
                                                       FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    Hoerer h;
-    h.kontext = kontext;
-    h.abfrage = abfrage;
-    h.abfrageAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    m_register->hoerer.emplace(id, std::move(h));
+    auto abmeldung = m_register->melde(
+        HoererRegister::fuerAbfrage(abfrage, kontext, std::move(antwort), std::move(fehler)));
     abgleichen(true);
-    return std::make_unique<Abmeldung>(m_register, id, false);
+    return abmeldung;
 }
 
 std::unique_ptr<Beobachtung> HeimDokumente::beobachteSynchron(QObject *kontext,
                                                               std::function<void()> imTakt,
                                                               FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    m_register->takt.emplace(id, TaktHoerer {kontext, std::move(imTakt), std::move(fehler)});
-    return std::make_unique<Abmeldung>(m_register, id, true);
+    return m_register->meldeTakt({kontext, std::move(imTakt), std::move(fehler)});
 }
 
 void HeimDokumente::abgleichen(bool erzwingen)
@@ -188,95 +153,56 @@ void HeimDokumente::abgleichen(bool erzwingen)
         Abfrage abfrage;
     };
     QList<Frage> fragen;
-    for (const auto &[id, h] : m_register->hoerer)
+    for (const auto &[id, h] : m_register->hoerer())
         fragen.append({id, h.pfad, h.abfrage});
     m_laeuft = true;
     const auto wer = m_anmeldung.aufrufer();
     const auto jetzt = m_arbeiter.jetzt();
-    m_arbeiter
-        .imHeim([fragen, wer, jetzt, erzwingen](HeimArbeitsplatz &p) {
-            Runde runde;
-            const qint64 version = p.dokumente.datenVersion();
-            runde.geaendert = erzwingen || version != p.gesehenVersion;
-            p.gesehenVersion = version;
-            if (!runde.geaendert)
-                return runde;
-            for (const auto &f : fragen) {
-                try {
-                    if (f.pfad)
-                        runde.antworten.emplace(
-                            f.id, QList<Dokument> {p.dokumente.lies(wer, *f.pfad, jetzt)});
-                    else
-                        runde.antworten.emplace(f.id, p.dokumente.abfragen(wer, f.abfrage, jetzt));
-                } catch (...) {
-                    runde.antworten.emplace(f.id, alsCloudFehler(std::current_exception()));
-                }
-            }
+    fortsetzung::wennFertig(m_arbeiter.imHeim([fragen, wer, jetzt, erzwingen](HeimArbeitsplatz &p) {
+        Runde runde;
+        const qint64 version = p.dokumente.datenVersion();
+        runde.geaendert = erzwingen || version != p.gesehenVersion;
+        p.gesehenVersion = version;
+        if (!runde.geaendert)
             return runde;
-        })
-        .then(this, [this](QFuture<Runde> f) {
-            m_laeuft = false;
+        for (const auto &f : fragen) {
             try {
-                verteile(f.result());
+                if (f.pfad)
+                    runde.antworten.emplace(
+                        f.id, QList<Dokument> {p.dokumente.lies(wer, *f.pfad, jetzt)});
+                else
+                    runde.antworten.emplace(f.id, p.dokumente.abfragen(wer, f.abfrage, jetzt));
             } catch (...) {
-                taktFehler(alsCloudFehler(std::current_exception()));
+                runde.antworten.emplace(f.id, alsCloudFehler(std::current_exception()));
             }
-            if (m_nochmal) {
-                const bool erzwingen = m_nochmalErzwingen;
-                m_nochmal = false;
-                m_nochmalErzwingen = false;
-                abgleichen(erzwingen);
-            }
-        });
+        }
+        return runde;
+    }),
+                            this,
+                            [this](QFuture<Runde> f) {
+                                m_laeuft = false;
+                                try {
+                                    verteile(f.result());
+                                } catch (...) {
+                                    taktFehler(alsCloudFehler(std::current_exception()));
+                                }
+                                if (m_nochmal) {
+                                    const bool erzwingen = m_nochmalErzwingen;
+                                    m_nochmal = false;
+                                    m_nochmalErzwingen = false;
+                                    abgleichen(erzwingen);
+                                }
+                            });
 }
 
 void HeimDokumente::verteile(const Runde &runde)
 {
-    // The register may change while callbacks run; work from ids.
-    for (const auto &[id, antwort] : runde.antworten) {
-        auto it = m_register->hoerer.find(id);
-        if (it == m_register->hoerer.end())
-            continue;
-        Hoerer &h = it->second;
-        if (!h.kontext) {
-            m_register->hoerer.erase(it);
-            continue;
-        }
-        if (const auto *fehler = std::get_if<CloudFehler>(&antwort)) {
-            const FehlerAntwort melde = h.fehler;
-            m_register->hoerer.erase(it);
-            if (melde)
-                melde(*fehler);
-            continue;
-        }
-        const auto &dokumente = std::get<QList<Dokument>>(antwort);
-        if (h.zuletzt == dokumente)
-            continue;
-        h.zuletzt = dokumente;
-        if (h.pfad) {
-            const DokumentAntwort melde = h.dokumentAntwort;
-            if (melde)
-                melde(dokumente.value(0));
-        } else {
-            const AbfrageAntwort melde = h.abfrageAntwort;
-            if (melde)
-                melde(dokumente);
-        }
-    }
-    QList<std::function<void()>> takt;
-    for (const auto &[id, t] : m_register->takt)
-        if (t.kontext && t.imTakt)
-            takt.append(t.imTakt);
-    for (const auto &aufruf : takt)
-        aufruf();
+    for (const auto &[id, antwort] : runde.antworten)
+        m_register->beantworte(id, antwort);
+    m_register->takt();
 }
 
 void HeimDokumente::taktFehler(const CloudFehler &fehler)
 {
-    QList<FehlerAntwort> melden;
-    for (const auto &[id, t] : m_register->takt)
-        if (t.kontext && t.fehler)
-            melden.append(t.fehler);
-    for (const auto &melde : melden)
-        melde(fehler);
+    m_register->taktFehler(fehler);
 }

@@ -2,6 +2,7 @@
 
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/HoererRegister.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,30 +48,8 @@ public:
     void abgleichen(bool erzwingen);
 
 private:
-    struct Hoerer
-    {
-        QPointer<QObject> kontext;
-        std::optional<QString> pfad;
-        Abfrage abfrage;
-        DokumentAntwort dokumentAntwort;
-        AbfrageAntwort abfrageAntwort;
-        FehlerAntwort fehler;
-        std::optional<QList<Dokument>> zuletzt;
-    };
-    struct TaktHoerer
-    {
-        QPointer<QObject> kontext;
-        std::function<void()> imTakt;
-        FehlerAntwort fehler;
-    };
-    struct Register
-    {
-        std::map<qint64, Hoerer> hoerer;
-        std::map<qint64, TaktHoerer> takt;
-        qint64 naechsteId = 1;
-    };
-    class Abmeldung;
-    using Antwort = std::variant<QList<Dokument>, CloudFehler>;
+    using Hoerer = HoererRegister::Hoerer;
+    using Antwort = HoererRegister::Antwort;
     struct Runde
     {
         bool geaendert = false;
@@ -83,7 +62,7 @@ private:
 
     HeimArbeiter &m_arbeiter;
     const HeimAnmeldung &m_anmeldung;
-    std::shared_ptr<Register> m_register;
+    std::shared_ptr<HoererRegister> m_register;
     bool m_laeuft = false;
     bool m_nochmal = false;
     bool m_nochmalErzwingen = false;

@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/HeimFunktionen.h"
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionsaufruf.h"
@@ -54,12 +55,13 @@ QFuture<json::Json> HeimFunktionen::aufrufen(const QString &name, const json::Js
     const auto jetzt = m_arbeiter.jetzt();
     // The request goes through the same JSON form a hosted function receives.
     const QByteArray anfrage = cloud::funktionsAnfrage(argumente);
-    m_arbeiter
-        .imHeim([name, anfrage, wer, jetzt](HeimArbeitsplatz &p) {
+    fortsetzung::wennFertig(
+        m_arbeiter.imHeim([name, anfrage, wer, jetzt](HeimArbeitsplatz &p) {
             const json::Json daten = json::lies(anfrage).at("data");
             return p.funktionen.rufe(name, daten, wer, jetzt);
-        })
-        .then(this, [aufruf](QFuture<HeimFunktionsdienste::Antwort> f) {
+        }),
+        this,
+        [aufruf](QFuture<HeimFunktionsdienste::Antwort> f) {
             try {
                 const auto antwort = f.result();
                 aufruf->fertig(nullptr, cloud::funktionsAntwort(antwort.status, antwort.koerper));

@@ -1,6 +1,7 @@
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 
 #include "kern/json/Json.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -180,8 +181,8 @@ QFuture<void> PostgresAnmeldung::starte()
         const QString altesPasswort = json::textOder(sitzung, "passwort");
         const QString basis = m_optionen.verbindung;
         const int runden = m_optionen.passwortRunden;
-        m_arbeiter
-            .imServer([basis, uid, geheimnis, altesPasswort, runden](PostgresPlatz &) {
+        fortsetzung::wennFertig(
+            m_arbeiter.imServer([basis, uid, geheimnis, altesPasswort, runden](PostgresPlatz &) {
                 if (uid.isEmpty() || (geheimnis.isEmpty() && altesPasswort.isEmpty()))
                     return std::pair(std::optional<Zugang>(), false);
                 if (!geheimnis.isEmpty()) {
@@ -192,8 +193,9 @@ QFuture<void> PostgresAnmeldung::starte()
                 const CloudNutzer nutzer = nutzerAus(db);
                 const QString neu = neuesGeheimnisSetzen(db, nutzer, altesPasswort, runden);
                 return std::pair(std::optional(Zugang {nutzer, neu}), true);
-            })
-            .then(this, [this, fertig](QFuture<std::pair<std::optional<Zugang>, bool>> f) {
+            }),
+            this,
+            [this, fertig](QFuture<std::pair<std::optional<Zugang>, bool>> f) {
                 std::optional<Zugang> zugang;
                 try {
                     const auto [gefunden, umgestellt] = f.result();
@@ -244,7 +246,7 @@ QFuture<void> PostgresAnmeldung::starte()
 
 QFuture<CloudNutzer> PostgresAnmeldung::melde(QFuture<Zugang> zugang)
 {
-    return zugang.then(this, [this](const Zugang &z) {
+    return fortsetzung::wennFertig(zugang, this, [this](const Zugang &z) {
         m_bestaetigtMs = m_uhr.monotonMs();
         uebernimm(z);
         return z.nutzer;
@@ -320,17 +322,17 @@ QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QStr
     const QString uid = m_nutzer->uid;
     const QString eigene = m_nutzer->email.value_or(QString());
     const QString basis = m_optionen.verbindung;
-    return m_arbeiter
-        .imServer([basis, uid, eigene, email, passwort](PostgresPlatz &p) {
-            if (HeimKonten::normaleEmail(email) != eigene)
-                throw CloudFehler(u"invalid-credential"_s,
-                                  u"Die Anmeldedaten passen nicht zum Konto"_s);
-            const Anmeldeform form = anmeldeform(p.db(), eigene);
-            PostgresVerbindung db(
-                alsRolle(basis, uid, rollenPasswort(eigene, passwort, form.runden)),
-                u"wrong-password"_s);
-        })
-        .then(this, [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
+    return fortsetzung::wennFertig(m_arbeiter.imServer([basis, uid, eigene, email, passwort](
+                                                           PostgresPlatz &p) {
+        if (HeimKonten::normaleEmail(email) != eigene)
+            throw CloudFehler(u"invalid-credential"_s,
+                              u"Die Anmeldedaten passen nicht zum Konto"_s);
+        const Anmeldeform form = anmeldeform(p.db(), eigene);
+        PostgresVerbindung db(alsRolle(basis, uid, rollenPasswort(eigene, passwort, form.runden)),
+                              u"wrong-password"_s);
+    }),
+                                   this,
+                                   [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
 }
 
 QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
@@ -342,12 +344,13 @@ QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)
             CloudFehler(u"requires-recent-login"_s, u"Bitte erneut anmelden"_s));
     const CloudNutzer nutzer = *m_nutzer;
     const int runden = m_optionen.passwortRunden;
-    return m_arbeiter
-        .imServer([nutzer, neuesPasswort, runden](PostgresPlatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([nutzer, neuesPasswort, runden](PostgresPlatz &p) {
             pruefePasswortRegel(neuesPasswort);
             return Zugang {nutzer, neuesGeheimnisSetzen(p.db(), nutzer, neuesPasswort, runden)};
-        })
-        .then(this, [this](const Zugang &z) { uebernimm(z); });
+        }),
+        this,
+        [this](const Zugang &z) { uebernimm(z); });
 }
 
 QFuture<CloudNutzer> PostgresAnmeldung::passwortVerknuepfen(const QString &, const QString &)

@@ -30,12 +30,8 @@ std::unique_ptr<PostgresVerbindung> PostgresPlatz::verbinde(const QString &text)
 }
 
 PostgresArbeiter::PostgresArbeiter()
-    : m_platz(std::make_shared<PostgresPlatz>())
-{
-    // One thread: the work of one client reaches the server in the order it was asked for.
-    m_pool.setMaxThreadCount(1);
-    m_pool.setExpiryTimeout(-1);
-}
+    : m_faden(std::make_shared<PostgresPlatz>())
+{}
 
 PostgresArbeiter::~PostgresArbeiter()
 {
@@ -44,9 +40,5 @@ PostgresArbeiter::~PostgresArbeiter()
 
 void PostgresArbeiter::beenden()
 {
-    if (m_beendet)
-        return;
-    m_beendet = true;
-    m_pool.waitForDone();
-    m_platz->verbindung.reset();
+    m_faden.beenden([](PostgresPlatz &platz) { platz.verbindung.reset(); });
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "plattform/cloud/CloudArbeiter.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <QFuture>
-#include <QPromise>
 #include <QString>
-#include <QThreadPool>
 
 #include <memory>
 #include <type_traits>
@@ -72,32 +71,9 @@ public:
     template <typename F>
     auto imServer(F arbeit) -> QFuture<std::invoke_result_t<F, PostgresPlatz &>>
     {
-        using R = std::invoke_result_t<F, PostgresPlatz &>;
-        auto versprechen = std::make_shared<QPromise<R>>();
-        QFuture<R> zukunft = versprechen->future();
-        versprechen->start();
-        if (m_beendet) {
-            versprechen->setException(std::make_exception_ptr(
-                CloudFehler(QStringLiteral("unavailable"), QStringLiteral("Cloud beendet"))));
-            versprechen->finish();
-            return zukunft;
-        }
-        m_pool.start([platz = m_platz, versprechen, arbeit = std::move(arbeit)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>)
-                    arbeit(*platz);
-                else
-                    versprechen->addResult(arbeit(*platz));
-            } catch (...) {
-                versprechen->setException(std::current_exception());
-            }
-            versprechen->finish();
-        });
-        return zukunft;
+        return m_faden.lauf(std::move(arbeit));
     }
 
 private:
-    QThreadPool m_pool;
-    std::shared_ptr<PostgresPlatz> m_platz;
-    bool m_beendet = false;
+    CloudArbeiter<PostgresPlatz> m_faden;
 };

@@ -3,6 +3,7 @@
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
+#include "plattform/cloud/postgres/PostgresCloudOptionen.h"
 
 #include <QObject>
 #include <QString>
@@ -18,33 +19,6 @@ class PostgresDokumente;
 class PostgresFunktionen;
 class Uhr;
 class Wecker;
-
-struct PostgresCloudOptionen
-{
-    // The libpq connection string of the server without user and password
-    // ("host=db.firma.de port=5432 dbname=quorvane sslmode=verify-full").
-    QString verbindung;
-    // The public password of the guest role, which only registers and looks accounts up.
-    QString gastPasswort = QStringLiteral("qv_gast");
-    // PBKDF2 rounds of the secret derived from a new password (see PostgresAnmeldung); accounts
-    // keep the rounds they were made with.
-    int passwortRunden = 310000;
-    // How often a lost listening connection is tried again.
-    int wiederverbindenMs = 2000;
-    // How long a function call may run on the server.
-    int funktionsZeitlimitMs = funktionZeitlimitMs;
-
-    // A server by host, port and database. A host that is a folder is a local socket; any
-    // other host is reached only over TLS with the server's certificate and name checked, also
-    // as one entry of a host list ("/run/postgresql,db.firma.de").
-    [[nodiscard]] static PostgresCloudOptionen
-    fuer(const QString &host, int port, const QString &datenbank);
-    // The server the preferences name ("cloud_backend" = "server", "cloud_server_host",
-    // "cloud_server_port", "cloud_server_datenbank"); nothing when they name none, and the
-    // application stays on the embedded home.
-    [[nodiscard]] static std::optional<PostgresCloudOptionen>
-    ausEinstellungen(const Einstellungen &einstellungen);
-};
 
 // The company server: identity, documents, files and functions on a PostgreSQL server that a
 // company's machines share. The server enforces the access rules; this client only asks.

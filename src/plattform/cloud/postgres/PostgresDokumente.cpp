@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
@@ -15,31 +16,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-// Removes its listener from the register when destroyed; harmless once the register is gone.
-class PostgresDokumente::Abmeldung final : public Beobachtung
-{
-public:
-    Abmeldung(std::weak_ptr<Register> reg, qint64 id, bool takt)
-        : m_register(std::move(reg))
-        , m_id(id)
-        , m_takt(takt)
-    {}
-    ~Abmeldung() override
-    {
-        if (auto reg = m_register.lock()) {
-            if (m_takt)
-                reg->takt.erase(m_id);
-            else
-                reg->hoerer.erase(m_id);
-        }
-    }
-
-private:
-    std::weak_ptr<Register> m_register;
-    qint64 m_id;
-    bool m_takt;
-};
 
 namespace {
 
@@ -204,7 +180,7 @@ PostgresDokumente::PostgresDokumente(PostgresArbeiter &arbeiter,
     , m_anmeldung(anmeldung)
     , m_uhr(uhr)
     , m_wiederverbindenMs(wiederverbindenMs)
-    , m_register(std::make_shared<Register>())
+    , m_register(std::make_shared<HoererRegister>())
 {}
 
 PostgresDokumente::~PostgresDokumente()
@@ -311,8 +287,10 @@ QFuture<qint64> PostgresDokumente::zaehle(const Abfrage &abfrage)
 
 QFuture<void> PostgresDokumente::schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge)
 {
-    return m_arbeiter.imServer([vorgaenge](PostgresPlatz &p) { schreibeMit(p.db(), vorgaenge); })
-        .then(this, [this] { abgleichen(std::nullopt); });
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([vorgaenge](PostgresPlatz &p) { schreibeMit(p.db(), vorgaenge); }),
+        this,
+        [this] { abgleichen(std::nullopt); });
 }
 
 QFuture<void> PostgresDokumente::setze(const QString &pfad, const CloudMap &daten, Schreibart art)
@@ -343,8 +321,8 @@ QFuture<void> PostgresDokumente::schreibe(const SchreibStapel &stapel)
 
 QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transaktion &)> arbeit)
 {
-    return m_arbeiter
-        .imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
             for (int versuch = 1;; ++versuch) {
                 try {
                     p.inTransaktion([&](PostgresVerbindung &db) {
@@ -365,16 +343,16 @@ QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transak
                                           "durch"_s);
                 }
             }
-        })
-        .then(this, [this] { abgleichen(std::nullopt); });
+        }),
+        this,
+        [this] { abgleichen(std::nullopt); });
 }
 
-qint64 PostgresDokumente::melde(Hoerer h)
+std::unique_ptr<Beobachtung> PostgresDokumente::melde(Hoerer h)
 {
-    const qint64 id = m_register->naechsteId++;
-    m_register->hoerer.emplace(id, std::move(h));
+    auto abmeldung = m_register->melde(std::move(h));
     abgleichen(std::nullopt);
-    return id;
+    return abmeldung;
 }
 
 std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const QString &pfad,
@@ -382,12 +360,7 @@ std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const QString &pfad,
                                                           DokumentAntwort antwort,
                                                           FehlerAntwort fehler)
 {
-    Hoerer h;
-    h.kontext = kontext;
-    h.pfad = pfad;
-    h.dokumentAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    return std::make_unique<Abmeldung>(m_register, melde(std::move(h)), false);
+    return melde(HoererRegister::fuerPfad(pfad, kontext, std::move(antwort), std::move(fehler)));
 }
 
 std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const Abfrage &abfrage,
@@ -395,21 +368,15 @@ std::unique_ptr<Beobachtung> PostgresDokumente::beobachte(const Abfrage &abfrage
                                                           AbfrageAntwort antwort,
                                                           FehlerAntwort fehler)
 {
-    Hoerer h;
-    h.kontext = kontext;
-    h.abfrage = abfrage;
-    h.abfrageAntwort = std::move(antwort);
-    h.fehler = std::move(fehler);
-    return std::make_unique<Abmeldung>(m_register, melde(std::move(h)), false);
+    return melde(
+        HoererRegister::fuerAbfrage(abfrage, kontext, std::move(antwort), std::move(fehler)));
 }
 
 std::unique_ptr<Beobachtung> PostgresDokumente::beobachteSynchron(QObject *kontext,
                                                                   std::function<void()> imTakt,
                                                                   FehlerAntwort fehler)
 {
-    const qint64 id = m_register->naechsteId++;
-    m_register->takt.emplace(id, TaktHoerer {kontext, std::move(imTakt), std::move(fehler)});
-    return std::make_unique<Abmeldung>(m_register, id, true);
+    return m_register->meldeTakt({kontext, std::move(imTakt), std::move(fehler)});
 }
 
 void PostgresDokumente::verbinden()
@@ -421,8 +388,8 @@ void PostgresDokumente::verbinden()
     m_wiederverbinden.reset();
     const QString text = m_anmeldung.verbindungsText();
     const qint64 runde = ++m_verbindungsRunde;
-    m_arbeiter
-        .imServer([text](PostgresPlatz &p) {
+    fortsetzung::wennFertig(
+        m_arbeiter.imServer([text](PostgresPlatz &p) {
             auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(text));
             // Only signed-in accounts learn the channel; the guest hears nothing.
             QString kanal;
@@ -439,8 +406,9 @@ void PostgresDokumente::verbinden()
                 throw CloudFehler(u"internal"_s, u"Unerwarteter Kanalname"_s);
             (*v)->ausfuehren(u"LISTEN "_s + kanal);
             return v;
-        })
-        .then(this, [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
+        }),
+        this,
+        [this, runde](QFuture<std::shared_ptr<std::unique_ptr<PostgresVerbindung>>> f) {
             if (m_beendet || runde != m_verbindungsRunde)
                 return;
             try {
@@ -455,7 +423,7 @@ void PostgresDokumente::verbinden()
                 return;
             }
             // Tags belong to the account; whoever listens now asks anew.
-            for (auto &[id, h] : m_register->hoerer)
+            for (auto &[id, h] : m_register->hoerer())
                 h.kennung.reset();
             if (!m_hoerVerbindung) {
                 abgleichen(std::nullopt);
@@ -523,91 +491,65 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
         bool kennungFragen;
     };
     QList<Frage> fragen;
-    for (const auto &[id, h] : m_register->hoerer) {
+    for (const auto &[id, h] : m_register->hoerer()) {
         if (geaendert && h.kennung && !h.kennung->isEmpty() && !geaendert->contains(*h.kennung))
             continue;
         fragen.append({id, h.pfad, h.abfrage, !h.kennung.has_value()});
     }
     m_laeuft = true;
-    m_arbeiter
-        .imServer([fragen](PostgresPlatz &p) {
-            Runde runde;
-            for (const auto &f : fragen) {
-                try {
-                    if (f.kennungFragen)
-                        runde.kennungen.emplace(f.id,
-                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
-                                                       : pgKennung(p.db(),
-                                                                   f.abfrage.sammlung,
-                                                                   f.abfrage.sammlungsGruppe
-                                                                       ? u"gruppe"_s
-                                                                       : u"sammlung"_s));
-                    if (f.pfad)
-                        runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
-                    else
-                        runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
-                } catch (...) {
-                    runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
-                }
-            }
-            return runde;
-        })
-        .then(this, [this](QFuture<Runde> f) {
-            m_laeuft = false;
+    fortsetzung::wennFertig(m_arbeiter.imServer([fragen](PostgresPlatz &p) {
+        Runde runde;
+        for (const auto &f : fragen) {
             try {
-                const Runde runde = f.result();
-                for (const auto &[id, kennung] : runde.kennungen)
-                    if (auto it = m_register->hoerer.find(id); it != m_register->hoerer.end())
-                        it->second.kennung = kennung;
-                verteile(runde.antworten);
-            } catch (...) {}
-            if (m_nochmal) {
-                const auto nochmal = *m_nochmal;
-                m_nochmal.reset();
-                abgleichen(nochmal);
+                if (f.kennungFragen)
+                    runde.kennungen.emplace(
+                        f.id,
+                        f.pfad
+                            ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                            : pgKennung(p.db(),
+                                        f.abfrage.sammlung,
+                                        f.abfrage.sammlungsGruppe ? u"gruppe"_s : u"sammlung"_s));
+                if (f.pfad)
+                    runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                else
+                    runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
+            } catch (...) {
+                runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
             }
-        });
+        }
+        return runde;
+    }),
+                            this,
+                            [this](QFuture<Runde> f) {
+                                m_laeuft = false;
+                                try {
+                                    const Runde runde = f.result();
+                                    for (const auto &[id, kennung] : runde.kennungen)
+                                        if (auto it = m_register->hoerer().find(id);
+                                            it != m_register->hoerer().end())
+                                            it->second.kennung = kennung;
+                                    verteile(runde.antworten);
+                                } catch (...) {}
+                                if (m_nochmal) {
+                                    const auto nochmal = *m_nochmal;
+                                    m_nochmal.reset();
+                                    abgleichen(nochmal);
+                                }
+                            });
 }
 
 void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
 {
     bool unterbrochen = false;
-    // The register may change while callbacks run; work from ids.
     for (const auto &[id, antwort] : antworten) {
-        auto it = m_register->hoerer.find(id);
-        if (it == m_register->hoerer.end())
-            continue;
-        Hoerer &h = it->second;
-        if (!h.kontext) {
-            m_register->hoerer.erase(it);
-            continue;
-        }
-        if (const auto *fehler = std::get_if<CloudFehler>(&antwort)) {
-            // A lost connection is no answer: the listener stays and hears the state once the
-            // server is back.
-            if (fehler->code() == u"unavailable"_s) {
-                unterbrochen = true;
-                continue;
-            }
-            const FehlerAntwort melde = h.fehler;
-            m_register->hoerer.erase(it);
-            if (melde)
-                melde(*fehler);
+        // A lost connection is no answer: the listener stays and hears the state once the
+        // server is back.
+        if (const auto *fehler = std::get_if<CloudFehler>(&antwort);
+            fehler && fehler->code() == u"unavailable"_s) {
+            unterbrochen = true;
             continue;
         }
-        const auto &dokumente = std::get<QList<Dokument>>(antwort);
-        if (h.zuletzt == dokumente)
-            continue;
-        h.zuletzt = dokumente;
-        if (h.pfad) {
-            const DokumentAntwort melde = h.dokumentAntwort;
-            if (melde)
-                melde(dokumente.value(0));
-        } else {
-            const AbfrageAntwort melde = h.abfrageAntwort;
-            if (melde)
-                melde(dokumente);
-        }
+        m_register->beantworte(id, antwort);
     }
     if (unterbrochen) {
         if (!m_wiederverbinden)
@@ -616,10 +558,5 @@ void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)
     }
     if (m_nochmal)
         return;
-    QList<std::function<void()>> takt;
-    for (const auto &[id, t] : m_register->takt)
-        if (t.kontext && t.imTakt)
-            takt.append(t.imTakt);
-    for (const auto &aufruf : takt)
-        aufruf();
+    m_register->takt();
 }

@@ -2,6 +2,7 @@
 
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/HoererRegister.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,33 +69,8 @@ public:
     [[nodiscard]] static QList<PgWert> abfrageParameter(const Abfrage &abfrage);
 
 private:
-    struct Hoerer
-    {
-        QPointer<QObject> kontext;
-        std::optional<QString> pfad;
-        Abfrage abfrage;
-        DokumentAntwort dokumentAntwort;
-        AbfrageAntwort abfrageAntwort;
-        FehlerAntwort fehler;
-        std::optional<QList<Dokument>> zuletzt;
-        // The server's tag of what it watches, asked once per account; empty when the server
-        // gives none, and then every notice concerns it.
-        std::optional<QByteArray> kennung;
-    };
-    struct TaktHoerer
-    {
-        QPointer<QObject> kontext;
-        std::function<void()> imTakt;
-        FehlerAntwort fehler;
-    };
-    struct Register
-    {
-        std::map<qint64, Hoerer> hoerer;
-        std::map<qint64, TaktHoerer> takt;
-        qint64 naechsteId = 1;
-    };
-    class Abmeldung;
-    using Antwort = std::variant<QList<Dokument>, CloudFehler>;
+    using Hoerer = HoererRegister::Hoerer;
+    using Antwort = HoererRegister::Antwort;
     struct Runde
     {
         std::map<qint64, Antwort> antworten;
@@ -102,7 +78,7 @@ private:
     };
 
     QFuture<void> schreibeVorgaenge(const QList<Schreibvorgang> &vorgaenge);
-    qint64 melde(Hoerer h);
+    std::unique_ptr<Beobachtung> melde(Hoerer h);
     // Answers the listeners whose collections' tags are in `geaendert`, or all of them.
     void abgleichen(const std::optional<QSet<QByteArray>> &geaendert);
     void verteile(const std::map<qint64, Antwort> &antworten);
@@ -113,7 +89,7 @@ private:
     const PostgresAnmeldung &m_anmeldung;
     Uhr &m_uhr;
     int m_wiederverbindenMs;
-    std::shared_ptr<Register> m_register;
+    std::shared_ptr<HoererRegister> m_register;
     std::unique_ptr<PostgresVerbindung> m_hoerVerbindung;
     std::unique_ptr<QSocketNotifier> m_melder;
     std::unique_ptr<Wecker> m_wiederverbinden;

@@ -1,9 +1,9 @@
-#include "provider/firma/CloudAntwort.h"
+#include "plattform/Fortsetzung.h"
 
 #include "kern/Fehler.h"
 #include "plattform/cloud/CloudFehler.h"
 
-namespace firma {
+namespace fortsetzung {
 
 QString fehlerTextVon(std::exception_ptr fehler)
 {
@@ -20,4 +20,4 @@ QString fehlerTextVon(std::exception_ptr fehler)
     return QStringLiteral("Unbekannter Fehler");
 }
 
-} // namespace firma
+} // namespace fortsetzung

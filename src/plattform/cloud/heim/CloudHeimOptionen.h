@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// How the embedded cloud is set up; apart from the cloud itself, so that whoever only chooses
+// it does not compile its worker.
+struct CloudHeimOptionen
+{
+    // The cloud home: "cloud.db" and the folder "dateien". Processes that name the same folder
+    // share one cloud.
+    QString ordner;
+    // PBKDF2 rounds of new password hashes.
+    int passwortIterationen = 310000;
+    // How often other processes' writes are looked for.
+    int abgleichMs = 500;
+};

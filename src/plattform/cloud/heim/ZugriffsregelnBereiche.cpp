@@ -1,0 +1,274 @@
+#include "plattform/cloud/heim/ZugriffsregelnTeile.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// Area records: owner, read list, full-access list, company key; the company mirror.
+namespace heim::regeln {
+
+// ---------------------------------------------------------------------------------------------
+// Area records: owner, read list, full-access list, company key; the company's access follows
+// the module rights of the member record.
+// ---------------------------------------------------------------------------------------------
+
+BereichsRegel bereich(const QString &modulSchluessel,
+                      bool leseListeDarfSchreiben,
+                      const QSet<QString> &unterSammlungenFuerLeser)
+{
+    return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser};
+}
+
+// The business documents are the rows of `belegsammlung::alle()`; the other area records
+// follow.
+const QHash<QString, BereichsRegel> &bereiche()
+{
+    static const QHash<QString, BereichsRegel> tabelle = [] {
+        QHash<QString, BereichsRegel> t = {
+            {sammlungen::projekte, bereich(modul::projekte)},
+            {sammlungen::projektMeta, bereich(modul::projekte)},
+            {sammlungen::kunden, bereich(modul::kunden)},
+            {sammlungen::lieferanten, bereich(modul::lieferanten)},
+            {sammlungen::appArtikel, bereich(modul::artikel)},
+            {sammlungen::lagerArtikel, bereich(modul::lager)},
+            {sammlungen::belegAnhaenge, bereich({})},
+            {sammlungen::materialKatalog, bereich(modul::artikel, true)},
+            {sammlungen::moebelKatalogCustom, bereich({})},
+            {sammlungen::sanitaerKatalogCustom, bereich({})},
+        };
+        for (const Belegsammlung &art : belegsammlung::alle())
+            t.insert(art.sammlung,
+                     bereich(belegsammlung::modulSchluessel(art),
+                             art.leserDuerfenSchreiben,
+                             QSet<QString>(art.unterSammlungenFuerLeser.cbegin(),
+                                           art.unterSammlungenFuerLeser.cend())));
+        return t;
+    }();
+    return tabelle;
+}
+
+// Access through the company: a member of the key with the module's right.
+bool ueberFirma(const QString &schluessel,
+                const QString &sammlung,
+                const QString &noetig,
+                const Aufrufer &wer,
+                const RegelQuelle &quelle)
+{
+    if (!istMitglied(schluessel, wer, quelle))
+        return false;
+    const QString bereichsModul = bereiche().value(sammlung).modul;
+    return bereichsModul.isEmpty() || darf(schluessel, wer, bereichsModul, noetig, quelle);
+}
+
+// Read: owner, read list, full-access list, or the company with the module's view right. A
+// missing record: every signed-in user.
+bool darfLesen(const std::optional<CloudMap> &satz,
+               const QString &sammlung,
+               const Aufrufer &wer,
+               const RegelQuelle &quelle)
+{
+    if (!satz)
+        return wer.angemeldet();
+    const QString &uid = wer.uid;
+    if (!uid.isEmpty()
+        && (text(satz, eigentuemer) == uid || listeEnthaelt(satz, leseListe, uid)
+            || listeEnthaelt(satz, vollListe, uid)))
+        return true;
+    return ueberFirma(text(satz, lizenzSchluessel), sammlung, recht::ansehen, wer, quelle);
+}
+
+bool darfSchreiben(const std::optional<CloudMap> &satz,
+                   const QString &sammlung,
+                   const Aufrufer &wer)
+{
+    const QString &uid = wer.uid;
+    if (!satz || uid.isEmpty())
+        return false;
+    return text(satz, eigentuemer) == uid || listeEnthaelt(satz, vollListe, uid)
+        || (bereiche().value(sammlung).leseListeDarfSchreiben
+            && listeEnthaelt(satz, leseListe, uid));
+}
+
+// What a written record holds: its own id (so no document passes for another record), a
+// company key only of a company the writer belongs to (or the key it had), and for project
+// metadata a file in the owner's own folder.
+Antwort satzInhalt(const RegelFall &fall,
+                   const QString &sammlung,
+                   const QString &id,
+                   const RegelQuelle &quelle)
+{
+    if (text(fall.nachher, u"id"_s) != id)
+        return nein(u"Die id in den Daten muss die id des Dokuments sein"_s);
+    const QString schluessel = text(fall.nachher, lizenzSchluessel);
+    if (!schluessel.isEmpty() && schluessel != text(fall.vorher, lizenzSchluessel)
+        && !istMitglied(schluessel, fall.wer, quelle))
+        return nein(u"Einen Firmenschlüssel tragen nur Mitglieder der Firma ein"_s);
+    if (sammlung == sammlungen::projektMeta) {
+        const QString datei = text(fall.nachher, u"storagePfad"_s);
+        const QString besitzer = text(fall.nachher, eigentuemer);
+        const QString ordner = u"projekte/"_s + besitzer + u'/';
+        if (!datei.isEmpty()
+            && (besitzer.isEmpty() || !datei.startsWith(ordner)
+                || datei.mid(ordner.size()).contains(u'/') || !istGueltigerPfad(datei)))
+            return nein(u"Die Projektdatei liegt im Ordner des Eigentümers"_s);
+    }
+    return erlaubt;
+}
+
+// Sign-up checks no address, so whoever registers an invited address first would hold it: an
+// invitation is for an account that existed when it was made (by the cloud's stamp, never the
+// client's `erstelltAm`), or for the one account its inviter confirmed afterwards.
+bool einladungGiltFuer(const CloudMap &einladung, const Aufrufer &wer, const RegelQuelle &quelle)
+{
+    if (wer.uid.isEmpty())
+        return false;
+    if (einladung.value(sammlungen::einladungBestaetigtFuer).textOder() == wer.uid)
+        return true;
+    const auto gemacht = zeitVon(einladung.value(sammlungen::einladungCloudErstelltAm));
+    const auto konto = quelle.kontoAngelegtAm(wer.uid);
+    return gemacht && konto && *konto <= *gemacht;
+}
+
+// Accepting an invitation: the one change is the caller's own uid added to one list, and a
+// pending invitation of the record's owner to the caller's e-mail for this record and list
+// exists. Only a pending one: an answered invitation grants nothing any more, so a user whom
+// the owner removed cannot come back with it.
+bool istEinladungsAnnahme(const RegelFall &fall, const QString &sammlung, const RegelQuelle &quelle)
+{
+    const QString &uid = fall.wer.uid;
+    if (uid.isEmpty() || fall.wer.email.isEmpty() || !fall.vorher || !fall.nachher)
+        return false;
+    if (sammlung != sammlungen::projekte && sammlung != sammlungen::kunden)
+        return false;
+    const QSet<QString> geaendert = geaenderteFelder(fall);
+    if (geaendert.size() != 1)
+        return false;
+    const QString liste = *geaendert.cbegin();
+    if (liste != leseListe && liste != vollListe)
+        return false;
+    CloudListe erwartet = fall.vorher->value(liste).liste();
+    erwartet.append(CloudWert(uid));
+    if (listeEnthaelt(fall.vorher, liste, uid) || fall.nachher->value(liste).liste() != erwartet)
+        return false;
+    const QString typ = sammlung == sammlungen::projekte ? u"projekt"_s : u"kunde"_s;
+    const QString level = liste == vollListe ? u"vollzugriff"_s : u"lesen"_s;
+    const QString id = letztesSegment(fall.pfad);
+    const auto einladungen =
+        quelle.dokumenteMit(sammlungen::einladungen, u"empfaengerEmail"_s, fall.wer.email);
+    return std::any_of(einladungen.cbegin(), einladungen.cend(), [&](const CloudMap &e) {
+        return e.value(u"status"_s).textOder() == u"ausstehend"_s
+            && e.value(u"ressourceId"_s).textOder() == id
+            && e.value(u"typ"_s).textOder(u"projekt"_s) == typ
+            && e.value(u"zugriffsLevel"_s).textOder(u"lesen"_s) == level
+            && e.value(u"eingeladenVonUid"_s).textOder() == text(fall.vorher, eigentuemer)
+            && einladungGiltFuer(e, fall.wer, quelle);
+    });
+}
+
+Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const RegelQuelle &quelle)
+{
+    const QString &uid = fall.wer.uid;
+    const QString id = letztesSegment(fall.pfad);
+    switch (fall.zugriff) {
+    case Zugriff::lesen:
+        return wenn(darfLesen(fall.vorher, sammlung, fall.wer, quelle), u"Kein Lesezugriff"_s);
+    case Zugriff::anlegen:
+        if (uid.isEmpty() || text(fall.nachher, eigentuemer) != uid)
+            return nein(u"Ein neuer Datensatz muss den Anlegenden als Eigentümer nennen"_s);
+        return satzInhalt(fall, sammlung, id, quelle);
+    case Zugriff::aendern: {
+        if (!darfSchreiben(fall.vorher, sammlung, fall.wer)) {
+            if (istEinladungsAnnahme(fall, sammlung, quelle))
+                return erlaubt;
+            return nein(u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen schreiben"_s);
+        }
+        if (text(fall.vorher, eigentuemer) != uid) {
+            const QSet<QString> geaendert = geaenderteFelder(fall);
+            if (geaendert.contains(eigentuemer) || geaendert.contains(leseListe)
+                || geaendert.contains(vollListe))
+                return nein(u"Nur der Eigentümer ändert Eigentümer und Freigaben"_s);
+        }
+        return satzInhalt(fall, sammlung, id, quelle);
+    }
+    case Zugriff::loeschen:
+        return wenn(!fall.vorher || darfSchreiben(fall.vorher, sammlung, fall.wer),
+                    u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen löschen"_s);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
+// Documents below an area record follow the record.
+Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const QString &sammlung = teile[0];
+    // A project task is read by its creator, also through the query over all task
+    // collections.
+    if (fall.zugriff == Zugriff::lesen && sammlung == sammlungen::projekte
+        && teile[2] == sammlungen::aufgaben && !fall.wer.uid.isEmpty()
+        && text(fall.vorher, u"erstelltVonUid"_s) == fall.wer.uid)
+        return erlaubt;
+    if (istPlatzhalter(teile[1]))
+        return nein(u"Der übergeordnete Datensatz fehlt"_s);
+    const auto eltern = quelle.dokument(teile[0] + u'/' + teile[1]);
+    if (!eltern)
+        return nein(u"Der übergeordnete Datensatz fehlt"_s);
+    const bool lesen = darfLesen(eltern, sammlung, fall.wer, quelle);
+    if (fall.zugriff == Zugriff::lesen
+        || bereiche().value(sammlung).unterSammlungenFuerLeser.contains(teile[2]))
+        return wenn(lesen, u"Kein Zugriff auf den übergeordneten Datensatz"_s);
+    return wenn(darfSchreiben(eltern, sammlung, fall.wer),
+                u"Kein Schreibzugriff auf den übergeordneten Datensatz"_s);
+}
+
+// The company mirror: firmen/{F}/<area>/{id}. Read by the company with the module's view
+// right, or by whoever may read the copy itself. Written only by members of F with the
+// module's right, and by the rights of the original record whenever it exists: a copy never
+// names another owner than its original.
+Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const QString schluessel = schluesselVonFirma(teile[1], quelle);
+    const QString &sammlung = teile[2];
+    const QString &id = teile[3];
+    if (fall.zugriff == Zugriff::lesen)
+        return wenn(ueberFirma(schluessel, sammlung, recht::ansehen, wer, quelle)
+                        || darfLesen(fall.vorher, sammlung, wer, quelle),
+                    u"Kein Lesezugriff auf die Firmenkopie"_s);
+    if (!istMitglied(schluessel, wer, quelle))
+        return nein(u"Kein Mitglied der Firma"_s);
+    const QString bereichsModul = bereiche().value(sammlung).modul;
+    if (!bereichsModul.isEmpty()
+        && !darf(schluessel, wer, bereichsModul, rechtFuer(fall.zugriff), quelle))
+        return nein(u"Kein Recht \""_s + rechtFuer(fall.zugriff) + u"\" im Modul "_s
+                    + bereichsModul);
+    const auto original = istPlatzhalter(id) ? std::nullopt : quelle.dokument(sammlung + u'/' + id);
+    // whose write right counts: the original's, else the stored copy's
+    const std::optional<CloudMap> &massgeblich = original ? original : fall.vorher;
+    if (!massgeblich) {
+        if (fall.zugriff == Zugriff::loeschen)
+            return erlaubt;
+        if (wer.uid.isEmpty() || text(fall.nachher, eigentuemer) != wer.uid)
+            return nein(u"Eine neue Firmenkopie nennt den Anlegenden als Eigentümer"_s);
+    } else if (!darfSchreiben(massgeblich, sammlung, wer)) {
+        return nein(original ? u"Die Firmenkopie braucht Schreibrecht am Datensatz"_s
+                             : u"Nur Eigentümer und Nutzer mit Vollzugriff dürfen schreiben"_s);
+    }
+    if (fall.zugriff == Zugriff::loeschen)
+        return erlaubt;
+    if (original && text(fall.nachher, eigentuemer) != text(original, eigentuemer))
+        return nein(u"Die Firmenkopie nennt den Eigentümer des Datensatzes"_s);
+    // Anyone but the owner keeps owner and sharing lists as the copy (or the original) has them.
+    if (massgeblich && text(massgeblich, eigentuemer) != wer.uid) {
+        const auto &bisher = fall.vorher ? fall.vorher : original;
+        for (const QString &feld : {eigentuemer, leseListe, vollListe})
+            if (!(fall.nachher->value(feld) == bisher->value(feld)))
+                return nein(u"Nur der Eigentümer ändert Eigentümer und Freigaben"_s);
+    }
+    return satzInhalt(fall, sammlung, id, quelle);
+}
+
+} // namespace heim::regeln

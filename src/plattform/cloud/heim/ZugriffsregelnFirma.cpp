@@ -1,0 +1,301 @@
+#include "plattform/cloud/heim/ZugriffsregelnTeile.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// Companies, member records, invitations.
+namespace heim::regeln {
+
+// ---------------------------------------------------------------------------------------------
+// Companies, member records, invitations. Fields the backend's functions own are never written
+// by a client: company key and id, owner, addresses, member places.
+// ---------------------------------------------------------------------------------------------
+
+Antwort firma(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    if (teile.size() == 2) {
+        // Only members read their company: the document holds the company key.
+        switch (fall.zugriff) {
+        case Zugriff::lesen:
+            return wenn(!fall.vorher
+                            || istMitglied(text(fall.vorher, lizenzSchluessel), wer, quelle),
+                        u"Nur Mitglieder lesen ihre Firma"_s);
+        case Zugriff::aendern:
+            if (!istInhaber(text(fall.vorher, lizenzSchluessel), wer, quelle))
+                return nein(u"Nur der Inhaber ändert die Firma"_s);
+            return wenn(!geaenderteFelder(fall).intersects({lizenzSchluessel, u"eigentuemerUid"_s}),
+                        u"Firmenschlüssel und Inhaber setzt nur der Server"_s);
+        case Zugriff::anlegen:
+        case Zugriff::loeschen:
+            return nurServer(fall);
+        }
+        return nein(u"Unbekannter Zugriff"_s);
+    }
+    const QString schluessel = schluesselVonFirma(teile[1], quelle);
+    if (teile.size() == 4 && bereiche().contains(teile[2]))
+        return spiegelSatz(fall, teile, quelle);
+    if (teile.size() == 4 && teile[2] == sammlungen::mitglieder) {
+        const bool eigener = !wer.email.isEmpty() && text(daten(fall), u"email"_s) == wer.email;
+        switch (fall.zugriff) {
+        case Zugriff::lesen:
+            return wenn(eigener || istMitglied(schluessel, wer, quelle),
+                        u"Kein Mitglied der Firma"_s);
+        case Zugriff::anlegen:
+            return nurServer(fall);
+        case Zugriff::aendern: {
+            const QSet<QString> geaendert = geaenderteFelder(fall);
+            if (geaendert.contains(u"email"_s) || geaendert.contains(u"id"_s))
+                return nein(u"Adresse und Kennung eines Mitglieds setzt nur der Server"_s);
+            if (istAdmin(schluessel, wer, quelle) && !geaendert.contains(u"uid"_s))
+                return erlaubt;
+            if (eigener && nurFelder(geaendert, {u"uid"_s, u"name"_s})
+                && text(fall.nachher, u"uid"_s) == wer.uid)
+                return erlaubt;
+            return nein(u"Nur Inhaber und Admins ändern die Mitglieder"_s);
+        }
+        case Zugriff::loeschen:
+            return wenn(istAdmin(schluessel, wer, quelle),
+                        u"Nur Inhaber und Admins entfernen Mitglieder"_s);
+        }
+    }
+    return wenn(istMitglied(schluessel, wer, quelle), u"Kein Mitglied der Firma"_s);
+}
+
+// The company document's fields that only the backend writes.
+const QSet<QString> &firmenServerFelder()
+{
+    static const QSet<QString> felder = {u"schluessel"_s,
+                                         u"firmaId"_s,
+                                         u"eigentuemerUid"_s,
+                                         u"adminEmail"_s,
+                                         u"kundeEmail"_s,
+                                         u"plaetze"_s,
+                                         u"erstelltAm"_s};
+    return felder;
+}
+
+Antwort firmenLizenz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const QString &schluessel = teile[1];
+    if (teile.size() > 2) {
+        if (teile.size() == 4 && teile[2] == sammlungen::stundensaetze
+            && fall.zugriff != Zugriff::lesen)
+            return wenn(istAdmin(schluessel, wer, quelle),
+                        u"Stundensätze pflegen nur Inhaber und Admins"_s);
+        return wenn(istMitglied(schluessel, wer, quelle), u"Kein Mitglied der Firma"_s);
+    }
+    switch (fall.zugriff) {
+    case Zugriff::lesen: {
+        const QString kunde = text(fall.vorher, u"kundeEmail"_s).toLower();
+        const QString admin = text(fall.vorher, u"adminEmail"_s).toLower();
+        const bool eigeneAdresse =
+            !wer.email.isEmpty() && (kunde == wer.email || admin == wer.email);
+        return wenn(eigeneAdresse || !fall.vorher || istMitglied(schluessel, wer, quelle),
+                    u"Kein Mitglied der Firma"_s);
+    }
+    case Zugriff::aendern:
+        if (!istInhaber(schluessel, wer, quelle))
+            return nein(u"Nur der Inhaber ändert die Firma"_s);
+        return wenn(!geaenderteFelder(fall).intersects(firmenServerFelder()),
+                    u"Schlüssel, Inhaber, Adressen und Plätze setzt nur der Server"_s);
+    case Zugriff::anlegen:
+    case Zugriff::loeschen:
+        return nurServer(fall);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
+// Staff records lizenzen/{K}/hr_<kind> (and their tombstones) by the module of their kind;
+// the staff files proper (applicants, documents, reviews, emergency contacts, trainings,
+// goals) also need the HR right, approval in the time clock.
+
+const QHash<QString, HrArt> &hrArten()
+{
+    static const QHash<QString, HrArt> tabelle = {
+        {u"arbeitszeit"_s, {modul::personalZeit}},
+        {u"arbeitszeit_buchungen"_s, {modul::personalZeit}},
+        {u"arbeitszeit_konto"_s, {modul::personalZeit}},
+        {u"stempel_nachtraege"_s, {modul::personalZeit}},
+        {u"urlaub"_s, {modul::personalUrlaub}},
+        {u"reisen"_s, {modul::personalReise}},
+        {u"reise_positionen"_s, {modul::personalReise}},
+        {u"dienstwagen"_s, {modul::personalReise}},
+        {u"dienstwagen_eintraege"_s, {modul::personalReise}},
+        {u"einsatz_termine"_s, {modul::personalEinsatzplan}},
+        {u"bewerber"_s, {modul::personalZeit, true}},
+        {u"dokumente"_s, {modul::personalZeit, true}},
+        {u"gespraeche"_s, {modul::personalZeit, true}},
+        {u"notfallkontakte"_s, {modul::personalZeit, true}},
+        {u"schulungen"_s, {modul::personalZeit, true}},
+        {u"ziele"_s, {modul::personalZeit, true}},
+    };
+    return tabelle;
+}
+
+Antwort personalRecht(const QString &schluessel,
+                      const Aufrufer &wer,
+                      const HrArt &art,
+                      const QString &noetig,
+                      const RegelQuelle &quelle)
+{
+    if (art.personal && !darf(schluessel, wer, modul::personalZeit, recht::freigeben, quelle))
+        return nein(u"Personaldaten nur mit dem HR-Recht"_s);
+    return wenn(darf(schluessel, wer, art.modul, noetig, quelle),
+                u"Kein Recht \""_s + noetig + u"\" im Modul "_s + art.modul);
+}
+
+Antwort lizenzBereich(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const QString &schluessel = teile[1];
+    if (teile.size() == 4 && teile[2].startsWith(sammlungen::hrPraefix)) {
+        QString art = teile[2].mid(sammlungen::hrPraefix.size());
+        const bool grabstein = art.endsWith(u"_tombstones"_s);
+        if (grabstein)
+            art.chop(QStringView(u"_tombstones").size());
+        const auto it = hrArten().constFind(art);
+        if (it != hrArten().cend()) {
+            // A tombstone records a deletion.
+            const QString noetig = grabstein && fall.zugriff != Zugriff::lesen
+                ? recht::loeschen
+                : rechtFuer(fall.zugriff);
+            return personalRecht(schluessel, fall.wer, it.value(), noetig, quelle);
+        }
+    }
+    return wenn(istAdmin(schluessel, fall.wer, quelle), u"Nur Inhaber und Admins"_s);
+}
+
+Antwort mitgliedsEintrag(const RegelFall &fall, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const QString schluessel = text(daten(fall), lizenzSchluessel);
+    const bool eigener = !wer.email.isEmpty() && text(fall.vorher, u"email"_s) == wer.email;
+    // A removed member reads the record that notes his removal, so his client knows he holds
+    // no rights any more.
+    const bool entfernter =
+        !wer.email.isEmpty() && listeEnthaelt(fall.vorher, u"letzteEntfernungen"_s, wer.email);
+    switch (fall.zugriff) {
+    case Zugriff::lesen:
+        return wenn(!fall.vorher || eigener || entfernter || istMitglied(schluessel, wer, quelle),
+                    u"Kein Mitglied der Firma"_s);
+    case Zugriff::aendern: {
+        const QSet<QString> geaendert = geaenderteFelder(fall);
+        if (geaendert.intersects({lizenzSchluessel, u"slotNr"_s, u"docId"_s}))
+            return nein(u"Firma und Platz eines Mitglieds ändern sich nicht"_s);
+        // A member is added by the server, with his account; removing him empties the address.
+        if (geaendert.contains(u"email"_s) && !text(fall.nachher, u"email"_s).isEmpty())
+            return nein(u"Eine Adresse trägt nur der Server ein"_s);
+        if (istAdmin(schluessel, wer, quelle))
+            return erlaubt;
+        if (!eigener)
+            return nein(u"Nur Inhaber und Admins ändern Mitglieder"_s);
+        const QString alt = text(fall.vorher, u"status"_s);
+        const QString neu = text(fall.nachher, u"status"_s);
+        const bool statusErlaubt = alt == neu || (alt == u"eingeladen"_s && neu == u"aktiv"_s);
+        // A change request names master-data fields only; role and rights are never requested.
+        const CloudMap antrag = fall.nachher->value(u"stammdatenAenderungsAntrag"_s).map();
+        const bool antragErlaubt =
+            std::all_of(antrag.keyBegin(), antrag.keyEnd(), [](const auto &k) {
+                return firma::antragsFelder().contains(k);
+            });
+        return wenn(statusErlaubt && antragErlaubt
+                        && nurFelder(geaendert,
+                                     {u"status"_s,
+                                      u"aktiviertAm"_s,
+                                      u"passwortGeaendert"_s,
+                                      u"stammdatenAenderungsAntrag"_s}),
+                    u"Ein Mitglied ändert nur Status, Passwort-Vermerk und Änderungsantrag"_s);
+    }
+    case Zugriff::anlegen:
+    case Zugriff::loeschen:
+        return nurServer(fall);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
+Antwort emailZuPlatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const QString schluessel = text(fall.vorher, lizenzSchluessel);
+    switch (fall.zugriff) {
+    case Zugriff::lesen:
+        return wenn((!wer.email.isEmpty() && teile[1] == wer.email) || !fall.vorher
+                        || istMitglied(schluessel, wer, quelle),
+                    u"Kein Mitglied der Firma"_s);
+    case Zugriff::loeschen:
+        return wenn(!fall.vorher || istAdmin(schluessel, wer, quelle),
+                    u"Nur Inhaber und Admins entfernen Mitglieder"_s);
+    case Zugriff::anlegen:
+    case Zugriff::aendern:
+        return nurServer(fall);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
+// Inviting to a record is sharing it, and only its owner changes its sharing lists.
+Antwort darfEinladen(const std::optional<CloudMap> &einladung,
+                     const Aufrufer &wer,
+                     const RegelQuelle &quelle)
+{
+    const QString typ = text(einladung, u"typ"_s);
+    const QString sammlung = typ.isEmpty() || typ == u"projekt"_s ? sammlungen::projekte
+        : typ == u"kunde"_s                                       ? sammlungen::kunden
+                                                                  : QString();
+    const QString id = text(einladung, u"ressourceId"_s);
+    if (sammlung.isEmpty() || id.isEmpty() || id.contains(u'/'))
+        return nein(u"Die Einladung nennt keinen teilbaren Datensatz"_s);
+    const auto satz = quelle.dokument(sammlung + u'/' + id);
+    return wenn(satz && !wer.uid.isEmpty() && text(satz, eigentuemer) == wer.uid,
+                u"Einladen darf nur der Eigentümer des Datensatzes"_s);
+}
+
+// Invitations: made pending by the owner of the record; the recipient answers a pending one
+// once; afterwards only the inviter changes or deletes it; a revoked one stays revoked.
+Antwort einladung(const RegelFall &fall, const RegelQuelle &quelle)
+{
+    const Aufrufer &wer = fall.wer;
+    const bool einladender =
+        !wer.uid.isEmpty() && text(daten(fall), u"eingeladenVonUid"_s) == wer.uid;
+    const bool empfaenger =
+        !wer.email.isEmpty() && text(daten(fall), u"empfaengerEmail"_s) == wer.email;
+    switch (fall.zugriff) {
+    case Zugriff::lesen:
+        return wenn(!fall.vorher || einladender || empfaenger, u"Fremde Einladung"_s);
+    case Zugriff::anlegen:
+        if (!einladender || text(fall.nachher, u"status"_s) != u"ausstehend"_s)
+            return nein(u"Eine offene Einladung spricht nur der Einladende aus"_s);
+        return darfEinladen(fall.nachher, wer, quelle);
+    case Zugriff::aendern: {
+        if (text(fall.vorher, u"status"_s) == u"widerrufen"_s)
+            return nein(u"Eine widerrufene Einladung bleibt widerrufen"_s);
+        if (einladender) {
+            if (text(fall.nachher, u"eingeladenVonUid"_s) != wer.uid)
+                return nein(u"Der Einladende bleibt der Einladende"_s);
+            return darfEinladen(fall.nachher, wer, quelle);
+        }
+        const QString status = text(fall.nachher, u"status"_s);
+        const QString antwortUid = text(fall.nachher, u"empfaengerUid"_s);
+        if (empfaenger && status == u"angenommen"_s && fall.vorher
+            && !einladungGiltFuer(*fall.vorher, wer, quelle))
+            return nein(u"Diese Einladung muss der Einladende erst bestätigen"_s);
+        return wenn(empfaenger && text(fall.vorher, u"status"_s) == u"ausstehend"_s
+                        && (status == u"angenommen"_s || status == u"abgelehnt"_s)
+                        && (antwortUid.isEmpty() || antwortUid == wer.uid)
+                        && nurFelder(geaenderteFelder(fall),
+                                     {u"status"_s, u"beantwortetAm"_s, u"empfaengerUid"_s}),
+                    u"Der Empfänger beantwortet eine offene Einladung einmal, danach ändert sie "
+                    "nur der Einladende"_s);
+    }
+    case Zugriff::loeschen:
+        return wenn(!fall.vorher || einladender, u"Nur der Einladende löscht eine Einladung"_s);
+    }
+    return nein(u"Unbekannter Zugriff"_s);
+}
+
+} // namespace heim::regeln
