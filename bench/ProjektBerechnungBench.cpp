@@ -1,6 +1,6 @@
 #include "kern/Log.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/TestUhr.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -143,7 +143,7 @@ void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
         const QFuture<ProjektBerechnungsErgebnis> lauf =
             berechnung.projektBerechnen(u"p"_s, katalog, optionen);
         QEventLoop schleife;
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             lauf, &schleife, [&schleife](const QFuture<ProjektBerechnungsErgebnis> &) {
                 schleife.quit();
             });

@@ -4,12 +4,12 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "logik/belege/BelegflussArten.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/angebote/AngebotDatenbank.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QPromise>
 
@@ -192,7 +192,7 @@ void AngebotListeNotifier::speichereNaechste(const QString &id)
     AngebotModel kopie = it.value();
     m_wartend.erase(it);
     m_imFlug.insert(id);
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         angebotSpeichern(std::move(kopie)), this, [this, id](const QFuture<AngebotModel> &f) {
             try {
                 const AngebotModel a = f.result();
@@ -233,20 +233,20 @@ QFuture<void> AngebotListeNotifier::angebotStornieren(const QString &id, const Q
     AuftragsAblage *ablage = &m_dienste.auftraege;
     const QString auftragsGrund = u"Angebot "_s + a->nummer + u" storniert: "_s + g;
     const QString auftragId = auftrag->id;
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         storno, this, [this, ablage, auftragId, auftragsGrund](const QFuture<void> &f) {
             // A quote that could not be cancelled leaves its order alone.
             QFuture<void>(f).waitForFinished();
-            (void)kollaboration::wennFertig(ablage->auftragStornieren(auftragId, auftragsGrund),
-                                            this,
-                                            [auftragId](const QFuture<void> &a) {
-                                                const QString fehler = meldungAus(a);
-                                                if (!fehler.isEmpty())
-                                                    logbuch::eintrag(angebotTag,
-                                                                     u"Auftrag "_s + auftragId
-                                                                         + u" nicht storniert: "_s
-                                                                         + fehler);
-                                            });
+            (void)fortsetzung::wennFertig(ablage->auftragStornieren(auftragId, auftragsGrund),
+                                          this,
+                                          [auftragId](const QFuture<void> &a) {
+                                              const QString fehler = meldungAus(a);
+                                              if (!fehler.isEmpty())
+                                                  logbuch::eintrag(angebotTag,
+                                                                   u"Auftrag "_s + auftragId
+                                                                       + u" nicht storniert: "_s
+                                                                       + fehler);
+                                          });
         });
 }
 
@@ -283,7 +283,7 @@ QFuture<AngelegterAuftrag> AngebotListeNotifier::inAuftragWandeln(const QString 
     versprechen->start();
     QFuture<AngelegterAuftrag> ergebnis = versprechen->future();
     const AngebotModel quelle = *a;
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.auftraege.auftragAnlegen(entwurf),
         this,
         [this, quelle, versprechen](const QFuture<AngelegterAuftrag> &f) {
@@ -300,7 +300,7 @@ QFuture<AngelegterAuftrag> AngebotListeNotifier::inAuftragWandeln(const QString 
                 versprechen->finish();
                 return;
             }
-            (void)kollaboration::wennFertig(
+            (void)fortsetzung::wennFertig(
                 m_store->aendere(quelle.id,
                                  [](AngebotModel &x) { x.status = AngebotStatus::angenommen; }),
                 this,

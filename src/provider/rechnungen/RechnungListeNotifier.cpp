@@ -2,11 +2,10 @@
 
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
-#include "provider/firma/CloudAntwort.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
 
 #include <QPromise>
@@ -239,7 +238,7 @@ QFuture<R> RechnungListeNotifier::mitNummer(const QString &praefix,
         versprechen->setException(std::make_exception_ptr(Fehler(text)));
         versprechen->finish();
     };
-    firma::frage(
+    fortsetzung::frage(
         this,
         rechnungTag,
         [this, praefix] { return m_nummern->naechste(praefix); },
@@ -248,7 +247,7 @@ QFuture<R> RechnungListeNotifier::mitNummer(const QString &praefix,
                 scheitern(keineNummer);
                 return;
             }
-            kollaboration::wennFertig(weiter(*nummer), this, [versprechen](const QFuture<R> &f) {
+            fortsetzung::wennFertig(weiter(*nummer), this, [versprechen](const QFuture<R> &f) {
                 try {
                     versprechen->addResult(f.result());
                 } catch (...) {
@@ -292,7 +291,7 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
                 },
                 {},
                 u"Rechnung nicht gefunden."_s);
-            return kollaboration::wennFertig(schritt, this, [m](const QFuture<void> &f) {
+            return fortsetzung::wennFertig(schritt, this, [m](const QFuture<void> &f) {
                 QFuture<void>(f).waitForFinished();
                 return m;
             });
@@ -331,7 +330,7 @@ QFuture<RechnungModel> RechnungListeNotifier::stornieren(const QString &id, cons
                     throw Fehler(u"Storno-Rechnung konnte nicht gespeichert werden."_s);
                 r.status = RechnungStatus::storniert;
             });
-            return kollaboration::wennFertig(markiert, this, [s](const QFuture<void> &f) {
+            return fortsetzung::wennFertig(markiert, this, [s](const QFuture<void> &f) {
                 QFuture<void>(f).waitForFinished();
                 return s;
             });
@@ -354,7 +353,7 @@ RechnungListeNotifier::gutschriftErstellen(const std::optional<QString> &bezugId
             if (g.lizenzSchluessel.isEmpty())
                 g.lizenzSchluessel = n.lizenzSchluessel;
             rechnungsposition::nummeriere(g.positionen);
-            return kollaboration::wennFertig(
+            return fortsetzung::wennFertig(
                 m_store->fuegeHinzu(g), this, [g](const QFuture<void> &f) {
                     QFuture<void>(f).waitForFinished();
                     return g;

@@ -1,8 +1,7 @@
 #include "provider/rechnungen/Routenplaner.h"
 
 #include "kern/Log.h"
-#include "provider/firma/CloudAntwort.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +21,7 @@ routeBerechnen(Routenplaner *planer, const Ort &start, const Ort &ziel, QObject 
                              + firma::fehlerTextVon(std::current_exception()));
         return QtFuture::makeReadyFuture(luftlinie(start, ziel));
     }
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         anfrage, kontext, [start, ziel](const QFuture<std::optional<RouteErgebnis>> &f) {
             try {
                 if (const auto r = f.result())

@@ -2,9 +2,9 @@
 
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/belege/BelegStore.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +64,7 @@ QFuture<QString> WartungsRechnungen::stelleAus(const WartungsPeriode &periode)
     r.status = RechnungStatus::erstellt;
     r.eigentuemerId = vertrag->eigentuemerId;
     r.lizenzSchluessel = vertrag->lizenzSchluessel;
-    return kollaboration::wennFertig(
+    return fortsetzung::wennFertig(
         m_rechnungen.speichern(r),
         &m_rechnungen,
         [](const QFuture<BelegGespeichert<RechnungModel>> &f) { return f.result().beleg.id; });

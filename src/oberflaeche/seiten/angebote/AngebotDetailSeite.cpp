@@ -15,11 +15,11 @@
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/firma/RechteStore.h"
-#include "provider/kollaboration/WennFertig.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -363,7 +363,7 @@ void AngebotDetailSeite::alsVersendet()
 
 void AngebotDetailSeite::inAuftrag()
 {
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.angebote.inAuftragWandeln(m_id),
         this,
         [this](const QFuture<AngelegterAuftrag> &f) {
@@ -384,15 +384,15 @@ void AngebotDetailSeite::storniere()
     auto *dialog = new StornoDialog(u"Angebot "_s + m_angebot.nummer, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
-        (void)kollaboration::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
-                                        this,
-                                        [this](const QFuture<void> &f) {
-                                            try {
-                                                QFuture<void>(f).waitForFinished();
-                                            } catch (...) {
-                                                fehler(fehlerText(std::current_exception()));
-                                            }
-                                        });
+        (void)fortsetzung::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
+                                      this,
+                                      [this](const QFuture<void> &f) {
+                                          try {
+                                              QFuture<void>(f).waitForFinished();
+                                          } catch (...) {
+                                              fehler(fehlerText(std::current_exception()));
+                                          }
+                                      });
     });
     dialog->open();
 }

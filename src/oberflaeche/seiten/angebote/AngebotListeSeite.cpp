@@ -8,10 +8,10 @@
 #include "oberflaeche/seiten/angebote/AngebotListenModell.h"
 #include "oberflaeche/seiten/angebote/AngebotZeile.h"
 #include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/firma/RechteStore.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include <QPushButton>
@@ -112,7 +112,7 @@ void AngebotListeSeite::neuesAngebot()
 
 void AngebotListeSeite::legeAn(AngebotModel angebot)
 {
-    (void)kollaboration::wennFertig(
+    (void)fortsetzung::wennFertig(
         m_dienste.angebote.angebotSpeichern(std::move(angebot)),
         this,
         [this](const QFuture<AngebotModel> &f) {

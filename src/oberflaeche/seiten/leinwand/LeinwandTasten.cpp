@@ -5,7 +5,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
-#include "provider/kollaboration/WennFertig.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -196,7 +196,7 @@ void LeinwandTasten::loeschen()
             melden(gespeichert.result());
             return;
         }
-        (void)kollaboration::wennFertig(
+        (void)fortsetzung::wennFertig(
             gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
         return;
     }

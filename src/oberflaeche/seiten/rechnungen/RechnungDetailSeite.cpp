@@ -12,11 +12,10 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/belege/BelegStore.h"
-#include "provider/firma/CloudAntwort.h"
-#include "provider/kollaboration/WennFertig.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
@@ -136,22 +135,21 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
 
     connect(m_ausstellen, &QPushButton::clicked, this, [this] {
         auto z = m_dienste.rechnungen.ausstellen(m_id);
-        kollaboration::wennFertig(
-            z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
-                try {
-                    const auto g = f.result();
-                    Hinweisleiste::zeigeIn(
-                        this,
-                        g.ohneNummer ? beleg::ohneNummerHinweis
-                                     : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
-                        g.ohneNummer ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
-                } catch (...) {
-                    Hinweisleiste::zeigeIn(this,
-                                           u"Fehler: "_s
-                                               + firma::fehlerTextVon(std::current_exception()),
-                                           Hinweisleiste::Art::fehler);
-                }
-            });
+        fortsetzung::wennFertig(z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+            try {
+                const auto g = f.result();
+                Hinweisleiste::zeigeIn(
+                    this,
+                    g.ohneNummer ? beleg::ohneNummerHinweis
+                                 : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
+                    g.ohneNummer ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Fehler: "_s
+                                           + firma::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
     });
     connect(m_versendet, &QPushButton::clicked, this, [this] {
         meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(m_id), u"Als versendet markiert"_s);
@@ -243,7 +241,7 @@ void RechnungDetailSeite::aktualisiere()
 
 void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg)
 {
-    kollaboration::wennFertig(zukunft, this, [this, erfolg](const QFuture<void> &f) {
+    fortsetzung::wennFertig(zukunft, this, [this, erfolg](const QFuture<void> &f) {
         try {
             QFuture<void>(f).waitForFinished();
             Hinweisleiste::zeigeIn(this, erfolg, Hinweisleiste::Art::erfolg);
@@ -315,7 +313,7 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
     }
     const auto z =
         m_dienste.rechnungen.mahnungAnlegen(r.id, stufe, m_dienste.uhr.jetzt().addDays(14), *cent);
-    kollaboration::wennFertig(z, this, [this](const QFuture<MahnungModel> &f) {
+    fortsetzung::wennFertig(z, this, [this](const QFuture<MahnungModel> &f) {
         try {
             const MahnungModel m = f.result();
             Hinweisleiste::zeigeIn(
@@ -345,7 +343,7 @@ void RechnungDetailSeite::stornieren(const RechnungModel &r)
     if (!ok)
         return;
     const auto z = m_dienste.rechnungen.stornieren(r.id, grund);
-    kollaboration::wennFertig(z, this, [this](const QFuture<RechnungModel> &f) {
+    fortsetzung::wennFertig(z, this, [this](const QFuture<RechnungModel> &f) {
         try {
             const RechnungModel s = f.result();
             Hinweisleiste::zeigeIn(this,
