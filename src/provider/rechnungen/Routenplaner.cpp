@@ -18,7 +18,7 @@ routeBerechnen(Routenplaner *planer, const Ort &start, const Ort &ziel, QObject 
     } catch (...) {
         logbuch::eintrag(u"Anfahrt"_s,
                          u"AnfahrtBerechner Routing-Fehler: "_s
-                             + firma::fehlerTextVon(std::current_exception()));
+                             + fortsetzung::fehlerTextVon(std::current_exception()));
         return QtFuture::makeReadyFuture(luftlinie(start, ziel));
     }
     return fortsetzung::wennFertig(
@@ -29,7 +29,7 @@ routeBerechnen(Routenplaner *planer, const Ort &start, const Ort &ziel, QObject 
             } catch (...) {
                 logbuch::eintrag(u"Anfahrt"_s,
                                  u"AnfahrtBerechner Routing-Fehler: "_s
-                                     + firma::fehlerTextVon(std::current_exception()));
+                                     + fortsetzung::fehlerTextVon(std::current_exception()));
             }
             return luftlinie(start, ziel);
         });

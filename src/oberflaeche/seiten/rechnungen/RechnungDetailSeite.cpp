@@ -146,7 +146,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
             } catch (...) {
                 Hinweisleiste::zeigeIn(this,
                                        u"Fehler: "_s
-                                           + firma::fehlerTextVon(std::current_exception()),
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
                                        Hinweisleiste::Art::fehler);
             }
         });
@@ -247,7 +247,8 @@ void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg
             Hinweisleiste::zeigeIn(this, erfolg, Hinweisleiste::Art::erfolg);
         } catch (...) {
             Hinweisleiste::zeigeIn(this,
-                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
                                    Hinweisleiste::Art::fehler);
         }
     });
@@ -329,7 +330,8 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
             }
         } catch (...) {
             Hinweisleiste::zeigeIn(this,
-                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
                                    Hinweisleiste::Art::fehler);
         }
     });
@@ -351,7 +353,8 @@ void RechnungDetailSeite::stornieren(const RechnungModel &r)
                                    Hinweisleiste::Art::erfolg);
         } catch (...) {
             Hinweisleiste::zeigeIn(this,
-                                   u"Fehler: "_s + firma::fehlerTextVon(std::current_exception()),
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
                                    Hinweisleiste::Art::fehler);
         }
     });
