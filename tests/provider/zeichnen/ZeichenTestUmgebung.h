@@ -135,6 +135,10 @@ struct ZeichenUmgebung
     // Lets the queued writes and their answers run.
     void abwarten()
     {
+        // Each answer of a queued write takes a few turns of the event loop; a long queue
+        // takes many.
+        for (int i = 0; i < 5000 && n.schreibtNoch(); ++i)
+            QCoreApplication::processEvents();
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
