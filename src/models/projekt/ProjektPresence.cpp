@@ -1,6 +1,7 @@
 #include "models/projekt/ProjektPresence.h"
 
 #include "kern/Datum.h"
+#include "kern/json/Json.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "provider/firma/FirmenSlots.h"
 
+#include "kern/json/Json.h"
 #include "provider/firma/FirmenSlotsStore.h"
 
 FirmenSlots::FirmenSlots(Dokumente &dokumente, QObject *parent)

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/MeinProfilSeite.h"
 
+#include "kern/json/Json.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
