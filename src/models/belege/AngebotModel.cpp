@@ -63,37 +63,9 @@ const EnumTabelle<AngebotKategorie> &angebotsKategorieTabelle()
     return t;
 }
 
-// Notes as a row's JSON text or a cloud array; anything else, and elements that are no maps,
-// give nothing. Older notes carried one audience text instead of tags.
-QList<BelegNotiz> angebotsNotizenLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<BelegNotiz> notizen;
-    if (!liste.is_array())
-        return notizen;
-    for (const json::Json &e : liste)
-        if (e.is_object())
-            notizen << belegnotiz::lese(e, BelegNotizAltform::angebot);
-    return notizen;
-}
-
-json::Json angebotsNotizenSchreiben(const QList<BelegNotiz> &notizen)
-{
-    json::Json liste = json::Json::array();
-    for (const BelegNotiz &n : notizen)
-        liste.push_back(belegnotiz::schreibe(n));
-    return liste;
-}
-
-using AngebotsNotizenForm =
-    json::FormAus<QList<BelegNotiz>, angebotsNotizenLesen, angebotsNotizenSchreiben>;
+using AngebotsNotizenForm = json::FormAus<QList<BelegNotiz>,
+                                          belegnotiz::listeLesenAls<BelegNotizAltform::angebot>,
+                                          belegnotiz::listeSchreiben>;
 
 // Positions embedded in the quote; a line that cannot be read is passed over alone.
 QList<AngebotPosition> angebotsPositionenLesen(const json::Json &j, const json::LeseKontext &k)

@@ -1,6 +1,7 @@
 #include "models/belege/BelegNotiz.h"
 
 #include "kern/EnumTabelle.h"
+#include "kern/json/Tolerant.h"
 
 #include <QUuid>
 
@@ -213,6 +214,35 @@ QList<BelegNotiz> fuer(const QList<BelegNotiz> &notizen, BelegNotizZielgruppe z)
         if (n.fuer(z))
             ergebnis << n;
     return ergebnis;
+}
+
+QList<BelegNotiz> listeLesen(const json::Json &j, const json::LeseKontext &k, BelegNotizAltform art)
+{
+    json::Json liste = j;
+    if (j.is_string()) {
+        if (j.get<std::string>().empty())
+            return {};
+        try {
+            liste = json::detail::jsonAusText(j, k);
+        } catch (const json::LeseFehler &) {
+            return {};
+        }
+    }
+    QList<BelegNotiz> notizen;
+    if (!liste.is_array())
+        return notizen;
+    for (const json::Json &e : liste)
+        if (e.is_object())
+            notizen << lese(e, art);
+    return notizen;
+}
+
+json::Json listeSchreiben(const QList<BelegNotiz> &notizen)
+{
+    json::Json liste = json::Json::array();
+    for (const BelegNotiz &n : notizen)
+        liste.push_back(schreibe(n));
+    return liste;
 }
 
 } // namespace belegnotiz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "kern/json/LeseKontext.h"
 
 #include <QList>
 #include <QString>
@@ -70,5 +71,16 @@ namespace belegnotiz {
 [[nodiscard]] json::Json schreibe(const BelegNotiz &notiz);
 // The notes printed on one kind of paper, in their order.
 [[nodiscard]] QList<BelegNotiz> fuer(const QList<BelegNotiz> &notizen, BelegNotizZielgruppe z);
+
+// A document's notes as a row's JSON text or a cloud array; anything else, and elements that
+// are no maps, give nothing. Older notes carried one audience text instead of tags.
+[[nodiscard]] QList<BelegNotiz>
+listeLesen(const json::Json &j, const json::LeseKontext &k, BelegNotizAltform art);
+[[nodiscard]] json::Json listeSchreiben(const QList<BelegNotiz> &notizen);
+template <BelegNotizAltform A>
+QList<BelegNotiz> listeLesenAls(const json::Json &j, const json::LeseKontext &k)
+{
+    return listeLesen(j, k, A);
+}
 
 } // namespace belegnotiz

@@ -84,37 +84,9 @@ template <typename T> json::Json rechnungListeSchreiben(const QList<T> &werte)
 template <typename T>
 using RechnungListe = json::FormAus<QList<T>, rechnungListeLesen<T>, rechnungListeSchreiben<T>>;
 
-QList<BelegNotiz> rechnungNotizenLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        if (j.get<std::string>().empty())
-            return {};
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<BelegNotiz> notizen;
-    if (!liste.is_array())
-        return notizen;
-    for (const json::Json &e : liste)
-        if (e.is_object())
-            notizen << belegnotiz::lese(e, BelegNotizAltform::rechnung);
-    return notizen;
-}
-
-json::Json rechnungNotizenSchreiben(const QList<BelegNotiz> &notizen)
-{
-    json::Json liste = json::Json::array();
-    for (const BelegNotiz &n : notizen)
-        liste.push_back(belegnotiz::schreibe(n));
-    return liste;
-}
-
-using RechnungNotizen =
-    json::FormAus<QList<BelegNotiz>, rechnungNotizenLesen, rechnungNotizenSchreiben>;
+using RechnungNotizen = json::FormAus<QList<BelegNotiz>,
+                                      belegnotiz::listeLesenAls<BelegNotizAltform::rechnung>,
+                                      belegnotiz::listeSchreiben>;
 
 std::optional<QDate> periodeLesen(const json::Json &j, const json::LeseKontext &)
 {
