@@ -107,6 +107,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     inhalt()->addLayout(aktionen);
 
     auto *zeilenKarte = new Karte(Karte::Optionen {u"Positionen"_s, u"list"_s}, this);
+    m_zeilenKarte = zeilenKarte;
     m_zeilen = new QTableWidget(0, 5, zeilenKarte);
     m_zeilen->setObjectName(u"rechnungPositionen"_s);
     m_zeilen->setHorizontalHeaderLabels(
@@ -131,6 +132,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_zahlungen->setWordWrap(true);
     zahlKarte->fuegeHinzu(m_zahlungen);
     inhalt()->addWidget(zahlKarte);
+    m_zahlKarte = zahlKarte;
     inhalt()->addStretch();
 
     connect(m_ausstellen, &QPushButton::clicked, this, [this] {
@@ -180,6 +182,9 @@ void RechnungDetailSeite::aktualisiere()
     const auto r = m_dienste.rechnungen.rechnung(m_id);
     for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
         k->setVisible(r.has_value());
+    // a deleted or unknown invoice shows only that, not empty tables
+    m_zeilenKarte->setVisible(r.has_value());
+    m_zahlKarte->setVisible(r.has_value());
     if (!r) {
         m_kopf->setText(u"Rechnung nicht gefunden"_s);
         m_kunde->clear();

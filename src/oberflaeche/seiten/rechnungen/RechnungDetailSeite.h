@@ -34,6 +34,8 @@ private:
 
     RechnungsSeitenDienste m_dienste;
     QString m_id;
+    QWidget *m_zeilenKarte = nullptr;
+    QWidget *m_zahlKarte = nullptr;
     QLabel *m_kopf = nullptr;
     QLabel *m_kunde = nullptr;
     QTableWidget *m_zeilen = nullptr;
