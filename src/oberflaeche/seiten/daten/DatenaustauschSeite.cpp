@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
@@ -25,6 +26,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -427,8 +431,34 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                        selbst->m_oeffnen->setzeBeschaeftigt(false);
                        return;
                    }
+                   // A restore of many records takes a while: its steps are shown, and a
+                   // cancel ends it after the step under way, keeping what was held before.
+                   QPointer<FortschrittsKarte> karte =
+                       new FortschrittsKarte({u"Backup wird wiederhergestellt …"_s,
+                                              u"Schritt"_s,
+                                              u"Wird nach dem laufenden Schritt beendet …"_s},
+                                             selbst);
+                   auto abbrechen = std::make_shared<std::atomic_bool>(false);
+                   QObject::connect(karte, &FortschrittsKarte::abbrechen, karte, [abbrechen] {
+                       abbrechen->store(true);
+                   });
+                   karte->zeige();
+                   // heard on whichever thread ends a step; shown on the card's
+                   const auto fortschritt = [karte](int erledigt, int gesamt) {
+                       QMetaObject::invokeMethod(
+                           karte,
+                           [karte, erledigt, gesamt] {
+                               if (karte)
+                                   karte->setzeFortschritt(erledigt, gesamt, {});
+                           },
+                           Qt::QueuedConnection);
+                   };
                    fortsetzung::wennFertig(
-                       b.wiederherstellen(inhalt), &b, [selbst](const WiederherstellErgebnis &e) {
+                       b.wiederherstellen(inhalt, fortschritt, abbrechen),
+                       &b,
+                       [selbst, karte](const WiederherstellErgebnis &e) {
+                           if (karte)
+                               karte->deleteLater();
                            if (!selbst)
                                return;
                            selbst->m_oeffnen->setzeBeschaeftigt(false);

@@ -3,10 +3,10 @@
 #include "logik/plan/Beschriftung.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/leinwand/BerechnungsKarte.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -245,8 +245,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         berechnen->setObjectName(u"leinwandBerechnen"_s);
         connect(berechnen, &QPushButton::clicked, this, &LeinwandSeite::berechnen);
         leiste->addWidget(berechnen);
-        m_karte = new BerechnungsKarte(m_leinwand);
-        connect(m_karte, &BerechnungsKarte::abbrechen, this, [this] { m_lauf.cancel(); });
+        m_karte = new FortschrittsKarte({u"Beleuchtung wird berechnet …"_s,
+                                         u"Raum"_s,
+                                         u"Wird nach dem laufenden Raum beendet …"_s},
+                                        m_leinwand);
+        connect(m_karte, &FortschrittsKarte::abbrechen, this, [this] { m_lauf.cancel(); });
     }
     auto *ergebnisse = design::konturKnopf(u"Ergebnisse"_s, rahmen, u"insert_chart"_s);
     ergebnisse->setObjectName(u"leinwandErgebnisseKnopf"_s);
@@ -340,7 +343,7 @@ void LeinwandSeite::berechnungStarten()
             katalog.insert(l.id, l);
     ProjektBerechnungsOptionen optionen;
     optionen.methode = methodeAus(m_dienste.profil);
-    QPointer<BerechnungsKarte> karte(m_karte);
+    QPointer<FortschrittsKarte> karte(m_karte);
     optionen.onFortschritt = [karte](int fertig, int gesamt, const QString &raum) {
         if (karte)
             karte->setzeFortschritt(fertig, gesamt, raum);

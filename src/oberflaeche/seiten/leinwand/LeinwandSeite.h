@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-class BerechnungsKarte;
+class FortschrittsKarte;
 class Einstellungen;
 class EtagenSperrPlakette;
 class KollaborationsBereich;
@@ -76,7 +76,7 @@ private:
     QString m_projektId;
     Dienste m_dienste;
     ZeichenZustandNotifier *m_notifier = nullptr;
-    BerechnungsKarte *m_karte = nullptr;
+    FortschrittsKarte *m_karte = nullptr;
     QFuture<ProjektBerechnungsErgebnis> m_lauf;
     QScrollArea *m_ergebnisse = nullptr;
     const ProjektListeNotifier *m_projekte = nullptr;

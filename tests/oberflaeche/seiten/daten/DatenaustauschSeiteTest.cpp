@@ -213,6 +213,41 @@ TEST(DatenaustauschSeite, SichernListeUndAbbruch)
     }
 }
 
+// A restore from a backup file shows its steps on a card over the page, which goes when the
+// restore has ended and its notice is shown.
+TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    const QString ordner = u.tmp.filePath(u"sicherung"_s);
+    QDir().mkpath(ordner);
+    backup.dienst().speichereBackupOrdner(ordner);
+    FakeDateiWahl wahl;
+    auto *seite = new DatenaustauschSeite({backup, wahl, {}}, u.router.get());
+    u.zeige(seite, 1280, 800);
+    wahl.speichernAntwort = QDir(ordner).filePath(u"qv_backup_2026-01-15_090000"_s);
+    seite->sichern();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [seite] { return seite->findChildren<QWidget *>(u"backupEintrag"_s).size() == 1; }));
+
+    seite->wiederherstellenVon(QDir(ordner).filePath(u"qv_backup_2026-01-15_090000.qvz"_s));
+    auto *box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
+    ASSERT_TRUE(box);
+    box->findChild<QPushButton *>(u"bestaetigen"_s)->click();
+    auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
+    ASSERT_TRUE(karte);
+    EXPECT_TRUE(karte->isVisible());
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+    }
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [seite] { return !seite->findChild<QWidget *>(u"fortschrittsKarte"_s); }));
+    EXPECT_FALSE(hinweisText(u).isEmpty());
+    EXPECT_FALSE(hinweisText(u).startsWith(u"Wiederherstellen fehlgeschlagen"_s));
+}
+
 // Basic authentication over plain http would send the password readable: the editor says so
 // and offers neither test nor upload; an incomplete setting offers nothing either.
 TEST(DatenaustauschSeite, EditorLehntKlartextAb)

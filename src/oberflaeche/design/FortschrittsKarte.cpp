@@ -1,4 +1,4 @@
-#include "oberflaeche/seiten/leinwand/BerechnungsKarte.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
@@ -16,15 +16,16 @@ namespace {
 
 constexpr int karteMinBreite = 260;
 constexpr int karteMaxBreite = 320;
-// the canvas stays visible behind, but quiet
+// what lies behind stays visible, but quiet
 constexpr QRgb abdunklung = 0x8C000000;
 
 } // namespace
 
-BerechnungsKarte::BerechnungsKarte(QWidget *parent)
+FortschrittsKarte::FortschrittsKarte(const Texte &texte, QWidget *parent)
     : QWidget(parent)
+    , m_schritt(texte.schritt)
 {
-    setObjectName(u"berechnungsKarte"_s);
+    setObjectName(u"fortschrittsKarte"_s);
     auto *aussen = new QVBoxLayout(this);
     aussen->setAlignment(Qt::AlignCenter);
     auto *karte = new Karte(this);
@@ -32,30 +33,30 @@ BerechnungsKarte::BerechnungsKarte(QWidget *parent)
     karte->setMaximumWidth(karteMaxBreite);
     aussen->addWidget(karte, 0, Qt::AlignCenter);
     m_balken = new QProgressBar(karte);
-    m_balken->setObjectName(u"berechnungsBalken"_s);
+    m_balken->setObjectName(u"fortschrittsBalken"_s);
     m_balken->setTextVisible(false);
     m_balken->setRange(0, 0);
     karte->fuegeHinzu(m_balken);
     m_zaehler = design::text({}, TextStil::abschnitt, karte);
-    m_zaehler->setObjectName(u"berechnungsZaehler"_s);
+    m_zaehler->setObjectName(u"fortschrittsZaehler"_s);
     m_zaehler->setAlignment(Qt::AlignCenter);
     karte->fuegeHinzu(m_zaehler);
     m_raum = design::text({}, TextStil::hinweis, karte);
-    m_raum->setObjectName(u"berechnungsRaum"_s);
+    m_raum->setObjectName(u"fortschrittsName"_s);
     m_raum->setAlignment(Qt::AlignCenter);
     karte->fuegeHinzu(m_raum);
-    auto *titel = design::text(u"Beleuchtung wird berechnet …"_s, TextStil::koerper, karte);
+    auto *titel = design::text(texte.titel, TextStil::koerper, karte);
     titel->setAlignment(Qt::AlignCenter);
     karte->fuegeHinzu(titel);
     auto *warten = design::text(u"Bitte warten"_s, TextStil::klein, karte);
     warten->setAlignment(Qt::AlignCenter);
     karte->fuegeHinzu(warten);
     m_abbrechen = design::textKnopf(u"Abbrechen"_s, karte);
-    m_abbrechen->setObjectName(u"berechnungAbbrechen"_s);
+    m_abbrechen->setObjectName(u"fortschrittAbbrechen"_s);
     karte->spalte()->addWidget(m_abbrechen, 0, Qt::AlignCenter);
-    connect(m_abbrechen, &QPushButton::clicked, this, [this] {
+    connect(m_abbrechen, &QPushButton::clicked, this, [this, abbrechend = texte.abbrechend] {
         m_abbrechen->setEnabled(false);
-        m_raum->setText(u"Wird nach dem laufenden Raum beendet …"_s);
+        m_raum->setText(abbrechend);
         emit abbrechen();
     });
     if (parent)
@@ -63,7 +64,7 @@ BerechnungsKarte::BerechnungsKarte(QWidget *parent)
     hide();
 }
 
-void BerechnungsKarte::setzeFortschritt(int fertig, int gesamt, const QString &raum)
+void FortschrittsKarte::setzeFortschritt(int fertig, int gesamt, const QString &name)
 {
     if (gesamt < 1) {
         m_balken->setRange(0, 0);
@@ -71,13 +72,13 @@ void BerechnungsKarte::setzeFortschritt(int fertig, int gesamt, const QString &r
     } else {
         m_balken->setRange(0, gesamt);
         m_balken->setValue(fertig);
-        m_zaehler->setText(u"Raum %1 / %2"_s.arg(fertig).arg(gesamt));
+        m_zaehler->setText(u"%1 %2 / %3"_s.arg(m_schritt).arg(fertig).arg(gesamt));
     }
     if (m_abbrechen->isEnabled())
-        m_raum->setText(raum);
+        m_raum->setText(name);
 }
 
-void BerechnungsKarte::zeige()
+void FortschrittsKarte::zeige()
 {
     setzeFortschritt(0, 0, {});
     m_abbrechen->setEnabled(true);
@@ -87,14 +88,14 @@ void BerechnungsKarte::zeige()
     show();
 }
 
-bool BerechnungsKarte::eventFilter(QObject *objekt, QEvent *ereignis)
+bool FortschrittsKarte::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == parentWidget() && ereignis->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void BerechnungsKarte::paintEvent(QPaintEvent *)
+void FortschrittsKarte::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgba(abdunklung));
