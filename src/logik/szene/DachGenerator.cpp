@@ -35,15 +35,6 @@ DachFlaeche flaeche(QList<DachPunkt> punkte, DachFlaechenTyp typ = DachFlaechenT
     return {std::move(punkte), typ};
 }
 
-QPointF zuLokal(const QPointF &p, const DachRotation &r)
-{
-    const double c = std::cos(r.winkelRad);
-    const double s = std::sin(r.winkelRad);
-    const double dx = p.x() - r.cx;
-    const double dy = p.y() - r.cy;
-    return {dx * c + dy * s, -dx * s + dy * c};
-}
-
 QPointF zuWelt(double u, double v, const DachRotation &r)
 {
     const double c = std::cos(r.winkelRad);
@@ -53,16 +44,22 @@ QPointF zuWelt(double u, double v, const DachRotation &r)
 
 Rechteck huelle(const QList<QPointF> &punkte, const DachRotation &r)
 {
+    // the rotation once per call, not per point: the search calls this for every edge
+    const double c = std::cos(r.winkelRad);
+    const double s = std::sin(r.winkelRad);
     Rechteck k {std::numeric_limits<double>::max(),
                 std::numeric_limits<double>::max(),
                 -std::numeric_limits<double>::max(),
                 -std::numeric_limits<double>::max()};
     for (const auto &p : punkte) {
-        const QPointF l = zuLokal(p, r);
-        k.minX = std::min(k.minX, l.x());
-        k.minY = std::min(k.minY, l.y());
-        k.maxX = std::max(k.maxX, l.x());
-        k.maxY = std::max(k.maxY, l.y());
+        const double dx = p.x() - r.cx;
+        const double dy = p.y() - r.cy;
+        const double u = dx * c + dy * s;
+        const double v = -dx * s + dy * c;
+        k.minX = std::min(k.minX, u);
+        k.minY = std::min(k.minY, v);
+        k.maxX = std::max(k.maxX, u);
+        k.maxY = std::max(k.maxY, v);
     }
     return k;
 }
