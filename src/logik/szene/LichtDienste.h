@@ -48,6 +48,13 @@ public:
     {
         return {};
     }
+    // lux on wall `kante` of a room at (metres along the edge, metres above the floor), and the
+    // wall's mean lux; none without the wall's grid
+    [[nodiscard]] virtual std::optional<LuxSampler> wandSampler(const RaumModel &, int) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual double mittlererWandLux(const RaumModel &, int) const { return 0; }
     // recomputed direct light of the room's luminaires on a point with the given normal
     [[nodiscard]] virtual double
     direktLuxAuf(const RaumModel &, const geo3d::Vec3 &, const geo3d::Vec3 &) const

@@ -1,5 +1,6 @@
 #include "logik/szene/SzeneBauer.h"
 
+#include "logik/szene/SzeneBauerRaumInnenschale.h"
 #include "logik/szene/SzeneBauerVisualisierung.h"
 #include "logik/szene/SzeneBauerWandRegion.h"
 #include "logik/szene/SzenenPuffer.h"
@@ -184,6 +185,17 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e, const LichtDienste &
         polygoneNachId.insert(raum.id, raum.polygon);
         const double eigenerWeisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen({raum}));
         baueRaumFlaechen(flaechen, raum, e.raumFarben, licht, eigenerWeisspunkt);
+        SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
+            flaechen,
+            e.oeffnungFarben,
+            e.oeffnungen.value(raum.id),
+            raum,
+            raum.deckenhoehe,
+            raum.id,
+            szene::aufHoehe(szene::planMeter(raum.polygon), 0),
+            e.wandFarbenProKante,
+            licht,
+            eigenerWeisspunkt);
     }
     for (const auto &raum : e.raeume)
         baueDurchbruchFlecken(flaechen, raum, e.oeffnungen.value(raum.id), e.waende, e.raumFarben);

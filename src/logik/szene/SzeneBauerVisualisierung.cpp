@@ -2,6 +2,7 @@
 
 #include "logik/szene/PolygonRegion.h"
 #include "logik/szene/SzeneBauerDach.h"
+#include "logik/szene/SzeneBauerRaumInnenschale.h"
 #include "logik/szene/SzeneBauerWand.h"
 #include "logik/szene/SzeneBauerWandRegion.h"
 #include "logik/szene/SzenenPuffer.h"
@@ -243,6 +244,17 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
             polygoneNachId.insert(raum.id, raum.polygon);
             SzeneBauer::baueRaumFlaechen(
                 flaechen, raum, gemeinsam.raumFarben, licht, weisspunkt, basis);
+            SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
+                flaechen,
+                gebaeude.oeffnungFarben,
+                raum.oeffnungen,
+                raum,
+                c,
+                raum.id,
+                szene::aufHoehe(szene::planMeter(raum.polygon), basis),
+                gebaeude.wandFarbenProKante,
+                licht,
+                weisspunkt);
         }
         const bool hatUmriss =
             std::any_of(umriss.cbegin(), umriss.cend(), [](const CanvasPolygon &p) {

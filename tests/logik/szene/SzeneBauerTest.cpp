@@ -61,11 +61,11 @@ void zaehleKanten(const QList<Vec3> &ring, std::map<std::pair<Schluessel, Schlue
     }
 }
 
+// the region walls' faces; the rooms' inner shells share their ids but have no hide direction
 bool istWandmasse(const Flaeche3D &f)
 {
     return f.typ == Flaechentyp::wand && f.id
-        && (f.id->startsWith(u"wandaussen:"_s) || f.id->startsWith(u"wandinnen:"_s)
-            || f.id->startsWith(u"etage#region"_s));
+        && (f.ausblendNormale || f.id->startsWith(u"etage#region"_s));
 }
 
 } // namespace
@@ -131,6 +131,13 @@ TEST(SzeneBauer, ReferenzbueroIstGeschlossen)
             return f.typ == Flaechentyp::boden || f.typ == Flaechentyp::decke;
         });
     EXPECT_EQ(raumFlaechen, 3 * 4);
+    // and their inner shells, one face per room edge
+    const auto schale =
+        std::count_if(szene.flaechen.cbegin(), szene.flaechen.cend(), [](const Flaeche3D &f) {
+            return f.typ == Flaechentyp::wand && !f.ausblendNormale && f.id
+                && f.id->startsWith(u"wandinnen:"_s);
+        });
+    EXPECT_EQ(schale, 3 * 4);
 }
 
 TEST(SzeneBauer, RaumFlaechenUnabhaengigVomUmlaufsinn)
