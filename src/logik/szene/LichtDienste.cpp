@@ -22,7 +22,9 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
     // sizes the catalogue uses when a piece has none
     auto masse = [](double wert, double standard) { return wert > 0 ? wert : standard; };
     for (const auto &m : moebel)
-        puffer.quader({m.positionM.x(), m.positionM.y(), zOffsetM + m.bodenabstandM},
+        puffer.quader({m.positionM.x(),
+                       m.positionM.y(),
+                       zOffsetM + m.bodenabstandM + masse(m.hoeheM, 0.8) / 2},
                       {masse(m.breiteM, 0.5), masse(m.tiefeM, 0.5), masse(m.hoeheM, 0.8)},
                       m.winkelGrad * winkel::rad,
                       m.rotationYGrad * winkel::rad,
@@ -31,7 +33,9 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                       Flaechentyp::moebel,
                       m.id);
     for (const auto &s : sanitaer)
-        puffer.quader({s.positionM.x(), s.positionM.y(), zOffsetM + s.bodenabstandM},
+        puffer.quader({s.positionM.x(),
+                       s.positionM.y(),
+                       zOffsetM + s.bodenabstandM + masse(s.hoeheM, 0.4) / 2},
                       {masse(s.breiteM, 0.5), masse(s.tiefeM, 0.5), masse(s.hoeheM, 0.4)},
                       s.winkelGrad * winkel::rad,
                       s.rotationYGrad * winkel::rad,

@@ -170,7 +170,9 @@ void SzeneBauer::baueDurchbruchFlecken(QList<Flaeche3D> &flaechen,
     }
 }
 
-Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e, const LichtDienste &licht)
+Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
+                              const LichtDienste &licht,
+                              const PiktogrammQuelle &piktogramme)
 {
     Szene3D szene;
     QList<Flaeche3D> &flaechen = szene.flaechen;
@@ -236,6 +238,14 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e, const LichtDienste &
         for (const auto &raum : e.raeume)
             if (raum.polygon.size() >= 3)
                 licht.baueLichtUeberlagerung(flaechen, raum, 0);
+
+    SzeneBauerArchitektur::baueArchitektur(flaechen, e.architektur, e.architekturFarben, hoehe);
+    SzeneBauerBrandschutz::baueBrandschutzSymbole(
+        flaechen, szene.meshes, e.brandschutzSymbole, piktogramme);
+    QList<SensorInstanz> sensoren;
+    for (const auto &raum : e.raeume)
+        sensoren += raum.sensoren;
+    SzeneBauerBrandschutz::baueSensoren(flaechen, sensoren);
 
     if (!e.gelaendePolygone.isEmpty()) {
         const auto fussabdruck =

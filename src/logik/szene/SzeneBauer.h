@@ -4,6 +4,8 @@
 #include "logik/szene/Flaeche3D.h"
 #include "logik/szene/LichtDienste.h"
 #include "logik/szene/Szene3D.h"
+#include "logik/szene/SzeneBauerArchitektur.h"
+#include "logik/szene/SzeneBauerBrandschutz.h"
 #include "logik/szene/SzeneBauerWand.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/MoebelInstanz.h"
@@ -50,6 +52,9 @@ struct EtagenSzenenEingabe
     QList<WandModel> waende;
     QHash<QString, WandSeitenFarben> wandFarben;
     QHash<QString, quint32> wandFarbenProKante;
+    SzeneBauerArchitektur::Elemente architektur;
+    QHash<QString, quint32> architekturFarben;
+    QList<BrandschutzSymbolInstanz> brandschutzSymbole;
 };
 
 // Builds the 3D scene of a floor and the horizontal surfaces of its rooms. Stateless; the white
@@ -58,8 +63,10 @@ struct EtagenSzenenEingabe
 class SzeneBauer
 {
 public:
-    [[nodiscard]] static Szene3D baueEtage(const EtagenSzenenEingabe &eingabe,
-                                           const LichtDienste &licht);
+    [[nodiscard]] static Szene3D
+    baueEtage(const EtagenSzenenEingabe &eingabe,
+              const LichtDienste &licht,
+              const PiktogrammQuelle &piktogramme = PiktogrammQuelle {});
 
     // floor and ceiling of a room, each two-sided, at base height `zOffsetM`
     static void baueRaumFlaechen(QList<Flaeche3D> &flaechen,

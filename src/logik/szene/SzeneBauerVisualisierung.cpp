@@ -207,7 +207,8 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
                                                const GemeinsameSzenenEingabe &gemeinsam,
                                                const LichtDienste &licht,
                                                const QList<CanvasPolygon> &gelaendePolygone,
-                                               double zBasisM)
+                                               double zBasisM,
+                                               const PiktogrammQuelle &piktogramme)
 {
     Szene3D szene;
     QList<Flaeche3D> &flaechen = szene.flaechen;
@@ -287,6 +288,16 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
                                            basis);
             }
         }
+        SzeneBauerArchitektur::baueArchitektur(flaechen,
+                                               {etage.treppen,
+                                                etage.aufzuege,
+                                                etage.gelaender,
+                                                etage.stuetzen,
+                                                etage.schornsteine,
+                                                etage.schaechte},
+                                               gemeinsam.architekturFarben,
+                                               c,
+                                               basis);
         HindernisKarte hindernisse;
         licht.baueMoebelUndSanitaer(flaechen,
                                     szene.meshes,
@@ -303,6 +314,12 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
             for (const auto &raum : etage.raeume)
                 if (raum.polygon.size() >= 3)
                     licht.baueLichtUeberlagerung(flaechen, raum, basis);
+        QList<SensorInstanz> sensoren;
+        for (const auto &raum : etage.raeume)
+            sensoren += raum.sensoren;
+        SzeneBauerBrandschutz::baueSensoren(flaechen, sensoren, basis);
+        SzeneBauerBrandschutz::baueBrandschutzSymbole(
+            flaechen, szene.meshes, etage.brandschutzSymbole, piktogramme, basis);
         for (const auto &liste : std::as_const(hindernisse))
             szene.hindernisse += liste;
 
@@ -349,13 +366,14 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
 Szene3D SzeneBauerVisualisierung::baueGrundstueck(const QList<GebaeudeSzenenEingabe> &gebaeude,
                                                   const QList<CanvasPolygon> &gelaendePolygone,
                                                   const GemeinsameSzenenEingabe &gemeinsam,
-                                                  const LichtDienste &licht)
+                                                  const LichtDienste &licht,
+                                                  const PiktogrammQuelle &piktogramme)
 {
     Szene3D szene;
     if (!gelaendePolygone.isEmpty())
         baueGelaende({}, szene.flaechen, gelaendePolygone, -0.001);
     for (const auto &g : gebaeude) {
-        const Szene3D teil = baueGebaeude(g, gemeinsam, licht, {}, g.gelaendeversatzM);
+        const Szene3D teil = baueGebaeude(g, gemeinsam, licht, {}, g.gelaendeversatzM, piktogramme);
         szene.flaechen += teil.flaechen;
         szene.meshes += teil.meshes;
         szene.hindernisse += teil.hindernisse;

@@ -41,6 +41,7 @@ struct GemeinsameSzenenEingabe
     bool lichteffekteAktiv = true;
     QHash<QString, quint32> moebelFarben;
     QHash<QString, RaumFarben> raumFarben;
+    QHash<QString, quint32> architekturFarben;
 };
 
 // Scenes of whole buildings and sites, the terrain slab and building footprints.
@@ -48,16 +49,20 @@ class SzeneBauerVisualisierung
 {
 public:
     // floors stacked by `etageNummer` from `zBasisM`, closed by the roof or outer slabs
-    [[nodiscard]] static Szene3D baueGebaeude(const GebaeudeSzenenEingabe &gebaeude,
-                                              const GemeinsameSzenenEingabe &gemeinsam,
-                                              const LichtDienste &licht,
-                                              const QList<CanvasPolygon> &gelaendePolygone = {},
-                                              double zBasisM = 0);
+    [[nodiscard]] static Szene3D
+    baueGebaeude(const GebaeudeSzenenEingabe &gebaeude,
+                 const GemeinsameSzenenEingabe &gemeinsam,
+                 const LichtDienste &licht,
+                 const QList<CanvasPolygon> &gelaendePolygone = {},
+                 double zBasisM = 0,
+                 const PiktogrammQuelle &piktogramme = PiktogrammQuelle {});
     // the terrain just below zero and every building at its offset above it
-    [[nodiscard]] static Szene3D baueGrundstueck(const QList<GebaeudeSzenenEingabe> &gebaeude,
-                                                 const QList<CanvasPolygon> &gelaendePolygone,
-                                                 const GemeinsameSzenenEingabe &gemeinsam,
-                                                 const LichtDienste &licht);
+    [[nodiscard]] static Szene3D
+    baueGrundstueck(const QList<GebaeudeSzenenEingabe> &gebaeude,
+                    const QList<CanvasPolygon> &gelaendePolygone,
+                    const GemeinsameSzenenEingabe &gemeinsam,
+                    const LichtDienste &licht,
+                    const PiktogrammQuelle &piktogramme = PiktogrammQuelle {});
 
     // A terrain slab 0.4 m thick below `zBasisM` with holes where the footprints (drawing
     // units) stand.

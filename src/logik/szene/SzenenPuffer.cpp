@@ -94,7 +94,7 @@ void SzenenPuffer::zweiseitig(const Flaeche3D &vorn,
     m_flaechen.append(std::move(rueck));
 }
 
-void SzenenPuffer::quader(const Vec3 &fuss,
+void SzenenPuffer::quader(const Vec3 &mitte,
                           const Vec3 &groesse,
                           double rzRad,
                           double ryRad,
@@ -103,20 +103,46 @@ void SzenenPuffer::quader(const Vec3 &fuss,
                           Flaechentyp typ,
                           const std::optional<QString> &id)
 {
-    const geo3d::Mat4 drehung = geo3d::Mat4::verschiebung(fuss) * geo3d::Mat4::rotationZ(rzRad)
+    if (!(groesse.x > 0) || !(groesse.y > 0) || !(groesse.z > 0))
+        return;
+    const geo3d::Mat4 drehung = geo3d::Mat4::verschiebung(mitte) * geo3d::Mat4::rotationZ(rzRad)
         * geo3d::Mat4::rotationY(ryRad) * geo3d::Mat4::rotationX(rxRad);
     const double hx = groesse.x / 2;
     const double hy = groesse.y / 2;
-    const double h = groesse.z;
+    const double hz = groesse.z / 2;
     auto p = [&](double x, double y, double z) { return drehung.punkt({x, y, z}); };
     auto n = [&](double x, double y, double z) { return drehung.richtung({x, y, z}); };
     // corners counter-clockwise seen from outside, so the corner normal agrees with the given one
-    quad(p(-hx, -hy, h), p(hx, -hy, h), p(hx, hy, h), p(-hx, hy, h), farbe, typ, id, n(0, 0, 1));
-    quad(p(-hx, -hy, 0), p(-hx, hy, 0), p(hx, hy, 0), p(hx, -hy, 0), farbe, typ, id, n(0, 0, -1));
-    quad(p(-hx, -hy, 0), p(hx, -hy, 0), p(hx, -hy, h), p(-hx, -hy, h), farbe, typ, id, n(0, -1, 0));
-    quad(p(hx, hy, 0), p(-hx, hy, 0), p(-hx, hy, h), p(hx, hy, h), farbe, typ, id, n(0, 1, 0));
-    quad(p(-hx, hy, 0), p(-hx, -hy, 0), p(-hx, -hy, h), p(-hx, hy, h), farbe, typ, id, n(-1, 0, 0));
-    quad(p(hx, -hy, 0), p(hx, hy, 0), p(hx, hy, h), p(hx, -hy, h), farbe, typ, id, n(1, 0, 0));
+    quad(
+        p(-hx, -hy, hz), p(hx, -hy, hz), p(hx, hy, hz), p(-hx, hy, hz), farbe, typ, id, n(0, 0, 1));
+    quad(p(-hx, -hy, -hz),
+         p(-hx, hy, -hz),
+         p(hx, hy, -hz),
+         p(hx, -hy, -hz),
+         farbe,
+         typ,
+         id,
+         n(0, 0, -1));
+    quad(p(-hx, -hy, -hz),
+         p(hx, -hy, -hz),
+         p(hx, -hy, hz),
+         p(-hx, -hy, hz),
+         farbe,
+         typ,
+         id,
+         n(0, -1, 0));
+    quad(
+        p(hx, hy, -hz), p(-hx, hy, -hz), p(-hx, hy, hz), p(hx, hy, hz), farbe, typ, id, n(0, 1, 0));
+    quad(p(-hx, hy, -hz),
+         p(-hx, -hy, -hz),
+         p(-hx, -hy, hz),
+         p(-hx, hy, hz),
+         farbe,
+         typ,
+         id,
+         n(-1, 0, 0));
+    quad(
+        p(hx, -hy, -hz), p(hx, hy, -hz), p(hx, hy, hz), p(hx, -hy, hz), farbe, typ, id, n(1, 0, 0));
 }
 
 void SzenenPuffer::prisma(const QList<Vec2> &grundriss,

@@ -80,10 +80,10 @@ public:
     void zweiseitig(const Flaeche3D &vorn,
                     std::optional<quint32> rueckFarbe = std::nullopt,
                     bool rueckOhneId = false);
-    // Six faces of a box of size `groesse` (x: width, y: depth, z: height) whose bottom centre
-    // sits at `fuss`, turned about that point by Rz·Ry·Rx (radians; x first). Normals point
-    // outwards.
-    void quader(const geo3d::Vec3 &fuss,
+    // Six faces of a box of size `groesse` (x: width, y: depth, z: height) centred at `mitte`,
+    // turned about its centre by Rz·Ry·Rx (radians; tilted about x first). Normals point
+    // outwards; a box without volume is left out.
+    void quader(const geo3d::Vec3 &mitte,
                 const geo3d::Vec3 &groesse,
                 double rzRad,
                 double ryRad,
