@@ -61,6 +61,9 @@ public:
     {
         return 0;
     }
+    // whether direktLuxAuf recomputes light (it needs the luminaire types); without it a
+    // surface is lit from its total grid alone, never from the total minus the direct part
+    [[nodiscard]] virtual bool rechnetDirektLicht() const { return false; }
     // brightness factor 0..1 of an illuminance against the scene's white point
     [[nodiscard]] virtual double shadingFaktor(double lux, double weisspunktLux) const;
 

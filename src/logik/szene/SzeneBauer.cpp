@@ -1,5 +1,6 @@
 #include "logik/szene/SzeneBauer.h"
 
+#include "kern/geo3d/Polygon.h"
 #include "logik/szene/SzeneBauerRaumInnenschale.h"
 #include "logik/szene/SzeneBauerVisualisierung.h"
 #include "logik/szene/SzeneBauerWandRegion.h"
@@ -28,16 +29,28 @@ double mittlererLux(const std::optional<projekt::Gitter> &gitter)
     return anzahl > 0 ? summe / anzahl : 0;
 }
 
+// Corner brightness of a floor or ceiling face: the total grid S, or, where the direct part D
+// can be recomputed with obstacles, the indirect rest S − D plus that recomputed direct light.
+// Heights passed on are relative to the room's own floor.
 std::optional<QList<double>> helligkeitAn(const QList<Vec3> &punkte,
-                                          const std::optional<LuxSampler> &sampler,
+                                          const std::optional<LuxSampler> &gesamt,
+                                          const std::optional<LuxSampler> &direkt,
+                                          const Vec3 &normale,
+                                          double zRelativ,
+                                          const RaumModel &raum,
                                           const LichtDienste &licht,
                                           double weisspunkt)
 {
-    if (!sampler)
+    if (!gesamt)
         return std::nullopt;
     QList<double> r;
-    for (const auto &p : punkte)
-        r.append(licht.shadingFaktor((*sampler)(p.x, p.y), weisspunkt));
+    for (const auto &p : punkte) {
+        double lux = (*gesamt)(p.x, p.y);
+        if (direkt && licht.rechnetDirektLicht())
+            lux = std::max(0.0, lux - (*direkt)(p.x, p.y))
+                + licht.direktLuxAuf(raum, normale, {p.x, p.y, zRelativ});
+        r.append(licht.shadingFaktor(lux, weisspunkt));
+    }
     return r;
 }
 
@@ -99,7 +112,14 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
     boden.typ = Flaechentyp::boden;
     boden.id = raum.id;
     boden.normale = Vec3 {0, 0, 1};
-    boden.eckenHelligkeit = helligkeitAn(boden.punkte, licht.bodenSampler(raum), licht, weisspunkt);
+    boden.eckenHelligkeit = helligkeitAn(boden.punkte,
+                                         licht.bodenSampler(raum),
+                                         licht.direktBodenSampler(raum),
+                                         Vec3 {0, 0, 1},
+                                         0,
+                                         raum,
+                                         licht,
+                                         weisspunkt);
     puffer.zweiseitig(boden);
 
     Flaeche3D decke;
@@ -108,8 +128,14 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
     decke.typ = Flaechentyp::decke;
     decke.id = raum.id;
     decke.normale = Vec3 {0, 0, -1};
-    decke.eckenHelligkeit =
-        helligkeitAn(decke.punkte, licht.deckenSampler(raum), licht, weisspunkt);
+    decke.eckenHelligkeit = helligkeitAn(decke.punkte,
+                                         licht.deckenSampler(raum),
+                                         licht.direktDeckenSampler(raum),
+                                         Vec3 {0, 0, -1},
+                                         raum.deckenhoehe,
+                                         raum,
+                                         licht,
+                                         weisspunkt);
     puffer.zweiseitig(decke);
 }
 
@@ -252,6 +278,123 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
             SzeneBauerVisualisierung::footprintPixel(e.aussenHuelle, e.raeume, e.waende);
         SzeneBauerVisualisierung::baueGelaende(fussabdruck, flaechen, e.gelaendePolygone);
     }
+    for (const auto &liste : std::as_const(hindernisse))
+        szene.hindernisse += liste;
+    return szene;
+}
+
+Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
+                             const EtagenSzenenEingabe &e,
+                             const LichtDienste &licht,
+                             const PiktogrammQuelle &piktogramme)
+{
+    Szene3D szene;
+    QList<Flaeche3D> &flaechen = szene.flaechen;
+    const double weisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen({raum}));
+    const QList<Vec2> p = szene::planMeter(raum.polygon);
+    if (p.size() >= 3) {
+        SzenenPuffer puffer(flaechen);
+        const QList<Vec3> unten = szene::aufHoehe(p, 0);
+        Flaeche3D &boden =
+            puffer.flaeche(unten,
+                           e.raumFarben.value(raum.id).boden.value_or(szene::standardGrau),
+                           Flaechentyp::boden,
+                           raum.id,
+                           Vec3 {0, 0, 1});
+        boden.eckenHelligkeit = helligkeitAn(unten,
+                                             licht.bodenSampler(raum),
+                                             licht.direktBodenSampler(raum),
+                                             Vec3 {0, 0, 1},
+                                             0,
+                                             raum,
+                                             licht,
+                                             weisspunkt);
+        const QList<Vec3> oben = szene::aufHoehe(p, raum.deckenhoehe);
+        Flaeche3D &decke =
+            puffer.flaeche(oben,
+                           e.raumFarben.value(raum.id).decke.value_or(szene::standardGrau),
+                           Flaechentyp::decke,
+                           raum.id,
+                           Vec3 {0, 0, -1});
+        decke.eckenHelligkeit = helligkeitAn(oben,
+                                             licht.deckenSampler(raum),
+                                             licht.direktDeckenSampler(raum),
+                                             Vec3 {0, 0, -1},
+                                             raum.deckenhoehe,
+                                             raum,
+                                             licht,
+                                             weisspunkt);
+        SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(flaechen,
+                                                             e.oeffnungFarben,
+                                                             raum.oeffnungen,
+                                                             raum,
+                                                             raum.deckenhoehe,
+                                                             raum.id,
+                                                             unten,
+                                                             e.wandFarbenProKante,
+                                                             licht,
+                                                             weisspunkt);
+    }
+
+    // what stands in the room, judged by one point of each element
+    auto drin = [&p](const QPointF &punkt) {
+        return geo3d::punktInPolygon(Vec2 {punkt.x(), punkt.y()}, p);
+    };
+    auto zentroidDrin = [&drin](const QList<QPointF> &polygon) {
+        if (polygon.size() < 3)
+            return false;
+        QPointF summe;
+        for (const auto &q : polygon)
+            summe += q;
+        return drin(summe / double(polygon.size()) / szene::einheitenProMeter);
+    };
+    QList<MoebelInstanz> moebel;
+    for (const auto &m : e.moebel)
+        if (drin(m.positionM))
+            moebel.append(m);
+    QList<SanitaerInstanz> sanitaer;
+    for (const auto &s : e.sanitaer)
+        if (drin(s.positionM))
+            sanitaer.append(s);
+    SzeneBauerArchitektur::Elemente architektur;
+    for (const auto &t : e.architektur.treppen)
+        if (drin(t.antrittM))
+            architektur.treppen.append(t);
+    for (const auto &a : e.architektur.aufzuege)
+        if (zentroidDrin(a.schachtPolygon))
+            architektur.aufzuege.append(a);
+    for (const auto &g : e.architektur.gelaender)
+        if (!g.punkteM.isEmpty() && drin(g.punkteM.first()))
+            architektur.gelaender.append(g);
+    for (const auto &s : e.architektur.stuetzen)
+        if (drin(s.positionM))
+            architektur.stuetzen.append(s);
+    for (const auto &s : e.architektur.schornsteine)
+        if (drin(s.positionM))
+            architektur.schornsteine.append(s);
+    for (const auto &s : e.architektur.schaechte)
+        if (zentroidDrin(s.polygon))
+            architektur.schaechte.append(s);
+    QList<BrandschutzSymbolInstanz> symbole;
+    for (const auto &s : e.brandschutzSymbole)
+        if (drin(s.positionM))
+            symbole.append(s);
+
+    HindernisKarte hindernisse;
+    licht.baueMoebelUndSanitaer(flaechen,
+                                szene.meshes,
+                                moebel,
+                                sanitaer,
+                                e.moebelFarben,
+                                0,
+                                e.lichteffekteAktiv ? &hindernisse : nullptr);
+    licht.baueLeuchten(flaechen, szene.meshes, raum.leuchten, 0);
+    if (e.lichteffekteAktiv && p.size() >= 3)
+        licht.baueLichtUeberlagerung(flaechen, raum, 0);
+    SzeneBauerArchitektur::baueArchitektur(
+        flaechen, architektur, e.architekturFarben, raum.deckenhoehe);
+    SzeneBauerBrandschutz::baueBrandschutzSymbole(flaechen, szene.meshes, symbole, piktogramme);
+    SzeneBauerBrandschutz::baueSensoren(flaechen, raum.sensoren);
     for (const auto &liste : std::as_const(hindernisse))
         szene.hindernisse += liste;
     return szene;

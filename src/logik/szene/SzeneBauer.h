@@ -68,6 +68,14 @@ public:
               const LichtDienste &licht,
               const PiktogrammQuelle &piktogramme = PiktogrammQuelle {});
 
+    // The scene of one room: one-sided floor and ceiling, its inner shell, and of the floor's
+    // elements only those standing in the room.
+    [[nodiscard]] static Szene3D
+    baueRaum(const RaumModel &raum,
+             const EtagenSzenenEingabe &etage,
+             const LichtDienste &licht,
+             const PiktogrammQuelle &piktogramme = PiktogrammQuelle {});
+
     // floor and ceiling of a room, each two-sided, at base height `zOffsetM`
     static void baueRaumFlaechen(QList<Flaeche3D> &flaechen,
                                  const RaumModel &raum,

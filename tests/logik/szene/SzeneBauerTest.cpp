@@ -5,6 +5,7 @@
 #include "models/projekt/EtageModel.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -250,4 +251,117 @@ TEST(SzeneBauer, FleckenUnterDurchbruechen)
     // 5 m wide on the 4 m edge: centred at 2 m
     EXPECT_NEAR(flaechen.at(2).punkte.at(0).x + flaechen.at(2).punkte.at(2).x, 4, 1e-12);
     EXPECT_DOUBLE_EQ(flaechen.at(1).punkte.at(0).z, 2.5);
+}
+
+namespace {
+
+// grids everywhere: 300 lx in total of which 100 lx direct; the recomputed direct light 250 lx
+class GitterLicht : public LichtDienste
+{
+public:
+    explicit GitterLicht(bool direkt)
+        : m_direkt(direkt)
+    {}
+    std::optional<LuxSampler> bodenSampler(const RaumModel &) const override
+    {
+        return LuxSampler([](double, double) { return 300.0; });
+    }
+    std::optional<LuxSampler> direktBodenSampler(const RaumModel &) const override
+    {
+        return LuxSampler([](double, double) { return 100.0; });
+    }
+    bool rechnetDirektLicht() const override { return m_direkt; }
+    double direktLuxAuf(const RaumModel &, const Vec3 &, const Vec3 &) const override
+    {
+        return 250;
+    }
+
+private:
+    bool m_direkt;
+};
+
+RaumModel einzelraum()
+{
+    RaumModel r;
+    r.id = u"r"_s;
+    r.deckenhoehe = 2.6;
+    r.polygon = {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    return r;
+}
+
+} // namespace
+
+TEST(SzeneBauer, BodenhelligkeitAusGesamtOderNeuemDirektlicht)
+{
+    // without recomputed direct light the total grid counts, not the total minus its direct part
+    struct Fall
+    {
+        bool direkt;
+        double lux;
+    };
+    for (const auto &fall : {Fall {false, 300}, Fall {true, 200 + 250}}) {
+        const GitterLicht licht(fall.direkt);
+        for (const bool einzeln : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fall.direkt << einzeln);
+            QList<Flaeche3D> flaechen;
+            if (einzeln)
+                flaechen = SzeneBauer::baueRaum(einzelraum(), {}, licht).flaechen;
+            else
+                SzeneBauer::baueRaumFlaechen(flaechen, einzelraum(), {}, licht, 900);
+            ASSERT_FALSE(flaechen.isEmpty());
+            ASSERT_TRUE(flaechen.first().eckenHelligkeit.has_value());
+            // the single room's white point comes from its (absent) engine grid: 500 lx
+            const double weiss = einzeln ? 500 : 900;
+            for (const double h : *flaechen.first().eckenHelligkeit)
+                EXPECT_DOUBLE_EQ(h, std::min(1.0, fall.lux / weiss));
+        }
+    }
+}
+
+TEST(SzeneBauer, EinzelraumZeigtNurWasDrinSteht)
+{
+    EtagenSzenenEingabe e;
+    TreppeInstanz treppe;
+    treppe.id = u"treppe"_s;
+    treppe.antrittM = {3, 1};
+    treppe.austrittM = {9, 1};
+    treppe.anzahlSteigungen = 3;
+    GelaenderInstanz gelaender;
+    gelaender.id = u"gelaender"_s;
+    gelaender.punkteM = {{5, 1}, {1, 1}};
+    MoebelInstanz drinnen;
+    drinnen.id = u"tisch"_s;
+    drinnen.positionM = {1, 1};
+    MoebelInstanz draussen = drinnen;
+    draussen.id = u"schrank"_s;
+    draussen.positionM = {6, 1};
+    e.architektur.treppen = {treppe};
+    e.architektur.gelaender = {gelaender};
+    e.moebel = {drinnen, draussen};
+    const Szene3D s = SzeneBauer::baueRaum(einzelraum(), e, LichtDienste {});
+    QSet<QString> ids;
+    for (const auto &f : s.flaechen)
+        if (f.id)
+            ids.insert(*f.id);
+    // a stair starting in the room shows even though most of it lies outside
+    EXPECT_TRUE(ids.contains(u"treppe"_s));
+    EXPECT_TRUE(ids.contains(u"tisch"_s));
+    EXPECT_FALSE(ids.contains(u"gelaender"_s));
+    EXPECT_FALSE(ids.contains(u"schrank"_s));
+    // one-sided floor and ceiling, four inner walls
+    EXPECT_EQ(std::count_if(s.flaechen.cbegin(),
+                            s.flaechen.cend(),
+                            [](const Flaeche3D &f) { return f.id == u"r"_s; }),
+              2);
+
+    // a room of two points keeps only its sensors
+    RaumModel linie = einzelraum();
+    linie.polygon.resize(2);
+    SensorInstanz sensor;
+    sensor.id = u"sensor"_s;
+    sensor.position = {1, 1};
+    sensor.montagehoeheM = 2.5;
+    linie.sensoren = {sensor};
+    const Szene3D nurSensor = SzeneBauer::baueRaum(linie, e, LichtDienste {});
+    EXPECT_EQ(nurSensor.flaechen.size(), 6);
 }
