@@ -4,9 +4,9 @@
 // rectangle search over 2,000 outline points under 50 ms.
 //
 // CI build (-Og), 8 shared cores at load 14–16, plain view without light services:
-//   etagenSzene   15.5 ms  (4,470 faces)
-//   signatur      0.13 µs  (40 floor counters)
-//   dachRechteck  14.5 ms  (was 110 ms with the rotation's sine and cosine taken per point)
+//   etagenSzene   19–21 ms  (4,890 faces: rooms, inner shells, walls with 60 openings, boxes)
+//   signatur      0.11 µs   (40 floor counters)
+//   dachRechteck  13.9 ms   (was 110 ms with the rotation's sine and cosine taken per point)
 #include "kern/Log.h"
 #include "logik/szene/DachGenerator.h"
 #include "logik/szene/SzeneBauer.h"

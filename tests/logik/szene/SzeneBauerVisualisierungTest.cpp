@@ -199,3 +199,44 @@ TEST(GebaeudeSzene, GrundstueckMitVersatz)
     EXPECT_EQ(s.flaechen.first().typ, Flaechentyp::gelaende);
     EXPECT_DOUBLE_EQ(s.flaechen.first().punkte.first().z, -0.001);
 }
+
+namespace {
+
+// 300 lx on every floor
+class HelleBoeden : public LichtDienste
+{
+public:
+    std::optional<LuxSampler> bodenSampler(const RaumModel &) const override
+    {
+        return LuxSampler([](double, double) { return 300.0; });
+    }
+};
+
+} // namespace
+
+TEST(GebaeudeSzene, WeisspunktAusDenEigenenRaeumen)
+{
+    // the building's rooms average 400 lx: white point 600 lx, so 300 lx shows at half
+    RaumModel r = raum(u"r"_s, 0, 0, 100, 100);
+    r.luxGitterDaten = projekt::Gitter {{400, 400}};
+    GebaeudeSzenenEingabe g;
+    g.etagen = {etage(u"eg"_s, 0, 2.5, {r})};
+    const HelleBoeden licht;
+    const Szene3D zuerst = SzeneBauerVisualisierung::baueGebaeude(g, {}, licht);
+
+    // a floor of other, dim rooms built in between leaves the building's light as it was
+    EtagenSzenenEingabe andere;
+    RaumModel dunkel = raum(u"d"_s, 0, 0, 100, 100);
+    dunkel.luxGitterDaten = projekt::Gitter {{20, 20}};
+    andere.raeume = {dunkel};
+    (void)SzeneBauer::baueEtage(andere, licht);
+    const Szene3D danach = SzeneBauerVisualisierung::baueGebaeude(g, {}, licht);
+
+    for (const Szene3D *s : {&zuerst, &danach}) {
+        const Flaeche3D *boden = erste(*s, u"r"_s);
+        ASSERT_NE(boden, nullptr);
+        ASSERT_TRUE(boden->eckenHelligkeit.has_value());
+        for (const double h : *boden->eckenHelligkeit)
+            EXPECT_DOUBLE_EQ(h, 0.5);
+    }
+}
