@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/ReihenKarte.h"
 #include "kern/geo3d/Vec3.h"
 #include "logik/szene/Flaeche3D.h"
 #include "logik/szene/MeshInstanz3D.h"
@@ -21,7 +22,7 @@
 using LuxSampler = std::function<double(double x, double y)>;
 
 // Obstacle boxes per room id, in the order the rooms were met.
-using HindernisKarte = QMap<QString, QList<RasterAabb>>;
+using HindernisKarte = ReihenKarte<QString, QList<RasterAabb>>;
 
 // What the scene builders ask of the lighting visualisation: lux samplers over a room's grids,
 // the tone map, luminaire bodies, furniture and light overlays. This base is the plain view

@@ -203,14 +203,12 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
     Szene3D szene;
     QList<Flaeche3D> &flaechen = szene.flaechen;
     double hoehe = e.hoehe;
-    QMap<QString, QList<QPointF>> polygone;
-    QHash<QString, QList<QPointF>> polygoneNachId;
+    RaumPolygone polygone;
     for (const auto &raum : e.raeume) {
         if (raum.polygon.size() < 3)
             continue;
         hoehe = std::max(hoehe, raum.deckenhoehe);
         polygone.insert(raum.id, raum.polygon);
-        polygoneNachId.insert(raum.id, raum.polygon);
         const double eigenerWeisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen({raum}));
         baueRaumFlaechen(flaechen, raum, e.raumFarben, licht, eigenerWeisspunkt);
         SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
@@ -240,13 +238,8 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
                                                   regionen,
                                                   e.wandFarbenProKante);
     else
-        SzeneBauerWand::baueWaende(flaechen,
-                                   e.oeffnungFarben,
-                                   e.oeffnungen,
-                                   polygoneNachId,
-                                   e.waende,
-                                   e.wandFarben,
-                                   hoehe);
+        SzeneBauerWand::baueWaende(
+            flaechen, e.oeffnungFarben, e.oeffnungen, polygone, e.waende, e.wandFarben, hoehe);
 
     HindernisKarte hindernisse;
     licht.baueMoebelUndSanitaer(flaechen,
@@ -278,7 +271,7 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
             SzeneBauerVisualisierung::footprintPixel(e.aussenHuelle, e.raeume, e.waende);
         SzeneBauerVisualisierung::baueGelaende(fussabdruck, flaechen, e.gelaendePolygone);
     }
-    for (const auto &liste : std::as_const(hindernisse))
+    for (const auto &[raumId, liste] : hindernisse)
         szene.hindernisse += liste;
     return szene;
 }
@@ -395,7 +388,7 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
         flaechen, architektur, e.architekturFarben, raum.deckenhoehe);
     SzeneBauerBrandschutz::baueBrandschutzSymbole(flaechen, szene.meshes, symbole, piktogramme);
     SzeneBauerBrandschutz::baueSensoren(flaechen, raum.sensoren);
-    for (const auto &liste : std::as_const(hindernisse))
+    for (const auto &[raumId, liste] : hindernisse)
         szene.hindernisse += liste;
     return szene;
 }

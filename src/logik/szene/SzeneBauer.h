@@ -44,8 +44,8 @@ struct EtagenSzenenEingabe
     QList<MoebelInstanz> moebel;
     QHash<QString, quint32> moebelFarben;
     QHash<QString, quint32> oeffnungFarben;
-    // openings by room id, read in key order
-    QMap<QString, QList<WandOeffnung>> oeffnungen;
+    // openings by room id
+    OeffnungenProRaum oeffnungen;
     QList<RaumModel> raeume;
     QHash<QString, RaumFarben> raumFarben;
     QList<SanitaerInstanz> sanitaer;

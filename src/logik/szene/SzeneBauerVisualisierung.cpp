@@ -234,15 +234,13 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
     for (const auto &etage : std::as_const(etagen)) {
         const double c = etage.deckenhoehe;
         const QList<CanvasPolygon> umriss = effektiveAussenHuelle(etage, gebaeude.gebaeudeHuelle);
-        QMap<QString, QList<WandOeffnung>> oeffnungen;
-        QMap<QString, QList<QPointF>> polygone;
-        QHash<QString, QList<QPointF>> polygoneNachId;
+        OeffnungenProRaum oeffnungen;
+        RaumPolygone polygone;
         for (const auto &raum : etage.raeume) {
             oeffnungen.insert(raum.id, raum.oeffnungen);
             if (raum.polygon.size() < 3)
                 continue;
             polygone.insert(raum.id, raum.polygon);
-            polygoneNachId.insert(raum.id, raum.polygon);
             SzeneBauer::baueRaumFlaechen(
                 flaechen, raum, gemeinsam.raumFarben, licht, weisspunkt, basis);
             SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
@@ -281,7 +279,7 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
                 SzeneBauerWand::baueWaende(flaechen,
                                            gebaeude.oeffnungFarben,
                                            oeffnungen,
-                                           polygoneNachId,
+                                           polygone,
                                            etage.waende,
                                            gebaeude.wandFarben,
                                            c,
@@ -320,7 +318,7 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
         SzeneBauerBrandschutz::baueSensoren(flaechen, sensoren, basis);
         SzeneBauerBrandschutz::baueBrandschutzSymbole(
             flaechen, szene.meshes, etage.brandschutzSymbole, piktogramme, basis);
-        for (const auto &liste : std::as_const(hindernisse))
+        for (const auto &[raumId, liste] : hindernisse)
             szene.hindernisse += liste;
 
         basis += c;

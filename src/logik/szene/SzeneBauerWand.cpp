@@ -188,8 +188,8 @@ SzeneBauerWand::findeWandFuerOeffnung(const std::optional<Vec2> &mittelpunkt,
 
 void SzeneBauerWand::baueWaende(QList<Flaeche3D> &flaechen,
                                 const QHash<QString, quint32> &oeffnungFarben,
-                                const QMap<QString, QList<WandOeffnung>> &oeffnungenProRaum,
-                                const QHash<QString, QList<QPointF>> &raumPolygone,
+                                const OeffnungenProRaum &oeffnungenProRaum,
+                                const RaumPolygone &raumPolygone,
                                 const QList<WandModel> &waende,
                                 const QHash<QString, WandSeitenFarben> &wandFarben,
                                 double standardHoeheM,
@@ -199,13 +199,13 @@ void SzeneBauerWand::baueWaende(QList<Flaeche3D> &flaechen,
         return;
     QList<QList<OeffnungsEintrag>> proWand(waende.size());
     QHash<QString, QSet<QString>> kopplungen;
-    for (auto it = oeffnungenProRaum.cbegin(); it != oeffnungenProRaum.cend(); ++it) {
-        const auto polygon = raumPolygone.constFind(it.key());
+    for (const auto &[raumId, liste] : oeffnungenProRaum) {
+        const QList<QPointF> *polygon = raumPolygone.finde(raumId);
         const std::optional<QList<QPointF>> umriss =
-            polygon == raumPolygone.cend() ? std::nullopt : std::optional<QList<QPointF>>(*polygon);
-        for (const auto &oe : it.value()) {
+            polygon ? std::optional<QList<QPointF>>(*polygon) : std::nullopt;
+        for (const auto &oe : liste) {
             const auto mp = oeffnungsMittelpunktM(oe, umriss);
-            const auto wand = findeWandFuerOeffnung(mp, oe, it.key(), waende);
+            const auto wand = findeWandFuerOeffnung(mp, oe, raumId, waende);
             if (!wand)
                 continue;
             if (oe.kopplungsId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/ReihenKarte.h"
 #include "kern/geo3d/Vec2.h"
 #include "logik/szene/Flaeche3D.h"
 #include "models/projekt/WandModel.h"
@@ -13,6 +14,10 @@
 #include <QtGlobal>
 
 #include <optional>
+
+// A floor's openings and room outlines (drawing units) by room id, in the rooms' stored order.
+using OeffnungenProRaum = ReihenKarte<QString, QList<WandOeffnung>>;
+using RaumPolygone = ReihenKarte<QString, QList<QPointF>>;
 
 // Colours of a wall's two long sides, from its materials.
 struct WandSeitenFarben
@@ -56,12 +61,12 @@ public:
         WandOeffnung oe;
     };
 
-    // Appends the opening faces and the wall faces of all walls. `oeffnungenProRaum` is read in
-    // key order; `raumPolygone` are outlines in drawing units.
+    // Appends the opening faces and the wall faces of all walls; both maps are read in their
+    // insertion order.
     static void baueWaende(QList<Flaeche3D> &flaechen,
                            const QHash<QString, quint32> &oeffnungFarben,
-                           const QMap<QString, QList<WandOeffnung>> &oeffnungenProRaum,
-                           const QHash<QString, QList<QPointF>> &raumPolygone,
+                           const OeffnungenProRaum &oeffnungenProRaum,
+                           const RaumPolygone &raumPolygone,
                            const QList<WandModel> &waende,
                            const QHash<QString, WandSeitenFarben> &wandFarben,
                            double standardHoeheM,

@@ -75,7 +75,7 @@ QList<PolygonRegion> SzeneBauerWandRegion::wandRegionenAusEtage(const QList<Canv
 
 QHash<RegionKante, QString>
 SzeneBauerWandRegion::stabileKantenIds(const QList<CanvasPolygon> &umrisse,
-                                       const QMap<QString, QList<QPointF>> &raumPolygone,
+                                       const RaumPolygone &raumPolygone,
                                        const QList<PolygonRegion> &regionen)
 {
     QHash<RegionKante, QString> ids;
@@ -84,9 +84,9 @@ SzeneBauerWandRegion::stabileKantenIds(const QList<CanvasPolygon> &umrisse,
         if (u.punkte.size() >= 3)
             huellen.append({u.id, szene::planMeter(u.punkte)});
     QList<std::pair<QString, QList<Vec2>>> raeume;
-    for (auto it = raumPolygone.cbegin(); it != raumPolygone.cend(); ++it)
-        if (it->size() >= 3)
-            raeume.append({it.key(), szene::planMeter(*it)});
+    for (const auto &[id, polygon] : raumPolygone)
+        if (polygon.size() >= 3)
+            raeume.append({id, szene::planMeter(polygon)});
 
     for (int i = 0; i < regionen.size(); ++i) {
         const PolygonRegion &region = regionen.at(i);
@@ -179,19 +179,18 @@ std::optional<double> SzeneBauerWandRegion::strahlSchneidetSegment(const Vec2 &o
     return std::nullopt;
 }
 
-void SzeneBauerWandRegion::baueWaendePerRegion(
-    const QList<CanvasPolygon> &umrisse,
-    QList<Flaeche3D> &flaechen,
-    const QString &idPraefix,
-    const QHash<QString, quint32> &oeffnungFarben,
-    const QMap<QString, QList<WandOeffnung>> &oeffnungenProRaum,
-    const QMap<QString, QList<QPointF>> &raumPolygone,
-    double hoeheM,
-    const QList<PolygonRegion> &regionen,
-    const QHash<QString, quint32> &kantenFarben,
-    double zOffsetM,
-    const FassadenLux &fassadenLux,
-    const std::function<double(double)> &shading)
+void SzeneBauerWandRegion::baueWaendePerRegion(const QList<CanvasPolygon> &umrisse,
+                                               QList<Flaeche3D> &flaechen,
+                                               const QString &idPraefix,
+                                               const QHash<QString, quint32> &oeffnungFarben,
+                                               const OeffnungenProRaum &oeffnungenProRaum,
+                                               const RaumPolygone &raumPolygone,
+                                               double hoeheM,
+                                               const QList<PolygonRegion> &regionen,
+                                               const QHash<QString, quint32> &kantenFarben,
+                                               double zOffsetM,
+                                               const FassadenLux &fassadenLux,
+                                               const std::function<double(double)> &shading)
 {
     if (regionen.isEmpty())
         return;
@@ -204,11 +203,11 @@ void SzeneBauerWandRegion::baueWaendePerRegion(
     // openings: each punched once per coupling, through the wall thickness measured by a ray
     LochKarte loecher;
     QSet<QString> gekoppelt;
-    for (auto it = oeffnungenProRaum.cbegin(); it != oeffnungenProRaum.cend(); ++it) {
-        const auto poly = raumPolygone.constFind(it.key());
-        if (poly == raumPolygone.cend() || poly->size() < 3)
+    for (const auto &[raumId, liste] : oeffnungenProRaum) {
+        const QList<QPointF> *poly = raumPolygone.finde(raumId);
+        if (!poly || poly->size() < 3)
             continue;
-        for (const auto &oe : it.value()) {
+        for (const auto &oe : liste) {
             if (oe.kopplungsId && gekoppelt.contains(*oe.kopplungsId))
                 continue;
             const auto mp = SzeneBauerWand::oeffnungsMittelpunktM(oe, *poly);

@@ -4,6 +4,7 @@
 #include "kern/geo3d/Vec3.h"
 #include "logik/szene/Flaeche3D.h"
 #include "logik/szene/PolygonRegion.h"
+#include "logik/szene/SzeneBauerWand.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
@@ -47,7 +48,7 @@ public:
     // "wandaussen:<outline>:<edge>" and "wandinnen:<room>:<edge>" per region edge
     [[nodiscard]] static QHash<RegionKante, QString>
     stabileKantenIds(const QList<CanvasPolygon> &umrisse,
-                     const QMap<QString, QList<QPointF>> &raumPolygone,
+                     const RaumPolygone &raumPolygone,
                      const QList<PolygonRegion> &regionen);
 
     // the hole edge nearest to `p` closer than 0.35 m
@@ -65,8 +66,8 @@ public:
                                     QList<Flaeche3D> &flaechen,
                                     const QString &idPraefix,
                                     const QHash<QString, quint32> &oeffnungFarben,
-                                    const QMap<QString, QList<WandOeffnung>> &oeffnungenProRaum,
-                                    const QMap<QString, QList<QPointF>> &raumPolygone,
+                                    const OeffnungenProRaum &oeffnungenProRaum,
+                                    const RaumPolygone &raumPolygone,
                                     double hoeheM,
                                     const QList<PolygonRegion> &regionen,
                                     const QHash<QString, quint32> &kantenFarben,

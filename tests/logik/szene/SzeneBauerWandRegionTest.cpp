@@ -25,9 +25,9 @@ RaumModel raum(const QString &id, QList<QPointF> polygon)
     return r;
 }
 
-QMap<QString, QList<QPointF>> polygone(const QList<RaumModel> &raeume)
+RaumPolygone polygone(const QList<RaumModel> &raeume)
 {
-    QMap<QString, QList<QPointF>> m;
+    RaumPolygone m;
     for (const auto &r : raeume)
         m.insert(r.id, r.polygon);
     return m;
@@ -74,7 +74,7 @@ TEST(WandRegion, ZweiRaeumeEineRegionZweiLoecher)
     WandOeffnung fern = fenster;
     fern.id = u"fern"_s;
     fern.kanteIndex = 0;
-    QMap<QString, QList<WandOeffnung>> oeffnungen {{u"a"_s, {tuerA, fenster}}, {u"b"_s, {tuerB}}};
+    OeffnungenProRaum oeffnungen {{u"a"_s, {tuerA, fenster}}, {u"b"_s, {tuerB}}};
     QList<Flaeche3D> flaechen;
     SzeneBauerWandRegion::baueWaendePerRegion({h},
                                               flaechen,

@@ -182,7 +182,7 @@ TEST(Wand, HoehenSockelUndSeiten)
 TEST(Wand, OeffnungenFindenIhreWand)
 {
     // two rooms side by side share the wall at x = 4 m; a door listed in both with one coupling
-    const QHash<QString, QList<QPointF>> polygone {
+    const RaumPolygone polygone {
         {u"r1"_s, {{0, 0}, {200, 0}, {200, 150}, {0, 150}}},
         {u"r2"_s, {{200, 0}, {400, 0}, {400, 150}, {200, 150}}},
     };
@@ -199,7 +199,7 @@ TEST(Wand, OeffnungenFindenIhreWand)
     WandOeffnung tuer2 = tuer1;
     tuer2.id = u"t2"_s;
     tuer2.kanteIndex = 3;
-    QMap<QString, QList<WandOeffnung>> oeffnungen {{u"r1"_s, {tuer1}}, {u"r2"_s, {tuer2}}};
+    OeffnungenProRaum oeffnungen {{u"r1"_s, {tuer1}}, {u"r2"_s, {tuer2}}};
 
     const auto mp = SzeneBauerWand::oeffnungsMittelpunktM(tuer1, polygone.value(u"r1"_s));
     ASSERT_TRUE(mp);
