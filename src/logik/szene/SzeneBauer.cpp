@@ -70,6 +70,21 @@ double SzeneBauer::polygonFlaecheGauss(const QList<Vec2> &punkte)
     return summe;
 }
 
+std::optional<Vec3> SzeneBauer::fokusPunkt(const QList<RaumModel> &raeume,
+                                           std::optional<double> hoeheM)
+{
+    Vec2 summe;
+    int anzahl = 0;
+    for (const auto &r : raeume)
+        for (const auto &p : r.polygon) {
+            summe += szene::planMeter(p);
+            ++anzahl;
+        }
+    if (anzahl == 0)
+        return std::nullopt;
+    return Vec3 {summe.x / anzahl, summe.y / anzahl, hoeheM.value_or(2.5) / 2};
+}
+
 std::optional<double> SzeneBauer::szeneWeisspunktAusRaeumen(const QList<RaumModel> &raeume)
 {
     double groesster = 0;

@@ -92,6 +92,11 @@ public:
                                       const QHash<QString, RaumFarben> &raumFarben,
                                       double zOffsetM = 0);
 
+    // The point the cut-away view keeps in sight: the mean of all room corners (metres) at half
+    // the height (2.5 m when there is no floor); none when the rooms have no corners.
+    [[nodiscard]] static std::optional<geo3d::Vec3> fokusPunkt(const QList<RaumModel> &raeume,
+                                                               std::optional<double> hoeheM);
+
     // 1.5 × the largest mean of the rooms' engine grids over cells above 0; none when no room
     // has light
     [[nodiscard]] static std::optional<double>

@@ -365,3 +365,18 @@ TEST(SzeneBauer, EinzelraumZeigtNurWasDrinSteht)
     const Szene3D nurSensor = SzeneBauer::baueRaum(linie, e, LichtDienste {});
     EXPECT_EQ(nurSensor.flaechen.size(), 6);
 }
+
+TEST(SzeneBauer, FokusPunkt)
+{
+    RaumModel a = einzelraum();
+    RaumModel b = einzelraum();
+    b.polygon = {{200, 0}, {400, 0}, {400, 150}};
+    const auto fokus = SzeneBauer::fokusPunkt({a, b}, 3.0);
+    ASSERT_TRUE(fokus);
+    // corners (0, 0), (4, 0), (4, 3), (0, 3), (4, 0), (8, 0), (8, 3)
+    EXPECT_NEAR(fokus->x, 28.0 / 7, 1e-12);
+    EXPECT_NEAR(fokus->y, 9.0 / 7, 1e-12);
+    EXPECT_DOUBLE_EQ(fokus->z, 1.5);
+    EXPECT_DOUBLE_EQ(SzeneBauer::fokusPunkt({a}, std::nullopt)->z, 1.25);
+    EXPECT_FALSE(SzeneBauer::fokusPunkt({}, 3.0));
+}
