@@ -42,17 +42,6 @@ struct RasterTextur
 // frame.
 [[nodiscard]] const RasterTextur &fallbackTextur();
 
-// A grey lightmap with its placement on one surface: a surface point (u, v) in metres has the
-// texture coordinate ((u − ursprungU) / spanneU, (v − ursprungV) / spanneV).
-struct SchattenLightmap
-{
-    RasterTextur textur;
-    double ursprungU = 0;
-    double ursprungV = 0;
-    double spanneU = 1;
-    double spanneV = 1;
-};
-
 // Index of a texel coordinate clamped to 0..n−1; NaN and out-of-range values never reach an
 // integer cast.
 [[nodiscard]] inline int texelIndex(double f, int n)
@@ -65,3 +54,14 @@ struct SchattenLightmap
 }
 
 } // namespace raster
+
+// A grey lightmap with its placement on one surface: a surface point (u, v) in metres has the
+// texture coordinate ((u − ursprungU) / spanneU, (v − ursprungV) / spanneV).
+struct SchattenLightmap
+{
+    raster::RasterTextur textur;
+    double ursprungU = 0;
+    double ursprungV = 0;
+    double spanneU = 1;
+    double spanneV = 1;
+};
