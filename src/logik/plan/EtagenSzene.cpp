@@ -52,7 +52,8 @@ EtagenSzene etagenSzene(const EtageModel &etage)
         }
         for (const LeuchtenInstanz &l : raum.leuchten) {
             const double z = l.montagehoeheM > 0 ? std::min(l.montagehoeheM, h) - leuchteAbstandM : h - leuchteAbstandM;
-            const Vec3 m {l.position.x() / ppm, l.position.y() / ppm, z};
+            // luminaire positions are kept in metres, outlines in plan pixels
+            const Vec3 m {l.position.x(), l.position.y(), z};
             Flaeche3D f;
             f.typ = Flaechentyp::leuchte;
             f.punkte = {m + Vec3 {-leuchteHalbM, -leuchteHalbM, 0},
