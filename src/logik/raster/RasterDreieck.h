@@ -3,7 +3,6 @@
 #include "logik/raster/RasterTextur.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace raster {
 
@@ -25,9 +24,11 @@ struct RasterDreieck
     std::uint32_t farbe = 0xFFFFFFFFu;
     double opazitaet = 1;
     double alpha0 = 1, alpha1 = 1, alpha2 = 1;
-    std::optional<RasterTextur> textur;
+    // Textures belong to the world triangles, which outlive every frame drawn from them; a
+    // pointer keeps the per-frame triangles small and free of reference counting.
+    const RasterTextur *textur = nullptr;
     Uv uv0, uv1, uv2;
-    std::optional<RasterTextur> lightmapTextur;
+    const RasterTextur *lightmapTextur = nullptr;
     Uv lmUv0, lmUv1, lmUv2;
 };
 

@@ -94,6 +94,15 @@ bool verborgen(const Vec3 &p0,
 std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
 {
     std::vector<RasterDreieck> ausgabe;
+    projiziereIn(dreiecke, kamera, ausgabe);
+    return ausgabe;
+}
+
+void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+                  const KameraDaten &kamera,
+                  std::vector<RasterDreieck> &ausgabe)
+{
+    ausgabe.clear();
     ausgabe.reserve(dreiecke.size());
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
@@ -145,18 +154,17 @@ std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke, 
             r.alpha0 = v[0]->alpha;
             r.alpha1 = v[1]->alpha;
             r.alpha2 = v[2]->alpha;
-            r.textur = d.textur;
+            r.textur = d.textur ? &*d.textur : nullptr;
             r.uv0 = v[0]->uv;
             r.uv1 = v[1]->uv;
             r.uv2 = v[2]->uv;
-            r.lightmapTextur = d.lightmapTextur;
+            r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
             r.lmUv0 = v[0]->lmUv;
             r.lmUv1 = v[1]->lmUv;
             r.lmUv2 = v[2]->lmUv;
             ausgabe.push_back(std::move(r));
         }
     }
-    return ausgabe;
 }
 
 } // namespace raster::pipeline

@@ -40,6 +40,10 @@ namespace pipeline {
 // triangles, in input order.
 [[nodiscard]] std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
                                                     const KameraDaten &kamera);
+// The same into `ausgabe`, which is cleared first and keeps its capacity.
+void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+                  const KameraDaten &kamera,
+                  std::vector<RasterDreieck> &ausgabe);
 
 } // namespace pipeline
 } // namespace raster

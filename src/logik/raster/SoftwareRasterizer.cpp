@@ -43,7 +43,8 @@ std::uint32_t kanal(double wert)
         return 0;
     if (wert >= 255)
         return 255;
-    return static_cast<std::uint32_t>(std::round(wert));
+    // half away from zero for the positive values that reach here
+    return static_cast<std::uint32_t>(wert + 0.5);
 }
 
 double klemme01(double wert)
@@ -110,22 +111,44 @@ void dreiecksRaster(Bildpuffer &puffer,
     const double fa = double(d.farbe >> 24) / 255.0;
     const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
 
+    const double invFlaeche = 1.0 / flaeche;
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const double r0 = (py - d.y1) * (d.x2 - d.x1);
         const double r1 = (py - d.y2) * (d.x0 - d.x2);
         const double r2 = (py - d.y0) * (d.x1 - d.x0);
+        // The columns where the row can be covered at all, from each edge's crossing with the
+        // row, widened by a pixel; coverage itself is still decided by the edge values below.
+        double links = spalten.von, rechts = spalten.bis;
+        const auto grenze = [&](double xa, double dy, double r) {
+            // s·((px − xa)·dy − r) ≥ 0
+            const double sdy = s * dy;
+            if (sdy == 0)
+                return;
+            const double px = xa + r / dy;
+            if (sdy > 0)
+                links = std::max(links, std::floor(px - 0.5) - 1);
+            else
+                rechts = std::min(rechts, std::ceil(px - 0.5) + 1);
+        };
+        grenze(d.x1, d.y2 - d.y1, r0);
+        grenze(d.x2, d.y0 - d.y2, r1);
+        grenze(d.x0, d.y1 - d.y0, r2);
+        if (!(links <= rechts))
+            continue;
+        const int von = static_cast<int>(links);
+        const int bis = static_cast<int>(rechts);
         const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-        for (int j = spalten.von; j <= spalten.bis; ++j) {
+        for (int j = von; j <= bis; ++j) {
             const double px = j + 0.5;
             const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
             const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
             const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
             if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
                 continue;
-            const double b0 = e0 / flaeche;
-            const double b1 = e1 / flaeche;
-            const double b2 = e2 / flaeche;
+            const double b0 = e0 * invFlaeche;
+            const double b1 = e1 * invFlaeche;
+            const double b2 = e2 * invFlaeche;
             const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
             const std::size_t index = zeile + j;
             if (!(tiefe < double(puffer.tiefe[index]) - 1e-6))
@@ -166,26 +189,28 @@ void dreiecksRaster(Bildpuffer &puffer,
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,
-                      const std::vector<RasterDreieck> &dreiecke,
+                      const std::vector<const RasterDreieck *> &dreiecke,
                       TiefeSchreiben tiefeSchreiben,
                       int baender)
 {
     baender = std::clamp(baender, 1, std::max(puffer.hoehe, 1));
     if (baender == 1) {
-        for (const RasterDreieck &d : dreiecke)
-            dreiecksRaster(puffer, d, tiefeSchreiben, 0, puffer.hoehe);
+        for (const RasterDreieck *d : dreiecke)
+            dreiecksRaster(puffer, *d, tiefeSchreiben, 0, puffer.hoehe);
         return;
     }
     // Each band gets the triangles touching its rows, in list order, so a pixel sees the same
     // sequence of writes as on one core.
     const int hoeheBand = (puffer.hoehe + baender - 1) / baender;
     std::vector<std::vector<const RasterDreieck *>> proBand(baender);
-    for (const RasterDreieck &d : dreiecke) {
-        const Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
+    for (std::vector<const RasterDreieck *> &b : proBand)
+        b.reserve(dreiecke.size() / baender + 16);
+    for (const RasterDreieck *d : dreiecke) {
+        const Spanne zeilen = spanne(d->y0, d->y1, d->y2, puffer.hoehe);
         if (zeilen.von > zeilen.bis)
             continue;
         for (int b = zeilen.von / hoeheBand; b <= zeilen.bis / hoeheBand; ++b)
-            proBand[b].push_back(&d);
+            proBand[b].push_back(d);
     }
     std::vector<int> indizes(baender);
     std::iota(indizes.begin(), indizes.end(), 0);
@@ -195,6 +220,18 @@ void rasterisiereAlle(Bildpuffer &puffer,
         for (const RasterDreieck *d : proBand[b])
             dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
     });
+}
+
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<RasterDreieck> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender)
+{
+    std::vector<const RasterDreieck *> zeiger;
+    zeiger.reserve(dreiecke.size());
+    for (const RasterDreieck &d : dreiecke)
+        zeiger.push_back(&d);
+    rasterisiereAlle(puffer, zeiger, tiefeSchreiben, baender);
 }
 
 } // namespace raster::rasterizer

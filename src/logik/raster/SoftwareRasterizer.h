@@ -20,6 +20,10 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       const std::vector<RasterDreieck> &dreiecke,
                       TiefeSchreiben tiefeSchreiben,
                       int baender = 1);
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<const RasterDreieck *> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender = 1);
 
 // One triangle, restricted to the rows zeileVon ≤ row < zeileBis.
 void dreiecksRaster(Bildpuffer &puffer,

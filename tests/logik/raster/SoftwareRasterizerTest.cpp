@@ -71,7 +71,7 @@ TEST(SoftwareRasterizer, MischenMitGanzzahligerDeckung)
 TEST(SoftwareRasterizer, LeeresBildUndUngueltigeDreiecke)
 {
     Bildpuffer p = leer(8, 6);
-    rasterisiereAlle(p, {}, TiefeSchreiben::ja);
+    rasterisiereAlle(p, std::vector<RasterDreieck> {}, TiefeSchreiben::ja);
     EXPECT_EQ(gedeckt(p), 0);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -162,14 +162,17 @@ TEST(SoftwareRasterizer, HelligkeitTexturUndLightmap)
     EXPECT_EQ(pixelMit(flach), rgba(100, 150, 200, 255)) << "untextured is capped at its colour";
 
     RasterDreieck texturiert = flach;
-    texturiert.textur = texturAus(1, 1, {rgba(100, 150, 200, 255)});
+    const RasterTextur texel = texturAus(1, 1, {rgba(100, 150, 200, 255)});
+    texturiert.textur = &texel;
     EXPECT_EQ(pixelMit(texturiert), rgba(130, 195, 255, 255)) << "a texel brightens by 30 %";
 
     RasterDreieck mitLightmap = flach;
     mitLightmap.hell0 = mitLightmap.hell1 = mitLightmap.hell2 = 1;
-    mitLightmap.lightmapTextur = texturAus(1, 1, {rgba(128, 0, 0, 20)});
+    const RasterTextur schwach = texturAus(1, 1, {rgba(128, 0, 0, 20)});
+    const RasterTextur deckend = texturAus(1, 1, {rgba(128, 0, 0, 40)});
+    mitLightmap.lightmapTextur = &schwach;
     EXPECT_EQ(pixelMit(mitLightmap), rgba(100, 150, 200, 255)) << "coverage 20 is ignored";
-    mitLightmap.lightmapTextur = texturAus(1, 1, {rgba(128, 0, 0, 40)});
+    mitLightmap.lightmapTextur = &deckend;
     EXPECT_EQ(pixelMit(mitLightmap), rgba(50, 75, 100, 255)) << "grey 128 of 255";
 }
 

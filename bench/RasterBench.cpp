@@ -1,0 +1,97 @@
+// The 3D view's frame: world triangles through culling, clipping, screen mapping and the
+// rasterizer, as the render worker draws them, on one core and in row bands.
+#include "logik/raster/Bild.h"
+#include "logik/raster/Kamera3D.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Layers of small quads facing the camera, each layer filling the view: `opak` opaque
+// triangles in front of `transparent` glass ones, as a furnished floor gives them.
+std::vector<raster::WeltDreieck> ebenen(int opak, int transparent)
+{
+    std::vector<raster::WeltDreieck> d;
+    std::mt19937 zufall(3);
+    std::uniform_real_distribution<double> hell(0.5, 1.2);
+    const auto schicht = [&](int anzahl, double x, double opazitaet) {
+        // a quad grid of anzahl / 2 cells over 16 × 9 m at depth x
+        const int nx = int(std::sqrt(anzahl / 2.0 * 16 / 9));
+        const int ny = std::max(1, anzahl / 2 / nx);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                const double y0 = -8 + 16.0 * i / nx, y1 = -8 + 16.0 * (i + 1) / nx;
+                const double z0 = -4.5 + 9.0 * j / ny, z1 = -4.5 + 9.0 * (j + 1) / ny;
+                raster::WeltDreieck a;
+                a.p0 = {x, y0, z0};
+                a.p1 = {x, y1, z0};
+                a.p2 = {x, y1, z1};
+                a.hell0 = hell(zufall);
+                a.hell1 = hell(zufall);
+                a.hell2 = hell(zufall);
+                a.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+                a.opazitaet = opazitaet;
+                a.alpha0 = a.alpha1 = a.alpha2 = std::min(opazitaet, 1.0);
+                raster::WeltDreieck b = a;
+                b.p1 = {x, y1, z1};
+                b.p2 = {x, y0, z1};
+                d.push_back(a);
+                d.push_back(b);
+            }
+    };
+    for (int k = 0; k < 4; ++k)
+        schicht(transparent / 4, 6 + k, 0.4);
+    for (int k = 0; k < 5; ++k)
+        schicht(opak / 5, 12 + 2 * k, 1);
+    return d;
+}
+
+raster::KameraDaten kamera(int breite, int hoehe)
+{
+    raster::Kamera3D k;
+    k.ziel = {10, 0, 0};
+    k.azimutGrad = 180;
+    k.elevationGrad = 0;
+    k.distanz = 10;
+    raster::KameraDaten d;
+    d.viewProjektion = k.viewProjektion(double(breite) / hoehe);
+    d.kameraPosition = k.kameraPosition();
+    d.breite = breite;
+    d.hoehe = hoehe;
+    return d;
+}
+
+void bild(benchmark::State &state, int breite, int hoehe)
+{
+    static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
+    const int baender = int(state.range(0));
+    const raster::KameraDaten k = kamera(breite, hoehe);
+    for (auto _ : state) {
+        raster::Bildpuffer p = raster::rastere(dreiecke, k, baender);
+        benchmark::DoNotOptimize(p.farbe.data());
+    }
+    state.counters["dreiecke"] = double(dreiecke.size());
+}
+
+void BM_Bild1600x900(benchmark::State &state)
+{
+    bild(state, 1600, 900);
+}
+// the size while a gesture moves the camera
+void BM_BildGeste1100(benchmark::State &state)
+{
+    bild(state, 1100, 619);
+}
+
+const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
+
+} // namespace
+
+BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
