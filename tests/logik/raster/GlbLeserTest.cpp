@@ -101,8 +101,9 @@ TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
     }
     // a negative offset is no offset for the parser: never a read before the buffer
     const std::optional<Mesh3D> negativ = leseGlb(glbAus(quadJson(R"([{"mesh":0}])", "-8"), quadBin()));
-    if (negativ)
+    if (negativ) {
         EXPECT_EQ(negativ->vertices[0].position, (geo3d::Vec3 {0, 0, 0}));
+    }
     // truncated or empty containers
     const QByteArray gut = glbAus(quadJson(R"([{"mesh":0}])"), quadBin());
     for (qsizetype laenge : {0, 11, 20, 100, int(gut.size()) - 1})
