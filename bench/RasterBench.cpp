@@ -1,6 +1,7 @@
 // The 3D view's frame: world triangles through culling, clipping, screen mapping and the
 // rasterizer, as the render worker draws them, on one core and in row bands.
 #include "logik/raster/Bild.h"
+#include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
 
 #include <benchmark/benchmark.h>
@@ -94,4 +95,96 @@ const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
 
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+namespace {
+
+void anhaengen32(QByteArray &a, quint32 w)
+{
+    a.append(reinterpret_cast<const char *>(&w), 4);
+}
+
+// A 100,000-vertex model: a 316 × 316 grid with positions, normals, uv and 32-bit indices.
+QByteArray grosserGlb()
+{
+    const int n = 316;
+    QByteArray bin;
+    const auto f = [&](float w) { bin.append(reinterpret_cast<const char *>(&w), 4); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            f(float(i) / n);
+            f(0.01f * float((i * j) % 7));
+            f(float(j) / n);
+        }
+    const qsizetype normalenAb = bin.size();
+    for (int k = 0; k < n * n; ++k) {
+        f(0);
+        f(1);
+        f(0);
+    }
+    const qsizetype uvAb = bin.size();
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            f(float(i) / n);
+            f(float(j) / n);
+        }
+    const qsizetype indexAb = bin.size();
+    int indizes = 0;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            const quint32 a = j * n + i;
+            for (quint32 v : {a, a + 1, a + n, a + 1, a + n + 1, a + n}) {
+                anhaengen32(bin, v);
+                ++indizes;
+            }
+        }
+    const QByteArray json = QStringLiteral(R"({"asset":{"version":"2.0"},"nodes":[{"mesh":0}],
+"meshes":[{"primitives":[{"attributes":{"POSITION":0,"NORMAL":1,"TEXCOORD_0":2},"indices":3}]}],
+"buffers":[{"byteLength":%1}],
+"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":%2},{"buffer":0,"byteOffset":%2,"byteLength":%2},
+{"buffer":0,"byteOffset":%3,"byteLength":%4},{"buffer":0,"byteOffset":%5,"byteLength":%6}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":%7,"type":"VEC3"},
+{"bufferView":1,"componentType":5126,"count":%7,"type":"VEC3"},
+{"bufferView":2,"componentType":5126,"count":%7,"type":"VEC2"},
+{"bufferView":3,"componentType":5125,"count":%8,"type":"SCALAR"}]})")
+                                 .arg(bin.size())
+                                 .arg(normalenAb)
+                                 .arg(uvAb)
+                                 .arg(indexAb - uvAb)
+                                 .arg(indexAb)
+                                 .arg(bin.size() - indexAb)
+                                 .arg(n * n)
+                                 .arg(indizes)
+                                 .toUtf8();
+    QByteArray j = json;
+    while (j.size() % 4)
+        j.append(' ');
+    QByteArray a;
+    anhaengen32(a, 0x46546C67);
+    anhaengen32(a, 2);
+    anhaengen32(a, quint32(12 + 8 + j.size() + 8 + bin.size()));
+    anhaengen32(a, quint32(j.size()));
+    anhaengen32(a, 0x4E4F534A);
+    a.append(j);
+    anhaengen32(a, quint32(bin.size()));
+    anhaengen32(a, 0x004E4942);
+    a.append(bin);
+    return a;
+}
+
+// Parsing runs on the render worker or a pool thread, never on the interface thread.
+void BM_Glb100000Vertices(benchmark::State &state)
+{
+    static const QByteArray glb = grosserGlb();
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        const std::optional<Mesh3D> m = raster::leseGlb(glb);
+        vertices = m ? std::size_t(m->vertices.size()) : 0;
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = double(vertices);
+}
+
+} // namespace
+
+BENCHMARK(BM_Glb100000Vertices)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

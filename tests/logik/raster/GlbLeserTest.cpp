@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 
 using namespace raster;
 
@@ -108,4 +109,46 @@ TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
     const QByteArray gut = glbAus(quadJson(R"([{"mesh":0}])"), quadBin());
     for (qsizetype laenge : {0, 11, 20, 100, int(gut.size()) - 1})
         EXPECT_FALSE(leseGlb(gut.left(laenge))) << laenge;
+}
+
+// Random byte mutations of a valid container, the JSON included: the reader must answer every
+// one without reading outside its input (run under the asan preset; QV_GLB_MUTATIONEN raises
+// the count for a longer search).
+TEST(GlbLeser, ZufaelligeMutationen)
+{
+    const QByteArray gut = glbAus(
+        quadJson(R"([{"mesh":0,"children":[1],"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]},{"mesh":0}])"), quadBin());
+    const int runden = qEnvironmentVariableIsSet("QV_GLB_MUTATIONEN")
+        ? qEnvironmentVariableIntValue("QV_GLB_MUTATIONEN")
+        : 3000;
+    std::mt19937 zufall(42);
+    int gelesen = 0;
+    for (int r = 0; r < runden; ++r) {
+        QByteArray b = gut;
+        const int n = 1 + int(zufall() % 6);
+        for (int k = 0; k < n; ++k) {
+            const qsizetype stelle = qsizetype(zufall() % quint32(b.size()));
+            switch (zufall() % 4) {
+            case 0:
+                b[stelle] = char(zufall());
+                break;
+            case 1:
+                // digits in the JSON move offsets, counts and indices
+                b[stelle] = char('0' + zufall() % 10);
+                break;
+            case 2:
+                b.remove(stelle, 1 + qsizetype(zufall() % 8));
+                break;
+            default:
+                b.insert(stelle, char('0' + zufall() % 10));
+            }
+        }
+        if (const std::optional<Mesh3D> m = leseGlb(b)) {
+            ++gelesen;
+            for (const Dreieck3D &d : m->dreiecke)
+                ASSERT_TRUE(d.a >= 0 && d.b >= 0 && d.c >= 0 && d.a < m->vertices.size()
+                            && d.b < m->vertices.size() && d.c < m->vertices.size());
+        }
+    }
+    EXPECT_GT(gelesen, 0);
 }
