@@ -1,12 +1,12 @@
 // The 3D view's frame: world triangles through culling, clipping, screen mapping and the
 // rasterizer, as the render worker draws them, on one core and in row bands.
 #include "logik/raster/Bild.h"
+#include "logik/lichtansicht/MeshBvh.h"
 #include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
 #include <thread>
@@ -145,15 +145,15 @@ QByteArray grosserGlb()
 {"bufferView":1,"componentType":5126,"count":%7,"type":"VEC3"},
 {"bufferView":2,"componentType":5126,"count":%7,"type":"VEC2"},
 {"bufferView":3,"componentType":5125,"count":%8,"type":"SCALAR"}]})")
-                                 .arg(bin.size())
-                                 .arg(normalenAb)
-                                 .arg(uvAb)
-                                 .arg(indexAb - uvAb)
-                                 .arg(indexAb)
-                                 .arg(bin.size() - indexAb)
-                                 .arg(n * n)
-                                 .arg(indizes)
-                                 .toUtf8();
+                                .arg(bin.size())
+                                .arg(normalenAb)
+                                .arg(uvAb)
+                                .arg(indexAb - uvAb)
+                                .arg(indexAb)
+                                .arg(bin.size() - indexAb)
+                                .arg(n * n)
+                                .arg(indizes)
+                                .toUtf8();
     QByteArray j = json;
     while (j.size() % 4)
         j.append(' ');
@@ -183,8 +183,35 @@ void BM_Glb100000Vertices(benchmark::State &state)
     state.counters["vertices"] = double(vertices);
 }
 
+const Mesh3D &grossesMesh()
+{
+    static const Mesh3D mesh = *raster::leseGlb(grosserGlb());
+    return mesh;
+}
+
+void BM_MeshBvh100000Vertices(benchmark::State &state)
+{
+    const Mesh3D &mesh = grossesMesh();
+    for (auto _ : state) {
+        const lichtansicht::MeshBvh bvh = lichtansicht::MeshBvh::ausMesh(mesh, geo3d::Mat4::verschiebung({2, 1, 0}));
+        benchmark::DoNotOptimize(bvh.knoten().data());
+    }
+}
+
+// A hit still checks the signature of the mesh's content and placement.
+void BM_MeshBvhCacheTreffer(benchmark::State &state)
+{
+    const Mesh3D &mesh = grossesMesh();
+    const geo3d::Mat4 lage = geo3d::Mat4::verschiebung({2, 1, 0});
+    auto erste = lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage).get());
+}
+
 } // namespace
 
 BENCHMARK(BM_Glb100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshBvh100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshBvhCacheTreffer)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

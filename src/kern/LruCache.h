@@ -17,7 +17,8 @@ public:
         : m_kapazitaet(kapazitaet > 0 ? kapazitaet : 1)
     {}
 
-    [[nodiscard]] std::shared_ptr<const Wert> hole(const Schluessel &schluessel, const Signatur &signatur)
+    [[nodiscard]] std::shared_ptr<const Wert> hole(const Schluessel &schluessel,
+                                                   const Signatur &signatur)
     {
         const auto it = m_index.find(schluessel);
         if (it == m_index.end())

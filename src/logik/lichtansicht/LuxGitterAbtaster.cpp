@@ -60,7 +60,8 @@ double LuxGitterAbtaster::operator()(double u, double v) const
     const int j = zelle(std::floor(vv), r - 2);
     const double fu = uu - i;
     const double fv = vv - j;
-    const double werte[4] = {m_gitter[j][i], m_gitter[j][i + 1], m_gitter[j + 1][i], m_gitter[j + 1][i + 1]};
+    const double werte[4] = {
+        m_gitter[j][i], m_gitter[j][i + 1], m_gitter[j + 1][i], m_gitter[j + 1][i + 1]};
     const double gewichte[4] = {(1 - fu) * (1 - fv), fu * (1 - fv), (1 - fu) * fv, fu * fv};
     double s = 0, w = 0;
     for (int k = 0; k < 4; ++k) {

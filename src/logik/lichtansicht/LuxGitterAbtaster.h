@@ -34,6 +34,7 @@ private:
 };
 
 // Mean of the cells above `leerSchwelle`; 0 for none.
-[[nodiscard]] double mittlererLuxImGitter(const QList<QList<double>> &gitter, double leerSchwelle = 0);
+[[nodiscard]] double mittlererLuxImGitter(const QList<QList<double>> &gitter,
+                                          double leerSchwelle = 0);
 
 } // namespace lichtansicht

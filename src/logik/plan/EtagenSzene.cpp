@@ -51,7 +51,8 @@ EtagenSzene etagenSzene(const EtageModel &etage)
             e.ecken.append(a + Vec3 {0, 0, h});
         }
         for (const LeuchtenInstanz &l : raum.leuchten) {
-            const double z = l.montagehoeheM > 0 ? std::min(l.montagehoeheM, h) - leuchteAbstandM : h - leuchteAbstandM;
+            const double z = l.montagehoeheM > 0 ? std::min(l.montagehoeheM, h) - leuchteAbstandM
+                                                 : h - leuchteAbstandM;
             // luminaire positions are kept in metres, outlines in plan pixels
             const Vec3 m {l.position.x(), l.position.y(), z};
             Flaeche3D f;

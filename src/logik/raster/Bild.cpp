@@ -29,9 +29,11 @@ Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &
     rasterizer::rasterisiereAlle(puffer, opak, TiefeSchreiben::ja, baender);
     if (!transparent.empty()) {
         // stable, so equal depths keep the scene order and every run gives the same frame
-        std::stable_sort(transparent.begin(), transparent.end(), [](const RasterDreieck *a, const RasterDreieck *b) {
-            return a->z0 + a->z1 + a->z2 > b->z0 + b->z1 + b->z2;
-        });
+        std::stable_sort(transparent.begin(),
+                         transparent.end(),
+                         [](const RasterDreieck *a, const RasterDreieck *b) {
+                             return a->z0 + a->z1 + a->z2 > b->z0 + b->z1 + b->z2;
+                         });
         rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
     }
     return puffer;

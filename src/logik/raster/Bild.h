@@ -10,6 +10,7 @@ namespace raster {
 
 // One frame of the world triangles: opaque ones first with depth writing, then the transparent
 // ones farthest first without it. `baender` row bands draw in parallel with the same result.
-[[nodiscard]] Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera, int baender = 1);
+[[nodiscard]] Bildpuffer
+rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera, int baender = 1);
 
 } // namespace raster

@@ -24,7 +24,9 @@ geo3d::Vec3 gizmoAchsenEnde(const geo3d::Vec3 &zentrum, int achse)
     return e;
 }
 
-Gizmo3DPainter::Gizmo3DPainter(std::optional<geo3d::Vec3> zentrum, Kamera3D kamera, std::optional<int> aktiveAchse)
+Gizmo3DPainter::Gizmo3DPainter(std::optional<geo3d::Vec3> zentrum,
+                               Kamera3D kamera,
+                               std::optional<int> aktiveAchse)
     : m_zentrum(std::move(zentrum))
     , m_kamera(std::move(kamera))
     , m_aktiveAchse(aktiveAchse)
@@ -41,7 +43,8 @@ void Gizmo3DPainter::paint(QPainter &maler, const QSizeF &groesse) const
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     for (int achse = 0; achse < 3; ++achse) {
-        const std::optional<geo3d::Vec2> e = m_kamera.projiziere(gizmoAchsenEnde(*m_zentrum, achse), groesse);
+        const std::optional<geo3d::Vec2> e =
+            m_kamera.projiziere(gizmoAchsenEnde(*m_zentrum, achse), groesse);
         if (!e)
             continue;
         const bool aktiv = m_aktiveAchse == achse;

@@ -22,7 +22,9 @@ inline constexpr double gizmoAchsenLaengeM = 0.6;
 class Gizmo3DPainter
 {
 public:
-    Gizmo3DPainter(std::optional<geo3d::Vec3> zentrum, Kamera3D kamera, std::optional<int> aktiveAchse);
+    Gizmo3DPainter(std::optional<geo3d::Vec3> zentrum,
+                   Kamera3D kamera,
+                   std::optional<int> aktiveAchse);
     void paint(QPainter &maler, const QSizeF &groesse) const;
 
 private:

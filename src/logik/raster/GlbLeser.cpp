@@ -4,13 +4,12 @@
 
 #include <QImage>
 
-#include <tiny_gltf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tiny_gltf.h>
 #include <vector>
 
 namespace raster {
@@ -25,7 +24,15 @@ constexpr quint32 glbStandardFarbe = 0xFFBDBDBD;
 constexpr int glbDreiecke = 4;
 
 // Images are decoded by Qt when the texture is needed, not by the parser.
-bool bilderNichtDekodieren(tinygltf::Image *, const int, std::string *, std::string *, int, int, const unsigned char *, int, void *)
+bool bilderNichtDekodieren(tinygltf::Image *,
+                           const int,
+                           std::string *,
+                           std::string *,
+                           int,
+                           int,
+                           const unsigned char *,
+                           int,
+                           void *)
 {
     return true;
 }
@@ -124,7 +131,8 @@ Mat4 knotenMatrix(const tinygltf::Node &n)
     if (n.translation.size() >= 3)
         m = Mat4::verschiebung({n.translation[0], n.translation[1], n.translation[2]});
     if (n.rotation.size() >= 4)
-        m = m * Mat4::rotationQuaternion(n.rotation[0], n.rotation[1], n.rotation[2], n.rotation[3]);
+        m = m
+            * Mat4::rotationQuaternion(n.rotation[0], n.rotation[1], n.rotation[2], n.rotation[3]);
     if (n.scale.size() >= 3)
         m = m * Mat4::skalierung({n.scale[0], n.scale[1], n.scale[2]});
     return m;
@@ -222,7 +230,9 @@ struct Sammler
                 // area-weighted face normals
                 for (const Dreieck3D &d : std::as_const(dreiecke)) {
                     const auto punkt = [&](int k) {
-                        return Vec3 {(*positionen)[3 * k], (*positionen)[3 * k + 1], (*positionen)[3 * k + 2]};
+                        return Vec3 {(*positionen)[3 * k],
+                                     (*positionen)[3 * k + 1],
+                                     (*positionen)[3 * k + 2]};
                     };
                     const Vec3 f = (punkt(d.b) - punkt(d.a)).kreuz(punkt(d.c) - punkt(d.a));
                     normale[d.a] += f;
@@ -237,7 +247,8 @@ struct Sammler
             const int basis = int(mesh.vertices.size());
             for (qsizetype i = 0; i < n; ++i) {
                 Vertex3D v;
-                v.position = welt.punkt({(*positionen)[3 * i], (*positionen)[3 * i + 1], (*positionen)[3 * i + 2]});
+                v.position = welt.punkt(
+                    {(*positionen)[3 * i], (*positionen)[3 * i + 1], (*positionen)[3 * i + 2]});
                 const Vec3 gedreht = normalen.richtung(normale[i]);
                 v.normale = gedreht.laengeQuadrat() > 0 ? gedreht.normiert() : Vec3 {0, 0, 1};
                 if (uv && qsizetype(uv->size() / 2) > i)

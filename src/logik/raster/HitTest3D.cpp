@@ -41,7 +41,8 @@ Vec3 schwerpunkt(const QList<Vec3> &punkte)
     return punkte.isEmpty() ? s : s / double(punkte.size());
 }
 
-std::optional<double> ebenenTiefe(const Kamera3D &kamera, const Strahl &r, const Vec3 &p0, const Vec3 &n)
+std::optional<double>
+ebenenTiefe(const Kamera3D &kamera, const Strahl &r, const Vec3 &p0, const Vec3 &n)
 {
     if (n.laengeQuadrat() < 1e-12)
         return std::nullopt;
@@ -54,7 +55,8 @@ std::optional<double> ebenenTiefe(const Kamera3D &kamera, const Strahl &r, const
     return kamera.kameraTiefe(r.ursprung + r.richtung * t);
 }
 
-std::optional<QList<Vec2>> projiziereAlle(const QList<Vec3> &punkte, const Kamera3D &kamera, const QSizeF &groesse)
+std::optional<QList<Vec2>>
+projiziereAlle(const QList<Vec3> &punkte, const Kamera3D &kamera, const QSizeF &groesse)
 {
     QList<Vec2> aus;
     aus.reserve(punkte.size());
@@ -121,8 +123,9 @@ bool paintbar(Flaechentyp t)
 // face's first three corners. Without a room centre nothing is cut away.
 bool imBildVerborgen(const Flaeche3D &f, const Kamera3D &kamera, const Ausschnitt &ausschnitt)
 {
-    const bool ausblendbar = f.typ == Flaechentyp::boden || f.typ == Flaechentyp::decke || f.typ == Flaechentyp::wand
-        || f.typ == Flaechentyp::dach || f.typ == Flaechentyp::fenster || f.typ == Flaechentyp::tuer;
+    const bool ausblendbar = f.typ == Flaechentyp::boden || f.typ == Flaechentyp::decke
+        || f.typ == Flaechentyp::wand || f.typ == Flaechentyp::dach || f.typ == Flaechentyp::fenster
+        || f.typ == Flaechentyp::tuer;
     const bool nurEinzelraum = f.typ == Flaechentyp::decke || f.typ == Flaechentyp::dach
         || f.typ == Flaechentyp::fenster || f.typ == Flaechentyp::tuer;
     KameraDaten k;
@@ -130,8 +133,15 @@ bool imBildVerborgen(const Flaeche3D &f, const Kamera3D &kamera, const Ausschnit
     k.raumZentrum = ausschnitt.raumZentrum;
     k.einzelraum = ausschnitt.einzelraum;
     const double opazitaet = std::isnan(f.deckkraft) ? 0.0 : std::clamp(f.deckkraft, 0.0, 1.0);
-    return pipeline::verborgen(
-        f.punkte[0], f.punkte[1], f.punkte[2], ausblendbar, nurEinzelraum, f.normale, f.ausblendNormale, opazitaet, k);
+    return pipeline::verborgen(f.punkte[0],
+                               f.punkte[1],
+                               f.punkte[2],
+                               ausblendbar,
+                               nurEinzelraum,
+                               f.normale,
+                               f.ausblendNormale,
+                               opazitaet,
+                               k);
 }
 
 struct Bester
@@ -152,7 +162,8 @@ struct Bester
 double flaechenTiefe(const Kamera3D &kamera, const std::optional<Strahl> &r, const QList<Vec3> &p)
 {
     if (r) {
-        if (const std::optional<double> t = ebenenTiefe(kamera, *r, p[0], (p[1] - p[0]).kreuz(p[2] - p[0])))
+        if (const std::optional<double> t =
+                ebenenTiefe(kamera, *r, p[0], (p[1] - p[0]).kreuz(p[2] - p[0])))
             return *t;
     }
     return kamera.kameraTiefe(schwerpunkt(p));
@@ -190,7 +201,8 @@ void meshTreffer(const Szene3D &szene,
             minY = std::min(minY, s->y);
             maxY = std::max(maxY, s->y);
         }
-        if (!unbegrenzt && !(tap.x >= minX - 1 && tap.x <= maxX + 1 && tap.y >= minY - 1 && tap.y <= maxY + 1))
+        if (!unbegrenzt
+            && !(tap.x >= minX - 1 && tap.x <= maxX + 1 && tap.y >= minY - 1 && tap.y <= maxY + 1))
             continue;
         const qsizetype n = welt.size();
         for (const Dreieck3D &d : mesh.dreiecke) {
@@ -232,10 +244,11 @@ std::optional<QString> treffer(const Szene3D &szene,
         if (bester.nimmt(flaechenTiefe(kamera, r, f.punkte)))
             id = f.id;
     }
-    meshTreffer(szene, kamera, r, tap, groesse, [&](const MeshInstanz3D &instanz, int, double tiefe) {
-        if (bester.nimmt(tiefe))
-            id = instanz.id;
-    });
+    meshTreffer(
+        szene, kamera, r, tap, groesse, [&](const MeshInstanz3D &instanz, int, double tiefe) {
+            if (bester.nimmt(tiefe))
+                id = instanz.id;
+        });
     return id;
 }
 
@@ -257,7 +270,8 @@ std::optional<MalZiel3D> malZielTreffer(const Szene3D &szene,
         const Vec3 c = schwerpunkt(f.punkte);
         if (f.normale && f.normale->dot(auge - c) <= 0)
             continue;
-        if (istCutawayGecullt(f, auge, ausschnitt.einzelraum) || imBildVerborgen(f, kamera, ausschnitt))
+        if (istCutawayGecullt(f, auge, ausschnitt.einzelraum)
+            || imBildVerborgen(f, kamera, ausschnitt))
             continue;
         const std::optional<QList<Vec2>> s = projiziereAlle(f.punkte, kamera, groesse);
         if (!s)
@@ -288,10 +302,15 @@ std::optional<MalZiel3D> malZielTreffer(const Szene3D &szene,
         if (bester.nimmt(flaechenTiefe(kamera, r, f.punkte)))
             ziel = MalZiel3D {*f.id, f.typ, std::nullopt};
     }
-    meshTreffer(szene, kamera, r, tap, groesse, [&](const MeshInstanz3D &instanz, int gruppe, double tiefe) {
-        if (bester.nimmt(tiefe))
-            ziel = MalZiel3D {instanz.id, Flaechentyp::moebel, gruppe};
-    });
+    meshTreffer(szene,
+                kamera,
+                r,
+                tap,
+                groesse,
+                [&](const MeshInstanz3D &instanz, int gruppe, double tiefe) {
+                    if (bester.nimmt(tiefe))
+                        ziel = MalZiel3D {instanz.id, Flaechentyp::moebel, gruppe};
+                });
     return ziel;
 }
 

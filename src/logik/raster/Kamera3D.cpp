@@ -28,7 +28,8 @@ Vec3 Kamera3D::kameraPosition() const
 {
     const double a = azimutGrad * gradZuRad;
     const double e = elevationGrad * gradZuRad;
-    return ziel + Vec3 {std::cos(e) * std::cos(a), std::cos(e) * std::sin(a), std::sin(e)} * distanz;
+    return ziel
+        + Vec3 {std::cos(e) * std::cos(a), std::cos(e) * std::sin(a), std::sin(e)} * distanz;
 }
 
 Mat4 Kamera3D::viewMatrix() const
@@ -60,7 +61,8 @@ std::optional<Strahl> Kamera3D::strahl(const Vec2 &pixel, const QSizeF &groesse)
 {
     if (!(groesse.width() > 0) || !(groesse.height() > 0))
         return std::nullopt;
-    const std::optional<Mat4> invers = viewProjektion(groesse.width() / groesse.height()).invertiert();
+    const std::optional<Mat4> invers =
+        viewProjektion(groesse.width() / groesse.height()).invertiert();
     if (!invers)
         return std::nullopt;
     const double x = pixel.x / groesse.width() * 2 - 1;

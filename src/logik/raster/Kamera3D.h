@@ -41,7 +41,8 @@ struct Kamera3D
     // world point to viewport pixels (top-left origin, y down); none in or behind the eye plane
     [[nodiscard]] std::optional<geo3d::Vec2> projiziere(const geo3d::Vec3 &punkt,
                                                         const QSizeF &groesse) const;
-    [[nodiscard]] std::optional<Strahl> strahl(const geo3d::Vec2 &pixel, const QSizeF &groesse) const;
+    [[nodiscard]] std::optional<Strahl> strahl(const geo3d::Vec2 &pixel,
+                                               const QSizeF &groesse) const;
     // positive in front of the camera
     [[nodiscard]] double kameraTiefe(const geo3d::Vec3 &punkt) const;
 

@@ -35,7 +35,8 @@ struct ClipVertex
     }
 };
 
-ClipVertex transformiere(const geo3d::Mat4 &vp, const Vec3 &p, double hell, double alpha, Uv uv, Uv lmUv)
+ClipVertex
+transformiere(const geo3d::Mat4 &vp, const Vec3 &p, double hell, double alpha, Uv uv, Uv lmUv)
 {
     const geo3d::Vec4 c = vp * geo3d::Vec4 {p.x, p.y, p.z, 1};
     return {c.x, c.y, c.z, c.w, hell, alpha, uv, lmUv};
@@ -91,7 +92,8 @@ bool verborgen(const Vec3 &p0,
     return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
 }
 
-std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
+std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
+                                      const KameraDaten &kamera)
 {
     std::vector<RasterDreieck> ausgabe;
     projiziereIn(dreiecke, kamera, ausgabe);

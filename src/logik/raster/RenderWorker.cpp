@@ -102,11 +102,13 @@ struct RenderWorker::Zustand
                     const TexturTabelle texturen = dekodiereTexturen(szene->szene);
                     dreiecke = baueWeltDreiecke(licht, szene->szene, texturen);
                     baufehler = nullptr;
-                    logbuch::zeile(QStringLiteral("[PERF3D-BUILD]  szene=%1ms | tri=%2 | texturen=%3 | meshes=%4")
-                                       .arg(uhr.elapsed())
-                                       .arg(dreiecke.size())
-                                       .arg(texturen.size())
-                                       .arg(szene->szene.meshes.size()));
+                    logbuch::zeile(
+                        QStringLiteral(
+                            "[PERF3D-BUILD]  szene=%1ms | tri=%2 | texturen=%3 | meshes=%4")
+                            .arg(uhr.elapsed())
+                            .arg(dreiecke.size())
+                            .arg(texturen.size())
+                            .arg(szene->szene.meshes.size()));
                 } catch (...) {
                     dreiecke.clear();
                     baufehler = std::current_exception();
@@ -121,7 +123,8 @@ struct RenderWorker::Zustand
             try {
                 if (baufehler)
                     std::rethrow_exception(baufehler);
-                bild.antwort->addResult(alsBild(rastere(dreiecke, bild.auftrag.kamera, bild.auftrag.baender)));
+                bild.antwort->addResult(
+                    alsBild(rastere(dreiecke, bild.auftrag.kamera, bild.auftrag.baender)));
             } catch (...) {
                 bild.antwort->setException(std::current_exception());
             }
@@ -180,7 +183,8 @@ QFuture<QImage> RenderWorker::rendere(quint64 szeneVersion,
         std::lock_guard lock(m_z->sperre);
         if (m_z->ende || !m_z->faden || m_z->faden->isFinished()) {
             antwort->start();
-            antwort->setException(std::make_exception_ptr(std::runtime_error("render thread not running")));
+            antwort->setException(
+                std::make_exception_ptr(std::runtime_error("render thread not running")));
             antwort->finish();
             return zukunft;
         }
@@ -215,7 +219,10 @@ QImage alsBild(Bildpuffer &&puffer)
         h,
         b * 4,
         QImage::Format_RGBA8888,
-        [](void *p) { std::unique_ptr<std::vector<std::uint32_t>>(static_cast<std::vector<std::uint32_t> *>(p)); },
+        [](void *p) {
+            std::unique_ptr<std::vector<std::uint32_t>>(
+                static_cast<std::vector<std::uint32_t> *>(p));
+        },
         besitz);
 }
 

@@ -103,7 +103,9 @@ void dreiecksRaster(Bildpuffer &puffer,
     const bool ol0 = obenLinks(d.x1, d.y1, d.x2, d.y2);
     const bool ol1 = obenLinks(d.x2, d.y2, d.x0, d.y0);
     const bool ol2 = obenLinks(d.x0, d.y0, d.x1, d.y1);
-    const auto innen = [](double e, bool obenLinksKante) { return e > 0 || (e == 0 && obenLinksKante); };
+    const auto innen = [](double e, bool obenLinksKante) {
+        return e > 0 || (e == 0 && obenLinksKante);
+    };
     const bool alphaKonstant = d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
     const double fr = double((d.farbe >> 16) & 0xFF) / 255.0;
     const double fg = double((d.farbe >> 8) & 0xFF) / 255.0;
@@ -158,8 +160,9 @@ void dreiecksRaster(Bildpuffer &puffer,
             const double w2 = b2 * d.invW2;
             const double q = w0 + w1 + w2;
             const double k = q == 0 ? 1.0 : 1.0 / q;
-            const auto perspektivisch
-                = [&](double a0, double a1, double a2) { return (w0 * a0 + w1 * a1 + w2 * a2) * k; };
+            const auto perspektivisch = [&](double a0, double a1, double a2) {
+                return (w0 * a0 + w1 * a1 + w2 * a2) * k;
+            };
             double hell = perspektivisch(d.hell0, d.hell1, d.hell2);
             if (d.lightmapTextur) {
                 const RasterTextur::GreyAlpha probe = d.lightmapTextur->abtastenBilinearGreyAlpha(
@@ -168,17 +171,20 @@ void dreiecksRaster(Bildpuffer &puffer,
                 if (probe.deckung > lightmapMindestDeckung)
                     hell *= probe.grau / 255.0;
             }
-            const double m = alphaKonstant ? d.alpha0 : perspektivisch(d.alpha0, d.alpha1, d.alpha2);
+            const double m =
+                alphaKonstant ? d.alpha0 : perspektivisch(d.alpha0, d.alpha1, d.alpha2);
             std::uint32_t neu = 0;
             if (!d.textur) {
                 const double l = klemme01(hell);
                 neu = kanal(fr * 255 * l) | kanal(fg * 255 * l) << 8 | kanal(fb * 255 * l) << 16
                     | kanal(fa * 255 * klemme01(m)) << 24;
             } else {
-                const std::uint32_t texel = d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
-                                                               perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
+                const std::uint32_t texel =
+                    d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
+                                       perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
                 const std::uint32_t a = m >= 1 ? 255u : kanal(double(texel >> 24) * m);
-                neu = kanal(double(texel & 0xFF) * hell) | kanal(double((texel >> 8) & 0xFF) * hell) << 8
+                neu = kanal(double(texel & 0xFF) * hell)
+                    | kanal(double((texel >> 8) & 0xFF) * hell) << 8
                     | kanal(double((texel >> 16) & 0xFF) * hell) << 16 | a << 24;
             }
             puffer.farbe[index] = mische(puffer.farbe[index], neu);

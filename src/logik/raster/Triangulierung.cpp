@@ -131,9 +131,9 @@ trianguliereMitLoechern(QList<Vec2> aussen, QList<QList<Vec2>> loecher, const En
             std::reverse(loch.begin(), loch.end());
         erwartet -= std::abs(flaeche(loch));
     }
-    std::stable_sort(loecher.begin(), loecher.end(), [](const QList<Vec2> &a, const QList<Vec2> &b) {
-        return maxX(a) > maxX(b);
-    });
+    std::stable_sort(loecher.begin(),
+                     loecher.end(),
+                     [](const QList<Vec2> &a, const QList<Vec2> &b) { return maxX(a) > maxX(b); });
     if (!(erwartet > 1e-6))
         return std::nullopt;
     QList<Vec2> ring = aussen;
@@ -271,9 +271,8 @@ QList<int> earClip(const QList<int> &indizes, const QList<Vec2> &punkte)
     return aus;
 }
 
-Triangulierung trianguliere(const QList<Vec3> &punkte,
-                            const QList<QList<Vec3>> &loecher,
-                            const Vec3 &normale)
+Triangulierung
+trianguliere(const QList<Vec3> &punkte, const QList<QList<Vec3>> &loecher, const Vec3 &normale)
 {
     if (punkte.size() < 3)
         return {};

@@ -41,7 +41,8 @@ struct WeltDreieck
 using TexturTabelle = QHash<qint64, RasterTextur>;
 
 // Faces first, then mesh instances, each in scene order.
-[[nodiscard]] std::vector<WeltDreieck>
-baueWeltDreiecke(const RasterBeleuchtung &beleuchtung, const Szene3D &szene, const TexturTabelle &texturen);
+[[nodiscard]] std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
+                                                        const Szene3D &szene,
+                                                        const TexturTabelle &texturen);
 
 } // namespace raster

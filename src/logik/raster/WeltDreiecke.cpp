@@ -1,7 +1,6 @@
-#include "logik/raster/WeltDreieck.h"
-
 #include "logik/raster/RasterBeleuchtung.h"
 #include "logik/raster/Triangulierung.h"
+#include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
 #include <algorithm>
@@ -80,17 +79,20 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
         const Triangulierung t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
 
         const double opazitaet = klemme01(f.deckkraft);
-        const bool eckenAlpha = n == 3 && f.loecher.isEmpty() && f.eckenDeckkraft
-            && f.eckenDeckkraft->size() == 3;
+        const bool eckenAlpha =
+            n == 3 && f.loecher.isEmpty() && f.eckenDeckkraft && f.eckenDeckkraft->size() == 3;
         const bool eckenHell = f.eckenHelligkeit && f.eckenHelligkeit->size() == n;
         if ((eckenHell || flags.wandartig) && basis < wandMindestHell)
             basis = wandMindestHell;
         if (f.lightmap)
             basis = 1;
         const auto hellBei = [&](int i) {
-            return eckenHell && i < f.eckenHelligkeit->size() ? basis * (*f.eckenHelligkeit)[i] : basis;
+            return eckenHell && i < f.eckenHelligkeit->size() ? basis * (*f.eckenHelligkeit)[i]
+                                                              : basis;
         };
-        const auto alphaBei = [&](int i) { return eckenAlpha ? klemme01((*f.eckenDeckkraft)[i]) : opazitaet; };
+        const auto alphaBei = [&](int i) {
+            return eckenAlpha ? klemme01((*f.eckenDeckkraft)[i]) : opazitaet;
+        };
         const auto lmUv = [&](const Vec3 &p) -> Uv {
             if (f.uvMapper) {
                 const geo3d::Vec2 uv = f.uvMapper(p);
@@ -160,8 +162,9 @@ void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
             if (ueberschrieben != instanz.gruppenOverrides.constEnd()) {
                 w.farbe = *ueberschrieben;
             } else {
-                w.farbe = d.gruppe >= 0 && d.gruppe < mesh.gruppenFarben.size() ? mesh.gruppenFarben[d.gruppe]
-                                                                               : mesh.farbe;
+                w.farbe = d.gruppe >= 0 && d.gruppe < mesh.gruppenFarben.size()
+                    ? mesh.gruppenFarben[d.gruppe]
+                    : mesh.farbe;
                 w.textur = textur;
             }
             w.p0 = welt[d.a];
@@ -196,8 +199,9 @@ void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
 
 } // namespace
 
-std::vector<WeltDreieck>
-baueWeltDreiecke(const RasterBeleuchtung &beleuchtung, const Szene3D &szene, const TexturTabelle &texturen)
+std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
+                                          const Szene3D &szene,
+                                          const TexturTabelle &texturen)
 {
     std::vector<WeltDreieck> ausgabe;
     verarbeiteFlaechen(szene.flaechen, ausgabe, beleuchtung);

@@ -1,7 +1,6 @@
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace lichtansicht;

@@ -1,8 +1,7 @@
 #include "logik/lichtansicht/Tonwert.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace lichtansicht;
 
@@ -13,8 +12,12 @@ TEST(Tonwert, KurveUndWeisspunkt)
         double lux, weiss, soll;
     };
     // 200 lx at W = 500 is x = 1: 0.58^(1/2.2)
-    const Fall faelle[] = {
-        {0, 500, 0}, {-3, 500, 0}, {500, 500, 1}, {1000, 500, 1}, {200, 500, std::pow(0.58, 1 / 2.2)}, {1, 0, 0}};
+    const Fall faelle[] = {{0, 500, 0},
+                           {-3, 500, 0},
+                           {500, 500, 1},
+                           {1000, 500, 1},
+                           {200, 500, std::pow(0.58, 1 / 2.2)},
+                           {1, 0, 0}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.lux);
         EXPECT_NEAR(lichtShadingFaktor(f.lux, f.weiss), f.soll, 1e-12);

@@ -1,9 +1,8 @@
 #include "logik/raster/GlbLeser.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace raster;
@@ -72,7 +71,8 @@ QByteArray quadJson(const char *knoten, const char *positionsOffset = "0")
 
 TEST(GlbLeser, QuadMitFarbeUvUndBerechnetenNormalen)
 {
-    const std::optional<Mesh3D> m = leseGlb(glbAus(quadJson(R"([{"mesh":0,"translation":[0,0,2]}])"), quadBin()));
+    const std::optional<Mesh3D> m =
+        leseGlb(glbAus(quadJson(R"([{"mesh":0,"translation":[0,0,2]}])"), quadBin()));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->dreiecke.size(), 2) << "7 indices give 2 triangles";
     EXPECT_EQ(m->farbe, 0xFFFF8000u);
@@ -88,8 +88,9 @@ TEST(GlbLeser, QuadMitFarbeUvUndBerechnetenNormalen)
 TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
 {
     // a node cycle ends, each node used once; a zero quaternion turns nothing
-    const std::optional<Mesh3D> zyklus = leseGlb(
-        glbAus(quadJson(R"([{"mesh":0,"children":[1],"rotation":[0,0,0,0]},{"mesh":0,"children":[0]}])"), quadBin()));
+    const std::optional<Mesh3D> zyklus = leseGlb(glbAus(
+        quadJson(R"([{"mesh":0,"children":[1],"rotation":[0,0,0,0]},{"mesh":0,"children":[0]}])"),
+        quadBin()));
     ASSERT_TRUE(zyklus);
     EXPECT_EQ(zyklus->dreiecke.size(), 4);
     for (const Vertex3D &v : zyklus->vertices)
@@ -101,7 +102,8 @@ TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
         EXPECT_FALSE(leseGlb(glbAus(quadJson(R"([{"mesh":0}])", offset), quadBin())));
     }
     // a negative offset is no offset for the parser: never a read before the buffer
-    const std::optional<Mesh3D> negativ = leseGlb(glbAus(quadJson(R"([{"mesh":0}])", "-8"), quadBin()));
+    const std::optional<Mesh3D> negativ =
+        leseGlb(glbAus(quadJson(R"([{"mesh":0}])", "-8"), quadBin()));
     if (negativ) {
         EXPECT_EQ(negativ->vertices[0].position, (geo3d::Vec3 {0, 0, 0}));
     }
@@ -117,7 +119,9 @@ TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
 TEST(GlbLeser, ZufaelligeMutationen)
 {
     const QByteArray gut = glbAus(
-        quadJson(R"([{"mesh":0,"children":[1],"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]},{"mesh":0}])"), quadBin());
+        quadJson(
+            R"([{"mesh":0,"children":[1],"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]},{"mesh":0}])"),
+        quadBin());
     const int runden = qEnvironmentVariableIsSet("QV_GLB_MUTATIONEN")
         ? qEnvironmentVariableIntValue("QV_GLB_MUTATIONEN")
         : 3000;

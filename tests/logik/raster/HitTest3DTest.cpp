@@ -57,7 +57,8 @@ TEST(HitTest3D, WasDasBildAusblendetWirdNichtGetroffen)
     // The wall between the camera and the room is cut away in the frame; a tap there must
     // reach the furniture behind it.
     auto mesh = std::make_shared<Mesh3D>();
-    mesh->vertices = {{{0, -1, -1}, {}, {}}, {{0, 1, -1}, {}, {}}, {{0, 0, 1}, {}, {}}, {{0, 0, 0}, {}, {}}};
+    mesh->vertices = {
+        {{0, -1, -1}, {}, {}}, {{0, 1, -1}, {}, {}}, {{0, 0, 1}, {}, {}}, {{0, 0, 0}, {}, {}}};
     mesh->dreiecke = {{0, 1, 2, 4}, {0, 1, 4, 0}};
     MeshInstanz3D stuhl;
     stuhl.mesh = mesh;
@@ -69,7 +70,8 @@ TEST(HitTest3D, WasDasBildAusblendetWirdNichtGetroffen)
     EXPECT_EQ(hittest::treffer(s, kamera(), mitte, groesse), QStringLiteral("wand"));
     const Ausschnitt raum {Vec3 {4, 0, 0}, false};
     EXPECT_EQ(hittest::treffer(s, kamera(), mitte, groesse, raum), QStringLiteral("stuhl"));
-    const std::optional<MalZiel3D> ziel = hittest::malZielTreffer(s, kamera(), mitte, groesse, raum);
+    const std::optional<MalZiel3D> ziel =
+        hittest::malZielTreffer(s, kamera(), mitte, groesse, raum);
     ASSERT_TRUE(ziel);
     EXPECT_EQ(*ziel, (MalZiel3D {QStringLiteral("stuhl"), Flaechentyp::moebel, 4}));
 

@@ -1,8 +1,7 @@
 #include "logik/raster/Kamera3D.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using namespace raster;

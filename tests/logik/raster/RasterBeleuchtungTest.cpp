@@ -61,10 +61,12 @@ TEST(RasterBeleuchtung, KastenVerdecktNurMitSichtbarkeitUndNichtSichSelbst)
     RasterAabb amLicht = kasten;
     amLicht.minZ = 3.9999;
     amLicht.maxZ = 5;
-    EXPECT_FALSE(RasterBeleuchtung(std::nullopt, {}, {amLicht}, 0, 0).segmentBlockiert(std::nullopt, {}, {0, 0, 4}));
+    EXPECT_FALSE(RasterBeleuchtung(std::nullopt, {}, {amLicht}, 0, 0)
+                     .segmentBlockiert(std::nullopt, {}, {0, 0, 4}));
 
     // the exact body test decides for a box the segment crosses
     RasterAabb fein = kasten;
     fein.feinTest = [](double, double, double, double, double, double) { return false; };
-    EXPECT_FALSE(RasterBeleuchtung(std::nullopt, {}, {fein}, 0, 0).segmentBlockiert(std::nullopt, {}, {0, 0, 4}));
+    EXPECT_FALSE(RasterBeleuchtung(std::nullopt, {}, {fein}, 0, 0)
+                     .segmentBlockiert(std::nullopt, {}, {0, 0, 4}));
 }

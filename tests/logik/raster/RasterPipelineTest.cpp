@@ -53,7 +53,9 @@ TEST(RasterPipeline, NahebeneSchneidetUndAusserhalbFaelltWeg)
         {"left of the frame", dreieck({3, 20, -1}, {3, 22, -1}, {3, 21, 1}), 0},
         {"over the frame edge", dreieck({3, 1, -1}, {3, 22, -1}, {3, 21, 1}), 1},
         // nearer than the camera's near distance but in front of the eye
-        {"inside the near distance", dreieck({-0.99, -0.01, -0.01}, {-0.99, 0.01, -0.01}, {-0.99, 0, 0.01}), 1},
+        {"inside the near distance",
+         dreieck({-0.99, -0.01, -0.01}, {-0.99, 0.01, -0.01}, {-0.99, 0, 0.01}),
+         1},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -101,15 +103,19 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     oben.aussenNormale = Vec3 {0, 0, 1};
     KameraDaten vonOben = k;
     vonOben.kameraPosition = {3, 0, 10};
-    EXPECT_TRUE(pipeline::verborgen(oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, [&] {
-        KameraDaten e = vonOben;
-        e.einzelraum = true;
-        return e;
-    }()));
-    EXPECT_FALSE(pipeline::verborgen(oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, vonOben));
+    EXPECT_TRUE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, [&] {
+            KameraDaten e = vonOben;
+            e.einzelraum = true;
+            return e;
+        }()));
+    EXPECT_FALSE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, vonOben));
     // without the outward normal the plane test applies, again only in a single-room view
     vonOben.raumZentrum = Vec3 {3, 0, 1.5};
-    EXPECT_FALSE(pipeline::verborgen(oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
+    EXPECT_FALSE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
     vonOben.einzelraum = true;
-    EXPECT_TRUE(pipeline::verborgen(oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
+    EXPECT_TRUE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
 }

@@ -1,7 +1,6 @@
 #include "logik/raster/RasterTextur.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace raster;

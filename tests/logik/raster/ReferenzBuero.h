@@ -17,7 +17,8 @@ inline std::shared_ptr<const Mesh3D> quader(double b, double t, double h, quint3
     for (int i = 0; i < 8; ++i)
         m->vertices.append(Vertex3D {{x[i & 1], y[(i >> 1) & 1], z[(i >> 2) & 1]}, {0, 0, 0}, {}});
     // outward winding per side
-    const int seiten[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    const int seiten[6][4] = {
+        {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto &s : seiten) {
         m->dreiecke.append({s[0], s[1], s[2], 0});
         m->dreiecke.append({s[0], s[2], s[3], 0});
@@ -41,22 +42,34 @@ inline Szene3D szene()
     using geo3d::Vec3;
     const double b = 5, t = 4, h = 2.8;
     Szene3D s;
-    s.flaechen.append(flaeche(Flaechentyp::boden, {{0, 0, 0}, {b, 0, 0}, {b, t, 0}, {0, t, 0}}, 0xFF9C8A74, "boden"));
-    Flaeche3D decke = flaeche(Flaechentyp::decke, {{0, 0, h}, {0, t, h}, {b, t, h}, {b, 0, h}}, 0xFFF2F2F2, "decke");
+    s.flaechen.append(flaeche(
+        Flaechentyp::boden, {{0, 0, 0}, {b, 0, 0}, {b, t, 0}, {0, t, 0}}, 0xFF9C8A74, "boden"));
+    Flaeche3D decke = flaeche(
+        Flaechentyp::decke, {{0, 0, h}, {0, t, h}, {b, t, h}, {b, 0, h}}, 0xFFF2F2F2, "decke");
     decke.ausblendNormale = Vec3 {0, 0, 1};
     s.flaechen.append(decke);
-    Flaeche3D sued = flaeche(Flaechentyp::wand, {{0, 0, 0}, {b, 0, 0}, {b, 0, h}, {0, 0, h}}, 0xFFE8E4DC, "wand-s");
+    Flaeche3D sued = flaeche(
+        Flaechentyp::wand, {{0, 0, 0}, {b, 0, 0}, {b, 0, h}, {0, 0, h}}, 0xFFE8E4DC, "wand-s");
     sued.loecher = {{{1.5, 0, 0.9}, {3.5, 0, 0.9}, {3.5, 0, 2.2}, {1.5, 0, 2.2}}};
     s.flaechen.append(sued);
-    s.flaechen.append(flaeche(Flaechentyp::wand, {{b, 0, 0}, {b, t, 0}, {b, t, h}, {b, 0, h}}, 0xFFD9E2EC, "wand-o"));
-    s.flaechen.append(flaeche(Flaechentyp::wand, {{b, t, 0}, {0, t, 0}, {0, t, h}, {b, t, h}}, 0xFFE8E4DC, "wand-n"));
-    s.flaechen.append(flaeche(Flaechentyp::wand, {{0, t, 0}, {0, 0, 0}, {0, 0, h}, {0, t, h}}, 0xFFD9E2EC, "wand-w"));
-    Flaeche3D glas = flaeche(Flaechentyp::fenster, {{1.5, 0, 0.9}, {3.5, 0, 0.9}, {3.5, 0, 2.2}, {1.5, 0, 2.2}}, 0xFF8EC5E8, "fenster");
+    s.flaechen.append(flaeche(
+        Flaechentyp::wand, {{b, 0, 0}, {b, t, 0}, {b, t, h}, {b, 0, h}}, 0xFFD9E2EC, "wand-o"));
+    s.flaechen.append(flaeche(
+        Flaechentyp::wand, {{b, t, 0}, {0, t, 0}, {0, t, h}, {b, t, h}}, 0xFFE8E4DC, "wand-n"));
+    s.flaechen.append(flaeche(
+        Flaechentyp::wand, {{0, t, 0}, {0, 0, 0}, {0, 0, h}, {0, t, h}}, 0xFFD9E2EC, "wand-w"));
+    Flaeche3D glas = flaeche(Flaechentyp::fenster,
+                             {{1.5, 0, 0.9}, {3.5, 0, 0.9}, {3.5, 0, 2.2}, {1.5, 0, 2.2}},
+                             0xFF8EC5E8,
+                             "fenster");
     glas.deckkraft = 0.35;
     s.flaechen.append(glas);
     for (double x : {1.6, 3.4}) {
         s.flaechen.append(flaeche(Flaechentyp::leuchte,
-                                  {{x - 0.3, 1.7, h - 0.01}, {x + 0.3, 1.7, h - 0.01}, {x + 0.3, 2.3, h - 0.01}, {x - 0.3, 2.3, h - 0.01}},
+                                  {{x - 0.3, 1.7, h - 0.01},
+                                   {x + 0.3, 1.7, h - 0.01},
+                                   {x + 0.3, 2.3, h - 0.01},
+                                   {x - 0.3, 2.3, h - 0.01}},
                                   0xFFFFF8E0,
                                   x < 2 ? "leuchte-1" : "leuchte-2"));
     }

@@ -1,16 +1,15 @@
 #include "logik/raster/RenderWorker.h"
 
 #include "ReferenzBuero.h"
+#include "hilfen/TestHilfen.h"
 #include "logik/raster/Bild.h"
 #include "logik/raster/RasterBeleuchtung.h"
-#include "hilfen/TestHilfen.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 using namespace raster;
 
@@ -31,9 +30,11 @@ Bildpuffer referenzBild(int breite, int hoehe, int baender)
 {
     const Szene3D s = referenzbuero::szene();
     const LichtParameter l = referenzbuero::licht();
-    const RasterBeleuchtung b(l.lichtRichtung, l.punktLichter, s.hindernisse, l.umgebungsLicht, l.direktLicht);
+    const RasterBeleuchtung b(
+        l.lichtRichtung, l.punktLichter, s.hindernisse, l.umgebungsLicht, l.direktLicht);
     const Kamera3D k = referenzbuero::kamera(QSizeF(breite, hoehe));
-    return rastere(baueWeltDreiecke(b, s, {}), referenzbuero::kameraDaten(k, breite, hoehe), baender);
+    return rastere(
+        baueWeltDreiecke(b, s, {}), referenzbuero::kameraDaten(k, breite, hoehe), baender);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <random>
 
@@ -11,7 +10,8 @@ using rasterizer::rasterisiereAlle;
 
 namespace {
 
-RasterDreieck dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z = 0.5)
+RasterDreieck
+dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z = 0.5)
 {
     RasterDreieck d;
     d.x0 = x0;
@@ -33,7 +33,8 @@ Bildpuffer leer(int b, int h)
 
 std::uint32_t rgba(int r, int g, int b, int a)
 {
-    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | std::uint32_t(a) << 24;
+    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16
+        | std::uint32_t(a) << 24;
 }
 
 int gedeckt(const Bildpuffer &p)
@@ -78,9 +79,9 @@ TEST(SoftwareRasterizer, LeeresBildUndUngueltigeDreiecke)
     const double riesig = 1e300;
     rasterisiereAlle(p,
                      {
-                         dreieck(1, 1, 1.2, 5, 1.4, 1),   // thinner than a pixel, no centre
-                         dreieck(0, 0, 4, 4, 8, 8),       // no area
-                         dreieck(nan, 0, 4, 4, 0, 6),     // NaN corner
+                         dreieck(1, 1, 1.2, 5, 1.4, 1), // thinner than a pixel, no centre
+                         dreieck(0, 0, 4, 4, 8, 8), // no area
+                         dreieck(nan, 0, 4, 4, 0, 6), // NaN corner
                          dreieck(-riesig, 0, riesig, 3, 0, riesig),
                      },
                      TiefeSchreiben::ja);
@@ -143,7 +144,8 @@ TEST(SoftwareRasterizer, TiefeUndTransparenz)
     RasterDreieck vorn2 = vorn1;
     vorn2.farbe = 0xFFFF0000u;
     rasterisiereAlle(p, {vorn1, vorn2}, TiefeSchreiben::nein);
-    const std::uint32_t erwartet = mische(mische(rgba(0, 0, 255, 255), rgba(0, 255, 0, 128)), rgba(255, 0, 0, 128));
+    const std::uint32_t erwartet =
+        mische(mische(rgba(0, 0, 255, 255), rgba(0, 255, 0, 128)), rgba(255, 0, 0, 128));
     EXPECT_EQ(p.farbe[2 * 10 + 2], erwartet);
     // depth was not written by the transparent pass
     EXPECT_FLOAT_EQ(p.tiefe[2 * 10 + 2], 0.5f - 1e-5f);

@@ -1,8 +1,7 @@
 #include "logik/raster/Triangulierung.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace raster;
 using geo3d::Vec3;
@@ -51,8 +50,8 @@ TEST(Triangulierung, WandMitFensterBehaeltIhreFlaeche)
 
     // two windows, and a hole with two points that is ignored
     const QList<Vec3> zweites {{2.8, 0, 0.5}, {3.5, 0, 0.5}, {3.5, 0, 2}, {2.8, 0, 2}};
-    const Triangulierung zwei
-        = triangulierung::trianguliere(wand, {fenster, zweites, {{0.1, 0, 0.1}, {0.2, 0, 0.2}}}, wandNormale);
+    const Triangulierung zwei = triangulierung::trianguliere(
+        wand, {fenster, zweites, {{0.1, 0, 0.1}, {0.2, 0, 0.2}}}, wandNormale);
     EXPECT_NEAR(flaecheVon(zwei), 10 - 1.2 - 1.05, 7.75 * 0.001);
 }
 
@@ -88,13 +87,15 @@ TEST(Triangulierung, EckenfaelleOhneLoecher)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        const Vec3 n = f.punkte.size() >= 3 ? (f.punkte[1] - f.punkte[0]).kreuz(f.punkte[2] - f.punkte[0])
-                                            : Vec3 {};
+        const Vec3 n = f.punkte.size() >= 3
+            ? (f.punkte[1] - f.punkte[0]).kreuz(f.punkte[2] - f.punkte[0])
+            : Vec3 {};
         const Triangulierung t = triangulierung::trianguliere(f.punkte, {}, n);
         EXPECT_NEAR(flaecheVon(t), f.flaeche, 1e-12);
         EXPECT_EQ(t.indizes.size(), 3 * f.dreiecke);
     }
     // a clockwise triangle comes back reversed
-    const Triangulierung cw = triangulierung::trianguliere({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {0, 0, 1});
+    const Triangulierung cw =
+        triangulierung::trianguliere({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {0, 0, 1});
     EXPECT_EQ(cw.indizes, (QList<int> {2, 1, 0}));
 }

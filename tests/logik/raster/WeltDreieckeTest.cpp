@@ -1,6 +1,5 @@
-#include "logik/raster/WeltDreieck.h"
-
 #include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +63,8 @@ TEST(WeltDreiecke, GrundhelligkeitNachArt)
 
 TEST(WeltDreiecke, EckenwerteNurWennSiePassen)
 {
-    Flaeche3D viereck = flaeche(Flaechentyp::lightmap, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    Flaeche3D viereck =
+        flaeche(Flaechentyp::lightmap, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     viereck.deckkraft = 0.5;
     viereck.eckenDeckkraft = QList<double> {0.1, 0.2, 0.3};
     viereck.eckenHelligkeit = QList<double> {2, 2, 2, 2};
@@ -91,7 +91,8 @@ TEST(WeltDreiecke, EckenwerteNurWennSiePassen)
 TEST(WeltDreiecke, MeshGruppenTexturUndUngueltigeIndizes)
 {
     auto mesh = std::make_shared<Mesh3D>();
-    mesh->vertices = {{{0, 0, 0}, {0, 0, 1}, {}}, {{1, 0, 0}, {0, 0, 1}, {}}, {{0, 1, 0}, {0, 0, 1}, {}}};
+    mesh->vertices = {
+        {{0, 0, 0}, {0, 0, 1}, {}}, {{1, 0, 0}, {0, 0, 1}, {}}, {{0, 1, 0}, {0, 0, 1}, {}}};
     mesh->dreiecke = {{0, 1, 2, 7}, {0, 1, 2, 1}, {-1, 1, 2, 0}, {0, 1, 3, 0}};
     mesh->farbe = 0xFF111111;
     mesh->gruppenFarben = {0xFF000001, 0xFF000002, 0xFF000003};

@@ -33,17 +33,18 @@ DreiDAnsicht::DreiDAnsicht(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_d(std::move(dienste))
 {
-    m_schleife = std::make_unique<dreid::RenderSchleife<QImage>>(dreid::RenderSchleife<QImage>::Dienste {
-        this,
-        [this] { return m_d.aktiv(); },
-        [this] { return rendere(); },
-        [this](QImage bild) {
-            m_bild = std::move(bild);
-            if (m_d.flaeche)
-                m_d.flaeche->update();
-        },
-        {},
-    });
+    m_schleife =
+        std::make_unique<dreid::RenderSchleife<QImage>>(dreid::RenderSchleife<QImage>::Dienste {
+            this,
+            [this] { return m_d.aktiv(); },
+            [this] { return rendere(); },
+            [this](QImage bild) {
+                m_bild = std::move(bild);
+                if (m_d.flaeche)
+                    m_d.flaeche->update();
+            },
+            {},
+        });
     m_walkTimer.setInterval(walkIntervallMs);
     connect(&m_walkTimer, &QTimer::timeout, this, [this] { gehen(); });
 }
@@ -74,9 +75,11 @@ std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
     }
     if (!m_worker)
         m_worker = std::make_unique<raster::RenderWorker>();
-    const QSize groesse = dreid::bildGroesse(m_d.flaeche->size(), m_d.flaeche->devicePixelRatioF(), m_geste);
+    const QSize groesse =
+        dreid::bildGroesse(m_d.flaeche->size(), m_d.flaeche->devicePixelRatioF(), m_geste);
     raster::RenderAuftrag auftrag;
-    auftrag.kamera.viewProjektion = m_kamera.viewProjektion(double(groesse.width()) / std::max(groesse.height(), 1));
+    auftrag.kamera.viewProjektion =
+        m_kamera.viewProjektion(double(groesse.width()) / std::max(groesse.height(), 1));
     auftrag.kamera.kameraPosition = m_kamera.kameraPosition();
     auftrag.kamera.breite = groesse.width();
     auftrag.kamera.hoehe = groesse.height();
@@ -124,7 +127,8 @@ void DreiDAnsicht::paint(QPainter &maler)
         maler.setRenderHint(QPainter::SmoothPixmapTransform);
         maler.drawImage(QRectF(QPointF(0, 0), m_d.flaeche->size()), m_bild);
     }
-    raster::Gizmo3DPainter(auswahlZentrum(), m_kamera, std::nullopt).paint(maler, m_d.flaeche->size());
+    raster::Gizmo3DPainter(auswahlZentrum(), m_kamera, std::nullopt)
+        .paint(maler, m_d.flaeche->size());
     if (m_bild.isNull() || !m_d.flaeche)
         neuZeichnen();
 }
@@ -173,8 +177,11 @@ void DreiDAnsicht::mausLos(QMouseEvent *e)
         return;
     raster::Ausschnitt ausschnitt;
     ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
-    m_d.gewaehlt(raster::hittest::treffer(
-        s->szene, m_kamera, {e->position().x(), e->position().y()}, m_d.flaeche->size(), ausschnitt));
+    m_d.gewaehlt(raster::hittest::treffer(s->szene,
+                                          m_kamera,
+                                          {e->position().x(), e->position().y()},
+                                          m_d.flaeche->size(),
+                                          ausschnitt));
     m_d.flaeche->update();
 }
 
@@ -224,8 +231,8 @@ void DreiDAnsicht::fokusVerloren()
 
 void DreiDAnsicht::gehen()
 {
-    const std::optional<dreid::WalkSchritt> schritt
-        = m_walk.tick(m_walkUhr.elapsed() / 1000.0, m_d.aktiv(), m_shift, m_kamera.distanz);
+    const std::optional<dreid::WalkSchritt> schritt =
+        m_walk.tick(m_walkUhr.elapsed() / 1000.0, m_d.aktiv(), m_shift, m_kamera.distanz);
     if (!m_walk.brauchtTakt())
         m_walkTimer.stop();
     if (!schritt)

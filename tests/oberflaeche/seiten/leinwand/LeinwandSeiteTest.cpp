@@ -11,6 +11,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
@@ -20,7 +21,6 @@
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
-#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
@@ -418,7 +418,8 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
 
     // a click on a luminaire's light-exit face selects it
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    const auto punkt = d.kamera().projiziere({ziel.position.x(), ziel.position.y(), 2.78}, l->size());
+    const auto punkt =
+        d.kamera().projiziere({ziel.position.x(), ziel.position.y(), 2.78}, l->size());
     ASSERT_TRUE(punkt);
     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(int(punkt->x), int(punkt->y)));
     ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
