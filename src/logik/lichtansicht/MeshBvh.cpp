@@ -69,14 +69,18 @@ int MeshBvh::baue(int start, int ende, int tiefe)
     if (ende - start > blattGroesse && tiefe < maxTiefe) {
         const Vec3 e = k.max - k.min;
         const int a = e.x >= e.y && e.x >= e.z ? 0 : e.y >= e.z ? 1 : 2;
-        // NaN keys last; stable so the same mesh always gives the same tree
-        std::stable_sort(m_dreiecke.begin() + start, m_dreiecke.begin() + ende, [a](const Dreieck &p, const Dreieck &q) {
-            const double x = achse(p.mitte, a), y = achse(q.mitte, a);
-            if (std::isnan(x))
-                return false;
-            return std::isnan(y) || x < y;
-        });
+        // The lower half by centroid goes left, NaN keys last. Only the halves matter, not the
+        // order inside them, so a selection does instead of a full sort on every level.
         const int mitte = start + (ende - start) / 2;
+        std::nth_element(m_dreiecke.begin() + start,
+                         m_dreiecke.begin() + mitte,
+                         m_dreiecke.begin() + ende,
+                         [a](const Dreieck &p, const Dreieck &q) {
+                             const double x = achse(p.mitte, a), y = achse(q.mitte, a);
+                             if (std::isnan(x))
+                                 return false;
+                             return std::isnan(y) || x < y;
+                         });
         k.links = baue(start, mitte, tiefe + 1);
         k.rechts = baue(mitte, ende, tiefe + 1);
     } else {
@@ -117,14 +121,11 @@ bool MeshBvh::schneidetStrecke(const Vec3 &a, const Vec3 &b) const
 
 quint64 meshSignatur(const Mesh3D &mesh, const geo3d::Mat4 &transform)
 {
-    size_t h = qHash(mesh.vertices.size());
-    for (const Vertex3D &v : mesh.vertices)
-        h = qHashMulti(h, v.position.x, v.position.y, v.position.z);
-    for (const Dreieck3D &d : mesh.dreiecke)
-        h = qHashMulti(h, d.a, d.b, d.c);
-    for (double w : transform.m)
-        h = qHashMulti(h, w);
-    return h;
+    // the records are plain numbers without padding, so their bytes are their content
+    static_assert(sizeof(Vertex3D) == 8 * sizeof(double) && sizeof(Dreieck3D) == 4 * sizeof(int));
+    size_t h = qHashBits(mesh.vertices.constData(), sizeof(Vertex3D) * std::size_t(mesh.vertices.size()));
+    h = qHashBits(mesh.dreiecke.constData(), sizeof(Dreieck3D) * std::size_t(mesh.dreiecke.size()), h);
+    return qHashBits(transform.m.data(), sizeof(double) * transform.m.size(), h);
 }
 
 std::shared_ptr<const MeshBvh> holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &transform)

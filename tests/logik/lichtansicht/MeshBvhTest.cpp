@@ -64,7 +64,7 @@ TEST(MeshBvh, CachePrueftInhaltUndLage)
     // moved, or another model under the same id: built anew
     const auto verschoben = holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), m, geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_NE(verschoben, erste);
-    EXPECT_EQ(verschoben->dreiecke().front().a.x, 1);
+    EXPECT_EQ(verschoben->knoten().front().min.x, 1);
     const auto anders = holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), streifen(3), geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_EQ(anders->dreiecke().size(), 3u);
 }
