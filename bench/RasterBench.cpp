@@ -1,7 +1,7 @@
 // The 3D view's frame: world triangles through culling, clipping, screen mapping and the
 // rasterizer, as the render worker draws them, on one core and in row bands.
-#include "logik/raster/Bild.h"
 #include "logik/lichtansicht/MeshBvh.h"
+#include "logik/raster/Bild.h"
 #include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
 
@@ -193,7 +193,8 @@ void BM_MeshBvh100000Vertices(benchmark::State &state)
 {
     const Mesh3D &mesh = grossesMesh();
     for (auto _ : state) {
-        const lichtansicht::MeshBvh bvh = lichtansicht::MeshBvh::ausMesh(mesh, geo3d::Mat4::verschiebung({2, 1, 0}));
+        const lichtansicht::MeshBvh bvh =
+            lichtansicht::MeshBvh::ausMesh(mesh, geo3d::Mat4::verschiebung({2, 1, 0}));
         benchmark::DoNotOptimize(bvh.knoten().data());
     }
 }
@@ -205,7 +206,8 @@ void BM_MeshBvhCacheTreffer(benchmark::State &state)
     const geo3d::Mat4 lage = geo3d::Mat4::verschiebung({2, 1, 0});
     auto erste = lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage);
     for (auto _ : state)
-        benchmark::DoNotOptimize(lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage).get());
+        benchmark::DoNotOptimize(
+            lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage).get());
 }
 
 } // namespace

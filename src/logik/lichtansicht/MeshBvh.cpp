@@ -123,12 +123,15 @@ quint64 meshSignatur(const Mesh3D &mesh, const geo3d::Mat4 &transform)
 {
     // the records are plain numbers without padding, so their bytes are their content
     static_assert(sizeof(Vertex3D) == 8 * sizeof(double) && sizeof(Dreieck3D) == 4 * sizeof(int));
-    size_t h = qHashBits(mesh.vertices.constData(), sizeof(Vertex3D) * std::size_t(mesh.vertices.size()));
-    h = qHashBits(mesh.dreiecke.constData(), sizeof(Dreieck3D) * std::size_t(mesh.dreiecke.size()), h);
+    size_t h =
+        qHashBits(mesh.vertices.constData(), sizeof(Vertex3D) * std::size_t(mesh.vertices.size()));
+    h = qHashBits(
+        mesh.dreiecke.constData(), sizeof(Dreieck3D) * std::size_t(mesh.dreiecke.size()), h);
     return qHashBits(transform.m.data(), sizeof(double) * transform.m.size(), h);
 }
 
-std::shared_ptr<const MeshBvh> holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &transform)
+std::shared_ptr<const MeshBvh>
+holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &transform)
 {
     static QMutex sperre;
     static LruCache<QString, MeshBvh, quint64> cache(bvhCacheGroesse);

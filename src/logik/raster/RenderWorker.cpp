@@ -48,7 +48,8 @@ TexturTabelle dekodiereTexturen(const Szene3D &szene)
         const QImage &bild = instanz.mesh->textur;
         if (tabelle.contains(bild.cacheKey()))
             continue;
-        const QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        // straight alpha, as the rasterizer blends it; premultiplied texels would darken edges
+        const QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888);
         if (rgba.isNull() || rgba.width() <= 0 || rgba.height() <= 0) {
             tabelle.insert(bild.cacheKey(), fallbackTextur());
             continue;

@@ -62,9 +62,11 @@ TEST(MeshBvh, CachePrueftInhaltUndLage)
     const auto erste = holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), m, {});
     EXPECT_EQ(holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), m, {}), erste);
     // moved, or another model under the same id: built anew
-    const auto verschoben = holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), m, geo3d::Mat4::verschiebung({1, 0, 0}));
+    const auto verschoben =
+        holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), m, geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_NE(verschoben, erste);
     EXPECT_EQ(verschoben->knoten().front().min.x, 1);
-    const auto anders = holeOderBaueMeshBvh(QStringLiteral("stuhl-cache"), streifen(3), geo3d::Mat4::verschiebung({1, 0, 0}));
+    const auto anders = holeOderBaueMeshBvh(
+        QStringLiteral("stuhl-cache"), streifen(3), geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_EQ(anders->dreiecke().size(), 3u);
 }
