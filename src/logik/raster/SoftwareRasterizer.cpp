@@ -55,6 +55,8 @@ double klemme01(double wert)
 }
 
 constexpr double lightmapMindestDeckung = 32;
+// rows of a strip: its colour and depth (1600 px × 16 × 8 bytes) fit a core's L2 cache
+constexpr int streifenZeilen = 16;
 
 } // namespace
 
@@ -199,32 +201,38 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       TiefeSchreiben tiefeSchreiben,
                       int baender)
 {
-    baender = std::clamp(baender, 1, std::max(puffer.hoehe, 1));
-    if (baender == 1) {
-        for (const RasterDreieck *d : dreiecke)
-            dreiecksRaster(puffer, *d, tiefeSchreiben, 0, puffer.hoehe);
-        return;
-    }
-    // Each band gets the triangles touching its rows, in list order, so a pixel sees the same
-    // sequence of writes as on one core.
-    const int hoeheBand = (puffer.hoehe + baender - 1) / baender;
-    std::vector<std::vector<const RasterDreieck *>> proBand(baender);
-    for (std::vector<const RasterDreieck *> &b : proBand)
-        b.reserve(dreiecke.size() / baender + 16);
+    // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
+    // order, then the next strip. A strip's colour and depth stay in the cache while its
+    // triangles are drawn, and a pixel sees the same sequence of writes as in one pass over
+    // the frame, so strips may also run on several threads with the same result.
+    const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
+    const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
+    std::vector<std::vector<const RasterDreieck *>> proStreifen(streifen);
     for (const RasterDreieck *d : dreiecke) {
         const Spanne zeilen = spanne(d->y0, d->y1, d->y2, puffer.hoehe);
         if (zeilen.von > zeilen.bis)
             continue;
-        for (int b = zeilen.von / hoeheBand; b <= zeilen.bis / hoeheBand; ++b)
-            proBand[b].push_back(d);
+        for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
+            proStreifen[b].push_back(d);
     }
-    std::vector<int> indizes(baender);
-    std::iota(indizes.begin(), indizes.end(), 0);
-    QtConcurrent::blockingMap(indizes, [&](int b) {
-        const int von = b * hoeheBand;
-        const int bis = std::min(puffer.hoehe, von + hoeheBand);
-        for (const RasterDreieck *d : proBand[b])
+    const auto zeichne = [&](int b) {
+        const int von = b * hoeheStreifen;
+        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+        for (const RasterDreieck *d : proStreifen[b])
             dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
+    };
+    if (baender <= 1) {
+        for (int b = 0; b < streifen; ++b)
+            zeichne(b);
+        return;
+    }
+    // contiguous runs of strips per thread
+    const int proFaden = (streifen + baender - 1) / baender;
+    std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
+    std::iota(faeden.begin(), faeden.end(), 0);
+    QtConcurrent::blockingMap(faeden, [&](int f) {
+        for (int b = f * proFaden; b < std::min(streifen, (f + 1) * proFaden); ++b)
+            zeichne(b);
     });
 }
 
