@@ -69,6 +69,22 @@ TEST(SoftwareRasterizer, MischenMitGanzzahligerDeckung)
     }
 }
 
+TEST(SoftwareRasterizer, MischenTeiltExaktFuerJedeDeckung)
+{
+    // every new and stored alpha, at the channel values where rounding would show
+    for (std::uint32_t a = 1; a < 255; ++a)
+        for (std::uint32_t altA = 0; altA < 256; ++altA)
+            for (std::uint32_t k : {0u, 1u, 127u, 128u, 254u, 255u}) {
+                const std::uint32_t q = (altA * (255 - a)) >> 8;
+                const std::uint32_t aus = a + q;
+                const std::uint32_t soll =
+                    std::min<std::uint32_t>((k * a + (255 - k) * q) / aus, 255);
+                const std::uint32_t ist =
+                    mische(rgba(int(255 - k), 0, 0, int(altA)), rgba(int(k), 0, 0, int(a)));
+                ASSERT_EQ(ist & 0xFF, soll) << a << " " << altA << " " << k;
+            }
+}
+
 TEST(SoftwareRasterizer, LeeresBildUndUngueltigeDreiecke)
 {
     Bildpuffer p = leer(8, 6);
