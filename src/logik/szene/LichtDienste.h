@@ -1,0 +1,86 @@
+#pragma once
+
+#include "kern/geo3d/Vec3.h"
+#include "logik/szene/Flaeche3D.h"
+#include "logik/szene/MeshInstanz3D.h"
+#include "logik/szene/RasterAabb.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+// Illuminance in lux at a plan point (metres).
+using LuxSampler = std::function<double(double x, double y)>;
+
+// Obstacle boxes per room id, in the order the rooms were met.
+using HindernisKarte = QMap<QString, QList<RasterAabb>>;
+
+// What the scene builders ask of the lighting visualisation: lux samplers over a room's grids,
+// the tone map, luminaire bodies, furniture and light overlays. This base is the plain view
+// without light: no samplers, and furniture as plain boxes.
+class LichtDienste
+{
+public:
+    virtual ~LichtDienste() = default;
+
+    // total and direct lux on a room's floor and ceiling; none without grids
+    [[nodiscard]] virtual std::optional<LuxSampler> bodenSampler(const RaumModel &) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::optional<LuxSampler> deckenSampler(const RaumModel &) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::optional<LuxSampler> direktBodenSampler(const RaumModel &) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::optional<LuxSampler> direktDeckenSampler(const RaumModel &) const
+    {
+        return {};
+    }
+    // lux on wall `kante` of a room at (metres along the edge, metres above the floor), and the
+    // wall's mean lux; none without the wall's grid
+    [[nodiscard]] virtual std::optional<LuxSampler> wandSampler(const RaumModel &, int) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual double mittlererWandLux(const RaumModel &, int) const { return 0; }
+    // recomputed direct light of the room's luminaires on a point with the given normal
+    [[nodiscard]] virtual double
+    direktLuxAuf(const RaumModel &, const geo3d::Vec3 &, const geo3d::Vec3 &) const
+    {
+        return 0;
+    }
+    // whether direktLuxAuf recomputes light (it needs the luminaire types); without it a
+    // surface is lit from its total grid alone, never from the total minus the direct part
+    [[nodiscard]] virtual bool rechnetDirektLicht() const { return false; }
+    // brightness factor 0..1 of an illuminance against the scene's white point
+    [[nodiscard]] virtual double shadingFaktor(double lux, double weisspunktLux) const;
+
+    // Furniture and sanitary objects of a floor; fills `hindernisse` per room when given.
+    virtual void baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
+                                       QList<MeshInstanz3D> &meshes,
+                                       const QList<MoebelInstanz> &moebel,
+                                       const QList<SanitaerInstanz> &sanitaer,
+                                       const QHash<QString, quint32> &moebelFarben,
+                                       double zOffsetM,
+                                       HindernisKarte *hindernisse) const;
+    // luminaire bodies of the given placements
+    virtual void baueLeuchten(QList<Flaeche3D> &,
+                              QList<MeshInstanz3D> &,
+                              const QList<LeuchtenInstanz> &,
+                              double) const
+    {}
+    // light overlays of a room without calculated grids
+    virtual void baueLichtUeberlagerung(QList<Flaeche3D> &, const RaumModel &, double) const {}
+};

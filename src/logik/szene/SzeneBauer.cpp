@@ -1,0 +1,401 @@
+#include "logik/szene/SzeneBauer.h"
+
+#include "kern/geo3d/Polygon.h"
+#include "logik/szene/SzeneBauerRaumInnenschale.h"
+#include "logik/szene/SzeneBauerVisualisierung.h"
+#include "logik/szene/SzeneBauerWandRegion.h"
+#include "logik/szene/SzenenPuffer.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using geo3d::Vec2;
+using geo3d::Vec3;
+
+namespace {
+
+double mittlererLux(const std::optional<projekt::Gitter> &gitter)
+{
+    if (!gitter)
+        return 0;
+    double summe = 0;
+    int anzahl = 0;
+    for (const auto &zeile : *gitter)
+        for (const double wert : zeile)
+            if (wert > 0) {
+                summe += wert;
+                ++anzahl;
+            }
+    return anzahl > 0 ? summe / anzahl : 0;
+}
+
+// Corner brightness of a floor or ceiling face: the total grid S, or, where the direct part D
+// can be recomputed with obstacles, the indirect rest S − D plus that recomputed direct light.
+// Heights passed on are relative to the room's own floor.
+std::optional<QList<double>> helligkeitAn(const QList<Vec3> &punkte,
+                                          const std::optional<LuxSampler> &gesamt,
+                                          const std::optional<LuxSampler> &direkt,
+                                          const Vec3 &normale,
+                                          double zRelativ,
+                                          const RaumModel &raum,
+                                          const LichtDienste &licht,
+                                          double weisspunkt)
+{
+    if (!gesamt)
+        return std::nullopt;
+    QList<double> r;
+    for (const auto &p : punkte) {
+        double lux = (*gesamt)(p.x, p.y);
+        if (direkt && licht.rechnetDirektLicht())
+            lux = std::max(0.0, lux - (*direkt)(p.x, p.y))
+                + licht.direktLuxAuf(raum, normale, {p.x, p.y, zRelativ});
+        r.append(licht.shadingFaktor(lux, weisspunkt));
+    }
+    return r;
+}
+
+} // namespace
+
+double SzeneBauer::polygonFlaecheGauss(const QList<Vec2> &punkte)
+{
+    const qsizetype n = punkte.size();
+    if (n < 3)
+        return 0;
+    double summe = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const Vec2 &a = punkte.at(k);
+        const Vec2 &b = punkte.at((k + 1) % n);
+        summe += (b.x - a.x) * (b.y + a.y);
+    }
+    return summe;
+}
+
+std::optional<double> SzeneBauer::szeneWeisspunktAusRaeumen(const QList<RaumModel> &raeume)
+{
+    double groesster = 0;
+    for (const auto &r : raeume)
+        groesster = std::max(groesster, mittlererLux(r.luxGitterDaten));
+    if (!(groesster > 0))
+        return std::nullopt;
+    return 1.5 * groesster;
+}
+
+double SzeneBauer::weisspunktLux(std::optional<double> ausRaeumen)
+{
+    if (!ausRaeumen || !(*ausRaeumen > 0))
+        return 500;
+    return std::clamp(*ausRaeumen, 90.0, 900.0);
+}
+
+void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
+                                  const RaumModel &raum,
+                                  const QHash<QString, RaumFarben> &raumFarben,
+                                  const LichtDienste &licht,
+                                  double weisspunkt,
+                                  double zOffsetM)
+{
+    if (raum.polygon.size() < 3)
+        return;
+    const QList<Vec2> p = szene::planMeter(raum.polygon);
+    // up-facing order: counter-clockwise in scene x and y, whichever way the room was drawn
+    QList<Vec2> oben = p;
+    if (polygonFlaecheGauss(p) >= 0)
+        std::reverse(oben.begin(), oben.end());
+    const QList<Vec2> unten(oben.rbegin(), oben.rend());
+    const RaumFarben farben = raumFarben.value(raum.id);
+    const double z1 = zOffsetM + raum.deckenhoehe;
+    SzenenPuffer puffer(flaechen);
+
+    Flaeche3D boden;
+    boden.punkte = szene::aufHoehe(oben, zOffsetM);
+    boden.farbe = farben.boden.value_or(szene::standardGrau);
+    boden.typ = Flaechentyp::boden;
+    boden.id = raum.id;
+    boden.normale = Vec3 {0, 0, 1};
+    boden.eckenHelligkeit = helligkeitAn(boden.punkte,
+                                         licht.bodenSampler(raum),
+                                         licht.direktBodenSampler(raum),
+                                         Vec3 {0, 0, 1},
+                                         0,
+                                         raum,
+                                         licht,
+                                         weisspunkt);
+    puffer.zweiseitig(boden);
+
+    Flaeche3D decke;
+    decke.punkte = szene::aufHoehe(unten, z1);
+    decke.farbe = farben.decke.value_or(szene::standardGrau);
+    decke.typ = Flaechentyp::decke;
+    decke.id = raum.id;
+    decke.normale = Vec3 {0, 0, -1};
+    decke.eckenHelligkeit = helligkeitAn(decke.punkte,
+                                         licht.deckenSampler(raum),
+                                         licht.direktDeckenSampler(raum),
+                                         Vec3 {0, 0, -1},
+                                         raum.deckenhoehe,
+                                         raum,
+                                         licht,
+                                         weisspunkt);
+    puffer.zweiseitig(decke);
+}
+
+void SzeneBauer::baueDurchbruchFlecken(QList<Flaeche3D> &flaechen,
+                                       const RaumModel &raum,
+                                       const QList<WandOeffnung> &oeffnungen,
+                                       const QList<WandModel> &waende,
+                                       const QHash<QString, RaumFarben> &raumFarben,
+                                       double zOffsetM)
+{
+    if (raum.polygon.size() < 3)
+        return;
+    const QList<Vec2> p = szene::planMeter(raum.polygon);
+    const qsizetype n = p.size();
+    const double s = polygonFlaecheGauss(p) >= 0 ? 1 : -1;
+    const double h = raum.deckenhoehe;
+    const RaumFarben farben = raumFarben.value(raum.id);
+    SzenenPuffer puffer(flaechen);
+    for (const auto &oe : oeffnungen) {
+        if (oe.typ != WandOeffnungsTyp::durchbruch || !(oe.breiteM >= 0.05) || oe.kanteIndex < 0
+            || oe.kanteIndex >= n)
+            continue;
+        double tiefe = 0.2;
+        for (const auto &w : waende)
+            if (oe.wandId && w.id == *oe.wandId) {
+                if (w.dickeM > 0.005)
+                    tiefe = w.dickeM;
+                break;
+            }
+        const Vec2 a = p.at(oe.kanteIndex);
+        const Vec2 b = p.at((oe.kanteIndex + 1) % n);
+        const double l = (b - a).laenge();
+        if (l < 0.000001)
+            continue;
+        const Vec2 u = (b - a) / l;
+        const Vec2 v = Vec2 {-u.y, u.x} * s;
+        const double c = oe.breiteM / 2;
+        const double t = oe.breiteM < l ? std::clamp(oe.positionEntlangM, c, l - c) : l / 2;
+        const Vec2 q1 = a + u * (t - c);
+        const Vec2 q2 = a + u * (t + c);
+        const Vec2 q3 = q2 + v * tiefe;
+        const Vec2 q4 = q1 + v * tiefe;
+        const bool aufwaerts = (q2 - q1).kreuz(q3 - q1) >= 0;
+        const QList<Vec2> bodenRing =
+            aufwaerts ? QList<Vec2> {q1, q2, q3, q4} : QList<Vec2> {q1, q4, q3, q2};
+        const QList<Vec2> deckenRing =
+            aufwaerts ? QList<Vec2> {q1, q4, q3, q2} : QList<Vec2> {q1, q2, q3, q4};
+        puffer.flaeche(szene::aufHoehe(bodenRing, zOffsetM),
+                       farben.boden.value_or(szene::standardGrau),
+                       Flaechentyp::boden,
+                       raum.id + u":durchbruchboden:"_s + oe.id,
+                       Vec3 {0, 0, 1});
+        puffer.flaeche(szene::aufHoehe(deckenRing, zOffsetM + h),
+                       farben.decke.value_or(szene::standardGrau),
+                       Flaechentyp::decke,
+                       raum.id + u":durchbruchdecke:"_s + oe.id,
+                       Vec3 {0, 0, -1});
+    }
+}
+
+Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
+                              const LichtDienste &licht,
+                              const PiktogrammQuelle &piktogramme)
+{
+    Szene3D szene;
+    QList<Flaeche3D> &flaechen = szene.flaechen;
+    double hoehe = e.hoehe;
+    QMap<QString, QList<QPointF>> polygone;
+    QHash<QString, QList<QPointF>> polygoneNachId;
+    for (const auto &raum : e.raeume) {
+        if (raum.polygon.size() < 3)
+            continue;
+        hoehe = std::max(hoehe, raum.deckenhoehe);
+        polygone.insert(raum.id, raum.polygon);
+        polygoneNachId.insert(raum.id, raum.polygon);
+        const double eigenerWeisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen({raum}));
+        baueRaumFlaechen(flaechen, raum, e.raumFarben, licht, eigenerWeisspunkt);
+        SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
+            flaechen,
+            e.oeffnungFarben,
+            e.oeffnungen.value(raum.id),
+            raum,
+            raum.deckenhoehe,
+            raum.id,
+            szene::aufHoehe(szene::planMeter(raum.polygon), 0),
+            e.wandFarbenProKante,
+            licht,
+            eigenerWeisspunkt);
+    }
+    for (const auto &raum : e.raeume)
+        baueDurchbruchFlecken(flaechen, raum, e.oeffnungen.value(raum.id), e.waende, e.raumFarben);
+
+    const auto regionen = SzeneBauerWandRegion::wandRegionenAusEtage(e.aussenHuelle, e.raeume);
+    if (!regionen.isEmpty())
+        SzeneBauerWandRegion::baueWaendePerRegion(e.aussenHuelle,
+                                                  flaechen,
+                                                  u"etage"_s,
+                                                  e.oeffnungFarben,
+                                                  e.oeffnungen,
+                                                  polygone,
+                                                  hoehe,
+                                                  regionen,
+                                                  e.wandFarbenProKante);
+    else
+        SzeneBauerWand::baueWaende(flaechen,
+                                   e.oeffnungFarben,
+                                   e.oeffnungen,
+                                   polygoneNachId,
+                                   e.waende,
+                                   e.wandFarben,
+                                   hoehe);
+
+    HindernisKarte hindernisse;
+    licht.baueMoebelUndSanitaer(flaechen,
+                                szene.meshes,
+                                e.moebel,
+                                e.sanitaer,
+                                e.moebelFarben,
+                                0,
+                                e.lichteffekteAktiv ? &hindernisse : nullptr);
+    QList<LeuchtenInstanz> leuchten;
+    for (const auto &raum : e.raeume)
+        leuchten += raum.leuchten;
+    licht.baueLeuchten(flaechen, szene.meshes, leuchten, 0);
+    if (e.lichteffekteAktiv)
+        for (const auto &raum : e.raeume)
+            if (raum.polygon.size() >= 3)
+                licht.baueLichtUeberlagerung(flaechen, raum, 0);
+
+    SzeneBauerArchitektur::baueArchitektur(flaechen, e.architektur, e.architekturFarben, hoehe);
+    SzeneBauerBrandschutz::baueBrandschutzSymbole(
+        flaechen, szene.meshes, e.brandschutzSymbole, piktogramme);
+    QList<SensorInstanz> sensoren;
+    for (const auto &raum : e.raeume)
+        sensoren += raum.sensoren;
+    SzeneBauerBrandschutz::baueSensoren(flaechen, sensoren);
+
+    if (!e.gelaendePolygone.isEmpty()) {
+        const auto fussabdruck =
+            SzeneBauerVisualisierung::footprintPixel(e.aussenHuelle, e.raeume, e.waende);
+        SzeneBauerVisualisierung::baueGelaende(fussabdruck, flaechen, e.gelaendePolygone);
+    }
+    for (const auto &liste : std::as_const(hindernisse))
+        szene.hindernisse += liste;
+    return szene;
+}
+
+Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
+                             const EtagenSzenenEingabe &e,
+                             const LichtDienste &licht,
+                             const PiktogrammQuelle &piktogramme)
+{
+    Szene3D szene;
+    QList<Flaeche3D> &flaechen = szene.flaechen;
+    const double weisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen({raum}));
+    const QList<Vec2> p = szene::planMeter(raum.polygon);
+    if (p.size() >= 3) {
+        SzenenPuffer puffer(flaechen);
+        const QList<Vec3> unten = szene::aufHoehe(p, 0);
+        Flaeche3D &boden =
+            puffer.flaeche(unten,
+                           e.raumFarben.value(raum.id).boden.value_or(szene::standardGrau),
+                           Flaechentyp::boden,
+                           raum.id,
+                           Vec3 {0, 0, 1});
+        boden.eckenHelligkeit = helligkeitAn(unten,
+                                             licht.bodenSampler(raum),
+                                             licht.direktBodenSampler(raum),
+                                             Vec3 {0, 0, 1},
+                                             0,
+                                             raum,
+                                             licht,
+                                             weisspunkt);
+        const QList<Vec3> oben = szene::aufHoehe(p, raum.deckenhoehe);
+        Flaeche3D &decke =
+            puffer.flaeche(oben,
+                           e.raumFarben.value(raum.id).decke.value_or(szene::standardGrau),
+                           Flaechentyp::decke,
+                           raum.id,
+                           Vec3 {0, 0, -1});
+        decke.eckenHelligkeit = helligkeitAn(oben,
+                                             licht.deckenSampler(raum),
+                                             licht.direktDeckenSampler(raum),
+                                             Vec3 {0, 0, -1},
+                                             raum.deckenhoehe,
+                                             raum,
+                                             licht,
+                                             weisspunkt);
+        SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(flaechen,
+                                                             e.oeffnungFarben,
+                                                             raum.oeffnungen,
+                                                             raum,
+                                                             raum.deckenhoehe,
+                                                             raum.id,
+                                                             unten,
+                                                             e.wandFarbenProKante,
+                                                             licht,
+                                                             weisspunkt);
+    }
+
+    // what stands in the room, judged by one point of each element
+    auto drin = [&p](const QPointF &punkt) {
+        return geo3d::punktInPolygon(Vec2 {punkt.x(), punkt.y()}, p);
+    };
+    auto zentroidDrin = [&drin](const QList<QPointF> &polygon) {
+        if (polygon.size() < 3)
+            return false;
+        QPointF summe;
+        for (const auto &q : polygon)
+            summe += q;
+        return drin(summe / double(polygon.size()) / szene::einheitenProMeter);
+    };
+    QList<MoebelInstanz> moebel;
+    for (const auto &m : e.moebel)
+        if (drin(m.positionM))
+            moebel.append(m);
+    QList<SanitaerInstanz> sanitaer;
+    for (const auto &s : e.sanitaer)
+        if (drin(s.positionM))
+            sanitaer.append(s);
+    SzeneBauerArchitektur::Elemente architektur;
+    for (const auto &t : e.architektur.treppen)
+        if (drin(t.antrittM))
+            architektur.treppen.append(t);
+    for (const auto &a : e.architektur.aufzuege)
+        if (zentroidDrin(a.schachtPolygon))
+            architektur.aufzuege.append(a);
+    for (const auto &g : e.architektur.gelaender)
+        if (!g.punkteM.isEmpty() && drin(g.punkteM.first()))
+            architektur.gelaender.append(g);
+    for (const auto &s : e.architektur.stuetzen)
+        if (drin(s.positionM))
+            architektur.stuetzen.append(s);
+    for (const auto &s : e.architektur.schornsteine)
+        if (drin(s.positionM))
+            architektur.schornsteine.append(s);
+    for (const auto &s : e.architektur.schaechte)
+        if (zentroidDrin(s.polygon))
+            architektur.schaechte.append(s);
+    QList<BrandschutzSymbolInstanz> symbole;
+    for (const auto &s : e.brandschutzSymbole)
+        if (drin(s.positionM))
+            symbole.append(s);
+
+    HindernisKarte hindernisse;
+    licht.baueMoebelUndSanitaer(flaechen,
+                                szene.meshes,
+                                moebel,
+                                sanitaer,
+                                e.moebelFarben,
+                                0,
+                                e.lichteffekteAktiv ? &hindernisse : nullptr);
+    licht.baueLeuchten(flaechen, szene.meshes, raum.leuchten, 0);
+    if (e.lichteffekteAktiv && p.size() >= 3)
+        licht.baueLichtUeberlagerung(flaechen, raum, 0);
+    SzeneBauerArchitektur::baueArchitektur(
+        flaechen, architektur, e.architekturFarben, raum.deckenhoehe);
+    SzeneBauerBrandschutz::baueBrandschutzSymbole(flaechen, szene.meshes, symbole, piktogramme);
+    SzeneBauerBrandschutz::baueSensoren(flaechen, raum.sensoren);
+    for (const auto &liste : std::as_const(hindernisse))
+        szene.hindernisse += liste;
+    return szene;
+}
