@@ -9,8 +9,9 @@ struct EtageModel;
 
 namespace dreid {
 
-// A floor as the 3D view shows it until the full scene builder takes over: each room's floor
-// and walls, and every luminaire as a light-exit face under the ceiling, picked by its id.
+// A floor as the 3D view shows it: the scene builder's floor with the light view's services
+// (luminaires as light-exit panels picked by their id), the luminaires as point lights and the
+// room corners the camera is fitted to.
 struct EtagenSzene
 {
     Szene3D szene;

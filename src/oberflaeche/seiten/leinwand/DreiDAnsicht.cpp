@@ -22,6 +22,10 @@ constexpr double orbitGradProPixel = 0.4;
 constexpr double klickSchwellePx = 4;
 constexpr int walkIntervallMs = 16;
 const geo3d::Vec3 dreidRaumMitteOffset {0, 0, 0};
+// The floor is shown opened like a doll's house: ceilings seen from above and walls between the
+// camera and the floor's middle are cut away, as in the view of a single room, so the rooms and
+// their luminaires stay visible and can be picked.
+constexpr bool aufgeschnitten = true;
 
 int renderBaender()
 {
@@ -84,6 +88,7 @@ std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
     auftrag.kamera.breite = groesse.width();
     auftrag.kamera.hoehe = groesse.height();
     auftrag.kamera.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    auftrag.kamera.einzelraum = aufgeschnitten;
     auftrag.baender = renderBaender();
     raster::LichtParameter licht;
     licht.punktLichter = s->punktLichter;
@@ -177,6 +182,7 @@ void DreiDAnsicht::mausLos(QMouseEvent *e)
         return;
     raster::Ausschnitt ausschnitt;
     ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    ausschnitt.einzelraum = aufgeschnitten;
     m_d.gewaehlt(raster::hittest::treffer(s->szene,
                                           m_kamera,
                                           {e->position().x(), e->position().y()},
