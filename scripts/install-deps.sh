@@ -11,7 +11,7 @@ pakete=(
     clang-format
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev
     libqt6opengl6-dev libgl-dev
-    nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
+    nlohmann-json3-dev libsimdjson-dev libtinygltf-dev qtkeychain-qt6-dev zlib1g-dev libzip-dev libpolyclipping-dev libqpdf-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
     # independent PDF readers for the tests of generated PDFs

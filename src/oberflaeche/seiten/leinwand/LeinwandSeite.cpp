@@ -203,6 +203,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         {LeinwandSicht::suedSchnitt, u"sichtSued"_s, u"Süd"_s},
         {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s},
         {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s},
+        {LeinwandSicht::dreiD, u"sicht3D"_s, u"3D"_s},
     };
     QList<QPushButton *> sichtKnoepfe;
     for (const SichtKnopf &k : knoepfe) {

@@ -96,6 +96,7 @@ std::optional<PlakettenInhalt> seitenansichtBanner(LeinwandSicht sicht)
         text = schnittHinweis(u"West"_s);
         break;
     case LeinwandSicht::draufsicht:
+    case LeinwandSicht::dreiD:
         return std::nullopt;
     }
     PlakettenInhalt inhalt;

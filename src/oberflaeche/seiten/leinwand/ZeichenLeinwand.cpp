@@ -3,6 +3,7 @@
 #include "logik/plan/ElementArten.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
@@ -73,6 +74,7 @@ schnitt::Richtung richtungVon(LeinwandSicht sicht)
         return schnitt::Richtung::west;
     case LeinwandSicht::nordSchnitt:
     case LeinwandSicht::draufsicht:
+    case LeinwandSicht::dreiD:
         break;
     }
     return schnitt::Richtung::nord;
@@ -106,6 +108,19 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     // Every change repaints: comparing inputs by identity would miss edits that only reach the
     // project store, and a repaint is cheap next to a missed one.
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));
+    m_dreiD = std::make_unique<DreiDAnsicht>(DreiDAnsicht::Dienste {
+        this,
+        [this] { return etage(); },
+        [this] { return m_sicht == LeinwandSicht::dreiD; },
+        [this](const std::optional<QString> &id) { waehleIn3D(id); },
+        [this]() -> std::optional<QString> {
+            return m_n ? m_n->zustand().auswahl.id(ElementArt::leuchte) : std::nullopt;
+        },
+    });
+    connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
+        if (m_sicht == LeinwandSicht::dreiD)
+            m_dreiD->neuZeichnen();
+    });
     PlanBedienung::Dienste dienste;
     dienste.ansicht = [this] { return m_ansicht; };
     dienste.setzeAnsicht = [this](const plan::Ansicht &a) { setzeAnsicht(a); };
@@ -176,6 +191,7 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
     if (sicht == m_sicht)
         return;
     m_sicht = sicht;
+    m_dreiD->fokusVerloren();
     einpassen();
     m_overlays->aktualisieren();
     update();
@@ -257,10 +273,36 @@ std::optional<EtageModel> ZeichenLeinwand::etage() const
     return e ? std::optional(*e) : std::nullopt;
 }
 
+void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
+{
+    if (!m_n)
+        return;
+    // only luminaires are selected in the 3D view; any other hit clears the selection
+    QString raumId;
+    bool leuchte = false;
+    if (const std::optional<EtageModel> e = id ? etage() : std::nullopt) {
+        for (const RaumModel &r : e->raeume)
+            for (const LeuchtenInstanz &l : r.leuchten)
+                if (l.id == *id) {
+                    raumId = r.id;
+                    leuchte = true;
+                }
+    }
+    m_n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        if (leuchte)
+            z.auswahl.setze(ElementArt::leuchte, *id, raumId);
+    });
+}
+
 void ZeichenLeinwand::einpassen()
 {
     if (!m_n)
         return;
+    if (m_sicht == LeinwandSicht::dreiD) {
+        m_dreiD->einpassen();
+        return;
+    }
     const ZeichenZustand &z = m_n->zustand();
     QList<QList<QPointF>> punkte;
     for (const CadPolygon &p : z.raumPolygone)
@@ -466,6 +508,8 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     if (m_sicht == LeinwandSicht::draufsicht)
         m_planMaler.paint(p, planEingabe(), size());
+    else if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->paint(p);
     else
         m_schnittMaler.paint(p, schnittEingabe(), size());
 }
@@ -473,6 +517,10 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
 void ZeichenLeinwand::wheelEvent(QWheelEvent *ereignis)
 {
     ereignis->accept();
+    if (m_sicht == LeinwandSicht::dreiD) {
+        m_dreiD->rad(ereignis);
+        return;
+    }
     if (!m_gesten)
         return;
     const QPointF pos = ereignis->position();
@@ -499,6 +547,10 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
     // a touch screen's fingers come as touch events; their mouse copies would count twice
     if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
+    if (m_sicht == LeinwandSicht::dreiD) {
+        m_dreiD->mausDruck(ereignis);
+        return;
+    }
     const QPointF pos = ereignis->position();
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt = pos;
@@ -514,6 +566,10 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
 {
     if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
+    if (m_sicht == LeinwandSicht::dreiD) {
+        m_dreiD->mausBewegung(ereignis);
+        return;
+    }
     const QPointF pos = ereignis->position();
     // panning needs the right button alone; with the left one held too it is no pan
     if (ereignis->buttons() == Qt::RightButton && m_rechtsZuletzt) {
@@ -534,6 +590,10 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
 {
     if (ereignis->source() != Qt::MouseEventNotSynthesized || !m_n || !m_gesten)
         return;
+    if (m_sicht == LeinwandSicht::dreiD) {
+        m_dreiD->mausLos(ereignis);
+        return;
+    }
     const QPointF pos = ereignis->position();
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
@@ -634,10 +694,29 @@ void ZeichenLeinwand::keyPressEvent(QKeyEvent *ereignis)
         QWidget::keyPressEvent(ereignis);
         return;
     }
+    if (m_sicht == LeinwandSicht::dreiD && m_dreiD->taste(ereignis, true)) {
+        ereignis->accept();
+        return;
+    }
     if (m_n && m_tasten->taste(ereignis->key(), ereignis->modifiers()))
         ereignis->accept();
     else
         QWidget::keyPressEvent(ereignis);
+}
+
+void ZeichenLeinwand::keyReleaseEvent(QKeyEvent *ereignis)
+{
+    if (m_sicht == LeinwandSicht::dreiD && m_dreiD->taste(ereignis, false))
+        ereignis->accept();
+    else
+        QWidget::keyReleaseEvent(ereignis);
+}
+
+void ZeichenLeinwand::focusOutEvent(QFocusEvent *ereignis)
+{
+    // a key released elsewhere must not keep the camera walking
+    m_dreiD->fokusVerloren();
+    QWidget::focusOutEvent(ereignis);
 }
 
 void ZeichenLeinwand::resizeEvent(QResizeEvent *ereignis)

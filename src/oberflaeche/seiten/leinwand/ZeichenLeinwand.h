@@ -18,9 +18,10 @@ class LeinwandTasten;
 class PlanBedienung;
 class Uhr;
 class ZeichenZustandNotifier;
+class DreiDAnsicht;
 
-// The views of the canvas; the 3D view comes with the scene renderer.
-enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt };
+// The views of the canvas.
+enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt, dreiD };
 
 // The direction a section view looks in; the plan counts as north.
 [[nodiscard]] schnitt::Richtung richtungVon(LeinwandSicht sicht);
@@ -70,6 +71,7 @@ public:
 
     // The canvas's hands, for the toolbar and tests.
     [[nodiscard]] PlanBedienung *bedienung() const { return m_bedienung.get(); }
+    [[nodiscard]] DreiDAnsicht &dreiD() const { return *m_dreiD; }
 
 signals:
     void hinweis(const QString &text, bool fehler);
@@ -83,11 +85,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
+    void keyReleaseEvent(QKeyEvent *ereignis) override;
+    void focusOutEvent(QFocusEvent *ereignis) override;
     bool event(QEvent *ereignis) override;
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
     [[nodiscard]] std::optional<EtageModel> etage() const;
+    // a pick in the 3D view selects the luminaire hit, anything else clears the selection
+    void waehleIn3D(const std::optional<QString> &id);
     void beruehrung(QEvent *ereignis);
 
     QPointer<ZeichenZustandNotifier> m_n;
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<GestenAutomat> m_gesten;
     std::unique_ptr<LeinwandTasten> m_tasten;
     std::unique_ptr<LeinwandOverlays> m_overlays;
+    std::unique_ptr<DreiDAnsicht> m_dreiD;
     std::optional<QPointF> m_rechtsZuletzt;
     bool m_linksGedrueckt = false;
     // touch: the spread of the fingers the pinch scale counts from

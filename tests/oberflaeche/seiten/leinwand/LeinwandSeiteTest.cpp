@@ -11,6 +11,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
@@ -399,6 +400,51 @@ TEST(LeinwandSeite, AuswaehlenUndTasten)
 
     QTest::keyClick(l, Qt::Key_Escape);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *knopf = seite->findChild<QAbstractButton *>(u"sicht3D"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
+    DreiDAnsicht &d = l->dreiD();
+    QTRY_VERIFY(!d.bild().isNull());
+
+    // a click on a luminaire's light-exit face selects it
+    const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    const auto punkt =
+        d.kamera().projiziere({ziel.position.x(), ziel.position.y(), 2.78}, l->size());
+    ASSERT_TRUE(punkt);
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(int(punkt->x), int(punkt->y)));
+    ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::leuchte)->id, ziel.id);
+    u.fotoInBeidenThemen(u"dreid_gewaehlt"_s);
+
+    // dragging orbits, W walks forward
+    const raster::Kamera3D vorher = d.kamera();
+    QTest::mousePress(l, Qt::LeftButton, {}, {200, 200});
+    QMouseEvent zug(QEvent::MouseMove,
+                    QPointF(250, 180),
+                    l->mapToGlobal(QPointF(250, 180)),
+                    Qt::NoButton,
+                    Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(l, &zug);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, {250, 180});
+    EXPECT_NEAR(d.kamera().azimutGrad, vorher.azimutGrad + 50 * 0.4, 1e-9);
+    EXPECT_NEAR(d.kamera().elevationGrad, vorher.elevationGrad + 20 * 0.4, 1e-9);
+    EXPECT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte)) << "a drag is no click";
+    const geo3d::Vec3 zielVorher = d.kamera().ziel;
+    QTest::keyPress(l, Qt::Key_W);
+    QTRY_VERIFY(!(d.kamera().ziel == zielVorher));
+    QTest::keyRelease(l, Qt::Key_W);
+    u.fotoInBeidenThemen(u"dreid_gedreht"_s);
 }
 
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)

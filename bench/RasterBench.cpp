@@ -1,0 +1,219 @@
+// The 3D view's frame: world triangles through culling, clipping, screen mapping and the
+// rasterizer, as the render worker draws them, on one core and in row bands.
+#include "logik/lichtansicht/MeshBvh.h"
+#include "logik/raster/Bild.h"
+#include "logik/raster/GlbLeser.h"
+#include "logik/raster/Kamera3D.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Layers of small quads facing the camera, each layer filling the view: `opak` opaque
+// triangles in front of `transparent` glass ones, as a furnished floor gives them.
+std::vector<raster::WeltDreieck> ebenen(int opak, int transparent)
+{
+    std::vector<raster::WeltDreieck> d;
+    std::mt19937 zufall(3);
+    std::uniform_real_distribution<double> hell(0.5, 1.2);
+    const auto schicht = [&](int anzahl, double x, double opazitaet) {
+        // a quad grid of anzahl / 2 cells over 16 × 9 m at depth x
+        const int nx = int(std::sqrt(anzahl / 2.0 * 16 / 9));
+        const int ny = std::max(1, anzahl / 2 / nx);
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                const double y0 = -8 + 16.0 * i / nx, y1 = -8 + 16.0 * (i + 1) / nx;
+                const double z0 = -4.5 + 9.0 * j / ny, z1 = -4.5 + 9.0 * (j + 1) / ny;
+                raster::WeltDreieck a;
+                a.p0 = {x, y0, z0};
+                a.p1 = {x, y1, z0};
+                a.p2 = {x, y1, z1};
+                a.hell0 = hell(zufall);
+                a.hell1 = hell(zufall);
+                a.hell2 = hell(zufall);
+                a.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+                a.opazitaet = opazitaet;
+                a.alpha0 = a.alpha1 = a.alpha2 = std::min(opazitaet, 1.0);
+                raster::WeltDreieck b = a;
+                b.p1 = {x, y1, z1};
+                b.p2 = {x, y0, z1};
+                d.push_back(a);
+                d.push_back(b);
+            }
+    };
+    for (int k = 0; k < 4; ++k)
+        schicht(transparent / 4, 6 + k, 0.4);
+    for (int k = 0; k < 5; ++k)
+        schicht(opak / 5, 12 + 2 * k, 1);
+    return d;
+}
+
+raster::KameraDaten kamera(int breite, int hoehe)
+{
+    raster::Kamera3D k;
+    k.ziel = {10, 0, 0};
+    k.azimutGrad = 180;
+    k.elevationGrad = 0;
+    k.distanz = 10;
+    raster::KameraDaten d;
+    d.viewProjektion = k.viewProjektion(double(breite) / hoehe);
+    d.kameraPosition = k.kameraPosition();
+    d.breite = breite;
+    d.hoehe = hoehe;
+    return d;
+}
+
+void bild(benchmark::State &state, int breite, int hoehe)
+{
+    static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
+    const int baender = int(state.range(0));
+    const raster::KameraDaten k = kamera(breite, hoehe);
+    for (auto _ : state) {
+        raster::Bildpuffer p = raster::rastere(dreiecke, k, baender);
+        benchmark::DoNotOptimize(p.farbe.data());
+    }
+    state.counters["dreiecke"] = double(dreiecke.size());
+}
+
+void BM_Bild1600x900(benchmark::State &state)
+{
+    bild(state, 1600, 900);
+}
+// the size while a gesture moves the camera
+void BM_BildGeste1100(benchmark::State &state)
+{
+    bild(state, 1100, 619);
+}
+
+const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
+
+} // namespace
+
+BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+namespace {
+
+void anhaengen32(QByteArray &a, quint32 w)
+{
+    a.append(reinterpret_cast<const char *>(&w), 4);
+}
+
+// A 100,000-vertex model: a 316 × 316 grid with positions, normals, uv and 32-bit indices.
+QByteArray grosserGlb()
+{
+    const int n = 316;
+    QByteArray bin;
+    const auto f = [&](float w) { bin.append(reinterpret_cast<const char *>(&w), 4); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            f(float(i) / n);
+            f(0.01f * float((i * j) % 7));
+            f(float(j) / n);
+        }
+    const qsizetype normalenAb = bin.size();
+    for (int k = 0; k < n * n; ++k) {
+        f(0);
+        f(1);
+        f(0);
+    }
+    const qsizetype uvAb = bin.size();
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            f(float(i) / n);
+            f(float(j) / n);
+        }
+    const qsizetype indexAb = bin.size();
+    int indizes = 0;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            const quint32 a = j * n + i;
+            for (quint32 v : {a, a + 1, a + n, a + 1, a + n + 1, a + n}) {
+                anhaengen32(bin, v);
+                ++indizes;
+            }
+        }
+    const QByteArray json = QStringLiteral(R"({"asset":{"version":"2.0"},"nodes":[{"mesh":0}],
+"meshes":[{"primitives":[{"attributes":{"POSITION":0,"NORMAL":1,"TEXCOORD_0":2},"indices":3}]}],
+"buffers":[{"byteLength":%1}],
+"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":%2},{"buffer":0,"byteOffset":%2,"byteLength":%2},
+{"buffer":0,"byteOffset":%3,"byteLength":%4},{"buffer":0,"byteOffset":%5,"byteLength":%6}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":%7,"type":"VEC3"},
+{"bufferView":1,"componentType":5126,"count":%7,"type":"VEC3"},
+{"bufferView":2,"componentType":5126,"count":%7,"type":"VEC2"},
+{"bufferView":3,"componentType":5125,"count":%8,"type":"SCALAR"}]})")
+                                .arg(bin.size())
+                                .arg(normalenAb)
+                                .arg(uvAb)
+                                .arg(indexAb - uvAb)
+                                .arg(indexAb)
+                                .arg(bin.size() - indexAb)
+                                .arg(n * n)
+                                .arg(indizes)
+                                .toUtf8();
+    QByteArray j = json;
+    while (j.size() % 4)
+        j.append(' ');
+    QByteArray a;
+    anhaengen32(a, 0x46546C67);
+    anhaengen32(a, 2);
+    anhaengen32(a, quint32(12 + 8 + j.size() + 8 + bin.size()));
+    anhaengen32(a, quint32(j.size()));
+    anhaengen32(a, 0x4E4F534A);
+    a.append(j);
+    anhaengen32(a, quint32(bin.size()));
+    anhaengen32(a, 0x004E4942);
+    a.append(bin);
+    return a;
+}
+
+// Parsing runs on the render worker or a pool thread, never on the interface thread.
+void BM_Glb100000Vertices(benchmark::State &state)
+{
+    static const QByteArray glb = grosserGlb();
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        const std::optional<Mesh3D> m = raster::leseGlb(glb);
+        vertices = m ? std::size_t(m->vertices.size()) : 0;
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = double(vertices);
+}
+
+const Mesh3D &grossesMesh()
+{
+    static const Mesh3D mesh = *raster::leseGlb(grosserGlb());
+    return mesh;
+}
+
+void BM_MeshBvh100000Vertices(benchmark::State &state)
+{
+    const Mesh3D &mesh = grossesMesh();
+    for (auto _ : state) {
+        const lichtansicht::MeshBvh bvh =
+            lichtansicht::MeshBvh::ausMesh(mesh, geo3d::Mat4::verschiebung({2, 1, 0}));
+        benchmark::DoNotOptimize(bvh.knoten().data());
+    }
+}
+
+// A hit still checks the signature of the mesh's content and placement.
+void BM_MeshBvhCacheTreffer(benchmark::State &state)
+{
+    const Mesh3D &mesh = grossesMesh();
+    const geo3d::Mat4 lage = geo3d::Mat4::verschiebung({2, 1, 0});
+    auto erste = lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            lichtansicht::holeOderBaueMeshBvh(QStringLiteral("bank"), mesh, lage).get());
+}
+
+} // namespace
+
+BENCHMARK(BM_Glb100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshBvh100000Vertices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshBvhCacheTreffer)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_raster RasterBench.cpp)
+target_link_libraries(bench_raster PRIVATE logik)

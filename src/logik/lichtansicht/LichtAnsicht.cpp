@@ -1,0 +1,137 @@
+#include "logik/lichtansicht/LichtAnsicht.h"
+
+#include "logik/lichtansicht/LuxGitterAbtaster.h"
+#include "logik/lichtansicht/Tonwert.h"
+
+#include <cmath>
+
+namespace lichtansicht {
+
+namespace {
+
+// engine grids store 0 lx where they have no value; wall grids keep real zeros
+constexpr double wandLeerSchwelle = -0.5;
+// a wall grid that nowhere reaches 1 lx was not really calculated
+constexpr double wandMindestLux = 1;
+constexpr double leuchteHalbM = 0.3;
+// just under the ceiling, so the panel is not hidden in it
+constexpr double leuchteAbstandM = 0.02;
+constexpr quint32 leuchteFarbe = 0xFFFFF6D8;
+
+std::optional<LuxSampler> sampler(const std::optional<projekt::Gitter> &gitter,
+                                  const std::optional<double> &ou,
+                                  const std::optional<double> &ov,
+                                  const std::optional<double> &su,
+                                  const std::optional<double> &sv,
+                                  double leer = 0)
+{
+    if (!gitter || !ou || !ov || !su || !sv)
+        return std::nullopt;
+    std::optional<LuxGitterAbtaster> a = LuxGitterAbtaster::aus(*gitter, *ou, *ov, *su, *sv, leer);
+    if (!a)
+        return std::nullopt;
+    return LuxSampler([a = std::move(*a)](double u, double v) { return a(u, v); });
+}
+
+template <typename T> std::optional<T> wert(const std::optional<QMap<int, T>> &karte, int kante)
+{
+    if (!karte || !karte->contains(kante))
+        return std::nullopt;
+    return karte->value(kante);
+}
+
+} // namespace
+
+std::optional<LuxSampler> LichtAnsicht::bodenSampler(const RaumModel &r) const
+{
+    if (auto s = sampler(r.bodenLuxGitter,
+                         r.bodenLuxOriginXM,
+                         r.bodenLuxOriginYM,
+                         r.bodenLuxSchrittXM,
+                         r.bodenLuxSchrittYM))
+        return s;
+    return sampler(r.luxGitterDaten,
+                   r.luxGitterOriginXM,
+                   r.luxGitterOriginYM,
+                   r.luxGitterSchrittXM,
+                   r.luxGitterSchrittYM);
+}
+
+std::optional<LuxSampler> LichtAnsicht::deckenSampler(const RaumModel &r) const
+{
+    return sampler(r.deckenLuxGitter,
+                   r.deckenLuxOriginXM,
+                   r.deckenLuxOriginYM,
+                   r.deckenLuxSchrittXM,
+                   r.deckenLuxSchrittYM);
+}
+
+std::optional<LuxSampler> LichtAnsicht::direktBodenSampler(const RaumModel &r) const
+{
+    return sampler(r.bodenLuxGitterDirekt,
+                   r.bodenLuxOriginXM,
+                   r.bodenLuxOriginYM,
+                   r.bodenLuxSchrittXM,
+                   r.bodenLuxSchrittYM);
+}
+
+std::optional<LuxSampler> LichtAnsicht::direktDeckenSampler(const RaumModel &r) const
+{
+    return sampler(r.deckenLuxGitterDirekt,
+                   r.deckenLuxOriginXM,
+                   r.deckenLuxOriginYM,
+                   r.deckenLuxSchrittXM,
+                   r.deckenLuxSchrittYM);
+}
+
+std::optional<LuxSampler> LichtAnsicht::wandSampler(const RaumModel &r, int kante) const
+{
+    const std::optional<projekt::Gitter> gitter = wert(r.wandLuxGitter, kante);
+    if (!gitter)
+        return std::nullopt;
+    double hoechstes = -INFINITY;
+    for (const QList<double> &zeile : *gitter)
+        for (double w : zeile)
+            hoechstes = std::max(hoechstes, w);
+    if (!(hoechstes >= wandMindestLux))
+        return std::nullopt;
+    return sampler(gitter,
+                   wert(r.wandLuxOriginLaengeM, kante),
+                   wert(r.wandLuxOriginHoeheM, kante),
+                   wert(r.wandLuxSchrittLaengeM, kante),
+                   wert(r.wandLuxSchrittHoeheM, kante),
+                   wandLeerSchwelle);
+}
+
+double LichtAnsicht::mittlererWandLux(const RaumModel &r, int kante) const
+{
+    const std::optional<projekt::Gitter> gitter = wert(r.wandLuxGitter, kante);
+    return gitter ? mittlererLuxImGitter(*gitter, wandLeerSchwelle) : 0;
+}
+
+double LichtAnsicht::shadingFaktor(double lux, double weisspunktLux) const
+{
+    return lichtShadingFaktor(lux, weisspunktLux);
+}
+
+void LichtAnsicht::baueLeuchten(QList<Flaeche3D> &flaechen,
+                                QList<MeshInstanz3D> &,
+                                const QList<LeuchtenInstanz> &leuchten,
+                                double zOffsetM) const
+{
+    for (const LeuchtenInstanz &l : leuchten) {
+        const double z = zOffsetM + std::max(0.0, l.montagehoeheM - leuchteAbstandM);
+        const geo3d::Vec3 m {l.position.x(), l.position.y(), z};
+        Flaeche3D f;
+        f.typ = Flaechentyp::leuchte;
+        f.punkte = {m + geo3d::Vec3 {-leuchteHalbM, -leuchteHalbM, 0},
+                    m + geo3d::Vec3 {leuchteHalbM, -leuchteHalbM, 0},
+                    m + geo3d::Vec3 {leuchteHalbM, leuchteHalbM, 0},
+                    m + geo3d::Vec3 {-leuchteHalbM, leuchteHalbM, 0}};
+        f.farbe = leuchteFarbe;
+        f.id = l.id;
+        flaechen.append(f);
+    }
+}
+
+} // namespace lichtansicht

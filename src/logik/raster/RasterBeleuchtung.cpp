@@ -1,0 +1,102 @@
+#include "logik/raster/RasterBeleuchtung.h"
+
+#include "kern/geo3d/Schnitt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace raster {
+
+using geo3d::Vec3;
+
+namespace {
+constexpr double himmelFaktor = 1.15;
+constexpr double bodenFaktor = 0.55;
+constexpr double richtungsAnteil = 0.55;
+constexpr double lampenAnteil = 0.6;
+// distance at which a luminaire's share has halved
+constexpr double halbwertM = 4;
+constexpr double hoechsterFaktor = 1.35;
+
+double klemme01(double w)
+{
+    return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
+}
+} // namespace
+
+Vec3 RasterBeleuchtung::standardLichtRichtung()
+{
+    static const Vec3 richtung = Vec3 {0.35, 0.45, -0.82}.normiert();
+    return richtung;
+}
+
+RasterBeleuchtung::RasterBeleuchtung(const std::optional<Vec3> &lichtRichtung,
+                                     QList<Vec3> punktLichter,
+                                     QList<RasterAabb> hindernisse,
+                                     double umgebungsLicht,
+                                     double direktLicht)
+    : m_lichtRichtung(lichtRichtung && lichtRichtung->laengeQuadrat() > 1e-9
+                          ? lichtRichtung->normiert()
+                          : standardLichtRichtung())
+    , m_punktLichter(std::move(punktLichter))
+    , m_hindernisse(std::move(hindernisse))
+{
+    const double a = klemme01(umgebungsLicht);
+    m_hellOben = klemme01(himmelFaktor * a);
+    m_hellUnten = klemme01(bodenFaktor * a);
+    m_direkt = klemme01(direktLicht);
+}
+
+double RasterBeleuchtung::faktor(const Vec3 &n,
+                                 const Vec3 &p,
+                                 Sichtbarkeit sichtbarkeit,
+                                 const std::optional<QString> &eigenIdSkip) const
+{
+    const double laenge = n.laenge();
+    if (!(laenge >= 1e-9))
+        return (m_hellOben + m_hellUnten) / 2;
+    const double t = std::clamp(n.z / laenge * 0.5 + 0.5, 0.0, 1.0);
+    double ergebnis = m_hellUnten + (m_hellOben - m_hellUnten) * t;
+    const double s = -n.dot(m_lichtRichtung) / laenge;
+    if (s > 0)
+        ergebnis += m_direkt * richtungsAnteil * s;
+    const bool pruefen = sichtbarkeit == Sichtbarkeit::mit && !m_hindernisse.isEmpty();
+    for (const Vec3 &licht : m_punktLichter) {
+        const Vec3 d = licht - p;
+        if (d.laengeQuadrat() < 1e-9) {
+            ergebnis += lampenAnteil;
+            continue;
+        }
+        const double r = d.laenge();
+        const double cosinus = n.dot(d) / laenge / r;
+        if (!(cosinus > 0))
+            continue;
+        const double anteil = cosinus * lampenAnteil / ((r / halbwertM) * (r / halbwertM) + 1);
+        if (pruefen && segmentBlockiert(eigenIdSkip, p, d))
+            continue;
+        ergebnis += anteil;
+    }
+    return ergebnis > hoechsterFaktor ? hoechsterFaktor : ergebnis;
+}
+
+bool RasterBeleuchtung::segmentBlockiert(const std::optional<QString> &eigenIdSkip,
+                                         const Vec3 &p,
+                                         const Vec3 &d) const
+{
+    for (const RasterAabb &box : m_hindernisse) {
+        if (eigenIdSkip && box.id == *eigenIdSkip)
+            continue;
+        const geo3d::Box b {{box.minX, box.minY, box.minZ}, {box.maxX, box.maxY, box.maxZ}};
+        if (!geo3d::segmentTrifftBox(p, d, b, geo3d::fensterLichtweg, geo3d::Streifen::trifftNicht))
+            continue;
+        if (!box.feinTest)
+            return true;
+        const Vec3 e = p + d;
+        if (box.feinTest(p.x, p.y, p.z, e.x, e.y, e.z))
+            return true;
+    }
+    return false;
+}
+
+} // namespace raster

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kern/geo3d/Vec3.h"
+#include "logik/szene/RasterAabb.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace raster {
+
+enum class Sichtbarkeit { ohne, mit };
+
+// The renderer's light model: a sky-and-ground hemisphere from the ambient level, a directional
+// light and the luminaires as point lights with distance falloff, optionally blocked by boxes.
+// Baked into the triangles once per scene version.
+class RasterBeleuchtung
+{
+public:
+    RasterBeleuchtung(const std::optional<geo3d::Vec3> &lichtRichtung,
+                      QList<geo3d::Vec3> punktLichter,
+                      QList<RasterAabb> hindernisse,
+                      double umgebungsLicht,
+                      double direktLicht);
+
+    // light from above, slightly from the side
+    [[nodiscard]] static geo3d::Vec3 standardLichtRichtung();
+
+    // Brightness of a surface point with the normal `normale` (any length); with visibility,
+    // point lights are tested against the boxes except those of `eigenIdSkip`.
+    [[nodiscard]] double faktor(const geo3d::Vec3 &normale,
+                                const geo3d::Vec3 &punkt,
+                                Sichtbarkeit sichtbarkeit = Sichtbarkeit::ohne,
+                                const std::optional<QString> &eigenIdSkip = std::nullopt) const;
+
+    [[nodiscard]] bool segmentBlockiert(const std::optional<QString> &eigenIdSkip,
+                                        const geo3d::Vec3 &punkt,
+                                        const geo3d::Vec3 &delta) const;
+
+    [[nodiscard]] double hellOben() const { return m_hellOben; }
+    [[nodiscard]] double hellUnten() const { return m_hellUnten; }
+
+private:
+    geo3d::Vec3 m_lichtRichtung;
+    QList<geo3d::Vec3> m_punktLichter;
+    QList<RasterAabb> m_hindernisse;
+    double m_hellOben = 0;
+    double m_hellUnten = 0;
+    double m_direkt = 0;
+};
+
+} // namespace raster

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "logik/raster/RasterTextur.h"
+
+#include <cstdint>
+
+namespace raster {
+
+struct Uv
+{
+    double u = 0;
+    double v = 0;
+};
+
+// One triangle in pixels, ready for the rasterizer: x to the right, y downwards from the
+// frame's top-left corner, depth z / w and 1 / w per corner for perspective-correct attributes.
+struct RasterDreieck
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double z0 = 0, z1 = 0, z2 = 0;
+    double invW0 = 1, invW1 = 1, invW2 = 1;
+    double hell0 = 1, hell1 = 1, hell2 = 1;
+    // ARGB
+    std::uint32_t farbe = 0xFFFFFFFFu;
+    double opazitaet = 1;
+    double alpha0 = 1, alpha1 = 1, alpha2 = 1;
+    // Textures belong to the world triangles, which outlive every frame drawn from them; a
+    // pointer keeps the per-frame triangles small and free of reference counting.
+    const RasterTextur *textur = nullptr;
+    Uv uv0, uv1, uv2;
+    const RasterTextur *lightmapTextur = nullptr;
+    Uv lmUv0, lmUv1, lmUv2;
+};
+
+} // namespace raster

@@ -1,0 +1,172 @@
+#include "logik/raster/RasterPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace raster::pipeline {
+
+using geo3d::Vec3;
+
+namespace {
+
+// Nearer than this the homogeneous divide blows up; there is no other clip plane, so geometry
+// inside the camera's near distance is still drawn.
+constexpr double wGrenze = 1e-5;
+
+struct ClipVertex
+{
+    double x = 0, y = 0, z = 0, w = 0;
+    double hell = 0;
+    double alpha = 0;
+    Uv uv;
+    Uv lmUv;
+
+    [[nodiscard]] ClipVertex interpoliere(const ClipVertex &b, double t) const
+    {
+        const auto l = [t](double a, double bw) { return a + (bw - a) * t; };
+        return {l(x, b.x),
+                l(y, b.y),
+                l(z, b.z),
+                l(w, b.w),
+                l(hell, b.hell),
+                l(alpha, b.alpha),
+                {l(uv.u, b.uv.u), l(uv.v, b.uv.v)},
+                {l(lmUv.u, b.lmUv.u), l(lmUv.v, b.lmUv.v)}};
+    }
+};
+
+ClipVertex
+transformiere(const geo3d::Mat4 &vp, const Vec3 &p, double hell, double alpha, Uv uv, Uv lmUv)
+{
+    const geo3d::Vec4 c = vp * geo3d::Vec4 {p.x, p.y, p.z, 1};
+    return {c.x, c.y, c.z, c.w, hell, alpha, uv, lmUv};
+}
+
+// at most four vertices come out of a triangle
+struct Polygon
+{
+    ClipVertex v[4];
+    int n = 0;
+};
+
+Polygon clippeNearPlane(const ClipVertex (&ecken)[3])
+{
+    Polygon aus;
+    for (int i = 0; i < 3; ++i) {
+        const ClipVertex &a = ecken[i];
+        const ClipVertex &b = ecken[(i + 1) % 3];
+        const bool aInnen = a.w > wGrenze;
+        const bool bInnen = b.w > wGrenze;
+        if (aInnen)
+            aus.v[aus.n++] = a;
+        if (aInnen != bInnen && std::abs(b.w - a.w) >= 1e-12)
+            aus.v[aus.n++] = a.interpoliere(b, (wGrenze - a.w) / (b.w - a.w));
+    }
+    return aus;
+}
+
+} // namespace
+
+bool verborgen(const Vec3 &p0,
+               const Vec3 &p1,
+               const Vec3 &p2,
+               bool ausblendbar,
+               bool cutawayNurEinzelraum,
+               const std::optional<Vec3> &normale,
+               const std::optional<Vec3> &aussenNormale,
+               double opazitaet,
+               const KameraDaten &kamera)
+{
+    const Vec3 c = (p0 + p1 + p2) / 3.0;
+    const Vec3 zurKamera = kamera.kameraPosition - c;
+    if (ausblendbar && kamera.raumZentrum) {
+        if (cutawayNurEinzelraum && aussenNormale) {
+            if (kamera.einzelraum && aussenNormale->dot(zurKamera) > 0)
+                return true;
+        } else if (!cutawayNurEinzelraum || kamera.einzelraum) {
+            const Vec3 n = (p1 - p0).kreuz(p2 - p0);
+            if (n.dot(zurKamera) * n.dot(*kamera.raumZentrum - c) < 0)
+                return true;
+        }
+    }
+    return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
+}
+
+std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
+                                      const KameraDaten &kamera)
+{
+    std::vector<RasterDreieck> ausgabe;
+    projiziereIn(dreiecke, kamera, ausgabe);
+    return ausgabe;
+}
+
+void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+                  const KameraDaten &kamera,
+                  std::vector<RasterDreieck> &ausgabe)
+{
+    ausgabe.clear();
+    ausgabe.reserve(dreiecke.size());
+    const double breite = kamera.breite;
+    const double hoehe = kamera.hoehe;
+    for (const WeltDreieck &d : dreiecke) {
+        if (verborgen(d.p0,
+                      d.p1,
+                      d.p2,
+                      d.ausblendbar,
+                      d.cutawayNurEinzelraum,
+                      d.normale,
+                      d.aussenNormale,
+                      d.opazitaet,
+                      kamera))
+            continue;
+        const ClipVertex ecken[3] = {
+            transformiere(kamera.viewProjektion, d.p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
+            transformiere(kamera.viewProjektion, d.p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
+            transformiere(kamera.viewProjektion, d.p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
+        };
+        const Polygon poly = clippeNearPlane(ecken);
+        for (int i = 1; i + 1 < poly.n; ++i) {
+            const ClipVertex *v[3] = {&poly.v[0], &poly.v[i], &poly.v[i + 1]};
+            double sx[3], sy[3];
+            for (int k = 0; k < 3; ++k) {
+                sx[k] = (v[k]->x / v[k]->w * 0.5 + 0.5) * breite;
+                sy[k] = (1 - (v[k]->y / v[k]->w * 0.5 + 0.5)) * hoehe;
+            }
+            if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
+                || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
+                continue;
+            RasterDreieck r;
+            r.x0 = sx[0];
+            r.y0 = sy[0];
+            r.x1 = sx[1];
+            r.y1 = sy[1];
+            r.x2 = sx[2];
+            r.y2 = sy[2];
+            r.z0 = v[0]->z / v[0]->w;
+            r.z1 = v[1]->z / v[1]->w;
+            r.z2 = v[2]->z / v[2]->w;
+            r.invW0 = 1 / v[0]->w;
+            r.invW1 = 1 / v[1]->w;
+            r.invW2 = 1 / v[2]->w;
+            r.hell0 = v[0]->hell;
+            r.hell1 = v[1]->hell;
+            r.hell2 = v[2]->hell;
+            r.farbe = d.farbe;
+            r.opazitaet = d.opazitaet;
+            r.alpha0 = v[0]->alpha;
+            r.alpha1 = v[1]->alpha;
+            r.alpha2 = v[2]->alpha;
+            r.textur = d.textur ? &*d.textur : nullptr;
+            r.uv0 = v[0]->uv;
+            r.uv1 = v[1]->uv;
+            r.uv2 = v[2]->uv;
+            r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
+            r.lmUv0 = v[0]->lmUv;
+            r.lmUv1 = v[1]->lmUv;
+            r.lmUv2 = v[2]->lmUv;
+            ausgabe.push_back(std::move(r));
+        }
+    }
+}
+
+} // namespace raster::pipeline

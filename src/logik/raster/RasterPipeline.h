@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kern/geo3d/Mat4.h"
+#include "kern/geo3d/Vec3.h"
+#include "logik/raster/RasterDreieck.h"
+#include "logik/raster/WeltDreieck.h"
+
+#include <optional>
+#include <vector>
+
+namespace raster {
+
+// What the worker knows of the camera for one frame.
+struct KameraDaten
+{
+    geo3d::Mat4 viewProjektion;
+    int breite = 1;
+    int hoehe = 1;
+    geo3d::Vec3 kameraPosition;
+    // the point the cut-away compares with; none: nothing is cut away
+    std::optional<geo3d::Vec3> raumZentrum;
+    bool einzelraum = false;
+};
+
+namespace pipeline {
+
+// Whether a triangle is not drawn: it stands between the camera and the room (cut-away), or is
+// an opaque face seen from its back. Picking asks the same, so what is not seen is not hit.
+[[nodiscard]] bool verborgen(const geo3d::Vec3 &p0,
+                             const geo3d::Vec3 &p1,
+                             const geo3d::Vec3 &p2,
+                             bool ausblendbar,
+                             bool cutawayNurEinzelraum,
+                             const std::optional<geo3d::Vec3> &normale,
+                             const std::optional<geo3d::Vec3> &aussenNormale,
+                             double opazitaet,
+                             const KameraDaten &kamera);
+
+// Culls, clips at w > 1e-5 and maps to pixels; each world triangle gives 0, 1 or 2 screen
+// triangles, in input order.
+[[nodiscard]] std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
+                                                    const KameraDaten &kamera);
+// The same into `ausgabe`, which is cleared first and keeps its capacity.
+void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+                  const KameraDaten &kamera,
+                  std::vector<RasterDreieck> &ausgabe);
+
+} // namespace pipeline
+} // namespace raster

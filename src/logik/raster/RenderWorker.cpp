@@ -1,0 +1,230 @@
+#include "logik/raster/RenderWorker.h"
+
+#include "kern/Log.h"
+#include "logik/raster/Bild.h"
+#include "logik/raster/RasterBeleuchtung.h"
+
+#include <QElapsedTimer>
+#include <QPromise>
+#include <QString>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+namespace raster {
+
+namespace {
+
+struct SzenenNachricht
+{
+    Szene3D szene;
+    LichtParameter licht;
+};
+
+struct BildNachricht
+{
+    RenderAuftrag auftrag;
+    std::shared_ptr<QPromise<QImage>> antwort;
+};
+
+using Nachricht = std::variant<SzenenNachricht, BildNachricht>;
+
+// Mesh textures as raster textures, by the image's cache key; an unreadable image becomes the
+// grey texel so the frame is still drawn.
+TexturTabelle dekodiereTexturen(const Szene3D &szene)
+{
+    TexturTabelle tabelle;
+    for (const MeshInstanz3D &instanz : szene.meshes) {
+        if (!instanz.mesh || instanz.mesh->textur.isNull())
+            continue;
+        const QImage &bild = instanz.mesh->textur;
+        if (tabelle.contains(bild.cacheKey()))
+            continue;
+        // straight alpha, as the rasterizer blends it; premultiplied texels would darken edges
+        const QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888);
+        if (rgba.isNull() || rgba.width() <= 0 || rgba.height() <= 0) {
+            tabelle.insert(bild.cacheKey(), fallbackTextur());
+            continue;
+        }
+        std::vector<std::uint32_t> pixel(static_cast<std::size_t>(rgba.width()) * rgba.height());
+        for (int y = 0; y < rgba.height(); ++y)
+            std::memcpy(pixel.data() + static_cast<std::size_t>(y) * rgba.width(),
+                        rgba.constScanLine(y),
+                        static_cast<std::size_t>(rgba.width()) * 4);
+        tabelle.insert(bild.cacheKey(), texturAus(rgba.width(), rgba.height(), std::move(pixel)));
+    }
+    return tabelle;
+}
+
+} // namespace
+
+struct RenderWorker::Zustand
+{
+    std::mutex sperre;
+    std::condition_variable wecker;
+    std::deque<Nachricht> schlange;
+    bool ende = false;
+    int bauten = 0;
+    // the last build threw: the next frame sends its scene again
+    bool bauFehlgeschlagen = false;
+    std::unique_ptr<QThread> faden;
+
+    void lauf()
+    {
+        std::vector<WeltDreieck> dreiecke;
+        std::exception_ptr baufehler;
+        for (;;) {
+            Nachricht n;
+            {
+                std::unique_lock lock(sperre);
+                wecker.wait(lock, [this] { return ende || !schlange.empty(); });
+                if (schlange.empty())
+                    return;
+                n = std::move(schlange.front());
+                schlange.pop_front();
+            }
+            if (auto *szene = std::get_if<SzenenNachricht>(&n)) {
+                try {
+                    QElapsedTimer uhr;
+                    uhr.start();
+                    const RasterBeleuchtung licht(szene->licht.lichtRichtung,
+                                                  szene->licht.punktLichter,
+                                                  szene->szene.hindernisse,
+                                                  szene->licht.umgebungsLicht,
+                                                  szene->licht.direktLicht);
+                    const TexturTabelle texturen = dekodiereTexturen(szene->szene);
+                    dreiecke = baueWeltDreiecke(licht, szene->szene, texturen);
+                    baufehler = nullptr;
+                    logbuch::zeile(
+                        QStringLiteral(
+                            "[PERF3D-BUILD]  szene=%1ms | tri=%2 | texturen=%3 | meshes=%4")
+                            .arg(uhr.elapsed())
+                            .arg(dreiecke.size())
+                            .arg(texturen.size())
+                            .arg(szene->szene.meshes.size()));
+                } catch (...) {
+                    dreiecke.clear();
+                    baufehler = std::current_exception();
+                }
+                std::lock_guard lock(sperre);
+                ++bauten;
+                bauFehlgeschlagen = baufehler != nullptr;
+                continue;
+            }
+            BildNachricht &bild = std::get<BildNachricht>(n);
+            bild.antwort->start();
+            try {
+                if (baufehler)
+                    std::rethrow_exception(baufehler);
+                bild.antwort->addResult(
+                    alsBild(rastere(dreiecke, bild.auftrag.kamera, bild.auftrag.baender)));
+            } catch (...) {
+                bild.antwort->setException(std::current_exception());
+            }
+            bild.antwort->finish();
+        }
+    }
+
+    // Frames still queued at the end are answered, cancelled, so nobody waits for ever.
+    void beenden()
+    {
+        std::deque<Nachricht> rest;
+        {
+            std::lock_guard lock(sperre);
+            ende = true;
+            rest.swap(schlange);
+        }
+        wecker.notify_all();
+        if (faden) {
+            faden->wait();
+        }
+        for (Nachricht &n : rest) {
+            if (auto *bild = std::get_if<BildNachricht>(&n)) {
+                bild->antwort->start();
+                bild->antwort->future().cancel();
+                bild->antwort->finish();
+            }
+        }
+    }
+};
+
+RenderWorker::RenderWorker()
+    : m_z(std::make_shared<Zustand>())
+{
+    Zustand *z = m_z.get();
+    m_z->faden.reset(QThread::create([z] { z->lauf(); }));
+    m_z->faden->setObjectName(QStringLiteral("RenderWorker"));
+    m_z->faden->start();
+}
+
+RenderWorker::~RenderWorker()
+{
+    m_z->beenden();
+}
+
+QFuture<QImage> RenderWorker::rendere(quint64 szeneVersion,
+                                      const Szene3D &szene,
+                                      const LichtParameter &licht,
+                                      const RenderAuftrag &auftrag)
+{
+    auto antwort = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> zukunft = antwort->future();
+    RenderAuftrag a = auftrag;
+    a.kamera.breite = std::max(a.kamera.breite, 1);
+    a.kamera.hoehe = std::max(a.kamera.hoehe, 1);
+    {
+        std::lock_guard lock(m_z->sperre);
+        if (m_z->ende || !m_z->faden || m_z->faden->isFinished()) {
+            antwort->start();
+            antwort->setException(
+                std::make_exception_ptr(std::runtime_error("render thread not running")));
+            antwort->finish();
+            return zukunft;
+        }
+        if (m_letzteVersion != szeneVersion || m_z->bauFehlgeschlagen) {
+            m_z->bauFehlgeschlagen = false;
+            m_z->schlange.emplace_back(SzenenNachricht {szene, licht});
+            m_letzteVersion = szeneVersion;
+        }
+        m_z->schlange.emplace_back(BildNachricht {a, antwort});
+    }
+    m_z->wecker.notify_one();
+    return zukunft;
+}
+
+int RenderWorker::bauten() const
+{
+    std::lock_guard lock(m_z->sperre);
+    return m_z->bauten;
+}
+
+QImage alsBild(Bildpuffer &&puffer)
+{
+    auto farbe = std::make_unique<std::vector<std::uint32_t>>(std::move(puffer.farbe));
+    uchar *daten = reinterpret_cast<uchar *>(farbe->data());
+    const int b = puffer.breite;
+    const int h = puffer.hoehe;
+    // the image owns the buffer from here on and frees it with its last copy
+    auto *besitz = farbe.release();
+    return QImage(
+        daten,
+        b,
+        h,
+        b * 4,
+        QImage::Format_RGBA8888,
+        [](void *p) {
+            std::unique_ptr<std::vector<std::uint32_t>>(
+                static_cast<std::vector<std::uint32_t> *>(p));
+        },
+        besitz);
+}
+
+} // namespace raster

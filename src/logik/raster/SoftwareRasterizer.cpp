@@ -1,0 +1,251 @@
+#include "logik/raster/SoftwareRasterizer.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+namespace raster::rasterizer {
+
+namespace {
+
+// Pixel bounds from double corners: NaN or huge coordinates never reach an integer cast.
+int begrenzt(double wert, int hoechstens)
+{
+    if (std::isnan(wert) || wert < 0)
+        return 0;
+    if (wert > hoechstens)
+        return hoechstens;
+    return static_cast<int>(wert);
+}
+
+struct Spanne
+{
+    int von = 0;
+    int bis = -1;
+};
+
+Spanne spanne(double a, double b, double c, int groesse)
+{
+    const double lo = std::floor(std::min({a, b, c}));
+    const double hi = std::ceil(std::max({a, b, c}) - 1e-9);
+    if (std::isnan(lo) || std::isnan(hi) || hi < 0 || lo > groesse - 1)
+        return {};
+    return {begrenzt(lo, groesse - 1), begrenzt(hi, groesse - 1)};
+}
+
+// 0..255 rounded half away from zero; NaN counts as 0.
+std::uint32_t kanal(double wert)
+{
+    if (!(wert > 0))
+        return 0;
+    if (wert >= 255)
+        return 255;
+    // half away from zero for the positive values that reach here
+    return static_cast<std::uint32_t>(wert + 0.5);
+}
+
+double klemme01(double wert)
+{
+    if (!(wert > 0))
+        return 0;
+    return wert > 1 ? 1 : wert;
+}
+
+constexpr double lightmapMindestDeckung = 32;
+// rows of a strip: its colour and depth (1600 px × 16 × 8 bytes) fit a core's L2 cache
+constexpr int streifenZeilen = 16;
+
+} // namespace
+
+std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
+{
+    const std::uint32_t a = neu >> 24;
+    if (a == 255)
+        return neu;
+    if (a == 0)
+        return alt;
+    const std::uint32_t q = ((alt >> 24) * (255 - a)) >> 8;
+    const std::uint32_t aus = a + q;
+    std::uint32_t ergebnis = std::min<std::uint32_t>(aus, 255) << 24;
+    for (int s = 0; s < 24; s += 8) {
+        const std::uint32_t n = (neu >> s) & 0xFF;
+        const std::uint32_t o = (alt >> s) & 0xFF;
+        ergebnis |= std::min<std::uint32_t>((n * a + o * q) / aus, 255) << s;
+    }
+    return ergebnis;
+}
+
+void dreiecksRaster(Bildpuffer &puffer,
+                    const RasterDreieck &d,
+                    TiefeSchreiben tiefeSchreiben,
+                    int zeileVon,
+                    int zeileBis)
+{
+    const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
+    Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
+    zeilen.von = std::max(zeilen.von, zeileVon);
+    zeilen.bis = std::min(zeilen.bis, zeileBis - 1);
+    if (spalten.von > spalten.bis || zeilen.von > zeilen.bis)
+        return;
+    const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
+    if (!(std::abs(flaeche) >= 1e-9))
+        return;
+    // Top-left rule: a pixel centre exactly on an edge belongs to the triangle only when that
+    // edge is a top or left one, so two triangles sharing an edge never both draw it (a split
+    // transparent quad would otherwise blend its diagonal twice).
+    const double s = flaeche > 0 ? 1.0 : -1.0;
+    const auto obenLinks = [s](double ax, double ay, double bx, double by) {
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        return s * dy > 0 || (dy == 0 && s * dx < 0);
+    };
+    const bool ol0 = obenLinks(d.x1, d.y1, d.x2, d.y2);
+    const bool ol1 = obenLinks(d.x2, d.y2, d.x0, d.y0);
+    const bool ol2 = obenLinks(d.x0, d.y0, d.x1, d.y1);
+    const auto innen = [](double e, bool obenLinksKante) {
+        return e > 0 || (e == 0 && obenLinksKante);
+    };
+    const bool alphaKonstant = d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
+    const double fr = double((d.farbe >> 16) & 0xFF) / 255.0;
+    const double fg = double((d.farbe >> 8) & 0xFF) / 255.0;
+    const double fb = double(d.farbe & 0xFF) / 255.0;
+    const double fa = double(d.farbe >> 24) / 255.0;
+    const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
+
+    const double invFlaeche = 1.0 / flaeche;
+    for (int i = zeilen.von; i <= zeilen.bis; ++i) {
+        const double py = i + 0.5;
+        const double r0 = (py - d.y1) * (d.x2 - d.x1);
+        const double r1 = (py - d.y2) * (d.x0 - d.x2);
+        const double r2 = (py - d.y0) * (d.x1 - d.x0);
+        // The columns where the row can be covered at all, from each edge's crossing with the
+        // row, widened by a pixel; coverage itself is still decided by the edge values below.
+        double links = spalten.von, rechts = spalten.bis;
+        const auto grenze = [&](double xa, double dy, double r) {
+            // s·((px − xa)·dy − r) ≥ 0
+            const double sdy = s * dy;
+            if (sdy == 0)
+                return;
+            const double px = xa + r / dy;
+            if (sdy > 0)
+                links = std::max(links, std::floor(px - 0.5) - 1);
+            else
+                rechts = std::min(rechts, std::ceil(px - 0.5) + 1);
+        };
+        grenze(d.x1, d.y2 - d.y1, r0);
+        grenze(d.x2, d.y0 - d.y2, r1);
+        grenze(d.x0, d.y1 - d.y0, r2);
+        if (!(links <= rechts))
+            continue;
+        const int von = static_cast<int>(links);
+        const int bis = static_cast<int>(rechts);
+        const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
+        for (int j = von; j <= bis; ++j) {
+            const double px = j + 0.5;
+            const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
+            const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
+            const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
+            if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
+                continue;
+            const double b0 = e0 * invFlaeche;
+            const double b1 = e1 * invFlaeche;
+            const double b2 = e2 * invFlaeche;
+            const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+            const std::size_t index = zeile + j;
+            if (!(tiefe < double(puffer.tiefe[index]) - 1e-6))
+                continue;
+            const double w0 = b0 * d.invW0;
+            const double w1 = b1 * d.invW1;
+            const double w2 = b2 * d.invW2;
+            const double q = w0 + w1 + w2;
+            const double k = q == 0 ? 1.0 : 1.0 / q;
+            const auto perspektivisch = [&](double a0, double a1, double a2) {
+                return (w0 * a0 + w1 * a1 + w2 * a2) * k;
+            };
+            double hell = perspektivisch(d.hell0, d.hell1, d.hell2);
+            if (d.lightmapTextur) {
+                const RasterTextur::GreyAlpha probe = d.lightmapTextur->abtastenBilinearGreyAlpha(
+                    perspektivisch(d.lmUv0.u, d.lmUv1.u, d.lmUv2.u),
+                    perspektivisch(d.lmUv0.v, d.lmUv1.v, d.lmUv2.v));
+                if (probe.deckung > lightmapMindestDeckung)
+                    hell *= probe.grau / 255.0;
+            }
+            const double m =
+                alphaKonstant ? d.alpha0 : perspektivisch(d.alpha0, d.alpha1, d.alpha2);
+            std::uint32_t neu = 0;
+            if (!d.textur) {
+                const double l = klemme01(hell);
+                neu = kanal(fr * 255 * l) | kanal(fg * 255 * l) << 8 | kanal(fb * 255 * l) << 16
+                    | kanal(fa * 255 * klemme01(m)) << 24;
+            } else {
+                const std::uint32_t texel =
+                    d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
+                                       perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
+                const std::uint32_t a = m >= 1 ? 255u : kanal(double(texel >> 24) * m);
+                neu = kanal(double(texel & 0xFF) * hell)
+                    | kanal(double((texel >> 8) & 0xFF) * hell) << 8
+                    | kanal(double((texel >> 16) & 0xFF) * hell) << 16 | a << 24;
+            }
+            puffer.farbe[index] = mische(puffer.farbe[index], neu);
+            if (schreibeTiefe)
+                puffer.tiefe[index] = static_cast<float>(tiefe);
+        }
+    }
+}
+
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<const RasterDreieck *> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender)
+{
+    // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
+    // order, then the next strip. A strip's colour and depth stay in the cache while its
+    // triangles are drawn, and a pixel sees the same sequence of writes as in one pass over
+    // the frame, so strips may also run on several threads with the same result.
+    const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
+    const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
+    std::vector<std::vector<const RasterDreieck *>> proStreifen(streifen);
+    for (const RasterDreieck *d : dreiecke) {
+        const Spanne zeilen = spanne(d->y0, d->y1, d->y2, puffer.hoehe);
+        if (zeilen.von > zeilen.bis)
+            continue;
+        for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
+            proStreifen[b].push_back(d);
+    }
+    const auto zeichne = [&](int b) {
+        const int von = b * hoeheStreifen;
+        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+        for (const RasterDreieck *d : proStreifen[b])
+            dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
+    };
+    if (baender <= 1) {
+        for (int b = 0; b < streifen; ++b)
+            zeichne(b);
+        return;
+    }
+    // contiguous runs of strips per thread
+    const int proFaden = (streifen + baender - 1) / baender;
+    std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
+    std::iota(faeden.begin(), faeden.end(), 0);
+    QtConcurrent::blockingMap(faeden, [&](int f) {
+        for (int b = f * proFaden; b < std::min(streifen, (f + 1) * proFaden); ++b)
+            zeichne(b);
+    });
+}
+
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<RasterDreieck> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender)
+{
+    std::vector<const RasterDreieck *> zeiger;
+    zeiger.reserve(dreiecke.size());
+    for (const RasterDreieck &d : dreiecke)
+        zeiger.push_back(&d);
+    rasterisiereAlle(puffer, zeiger, tiefeSchreiben, baender);
+}
+
+} // namespace raster::rasterizer

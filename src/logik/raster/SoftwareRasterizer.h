@@ -1,0 +1,40 @@
+#pragma once
+
+#include "logik/raster/Bildpuffer.h"
+#include "logik/raster/RasterDreieck.h"
+
+#include <vector>
+
+namespace raster {
+
+enum class TiefeSchreiben { nein, ja };
+
+// Fills screen triangles into a frame buffer. Every pixel's value depends only on the triangles
+// covering it and their order, so the frame may be split into row bands drawn in parallel and
+// the result is the same bit for bit as on one core.
+namespace rasterizer {
+
+// Draws the triangles in list order. `baender` row bands run in parallel; 1 draws on the
+// calling thread.
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<RasterDreieck> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender = 1);
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<const RasterDreieck *> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender = 1);
+
+// One triangle, restricted to the rows zeileVon ≤ row < zeileBis.
+void dreiecksRaster(Bildpuffer &puffer,
+                    const RasterDreieck &d,
+                    TiefeSchreiben tiefeSchreiben,
+                    int zeileVon,
+                    int zeileBis);
+
+// The colour `neu` (0xAABBGGRR) written over `alt`: alpha 255 replaces, 0 leaves it, anything
+// else blends with integer arithmetic.
+[[nodiscard]] std::uint32_t mische(std::uint32_t alt, std::uint32_t neu);
+
+} // namespace rasterizer
+} // namespace raster

@@ -1,0 +1,212 @@
+#include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/Triangulierung.h"
+#include "logik/raster/WeltDreieck.h"
+#include "logik/szene/Szene3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace raster {
+
+using geo3d::Vec3;
+
+namespace {
+
+// Dark walls would vanish against the background; they never drop below this.
+constexpr double wandMindestHell = 0.6;
+// a roof part steeper than this (|n.z| / |n|) reads as a wall
+constexpr double dachSteilGrenze = 0.1;
+
+struct Flags
+{
+    bool ausblendbar = false;
+    bool nurEinzelraum = false;
+    bool wandartig = false;
+};
+
+Flags flagsFuer(Flaechentyp typ, const Vec3 &n)
+{
+    switch (typ) {
+    case Flaechentyp::boden:
+        return {true, false, false};
+    case Flaechentyp::decke:
+        return {true, true, false};
+    case Flaechentyp::wand:
+        return {true, false, true};
+    case Flaechentyp::dach: {
+        const double l = n.laenge();
+        const double verhaeltnis = l > 1e-9 ? std::abs(n.z) / l : 1.0;
+        return {true, true, verhaeltnis < dachSteilGrenze};
+    }
+    case Flaechentyp::fenster:
+    case Flaechentyp::tuer:
+        return {true, true, true};
+    case Flaechentyp::durchbruch:
+        return {false, false, true};
+    case Flaechentyp::gelaende:
+    case Flaechentyp::leuchte:
+    case Flaechentyp::lightmap:
+    case Flaechentyp::moebel:
+    case Flaechentyp::schatten:
+        break;
+    }
+    return {};
+}
+
+double klemme01(double w)
+{
+    return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
+}
+
+void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
+                        std::vector<WeltDreieck> &ausgabe,
+                        const RasterBeleuchtung &beleuchtung)
+{
+    for (const Flaeche3D &f : flaechen) {
+        const qsizetype n = f.punkte.size();
+        if (n < 3)
+            continue;
+        Vec3 zentrum;
+        for (const Vec3 &p : f.punkte)
+            zentrum += p;
+        zentrum = zentrum / double(n);
+        const Vec3 ebene = (f.punkte[1] - f.punkte[0]).kreuz(f.punkte[2] - f.punkte[0]);
+        const Vec3 schattierung = f.normale.value_or(ebene);
+        const bool unbeleuchtet = f.typ == Flaechentyp::lightmap || f.typ == Flaechentyp::schatten
+            || f.typ == Flaechentyp::leuchte;
+        double basis = unbeleuchtet ? 1.0 : beleuchtung.faktor(schattierung, zentrum);
+        const Flags flags = flagsFuer(f.typ, schattierung);
+        const Triangulierung t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
+
+        const double opazitaet = klemme01(f.deckkraft);
+        const bool eckenAlpha =
+            n == 3 && f.loecher.isEmpty() && f.eckenDeckkraft && f.eckenDeckkraft->size() == 3;
+        const bool eckenHell = f.eckenHelligkeit && f.eckenHelligkeit->size() == n;
+        if ((eckenHell || flags.wandartig) && basis < wandMindestHell)
+            basis = wandMindestHell;
+        if (f.lightmap)
+            basis = 1;
+        const auto hellBei = [&](int i) {
+            return eckenHell && i < f.eckenHelligkeit->size() ? basis * (*f.eckenHelligkeit)[i]
+                                                              : basis;
+        };
+        const auto alphaBei = [&](int i) {
+            return eckenAlpha ? klemme01((*f.eckenDeckkraft)[i]) : opazitaet;
+        };
+        const auto lmUv = [&](const Vec3 &p) -> Uv {
+            if (f.uvMapper) {
+                const geo3d::Vec2 uv = f.uvMapper(p);
+                return {uv.x, uv.y};
+            }
+            return {(p.x - f.lightmap->ursprungU) / f.lightmap->spanneU,
+                    (p.y - f.lightmap->ursprungV) / f.lightmap->spanneV};
+        };
+        const qsizetype m = t.punkte.size();
+        for (qsizetype k = 0; k + 2 < t.indizes.size(); k += 3) {
+            const int a = t.indizes[k], b = t.indizes[k + 1], c = t.indizes[k + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= m || b >= m || c >= m)
+                continue;
+            WeltDreieck w;
+            w.p0 = t.punkte[a];
+            w.p1 = t.punkte[b];
+            w.p2 = t.punkte[c];
+            w.hell0 = hellBei(a);
+            w.hell1 = hellBei(b);
+            w.hell2 = hellBei(c);
+            w.farbe = f.farbe;
+            w.opazitaet = opazitaet;
+            w.alpha0 = alphaBei(a);
+            w.alpha1 = alphaBei(b);
+            w.alpha2 = alphaBei(c);
+            w.ausblendbar = flags.ausblendbar;
+            w.cutawayNurEinzelraum = flags.nurEinzelraum;
+            w.normale = f.normale;
+            w.aussenNormale = f.ausblendNormale;
+            if (f.lightmap) {
+                w.lightmapTextur = f.lightmap->textur;
+                w.lmUv0 = lmUv(w.p0);
+                w.lmUv1 = lmUv(w.p1);
+                w.lmUv2 = lmUv(w.p2);
+            }
+            ausgabe.push_back(std::move(w));
+        }
+    }
+}
+
+void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
+                      std::vector<WeltDreieck> &ausgabe,
+                      const RasterBeleuchtung &beleuchtung,
+                      const TexturTabelle &texturen)
+{
+    for (const MeshInstanz3D &instanz : instanzen) {
+        if (!instanz.mesh || instanz.mesh->vertices.isEmpty() || instanz.mesh->dreiecke.isEmpty())
+            continue;
+        const Mesh3D &mesh = *instanz.mesh;
+        const qsizetype n = mesh.vertices.size();
+        std::vector<Vec3> welt(n);
+        for (qsizetype i = 0; i < n; ++i)
+            welt[i] = instanz.transform.punkt(mesh.vertices[i].position);
+        std::optional<RasterTextur> textur;
+        if (!mesh.textur.isNull()) {
+            const auto it = texturen.constFind(mesh.textur.cacheKey());
+            if (it != texturen.constEnd())
+                textur = *it;
+        }
+        const bool vertexHell = instanz.vertexHelligkeit && instanz.vertexHelligkeit->size() == n;
+        const std::optional<QString> eigeneId = instanz.id;
+        for (const Dreieck3D &d : mesh.dreiecke) {
+            if (d.a < 0 || d.b < 0 || d.c < 0 || d.a >= n || d.b >= n || d.c >= n)
+                continue;
+            WeltDreieck w;
+            const auto ueberschrieben = instanz.gruppenOverrides.constFind(d.gruppe);
+            if (ueberschrieben != instanz.gruppenOverrides.constEnd()) {
+                w.farbe = *ueberschrieben;
+            } else {
+                w.farbe = d.gruppe >= 0 && d.gruppe < mesh.gruppenFarben.size()
+                    ? mesh.gruppenFarben[d.gruppe]
+                    : mesh.farbe;
+                w.textur = textur;
+            }
+            w.p0 = welt[d.a];
+            w.p1 = welt[d.b];
+            w.p2 = welt[d.c];
+            const Vec3 ebene = (w.p1 - w.p0).kreuz(w.p2 - w.p0);
+            const Vec3 zentrum = (w.p0 + w.p1 + w.p2) / 3.0;
+            const auto hell = [&](int index) {
+                const Vec3 &vn = mesh.vertices[index].normale;
+                Vec3 normale = ebene;
+                if (vn.laengeQuadrat() >= 1e-9) {
+                    const Vec3 gedreht = instanz.transform.richtung(vn);
+                    if (gedreht.laengeQuadrat() >= 1e-9)
+                        normale = gedreht;
+                }
+                const double f = beleuchtung.faktor(normale, zentrum, Sichtbarkeit::mit, eigeneId);
+                return vertexHell ? f * (*instanz.vertexHelligkeit)[index] : f;
+            };
+            w.hell0 = hell(d.a);
+            w.hell1 = hell(d.b);
+            w.hell2 = hell(d.c);
+            const geo3d::Vec2 &uvA = mesh.vertices[d.a].uv;
+            const geo3d::Vec2 &uvB = mesh.vertices[d.b].uv;
+            const geo3d::Vec2 &uvC = mesh.vertices[d.c].uv;
+            w.uv0 = {uvA.x, uvA.y};
+            w.uv1 = {uvB.x, uvB.y};
+            w.uv2 = {uvC.x, uvC.y};
+            ausgabe.push_back(std::move(w));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
+                                          const Szene3D &szene,
+                                          const TexturTabelle &texturen)
+{
+    std::vector<WeltDreieck> ausgabe;
+    verarbeiteFlaechen(szene.flaechen, ausgabe, beleuchtung);
+    verarbeiteMeshes(szene.meshes, ausgabe, beleuchtung, texturen);
+    return ausgabe;
+}
+
+} // namespace raster

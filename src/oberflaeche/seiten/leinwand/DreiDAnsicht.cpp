@@ -1,0 +1,248 @@
+#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
+
+#include "kern/geo3d/Vec2.h"
+#include "logik/raster/Gizmo3D.h"
+#include "logik/raster/HitTest3D.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// degrees of orbit per pixel of drag
+constexpr double orbitGradProPixel = 0.4;
+// a press that moved less than this is a click
+constexpr double klickSchwellePx = 4;
+constexpr int walkIntervallMs = 16;
+const geo3d::Vec3 dreidRaumMitteOffset {0, 0, 0};
+// The floor is shown opened like a doll's house: ceilings seen from above and walls between the
+// camera and the floor's middle are cut away, as in the view of a single room, so the rooms and
+// their luminaires stay visible and can be picked.
+constexpr bool aufgeschnitten = true;
+
+int renderBaender()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+}
+} // namespace
+
+DreiDAnsicht::DreiDAnsicht(Dienste dienste, QObject *parent)
+    : QObject(parent)
+    , m_d(std::move(dienste))
+{
+    m_schleife =
+        std::make_unique<dreid::RenderSchleife<QImage>>(dreid::RenderSchleife<QImage>::Dienste {
+            this,
+            [this] { return m_d.aktiv(); },
+            [this] { return rendere(); },
+            [this](QImage bild) {
+                m_bild = std::move(bild);
+                if (m_d.flaeche)
+                    m_d.flaeche->update();
+            },
+            {},
+        });
+    m_walkTimer.setInterval(walkIntervallMs);
+    connect(&m_walkTimer, &QTimer::timeout, this, [this] { gehen(); });
+}
+
+DreiDAnsicht::~DreiDAnsicht() = default;
+
+const dreid::EtagenSzene *DreiDAnsicht::szene()
+{
+    const std::optional<EtageModel> e = m_d.etage();
+    if (!e)
+        return nullptr;
+    const dreid::EtagenSzene *s = m_cache.hole(*e, [&] { return dreid::etagenSzene(*e); });
+    if (m_cache.bauten() != m_gebaut) {
+        m_gebaut = m_cache.bauten();
+        ++m_version;
+    }
+    return s;
+}
+
+std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
+{
+    const dreid::EtagenSzene *s = szene();
+    if (!s || !m_d.flaeche)
+        return std::nullopt;
+    if (!m_eingepasst) {
+        m_kamera.autoFit(s->ecken, m_d.flaeche->size());
+        m_eingepasst = true;
+    }
+    if (!m_worker)
+        m_worker = std::make_unique<raster::RenderWorker>();
+    const QSize groesse =
+        dreid::bildGroesse(m_d.flaeche->size(), m_d.flaeche->devicePixelRatioF(), m_geste);
+    raster::RenderAuftrag auftrag;
+    auftrag.kamera.viewProjektion =
+        m_kamera.viewProjektion(double(groesse.width()) / std::max(groesse.height(), 1));
+    auftrag.kamera.kameraPosition = m_kamera.kameraPosition();
+    auftrag.kamera.breite = groesse.width();
+    auftrag.kamera.hoehe = groesse.height();
+    auftrag.kamera.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    auftrag.kamera.einzelraum = aufgeschnitten;
+    auftrag.baender = renderBaender();
+    raster::LichtParameter licht;
+    licht.punktLichter = s->punktLichter;
+    return m_worker->rendere(m_version, s->szene, licht, auftrag);
+}
+
+void DreiDAnsicht::neuZeichnen()
+{
+    m_schleife->anfordern();
+}
+
+void DreiDAnsicht::einpassen()
+{
+    if (const dreid::EtagenSzene *s = szene(); s && m_d.flaeche) {
+        m_kamera.autoFit(s->ecken, m_d.flaeche->size());
+        m_eingepasst = true;
+    }
+    neuZeichnen();
+}
+
+std::optional<geo3d::Vec3> DreiDAnsicht::auswahlZentrum()
+{
+    const std::optional<QString> id = m_d.auswahlId ? m_d.auswahlId() : std::nullopt;
+    const dreid::EtagenSzene *s = id ? szene() : nullptr;
+    if (!s)
+        return std::nullopt;
+    for (const Flaeche3D &f : s->szene.flaechen) {
+        if (f.typ != Flaechentyp::leuchte || f.id != id || f.punkte.isEmpty())
+            continue;
+        geo3d::Vec3 m;
+        for (const geo3d::Vec3 &p : f.punkte)
+            m += p;
+        return m / double(f.punkte.size());
+    }
+    return std::nullopt;
+}
+
+void DreiDAnsicht::paint(QPainter &maler)
+{
+    if (!m_bild.isNull()) {
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRectF(QPointF(0, 0), m_d.flaeche->size()), m_bild);
+    }
+    raster::Gizmo3DPainter(auswahlZentrum(), m_kamera, std::nullopt)
+        .paint(maler, m_d.flaeche->size());
+    if (m_bild.isNull() || !m_d.flaeche)
+        neuZeichnen();
+}
+
+void DreiDAnsicht::mausDruck(QMouseEvent *e)
+{
+    m_druck = e->position();
+    m_zuletzt = e->position();
+    m_knopf = e->button();
+}
+
+void DreiDAnsicht::mausBewegung(QMouseEvent *e)
+{
+    if (!m_zuletzt)
+        return;
+    const QPointF d = e->position() - *m_zuletzt;
+    m_zuletzt = e->position();
+    if (!m_geste && m_druck && QLineF(*m_druck, e->position()).length() < klickSchwellePx)
+        return;
+    m_geste = true;
+    const bool schwenken = m_knopf == Qt::RightButton || m_knopf == Qt::MiddleButton
+        || (e->modifiers() & Qt::ShiftModifier);
+    if (schwenken)
+        m_kamera.pan(m_d.flaeche->size(), d.x(), d.y());
+    else
+        m_kamera.orbit(d.x() * orbitGradProPixel, -d.y() * orbitGradProPixel);
+    neuZeichnen();
+}
+
+void DreiDAnsicht::mausLos(QMouseEvent *e)
+{
+    const bool klick = !m_geste && m_knopf == Qt::LeftButton;
+    m_druck.reset();
+    m_zuletzt.reset();
+    m_knopf = Qt::NoButton;
+    if (m_geste) {
+        m_geste = false;
+        // the full-size frame after the gesture's smaller ones
+        neuZeichnen();
+        return;
+    }
+    if (!klick)
+        return;
+    const dreid::EtagenSzene *s = szene();
+    if (!s || !m_d.gewaehlt)
+        return;
+    raster::Ausschnitt ausschnitt;
+    ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    ausschnitt.einzelraum = aufgeschnitten;
+    m_d.gewaehlt(raster::hittest::treffer(s->szene,
+                                          m_kamera,
+                                          {e->position().x(), e->position().y()},
+                                          m_d.flaeche->size(),
+                                          ausschnitt));
+    m_d.flaeche->update();
+}
+
+void DreiDAnsicht::rad(QWheelEvent *e)
+{
+    m_kamera.dolly(e->angleDelta().y() >= 0 ? 0.9 : 1.1);
+    neuZeichnen();
+}
+
+bool DreiDAnsicht::taste(QKeyEvent *e, bool gedrueckt)
+{
+    dreid::WalkTasten &t = m_walk.tasten();
+    m_shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+    case Qt::Key_W:
+        t.w = gedrueckt;
+        break;
+    case Qt::Key_A:
+        t.a = gedrueckt;
+        break;
+    case Qt::Key_S:
+        t.s = gedrueckt;
+        break;
+    case Qt::Key_D:
+        t.d = gedrueckt;
+        break;
+    default:
+        return false;
+    }
+    if (e->isAutoRepeat())
+        return true;
+    if (m_walk.brauchtTakt() && !m_walkTimer.isActive()) {
+        m_walkUhr.start();
+        m_walkTimer.start();
+        gehen();
+    } else if (!m_walk.brauchtTakt()) {
+        m_walkTimer.stop();
+    }
+    return true;
+}
+
+void DreiDAnsicht::fokusVerloren()
+{
+    m_walk.alleLoslassen();
+    m_walkTimer.stop();
+}
+
+void DreiDAnsicht::gehen()
+{
+    const std::optional<dreid::WalkSchritt> schritt =
+        m_walk.tick(m_walkUhr.elapsed() / 1000.0, m_d.aktiv(), m_shift, m_kamera.distanz);
+    if (!m_walk.brauchtTakt())
+        m_walkTimer.stop();
+    if (!schritt)
+        return;
+    m_kamera.bewegeBlickrichtung3D(schritt->vor, schritt->seit);
+    neuZeichnen();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "logik/plan/DreiDTakt.h"
+#include "logik/plan/EtagenSzene.h"
+#include "logik/plan/RenderSchleife.h"
+#include "logik/raster/Kamera3D.h"
+#include "logik/raster/RenderWorker.h"
+#include "models/projekt/EtageModel.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class QWheelEvent;
+class QWidget;
+
+// The canvas's 3D view of the open floor: the scene rebuilt only when the floor changes, frames
+// from the render worker with one in flight, orbit with the left button, pan with the right one
+// (or Shift), the wheel to zoom, W A S D to walk (Shift faster), a click to pick.
+class DreiDAnsicht : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        QWidget *flaeche = nullptr;
+        std::function<std::optional<EtageModel>()> etage;
+        // the 3D view is the one shown
+        std::function<bool()> aktiv;
+        // a pick: the id under the pointer, or none
+        std::function<void(const std::optional<QString> &)> gewaehlt;
+        // the centre of what is selected, for the axis handles
+        std::function<std::optional<QString>()> auswahlId;
+    };
+
+    explicit DreiDAnsicht(Dienste dienste, QObject *parent = nullptr);
+    ~DreiDAnsicht() override;
+
+    void paint(QPainter &maler);
+    void mausDruck(QMouseEvent *e);
+    void mausBewegung(QMouseEvent *e);
+    void mausLos(QMouseEvent *e);
+    void rad(QWheelEvent *e);
+    // true when the key belongs to the 3D view
+    bool taste(QKeyEvent *e, bool gedrueckt);
+    void fokusVerloren();
+    // Fits the camera to the floor's rooms.
+    void einpassen();
+    // Something changed that the frame shows.
+    void neuZeichnen();
+
+    [[nodiscard]] const raster::Kamera3D &kamera() const { return m_kamera; }
+    [[nodiscard]] const QImage &bild() const { return m_bild; }
+
+private:
+    [[nodiscard]] const dreid::EtagenSzene *szene();
+    std::optional<QFuture<QImage>> rendere();
+    void gehen();
+    [[nodiscard]] std::optional<geo3d::Vec3> auswahlZentrum();
+
+    Dienste m_d;
+    raster::Kamera3D m_kamera;
+    std::unique_ptr<raster::RenderWorker> m_worker;
+    std::unique_ptr<dreid::RenderSchleife<QImage>> m_schleife;
+    dreid::SzenenCache<dreid::EtagenSzene, EtageModel> m_cache;
+    int m_gebaut = -1;
+    quint64 m_version = 0;
+    QImage m_bild;
+    dreid::WalkTakt m_walk;
+    QTimer m_walkTimer;
+    QElapsedTimer m_walkUhr;
+    bool m_shift = false;
+    bool m_eingepasst = false;
+    std::optional<QPointF> m_druck;
+    std::optional<QPointF> m_zuletzt;
+    Qt::MouseButton m_knopf = Qt::NoButton;
+    bool m_geste = false;
+};

@@ -1,0 +1,43 @@
+#include "logik/lichtansicht/LichtAnsicht.h"
+
+#include <gtest/gtest.h>
+
+using namespace lichtansicht;
+
+TEST(LichtAnsicht, SamplerNurUeberBrauchbarenGittern)
+{
+    RaumModel r;
+    const LichtAnsicht licht;
+    EXPECT_FALSE(licht.bodenSampler(r));
+
+    // a floor grid with a step of 0 is passed over for the task-plane grid
+    r.bodenLuxGitter = projekt::Gitter {{100, 100}, {100, 100}};
+    r.bodenLuxOriginXM = 0;
+    r.bodenLuxOriginYM = 0;
+    r.bodenLuxSchrittXM = 0;
+    r.bodenLuxSchrittYM = 1;
+    r.luxGitterDaten = projekt::Gitter {{300, 300}, {300, 300}};
+    r.luxGitterOriginXM = 0;
+    r.luxGitterOriginYM = 0;
+    r.luxGitterSchrittXM = 1;
+    r.luxGitterSchrittYM = 1;
+    const auto boden = licht.bodenSampler(r);
+    ASSERT_TRUE(boden);
+    EXPECT_EQ((*boden)(0.5, 0.5), 300);
+
+    // a wall grid that nowhere reaches 1 lx gives no sampler; zeros count on walls
+    r.wandLuxGitter =
+        QMap<int, projekt::Gitter> {{2, {{0.9, 0.5}, {0.1, 0}}}, {3, {{0, 8}, {0, 8}}}};
+    r.wandLuxOriginLaengeM = QMap<int, double> {{2, 0}, {3, 0}};
+    r.wandLuxOriginHoeheM = QMap<int, double> {{2, 0}, {3, 0}};
+    r.wandLuxSchrittLaengeM = QMap<int, double> {{2, 1}, {3, 1}};
+    r.wandLuxSchrittHoeheM = QMap<int, double> {{2, 1}, {3, 1}};
+    EXPECT_FALSE(licht.wandSampler(r, 2));
+    EXPECT_FALSE(licht.wandSampler(r, 7));
+    const auto wand = licht.wandSampler(r, 3);
+    ASSERT_TRUE(wand);
+    EXPECT_EQ((*wand)(0.5, 0.5), 4);
+    EXPECT_EQ(licht.mittlererWandLux(r, 3), 4);
+
+    EXPECT_EQ(licht.shadingFaktor(500, 500), 1);
+}

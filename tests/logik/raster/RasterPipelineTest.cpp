@@ -1,0 +1,121 @@
+#include "logik/raster/RasterPipeline.h"
+
+#include "logik/raster/Kamera3D.h"
+
+#include <gtest/gtest.h>
+
+using namespace raster;
+using geo3d::Vec3;
+
+namespace {
+
+WeltDreieck dreieck(Vec3 a, Vec3 b, Vec3 c)
+{
+    WeltDreieck d;
+    d.p0 = a;
+    d.p1 = b;
+    d.p2 = c;
+    return d;
+}
+
+// looking from (0, 0, 0) along +x, 100 × 100 pixels
+KameraDaten blickEntlangX()
+{
+    Kamera3D k;
+    k.ziel = {0, 0, 0};
+    k.azimutGrad = 180;
+    k.elevationGrad = 0;
+    k.distanz = 1;
+    KameraDaten d;
+    d.viewProjektion = k.viewProjektion(1);
+    d.kameraPosition = k.kameraPosition();
+    d.breite = 100;
+    d.hoehe = 100;
+    return d;
+}
+
+} // namespace
+
+TEST(RasterPipeline, NahebeneSchneidetUndAusserhalbFaelltWeg)
+{
+    const KameraDaten k = blickEntlangX(); // the eye is at (−1, 0, 0)
+    struct Fall
+    {
+        const char *name;
+        WeltDreieck d;
+        std::size_t soll;
+    };
+    const Fall faelle[] = {
+        {"in front", dreieck({3, -1, -1}, {3, 1, -1}, {3, 0, 1}), 1},
+        {"one corner behind the eye", dreieck({3, -1, -1}, {3, 1, -1}, {-3, 0, 1}), 2},
+        {"two corners behind", dreieck({3, -1, -1}, {-3, 1, -1}, {-3, 0, 1}), 1},
+        {"wholly behind", dreieck({-3, -1, -1}, {-3, 1, -1}, {-3, 0, 1}), 0},
+        {"left of the frame", dreieck({3, 20, -1}, {3, 22, -1}, {3, 21, 1}), 0},
+        {"over the frame edge", dreieck({3, 1, -1}, {3, 22, -1}, {3, 21, 1}), 1},
+        // nearer than the camera's near distance but in front of the eye
+        {"inside the near distance",
+         dreieck({-0.99, -0.01, -0.01}, {-0.99, 0.01, -0.01}, {-0.99, 0, 0.01}),
+         1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(pipeline::projiziere({f.d}, k).size(), f.soll);
+    }
+    // the clipped quad keeps brightness interpolated along its cut edges
+    WeltDreieck halb = dreieck({3, -1, -1}, {3, 1, -1}, {-3, 0, 1});
+    halb.hell2 = 0;
+    for (const RasterDreieck &r : pipeline::projiziere({halb}, k)) {
+        for (double h : {r.hell0, r.hell1, r.hell2}) {
+            EXPECT_GE(h, 0);
+            EXPECT_LE(h, 1);
+        }
+    }
+}
+
+TEST(RasterPipeline, RueckseitenUndAusschnitt)
+{
+    KameraDaten k = blickEntlangX();
+    // a face above the eye whose normal points up: the camera sees its back
+    WeltDreieck decke = dreieck({2, -1, 1}, {4, -1, 1}, {3, 1, 1});
+    decke.normale = Vec3 {0, 0, 1};
+    EXPECT_TRUE(pipeline::projiziere({decke}, k).empty()) << "opaque back face";
+    decke.opazitaet = 0.99;
+    EXPECT_EQ(pipeline::projiziere({decke}, k).size(), 1u) << "transparent faces show both sides";
+
+    // a wall at x = 2 between the eye (x = −1) and the room centre (x = 4)
+    const WeltDreieck vorn = [] {
+        WeltDreieck d = dreieck({2, -1, -1}, {2, 1, -1}, {2, 0, 1});
+        d.ausblendbar = true;
+        return d;
+    }();
+    WeltDreieck hinten = vorn;
+    hinten.p0.x = hinten.p1.x = hinten.p2.x = 6;
+    EXPECT_EQ(pipeline::projiziere({vorn, hinten}, k).size(), 2u) << "no centre, no cut-away";
+    k.raumZentrum = Vec3 {4, 0, 0};
+    const std::vector<RasterDreieck> geschnitten = pipeline::projiziere({vorn, hinten}, k);
+    ASSERT_EQ(geschnitten.size(), 1u);
+    EXPECT_GT(geschnitten[0].z0, 0) << "only the far wall stays";
+
+    // a ceiling above the camera with an outward normal up: hidden only in a single-room view
+    WeltDreieck oben = dreieck({2, -1, 3}, {4, -1, 3}, {3, 1, 3});
+    oben.ausblendbar = true;
+    oben.cutawayNurEinzelraum = true;
+    oben.aussenNormale = Vec3 {0, 0, 1};
+    KameraDaten vonOben = k;
+    vonOben.kameraPosition = {3, 0, 10};
+    EXPECT_TRUE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, [&] {
+            KameraDaten e = vonOben;
+            e.einzelraum = true;
+            return e;
+        }()));
+    EXPECT_FALSE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, oben.aussenNormale, 1, vonOben));
+    // without the outward normal the plane test applies, again only in a single-room view
+    vonOben.raumZentrum = Vec3 {3, 0, 1.5};
+    EXPECT_FALSE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
+    vonOben.einzelraum = true;
+    EXPECT_TRUE(pipeline::verborgen(
+        oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
+}

@@ -1,0 +1,139 @@
+#include "logik/raster/RenderWorker.h"
+
+#include "ReferenzBuero.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/raster/Bild.h"
+#include "logik/raster/RasterBeleuchtung.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+using namespace raster;
+
+namespace {
+
+// Other compilers or libm versions may round a last bit differently along the way; a frame
+// that is right stays within a step or two per channel at a handful of pixels.
+constexpr int rasterGoldKanal = 2;
+constexpr double rasterGoldAnteil = 0.002;
+
+QImage warte(QFuture<QImage> f)
+{
+    f.waitForFinished();
+    return f.result();
+}
+
+Bildpuffer referenzBild(int breite, int hoehe, int baender)
+{
+    const Szene3D s = referenzbuero::szene();
+    const LichtParameter l = referenzbuero::licht();
+    const RasterBeleuchtung b(
+        l.lichtRichtung, l.punktLichter, s.hindernisse, l.umgebungsLicht, l.direktLicht);
+    const Kamera3D k = referenzbuero::kamera(QSizeF(breite, hoehe));
+    return rastere(
+        baueWeltDreiecke(b, s, {}), referenzbuero::kameraDaten(k, breite, hoehe), baender);
+}
+
+} // namespace
+
+TEST(RenderWorker, ReferenzbueroGleichDemGoldbildAufJederFadenzahl)
+{
+    Bildpuffer eins = referenzBild(320, 200, 1);
+    for (int baender : {3, 8}) {
+        const Bildpuffer viele = referenzBild(320, 200, baender);
+        EXPECT_EQ(viele.farbe, eins.farbe) << baender << " bands";
+    }
+    const QImage ist = alsBild(std::move(eins));
+    const QString datei = testDatei(QStringLiteral("raster/referenzbuero.png"));
+    if (qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU")) {
+        QDir().mkpath(QFileInfo(datei).path());
+        ASSERT_TRUE(ist.save(datei));
+        return;
+    }
+    const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_FALSE(soll.isNull()) << datei.toStdString();
+    ASSERT_EQ(soll.size(), ist.size());
+    qint64 abweichend = 0;
+    for (int y = 0; y < soll.height(); ++y) {
+        const uchar *a = ist.constScanLine(y);
+        const uchar *b = soll.constScanLine(y);
+        for (int x = 0; x < soll.width() * 4; x += 4) {
+            int d = 0;
+            for (int k = 0; k < 4; ++k)
+                d = std::max(d, std::abs(int(a[x + k]) - int(b[x + k])));
+            abweichend += d > rasterGoldKanal;
+        }
+    }
+    EXPECT_LE(abweichend, rasterGoldAnteil * soll.width() * soll.height());
+}
+
+TEST(RenderWorker, SzeneNurBeiNeuerVersionUndMindestensEinPixel)
+{
+    RenderWorker w;
+    const Szene3D s = referenzbuero::szene();
+    const Kamera3D k = referenzbuero::kamera(QSizeF(64, 48));
+    RenderAuftrag a {referenzbuero::kameraDaten(k, 64, 48), 2};
+    const QImage erstes = warte(w.rendere(7, s, referenzbuero::licht(), a));
+    EXPECT_EQ(erstes.size(), QSize(64, 48));
+    EXPECT_EQ(w.bauten(), 1);
+    const QImage zweites = warte(w.rendere(7, s, referenzbuero::licht(), a));
+    EXPECT_EQ(w.bauten(), 1);
+    EXPECT_EQ(zweites, erstes);
+    // a new version is drawn from that frame on
+    const QImage leer = warte(w.rendere(8, Szene3D {}, referenzbuero::licht(), a));
+    EXPECT_EQ(w.bauten(), 2);
+    EXPECT_EQ(leer.pixel(10, 10), 0u);
+
+    a.kamera.breite = 0;
+    a.kamera.hoehe = -5;
+    EXPECT_EQ(warte(w.rendere(8, Szene3D {}, referenzbuero::licht(), a)).size(), QSize(1, 1));
+}
+
+TEST(RenderWorker, FehlerKommenAlsAntwortUndDerNaechsteAufrufBautNeu)
+{
+    // The first build throws inside the occlusion test of a shelf over the desk; the frame
+    // reports it, and the next frame with the same version builds again and succeeds.
+    auto wurf = std::make_shared<std::atomic<bool>>(true);
+    Szene3D s = referenzbuero::szene();
+    RasterAabb regal;
+    regal.minX = 1.8;
+    regal.maxX = 3.2;
+    regal.minY = 1.7;
+    regal.maxY = 2.3;
+    regal.minZ = 1.0;
+    regal.maxZ = 1.1;
+    regal.id = QStringLiteral("regal");
+    regal.feinTest = [wurf](double, double, double, double, double, double) {
+        if (wurf->exchange(false))
+            throw std::runtime_error("kaputt");
+        return false;
+    };
+    s.hindernisse.append(regal);
+    RenderWorker w;
+    const Kamera3D k = referenzbuero::kamera(QSizeF(32, 24));
+    const RenderAuftrag a {referenzbuero::kameraDaten(k, 32, 24), 1};
+    QFuture<QImage> fehl = w.rendere(1, s, referenzbuero::licht(), a);
+    EXPECT_THROW(fehl.waitForFinished(), std::runtime_error);
+    const QImage gut = warte(w.rendere(1, s, referenzbuero::licht(), a));
+    EXPECT_EQ(gut.size(), QSize(32, 24));
+    EXPECT_EQ(w.bauten(), 2);
+}
+
+TEST(RenderWorker, EndeBeantwortetWartendeBilder)
+{
+    QList<QFuture<QImage>> offen;
+    {
+        RenderWorker w;
+        const Kamera3D k = referenzbuero::kamera(QSizeF(400, 300));
+        const RenderAuftrag a {referenzbuero::kameraDaten(k, 400, 300), 1};
+        for (int i = 0; i < 20; ++i)
+            offen.append(w.rendere(1, referenzbuero::szene(), referenzbuero::licht(), a));
+    }
+    for (QFuture<QImage> &f : offen) {
+        EXPECT_TRUE(f.isFinished());
+        EXPECT_TRUE(f.isCanceled() || f.resultCount() == 1);
+    }
+}

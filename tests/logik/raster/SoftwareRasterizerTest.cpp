@@ -1,0 +1,232 @@
+#include "logik/raster/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+
+using namespace raster;
+using rasterizer::mische;
+using rasterizer::rasterisiereAlle;
+
+namespace {
+
+RasterDreieck
+dreieck(double x0, double y0, double x1, double y1, double x2, double y2, double z = 0.5)
+{
+    RasterDreieck d;
+    d.x0 = x0;
+    d.y0 = y0;
+    d.x1 = x1;
+    d.y1 = y1;
+    d.x2 = x2;
+    d.y2 = y2;
+    d.z0 = d.z1 = d.z2 = z;
+    return d;
+}
+
+Bildpuffer leer(int b, int h)
+{
+    Bildpuffer p(b, h);
+    p.leeren();
+    return p;
+}
+
+std::uint32_t rgba(int r, int g, int b, int a)
+{
+    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16
+        | std::uint32_t(a) << 24;
+}
+
+int gedeckt(const Bildpuffer &p)
+{
+    int n = 0;
+    for (std::uint32_t c : p.farbe)
+        n += c != 0;
+    return n;
+}
+
+} // namespace
+
+TEST(SoftwareRasterizer, MischenMitGanzzahligerDeckung)
+{
+    struct Fall
+    {
+        std::uint32_t alt, neu, soll;
+    };
+    const Fall faelle[] = {
+        // half-transparent white over opaque white stays white, alpha just below opaque
+        {rgba(255, 255, 255, 255), rgba(255, 255, 255, 128), rgba(255, 255, 255, 254)},
+        // over a cleared pixel it keeps its own colour and alpha
+        {0, rgba(255, 255, 255, 128), rgba(255, 255, 255, 128)},
+        {rgba(10, 20, 30, 255), rgba(200, 0, 0, 255), rgba(200, 0, 0, 255)},
+        {rgba(10, 20, 30, 255), rgba(200, 0, 0, 0), rgba(10, 20, 30, 255)},
+        // q' = 255·155 >> 8 = 154, out alpha 254: (255·154) / 254 and (200·100) / 254
+        {rgba(255, 0, 0, 255), rgba(0, 200, 0, 100), rgba(154, 78, 0, 254)},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << std::hex << f.alt << " " << f.neu);
+        EXPECT_EQ(mische(f.alt, f.neu), f.soll);
+    }
+}
+
+TEST(SoftwareRasterizer, MischenTeiltExaktFuerJedeDeckung)
+{
+    // every new and stored alpha, at the channel values where rounding would show
+    for (std::uint32_t a = 1; a < 255; ++a)
+        for (std::uint32_t altA = 0; altA < 256; ++altA)
+            for (std::uint32_t k : {0u, 1u, 127u, 128u, 254u, 255u}) {
+                const std::uint32_t q = (altA * (255 - a)) >> 8;
+                const std::uint32_t aus = a + q;
+                const std::uint32_t soll =
+                    std::min<std::uint32_t>((k * a + (255 - k) * q) / aus, 255);
+                const std::uint32_t ist =
+                    mische(rgba(int(255 - k), 0, 0, int(altA)), rgba(int(k), 0, 0, int(a)));
+                ASSERT_EQ(ist & 0xFF, soll) << a << " " << altA << " " << k;
+            }
+}
+
+TEST(SoftwareRasterizer, LeeresBildUndUngueltigeDreiecke)
+{
+    Bildpuffer p = leer(8, 6);
+    rasterisiereAlle(p, std::vector<RasterDreieck> {}, TiefeSchreiben::ja);
+    EXPECT_EQ(gedeckt(p), 0);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double riesig = 1e300;
+    rasterisiereAlle(p,
+                     {
+                         dreieck(1, 1, 1.2, 5, 1.4, 1), // thinner than a pixel, no centre
+                         dreieck(0, 0, 4, 4, 8, 8), // no area
+                         dreieck(nan, 0, 4, 4, 0, 6), // NaN corner
+                         dreieck(-riesig, 0, riesig, 3, 0, riesig),
+                     },
+                     TiefeSchreiben::ja);
+    // the huge one covers the frame partly, the others nothing, and nothing crashes
+    Bildpuffer nurRiesig = leer(8, 6);
+    rasterisiereAlle(nurRiesig, {dreieck(-riesig, 0, riesig, 3, 0, riesig)}, TiefeSchreiben::ja);
+    EXPECT_EQ(p.farbe, nurRiesig.farbe);
+}
+
+TEST(SoftwareRasterizer, BeideWindungenUndGeteilteKantenEinmal)
+{
+    Bildpuffer gegen = leer(16, 16);
+    Bildpuffer mit = leer(16, 16);
+    rasterisiereAlle(gegen, {dreieck(1, 1, 13, 2, 4, 14)}, TiefeSchreiben::ja);
+    rasterisiereAlle(mit, {dreieck(1, 1, 4, 14, 13, 2)}, TiefeSchreiben::ja);
+    EXPECT_GT(gedeckt(gegen), 50);
+    EXPECT_EQ(gegen.farbe, mit.farbe);
+
+    // A quad split on its diagonal, with pixel centres exactly on every edge: drawn
+    // half-transparent, each pixel is blended once, so all carry the same alpha.
+    Bildpuffer quad = leer(8, 8);
+    RasterDreieck a = dreieck(0.5, 0.5, 6.5, 0.5, 6.5, 6.5);
+    RasterDreieck b = dreieck(0.5, 0.5, 6.5, 6.5, 0.5, 6.5);
+    a.alpha0 = a.alpha1 = a.alpha2 = b.alpha0 = b.alpha1 = b.alpha2 = 0.5;
+    rasterisiereAlle(quad, {a, b}, TiefeSchreiben::nein);
+    int gezaehlt = 0;
+    for (std::uint32_t c : quad.farbe) {
+        if (c == 0)
+            continue;
+        ++gezaehlt;
+        EXPECT_EQ(c >> 24, 128u);
+    }
+    // the top-left rule takes the top row and the left column of the 7 × 7 centres
+    EXPECT_EQ(gezaehlt, 36);
+}
+
+TEST(SoftwareRasterizer, TiefeUndTransparenz)
+{
+    // on equal depth the first triangle keeps the pixel
+    Bildpuffer p = leer(10, 10);
+    RasterDreieck rot = dreieck(0, 0, 10, 0, 0, 10);
+    rot.farbe = 0xFFFF0000u;
+    RasterDreieck blau = rot;
+    blau.farbe = 0xFF0000FFu;
+    rasterisiereAlle(p, {rot, blau}, TiefeSchreiben::ja);
+    EXPECT_EQ(p.farbe[2 * 10 + 2], rgba(255, 0, 0, 255));
+    // nearer by more than 1e-6 wins
+    blau.z0 = blau.z1 = blau.z2 = 0.5 - 1e-5;
+    rasterisiereAlle(p, {blau}, TiefeSchreiben::ja);
+    EXPECT_EQ(p.farbe[2 * 10 + 2], rgba(0, 0, 255, 255));
+
+    // transparent behind the opaque one is hidden; two in front both blend in list order
+    RasterDreieck hinten = dreieck(0, 0, 10, 0, 0, 10, 0.9);
+    hinten.farbe = 0xFF00FF00u;
+    hinten.alpha0 = hinten.alpha1 = hinten.alpha2 = 0.5;
+    rasterisiereAlle(p, {hinten}, TiefeSchreiben::nein);
+    EXPECT_EQ(p.farbe[2 * 10 + 2], rgba(0, 0, 255, 255));
+    RasterDreieck vorn1 = hinten;
+    vorn1.z0 = vorn1.z1 = vorn1.z2 = 0.1;
+    RasterDreieck vorn2 = vorn1;
+    vorn2.farbe = 0xFFFF0000u;
+    rasterisiereAlle(p, {vorn1, vorn2}, TiefeSchreiben::nein);
+    const std::uint32_t erwartet =
+        mische(mische(rgba(0, 0, 255, 255), rgba(0, 255, 0, 128)), rgba(255, 0, 0, 128));
+    EXPECT_EQ(p.farbe[2 * 10 + 2], erwartet);
+    // depth was not written by the transparent pass
+    EXPECT_FLOAT_EQ(p.tiefe[2 * 10 + 2], 0.5f - 1e-5f);
+}
+
+TEST(SoftwareRasterizer, HelligkeitTexturUndLightmap)
+{
+    const auto pixelMit = [](RasterDreieck d) {
+        Bildpuffer p = leer(4, 4);
+        rasterisiereAlle(p, {d}, TiefeSchreiben::ja);
+        return p.farbe[1 * 4 + 1];
+    };
+    RasterDreieck flach = dreieck(0, 0, 8, 0, 0, 8);
+    flach.farbe = 0xFF6496C8u; // r 100, g 150, b 200
+    flach.hell0 = flach.hell1 = flach.hell2 = 1.3;
+    EXPECT_EQ(pixelMit(flach), rgba(100, 150, 200, 255)) << "untextured is capped at its colour";
+
+    RasterDreieck texturiert = flach;
+    const RasterTextur texel = texturAus(1, 1, {rgba(100, 150, 200, 255)});
+    texturiert.textur = &texel;
+    EXPECT_EQ(pixelMit(texturiert), rgba(130, 195, 255, 255)) << "a texel brightens by 30 %";
+
+    RasterDreieck mitLightmap = flach;
+    mitLightmap.hell0 = mitLightmap.hell1 = mitLightmap.hell2 = 1;
+    const RasterTextur schwach = texturAus(1, 1, {rgba(128, 0, 0, 20)});
+    const RasterTextur deckend = texturAus(1, 1, {rgba(128, 0, 0, 40)});
+    mitLightmap.lightmapTextur = &schwach;
+    EXPECT_EQ(pixelMit(mitLightmap), rgba(100, 150, 200, 255)) << "coverage 20 is ignored";
+    mitLightmap.lightmapTextur = &deckend;
+    EXPECT_EQ(pixelMit(mitLightmap), rgba(50, 75, 100, 255)) << "grey 128 of 255";
+}
+
+TEST(SoftwareRasterizer, ZeilenbaenderGleichEinemKern)
+{
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> x(-20, 220), y(-20, 140), z(0, 1), a(0.2, 1);
+    std::vector<RasterDreieck> opak, transparent;
+    for (int i = 0; i < 400; ++i) {
+        RasterDreieck d = dreieck(x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall));
+        d.z0 = z(zufall);
+        d.z1 = z(zufall);
+        d.z2 = z(zufall);
+        d.invW0 = 1 + z(zufall);
+        d.hell1 = z(zufall);
+        d.farbe = zufall() | 0xFF000000u;
+        if (i % 3 == 0) {
+            d.opazitaet = 0.5;
+            d.alpha0 = a(zufall);
+            d.alpha2 = a(zufall);
+            transparent.push_back(d);
+        } else {
+            opak.push_back(d);
+        }
+    }
+    const auto bild = [&](int baender) {
+        Bildpuffer p = leer(200, 120);
+        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+        return p;
+    };
+    const Bildpuffer eins = bild(1);
+    for (int baender : {2, 3, 7, 120, 500}) {
+        SCOPED_TRACE(baender);
+        const Bildpuffer viele = bild(baender);
+        EXPECT_EQ(viele.farbe, eins.farbe);
+        EXPECT_EQ(viele.tiefe, eins.tiefe);
+    }
+}

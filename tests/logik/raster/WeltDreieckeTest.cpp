@@ -1,0 +1,120 @@
+#include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/WeltDreieck.h"
+#include "logik/szene/Szene3D.h"
+
+#include <gtest/gtest.h>
+
+using namespace raster;
+using geo3d::Vec3;
+
+namespace {
+
+Flaeche3D flaeche(Flaechentyp typ, QList<Vec3> punkte)
+{
+    Flaeche3D f;
+    f.typ = typ;
+    f.punkte = std::move(punkte);
+    return f;
+}
+
+// only the hemisphere: up 0.23, down 0.11 at ambient 0.2
+const RasterBeleuchtung dunkel(std::nullopt, {}, {}, 0.2, 0);
+
+} // namespace
+
+TEST(WeltDreiecke, GrundhelligkeitNachArt)
+{
+    const QList<Vec3> boden {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const QList<Vec3> wand {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    struct Fall
+    {
+        const char *name;
+        Flaeche3D f;
+        double hell;
+        bool ausblendbar, nurEinzelraum;
+    };
+    Flaeche3D mitLightmap = flaeche(Flaechentyp::boden, boden);
+    mitLightmap.lightmap = std::make_shared<SchattenLightmap>();
+    Flaeche3D steil = flaeche(Flaechentyp::dach, wand);
+    steil.normale = Vec3 {0, 0.99, 0.05};
+    Flaeche3D flach = flaeche(Flaechentyp::dach, wand);
+    flach.normale = Vec3 {0, 0.7, 0.7};
+    const double flachHell = dunkel.faktor({0, 0.7, 0.7}, {0.5, 0, 0.5});
+    const Fall faelle[] = {
+        {"dark floor keeps its value", flaeche(Flaechentyp::boden, boden), 0.23, true, false},
+        {"dark wall is raised", flaeche(Flaechentyp::wand, wand), 0.6, true, false},
+        {"lightmap carries the light", mitLightmap, 1, true, false},
+        {"overlay unshaded", flaeche(Flaechentyp::lightmap, boden), 1, false, false},
+        {"steep roof reads as wall", steil, 0.6, true, true},
+        {"flat roof keeps its value", flach, flachHell, true, true},
+        {"breakthrough never cut", flaeche(Flaechentyp::durchbruch, wand), 0.6, false, false},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Szene3D s;
+        s.flaechen = {fall.f};
+        const std::vector<WeltDreieck> d = baueWeltDreiecke(dunkel, s, {});
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_NEAR(d[0].hell0, fall.hell, 1e-12);
+        EXPECT_EQ(d[0].ausblendbar, fall.ausblendbar);
+        EXPECT_EQ(d[0].cutawayNurEinzelraum, fall.nurEinzelraum);
+    }
+}
+
+TEST(WeltDreiecke, EckenwerteNurWennSiePassen)
+{
+    Flaeche3D viereck =
+        flaeche(Flaechentyp::lightmap, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    viereck.deckkraft = 0.5;
+    viereck.eckenDeckkraft = QList<double> {0.1, 0.2, 0.3};
+    viereck.eckenHelligkeit = QList<double> {2, 2, 2, 2};
+    Flaeche3D dreieck = flaeche(Flaechentyp::lightmap, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    dreieck.deckkraft = 7;
+    dreieck.eckenDeckkraft = QList<double> {0.1, 2, -1};
+    Szene3D s;
+    s.flaechen = {viereck, dreieck, flaeche(Flaechentyp::wand, {{0, 0, 0}, {1, 0, 0}})};
+    std::vector<WeltDreieck> d = baueWeltDreiecke(dunkel, s, {});
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].alpha0, 0.5) << "corner opacities only on triangles";
+    EXPECT_EQ(d[0].alpha2, 0.5);
+    EXPECT_EQ(d[0].hell0 + d[0].hell1 + d[0].hell2, 6) << "one multiplier per corner";
+    EXPECT_EQ(d[2].opazitaet, 1);
+    EXPECT_EQ(d[2].alpha0, 0.1);
+    EXPECT_EQ(d[2].alpha1, 1);
+    EXPECT_EQ(d[2].alpha2, 0);
+
+    s.flaechen[0].eckenHelligkeit = QList<double> {2, 2, 2};
+    d = baueWeltDreiecke(dunkel, s, {});
+    EXPECT_EQ(d[0].hell0 + d[0].hell1 + d[0].hell2, 3) << "a list of the wrong length is ignored";
+}
+
+TEST(WeltDreiecke, MeshGruppenTexturUndUngueltigeIndizes)
+{
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->vertices = {
+        {{0, 0, 0}, {0, 0, 1}, {}}, {{1, 0, 0}, {0, 0, 1}, {}}, {{0, 1, 0}, {0, 0, 1}, {}}};
+    mesh->dreiecke = {{0, 1, 2, 7}, {0, 1, 2, 1}, {-1, 1, 2, 0}, {0, 1, 3, 0}};
+    mesh->farbe = 0xFF111111;
+    mesh->gruppenFarben = {0xFF000001, 0xFF000002, 0xFF000003};
+    mesh->textur = QImage(2, 2, QImage::Format_RGBA8888);
+    TexturTabelle texturen;
+    texturen.insert(mesh->textur.cacheKey(), texturAus(1, 1, {0xFF00FF00}));
+    MeshInstanz3D instanz;
+    instanz.mesh = mesh;
+    instanz.transform = geo3d::Mat4::verschiebung({5, 0, 0});
+    instanz.vertexHelligkeit = QList<double> {2, 2};
+    Szene3D s;
+    s.meshes = {instanz};
+    std::vector<WeltDreieck> d = baueWeltDreiecke(dunkel, s, texturen);
+    ASSERT_EQ(d.size(), 2u) << "index −1 and the vertex count are dropped";
+    EXPECT_EQ(d[0].farbe, 0xFF111111u) << "group 7 of three takes the mesh colour";
+    EXPECT_TRUE(d[0].textur);
+    EXPECT_EQ(d[1].farbe, 0xFF000002u);
+    EXPECT_EQ(d[0].p1, (Vec3 {6, 0, 0}));
+    EXPECT_NEAR(d[0].hell0, 0.23, 1e-12) << "a list one short is ignored";
+
+    s.meshes[0].gruppenOverrides.insert(7, 0xFFABCDEF);
+    d = baueWeltDreiecke(dunkel, s, texturen);
+    EXPECT_EQ(d[0].farbe, 0xFFABCDEFu);
+    EXPECT_FALSE(d[0].textur) << "an override drops the texture";
+}
