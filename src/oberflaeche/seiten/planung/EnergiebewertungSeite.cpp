@@ -48,6 +48,7 @@ QLabel *kennzahl(const QString &wert, const QString &titel, QWidget *eltern)
 QLabel *chip(const QString &text, Ton ton, QWidget *eltern)
 {
     QLabel *c = design::text(text, TextStil::klein, eltern);
+    c->setWordWrap(false);
     design::setzeTon(c, ton);
     return c;
 }
@@ -81,8 +82,11 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
 void EnergiebewertungSeite::leeren()
 {
     while (QLayoutItem *teil = inhalt()->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        if (QWidget *w = teil->widget()) {
+            // out of sight at once: it is deleted only when the event loop comes round
+            w->hide();
             w->deleteLater();
+        }
         delete teil;
     }
 }

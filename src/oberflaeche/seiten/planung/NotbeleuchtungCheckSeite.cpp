@@ -24,8 +24,11 @@ QString luxText(double wert)
 void leereSpalte(QVBoxLayout *spalte)
 {
     while (QLayoutItem *teil = spalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        if (QWidget *w = teil->widget()) {
+            // out of sight at once: it is deleted only when the event loop comes round
+            w->hide();
             w->deleteLater();
+        }
         delete teil;
     }
 }

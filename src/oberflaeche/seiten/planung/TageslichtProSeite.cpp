@@ -107,8 +107,11 @@ void TageslichtProSeite::zeigen()
 {
     const int tab = m_tabs ? m_tabs->currentIndex() : 0;
     while (QLayoutItem *teil = inhalt()->takeAt(0)) {
-        if (QWidget *w = teil->widget())
+        if (QWidget *w = teil->widget()) {
+            // out of sight at once: it is deleted only when the event loop comes round
+            w->hide();
             w->deleteLater();
+        }
         delete teil;
     }
     m_tabs = nullptr;
