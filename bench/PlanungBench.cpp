@@ -108,7 +108,8 @@ void raumRechnungImHintergrund(benchmark::State &state)
 {
     const logbuch::Mitschnitt still;
     const bool gross = state.range(0) == 1;
-    const beleuchtung::RaumEingabe raum = gross ? rasterRaum(50, 30, 10, 10) : rasterRaum(6, 5, 3, 2);
+    const beleuchtung::RaumEingabe raum =
+        gross ? rasterRaum(50, 30, 10, 10) : rasterRaum(6, 5, 3, 2);
     const beleuchtung::Katalog katalog {{u"dl"_s, planungsDownlight()}};
     double stockung = 0;
     for (auto _ : state) {
@@ -220,7 +221,8 @@ void energie2000(benchmark::State &state)
     LeuchteModel l = planungsDownlight();
     const QHash<QString, LeuchteModel> katalog {{l.id, l}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(EnergiebewertungEngine::berechneProjekt(katalog, p).leniMitTageslicht);
+        benchmark::DoNotOptimize(
+            EnergiebewertungEngine::berechneProjekt(katalog, p).leniMitTageslicht);
 }
 BENCHMARK(energie2000)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,8 @@ namespace zahl {
 
 // Clamp and restore: the value clamped to [min, max] and rounded to `stellen` decimals; text
 // that is no number restores `bisher`.
-[[nodiscard]] double geklemmt(const QString &text, double min, double max, int stellen, double bisher);
+[[nodiscard]] double
+geklemmt(const QString &text, double min, double max, int stellen, double bisher);
 
 // Default: the value when it is readable and within [min, max], else `standard`.
 [[nodiscard]] double oderStandard(const QString &text, double standard, double min, double max);

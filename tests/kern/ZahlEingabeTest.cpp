@@ -11,8 +11,15 @@ TEST(ZahlEingabe, LiestNurEndlicheZahlen)
     EXPECT_EQ(zahl::lies(u" 1,234 "_s), 1.234);
     EXPECT_EQ(zahl::lies(u"6,5"_s), 6.5);
     EXPECT_EQ(zahl::lies(u"1e300"_s), 1e300);
-    for (const QString &t : {u""_s, u"  "_s, u"abc"_s, u"NaN"_s, u"nan"_s, u"Infinity"_s,
-                             u"inf"_s, u"-inf"_s, u"1e400"_s}) {
+    for (const QString &t : {u""_s,
+                             u"  "_s,
+                             u"abc"_s,
+                             u"NaN"_s,
+                             u"nan"_s,
+                             u"Infinity"_s,
+                             u"inf"_s,
+                             u"-inf"_s,
+                             u"1e400"_s}) {
         SCOPED_TRACE(t.toStdString());
         EXPECT_FALSE(zahl::lies(t));
     }
@@ -55,8 +62,7 @@ TEST(ZahlEingabe, VerweigernMitBereichstext)
     EXPECT_EQ(std::get<double>(zahl::imBereich(u"6,5"_s, 0.5, 200, schnell)), 6.5);
     EXPECT_EQ(std::get<QString>(zahl::imBereich(u""_s, 0.5, 200, schnell)), u"Pflicht"_s);
     EXPECT_EQ(std::get<QString>(zahl::imBereich(u"NaN"_s, 0.5, 200, schnell)), u"Ungültig"_s);
-    EXPECT_EQ(std::get<QString>(zahl::imBereich(u"1e300"_s, 0.5, 200, schnell)),
-              u"0.5–200.0"_s);
+    EXPECT_EQ(std::get<QString>(zahl::imBereich(u"1e300"_s, 0.5, 200, schnell)), u"0.5–200.0"_s);
     EXPECT_EQ(std::get<QString>(zahl::imBereich(u"0"_s, 1.5, 20, schnell)), u"1.5–20.0"_s);
     EXPECT_EQ(std::get<QString>(zahl::imBereich(u"-1"_s, 0, 5000, akzent)), u"0.0 – 5000.0"_s);
     EXPECT_EQ(std::get<QString>(zahl::imBereich(u" "_s, 0, 5000, akzent)), u"Pflichtfeld"_s);

@@ -56,14 +56,14 @@ struct Schlagwort
 
 // First keyword contained decides; the order matters ("zimmer" before anything later).
 constexpr Schlagwort leniSchlagworte[] = {
-    {u"büro", u"buero"},         {u"buero", u"buero"},           {u"lager", u"lager"},
-    {u"flur", u"verkehr"},       {u"korridor", u"verkehr"},      {u"treppe", u"verkehr"},
-    {u"verkehr", u"verkehr"},    {u"schule", u"bildung"},        {u"bildung", u"bildung"},
-    {u"unterricht", u"bildung"}, {u"sport", u"sport"},           {u"halle", u"sport"},
-    {u"hotel", u"hotel"},        {u"zimmer", u"hotel"},          {u"restaurant", u"restaurant"},
-    {u"küche", u"restaurant"},   {u"kantine", u"restaurant"},    {u"industrie", u"industrie"},
+    {u"büro", u"buero"},          {u"buero", u"buero"},          {u"lager", u"lager"},
+    {u"flur", u"verkehr"},        {u"korridor", u"verkehr"},     {u"treppe", u"verkehr"},
+    {u"verkehr", u"verkehr"},     {u"schule", u"bildung"},       {u"bildung", u"bildung"},
+    {u"unterricht", u"bildung"},  {u"sport", u"sport"},          {u"halle", u"sport"},
+    {u"hotel", u"hotel"},         {u"zimmer", u"hotel"},         {u"restaurant", u"restaurant"},
+    {u"küche", u"restaurant"},    {u"kantine", u"restaurant"},   {u"industrie", u"industrie"},
     {u"werkstatt", u"industrie"}, {u"produktion", u"industrie"}, {u"außen", u"aussen"},
-    {u"aussen", u"aussen"},      {u"parkplatz", u"aussen"},      {u"straße", u"aussen"},
+    {u"aussen", u"aussen"},       {u"parkplatz", u"aussen"},     {u"straße", u"aussen"},
 };
 
 bool leniIstBewegungsSensor(const SensorInstanz &s, SensorProtokoll protokoll)

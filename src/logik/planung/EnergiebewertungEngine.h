@@ -66,8 +66,8 @@ public:
     [[nodiscard]] static double flaecheErmitteln(const RaumModel &raum);
     [[nodiscard]] static double berechneFc(const RaumModel &raum);
     [[nodiscard]] static double berechneFoMitTq(const RaumModel &raum);
-    [[nodiscard]] static QString bereichIdAusNormBereich(const QString &normBereich,
-                                                         const QList<NormBereichName> &normBereiche);
+    [[nodiscard]] static QString
+    bereichIdAusNormBereich(const QString &normBereich, const QList<NormBereichName> &normBereiche);
     [[nodiscard]] static double leniGrenzwert(const QString &bereichId);
     [[nodiscard]] static std::optional<QString> optimierungsHinweis(const QString &bereichId,
                                                                     double leni);

@@ -77,7 +77,8 @@ KiPlacementVorschlag KiPlacementValidator::validiere(const KiPlacementVorschlag 
     const qsizetype anzahl = std::min<qsizetype>(vorschlag.positionen.size(), hoechstensPositionen);
     if (vorschlag.positionen.size() > anzahl)
         hinweise.append(u"Nur die ersten "_s + positionsNr(anzahl) + u" von "_s
-                        + positionsNr(vorschlag.positionen.size()) + u" Positionen wurden geprüft."_s);
+                        + positionsNr(vorschlag.positionen.size())
+                        + u" Positionen wurden geprüft."_s);
     for (qsizetype i = 0; i < anzahl; ++i) {
         const KiPlacementPosition &p = vorschlag.positionen[i];
         const QString pos = u"Position "_s + positionsNr(i + 1);
@@ -92,7 +93,8 @@ KiPlacementVorschlag KiPlacementValidator::validiere(const KiPlacementVorschlag 
         }
         const double wand = abstandZuPolygonRand(p.positionM, polygon);
         if (wand < mindestWandabstandM) {
-            hinweise.append(pos + u": Wandabstand "_s + zahl::fest(wand, 2) + u" m < 0.3 m — verworfen."_s);
+            hinweise.append(pos + u": Wandabstand "_s + zahl::fest(wand, 2)
+                            + u" m < 0.3 m — verworfen."_s);
             continue;
         }
         qsizetype ueberlappt = -1;

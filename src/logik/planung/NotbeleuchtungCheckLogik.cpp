@@ -25,7 +25,8 @@ double notVerhaeltnis(double emax, double emin)
 
 int notPunktzahl(double laengeM)
 {
-    return std::clamp(static_cast<int>(std::ceil(laengeM * punkteJeMeter)), 1, hoechstensPunkteJeRichtung);
+    return std::clamp(
+        static_cast<int>(std::ceil(laengeM * punkteJeMeter)), 1, hoechstensPunkteJeRichtung);
 }
 
 } // namespace
@@ -119,7 +120,9 @@ NotbeleuchtungErgebnis berechne(const NotbeleuchtungEingaben &e)
             // can only lower the minimum, never pass a route that fails.
             const int naechste = std::clamp(static_cast<int>(x / l * n), 0, n - 1);
             double summe = 0;
-            for (int i = std::max(0, naechste - nachbarn); i <= std::min(n - 1, naechste + nachbarn); ++i)
+            for (int i = std::max(0, naechste - nachbarn);
+                 i <= std::min(n - 1, naechste + nachbarn);
+                 ++i)
                 summe += punktLux(e.lichtstromLm, h, std::abs(x - (i + 0.5) * l / n));
             emin = std::min(emin, summe);
             emax = std::max(emax, summe);
@@ -144,11 +147,12 @@ NotbeleuchtungErgebnis berechne(const NotbeleuchtungEingaben &e)
                 const int cj = std::clamp(static_cast<int>(y / seite * k), 0, k - 1);
                 double summe = 0;
                 for (int j = std::max(0, cj - nachbarn); j <= std::min(k - 1, cj + nachbarn); ++j)
-                    for (int i = std::max(0, ci - nachbarn); i <= std::min(k - 1, ci + nachbarn); ++i)
-                        summe += punktLux(e.lichtstromLm,
-                                          h,
-                                          std::hypot(x - (i + 0.5) * seite / k,
-                                                     y - (j + 0.5) * seite / k));
+                    for (int i = std::max(0, ci - nachbarn); i <= std::min(k - 1, ci + nachbarn);
+                         ++i)
+                        summe += punktLux(
+                            e.lichtstromLm,
+                            h,
+                            std::hypot(x - (i + 0.5) * seite / k, y - (j + 0.5) * seite / k));
                 emin = std::min(emin, summe);
                 emax = std::max(emax, summe);
             }

@@ -59,8 +59,8 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
         raum.reflexionWaende = p.reflexionWand;
         beleuchtung::AnordnungsOptionen optionen;
         optionen.typ = p.anordnung;
-        const beleuchtung::AnordnungsErgebnis anordnung =
-            beleuchtung::LeuchtenAnordnung::berechne(p.emSoll, p.leuchte, raum, optionen, rueckmeldung);
+        const beleuchtung::AnordnungsErgebnis anordnung = beleuchtung::LeuchtenAnordnung::berechne(
+            p.emSoll, p.leuchte, raum, optionen, rueckmeldung);
 
         SchnellRaumplanungErgebnis e;
         e.leuchten = anordnung.instanzen;
@@ -98,8 +98,8 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
             eingabe.nutzebeneM = r.nutzebeneM;
             eingabe.leuchten = beleuchtung::eingabenAus(r.leuchten);
             eingabe.polygon = r.polygon;
-            const beleuchtung::BerechnungsErgebnis b = beleuchtung::BeleuchtungsEngine::berechneRaum(
-                {{p.leuchte.id, p.leuchte}}, eingabe);
+            const beleuchtung::BerechnungsErgebnis b =
+                beleuchtung::BeleuchtungsEngine::berechneRaum({{p.leuchte.id, p.leuchte}}, eingabe);
             e.emMittel = b.emMittelwert;
             e.emMin = b.emMinimum;
             e.uniformitaet = b.uniformitaet;
@@ -116,7 +116,8 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
 QFuture<Ergebnis<SchnellRaumplanungErgebnis>>
 SchnellRaumplanungLogik::imHintergrund(const SchnellRaumplanungParameter &parameter)
 {
-    return QtConcurrent::run([parameter](QPromise<Ergebnis<SchnellRaumplanungErgebnis>> &versprechen) {
-        versprechen.addResult(berechne(parameter, beleuchtung::rueckmeldungAus(versprechen)));
-    });
+    return QtConcurrent::run(
+        [parameter](QPromise<Ergebnis<SchnellRaumplanungErgebnis>> &versprechen) {
+            versprechen.addResult(berechne(parameter, beleuchtung::rueckmeldungAus(versprechen)));
+        });
 }

@@ -62,25 +62,23 @@ Sonnenposition SonneneinstrahlungEngine::sonnenstand(const QDateTime &zeitpunkt,
         h += 360;
     h *= winkel::rad;
     const double phi = breitengrad * winkel::rad;
-    const double hoehe = std::asin(std::sin(delta) * std::sin(phi)
-                                   + std::cos(delta) * std::cos(phi) * std::cos(h));
-    double azimut = std::atan2(-std::sin(h),
-                               std::tan(delta) * std::cos(phi) - std::sin(phi) * std::cos(h))
+    const double hoehe =
+        std::asin(std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(phi) * std::cos(h));
+    double azimut =
+        std::atan2(-std::sin(h), std::tan(delta) * std::cos(phi) - std::sin(phi) * std::cos(h))
         * winkel::grad;
     if (azimut < 0)
         azimut += 360;
     return {hoehe * winkel::grad, azimut};
 }
 
-SonnenTag
-SonneneinstrahlungEngine::sonnenTag(QDate datum, double breitengrad, double laengengrad)
+SonnenTag SonneneinstrahlungEngine::sonnenTag(QDate datum, double breitengrad, double laengengrad)
 {
     SonnenTag tag;
-    const QDateTime mitternacht =
-        QDateTime(datum, QTime(0, 0), Qt::UTC).addSecs(-wandUhrVersatzS);
+    const QDateTime mitternacht = QDateTime(datum, QTime(0, 0), Qt::UTC).addSecs(-wandUhrVersatzS);
     for (int i = 0; i < SonnenTag::anzahlSlots; ++i)
-        tag.positionen[static_cast<std::size_t>(i)] =
-            sonnenstand(mitternacht.addSecs(qint64 {i} * slotMinuten * 60), breitengrad, laengengrad);
+        tag.positionen[static_cast<std::size_t>(i)] = sonnenstand(
+            mitternacht.addSecs(qint64 {i} * slotMinuten * 60), breitengrad, laengengrad);
     return tag;
 }
 
@@ -120,10 +118,11 @@ double SonneneinstrahlungEngine::fensterAzimutGrad(const WandOeffnung &fenster,
     return sonneModulo(planAzimut - nordwinkelGrad, 360);
 }
 
-SonneneinstrahlungsErgebnis SonneneinstrahlungEngine::bewerteRaum(const RaumModel &raum,
-                                                                  const SonnenTag &tag,
-                                                                  SonneneinstrahlungsZielStufe stufe,
-                                                                  double nordwinkelGrad)
+SonneneinstrahlungsErgebnis
+SonneneinstrahlungEngine::bewerteRaum(const RaumModel &raum,
+                                      const SonnenTag &tag,
+                                      SonneneinstrahlungsZielStufe stufe,
+                                      double nordwinkelGrad)
 {
     SonneneinstrahlungsErgebnis e;
     e.zielStufe = stufe;
@@ -180,7 +179,8 @@ AusblickErgebnis SonneneinstrahlungEngine::bewerteAusblick(const RaumModel &raum
         return e;
     e.horizontalWinkelGrad =
         2 * std::atan(breitestes->breiteM / 2 / betrachtungsAbstandM) * winkel::grad;
-    for (const AusblickStufe s : {AusblickStufe::hoch, AusblickStufe::mittel, AusblickStufe::mindest})
+    for (const AusblickStufe s :
+         {AusblickStufe::hoch, AusblickStufe::mittel, AusblickStufe::mindest})
         if (elemente::sollSichtweiteM(s) <= sichtweiteM
             && elemente::sollHorizontalWinkelGrad(s) <= e.horizontalWinkelGrad
             && elemente::sollSchichten(s) <= schichten) {

@@ -17,8 +17,7 @@ SonnenstandResultat SonnenstandRechner::berechnen(const QDateTime &wandUhr,
                                                   double laengengrad,
                                                   double nordwinkelGrad)
 {
-    const QDateTime utc =
-        QDateTime(wandUhr.date(), wandUhr.time(), Qt::UTC).addSecs(-3600);
+    const QDateTime utc = QDateTime(wandUhr.date(), wandUhr.time(), Qt::UTC).addSecs(-3600);
     const Sonnenposition s = SonneneinstrahlungEngine::sonnenstand(utc, breitengrad, laengengrad);
     const double e = s.hoehenwinkelGrad * winkel::rad;
     const double a = (s.azimutGrad - nordwinkelGrad) * winkel::rad;

@@ -86,7 +86,8 @@ double TageslichtEngine::bezugsflaecheM2(const RaumModel &raum)
     // several times too high.
     if (raum.flaeche > 0 && std::isfinite(raum.flaeche))
         return raum.flaeche;
-    const double umriss = projekt::polygonFlaeche(raum.polygon) / (tlEinheitenJeMeter * tlEinheitenJeMeter);
+    const double umriss =
+        projekt::polygonFlaeche(raum.polygon) / (tlEinheitenJeMeter * tlEinheitenJeMeter);
     return umriss > 0 ? umriss : ersatzFlaecheM2;
 }
 

@@ -34,11 +34,8 @@ public:
     [[nodiscard]] static double bezugsflaecheM2(const RaumModel &raum);
     // Lux per grid point, rows by j and columns by i (origin and step in metres); empty when
     // there is no daylight grid.
-    [[nodiscard]] static QList<QList<double>> tageslichtGitter(QPointF originM,
-                                                              QPointF schrittM,
-                                                              int spalten,
-                                                              int zeilen,
-                                                              const RaumModel &raum);
+    [[nodiscard]] static QList<QList<double>> tageslichtGitter(
+        QPointF originM, QPointF schrittM, int spalten, int zeilen, const RaumModel &raum);
 };
 
 namespace tageslicht {

@@ -34,7 +34,7 @@ struct StripeErzeugung
 // Fewer than two points give no value and the reason: live anchor drags call this for stored
 // strips, which may hold a single point, and must not throw.
 [[nodiscard]] Ergebnis<StripeErzeugung> stripeErzeugen(const StripeAbschluss &abschluss,
-                                             const QList<QPointF> &punktePx,
-                                             const LeuchteModel &variante);
+                                                       const QList<QPointF> &punktePx,
+                                                       const LeuchteModel &variante);
 
 } // namespace zeichnen

@@ -25,8 +25,9 @@ KiVorschlagErgebnis kiFehler(const QString &text)
 KiVorschlagErgebnis KiAutoPlacementService::auswerten(int status, const QByteArray &koerper)
 {
     if (status != 200) {
-        logbuch::eintrag(kiTag, u"REST-Fehler: "_s + QString::number(status) + u' '
-                                    + QString::fromUtf8(koerper));
+        logbuch::eintrag(kiTag,
+                         u"REST-Fehler: "_s + QString::number(status) + u' '
+                             + QString::fromUtf8(koerper));
         return kiFehler(u"KI-Anfrage fehlgeschlagen (HTTP "_s + QString::number(status) + u")."_s);
     }
     json::Json wurzel;
@@ -53,8 +54,8 @@ KiVorschlagErgebnis KiAutoPlacementService::auswerten(int status, const QByteArr
     }
 }
 
-QFuture<KiVorschlagErgebnis> KiAutoPlacementService::vorschlageFuerRaum(const KiPlacementAnfrage &anfrage,
-                                                                        QObject *kontext)
+QFuture<KiVorschlagErgebnis>
+KiAutoPlacementService::vorschlageFuerRaum(const KiPlacementAnfrage &anfrage, QObject *kontext)
 {
     if (!m_dienst.verfuegbar())
         return QtFuture::makeReadyFuture(

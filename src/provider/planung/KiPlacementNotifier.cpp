@@ -17,14 +17,32 @@ double aufTausendstel(double wert)
     return QString::number(wert, 'f', 3).toDouble();
 }
 
-const QString kiNutzungen[] = {
-    u"Wohnzimmer"_s, u"Schlafzimmer"_s, u"Kinderzimmer"_s, u"Arbeitszimmer (Wohnen)"_s, u"Küche"_s,
-    u"Bad / Dusche (mit Fenster)"_s, u"Bad / Dusche (innenliegend)"_s, u"WC (innenliegend)"_s,
-    u"Flur / Diele"_s, u"Abstellraum"_s, u"Hauswirtschaftsraum"_s, u"Büro (Einzelplatz)"_s,
-    u"Großraumbüro"_s, u"Besprechungsraum"_s, u"Klassenzimmer"_s, u"Hörsaal"_s,
-    u"Labor (mittlere Belastung)"_s, u"Werkstatt (mittlere Belastung)"_s, u"Verkaufsraum"_s,
-    u"Restaurant / Gastraum"_s, u"Hotelzimmer"_s, u"Krankenzimmer"_s, u"Warteraum"_s,
-    u"Treppenhaus"_s, u"Archiv / Lager"_s, u"Serverraum"_s};
+const QString kiNutzungen[] = {u"Wohnzimmer"_s,
+                               u"Schlafzimmer"_s,
+                               u"Kinderzimmer"_s,
+                               u"Arbeitszimmer (Wohnen)"_s,
+                               u"Küche"_s,
+                               u"Bad / Dusche (mit Fenster)"_s,
+                               u"Bad / Dusche (innenliegend)"_s,
+                               u"WC (innenliegend)"_s,
+                               u"Flur / Diele"_s,
+                               u"Abstellraum"_s,
+                               u"Hauswirtschaftsraum"_s,
+                               u"Büro (Einzelplatz)"_s,
+                               u"Großraumbüro"_s,
+                               u"Besprechungsraum"_s,
+                               u"Klassenzimmer"_s,
+                               u"Hörsaal"_s,
+                               u"Labor (mittlere Belastung)"_s,
+                               u"Werkstatt (mittlere Belastung)"_s,
+                               u"Verkaufsraum"_s,
+                               u"Restaurant / Gastraum"_s,
+                               u"Hotelzimmer"_s,
+                               u"Krankenzimmer"_s,
+                               u"Warteraum"_s,
+                               u"Treppenhaus"_s,
+                               u"Archiv / Lager"_s,
+                               u"Serverraum"_s};
 
 } // namespace
 
@@ -119,7 +137,8 @@ QFuture<void> KiPlacementNotifier::vorschlagFuerRaum(const KiPlacementRaumAdress
                 scheitern(e.fehler);
                 return;
             }
-            const KiPlacementVorschlag geprueft = KiPlacementValidator::validiere(*e.vorschlag, anfrage);
+            const KiPlacementVorschlag geprueft =
+                KiPlacementValidator::validiere(*e.vorschlag, anfrage);
             if (geprueft.positionen.isEmpty()) {
                 scheitern(u"KI-Vorschlag enthielt keine gültigen Positionen. "_s
                           + geprueft.hinweise.value(0));
@@ -140,17 +159,19 @@ QFuture<Aenderung> KiPlacementNotifier::anwenden()
             Ausgang::fehlgeschlagen, u"Kein Vorschlag aktiv — bitte zuerst KI-Vorschlag holen."_s});
     const KiPlacementRaumAdresse adresse = *m_zustand.raumKontext;
     const KiPlacementVorschlag vorschlag = *m_zustand.vorschlag;
-    return fortsetzung::wennFertig(
-        m_dienste.schreibe(adresse, vorschlag.alsLeuchten()), this, [this, vorschlag](const Aenderung &a) {
-            if (a.ausgang == Ausgang::angewendet && m_zustand.vorschlag == vorschlag) {
-                KiPlacementState s = m_zustand;
-                s.status = KiPlacementStatus::idle;
-                s.vorschlag.reset();
-                s.fehlerMeldung.reset();
-                setze(s);
-            }
-            return a;
-        });
+    return fortsetzung::wennFertig(m_dienste.schreibe(adresse, vorschlag.alsLeuchten()),
+                                   this,
+                                   [this, vorschlag](const Aenderung &a) {
+                                       if (a.ausgang == Ausgang::angewendet
+                                           && m_zustand.vorschlag == vorschlag) {
+                                           KiPlacementState s = m_zustand;
+                                           s.status = KiPlacementStatus::idle;
+                                           s.vorschlag.reset();
+                                           s.fehlerMeldung.reset();
+                                           setze(s);
+                                       }
+                                       return a;
+                                   });
 }
 
 void KiPlacementNotifier::zuruecksetzen()

@@ -4,8 +4,8 @@
 #include "models/elemente/KiPlacementState.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/RaumModel.h"
-#include "provider/projekte/ProjektOperationen.h"
 #include "provider/planung/KiAutoPlacementService.h"
+#include "provider/projekte/ProjektOperationen.h"
 
 #include <QFuture>
 #include <QObject>
@@ -28,11 +28,14 @@ public:
         // target illuminance of a lighting task; none when the norm table has none
         std::function<std::optional<int>(const QString &normBereich)> emSoll;
         // writes the proposal as the room's general lighting and answers how it was stored
-        std::function<QFuture<Aenderung>(const KiPlacementRaumAdresse &, const QList<LeuchtenInstanz> &)>
+        std::function<QFuture<Aenderung>(const KiPlacementRaumAdresse &,
+                                         const QList<LeuchtenInstanz> &)>
             schreibe;
     };
 
-    KiPlacementNotifier(KiAutoPlacementService &service, Dienste dienste, QObject *parent = nullptr);
+    KiPlacementNotifier(KiAutoPlacementService &service,
+                        Dienste dienste,
+                        QObject *parent = nullptr);
 
     [[nodiscard]] const KiPlacementState &zustand() const { return m_zustand; }
 

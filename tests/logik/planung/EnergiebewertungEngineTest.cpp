@@ -8,7 +8,6 @@
 #include "models/projekt/ProjektModel.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -102,18 +101,26 @@ TEST(Energiebewertung, KlassenGrenzen)
         double leni;
         const char16_t *klasse;
     };
-    const Fall faelle[] = {{3.0, u"A"},  {5.0, u"B"},  {7.0, u"C"},  {9.0, u"D"},
-                           {11.0, u"E"}, {14.0, u"F"}, {14.01, u"G"},
+    const Fall faelle[] = {{3.0, u"A"},
+                           {5.0, u"B"},
+                           {7.0, u"C"},
+                           {9.0, u"D"},
+                           {11.0, u"E"},
+                           {14.0, u"F"},
+                           {14.01, u"G"},
                            {std::numeric_limits<double>::quiet_NaN(), u"G"}};
     for (const auto &fall : faelle)
-        EXPECT_EQ(EnergiebewertungEngine::energieklasse(fall.leni), QString::fromUtf16(fall.klasse));
+        EXPECT_EQ(EnergiebewertungEngine::energieklasse(fall.leni),
+                  QString::fromUtf16(fall.klasse));
 }
 
 TEST(Energiebewertung, BereichAusNutzungstext)
 {
     const QList<NormBereichName> normen {{u"verkehr"_s, u"Verkehrsflächen"_s}};
-    EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Großraumbüro"_s, normen), u"buero"_s);
-    EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Parkplatz Nord"_s, normen), u"aussen"_s);
+    EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Großraumbüro"_s, normen),
+              u"buero"_s);
+    EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Parkplatz Nord"_s, normen),
+              u"aussen"_s);
     EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Verkehrsflächen – Flure"_s, normen),
               u"verkehr"_s);
     EXPECT_EQ(EnergiebewertungEngine::bereichIdAusNormBereich(u"Irgendwas"_s, normen), u"buero"_s);
@@ -132,7 +139,8 @@ TEST(Energiebewertung, ProjektFlaechengewichtetUndLeer)
     gross.flaeche = 30;
     gross.leuchten[0].dimmlevel = 1.0;
     gross.leuchten[1].dimmlevel = 1.4; // 96 W → 0.096 × 2500 / 30 = 8.0
-    const auto p = EnergiebewertungEngine::berechneProjekt(leniKatalog(), leniProjektMit({klein, gross}));
+    const auto p =
+        EnergiebewertungEngine::berechneProjekt(leniKatalog(), leniProjektMit({klein, gross}));
     ASSERT_EQ(p.raeume.size(), 2);
     EXPECT_NEAR(p.leniMitTageslicht, 7.0, leniToleranz);
     EXPECT_EQ(p.energieklasse, u"C"_s);
@@ -145,7 +153,8 @@ TEST(Energiebewertung, ProjektFlaechengewichtetUndLeer)
     RaumModel fremd = leniBuero();
     for (LeuchtenInstanz &l : fremd.leuchten)
         l.leuchtenId = u"unbekannt"_s;
-    const auto leer = EnergiebewertungEngine::berechneProjekt(leniKatalog(), leniProjektMit({not_, fremd}));
+    const auto leer =
+        EnergiebewertungEngine::berechneProjekt(leniKatalog(), leniProjektMit({not_, fremd}));
     EXPECT_TRUE(leer.raeume.isEmpty());
     EXPECT_EQ(leer.energieklasse, u"–"_s);
 

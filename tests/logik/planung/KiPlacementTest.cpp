@@ -1,8 +1,7 @@
-#include "logik/planung/KiPlacementText.h"
-#include "logik/planung/KiPlacementValidator.h"
-
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
+#include "logik/planung/KiPlacementText.h"
+#include "logik/planung/KiPlacementValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +34,14 @@ TEST(KiPlacementValidator, RegelnInIhrerReihenfolge)
 {
     KiPlacementVorschlag v;
     v.positionen = {
-        kiPos({1, 1}, u"fremd"_s),        // 1: not in the catalogue
-        kiPos({7, 1}),                    // 2: outside
-        kiPos({0.3, 2}),                  // 3: exactly 0.3 m from the wall: kept
-        kiPos({0.8, 2}),                  // 4: exactly 0.5 m from 3: kept
-        kiPos({0.3, 2.4}),                // 5: 0.4 m from 3
-        kiPos({3, 0.2}),                  // 6: 0.2 m from the wall
-        kiPos({3, 3}, u"L51"_s, 3.0),     // 7: the 51st entry, at ceiling + 0.2 m: kept
-        kiPos({4, 3}, u"L1"_s, 0),        // 8: no mounting height given
+        kiPos({1, 1}, u"fremd"_s), // 1: not in the catalogue
+        kiPos({7, 1}), // 2: outside
+        kiPos({0.3, 2}), // 3: exactly 0.3 m from the wall: kept
+        kiPos({0.8, 2}), // 4: exactly 0.5 m from 3: kept
+        kiPos({0.3, 2.4}), // 5: 0.4 m from 3
+        kiPos({3, 0.2}), // 6: 0.2 m from the wall
+        kiPos({3, 3}, u"L51"_s, 3.0), // 7: the 51st entry, at ceiling + 0.2 m: kept
+        kiPos({4, 3}, u"L1"_s, 0), // 8: no mounting height given
     };
     const KiPlacementVorschlag e = KiPlacementValidator::validiere(v, kiAnfrage());
     ASSERT_EQ(e.positionen.size(), 3);

@@ -12,8 +12,7 @@ constexpr double notLuxToleranz = 0.005;
 
 NotbeleuchtungEingaben notStart()
 {
-    return *NotbeleuchtungCheckLogik::eingabenAus(
-        u"160"_s, u"2.8"_s, u"1.2"_s, u"20"_s, u"60"_s);
+    return *NotbeleuchtungCheckLogik::eingabenAus(u"160"_s, u"2.8"_s, u"1.2"_s, u"20"_s, u"60"_s);
 }
 
 } // namespace
@@ -76,8 +75,10 @@ TEST(NotbeleuchtungCheck, EingabenOhneErgebnis)
     EXPECT_DOUBLE_EQ(NotbeleuchtungCheckLogik::eingabenAus(u"160"_s, gut, u"1"_s, u"20"_s, u"60"_s)
                          ->montagehoeheM,
                      2.8);
-    for (const QString &schlecht : {u"0"_s, u""_s, u"-1"_s, u"abc"_s, u"NaN"_s, u"Infinity"_s, u"1e300"_s}) {
+    for (const QString &schlecht :
+         {u"0"_s, u""_s, u"-1"_s, u"abc"_s, u"NaN"_s, u"Infinity"_s, u"1e300"_s}) {
         SCOPED_TRACE(schlecht.toStdString());
-        EXPECT_FALSE(NotbeleuchtungCheckLogik::eingabenAus(u"160"_s, schlecht, u"1"_s, u"20"_s, u"60"_s));
+        EXPECT_FALSE(
+            NotbeleuchtungCheckLogik::eingabenAus(u"160"_s, schlecht, u"1"_s, u"20"_s, u"60"_s));
     }
 }

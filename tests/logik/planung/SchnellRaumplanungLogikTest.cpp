@@ -2,9 +2,8 @@
 
 #include "hilfen/TestHilfen.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +28,8 @@ LeuchteModel downlight()
     for (qsizetype i = 0; i < l.cAngles.size(); ++i) {
         QList<double> zeile;
         for (const double g : std::as_const(l.gAngles))
-            zeile.append(g < 90 ? 1000.0 / std::numbers::pi * std::cos(g * std::numbers::pi / 180) : 0.0);
+            zeile.append(g < 90 ? 1000.0 / std::numbers::pi * std::cos(g * std::numbers::pi / 180)
+                                : 0.0);
         l.candelaMatrix.append(zeile);
     }
     return l;

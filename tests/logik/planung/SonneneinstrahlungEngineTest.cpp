@@ -4,10 +4,9 @@
 #include "hilfen/TestHilfen.h"
 #include "logik/planung/SonnenstandRechner.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using planungstest::fenster;
@@ -68,7 +67,8 @@ TEST(Sonnenstunden, TagundnachtgleicheJeRichtung)
         std::initializer_list<int> kanten;
         double stunden;
     };
-    const Fall faelle[] = {{{sued}, 12.0}, {{nord}, 0.0}, {{ost}, 6.0}, {{west}, 6.0}, {{ost, west}, 12.0}};
+    const Fall faelle[] = {
+        {{sued}, 12.0}, {{nord}, 0.0}, {{ost}, 6.0}, {{west}, 6.0}, {{ost, west}, 12.0}};
     const SonnenTag tag =
         SonneneinstrahlungEngine::sonnenTag(SonneneinstrahlungsReferenzDatum::maerz21, 51, 10);
     for (const auto &fall : faelle) {
@@ -120,8 +120,12 @@ TEST(Sonnenstunden, UnabhaengigVonDerZeitzoneDesRechners)
 TEST(Sonnenstunden, OhneFensterOderUmriss)
 {
     RaumModel r = sonneRaum({});
-    const auto e = SonneneinstrahlungEngine::bewerteRaum(
-        r, SonneneinstrahlungsReferenzDatum::maerz21, SonneneinstrahlungsZielStufe::mindest, 51, 10, 0);
+    const auto e = SonneneinstrahlungEngine::bewerteRaum(r,
+                                                         SonneneinstrahlungsReferenzDatum::maerz21,
+                                                         SonneneinstrahlungsZielStufe::mindest,
+                                                         51,
+                                                         10,
+                                                         0);
     EXPECT_EQ(e.stundenH, 0.0);
     EXPECT_FALSE(e.erfuellt);
     EXPECT_EQ(SonneneinstrahlungEngine::fensterAzimutGrad(fenster(0), RaumModel {}, 0), 0.0);
@@ -148,15 +152,18 @@ TEST(Ausblick, WinkelUndStufen)
 {
     RaumModel r = rechteck(5, 4);
     r.oeffnungen = {fenster(2, 2.0)};
-    const auto hochVersucht = SonneneinstrahlungEngine::bewerteAusblick(r, 3, AusblickStufe::hoch, 50);
+    const auto hochVersucht =
+        SonneneinstrahlungEngine::bewerteAusblick(r, 3, AusblickStufe::hoch, 50);
     EXPECT_NEAR(hochVersucht.horizontalWinkelGrad, 53.13, 0.01);
     EXPECT_EQ(hochVersucht.erreichteStufe, AusblickStufe::mittel);
-    EXPECT_EQ(SonneneinstrahlungEngine::bewerteAusblick(r, 2, AusblickStufe::mittel, 20).erreichteStufe,
-              AusblickStufe::mittel);
+    EXPECT_EQ(
+        SonneneinstrahlungEngine::bewerteAusblick(r, 2, AusblickStufe::mittel, 20).erreichteStufe,
+        AusblickStufe::mittel);
     r.oeffnungen = {fenster(2, 1.0)};
     // 28.07° would do for `mittel`; one layer holds it back
-    EXPECT_EQ(SonneneinstrahlungEngine::bewerteAusblick(r, 1, AusblickStufe::mittel, 20).erreichteStufe,
-              AusblickStufe::mindest);
+    EXPECT_EQ(
+        SonneneinstrahlungEngine::bewerteAusblick(r, 1, AusblickStufe::mittel, 20).erreichteStufe,
+        AusblickStufe::mindest);
     r.oeffnungen.clear();
     const auto ohne = SonneneinstrahlungEngine::bewerteAusblick(r, 3, AusblickStufe::mindest, 100);
     EXPECT_EQ(ohne.horizontalWinkelGrad, 0.0);
@@ -177,7 +184,8 @@ TEST(TageslichtPro, StufeAusNutzungUndLuecke)
     EXPECT_EQ(TageslichtProEngine::standardStufeFuer(r), TageslichtZielStufe::mindest);
     r.nutzungsProfil = RaumNutzungsProfil {};
     r.nutzungsProfil->typ = RaumNutzungsTyp::schlafzimmer;
-    EXPECT_EQ(TageslichtProEngine::bewerteRaum(r, std::nullopt).stufe, TageslichtZielStufe::mindest);
+    EXPECT_EQ(TageslichtProEngine::bewerteRaum(r, std::nullopt).stufe,
+              TageslichtZielStufe::mindest);
     r.nutzungsProfil->typ = RaumNutzungsTyp::einzelbuero;
     EXPECT_EQ(TageslichtProEngine::bewerteRaum(r, std::nullopt).stufe, TageslichtZielStufe::mittel);
 }

@@ -91,7 +91,8 @@ TEST(TageslichtEngine, GitterNaechstesFensterUndKanten)
     EXPECT_NEAR(gj[0][0], e0, tlLuxToleranz);
     RaumModel negativ = r;
     negativ.oeffnungen[0].kanteIndex = -3;
-    EXPECT_NEAR(TageslichtEngine::tageslichtGitter({1, 0}, {1, 1}, 1, 1, negativ)[0][0], e0, tlLuxToleranz);
+    EXPECT_NEAR(
+        TageslichtEngine::tageslichtGitter({1, 0}, {1, 1}, 1, 1, negativ)[0][0], e0, tlLuxToleranz);
 
     // two windows: E0 of both, distance to the nearer only
     RaumModel zwei = r;

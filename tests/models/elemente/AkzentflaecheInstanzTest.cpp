@@ -20,9 +20,16 @@ TEST(AkzentflaecheInstanz, RundreiseInSchluesselfolge)
     const json::Json ein = parse(akzentVoll);
     EXPECT_EQ(elementtest::rundreise<AkzentflaecheInstanz>(ein), ein);
     EXPECT_EQ(elementtest::schluessel(json::schreibe(json::lese<AkzentflaecheInstanz>(ein))),
-              (QStringList {u"id"_s, u"raumId"_s, u"bezeichnung"_s, u"flaechenBreiteM"_s,
-                            u"flaechenHoeheM"_s, u"wandabstandM"_s, u"anzahlStrahler"_s,
-                            u"lumenProStrahler"_s, u"abstrahlwinkelGrad"_s, u"emMittel"_s,
+              (QStringList {u"id"_s,
+                            u"raumId"_s,
+                            u"bezeichnung"_s,
+                            u"flaechenBreiteM"_s,
+                            u"flaechenHoeheM"_s,
+                            u"wandabstandM"_s,
+                            u"anzahlStrahler"_s,
+                            u"lumenProStrahler"_s,
+                            u"abstrahlwinkelGrad"_s,
+                            u"emMittel"_s,
                             u"gleichmaessigkeit"_s}));
 }
 

@@ -22,7 +22,8 @@ QByteArray kiAntwort(const QByteArray &text)
     json::Json teil = json::Json::object();
     teil["text"] = text.toStdString();
     json::Json j = json::Json::object();
-    j["candidates"] = json::Json::array({json::Json {{"content", {{"parts", json::Json::array({teil})}}}}});
+    j["candidates"] =
+        json::Json::array({json::Json {{"content", {{"parts", json::Json::array({teil})}}}}});
     return json::schreibe(j);
 }
 
@@ -142,11 +143,18 @@ TEST(KiPlacement, FehlerMeldungen)
     const Fall faelle[] = {
         {"503", kiStatus(503, "busy"), u"KI-Anfrage fehlgeschlagen (HTTP 503)."_s},
         {"ohne candidates", kiStatus(200, "{}"), u"KI-Antwort konnte nicht gelesen werden: "_s},
-        {"kein JSON", kiStatus(200, kiAntwort("Hier ist mein Vorschlag")), u"KI-Antwort konnte nicht gelesen werden: "_s},
-        {"leer", kiStatus(200, kiAntwort("{\"positionen\":[]}")), u"KI hat keine Positionen vorgeschlagen"_s},
-        {"falsche Form", kiStatus(200, kiAntwort("{\"positionen\":5}")), u"KI-Anfrage fehlgeschlagen: "_s},
+        {"kein JSON",
+         kiStatus(200, kiAntwort("Hier ist mein Vorschlag")),
+         u"KI-Antwort konnte nicht gelesen werden: "_s},
+        {"leer",
+         kiStatus(200, kiAntwort("{\"positionen\":[]}")),
+         u"KI hat keine Positionen vorgeschlagen"_s},
+        {"falsche Form",
+         kiStatus(200, kiAntwort("{\"positionen\":5}")),
+         u"KI-Anfrage fehlgeschlagen: "_s},
         {"alle verworfen",
-         kiStatus(200, kiAntwort("{\"positionen\":[{\"leuchten_id\":\"x\",\"position_m\":[1,1]}]}")),
+         kiStatus(200,
+                  kiAntwort("{\"positionen\":[{\"leuchten_id\":\"x\",\"position_m\":[1,1]}]}")),
          u"KI-Vorschlag enthielt keine gültigen Positionen. Position 1: leuchten_id \"x\""_s},
     };
     for (const Fall &f : faelle) {
@@ -169,7 +177,9 @@ TEST(KiPlacement, FehlerMeldungen)
 
 TEST(KiPlacement, OhneSchluesselPolygonOderRaumKeineAnfrage)
 {
-    const auto antwort = [](const LoopbackHttp::Anfrage &) { return kiStatus(200, kiAntwort(kiSechs)); };
+    const auto antwort = [](const LoopbackHttp::Anfrage &) {
+        return kiStatus(200, kiAntwort(kiSechs));
+    };
     KiUmgebung ohneSchluessel(antwort, QString());
     ohneSchluessel.frage();
     EXPECT_EQ(ohneSchluessel.notifier.zustand().fehlerMeldung,
@@ -183,7 +193,8 @@ TEST(KiPlacement, OhneSchluesselPolygonOderRaumKeineAnfrage)
 
     KiUmgebung weg(antwort);
     weg.frage(u"anderer"_s);
-    EXPECT_EQ(weg.notifier.zustand().fehlerMeldung, u"Raum nicht gefunden — bitte Projekt neu laden."_s);
+    EXPECT_EQ(weg.notifier.zustand().fehlerMeldung,
+              u"Raum nicht gefunden — bitte Projekt neu laden."_s);
     EXPECT_TRUE(ohneSchluessel.server.anfragen().isEmpty());
     EXPECT_TRUE(zweiPunkte.server.anfragen().isEmpty());
     EXPECT_TRUE(weg.server.anfragen().isEmpty());

@@ -2,10 +2,10 @@
 
 #include "kern/ZahlEingabe.h"
 #include "logik/planung/EnergiebewertungEngine.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
-#include "models/projekt/ProjektModel.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -29,9 +29,10 @@ QLabel *klassenBadge(const QString &klasse, bool gross, QWidget *eltern)
     b->setAlignment(Qt::AlignCenter);
     const int seite = gross ? 72 : 40;
     b->setFixedSize(seite, seite);
-    b->setStyleSheet(u"background:%1;color:white;font-weight:bold;font-size:%2px;border-radius:8px;"_s
-                         .arg(farbe::css(EnergiebewertungEngine::klasseFarbe(klasse)))
-                         .arg(gross ? 36 : 18));
+    b->setStyleSheet(
+        u"background:%1;color:white;font-weight:bold;font-size:%2px;border-radius:8px;"_s
+            .arg(farbe::css(EnergiebewertungEngine::klasseFarbe(klasse)))
+            .arg(gross ? 36 : 18));
     return b;
 }
 
@@ -158,17 +159,19 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
     werte->addWidget(design::text(u"Energieklasse Gesamt"_s, TextStil::abschnitt, karte));
     if (e.tageslichtBonus) {
         const QString ohne = EnergiebewertungEngine::energieklasse(e.leniOhneTageslicht);
-        QLabel *zwei = design::text(u"Ohne Tageslicht %1 (%2)  →  Mit Tageslicht %3 (%4)"_s
-                                        .arg(zahl::fest(e.leniOhneTageslicht, 1), ohne,
-                                             zahl::fest(e.leniMitTageslicht, 1), e.energieklasse),
+        QLabel *zwei = design::text(u"Ohne Tageslicht %1 (%2)  →  Mit Tageslicht %3 (%4)"_s.arg(
+                                        zahl::fest(e.leniOhneTageslicht, 1),
+                                        ohne,
+                                        zahl::fest(e.leniMitTageslicht, 1),
+                                        e.energieklasse),
                                     TextStil::untertitel,
                                     karte);
         zwei->setObjectName(u"leniZweiWerte"_s);
         werte->addWidget(zwei);
         werte->addWidget(design::text(u"kWh/(m²·a) — flächengewichtet"_s, TextStil::klein, karte));
     } else {
-        QLabel *wert = design::text(zahl::fest(e.leniMitTageslicht, 1) + u" kWh/(m²·a)"_s,
-                                    TextStil::untertitel, karte);
+        QLabel *wert = design::text(
+            zahl::fest(e.leniMitTageslicht, 1) + u" kWh/(m²·a)"_s, TextStil::untertitel, karte);
         wert->setObjectName(u"leni"_s);
         werte->addWidget(wert);
         werte->addWidget(design::text(u"LENI-Wert (flächengewichtet)"_s, TextStil::klein, karte));
@@ -177,9 +180,12 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
     karte->spalte()->addLayout(kopf);
 
     auto *zahlen = new QHBoxLayout;
-    zahlen->addWidget(kennzahl(zahl::fest(e.leistungGesamtW, 0) + u" W"_s, u"Installierte Leistung"_s, karte));
-    zahlen->addWidget(kennzahl(zahl::fest(e.flaecheGesamtM2, 0) + u" m²"_s, u"Nutzfläche gesamt"_s, karte));
-    zahlen->addWidget(kennzahl(QString::number(e.raeume.size()) + u" Räume"_s, u"bewertet"_s, karte));
+    zahlen->addWidget(
+        kennzahl(zahl::fest(e.leistungGesamtW, 0) + u" W"_s, u"Installierte Leistung"_s, karte));
+    zahlen->addWidget(
+        kennzahl(zahl::fest(e.flaecheGesamtM2, 0) + u" m²"_s, u"Nutzfläche gesamt"_s, karte));
+    zahlen->addWidget(
+        kennzahl(QString::number(e.raeume.size()) + u" Räume"_s, u"bewertet"_s, karte));
     karte->spalte()->addLayout(zahlen);
 
     auto *skala = new QHBoxLayout;
@@ -211,19 +217,27 @@ void EnergiebewertungSeite::methodik()
     });
     karte->fuegeHinzu(kopf);
     if (m_methodikOffen) {
-        QLabel *formel = design::text(
-            u"LENI = (P_inst [kW] × F_C × (t_D + F_O × t_N)) ÷ A_ref [m²]"_s, TextStil::koerper, karte);
+        QLabel *formel =
+            design::text(u"LENI = (P_inst [kW] × F_C × (t_D + F_O × t_N)) ÷ A_ref [m²]"_s,
+                         TextStil::koerper,
+                         karte);
         formel->setStyleSheet(u"font-family:monospace;"_s);
         karte->fuegeHinzu(formel);
         const QList<std::pair<QString, QString>> zeilen {
-            {u"P_inst"_s, u"Installierte Leistung aller allgemeinen Leuchten im Raum in Kilowatt. Notleuchten und Rettungszeichen werden nicht gewertet."_s},
-            {u"t_D"_s, u"Tages-Betriebsstunden pro Jahr — abhängig vom Raumtyp (z.B. Büro: 2.250 h/a, Lager: 1.500 h/a). Quelle: DIN EN 15193-1 Tabelle B.7."_s},
-            {u"t_N"_s, u"Nacht-Betriebsstunden pro Jahr (z.B. Büro: 250 h/a, Krankenhaus: 2.000 h/a)."_s},
+            {u"P_inst"_s,
+             u"Installierte Leistung aller allgemeinen Leuchten im Raum in Kilowatt. Notleuchten und Rettungszeichen werden nicht gewertet."_s},
+            {u"t_D"_s,
+             u"Tages-Betriebsstunden pro Jahr — abhängig vom Raumtyp (z.B. Büro: 2.250 h/a, Lager: 1.500 h/a). Quelle: DIN EN 15193-1 Tabelle B.7."_s},
+            {u"t_N"_s,
+             u"Nacht-Betriebsstunden pro Jahr (z.B. Büro: 250 h/a, Krankenhaus: 2.000 h/a)."_s},
             // The cards show the factor each room gets from its daylight quotient; the text
             // says the same.
-            {u"F_O"_s, u"Tageslichtfaktor aus dem Tageslichtquotienten (TQ) des Raums: 1,0 ohne Fenster oder bei TQ < 1 %, 0,9 ab 1 %, 0,8 ab 2 %, 0,65 ab 3 %, 0,5 ab 5 %."_s},
-            {u"F_C"_s, u"Konstantlicht-Korrekturfaktor nach DIN EN 15193-1 Tabelle B.4: 1,00 (Wippschalter), 0,95 (Phasendimmer), 0,92 (1–10 V), 0,90 (DALI ohne Sensor), 0,85 (DALI + Präsenzmelder), 0,88 (KNX ohne Sensor), 0,80 (KNX + Präsenzmelder). Wird automatisch aus dem konfigurierten Steuerungstyp abgeleitet."_s},
-            {u"A_ref"_s, u"Nutzfläche des Raums in m². Wird aus dem gezeichneten Grundriss ermittelt."_s},
+            {u"F_O"_s,
+             u"Tageslichtfaktor aus dem Tageslichtquotienten (TQ) des Raums: 1,0 ohne Fenster oder bei TQ < 1 %, 0,9 ab 1 %, 0,8 ab 2 %, 0,65 ab 3 %, 0,5 ab 5 %."_s},
+            {u"F_C"_s,
+             u"Konstantlicht-Korrekturfaktor nach DIN EN 15193-1 Tabelle B.4: 1,00 (Wippschalter), 0,95 (Phasendimmer), 0,92 (1–10 V), 0,90 (DALI ohne Sensor), 0,85 (DALI + Präsenzmelder), 0,88 (KNX ohne Sensor), 0,80 (KNX + Präsenzmelder). Wird automatisch aus dem konfigurierten Steuerungstyp abgeleitet."_s},
+            {u"A_ref"_s,
+             u"Nutzfläche des Raums in m². Wird aus dem gezeichneten Grundriss ermittelt."_s},
         };
         auto *gitter = new QGridLayout;
         int z = 0;
@@ -237,9 +251,12 @@ void EnergiebewertungSeite::methodik()
         karte->spalte()->addLayout(gitter);
         karte->fuegeHinzu(design::text(
             u"Der Raumtyp (Büro, Lager, Flur, …) wird automatisch aus der festgelegten Nutzung des Raums abgeleitet. Die Energieklasse A–G ergibt sich aus dem LENI-Wert nach DIN EN 15193-1 Anhang C."_s,
-            TextStil::hinweis, karte));
-        karte->fuegeHinzu(design::text(u"Energieklassen [kWh/(m²·a)]: A ≤ 3,0 · B ≤ 5,0 · C ≤ 7,0 · D ≤ 9,0 · E ≤ 11,0 · F ≤ 14,0 · G > 14,0"_s,
-                                       TextStil::klein, karte));
+            TextStil::hinweis,
+            karte));
+        karte->fuegeHinzu(design::text(
+            u"Energieklassen [kWh/(m²·a)]: A ≤ 3,0 · B ≤ 5,0 · C ≤ 7,0 · D ≤ 9,0 · E ≤ 11,0 · F ≤ 14,0 · G > 14,0"_s,
+            TextStil::klein,
+            karte));
     }
     inhalt()->addWidget(karte);
 }
@@ -253,17 +270,21 @@ void EnergiebewertungSeite::raumKarten(const ProjektEnergieergebnis &e)
         kopf->addWidget(klassenBadge(r.energieklasse, false, karte));
         auto *namen = new QVBoxLayout;
         namen->addWidget(design::text(r.raumBezeichnung, TextStil::abschnitt, karte));
-        namen->addWidget(design::text(r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich,
-                                      TextStil::klein, karte));
+        namen->addWidget(
+            design::text(r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich,
+                         TextStil::klein,
+                         karte));
         kopf->addLayout(namen, 1);
         auto *wert = new QVBoxLayout;
-        QLabel *leni = design::text(zahl::fest(r.leniMitTageslicht, 1), TextStil::untertitel, karte);
+        QLabel *leni =
+            design::text(zahl::fest(r.leniMitTageslicht, 1), TextStil::untertitel, karte);
         leni->setAlignment(Qt::AlignRight);
         wert->addWidget(leni);
-        QLabel *einheit = design::text(r.tageslichtWirksam
-                                           ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s
-                                           : u"kWh/(m²·a)"_s,
-                                       TextStil::klein, karte);
+        QLabel *einheit =
+            design::text(r.tageslichtWirksam ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s
+                                             : u"kWh/(m²·a)"_s,
+                         TextStil::klein,
+                         karte);
         einheit->setAlignment(Qt::AlignRight);
         wert->addWidget(einheit);
         kopf->addLayout(wert);
@@ -272,8 +293,10 @@ void EnergiebewertungSeite::raumKarten(const ProjektEnergieergebnis &e)
         auto *chips = new QHBoxLayout;
         chips->addWidget(chip(zahl::fest(r.leistungW, 0) + u" W"_s, Ton::neutral, karte));
         chips->addWidget(chip(zahl::fest(r.flaecheM2, 1) + u" m²"_s, Ton::neutral, karte));
-        chips->addWidget(chip(r.grenzwertEingehalten ? u"✓ Norm erfüllt"_s : u"⚠ Norm überschritten"_s,
-                              r.grenzwertEingehalten ? Ton::erfolg : Ton::fehler, karte));
+        chips->addWidget(
+            chip(r.grenzwertEingehalten ? u"✓ Norm erfüllt"_s : u"⚠ Norm überschritten"_s,
+                 r.grenzwertEingehalten ? Ton::erfolg : Ton::fehler,
+                 karte));
         if (r.fC < 1)
             chips->addWidget(chip(u"F_C = "_s + zahl::fest(r.fC, 2), Ton::primaer, karte));
         if (r.tageslichtWirksam) {
@@ -284,7 +307,8 @@ void EnergiebewertungSeite::raumKarten(const ProjektEnergieergebnis &e)
         chips->addStretch();
         karte->spalte()->addLayout(chips);
         if (r.hinweis) {
-            auto *hinweis = new Karte({{}, u"lightbulb"_s, Ton::warnung, Karte::Grund::getoent}, karte);
+            auto *hinweis =
+                new Karte({{}, u"lightbulb"_s, Ton::warnung, Karte::Grund::getoent}, karte);
             hinweis->fuegeHinzu(design::text(*r.hinweis, TextStil::hinweis, hinweis));
             karte->fuegeHinzu(hinweis);
         }
@@ -299,18 +323,22 @@ void EnergiebewertungSeite::foBox(const ProjektEnergieergebnis &e)
         for (const RaumEnergieergebnis &r : e.raeume)
             if (r.tageslichtWirksam)
                 kleinstes = std::min(kleinstes, r.fO);
-        auto *box = new Karte({u"Tageslicht-Einfluss (F_O)"_s, u"wb_sunny"_s, Ton::erfolg, Karte::Grund::getoent},
-                              inhaltsWidget());
+        auto *box = new Karte(
+            {u"Tageslicht-Einfluss (F_O)"_s, u"wb_sunny"_s, Ton::erfolg, Karte::Grund::getoent},
+            inhaltsWidget());
         box->setObjectName(u"foBox"_s);
-        box->fuegeHinzu(design::text(u"Ohne Tageslicht   F_O = 1,0   (konservative Auslegung)"_s, TextStil::koerper, box));
+        box->fuegeHinzu(design::text(
+            u"Ohne Tageslicht   F_O = 1,0   (konservative Auslegung)"_s, TextStil::koerper, box));
         QLabel *mit = design::text(u"Mit Tageslicht   F_O = "_s + zahl::fest(kleinstes, 2)
                                        + u"   (aus Tageslichtquotient TQ%)"_s,
-                                   TextStil::koerper, box);
+                                   TextStil::koerper,
+                                   box);
         mit->setObjectName(u"foKleinstes"_s);
         box->fuegeHinzu(mit);
         box->fuegeHinzu(design::text(
             u"Je mehr Fensterfläche ein Raum hat, desto niedriger der F_O-Faktor und desto besser die Energieklasse."_s,
-            TextStil::hinweis, box));
+            TextStil::hinweis,
+            box));
         inhalt()->addWidget(box);
         return;
     }
@@ -318,6 +346,7 @@ void EnergiebewertungSeite::foBox(const ProjektEnergieergebnis &e)
     box->setObjectName(u"foBox"_s);
     box->fuegeHinzu(design::text(
         u"Ohne Tageslicht: F_O = 1,0 (konservative Auslegung, keine Fenster erkannt). Fenster im Grundriss einzeichnen, um den Tageslichteinfluss auf den LENI-Wert zu sehen."_s,
-        TextStil::hinweis, box));
+        TextStil::hinweis,
+        box));
     inhalt()->addWidget(box);
 }

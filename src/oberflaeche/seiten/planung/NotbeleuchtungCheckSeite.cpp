@@ -83,10 +83,11 @@ NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *pare
     auto *infoKopf = new QHBoxLayout;
     infoKopf->addWidget(design::symbolBild(u"info"_s, Ton::primaer, 20, info));
     auto *infoText = new QVBoxLayout;
-    for (const QString &z : {u"Vereinfachter Schnellcheck nach DIN EN 1838:2025."_s,
-                             u"Rettungsweg: ≥ 1 lx auf der gesamten bewerteten Wegbreite (Randstreifen abgezogen)"_s,
-                             u"Antipanik: ≥ 0,5 lx auf der gesamten Fläche"_s,
-                             u"Abstand: Leuchte ≤ 4 × Montagehöhe"_s})
+    for (const QString &z :
+         {u"Vereinfachter Schnellcheck nach DIN EN 1838:2025."_s,
+          u"Rettungsweg: ≥ 1 lx auf der gesamten bewerteten Wegbreite (Randstreifen abgezogen)"_s,
+          u"Antipanik: ≥ 0,5 lx auf der gesamten Fläche"_s,
+          u"Abstand: Leuchte ≤ 4 × Montagehöhe"_s})
         infoText->addWidget(design::text(z, TextStil::hinweis, info));
     infoKopf->addLayout(infoText, 1);
     info->spalte()->addLayout(infoKopf);
@@ -94,19 +95,27 @@ NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *pare
 
     auto *eingaben = new Karte({u"Eingaben"_s, u"tune"_s, Ton::fehler}, w);
     QVBoxLayout *s = eingaben->spalte();
-    m_lichtstrom = eingabe(s, u"Notlichtstrom der Leuchte"_s, u"lm"_s, u"160"_s,
-                           u"Notbetrieb (ca. 10 % des Nennlichtstroms)"_s, u"lichtstrom"_s);
+    m_lichtstrom = eingabe(s,
+                           u"Notlichtstrom der Leuchte"_s,
+                           u"lm"_s,
+                           u"160"_s,
+                           u"Notbetrieb (ca. 10 % des Nennlichtstroms)"_s,
+                           u"lichtstrom"_s);
     m_hoehe = eingabe(s, u"Montagehöhe"_s, u"m"_s, u"2.8"_s, {}, u"montagehoehe"_s);
     s->addWidget(design::trenner(eingaben));
     s->addWidget(design::text(u"Rettungsweg"_s, TextStil::abschnitt, eingaben));
-    m_breite = eingabe(s, u"Breite"_s, u"m"_s, u"1.2"_s,
-                       u"Bewertete Streifenbreite ≤ 2 m; breitere Wege in Streifen aufteilen (DIN EN 1838:2025)"_s,
-                       u"breite"_s);
+    m_breite = eingabe(
+        s,
+        u"Breite"_s,
+        u"m"_s,
+        u"1.2"_s,
+        u"Bewertete Streifenbreite ≤ 2 m; breitere Wege in Streifen aufteilen (DIN EN 1838:2025)"_s,
+        u"breite"_s);
     m_laenge = eingabe(s, u"Länge"_s, u"m"_s, u"20"_s, {}, u"laenge"_s);
     s->addWidget(design::trenner(eingaben));
     s->addWidget(design::text(u"Antipanik-/Beruhigungsbereich"_s, TextStil::abschnitt, eingaben));
-    m_flaeche = eingabe(s, u"Raumfläche"_s, u"m²"_s, u"60"_s, u"Fläche > 60 m² (DIN EN 1838:2025)"_s,
-                        u"flaeche"_s);
+    m_flaeche = eingabe(
+        s, u"Raumfläche"_s, u"m²"_s, u"60"_s, u"Fläche > 60 m² (DIN EN 1838:2025)"_s, u"flaeche"_s);
     inhalt()->addWidget(eingaben);
 
     m_ergebnis = new Karte(w);
@@ -144,10 +153,14 @@ void NotbeleuchtungCheckSeite::berechnen()
     if (!m_ergebnisSpalte)
         return;
     leereSpalte(m_ergebnisSpalte);
-    const auto e = NotbeleuchtungCheckLogik::eingabenAus(
-        m_lichtstrom->text(), m_hoehe->text(), m_breite->text(), m_laenge->text(), m_flaeche->text());
+    const auto e = NotbeleuchtungCheckLogik::eingabenAus(m_lichtstrom->text(),
+                                                         m_hoehe->text(),
+                                                         m_breite->text(),
+                                                         m_laenge->text(),
+                                                         m_flaeche->text());
     if (!e) {
-        QLabel *t = design::text(u"Gültige Eingaben für das Ergebnis erforderlich."_s, TextStil::hinweis, m_ergebnis);
+        QLabel *t = design::text(
+            u"Gültige Eingaben für das Ergebnis erforderlich."_s, TextStil::hinweis, m_ergebnis);
         t->setAlignment(Qt::AlignCenter);
         t->setObjectName(u"ohneErgebnis"_s);
         m_ergebnisSpalte->addWidget(t);
@@ -158,14 +171,18 @@ void NotbeleuchtungCheckSeite::berechnen()
     auto *kopf = new QHBoxLayout;
     const Ton ton = ok ? Ton::erfolg : Ton::fehler;
     kopf->addWidget(design::symbolBild(ok ? u"check_circle"_s : u"warning"_s, ton, 24, m_ergebnis));
-    QLabel *urteil = design::text(ok ? u"Anforderungen erfüllt"_s : u"Anforderungen nicht erfüllt"_s,
-                                  TextStil::untertitel, m_ergebnis);
+    QLabel *urteil =
+        design::text(ok ? u"Anforderungen erfüllt"_s : u"Anforderungen nicht erfüllt"_s,
+                     TextStil::untertitel,
+                     m_ergebnis);
     urteil->setObjectName(u"urteil"_s);
     design::setzeTon(urteil, ton);
     kopf->addWidget(urteil, 1);
     m_ergebnisSpalte->addLayout(kopf);
     m_ergebnisSpalte->addWidget(ergebnisZeile(
-        u"Rettungsweg"_s, r.rettungswegOk(), u"Emin "_s + luxText(r.rettungswegMinLux),
+        u"Rettungsweg"_s,
+        r.rettungswegOk(),
+        u"Emin "_s + luxText(r.rettungswegMinLux),
         u"Emin ≥ 1 lx auf der Mittellinie, Emax : Emin ≤ 40 : 1"_s,
         u"Mind. "_s + QString::number(r.rettungswegLeuchten) + u" Leuchte(n) pro Weg"_s,
         u"Unter der Leuchte "_s + luxText(r.rettungswegLux) + u" · Emax "_s
@@ -173,14 +190,17 @@ void NotbeleuchtungCheckSeite::berechnen()
         m_ergebnis));
     m_ergebnisSpalte->addWidget(design::trenner(m_ergebnis));
     m_ergebnisSpalte->addWidget(ergebnisZeile(
-        u"Antipanik"_s, r.antipanikOk(), u"Emin "_s + luxText(r.antipanikMinLux),
+        u"Antipanik"_s,
+        r.antipanikOk(),
+        u"Emin "_s + luxText(r.antipanikMinLux),
         u"Emin ≥ 0.5 lx (ohne 0,5 m Randstreifen), Emax : Emin ≤ 40 : 1"_s,
         u"Mind. "_s + QString::number(r.antipanikLeuchten) + u" Leuchte(n) für die Fläche"_s,
         u"Mittlere Schätzung "_s + luxText(r.antipanikLux) + u" · Emax "_s
             + luxText(r.antipanikMaxLux),
         m_ergebnis));
-    for (const QString &z : {u"Vereinfachte Berechnung (Punktlichtmodell, keine Reflexion)."_s,
-                             u"Für normkonforme Nachweise CAD-Planung mit LDT-Daten verwenden."_s}) {
+    for (const QString &z :
+         {u"Vereinfachte Berechnung (Punktlichtmodell, keine Reflexion)."_s,
+          u"Für normkonforme Nachweise CAD-Planung mit LDT-Daten verwenden."_s}) {
         QLabel *f = design::text(z, TextStil::klein, m_ergebnis);
         f->setAlignment(Qt::AlignCenter);
         m_ergebnisSpalte->addWidget(f);

@@ -9,11 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace planungsseiten {
 
-void registriereSeiten(Router &router, const ProjektListeNotifier &liste, const LeuchtenStore *leuchten)
+void registriereSeiten(Router &router,
+                       const ProjektListeNotifier &liste,
+                       const LeuchtenStore *leuchten)
 {
     const ProjektListeNotifier *l = &liste;
-    router.registriere(u"NotbeleuchtungCheckSeite"_s,
-                       [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router); });
+    router.registriere(u"NotbeleuchtungCheckSeite"_s, [](const SeitenAufruf &a) {
+        return new NotbeleuchtungCheckSeite(a.router);
+    });
     router.registriere(u"EnergiebewertungSeite"_s, [l, leuchten](const SeitenAufruf &a) {
         return new EnergiebewertungSeite(
             *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);

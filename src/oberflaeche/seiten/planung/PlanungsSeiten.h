@@ -7,6 +7,8 @@ class Router;
 // The pages of the lighting planning tools.
 namespace planungsseiten {
 
-void registriereSeiten(Router &router, const ProjektListeNotifier &liste, const LeuchtenStore *leuchten);
+void registriereSeiten(Router &router,
+                       const ProjektListeNotifier &liste,
+                       const LeuchtenStore *leuchten);
 
 } // namespace planungsseiten

@@ -2,13 +2,13 @@
 
 #include "kern/ZahlEingabe.h"
 #include "logik/planung/SonneneinstrahlungEngine.h"
-#include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Karte.h"
-#include "oberflaeche/router/Router.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QButtonGroup>
@@ -145,11 +145,13 @@ void TageslichtProSeite::zeigen()
 void TageslichtProSeite::tageslichtTab(QVBoxLayout *spalte, const ProjektModel &p)
 {
     QWidget *w = spalte->parentWidget();
-    auto *einstellung = new Karte({u"Anforderungsstufe DIN EN 17037 (Override)"_s, u"wb_sunny"_s}, w);
+    auto *einstellung =
+        new Karte({u"Anforderungsstufe DIN EN 17037 (Override)"_s, u"wb_sunny"_s}, w);
     auto *wahl = new QComboBox(einstellung);
     wahl->setObjectName(u"stufeOverride"_s);
     wahl->addItem(u"Auto (aus Nutzungsprofil)"_s);
-    for (const TageslichtZielStufe s : {TageslichtZielStufe::mindest, TageslichtZielStufe::mittel, TageslichtZielStufe::hoch})
+    for (const TageslichtZielStufe s :
+         {TageslichtZielStufe::mindest, TageslichtZielStufe::mittel, TageslichtZielStufe::hoch})
         wahl->addItem(tageslicht::anzeige(s));
     wahl->setCurrentIndex(m_stufe ? static_cast<int>(*m_stufe) + 1 : 0);
     connect(wahl, &QComboBox::activated, this, [this](int i) {
@@ -163,7 +165,8 @@ void TageslichtProSeite::tageslichtTab(QVBoxLayout *spalte, const ProjektModel &
                 zahl::fest(tageslicht::sollLux(*m_stufe), 0),
                 zahl::fest(tageslicht::mindestSollLux(*m_stufe), 0),
                 zahl::fest(tageslicht::tqSollProzent(*m_stufe), 1)),
-            TextStil::hinweis, einstellung));
+            TextStil::hinweis,
+            einstellung));
     spalte->addWidget(einstellung);
     tlJeEtage(p, [&](const GebaeudeModel &b, const EtageModel &e) {
         auto *karte = new Karte({b.bezeichnung + u" — "_s + e.bezeichnung, u"layers"_s}, w);
@@ -173,13 +176,14 @@ void TageslichtProSeite::tageslichtTab(QVBoxLayout *spalte, const ProjektModel &
                 + zahl::fest(tageslicht::sollLux(t.stufe), 0) + u" lx"_s;
             if (!t.erfuellt)
                 zweite += u" · fehlen "_s + zahl::fest(t.luckeLx(), 0) + u" lx"_s;
-            karte->fuegeHinzu(raumZeile(r.bezeichnung,
-                                        u"TQ "_s + zahl::fest(t.tageslichtquotient, 1) + u" %"_s,
-                                        u"D ≈ "_s + zahl::fest(t.beleuchtungsstaerkeLx, 0) + u" lx"_s,
-                                        zweite,
-                                        t.erfuellt ? Ton::erfolg : Ton::fehler,
-                                        t.erfuellt ? u"check_circle"_s : u"warning"_s,
-                                        karte));
+            karte->fuegeHinzu(
+                raumZeile(r.bezeichnung,
+                          u"TQ "_s + zahl::fest(t.tageslichtquotient, 1) + u" %"_s,
+                          u"D ≈ "_s + zahl::fest(t.beleuchtungsstaerkeLx, 0) + u" lx"_s,
+                          zweite,
+                          t.erfuellt ? Ton::erfolg : Ton::fehler,
+                          t.erfuellt ? u"check_circle"_s : u"warning"_s,
+                          karte));
         }
         spalte->addWidget(karte);
     });
@@ -194,8 +198,11 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
     zeile->addWidget(design::text(u"Anforderungsstufe"_s, TextStil::koerper, einstellung));
     auto *stufe = new QComboBox(einstellung);
     stufe->setObjectName(u"sonnenStufe"_s);
-    for (const auto s : {SonneneinstrahlungsZielStufe::mindest, SonneneinstrahlungsZielStufe::mittel, SonneneinstrahlungsZielStufe::hoch})
-        stufe->addItem(elemente::anzeige(s) + u" (≥ "_s + zahl::fest(elemente::sollStundenH(s), 1) + u" h)"_s);
+    for (const auto s : {SonneneinstrahlungsZielStufe::mindest,
+                         SonneneinstrahlungsZielStufe::mittel,
+                         SonneneinstrahlungsZielStufe::hoch})
+        stufe->addItem(elemente::anzeige(s) + u" (≥ "_s + zahl::fest(elemente::sollStundenH(s), 1)
+                       + u" h)"_s);
     stufe->setCurrentIndex(static_cast<int>(m_sonnenStufe));
     connect(stufe, &QComboBox::activated, this, [this](int i) {
         m_sonnenStufe = static_cast<SonneneinstrahlungsZielStufe>(i);
@@ -214,13 +221,16 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
     einstellung->spalte()->addLayout(zeile);
     const bool mitGps = p.breitengrad && p.laengengrad;
     if (mitGps) {
-        einstellung->fuegeHinzu(design::text(u"Standort: "_s + zahl::fest(*p.breitengrad, 3) + u"°N, "_s
-                                                 + zahl::fest(*p.laengengrad, 3) + u"°E"_s,
-                                             TextStil::hinweis, einstellung));
+        einstellung->fuegeHinzu(design::text(u"Standort: "_s + zahl::fest(*p.breitengrad, 3)
+                                                 + u"°N, "_s + zahl::fest(*p.laengengrad, 3)
+                                                 + u"°E"_s,
+                                             TextStil::hinweis,
+                                             einstellung));
     } else {
         QLabel *warn = design::text(
             u"⚠ Projekt ohne GPS — Fallback Deutschland-Mitte (51°N, 10°E). Auf der Projektseite Koordinaten setzen für genaues Ergebnis."_s,
-            TextStil::hinweis, einstellung);
+            TextStil::hinweis,
+            einstellung);
         warn->setObjectName(u"ohneGps"_s);
         design::setzeTon(warn, Ton::fehler);
         einstellung->fuegeHinzu(warn);
@@ -228,8 +238,10 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
     spalte->addWidget(einstellung);
 
     // one day of sun positions for the whole project
-    const SonnenTag sonne = SonneneinstrahlungEngine::sonnenTag(
-        m_stichtag, p.breitengrad.value_or(ersatzBreitengrad), p.laengengrad.value_or(ersatzLaengengrad));
+    const SonnenTag sonne =
+        SonneneinstrahlungEngine::sonnenTag(m_stichtag,
+                                            p.breitengrad.value_or(ersatzBreitengrad),
+                                            p.laengengrad.value_or(ersatzLaengengrad));
     tlJeEtage(p, [&](const GebaeudeModel &b, const EtageModel &e) {
         auto *karte = new Karte({b.bezeichnung + u" — "_s + e.bezeichnung + u"   Nordwinkel "_s
                                      + zahl::fest(e.nordwinkelGrad, 0) + u"°"_s,
@@ -248,8 +260,12 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
                                         QString::number(s.anzahlFenster) + u" Fenster"_s,
                                         zahl::fest(s.stundenH, 1) + u" h"_s,
                                         zweite,
-                                        ohneFenster ? Ton::neutral : s.erfuellt ? Ton::erfolg : Ton::fehler,
-                                        ohneFenster ? u"block"_s : s.erfuellt ? u"check_circle"_s : u"warning"_s,
+                                        ohneFenster      ? Ton::neutral
+                                            : s.erfuellt ? Ton::erfolg
+                                                         : Ton::fehler,
+                                        ohneFenster      ? u"block"_s
+                                            : s.erfuellt ? u"check_circle"_s
+                                                         : u"warning"_s,
                                         karte));
         }
         spalte->addWidget(karte);
@@ -264,9 +280,11 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
     auto *zeile = new QHBoxLayout;
     zeile->addWidget(design::text(u"Zielstufe"_s, TextStil::koerper, einstellung));
     auto *stufe = new QComboBox(einstellung);
-    for (const AusblickStufe s : {AusblickStufe::mindest, AusblickStufe::mittel, AusblickStufe::hoch})
-        stufe->addItem(elemente::anzeige(s) + u" (Sichtw. ≥ "_s + zahl::fest(elemente::sollSichtweiteM(s), 0)
-                       + u" m · Winkel ≥ "_s + zahl::fest(elemente::sollHorizontalWinkelGrad(s), 0) + u"° · "_s
+    for (const AusblickStufe s :
+         {AusblickStufe::mindest, AusblickStufe::mittel, AusblickStufe::hoch})
+        stufe->addItem(elemente::anzeige(s) + u" (Sichtw. ≥ "_s
+                       + zahl::fest(elemente::sollSichtweiteM(s), 0) + u" m · Winkel ≥ "_s
+                       + zahl::fest(elemente::sollHorizontalWinkelGrad(s), 0) + u"° · "_s
                        + QString::number(elemente::sollSchichten(s)) + u" Schichten)"_s);
     stufe->setCurrentIndex(static_cast<int>(m_ausblickStufe));
     connect(stufe, &QComboBox::activated, this, [this](int i) {
@@ -277,13 +295,17 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
     einstellung->spalte()->addLayout(zeile);
 
     auto *weite = new QHBoxLayout;
-    weite->addWidget(design::text(u"Sichtweite (Außenraum-Tiefe)"_s, TextStil::koerper, einstellung));
+    weite->addWidget(
+        design::text(u"Sichtweite (Außenraum-Tiefe)"_s, TextStil::koerper, einstellung));
     auto *regler = new QSlider(Qt::Horizontal, einstellung);
     regler->setObjectName(u"sichtweite"_s);
     regler->setRange(1, 100);
     regler->setValue(static_cast<int>(m_sichtweiteM));
-    QLabel *wert = design::text(zahl::fest(m_sichtweiteM, 0) + u" m"_s, TextStil::abschnitt, einstellung);
-    connect(regler, &QSlider::valueChanged, wert, [wert](int v) { wert->setText(QString::number(v) + u" m"_s); });
+    QLabel *wert =
+        design::text(zahl::fest(m_sichtweiteM, 0) + u" m"_s, TextStil::abschnitt, einstellung);
+    connect(regler, &QSlider::valueChanged, wert, [wert](int v) {
+        wert->setText(QString::number(v) + u" m"_s);
+    });
     connect(regler, &QSlider::sliderReleased, this, [this, regler] {
         m_sichtweiteM = regler->value();
         QTimer::singleShot(0, this, [this] { zeigen(); });
@@ -310,24 +332,26 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
     einstellung->spalte()->addLayout(schichten);
     einstellung->fuegeHinzu(design::text(
         u"Anzahl sichtbarer Ebenen im Außenblick nach DIN EN 17037 (1 = Himmel, 2 = + Mittelgrund, 3 = + Vordergrund)."_s,
-        TextStil::klein, einstellung));
+        TextStil::klein,
+        einstellung));
     spalte->addWidget(einstellung);
 
     tlJeEtage(p, [&](const GebaeudeModel &b, const EtageModel &e) {
         auto *karte = new Karte({b.bezeichnung + u" — "_s + e.bezeichnung, u"layers"_s}, w);
         for (const RaumModel &r : e.raeume) {
-            const AusblickErgebnis a =
-                SonneneinstrahlungEngine::bewerteAusblick(r, m_schichten, m_ausblickStufe, m_sichtweiteM);
+            const AusblickErgebnis a = SonneneinstrahlungEngine::bewerteAusblick(
+                r, m_schichten, m_ausblickStufe, m_sichtweiteM);
             const bool ok = a.erreichteStufe && *a.erreichteStufe >= a.zielStufe;
-            karte->fuegeHinzu(raumZeile(
-                r.bezeichnung,
-                u"Winkel "_s + zahl::fest(a.horizontalWinkelGrad, 0) + u"°"_s,
-                a.erreichteStufe ? ohneVorsatz(*a.erreichteStufe) : u"—"_s,
-                u"Ziel "_s + ohneVorsatz(a.zielStufe) + u" · Sichtw. "_s + zahl::fest(m_sichtweiteM, 0)
-                    + u" m · "_s + QString::number(m_schichten) + u" Schichten"_s,
-                ok ? Ton::erfolg : Ton::fehler,
-                ok ? u"check_circle"_s : u"warning"_s,
-                karte));
+            karte->fuegeHinzu(
+                raumZeile(r.bezeichnung,
+                          u"Winkel "_s + zahl::fest(a.horizontalWinkelGrad, 0) + u"°"_s,
+                          a.erreichteStufe ? ohneVorsatz(*a.erreichteStufe) : u"—"_s,
+                          u"Ziel "_s + ohneVorsatz(a.zielStufe) + u" · Sichtw. "_s
+                              + zahl::fest(m_sichtweiteM, 0) + u" m · "_s
+                              + QString::number(m_schichten) + u" Schichten"_s,
+                          ok ? Ton::erfolg : Ton::fehler,
+                          ok ? u"check_circle"_s : u"warning"_s,
+                          karte));
         }
         spalte->addWidget(karte);
     });

@@ -386,7 +386,9 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     if (faktenVon(p).raeume) {
         // the building list's energy tile and daylight quick access
         auto *planung = new QHBoxLayout;
-        const auto planungsKnopf = [&](const QString &text, const QString &symbol, const QString &pfad,
+        const auto planungsKnopf = [&](const QString &text,
+                                       const QString &symbol,
+                                       const QString &pfad,
                                        const QString &name) {
             QPushButton *k = design::konturKnopf(text, gebaeude, symbol);
             k->setObjectName(name);
@@ -396,10 +398,14 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
             });
             planung->addWidget(k);
         };
-        planungsKnopf(u"Energiebewertung"_s, u"energy_savings_leaf"_s,
-                      u"/projekt/"_s + m_id + u"/energie"_s, u"energiebewertung"_s);
-        planungsKnopf(u"Tageslicht-Pro"_s, u"wb_sunny"_s,
-                      u"/projekt/"_s + m_id + u"/tageslicht-pro"_s, u"tageslichtPro"_s);
+        planungsKnopf(u"Energiebewertung"_s,
+                      u"energy_savings_leaf"_s,
+                      u"/projekt/"_s + m_id + u"/energie"_s,
+                      u"energiebewertung"_s);
+        planungsKnopf(u"Tageslicht-Pro"_s,
+                      u"wb_sunny"_s,
+                      u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
+                      u"tageslichtPro"_s);
         planung->addStretch();
         gebaeude->spalte()->addLayout(planung);
     }

@@ -167,5 +167,6 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->setCurrentIndex(1);
     u.inBeidenThemen(u"tageslicht_sonne"_s, [] {});
 
-    EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(), false);
+    EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(),
+              false);
 }
