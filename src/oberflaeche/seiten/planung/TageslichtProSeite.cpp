@@ -48,6 +48,7 @@ QWidget *raumZeile(const QString &name,
     kopf->addWidget(design::text(mitte, TextStil::hinweis, zeile));
     QLabel *w = design::text(wert, TextStil::abschnitt, zeile);
     w->setObjectName(u"raumWert"_s);
+    w->setWordWrap(false);
     w->setAlignment(Qt::AlignRight);
     w->setMinimumWidth(90);
     design::setzeTon(w, ton);

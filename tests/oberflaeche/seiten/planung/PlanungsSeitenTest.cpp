@@ -6,6 +6,7 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -144,7 +145,11 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     l.hersteller = u"Test"_s;
     l.modellName = u"Panel 40"_s;
     l.leistungW = 40;
-    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(l));
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    // the standard types are seeded at start; a write beside that seeding may be refused
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    ASSERT_TRUE(store.hinzufuegen(l)) << store.fehler().value_or(QString()).toStdString();
+    cloudtest::warteBis([&] { return store.finde(l.id).has_value(); });
     const QString id = u.projekt();
 
     QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
@@ -169,4 +174,28 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
 
     EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(),
               false);
+}
+
+TEST(PlanungsSeiten, StripeAbschlussDialog)
+{
+    PlanungsUmgebung u;
+    u.fenster.resize(800, 700);
+    u.fenster.show();
+    auto *dialog = new StripeAbschlussDialog(2.5, 2.8, 1000, &u.fenster);
+    dialog->open();
+    QApplication::processEvents();
+    EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
+    dialog->findChild<QPushButton *>(u"cct3000"_s)->click();
+    EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2300 lm gesamt"_s);
+    dialog->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"2,4"_s);
+    EXPECT_DOUBLE_EQ(dialog->wahl().ergebnis().montagehoeheM, 2.4);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(
+                ordner + (dunkel ? u"/stripe_dialog_dunkel.png"_s : u"/stripe_dialog_hell.png"_s));
+    }
+    dialog->close();
 }
