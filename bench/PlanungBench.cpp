@@ -3,6 +3,17 @@
 // the interface thread never stalls longer than 50 ms; sun hours of 500 rooms with 4 windows
 // each under 20 ms; a 100 m strip (1,000 support points) rebuilt under 2 ms; the energy rating
 // of 2,000 rooms under 10 ms.
+//
+// ci build (-Og, engine kernels -O2), medians of 3, real time, on 8 shared cores under load
+// (load average 8 to 12; CPU time in brackets):
+//   raumRechnungImHintergrund/0 (6 × 5 m, 6 luminaires)     13–17 ms (8–12 ms), stall 16–19 ms
+//   raumRechnungImHintergrund/1 (50 × 30 m, 100 luminaires) 1.45–1.6 s, stall 52–80 ms
+//   schnellplanung (6 × 5 m to 500 lx, layout + final run)  66–124 ms, stall 16–44 ms
+//   sonnenstunden (500 rooms × 4 windows)                   1.4–6.4 ms (1.4–1.9 ms)
+//   stripe100m                                              0.26–0.74 ms
+//   energie2000                                             1.2–3.9 ms (1.1–1.6 ms)
+// The big room's stall is the scheduler starving the interface thread while every other core
+// of the loaded machine is busy; the worker leaves one core free.
 
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
