@@ -6,6 +6,7 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -198,4 +199,24 @@ TEST(PlanungsSeiten, StripeAbschlussDialog)
                 ordner + (dunkel ? u"/stripe_dialog_dunkel.png"_s : u"/stripe_dialog_hell.png"_s));
     }
     dialog->close();
+}
+
+// The waiting dialog closes when the request ends, also when the part that opened it is gone.
+TEST(PlanungsSeiten, WarteDialogSchliesstImmer)
+{
+    PlanungsUmgebung u;
+    u.fenster.show();
+    QPointer<KiWarteDialog> dialog = new KiWarteDialog(&u.fenster);
+    dialog->open();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    {
+        auto panel = std::make_unique<QWidget>();
+        WarteDialogWache wache(dialog);
+        // the panel that asked is rebuilt while the request runs
+        panel.reset();
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
