@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
@@ -157,6 +158,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.leuchten().store()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
+    planungsseiten::registriereSeiten(
+        *m_router, kontext.projekte().liste(), &kontext.leuchten().store());
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
     einstellungsseiten::registriereSeiten(*m_router, kontext, *urlOeffner);

@@ -1,6 +1,5 @@
 #include "logik/zeichnen/StripeFabrik.h"
 
-#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -20,13 +19,14 @@ constexpr int warmweissK = 3000;
 
 } // namespace
 
-StripeErzeugung stripeErzeugen(const StripeAbschluss &abschluss,
-                               const QList<QPointF> &punktePx,
-                               const LeuchteModel &variante)
+Ergebnis<StripeErzeugung> stripeErzeugen(const StripeAbschluss &abschluss,
+                                         const QList<QPointF> &punktePx,
+                                         const LeuchteModel &variante)
 {
     if (punktePx.size() < 2)
-        throw Fehler(u"Stripe-Polygon braucht mindestens 2 Punkte, gefunden: "_s
-                     + QString::number(punktePx.size()));
+        return Ergebnis<StripeErzeugung>::fehlgeschlagen(
+            u"Stripe-Polygon braucht mindestens 2 Punkte, gefunden: "_s
+            + QString::number(punktePx.size()));
     StripeErzeugung e;
     e.gruppe.id = ids::uuid();
     for (const QPointF &p : punktePx)
@@ -60,7 +60,10 @@ StripeErzeugung stripeErzeugen(const StripeAbschluss &abschluss,
             e.stuetzstellen.append(s);
         }
     }
-    return e;
+    Ergebnis<StripeErzeugung> ergebnis;
+    ergebnis.gelesen = static_cast<int>(e.stuetzstellen.size());
+    ergebnis.wert = std::move(e);
+    return ergebnis;
 }
 
 } // namespace zeichnen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/Ergebnis.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/StripeGruppeModel.h"
 
@@ -30,9 +31,10 @@ struct StripeErzeugung
 };
 
 // Support points about every 0.1 m, centred in equal parts of each segment, turned along it.
-// Throws Fehler for fewer than two points.
-[[nodiscard]] StripeErzeugung stripeErzeugen(const StripeAbschluss &abschluss,
-                                             const QList<QPointF> &punktePx,
-                                             const LeuchteModel &variante);
+// Fewer than two points give no value and the reason: live anchor drags call this for stored
+// strips, which may hold a single point, and must not throw.
+[[nodiscard]] Ergebnis<StripeErzeugung> stripeErzeugen(const StripeAbschluss &abschluss,
+                                                       const QList<QPointF> &punktePx,
+                                                       const LeuchteModel &variante);
 
 } // namespace zeichnen

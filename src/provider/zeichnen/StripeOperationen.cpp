@@ -46,13 +46,13 @@ void StripeOperationen::stripeAbschliessen(const QString &raumId,
                                            const QList<QPointF> &punktePx,
                                            const LeuchteModel &variante)
 {
-    zeichnen::StripeErzeugung e;
-    try {
-        e = zeichnen::stripeErzeugen(abschluss, punktePx, variante);
-    } catch (const std::exception &fehler) {
-        m_n.melde(u"LED-Stripe konnte nicht erstellt werden: "_s + fehlerText(fehler));
+    const Ergebnis<zeichnen::StripeErzeugung> erzeugt =
+        zeichnen::stripeErzeugen(abschluss, punktePx, variante);
+    if (!erzeugt.ok()) {
+        m_n.melde(u"LED-Stripe konnte nicht erstellt werden: "_s + erzeugt.fehler);
         return;
     }
+    const zeichnen::StripeErzeugung &e = *erzeugt.wert;
     m_n.commandAusfuehren(paarCommand<StripeDaten>(u"StripeAbschliessenCommand"_s,
                                                    {raumId, e.gruppe, e.stuetzstellen},
                                                    stripeHinzufuegen,
@@ -258,13 +258,13 @@ void StripeOperationen::stripeErweiternAbschliessen(const LeuchteModel &variante
         std::ranges::reverse(neu);
         alle = neu + vorhanden;
     }
-    zeichnen::StripeErzeugung e;
-    try {
-        e = zeichnen::stripeErzeugen(abschlussAus(*gruppe), alle, variante);
-    } catch (const std::exception &fehler) {
-        m_n.melde(u"LED-Stripe konnte nicht erweitert werden: "_s + fehlerText(fehler));
+    const Ergebnis<zeichnen::StripeErzeugung> erzeugt =
+        zeichnen::stripeErzeugen(abschlussAus(*gruppe), alle, variante);
+    if (!erzeugt.ok()) {
+        m_n.melde(u"LED-Stripe konnte nicht erweitert werden: "_s + erzeugt.fehler);
         return;
     }
+    const zeichnen::StripeErzeugung &e = *erzeugt.wert;
     StripeGruppeModel erweitert = *gruppe;
     erweitert.stuetzpunkteM = e.gruppe.stuetzpunkteM;
     stripeGruppeEntfernenIntern(modus.stripe.raumId, gruppe->id);
@@ -301,14 +301,12 @@ void StripeOperationen::stripeAnkerLiveBewegen(QPointF punkt)
     if (zug.eckIndex < 0 || zug.eckIndex >= punkte.size())
         return;
     punkte[zug.eckIndex] = punkt;
-    zeichnen::StripeErzeugung e;
-    try {
-        e = zeichnen::stripeErzeugen(
-            abschlussAus(m_zugStart->gruppe), punkte, *m_zugStart->variante);
-    } catch (const std::exception &) {
-        // The corner stays where it was last; the release decides what is kept.
+    const Ergebnis<zeichnen::StripeErzeugung> erzeugt =
+        zeichnen::stripeErzeugen(abschlussAus(m_zugStart->gruppe), punkte, *m_zugStart->variante);
+    // The corner stays where it was last; the release decides what is kept.
+    if (!erzeugt.ok())
         return;
-    }
+    const zeichnen::StripeErzeugung &e = *erzeugt.wert;
     StripeGruppeModel bewegt = m_zugStart->gruppe;
     bewegt.stuetzpunkteM = inMetern(punkte);
     const QList<LeuchtenInstanz> stuetz = stuetzstellenFuer(bewegt.id, e.stuetzstellen);
@@ -367,9 +365,12 @@ void StripeOperationen::stripeAnkerVerschiebenIntern(const QString &raumId,
     if (eckIndex < 0 || eckIndex >= punkte.size())
         return;
     punkte[eckIndex] = punkt;
-    // Throws for a strip the factory refuses; the notifier then keeps the state and the step.
-    const zeichnen::StripeErzeugung e =
+    const Ergebnis<zeichnen::StripeErzeugung> erzeugt =
         zeichnen::stripeErzeugen(abschlussAus(vorher), punkte, variante);
+    // A strip the factory refuses fails the step; the notifier then keeps the state and the step.
+    if (!erzeugt.ok())
+        throw Fehler(erzeugt.fehler);
+    const zeichnen::StripeErzeugung &e = *erzeugt.wert;
     StripeGruppeModel bewegt = vorher;
     bewegt.stuetzpunkteM = inMetern(punkte);
     const QList<LeuchtenInstanz> stuetz = stuetzstellenFuer(vorher.id, e.stuetzstellen);

@@ -383,6 +383,32 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
             TextStil::hinweis,
             gebaeude));
     m_spalte->addWidget(gebaeude);
+    if (faktenVon(p).raeume) {
+        // the building list's energy tile and daylight quick access
+        auto *planung = new QHBoxLayout;
+        const auto planungsKnopf = [&](const QString &text,
+                                       const QString &symbol,
+                                       const QString &pfad,
+                                       const QString &name) {
+            QPushButton *k = design::konturKnopf(text, gebaeude, symbol);
+            k->setObjectName(name);
+            connect(k, &QPushButton::clicked, this, [this, pfad] {
+                if (m_router)
+                    m_router->push(pfad);
+            });
+            planung->addWidget(k);
+        };
+        planungsKnopf(u"Energiebewertung"_s,
+                      u"energy_savings_leaf"_s,
+                      u"/projekt/"_s + m_id + u"/energie"_s,
+                      u"energiebewertung"_s);
+        planungsKnopf(u"Tageslicht-Pro"_s,
+                      u"wb_sunny"_s,
+                      u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
+                      u"tageslichtPro"_s);
+        planung->addStretch();
+        gebaeude->spalte()->addLayout(planung);
+    }
     if (faktenVon(p).raeume)
         m_spalte->addWidget(
             new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_planung PlanungBench.cpp)
+target_link_libraries(bench_planung PRIVATE logik)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kern/Ergebnis.h"
+#include "logik/beleuchtung/LeuchtenAnordnung.h"
+#include "logik/beleuchtung/Rueckmeldung.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+struct SchnellRaumplanungParameter
+{
+    QString raumName;
+    // along y of the drawing
+    double laengeM = 6;
+    // along x of the drawing
+    double breiteM = 5;
+    double raumHoeheM = 2.8;
+    double nutzebeneM = 0.85;
+    double reflexionDecke = 0.7;
+    double reflexionWand = 0.5;
+    double reflexionBoden = 0.2;
+    LeuchteModel leuchte;
+    QString normAufgabe;
+    int emSoll = 500;
+    beleuchtung::AnordnungsTyp anordnung = beleuchtung::AnordnungsTyp::grid;
+};
+
+struct SchnellRaumplanungErgebnis
+{
+    double emMittel = 0;
+    double emMin = 0;
+    double uniformitaet = 0;
+    double gesamtLeistungW = 0;
+    int anzahlLeuchten = 0;
+    // metres
+    QList<LeuchtenInstanz> leuchten;
+    int emSoll = 0;
+    bool normErfuellt = false;
+    // the room as calculated, ready to be added to a project; its id is made once here
+    RaumModel raum;
+};
+
+// One rectangular room laid out by the automatic layout and calculated once by the engine.
+class SchnellRaumplanungLogik
+{
+public:
+    // The layout's mounting height: just below the ceiling, at least 0.3 m above the work
+    // plane; none when the room is too low for that.
+    [[nodiscard]] static std::optional<double> montagehoeheM(double raumHoeheM, double nutzebeneM);
+    [[nodiscard]] static QList<QPointF> umriss(double laengeM, double breiteM);
+    // The error is the text after "Berechnungsfehler: ".
+    [[nodiscard]] static Ergebnis<SchnellRaumplanungErgebnis>
+    berechne(const SchnellRaumplanungParameter &parameter, const beleuchtung::Rueckmeldung &r = {});
+    // The same on the thread pool: the layout runs the solver several times.
+    [[nodiscard]] static QFuture<Ergebnis<SchnellRaumplanungErgebnis>>
+    imHintergrund(const SchnellRaumplanungParameter &parameter);
+};

@@ -1,0 +1,29 @@
+#include "oberflaeche/seiten/planung/PlanungsSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
+#include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
+#include "oberflaeche/seiten/planung/TageslichtProSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace planungsseiten {
+
+void registriereSeiten(Router &router,
+                       const ProjektListeNotifier &liste,
+                       const LeuchtenStore *leuchten)
+{
+    const ProjektListeNotifier *l = &liste;
+    router.registriere(u"NotbeleuchtungCheckSeite"_s, [](const SeitenAufruf &a) {
+        return new NotbeleuchtungCheckSeite(a.router);
+    });
+    router.registriere(u"EnergiebewertungSeite"_s, [l, leuchten](const SeitenAufruf &a) {
+        return new EnergiebewertungSeite(
+            *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+    router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
+        return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+    });
+}
+
+} // namespace planungsseiten

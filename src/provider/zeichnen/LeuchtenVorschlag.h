@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/elemente/LeuchtenInstanz.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/CanvasCommand.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ZeichenZustandNotifier;
+
+// Takes a proposed layout over into a room of the open floor as one undo step: the room's
+// general lighting becomes the proposal, while its emergency luminaires, exit signs and strip
+// support points stay where they are.
+namespace leuchtenvorschlag {
+
+// Whether a placement is general lighting a layout proposal may replace.
+[[nodiscard]] bool wirdErsetzt(const LeuchtenInstanz &leuchte);
+
+// The step for the room as the drawing state holds it now; none when the floor has no such
+// room.
+[[nodiscard]] std::unique_ptr<CanvasCommand> command(ZeichenZustandNotifier &notifier,
+                                                     const QString &raumId,
+                                                     const QList<LeuchtenInstanz> &vorschlag);
+
+// Runs the step; the answer says whether it was stored, so a dialog closes as accepted only
+// then. A room that is gone answers `keinZiel` and records nothing.
+[[nodiscard]] QFuture<Aenderung> uebernehmen(ZeichenZustandNotifier &notifier,
+                                             const QString &raumId,
+                                             const QList<LeuchtenInstanz> &vorschlag);
+
+} // namespace leuchtenvorschlag
