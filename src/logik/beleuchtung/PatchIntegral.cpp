@@ -105,11 +105,16 @@ double formfaktorPunktRechteck(const Vec3 &punkt, const Vec3 &normale, const Rec
         const Vec3 &a = poly[k];
         const Vec3 &b = poly[(k + 1) % n];
         const Vec3 c = kreuz(a, b);
+        // An edge in a plane through the normal adds nothing: the vertical edges of a wall
+        // patch seen from the floor, half the edges of every perpendicular pair.
+        const double neigung = normale.dot(c);
+        if (neigung == 0)
+            continue;
         const double lc = c.laenge();
         if (!(lc > 0))
             continue;
         const double winkel = std::atan2(lc, a.dot(b));
-        summe += winkel * normale.dot(c) / lc;
+        summe += winkel * neigung / lc;
     }
     return std::abs(summe) / (2 * std::numbers::pi);
 }
