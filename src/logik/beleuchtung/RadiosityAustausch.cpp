@@ -1,11 +1,13 @@
 #include "logik/beleuchtung/RadiosityAustausch.h"
 
 #include "kern/Log.h"
+#include "logik/beleuchtung/Doppelwert.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <numbers>
 #include <numeric>
@@ -184,9 +186,20 @@ void RadiosityAustausch::baueGruppen()
             Gruppe g;
             g.anfang = k;
             g.normale = p[k].normale;
+            g.minX = g.maxX = m_x[k];
+            g.minY = g.maxY = m_y[k];
+            g.minZ = g.maxZ = m_z[k];
             m_gruppen.push_back(g);
         }
-        m_gruppen.back().ende = k + 1;
+        Gruppe &g = m_gruppen.back();
+        g.ende = k + 1;
+        g.minX = std::min(g.minX, m_x[k]);
+        g.maxX = std::max(g.maxX, m_x[k]);
+        g.minY = std::min(g.minY, m_y[k]);
+        g.maxY = std::max(g.maxY, m_y[k]);
+        g.minZ = std::min(g.minZ, m_z[k]);
+        g.maxZ = std::max(g.maxZ, m_z[k]);
+        g.groessteDiagonale2 = std::max(g.groessteDiagonale2, m_diagonale2[k]);
         m_gruppeVon[k] = m_gruppen.size() - 1;
     }
     // Patches with equal normals never see each other (cos θi = −cos θj), so such pairs of
@@ -201,7 +214,7 @@ void RadiosityAustausch::baueGruppen()
     }
 }
 
-void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
+bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
 {
     const Vec3 ni = m_gruppen[m_gruppeVon[i]].normale;
     const Vec3 nj = g.normale;
@@ -211,9 +224,23 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
     const double *x = m_x.data() + g.anfang;
     const double *y = m_y.data() + g.anfang;
     const double *z = m_z.data() + g.anfang;
+    const std::size_t laenge = g.ende - g.anfang;
     // cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the square root. Swapping i
     // and j negates d and swaps the two factors, so K[j][i] comes out bit for bit the same.
-    for (std::size_t l = 0; l < g.ende - g.anfang; ++l) {
+    // Two patches at a time on the vector lanes, masked instead of branched.
+    std::size_t l = 0;
+    for (; l + 2 <= laenge; l += 2) {
+        const Doppelwert dx = ladeDoppel(x + l) - xi;
+        const Doppelwert dy = ladeDoppel(y + l) - yi;
+        const Doppelwert dz = ladeDoppel(z + l) - zi;
+        const Doppelwert r2 = dx * dx + dy * dy + dz * dz;
+        const Doppelwert a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const Doppelwert b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        const Doppelwert wert =
+            nurWo((r2 >= 1e-6) & (a > 0) & (b > 0), a * b / (std::numbers::pi * r2 * r2));
+        std::memcpy(k + l, &wert, sizeof wert);
+    }
+    for (; l < laenge; ++l) {
         const double dx = x[l] - xi;
         const double dy = y[l] - yi;
         const double dz = z[l] - zi;
@@ -222,13 +249,18 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
         const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
     }
+    if (rueck)
+        std::fill(rueck, rueck + laenge, 0.0);
     // Pairs closer than about twice their size take the exact kernel from i's centre; with
-    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule).
+    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule). A group
+    // whose box of centres lies beyond that reach of i has none.
     const double grenzeI = m_diagonale2[i];
-    const std::size_t laenge = g.ende - g.anfang;
-    for (std::size_t l = 0; l < laenge; ++l) {
-        if (rueck)
-            rueck[l] = 0;
+    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
+    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
+    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
+    if (!(bx * bx + by * by + bz * bz < 0.5 * nahFaktorPaar2 * (grenzeI + g.groessteDiagonale2)))
+        return false;
+    for (l = 0; l < laenge; ++l) {
         if (k[l] == 0)
             continue;
         const double dx = x[l] - xi;
@@ -244,6 +276,7 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
                 rueck[l] = nahKern(pj, pi);
         }
     }
+    return true;
 }
 
 bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
@@ -310,7 +343,13 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        geometrie(i, gj, puffer.data(), rueck.data());
+                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
+                        if (!nahMoeglich && !m_sichtPruefen) {
+                            for (std::size_t l = 0; l < laenge; ++l)
+                                zeile[l] = static_cast<float>(puffer[l]);
+                            zeile += laenge;
+                            continue;
+                        }
                         for (std::size_t l = 0; l < laenge; ++l) {
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
