@@ -384,11 +384,17 @@ void RadiosityAustausch::baueMatrix()
                 }
             }
         });
+    // By row, and within a row in the order they were found (piece by piece): a counting sort,
+    // the same at any thread count.
+    std::vector<std::size_t> platz(n + 1, 0);
     for (const auto &teil : ausnahmen)
-        m_ausnahmen.insert(m_ausnahmen.end(), teil.begin(), teil.end());
-    std::sort(m_ausnahmen.begin(), m_ausnahmen.end(), [](const Ausnahme &a, const Ausnahme &b) {
-        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
-    });
+        for (const Ausnahme &a : teil)
+            ++platz[a.zeile + 1];
+    std::partial_sum(platz.begin(), platz.end(), platz.begin());
+    m_ausnahmen.resize(platz[n]);
+    for (const auto &teil : ausnahmen)
+        for (const Ausnahme &a : teil)
+            m_ausnahmen[platz[a.zeile]++] = a;
 
     std::vector<double> summen(n);
     const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_teilGroesse);
