@@ -179,9 +179,8 @@ double fernlicht(const Strahler &s, const Vec3 &punkt)
         const Doppelwert a = ladeDoppel(s.nx.data() + k) * vx + ladeDoppel(s.ny.data() + k) * vy
             + ladeDoppel(s.nz.data() + k) * vz;
         const Doppelwert wert = ladeDoppel(s.gewicht.data() + k) * (a * -vz) / (r2 * r2);
-        return nurWo((r2 >= ladeDoppel(s.nahGrenze2.data() + k)) & (r2 >= 1e-4) & (a > 0)
-                         & (vz < 0),
-                     wert);
+        return nurWo(
+            (r2 >= ladeDoppel(s.nahGrenze2.data() + k)) & (r2 >= 1e-4) & (a > 0) & (vz < 0), wert);
     };
     Doppelwert summeA {0, 0};
     Doppelwert summeB {0, 0};
@@ -365,8 +364,9 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
 
     RadiosityAustausch::Stand stand;
     RadiosityAustausch::Stand zwoelf;
+    const bool mitZylinder = !optionen.zylinderPunkte.isEmpty();
     if (optionen.mitRadiosity) {
-        austausch.loese(stand, wand ? &zwoelf : nullptr);
+        austausch.loese(stand, wand || mitZylinder ? &zwoelf : nullptr);
     } else {
         stand = austausch.ohneAustausch();
     }
@@ -410,6 +410,11 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
                  });
 
     RadiosityErgebnis r;
+    if (mitZylinder)
+        r.zylinderIndirekt = zylindrischIndirekt(austausch,
+                                                 optionen.mitRadiosity ? zwoelf : stand,
+                                                 optionen.zylinderPunkte,
+                                                 optionen.threads);
     const Kennwerte kennwerte = kennwerteUeberNull(mess);
     const int anzahl = kennwerte.anzahl;
     const double minimum = kennwerte.minimum;
@@ -631,11 +636,20 @@ QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
     o.reflexionsgradJeKante = kantenRho;
     o.threads = threads;
     const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
-    const auto &patches = austausch.patches();
-    if (patches.empty())
+    if (austausch.patches().empty())
         return werte;
     RadiosityAustausch::Stand frueh, zwoelf;
     austausch.loese(frueh, &zwoelf);
+    return zylindrischIndirekt(austausch, zwoelf, punkte, threads);
+}
+
+QList<double> RadiosityEngine::zylindrischIndirekt(const RadiosityAustausch &austausch,
+                                                   const RadiosityAustausch::Stand &zwoelf,
+                                                   const QList<QPointF> &punkte,
+                                                   int threads)
+{
+    QList<double> werte(punkte.size(), 0.0);
+    const auto &patches = austausch.patches();
     // Each point sums its patches in patch order on one thread, so the values do not depend on
     // the thread count; a hall has thousands of points over thousands of patches.
     const int punktThreads =
