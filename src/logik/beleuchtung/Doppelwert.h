@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -32,6 +33,15 @@ using Doppelmaske = long long __attribute__((vector_size(16)));
     return _mm_and_pd(reinterpret_cast<__m128d>(maske), v);
 #else
     return Doppelwert {maske[0] ? v[0] : 0.0, maske[1] ? v[1] : 0.0};
+#endif
+}
+
+[[nodiscard]] inline Doppelwert wurzel(Doppelwert v)
+{
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(v);
+#else
+    return Doppelwert {std::sqrt(v[0]), std::sqrt(v[1])};
 #endif
 }
 

@@ -649,33 +649,69 @@ QList<double> RadiosityEngine::zylindrischIndirekt(const RadiosityAustausch &aus
                                                    int threads)
 {
     QList<double> werte(punkte.size(), 0.0);
+    // The patches that shine, side by side for the vector lanes; each point sums them in patch
+    // order in four partial sums on one thread, so the values do not depend on the thread count.
+    // A hall has thousands of points over thousands of patches.
+    struct Leuchtend
+    {
+        std::vector<double> x, y, z, nx, ny, nz;
+        // B · area / π²
+        std::vector<double> gewicht;
+    } l;
     const auto &patches = austausch.patches();
-    // Each point sums its patches in patch order on one thread, so the values do not depend on
-    // the thread count; a hall has thousands of points over thousands of patches.
+    for (std::size_t k = 0; k < patches.size(); ++k) {
+        if (!(zwoelf.b[k] > 0))
+            continue;
+        const Patch &p = patches[k];
+        l.x.push_back(p.zentrum.x);
+        l.y.push_back(p.zentrum.y);
+        l.z.push_back(p.zentrum.z);
+        l.nx.push_back(p.normale.x);
+        l.ny.push_back(p.normale.y);
+        l.nz.push_back(p.normale.z);
+        l.gewicht.push_back(zwoelf.b[k] * p.flaeche / (std::numbers::pi * std::numbers::pi));
+    }
+    const std::size_t n = l.x.size();
     const int punktThreads =
-        threadsFuer(static_cast<long long>(punkte.size()) * static_cast<long long>(patches.size()),
+        threadsFuer(static_cast<long long>(punkte.size()) * static_cast<long long>(n),
                     threads > 0 ? threads : standardThreads());
+    // The light of a patch on a vertical cylinder of unit area: B·A·cos θ·sin ε / (π² r²) with
+    // v the direction to the point, r² = f, cos θ = n·v / √f and sin ε = √e / √f (e its
+    // horizontal part), so (n·v)·√e / f² · B·A / π².
+    constexpr double zylinderHoehe = 1.2;
     double *ziel = werte.data();
     parallelFuer(punkte.size(), 16, punktThreads, [&](long long anfang, long long ende) {
         for (auto i = static_cast<qsizetype>(anfang); i < static_cast<qsizetype>(ende); ++i) {
-            double summe = 0;
-            for (std::size_t k = 0; k < patches.size(); ++k) {
-                const double b = zwoelf.b[k];
-                if (!(b > 0))
-                    continue;
-                const Patch &p = patches[k];
-                const double c = 1.2 - p.zentrum.z;
-                const double dx = punkte[i].x() - p.zentrum.x;
-                const double dy = punkte[i].y() - p.zentrum.y;
+            const double px = punkte[i].x();
+            const double py = punkte[i].y();
+            const auto beitrag = [&l, px, py](std::size_t k) {
+                const Doppelwert c = zylinderHoehe - ladeDoppel(l.z.data() + k);
+                const Doppelwert dx = px - ladeDoppel(l.x.data() + k);
+                const Doppelwert dy = py - ladeDoppel(l.y.data() + k);
+                const Doppelwert e = dx * dx + dy * dy;
+                const Doppelwert f = c * c + e;
+                const Doppelwert a = ladeDoppel(l.nx.data() + k) * dx
+                    + ladeDoppel(l.ny.data() + k) * dy + ladeDoppel(l.nz.data() + k) * c;
+                const Doppelwert wert = ladeDoppel(l.gewicht.data() + k) * a * wurzel(e) / (f * f);
+                return nurWo((f >= 1e-6) & (a > 0), wert);
+            };
+            Doppelwert summeA {0, 0};
+            Doppelwert summeB {0, 0};
+            std::size_t k = 0;
+            for (; k + 4 <= n; k += 4) {
+                summeA += beitrag(k);
+                summeB += beitrag(k + 2);
+            }
+            double summe = (summeA[0] + summeA[1]) + (summeB[0] + summeB[1]);
+            for (; k < n; ++k) {
+                const double c = zylinderHoehe - l.z[k];
+                const double dx = px - l.x[k];
+                const double dy = py - l.y[k];
                 const double e = dx * dx + dy * dy;
                 const double f = c * c + e;
-                if (f < 1e-6)
-                    continue;
-                const double cosTheta =
-                    (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
-                if (cosTheta > 0)
-                    summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
-                        / (std::numbers::pi * std::numbers::pi * f);
+                const double a = l.nx[k] * dx + l.ny[k] * dy + l.nz[k] * c;
+                if (f >= 1e-6 && a > 0)
+                    summe += l.gewicht[k] * a * std::sqrt(e) / (f * f);
             }
             ziel[i] = summe;
         }
