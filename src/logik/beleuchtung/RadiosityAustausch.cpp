@@ -249,17 +249,17 @@ bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
         const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
     }
-    if (rueck)
-        std::fill(rueck, rueck + laenge, 0.0);
     // Pairs closer than about twice their size take the exact kernel from i's centre; with
     // `rueck` also the one back from j's centre (0 for the pairs of the centre rule). A group
-    // whose box of centres lies beyond that reach of i has none.
+    // whose box of centres lies beyond that reach of i has none, and `rueck` is left as it is.
     const double grenzeI = m_diagonale2[i];
     const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
     const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
     const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
     if (!(bx * bx + by * by + bz * bz < 0.5 * nahFaktorPaar2 * (grenzeI + g.groessteDiagonale2)))
         return false;
+    if (rueck)
+        std::fill(rueck, rueck + laenge, 0.0);
     for (l = 0; l < laenge; ++l) {
         if (k[l] == 0)
             continue;
@@ -357,7 +357,7 @@ void RadiosityAustausch::baueMatrix()
                                 continue;
                             }
                             // the centre rule gives one value for both directions
-                            const bool nah = rueck[l] != 0;
+                            const bool nah = nahMoeglich && rueck[l] != 0;
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
                             const bool hin = !m_sichtPruefen || sichtbar(i, j);

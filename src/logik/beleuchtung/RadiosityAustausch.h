@@ -134,7 +134,8 @@ private:
     void baueGruppen();
     void baueMatrix();
     // K[i][j] of the group's patches j without the sight tests into `k`; with `rueck` also
-    // K[j][i] where it differs (near pairs), else 0 there. False when no pair is near.
+    // K[j][i] where it differs (near pairs), else 0 there. False when no pair is near; `rueck`
+    // is then not written.
     bool geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
     // The whole row i of K (all groups with another normal, in group order) into `zeile`;
     // returns the row's normaliser.
