@@ -7,19 +7,21 @@
 // on the calling thread: the same instructions as one thread. Its luminaires hang 0.1 m below
 // the ceiling and send half their light up, so the ceiling patches around them are split.
 // The engine's numeric files are compiled at -O2 in the CI build too (same results bit for
-// bit), which took the office from 11 ms to about 7 ms and the hall's one thread from 1.3 s
-// to 0.6 s of CPU.
+// bit).
 //
-// CI build on 8 shared cores, load average 17 to 21 (all helpers building), medians of 3:
-//                             wall          CPU of the process
-//   office, one thread        7.2 … 22 ms   6.5 … 11.8 ms
-//   office, default threads   6.7 … 16 ms   6.4 … 6.9 ms    (never above one thread)
-//   hall, one thread          0.67 … 1.0 s  0.60 s          (peak 161 MB)
-//   hall, four threads        0.34 … 0.81 s 0.65 s          (peak 163 MB, no growth)
-// Under this load the four threads get between one and three cores; the hall's CPU time
-// spread over four free cores is 0.16 s. The office's 5 ms is reached only on a quiet core:
-// the rest is the exact form factors of near patch pairs and the piecewise direct flux
-// (atan2, about a sixth of the time) and the table interpolation.
+// Instructions of one calculation (callgrind, stable under load), and CPU time on one pinned
+// core of the CI build on 8 shared cores under load 11 to 17 (all helpers building), fastest
+// of 6 to 8 interleaved runs of the previous and the current engine:
+//                             instructions     CPU of the process
+//   office, one thread        71.4 M → 50.6 M  7.2 → 5.5 ms, 8.2 → 6.3 ms
+//   hall, one thread          7.70 G → 5.08 G  0.96 … 1.30 s → 1.01 … 1.10 s (peak 157 MB)
+//   hall, four threads                         wall 0.66 … 0.89 s → 0.55 … 0.60 s,
+//                                              CPU 0.73 … 0.84 s → 0.52 … 0.61 s (163 MB)
+// On a quiet core the office took 6.3 to 6.6 ms before; the instruction ratio puts it at
+// about 4.6 ms now. The hall's solve is bound by memory, not by instructions: 13 sweeps read
+// the 133 MB of stored form factors each (1.7 GB), which took 0.19 to 0.25 s on one thread and
+// on four alike under this load; the hall's goal needs a smaller matrix (the floor-to-ceiling
+// and floor-to-wall blocks depend only on the offset of a pair), not more threads.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
