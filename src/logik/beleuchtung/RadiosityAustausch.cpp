@@ -43,37 +43,33 @@ template <typename T> double skalarprodukt(const T *k, const double *x, std::siz
 }
 
 // One stored row piece used twice, for its own row (Σ k[j]·x[j], returned) and for the rows of
-// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums).
+// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums). The four
+// lanes are one vector of four: two SSE2 registers, or one AVX2 register where the caller is
+// built for it.
 template <bool ersteZeile>
-double zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+[[gnu::always_inline]] inline double
+zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
 {
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    Vier s {0, 0, 0, 0};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
-        const double k0 = k[j];
-        const double k1 = k[j + 1];
-        const double k2 = k[j + 2];
-        const double k3 = k[j + 3];
-        s0 += k0 * x[j];
-        s1 += k1 * x[j + 1];
-        s2 += k2 * x[j + 2];
-        s3 += k3 * x[j + 3];
-        if constexpr (ersteZeile) {
-            t[j] = k0 * xi;
-            t[j + 1] = k1 * xi;
-            t[j + 2] = k2 * xi;
-            t[j + 3] = k3 * xi;
-        } else {
-            const double t0 = t[j] + k0 * xi;
-            const double t1 = t[j + 1] + k1 * xi;
-            const double t2 = t[j + 2] + k2 * xi;
-            const double t3 = t[j + 3] + k3 * xi;
-            t[j] = t0;
-            t[j + 1] = t1;
-            t[j + 2] = t2;
-            t[j + 3] = t3;
+        VierFloat kf;
+        std::memcpy(&kf, k + j, sizeof kf);
+        const Vier kj = __builtin_convertvector(kf, Vier);
+        Vier xj;
+        std::memcpy(&xj, x + j, sizeof xj);
+        s += kj * xj;
+        Vier tj = kj * xi;
+        if constexpr (!ersteZeile) {
+            Vier alt;
+            std::memcpy(&alt, t + j, sizeof alt);
+            tj = alt + tj;
         }
+        std::memcpy(t + j, &tj, sizeof tj);
     }
+    double s0 = s[0];
     for (; j < n; ++j) {
         const double kj = k[j];
         s0 += kj * x[j];
@@ -82,7 +78,28 @@ double zeileUndSpalten(const float *k, const double *x, double *t, double xi, st
         else
             t[j] += kj * xi;
     }
-    return (s0 + s1) + (s2 + s3);
+    return (s0 + s[1]) + (s[2] + s[3]);
+}
+
+// The two uses of a stored row piece, also built for AVX2 and chosen at load time where the
+// processor has it: the same lanes in the same order, so the same bits as the SSE2 build, in
+// half the instructions. The sweeps of a hall spend most of their time here.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define QV_AUCH_AVX2
+#endif
+
+QV_AUCH_AVX2 double
+ersteZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+{
+    return zeileUndSpalten<true>(k, x, t, xi, n);
+}
+
+QV_AUCH_AVX2 double
+weitereZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+{
+    return zeileUndSpalten<false>(k, x, t, xi, n);
 }
 
 // Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
@@ -483,8 +500,8 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
                     const double *xj = x.data() + gj.anfang;
                     double *tj = teil + (gj.anfang - gi.ende);
                     summe += i == stueck.anfang
-                        ? zeileUndSpalten<true>(zeile, xj, tj, x[i], laenge)
-                        : zeileUndSpalten<false>(zeile, xj, tj, x[i], laenge);
+                        ? ersteZeileUndSpalten(zeile, xj, tj, x[i], laenge)
+                        : weitereZeileUndSpalten(zeile, xj, tj, x[i], laenge);
                     zeile += laenge;
                 }
                 y[i] = summe;
