@@ -9,19 +9,20 @@
 // The engine's numeric files are compiled at -O2 in the CI build too (same results bit for
 // bit).
 //
-// Instructions of one calculation (callgrind, stable under load), and CPU time on one pinned
-// core of the CI build on 8 shared cores under load 11 to 17 (all helpers building), fastest
-// of 6 to 8 interleaved runs of the previous and the current engine:
-//                             instructions     CPU of the process
-//   office, one thread        71.4 M → 50.6 M  7.2 → 5.5 ms, 8.2 → 6.3 ms
-//   hall, one thread          7.70 G → 5.08 G  0.96 … 1.30 s → 1.01 … 1.10 s (peak 157 MB)
-//   hall, four threads                         wall 0.66 … 0.89 s → 0.55 … 0.60 s,
-//                                              CPU 0.73 … 0.84 s → 0.52 … 0.61 s (163 MB)
-// On a quiet core the office took 6.3 to 6.6 ms before; the instruction ratio puts it at
-// about 4.6 ms now. The hall's solve is bound by memory, not by instructions: 13 sweeps read
-// the 133 MB of stored form factors each (1.7 GB), which took 0.19 to 0.25 s on one thread and
-// on four alike under this load; the hall's goal needs a smaller matrix (the floor-to-ceiling
-// and floor-to-wall blocks depend only on the offset of a pair), not more threads.
+// Instructions of one calculation (callgrind, AVX2 path, stable under load), and CPU time of
+// the CI build on 8 shared cores under load 11 to 17 (all helpers building), main's engine
+// beside the current one in the same session (office: fastest of 6 interleaved runs on one
+// pinned core; hall: pinned to 4 cores, single runs):
+//                             instructions     main          current
+//   office, one thread        71.4 M → 46.7 M  6.3 ms        4.7 ms
+//   hall, one thread          7.70 G → 4.09 G  1.04, 1.24 s  0.65, 0.57 s CPU (peak 157 MB)
+//   hall, four threads                         0.69, 0.52 s  0.54, 0.51 s wall (163 MB)
+// Under this load the four threads get between one and two cores (CPU time about equals wall
+// time), so the four-core figure says little. On a quiet machine (load 2.7) main's hall took
+// 0.26 s on four threads with 0.72 s of CPU, nearly four cores' worth; with 47 % fewer
+// instructions the current engine should stay below the 0.2 s goal there, which a quiet run
+// has to confirm. The office's default setting runs the same instructions on the calling
+// thread.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 

@@ -26,10 +26,11 @@ using namespace Qt::StringLiterals;
 //   1 thread   3.37 s, 3.12 s, 2.60 s → 1.17 s, 1.24 s, 0.94 s
 //   4 threads  2.37 s, 2.11 s, 2.27 s → 0.66 s, 0.71 s, 0.70 s   (speed-up 1.03 … 1.48 →
 //              1.34 … 1.78)
+// With the sweeps on AVX2, load 17 to 18: 1 thread 0.87 s, 1.53 s; 4 threads 1.01 s, 0.82 s
+// (main in the same session: 3.32 s, 2.29 s; 2.06 s, 1.86 s).
 // The caller's thread sleeps in its event loop, as the application's does. The goal of 2.5 is
-// not met: the hall is most of the one-thread run and its solve is bound by memory (see
-// bench_licht), so it gains little from four threads; the 50 offices alone scale with the
-// cores the load leaves the run.
+// not met under this load: the hall is most of the one-thread run, and its four threads got
+// between one and two cores (see bench_licht); it has to be checked on a quiet machine.
 namespace {
 
 class BenchListe final : public ProjektListeZugang
