@@ -268,6 +268,10 @@ QString ralNullen(int wert, int stellen)
     return QStringLiteral("%1").arg(wert, stellen, 10, QLatin1Char('0'));
 }
 
+} // namespace
+
+namespace ralkatalog {
+
 QList<Material> baueClassic()
 {
     QList<Material> liste;
@@ -309,10 +313,6 @@ QList<Material> baueDesign()
     }
     return liste;
 }
-
-} // namespace
-
-namespace ralkatalog {
 
 double designReflexion(double lichtheit, qint64 farbe)
 {

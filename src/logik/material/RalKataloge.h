@@ -14,6 +14,10 @@ namespace ralkatalog {
 // combinations outside the sRGB gamut; ids "ral-d-h040-l60-c30".
 [[nodiscard]] const QList<Material> &design();
 
+// Build the lists anew; the accessors above keep their first result.
+[[nodiscard]] QList<Material> baueClassic();
+[[nodiscard]] QList<Material> baueDesign();
+
 // The reflectance of a grid colour: the lightness's own luminance where the rounded sRGB
 // colour agrees with it to 0.05, which keeps greys exact; else the colour's.
 [[nodiscard]] double designReflexion(double lichtheit, qint64 farbe);

@@ -22,11 +22,11 @@ const EnumTabelle<MaterialKategorie> &tabelle(MaterialKategorie)
         {enumWert<K::beton>, u"Beton"_s},
         {enumWert<K::daemmung>, u"Dämmung"_s},
         {enumWert<K::holz>, u"Holz"_s},
-        {enumWert<K::putz>, u"Putz & Estrich"_s},
+        {enumWert<K::putz>, u"Putz/Estrich"_s},
         {enumWert<K::trockenbau>, u"Trockenbau"_s},
         {enumWert<K::metall>, u"Metall"_s},
         {enumWert<K::glas>, u"Glas"_s},
-        {enumWert<K::belag>, u"Bodenbelag"_s},
+        {enumWert<K::belag>, u"Belag"_s},
         {enumWert<K::luftschicht>, u"Luftschicht"_s},
         {enumWert<K::sonstige>, u"Sonstige"_s},
     };
@@ -162,6 +162,16 @@ QString text(MaterialKategorie kategorie)
 QString text(MaterialAspekt aspekt)
 {
     return u"MaterialAspekt."_s + namensTabelle(aspekt).name(aspekt);
+}
+
+QString label(MaterialKategorie kategorie)
+{
+    return tabelle(kategorie).bezeichnung(kategorie);
+}
+
+QString label(MaterialAspekt aspekt)
+{
+    return tabelle(aspekt).bezeichnung(aspekt);
 }
 
 std::optional<double> reflexionsgrad(const Material &material)

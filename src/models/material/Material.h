@@ -166,6 +166,9 @@ namespace material {
 // The text form of an enumeration value: "MaterialKategorie.beton".
 [[nodiscard]] QString text(MaterialKategorie kategorie);
 [[nodiscard]] QString text(MaterialAspekt aspekt);
+// German labels of chips and badges ("Putz/Estrich", "Bauphysik").
+[[nodiscard]] QString label(MaterialKategorie kategorie);
+[[nodiscard]] QString label(MaterialAspekt aspekt);
 // The reflectance calculations may use: the light aspect's value within 0 ... 1 (a stored
 // value beyond it would create light in the radiosity exchange); none without light aspect
 // or for a value that is no number.
