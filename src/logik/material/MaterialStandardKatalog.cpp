@@ -248,19 +248,11 @@ struct StandardKatalog
     QHash<QString, qsizetype> nachId;
 
     StandardKatalog()
+        : alle(materialstandard::baueAlle())
     {
-        for (const QList<Material> *teil : {&materialstandard::kuratiert(),
-                                            &ralkatalog::classic(),
-                                            &ralkatalog::design(),
-                                            &materialstandard::akustik(),
-                                            &materialstandard::bauphysikDin4108()}) {
-            for (const Material &m : *teil) {
-                if (nachId.contains(m.id))
-                    continue;
-                nachId.insert(m.id, alle.size());
-                alle.append(m);
-            }
-        }
+        nachId.reserve(alle.size());
+        for (qsizetype i = 0; i < alle.size(); ++i)
+            nachId.insert(alle[i].id, i);
     }
 };
 
@@ -294,6 +286,33 @@ const QList<Material> &bauphysikDin4108()
             l.append(materialkatalog::alsMaterial(b));
         return l;
     }();
+    return liste;
+}
+
+QList<Material> baueAlle()
+{
+    QList<Material> teile[] = {baueKuratiert(),
+                               ralkatalog::baueClassic(),
+                               ralkatalog::baueDesign(),
+                               baueAkustik(),
+                               bauphysikDin4108()};
+    qsizetype anzahl = 0;
+    for (const QList<Material> &teil : teile)
+        anzahl += teil.size();
+    // Reserved and moved: a material is large, and copying each one again while the list
+    // grows took most of the build.
+    QList<Material> liste;
+    liste.reserve(anzahl);
+    QSet<QString> ids;
+    ids.reserve(anzahl);
+    for (QList<Material> &teil : teile) {
+        for (Material &m : teil) {
+            if (ids.contains(m.id))
+                continue;
+            ids.insert(m.id);
+            liste.append(std::move(m));
+        }
+    }
     return liste;
 }
 

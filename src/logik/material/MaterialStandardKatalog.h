@@ -20,6 +20,8 @@ namespace materialstandard {
 [[nodiscard]] const QList<Material> &bauphysikDin4108();
 // All of them; an id already present leaves a later entry out.
 [[nodiscard]] const QList<Material> &alle();
+// The whole catalogue built anew from its tables, as the first call of `alle` does.
+[[nodiscard]] QList<Material> baueAlle();
 [[nodiscard]] const Material *nachId(const QString &id);
 // Reflectance for the lighting calculation: the light aspect's, else the optics colour's.
 [[nodiscard]] std::optional<double> reflexionsgradVon(const QString &id);
