@@ -290,8 +290,8 @@ QList<Material> baueClassic()
 QList<Material> baueDesign()
 {
     QList<Material> liste;
-    liste.reserve(static_cast<qsizetype>(ralHueSchritte * std::size(ralLichtheiten)
-                                         * std::size(ralChromas)));
+    liste.reserve(
+        static_cast<qsizetype>(ralHueSchritte * std::size(ralLichtheiten) * std::size(ralChromas)));
     for (int schritt = 0; schritt < ralHueSchritte; ++schritt) {
         const int hue = schritt * ralHueWeiteGrad;
         const double winkel = hue * std::numbers::pi / 180.0;
