@@ -303,6 +303,11 @@ void MaterialPickerSheet::aktualisiere()
     // the chips report their first state while the sheet is still being built
     if (!m_store || !m_modell)
         return;
+    if (!m_store->geladen()) {
+        m_leer->setText(u"Wird geladen …"_s);
+        m_stapel->setCurrentWidget(m_leer);
+        return;
+    }
     if (!m_store->fehler().isEmpty()) {
         m_modell->setze({});
         m_leer->setText(u"Fehler: "_s + m_store->fehler());

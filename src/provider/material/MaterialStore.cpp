@@ -6,6 +6,8 @@
 #include "logik/material/MaterialResolver.h"
 #include "logik/material/MaterialStandardKatalog.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Hintergrund.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -65,13 +67,6 @@ MaterialStore::MaterialStore(Dienste dienste, QObject *parent)
 
 MaterialStore::~MaterialStore() = default;
 
-Datenbank &MaterialStore::datenbank()
-{
-    if (!m_db)
-        m_db = Datenbank::oeffne(m_dienste.pfad, schema());
-    return *m_db;
-}
-
 void MaterialStore::seedeStandardMaterialien(Datenbank &db, qint64 jetztMs)
 {
     const QList<Material> &alle = materialstandard::alle();
@@ -89,14 +84,17 @@ void MaterialStore::seedeStandardMaterialien(Datenbank &db, qint64 jetztMs)
     db.stapel(materialInsertSql, zeilen);
 }
 
-QList<Material> MaterialStore::ladeSichtbare() const
+QList<Material> MaterialStore::lies(const QString &pfad, const QString &nutzer)
 {
-    const QString nutzer = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
+    auto db = Datenbank::oeffne(pfad, schema());
+    const auto anzahl = db->eine(u"SELECT COUNT(*) AS n FROM materialien"_s);
+    if (!anzahl || anzahl->value(u"n"_s).toLongLong() == 0)
+        seedeStandardMaterialien(*db, QDateTime::currentMSecsSinceEpoch());
     // The id is looked for with its quotes, so "ab" never matches a share to "abc"; instr
     // instead of LIKE, as "_" and "%" in an id would be wildcards there.
     const QString inAnfuehrung = u'"' + nutzer + u'"';
     QList<Material> liste;
-    m_db->durchlaufe(
+    db->durchlaufe(
         u"SELECT json_payload FROM materialien WHERE ist_eigen = 0 OR eigentuemerId = '' "
         "OR eigentuemerId = ? OR instr(freigegebeneUids, ?) > 0 "
         "ORDER BY bezeichnung COLLATE NOCASE"_s,
@@ -111,17 +109,32 @@ QList<Material> MaterialStore::ladeSichtbare() const
 
 void MaterialStore::laden()
 {
-    try {
-        Datenbank &db = datenbank();
-        const auto anzahl = db.eine(u"SELECT COUNT(*) AS n FROM materialien"_s);
-        if (!anzahl || anzahl->value(u"n"_s).toLongLong() == 0)
-            seedeStandardMaterialien(db, QDateTime::currentMSecsSinceEpoch());
-        m_liste = ladeSichtbare();
-        m_fehler.clear();
-    } catch (const std::exception &e) {
-        m_fehler = fehlerText(e);
-    }
+    if (m_laedt)
+        return;
+    m_laedt = true;
+    const QString nutzer = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
+    struct Ergebnis
+    {
+        QList<Material> liste;
+        QString fehler;
+    };
+    auto arbeit = hintergrund::lauf([pfad = m_dienste.pfad, nutzer]() -> Ergebnis {
+        try {
+            return {lies(pfad, nutzer.isNull() ? u""_s : nutzer), {}};
+        } catch (const std::exception &e) {
+            return {{}, fehlerText(e)};
+        }
+    });
+    (void)fortsetzung::wennFertig(
+        arbeit, this, [this](const Ergebnis &e) { uebernimm(e.liste, e.fehler); });
+}
+
+void MaterialStore::uebernimm(QList<Material> liste, QString fehler)
+{
+    m_liste = std::move(liste);
+    m_fehler = std::move(fehler);
     m_geladen = true;
+    m_laedt = false;
     auto nachId = std::make_shared<QHash<QString, Material>>();
     for (const Material &m : std::as_const(m_liste))
         nachId->insert(m.id, m);

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class Datenbank;
 struct DatenbankSchema;
@@ -33,27 +32,30 @@ public:
     explicit MaterialStore(Dienste dienste, QObject *parent = nullptr);
     ~MaterialStore() override;
 
-    // Opens the table on first use, seeds an empty one and reads the visible rows; a failure
-    // becomes the error the pickers show.
+    // Seeds an empty table and reads the visible rows on a worker with a connection of its
+    // own; `geaendert` follows when the list (or the error the pickers show) is there.
     void laden();
     [[nodiscard]] const QList<Material> &liste() const { return m_liste; }
     [[nodiscard]] bool geladen() const { return m_geladen; }
+    [[nodiscard]] bool laedt() const { return m_laedt; }
     [[nodiscard]] const QString &fehler() const { return m_fehler; }
 
     // Writes every built-in material in one transaction; ids already present are replaced.
     static void seedeStandardMaterialien(Datenbank &db, qint64 jetztMs);
     [[nodiscard]] static const DatenbankSchema &schema();
 
+    // What a load reads; runs on any thread.
+    [[nodiscard]] static QList<Material> lies(const QString &pfad, const QString &nutzerId);
+
 signals:
     void geaendert();
 
 private:
-    Datenbank &datenbank();
-    [[nodiscard]] QList<Material> ladeSichtbare() const;
+    void uebernimm(QList<Material> liste, QString fehler);
 
     Dienste m_dienste;
-    std::unique_ptr<Datenbank> m_db;
     QList<Material> m_liste;
     QString m_fehler;
     bool m_geladen = false;
+    bool m_laedt = false;
 };

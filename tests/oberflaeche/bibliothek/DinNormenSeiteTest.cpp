@@ -2,6 +2,7 @@
 
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "provider/material/MaterialStore.h"
 
 #include <QAction>
@@ -128,6 +129,7 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
         MaterialPickerSheet sheet(
             store, {u"Wand 2 – Material"_s, MaterialAspekt::licht, Einsatzort::wand});
         sheet.show();
+        cloudtest::warteBis([&store] { return store.geladen(); });
         bibliothekWarte();
         bibliothekFoto(sheet, dunkel ? u"material_picker_dunkel"_s : u"material_picker_hell"_s);
         const qsizetype anWand = sheet.trefferAnzahl();

@@ -5,6 +5,7 @@
 #include "kern/json/Schema.h"
 #include "logik/material/MaterialResolver.h"
 #include "plattform/Datenbank.h"
+#include "plattform/cloud/CloudWarten.h"
 
 #include <QTemporaryDir>
 
@@ -47,6 +48,12 @@ struct MaterialStoreAufbau
     }
 };
 
+void materialLadeUndWarte(MaterialStore &store)
+{
+    store.laden();
+    cloudtest::warteBis([&store] { return store.geladen(); });
+}
+
 qsizetype eigeneIn(const QList<Material> &liste)
 {
     return std::count_if(liste.cbegin(), liste.cend(), [](const Material &m) {
@@ -61,7 +68,7 @@ TEST(MaterialStore, SeedetNurEineLeereTabelle)
     MaterialStoreAufbau a;
     {
         auto s = a.store();
-        s->laden();
+        materialLadeUndWarte(*s);
         EXPECT_TRUE(s->fehler().isEmpty()) << s->fehler().toStdString();
         EXPECT_EQ(s->liste().size(), 1849);
     }
@@ -70,14 +77,14 @@ TEST(MaterialStore, SeedetNurEineLeereTabelle)
         db->ausfuehren(u"DELETE FROM materialien WHERE id = 'ral-1000'"_s);
     }
     auto s = a.store();
-    s->laden();
+    materialLadeUndWarte(*s);
     EXPECT_EQ(s->liste().size(), 1848);
 }
 
 TEST(MaterialStore, SichtbarkeitUndReihenfolge)
 {
     MaterialStoreAufbau a;
-    a.store()->laden();
+    materialLadeUndWarte(*a.store());
     a.eigenes(u"eigen-1"_s, u"bunt"_s, u"abc"_s, u"[]"_s);
     a.eigenes(u"eigen-2"_s, u"Geteilt"_s, u"xyz"_s, u"[\"abc\"]"_s);
     a.eigenes(u"eigen-3"_s, u"Herrenlos"_s, u""_s, u"[]"_s);
@@ -94,12 +101,12 @@ TEST(MaterialStore, SichtbarkeitUndReihenfolge)
         SCOPED_TRACE(f.nutzer.toStdString());
         a.nutzer = f.nutzer;
         auto s = a.store();
-        s->laden();
+        materialLadeUndWarte(*s);
         EXPECT_EQ(eigeneIn(s->liste()), f.eigene);
     }
     a.nutzer = u"abc"_s;
     auto s = a.store();
-    s->laden();
+    materialLadeUndWarte(*s);
     const auto &l = s->liste();
     const auto pos = [&l](const QString &id) {
         return std::find_if(l.cbegin(), l.cend(), [&id](const Material &m) { return m.id == id; })
@@ -113,7 +120,7 @@ TEST(MaterialStore, HooksUeberDieGeladeneListe)
 {
     MaterialStoreAufbau a;
     auto s = a.store();
-    s->laden();
+    materialLadeUndWarte(*s);
     EXPECT_EQ(MaterialResolver::lambdaVon(u"stahlbeton-2300"_s), 2.3);
     EXPECT_EQ(MaterialResolver::bezeichnungVon(u"ral-9010"_s), u"RAL 9010 Reinweiß"_s);
     // no building physics: the building-part catalogue answers, or nothing
