@@ -1,5 +1,11 @@
 // The 3D view's frame: world triangles through culling, clipping, screen mapping and the
-// rasterizer, as the render worker draws them, on one core and in row bands.
+// rasterizer, as the render worker draws them, on one core and in row bands. Goals: a
+// 1600 × 900 frame of 200,000 triangles (80,000 transparent) ≤ 40 ms on one core, ≤ 15 ms in
+// row bands.
+//
+// CI build, 8 shared cores at load 13–14, 1600 × 900 on one core: 354–360 ms with a division
+// per channel in blending, 338–354 ms with the reciprocal table (same frame bit for bit); the
+// time is spread over the per-pixel edge tests, perspective weights and shading.
 #include "logik/lichtansicht/MeshBvh.h"
 #include "logik/raster/Bild.h"
 #include "logik/raster/GlbLeser.h"
@@ -13,8 +19,8 @@
 
 namespace {
 
-// Layers of small quads facing the camera, each layer filling the view: `opak` opaque
-// triangles in front of `transparent` glass ones, as a furnished floor gives them.
+// Layers of small quads facing the camera, each layer filling the view: `transparent` glass
+// triangles in front of `opak` opaque ones, the nearest opaque layer first.
 std::vector<raster::WeltDreieck> ebenen(int opak, int transparent)
 {
     std::vector<raster::WeltDreieck> d;

@@ -3,8 +3,10 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 
 namespace raster::rasterizer {
@@ -60,7 +62,25 @@ constexpr int streifenZeilen = 16;
 
 } // namespace
 
-std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
+namespace {
+
+// Blending divides each channel by the resulting alpha, a + q ≤ 510. A division per channel
+// and pixel dominated the transparent layers; x / d is exactly (x · (⌊2⁴⁰ / d⌋ + 1)) >> 40 for
+// every x < 2⁴⁰ / 510, far above the largest sum 255 · 255 · 2.
+constexpr int kehrwertGrenze = 511;
+constexpr std::array<std::uint64_t, kehrwertGrenze> kehrwerte = [] {
+    std::array<std::uint64_t, kehrwertGrenze> k {};
+    for (std::uint64_t d = 1; d < kehrwertGrenze; ++d)
+        k[d] = (std::uint64_t(1) << 40) / d + 1;
+    return k;
+}();
+
+inline std::uint32_t geteilt(std::uint32_t x, std::uint32_t d)
+{
+    return std::uint32_t((std::uint64_t(x) * kehrwerte[d]) >> 40);
+}
+
+inline std::uint32_t mischeSchnell(std::uint32_t alt, std::uint32_t neu)
 {
     const std::uint32_t a = neu >> 24;
     if (a == 255)
@@ -73,9 +93,16 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
     for (int s = 0; s < 24; s += 8) {
         const std::uint32_t n = (neu >> s) & 0xFF;
         const std::uint32_t o = (alt >> s) & 0xFF;
-        ergebnis |= std::min<std::uint32_t>((n * a + o * q) / aus, 255) << s;
+        ergebnis |= std::min<std::uint32_t>(geteilt(n * a + o * q, aus), 255) << s;
     }
     return ergebnis;
+}
+
+} // namespace
+
+std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
+{
+    return mischeSchnell(alt, neu);
 }
 
 void dreiecksRaster(Bildpuffer &puffer,
@@ -109,10 +136,13 @@ void dreiecksRaster(Bildpuffer &puffer,
         return e > 0 || (e == 0 && obenLinksKante);
     };
     const bool alphaKonstant = d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
-    const double fr = double((d.farbe >> 16) & 0xFF) / 255.0;
-    const double fg = double((d.farbe >> 8) & 0xFF) / 255.0;
-    const double fb = double(d.farbe & 0xFF) / 255.0;
-    const double fa = double(d.farbe >> 24) / 255.0;
+    // the colour's channels times 255, in the order the per-pixel products always had
+    const double fr255 = double((d.farbe >> 16) & 0xFF) / 255.0 * 255;
+    const double fg255 = double((d.farbe >> 8) & 0xFF) / 255.0 * 255;
+    const double fb255 = double(d.farbe & 0xFF) / 255.0 * 255;
+    const double fa255 = double(d.farbe >> 24) / 255.0 * 255;
+    // an untextured triangle of one alpha writes one alpha byte everywhere
+    const std::uint32_t alphaFest = kanal(fa255 * klemme01(d.alpha0)) << 24;
     const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
 
     const double invFlaeche = 1.0 / flaeche;
@@ -178,8 +208,8 @@ void dreiecksRaster(Bildpuffer &puffer,
             std::uint32_t neu = 0;
             if (!d.textur) {
                 const double l = klemme01(hell);
-                neu = kanal(fr * 255 * l) | kanal(fg * 255 * l) << 8 | kanal(fb * 255 * l) << 16
-                    | kanal(fa * 255 * klemme01(m)) << 24;
+                neu = kanal(fr255 * l) | kanal(fg255 * l) << 8 | kanal(fb255 * l) << 16
+                    | (alphaKonstant ? alphaFest : kanal(fa255 * klemme01(m)) << 24);
             } else {
                 const std::uint32_t texel =
                     d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
@@ -189,7 +219,7 @@ void dreiecksRaster(Bildpuffer &puffer,
                     | kanal(double((texel >> 8) & 0xFF) * hell) << 8
                     | kanal(double((texel >> 16) & 0xFF) * hell) << 16 | a << 24;
             }
-            puffer.farbe[index] = mische(puffer.farbe[index], neu);
+            puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
             if (schreibeTiefe)
                 puffer.tiefe[index] = static_cast<float>(tiefe);
         }

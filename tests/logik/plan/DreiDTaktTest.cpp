@@ -1,6 +1,7 @@
 #include "logik/plan/DreiDTakt.h"
 
 #include "logik/plan/RenderSchleife.h"
+#include "logik/plan/SzenenBau.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -175,4 +178,82 @@ TEST(DreiDTakt, RenderSchleifeFaengtFehlerUndFasstZusammen)
     liefere(3);
     EXPECT_EQ(gezeigt, QList<int>({1, 2}));
     EXPECT_FALSE(schleife.laeuft());
+}
+
+// The scene build off the interface thread: the last scene stays until the new one is there,
+// layouts asked for during a build collapse into one build of the newest, a failed build is not
+// retried for its layout and shows nothing, and an answer after the builder is gone is dropped.
+TEST(DreiDTakt, SzenenBauImHintergrund)
+{
+    QObject kontext;
+    QList<std::pair<QString, std::shared_ptr<QPromise<QString>>>> offen;
+    int fertigGemeldet = 0;
+    auto bau = std::make_unique<dreid::SzenenBau<QString, QString>>(
+        dreid::SzenenBau<QString, QString>::Dienste {
+            &kontext,
+            [&](const QString &s) {
+                auto p = std::make_shared<QPromise<QString>>();
+                p->start();
+                offen.append({s, p});
+                return p->future();
+            },
+            [&] { ++fertigGemeldet; },
+        });
+    const auto liefere = [&](const std::optional<QString> &fehler = std::nullopt) {
+        auto [signatur, p] = offen.takeFirst();
+        if (fehler)
+            p->setException(std::make_exception_ptr(std::runtime_error(fehler->toStdString())));
+        else
+            p->addResult(u"Szene "_s + signatur);
+        p->finish();
+        QCoreApplication::processEvents();
+    };
+
+    bau->verlange(u"a"_s);
+    bau->verlange(u"a"_s);
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(bau->szene(), nullptr) << "nothing before the first build";
+    liefere();
+    ASSERT_TRUE(bau->szene());
+    EXPECT_EQ(*bau->szene(), u"Szene a"_s);
+    EXPECT_EQ(fertigGemeldet, 1);
+    bau->verlange(u"a"_s);
+    EXPECT_TRUE(offen.isEmpty()) << "an unchanged layout is not built again";
+
+    // b, c, d during b's build: a is shown until b is there, then only d is built
+    bau->verlange(u"b"_s);
+    bau->verlange(u"c"_s);
+    bau->verlange(u"d"_s);
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(*bau->szene(), u"Szene a"_s);
+    liefere();
+    EXPECT_EQ(*bau->szene(), u"Szene b"_s);
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(offen.first().first, u"d"_s);
+    EXPECT_TRUE(bau->baut());
+    // asking again for the layout under way needs no further build
+    bau->verlange(u"e"_s);
+    bau->verlange(u"d"_s);
+    liefere();
+    EXPECT_TRUE(offen.isEmpty());
+    EXPECT_EQ(*bau->szene(), u"Szene d"_s);
+    EXPECT_FALSE(bau->baut());
+
+    // a failure: no scene of another layout, no retry for the same layout, a new one builds
+    bau->verlange(u"kaputt"_s);
+    liefere(u"Wand ohne Ecken"_s);
+    EXPECT_EQ(bau->szene(), nullptr);
+    bau->verlange(u"kaputt"_s);
+    EXPECT_TRUE(offen.isEmpty());
+    bau->verlange(u"f"_s);
+    liefere();
+    EXPECT_EQ(*bau->szene(), u"Szene f"_s);
+    EXPECT_EQ(bau->bauten(), 5);
+
+    // the canvas closed during a build: the late answer touches nothing
+    bau->verlange(u"g"_s);
+    bau.reset();
+    const int vorher = fertigGemeldet;
+    liefere();
+    EXPECT_EQ(fertigGemeldet, vorher);
 }

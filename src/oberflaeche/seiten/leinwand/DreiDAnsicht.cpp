@@ -3,6 +3,7 @@
 #include "kern/geo3d/Vec2.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/HitTest3D.h"
+#include "plattform/Hintergrund.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,6 +50,14 @@ DreiDAnsicht::DreiDAnsicht(Dienste dienste, QObject *parent)
             },
             {},
         });
+    m_bau = std::make_unique<dreid::SzenenBau<dreid::EtagenSzene, EtageModel>>(
+        dreid::SzenenBau<dreid::EtagenSzene, EtageModel>::Dienste {
+            this,
+            [](const EtageModel &etage) {
+                return hintergrund::lauf([etage] { return dreid::etagenSzene(etage); });
+            },
+            [this] { neuZeichnen(); },
+        });
     m_walkTimer.setInterval(walkIntervallMs);
     connect(&m_walkTimer, &QTimer::timeout, this, [this] { gehen(); });
 }
@@ -60,9 +69,10 @@ const dreid::EtagenSzene *DreiDAnsicht::szene()
     const std::optional<EtageModel> e = m_d.etage();
     if (!e)
         return nullptr;
-    const dreid::EtagenSzene *s = m_cache.hole(*e, [&] { return dreid::etagenSzene(*e); });
-    if (m_cache.bauten() != m_gebaut) {
-        m_gebaut = m_cache.bauten();
+    m_bau->verlange(*e);
+    const dreid::EtagenSzene *s = m_bau->szene();
+    if (m_bau->bauten() != m_gebaut) {
+        m_gebaut = m_bau->bauten();
         ++m_version;
     }
     return s;

@@ -3,6 +3,7 @@
 #include "logik/plan/DreiDTakt.h"
 #include "logik/plan/EtagenSzene.h"
 #include "logik/plan/RenderSchleife.h"
+#include "logik/plan/SzenenBau.h"
 #include "logik/raster/Kamera3D.h"
 #include "logik/raster/RenderWorker.h"
 #include "models/projekt/EtageModel.h"
@@ -24,8 +25,9 @@ class QPainter;
 class QWheelEvent;
 class QWidget;
 
-// The canvas's 3D view of the open floor: the scene rebuilt only when the floor changes, frames
-// from the render worker with one in flight, orbit with the left button, pan with the right one
+// The canvas's 3D view of the open floor: the scene rebuilt off the interface thread only when
+// the floor changes (the last one shown until then), frames from the render worker with one in
+// flight, orbit with the left button, pan with the right one
 // (or Shift), the wheel to zoom, W A S D to walk (Shift faster), a click to pick.
 class DreiDAnsicht : public QObject
 {
@@ -73,7 +75,7 @@ private:
     raster::Kamera3D m_kamera;
     std::unique_ptr<raster::RenderWorker> m_worker;
     std::unique_ptr<dreid::RenderSchleife<QImage>> m_schleife;
-    dreid::SzenenCache<dreid::EtagenSzene, EtageModel> m_cache;
+    std::unique_ptr<dreid::SzenenBau<dreid::EtagenSzene, EtageModel>> m_bau;
     int m_gebaut = -1;
     quint64 m_version = 0;
     QImage m_bild;
