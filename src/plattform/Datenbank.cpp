@@ -211,6 +211,8 @@ void Datenbank::migriere(const DatenbankSchema &schema)
                 QString::number(vorhanden),
                 QString::number(schema.version)));
     }
+    for (auto it = schema.umbenannt.cbegin(); it != schema.umbenannt.cend(); ++it)
+        benenneUm(it.key(), it.value());
     for (const TabellenSpalten &t : schema.pflichtSpalten)
         ergaenzeSpalten(t);
     for (const QString &art : schema.grabsteinArten)
@@ -483,6 +485,24 @@ void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll)
         if (vorhanden.contains(s.name, Qt::CaseInsensitive))
             continue;
         ausfuehren(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(soll.tabelle, s.name, s.definition));
+    }
+}
+
+void Datenbank::benenneUm(const QString &tabelle, const QHash<QString, QString> &alteNamen)
+{
+    if (!gueltigerName(tabelle))
+        throw Fehler(u"Ungültiger Tabellenname: "_s + tabelle);
+    if (!hatTabelle(tabelle))
+        return;
+    QStringList vorhanden = spalten(tabelle);
+    for (auto it = alteNamen.cbegin(); it != alteNamen.cend(); ++it) {
+        if (!gueltigerName(it.key()) || !gueltigerName(it.value()))
+            throw Fehler(u"Ungültiger Spaltenname: "_s + it.key());
+        if (!vorhanden.contains(it.key(), Qt::CaseInsensitive)
+            || vorhanden.contains(it.value(), Qt::CaseInsensitive))
+            continue;
+        ausfuehren(u"ALTER TABLE %1 RENAME COLUMN %2 TO %3"_s.arg(tabelle, it.key(), it.value()));
+        vorhanden = spalten(tabelle);
     }
 }
 

@@ -70,6 +70,9 @@ struct DatenbankSchema
     QMap<int, std::function<void(Datenbank &)>> schritte;
     // Columns added when a file lacks them, whatever its version says.
     QList<TabellenSpalten> pflichtSpalten;
+    // Per table, older column name → its name now: renamed before missing columns are added,
+    // so that the values a file of an earlier build holds stay where the record reads them.
+    QHash<QString, QHash<QString, QString>> umbenannt;
     // Record kinds with a tombstone table "<art>_tombstones".
     QStringList grabsteinArten;
 };
@@ -115,6 +118,9 @@ public:
     [[nodiscard]] bool hatTabelle(const QString &tabelle) const;
     // Adds the columns the table lacks; existing columns and rows stay as they are.
     void ergaenzeSpalten(const TabellenSpalten &soll);
+    // Renames each older column (key) the table still has to its new name (value), unless a
+    // column of that name exists already.
+    void benenneUm(const QString &tabelle, const QHash<QString, QString> &alteNamen);
 
     // Deletions leave a tombstone (id and deletion time) so that the cloud copy is deleted
     // instead of coming back with the next pull.

@@ -19,6 +19,7 @@ const DatenbankSchema &schema()
         {},
         {},
         {},
+        {},
     };
     return s;
 }

@@ -9,6 +9,7 @@
 #include "plattform/cloud/CloudStart.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
+#include "provider/AppDienste.h"
 #include "provider/DebugFlags.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
@@ -16,24 +17,16 @@
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
-#include "provider/backup/KundenSicherung.h"
-#include "provider/backup/LeuchtenSicherung.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
-#include "provider/firma/FirmaDatenbank.h"
 #include "provider/firma/FirmenDokumentStore.h"
-#include "provider/firma/FirmenSlots.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
-#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
-#include "provider/leuchten/LeuchtenSync.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
-#include "provider/projekte/ProjektSicherung.h"
 #include "provider/projekte/ProjekteBereich.h"
-#include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/stundensaetze/StundensatzStore.h"
@@ -46,7 +39,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPromise>
 
 using namespace Qt::StringLiterals;
 
@@ -127,82 +119,41 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     QDir().mkpath(m_pfade.dokumente);
     m_debugFlags->laden();
 
-    m_konto = std::make_unique<KontoBereich>(KontoBereich::Dienste {
+    // The backup comes first: each area enters its own part in it.
+    m_backup = std::make_unique<BackupBereich>(
+        *m_einstellungen, *m_geheimnisse, *m_uhr, m_pfade.dokumente);
+    m_dienste = std::make_unique<AppDienste>(AppDienste {
+        m_pfade,
+        *m_uhr,
         *m_einstellungen,
         *m_geheimnisse,
-        *m_uhr,
         anmeldung(),
         dokumente(),
         dateien(),
+        funktionen(),
+        *m_benachrichtiger,
         *m_syncs,
-        m_pfade.dokumente,
-        std::move(optionen.mitgliedschaftsQuelle),
+        *m_backup,
     });
-    m_firma = std::make_unique<FirmaBereich>(FirmaBereich::Dienste {
-        m_pfade, *m_einstellungen, *m_uhr, anmeldung(), dokumente(), funktionen()});
-    m_projekte = std::make_unique<ProjekteBereich>(ProjekteBereich::Dienste {
-        *m_einstellungen,
-        *m_uhr,
-        anmeldung(),
-        dokumente(),
-        dateien(),
-        *m_syncs,
-        *m_konto,
-        m_pfade.dokumente,
-    });
+    const AppDienste &d = *m_dienste;
+
+    m_konto = std::make_unique<KontoBereich>(d, std::move(optionen.mitgliedschaftsQuelle));
+    m_firma = std::make_unique<FirmaBereich>(d);
+    m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
     m_kollaboration = std::make_unique<KollaborationsBereich>(KollaborationsBereich::Dienste {
         anmeldung(), dokumente(), dateien(), *m_uhr, m_projekte->liste()});
     // Locks and presence go while the account may still delete them.
     m_konto->auth().setzeVorAbmelden([this] { return m_kollaboration->allesFreigeben(); });
 
-    m_kunden = std::make_unique<KundenBereich>(KundenBereich::Dienste {
-        m_pfade.dokumente,
-        *m_uhr,
-        anmeldung(),
-        dokumente(),
-        *m_syncs,
-        *m_konto,
-        *m_firma,
-        *m_benachrichtiger,
-    });
-    m_rechnungen = std::make_unique<RechnungenBereich>(RechnungenBereich::Dienste {
-        m_pfade.dokumente,
-        *m_uhr,
-        anmeldung(),
-        dokumente(),
-        *m_syncs,
-        *m_konto,
-        *m_firma,
-        m_einstellungen.get(),
-        m_benachrichtiger.get(),
-    });
-    m_wartung = std::make_unique<WartungBereich>(WartungBereich::Dienste {
-        m_pfade.dokumente,
-        *m_uhr,
-        anmeldung(),
-        dokumente(),
-        *m_syncs,
-        *m_konto,
-        *m_firma,
-        &m_rechnungen->wartung(),
-        &m_kunden->liste(),
-    });
+    m_kunden = std::make_unique<KundenBereich>(d, *m_konto, *m_firma);
+    m_rechnungen = std::make_unique<RechnungenBereich>(d, *m_konto, *m_firma);
+    m_wartung = std::make_unique<WartungBereich>(
+        d, *m_konto, *m_firma, &m_rechnungen->wartung(), &m_kunden->liste());
     m_rechnungen->wartung().setzeVertragsQuelle(
         [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
-    m_angebote = std::make_unique<AngebotBereich>(AngebotBereich::Dienste {
-        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), *m_syncs, *m_konto, *m_firma});
-    m_anhaenge = std::make_unique<AnhaengeBereich>(AnhaengeBereich::Dienste {
-        m_pfade.dokumente, *m_uhr, anmeldung(), dokumente(), dateien(), *m_konto, *m_firma});
-    m_leuchten = std::make_unique<LeuchtenBibliothek>(LeuchtenBibliothek::Dienste {
-        m_pfade.datenbankOrdner(),
-        *m_uhr,
-        *m_einstellungen,
-        anmeldung(),
-        dokumente(),
-        dateien(),
-        *m_syncs,
-        *m_konto,
-    });
+    m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma);
+    m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
+    m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
 
     FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
     m_stundensaetze = std::make_unique<StundensatzStore>(
@@ -219,45 +170,17 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             m_stundensaetze->laden();
     });
     m_stundensaetze->laden();
+    m_syncs->registriereVollSync(u"Stundensätze"_s,
+                                 [this] { return m_stundensaetze->synchronisiere(); });
     // The commercial areas replace this with their documents once they keep any.
     m_belegfluss = std::make_unique<KeinBelegfluss>();
 
-    // The full sync's modules that are built; each answers when its area is done.
-    m_syncs->registriereVollSync(u"Profil"_s, [this] {
-        auto fertig = std::make_shared<QPromise<void>>();
-        fertig->start();
-        m_konto->nutzerprofil().firestoreSyncAusfuehren([fertig] { fertig->finish(); });
-        return fertig->future();
-    });
-    m_syncs->registriereVollSync(u"Projekte"_s, [this] {
-        m_projekte->liste().setzeLizenzSchluessel(m_konto->firmenSchluessel());
-        return m_projekte->liste().firestoreSyncAusfuehren();
-    });
-    m_syncs->registriereVollSync(u"Kunden"_s,
-                                 [this] { return m_kunden->liste().synchronisiere(); });
-    m_syncs->registriereVollSync(u"Stundensätze"_s,
-                                 [this] { return m_stundensaetze->synchronisiere(); });
     m_vollSync = std::make_unique<VollSync>(*m_syncs, *m_uhr);
     m_ausstehend = std::make_unique<AusstehendUpload>(
         *m_uhr, [this](const QString &pfad, const CloudMap &daten) {
             return dokumente().setze(pfad, daten, Schreibart::zusammenfuehren);
         });
 
-    m_backup = std::make_unique<BackupBereich>(
-        *m_einstellungen, *m_geheimnisse, *m_uhr, m_pfade.dokumente);
-    ProjektListeNotifier *projektListe = &m_projekte->liste();
-    NutzerprofilNotifier *profil = &m_konto->nutzerprofil();
-    m_backup->setzeQuellen({
-        [projektListe] { return projektListe->liste(); },
-        [projektListe](const ProjektModel &p) { return projektListe->projektHinzufuegen(p); },
-        {},
-        {},
-        [profil] { return profil->profil(); },
-    });
-    backup::registriereKunden(*m_backup, m_kunden->liste());
-    projekte::registriereSicherung(*m_backup, *projektListe);
-    backup::registriereLeuchten(*m_backup, m_leuchten->store());
-    m_backup->setzeLeuchtenNachlader(&m_leuchten->sync());
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
     m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
         anmeldung(),

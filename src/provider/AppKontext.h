@@ -16,6 +16,7 @@
 #include <memory>
 
 class AnhaengeBereich;
+struct AppDienste;
 class Audiorekorder;
 class BackupBereich;
 class Benachrichtiger;
@@ -78,7 +79,8 @@ struct AppKontextOptionen
 
 // The state container: owns the platform services and one object per business area, which
 // owns that area's stores. Built once in `main`, and in every test on a temporary folder.
-// An area gets only the services it needs; adding one is a class and a line here.
+// Every area gets the one `AppDienste` value and the areas it reads, and enters itself in the
+// registers it takes part in; adding one is a class and a line here.
 class AppKontext : public QObject
 {
     Q_OBJECT
@@ -128,6 +130,8 @@ public:
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
+    // The services and registers every area is built with.
+    [[nodiscard]] const AppDienste &dienste() const { return *m_dienste; }
 
 private:
     Pfade m_pfade;
@@ -141,6 +145,8 @@ private:
     std::unique_ptr<CloudStarter> m_cloudStarter;
     std::unique_ptr<SyncRegister> m_syncs;
     std::unique_ptr<Benachrichtiger> m_benachrichtiger;
+    std::unique_ptr<BackupBereich> m_backup;
+    std::unique_ptr<AppDienste> m_dienste;
     // Built in this order; destroyed the other way round, after the cloud has ended.
     std::unique_ptr<KontoBereich> m_konto;
     std::unique_ptr<FirmaBereich> m_firma;
@@ -155,7 +161,6 @@ private:
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzStore> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
-    std::unique_ptr<BackupBereich> m_backup;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;

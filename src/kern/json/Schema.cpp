@@ -386,6 +386,21 @@ SchemaKern::SchemaKern(SchemaKern &&) noexcept = default;
 SchemaKern &SchemaKern::operator=(SchemaKern &&) noexcept = default;
 SchemaKern::~SchemaKern() = default;
 
+std::vector<FeldBeschreibung> SchemaKern::felder() const
+{
+    std::vector<FeldBeschreibung> felder;
+    for (const Daten::Teil &t : d->teile) {
+        if (t.feld) {
+            felder.push_back(t.feld->beschreibung());
+            continue;
+        }
+        for (const std::string &schluessel : t.schluessel)
+            felder.push_back(FeldBeschreibung {
+                schluessel, {}, Speicherart::text, nullptr, true, t.schreibe == nullptr});
+    }
+    return felder;
+}
+
 void SchemaKern::fuegeFeldHinzu(std::unique_ptr<FeldKern> feld)
 {
     d->teile.push_back(Daten::Teil {std::move(feld), {}, {}, {}});

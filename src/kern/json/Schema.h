@@ -439,6 +439,29 @@ enum class Schreiben {
     nie,
 };
 
+// How a field's value is kept where a store gives each key a column of its own.
+enum class Speicherart {
+    text,
+    ganzzahl,
+    real,
+    flag,
+    // a list or an object, kept as its JSON text
+    struktur,
+};
+
+// One key of a schema as a store sees it: its kind, the written form of the value a missing key
+// reads as (null for an optional without a value, or for keys read by hand) and its older keys.
+struct FeldBeschreibung
+{
+    std::string schluessel;
+    std::vector<std::string> aliase;
+    Speicherart art = Speicherart::text;
+    Json standard;
+    bool optional = false;
+    // a key of an older layout, read but never written
+    bool nurGelesen = false;
+};
+
 // What every field does whatever its type: finding its key, the rules for missing and null
 // values, the choice of a fallback after a bad value, and the keys it claims.
 class FeldKern
@@ -448,6 +471,7 @@ public:
     virtual void lese(void *ziel, const Json &objekt, const LeseKontext &k) const = 0;
     virtual void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const = 0;
     virtual void schreibe(const void *quelle, Json &objekt) const = 0;
+    [[nodiscard]] virtual FeldBeschreibung beschreibung() const = 0;
     void schluessel(std::unordered_set<std::string> &bekannt) const;
 
 protected:
@@ -511,6 +535,7 @@ public:
     void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override;
     void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const override;
     void schreibe(const void *quelle, Json &objekt) const override;
+    [[nodiscard]] FeldBeschreibung beschreibung() const override;
 
 private:
     template <typename, typename, typename> friend class Feld;
@@ -637,6 +662,35 @@ void FeldWert<M, A>::schreibe(const void *quelle, Json &objekt) const
     setze(objekt, A::schreibe(wert));
 }
 
+template <typename M, typename A> FeldBeschreibung FeldWert<M, A>::beschreibung() const
+{
+    FeldBeschreibung b;
+    b.schluessel = m_schluessel;
+    b.aliase = m_aliase;
+    b.optional = istOptional;
+    b.nurGelesen = m_schreiben == Schreiben::nie;
+    b.standard = A::schreibe(m_standard ? *m_standard : *m_leer);
+    using B = typename Basis<M>::Typ;
+    if (b.standard.is_string())
+        b.art = Speicherart::text;
+    else if (b.standard.is_boolean())
+        b.art = Speicherart::flag;
+    else if (b.standard.is_number_integer())
+        b.art = Speicherart::ganzzahl;
+    else if (b.standard.is_number())
+        b.art = Speicherart::real;
+    else if (b.standard.is_structured())
+        b.art = Speicherart::struktur;
+    // An optional without a value writes null: its kind comes from the type it holds.
+    else if constexpr (std::is_same_v<B, bool>)
+        b.art = Speicherart::flag;
+    else if constexpr (std::is_integral_v<B>)
+        b.art = Speicherart::ganzzahl;
+    else if constexpr (std::is_floating_point_v<B>)
+        b.art = Speicherart::real;
+    return b;
+}
+
 // One field as the schema is built: its rules, set up fluently, once. A handle on the field the
 // schema holds; only the setters a record calls are instantiated for it.
 template <typename R, typename M, typename A = Art<M>> class Feld
@@ -741,6 +795,9 @@ public:
     SchemaKern &operator=(SchemaKern &&) noexcept;
     ~SchemaKern();
 
+    // Every key the schema reads, in key order; keys read by hand are optional text.
+    [[nodiscard]] std::vector<FeldBeschreibung> felder() const;
+
 protected:
     void fuegeFeldHinzu(std::unique_ptr<FeldKern> feld);
     void fuegeEigenHinzu(std::vector<std::string> schluessel, Leser lese, Schreiber schreibe);
@@ -765,6 +822,8 @@ public:
     Schema() = default;
     Schema(Schema &&) noexcept = default;
     Schema &operator=(Schema &&) noexcept = default;
+
+    using SchemaKern::felder;
 
     template <typename M> Feld<R, M> feld(const char *schluessel, M R::*member)
     {

@@ -1,6 +1,7 @@
 #include "logik/plan/ElementArten.h"
 
 #include "logik/plan/BauelementMaler.h"
+#include "logik/plan/SchnittProfile.h"
 #include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/GelaenderInstanz.h"
@@ -538,6 +539,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = schachtPlan,
      .zentrumSchnitt = schachtSchnitt,
      .planMaler = zeichneSchaechte,
+     .schnittProfil = schnittProfilSchaechte,
+     .rangSchnitt = 4,
      .rangPfeil = 15,
      .rangEntf = 18,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::schaechte>, schiebeSchacht>,
@@ -553,6 +556,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = stuetzePlan,
      .zentrumSchnitt = stuetzeSchnitt,
      .planMaler = zeichneStuetzen,
+     .schnittProfil = schnittProfilStuetzen,
+     .rangSchnitt = 1,
      .rangPfeil = 13,
      .rangEntf = 16,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::stuetzen>, schiebePositionM<StuetzeInstanz>>,
@@ -566,6 +571,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = aufzugPlan,
      .zentrumSchnitt = aufzugSchnitt,
      .planMaler = zeichneAufzuege,
+     .schnittProfil = schnittProfilAufzuege,
+     .rangSchnitt = 3,
      .rangPfeil = 11,
      .rangEntf = 14,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::aufzuege>, schiebeAufzug>,
@@ -578,6 +585,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitObjekten,
      .zentrumPlan = treppePlan,
      .planMaler = zeichneTreppen,
+     .schnittProfil = schnittProfilTreppen,
+     .rangSchnitt = 5,
      .rangPfeil = 10,
      .rangEntf = 13,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::treppen>, schiebeTreppe>,
@@ -593,6 +602,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = schornsteinPlan,
      .zentrumSchnitt = schornsteinSchnitt,
      .planMaler = zeichneSchornsteine,
+     .schnittProfil = schnittProfilSchornsteine,
+     .rangSchnitt = 2,
      .rangPfeil = 14,
      .rangEntf = 17,
      .verschiebe =
@@ -606,6 +617,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitObjekten,
      .zentrumPlan = gelaenderPlan,
      .planMaler = zeichneGelaender,
+     .schnittProfil = schnittProfilGelaender,
+     .rangSchnitt = 6,
      .rangPfeil = 12,
      .rangEntf = 15,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::gelaender>, schiebeGelaender>,

@@ -18,6 +18,7 @@ struct ProjektModel;
 namespace plan {
 
 struct PlanEingabe;
+struct SchnittEingabe;
 
 // Where the transform chip floats above a selected element.
 struct ObjektZentrum
@@ -84,6 +85,14 @@ struct ElementArtZeile
     // The element of this kind under a plan point (drawing units) on the floor, the first in
     // stored order.
     std::optional<QString> (*trefferPlan)(const EtageModel &, const QPointF &) = nullptr;
+    // The kind's profiles in a section, standing on the floor's base line `basis` (drawing
+    // units); the section draws the kinds that have one by `rangSchnitt`, lowest first, so that
+    // the later ones lie on top.
+    void (*schnittProfil)(QPainter &,
+                          const SchnittEingabe &,
+                          const EtageModel &,
+                          double basis) = nullptr;
+    int rangSchnitt = 0;
     // Place in the arrow keys' and the Delete key's order: the first selected kind by this rank
     // is the one the key acts on; 0: the key leaves the kind alone.
     int rangPfeil = 0;

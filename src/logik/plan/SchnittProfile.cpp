@@ -1,6 +1,7 @@
 #include "logik/plan/SchnittProfile.h"
 
 #include "logik/eulumdat/LvkFootprint.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SchnittMaler.h"
@@ -297,54 +298,87 @@ void zeichneMoebelProfile(QPainter &m,
             profilKoerper(m, e, k, basis, e.auswahl.id(ElementArt::sanitaer));
 }
 
-void zeichneArchitekturProfile(QPainter &m,
-                               const SchnittEingabe &e,
-                               const EtageModel &etage,
-                               double basis)
+namespace {
+
+// A profile's height: its own, else the floor's ceiling, within the section's limits.
+double profilHoeheM(const EtageModel &etage, const std::optional<double> &hoeheM)
+{
+    return std::clamp(hoeheM.value_or(etage.deckenhoehe), profilMinHoeheM, profilMaxHoeheM);
+}
+
+// The rotate handle of a selected body that turns in the section.
+template <typename E>
+void drehgriffWennGewaehlt(
+    QPainter &m, const SchnittEingabe &e, const E &element, ElementArt art, const QRectF &box)
+{
+    if (e.auswahl.id(art) == element.id && e.transformModus == TransformModus::rotate)
+        zeichneSchnittDrehgriff(m,
+                                box.center(),
+                                profilSeitlich(e.geometrie.richtung) ? element.rotationXGrad
+                                                                     : element.rotationYGrad);
+}
+
+} // namespace
+
+// Columns as boxes of their footprint across the section.
+void schnittProfilStuetzen(QPainter &m,
+                           const SchnittEingabe &e,
+                           const EtageModel &etage,
+                           double basis)
 {
     const Ansicht &a = e.ansicht;
-    const schnitt::Richtung r = e.geometrie.richtung;
-    const bool seitlich = profilSeitlich(r);
-    const auto hoeheVon = [&etage](const std::optional<double> &h) {
-        return std::clamp(h.value_or(etage.deckenhoehe), profilMinHoeheM, profilMaxHoeheM);
-    };
-    const auto drehbar =
-        [&](const auto &el, const std::optional<QString> &auswahl, const QRectF &box) {
-            if (auswahl == el.id && e.transformModus == TransformModus::rotate)
-                zeichneSchnittDrehgriff(
-                    m, box.center(), seitlich ? el.rotationXGrad : el.rotationYGrad);
-        };
+    const bool seitlich = profilSeitlich(e.geometrie.richtung);
     for (const StuetzeInstanz &s : etage.stuetzen) {
         const QRectF box = profilKasten(profilX(e, s.positionM),
                                         seitlich ? s.abmessungYM : s.abmessungXM,
-                                        hoeheVon(s.hoeheM),
+                                        profilHoeheM(etage, s.hoeheM),
                                         basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::stuetze) == s.id;
         profilFuellenUndRand(m,
                              box,
                              QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFF455A64),
                              pxStift(a, 0xFF263238, 1, 1));
-        drehbar(s, e.auswahl.id(ElementArt::stuetze), box);
+        drehgriffWennGewaehlt(m, e, s, ElementArt::stuetze, box);
     }
+}
+
+// Chimneys as boxes of their outer size across the section.
+void schnittProfilSchornsteine(QPainter &m,
+                               const SchnittEingabe &e,
+                               const EtageModel &etage,
+                               double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const bool seitlich = profilSeitlich(e.geometrie.richtung);
     for (const SchornsteinInstanz &s : etage.schornsteine) {
         const QRectF box = profilKasten(profilX(e, s.positionM),
                                         seitlich ? s.aussenTiefeM : s.aussenBreiteM,
-                                        hoeheVon(s.hoeheM),
+                                        profilHoeheM(etage, s.hoeheM),
                                         basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::schornstein) == s.id;
         profilFuellenUndRand(m,
                              box,
                              QColor::fromRgba(gewaehlt ? profilAuswahl : 0xFFBF360C),
                              pxStift(a, 0xFF7F0000, 1, 1));
-        drehbar(s, e.auswahl.id(ElementArt::schornstein), box);
+        drehgriffWennGewaehlt(m, e, s, ElementArt::schornstein, box);
     }
+}
+
+// Lift shafts as labelled boxes of their extent along the section.
+void schnittProfilAufzuege(QPainter &m,
+                           const SchnittEingabe &e,
+                           const EtageModel &etage,
+                           double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const schnitt::Richtung r = e.geometrie.richtung;
     for (const AufzugInstanz &l : etage.aufzuege) {
         if (l.schachtPolygon.isEmpty())
             continue;
         const auto [lo, hi] = profilAusdehnung(l.schachtPolygon, r);
         const QRectF box = profilKasten(profilMittelX(l.schachtPolygon, r),
                                         (hi - lo) / einheitenProMeter,
-                                        hoeheVon(l.hoeheM),
+                                        profilHoeheM(etage, l.hoeheM),
                                         basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::aufzug) == l.id;
         profilFuellenUndRand(m,
@@ -353,11 +387,21 @@ void zeichneArchitekturProfile(QPainter &m,
                              pxStift(a, 0xFF005F6A, 1, 1));
         profilLabel(m, a, box, u"AUF"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
     }
+}
+
+// Shafts as hatched boxes of their extent along the section.
+void schnittProfilSchaechte(QPainter &m,
+                            const SchnittEingabe &e,
+                            const EtageModel &etage,
+                            double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const schnitt::Richtung r = e.geometrie.richtung;
     for (const SchachtInstanz &s : etage.schaechte) {
         if (s.polygon.isEmpty())
             continue;
         const auto [lo, hi] = profilAusdehnung(s.polygon, r);
-        const double h = hoeheVon(s.hoeheM);
+        const double h = profilHoeheM(etage, s.hoeheM);
         const QRectF box =
             profilKasten(profilMittelX(s.polygon, r), (hi - lo) / einheitenProMeter, h, basis);
         m.setPen(Qt::NoPen);
@@ -371,6 +415,16 @@ void zeichneArchitekturProfile(QPainter &m,
         m.setBrush(Qt::NoBrush);
         m.drawRect(box);
     }
+}
+
+// Stairs as labelled boxes as high as their rises.
+void schnittProfilTreppen(QPainter &m,
+                          const SchnittEingabe &e,
+                          const EtageModel &etage,
+                          double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const schnitt::Richtung r = e.geometrie.richtung;
     for (const TreppeInstanz &t : etage.treppen) {
         QList<QPointF> punkte {t.antrittM};
         punkte += t.zwischenpunkteM;
@@ -392,6 +446,16 @@ void zeichneArchitekturProfile(QPainter &m,
         }
         profilLabel(m, a, box, u"TR"_s, gewaehlt ? profilWeiss : 0xFF005F6A);
     }
+}
+
+// Railings as boxes as high as the railing.
+void schnittProfilGelaender(QPainter &m,
+                            const SchnittEingabe &e,
+                            const EtageModel &etage,
+                            double basis)
+{
+    const Ansicht &a = e.ansicht;
+    const schnitt::Richtung r = e.geometrie.richtung;
     for (const GelaenderInstanz &g : etage.gelaender) {
         if (g.punkteM.size() < 2)
             continue;
@@ -411,6 +475,25 @@ void zeichneArchitekturProfile(QPainter &m,
             m.drawRect(box.adjusted(-a.px(2), -a.px(2), a.px(2), a.px(2)));
         }
     }
+}
+
+void zeichneArchitekturProfile(QPainter &m,
+                               const SchnittEingabe &e,
+                               const EtageModel &etage,
+                               double basis)
+{
+    static const QList<const ElementArtZeile *> reihe = [] {
+        QList<const ElementArtZeile *> r;
+        for (const ElementArtZeile &z : elementArten())
+            if (z.schnittProfil)
+                r.append(&z);
+        std::stable_sort(r.begin(), r.end(), [](const auto *x, const auto *y) {
+            return x->rangSchnitt < y->rangSchnitt;
+        });
+        return r;
+    }();
+    for (const ElementArtZeile *z : reihe)
+        z->schnittProfil(m, e, etage, basis);
 }
 
 } // namespace plan

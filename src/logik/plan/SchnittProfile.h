@@ -45,6 +45,32 @@ void zeichneMoebelProfile(QPainter &maler,
                           const QList<SanitaerInstanz> &sanitaer,
                           double basis,
                           RaumFilter filter);
+// The profiles of each architecture kind, the columns of their element-kind rows.
+void schnittProfilStuetzen(QPainter &m,
+                           const SchnittEingabe &e,
+                           const EtageModel &etage,
+                           double basis);
+void schnittProfilSchornsteine(QPainter &m,
+                               const SchnittEingabe &e,
+                               const EtageModel &etage,
+                               double basis);
+void schnittProfilAufzuege(QPainter &m,
+                           const SchnittEingabe &e,
+                           const EtageModel &etage,
+                           double basis);
+void schnittProfilSchaechte(QPainter &m,
+                            const SchnittEingabe &e,
+                            const EtageModel &etage,
+                            double basis);
+void schnittProfilTreppen(QPainter &m,
+                          const SchnittEingabe &e,
+                          const EtageModel &etage,
+                          double basis);
+void schnittProfilGelaender(QPainter &m,
+                            const SchnittEingabe &e,
+                            const EtageModel &etage,
+                            double basis);
+// Every architecture kind's profiles, in the order of the rows' `rangSchnitt`.
 void zeichneArchitekturProfile(QPainter &maler,
                                const SchnittEingabe &e,
                                const EtageModel &etage,

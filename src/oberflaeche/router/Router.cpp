@@ -1,5 +1,6 @@
 #include "oberflaeche/router/Router.h"
 
+#include "kern/Fehler.h"
 #include "oberflaeche/router/PlatzhalterSeite.h"
 
 #include <QStackedWidget>
@@ -10,6 +11,7 @@ Router::Router(QStackedWidget *stapel, Eingaben eingaben, QObject *parent)
     : QObject(parent)
     , m_stapel(stapel)
     , m_eingaben(std::move(eingaben))
+    , m_routen(navigation::routenTabelle())
 {
     m_stapel->setObjectName(u"seitenStapel"_s);
 }
@@ -19,6 +21,23 @@ Router::~Router() = default;
 void Router::registriere(const QString &seite, Fabrik fabrik)
 {
     m_fabriken.insert(seite, std::move(fabrik));
+}
+
+void Router::registriere(const Route &route, Fabrik fabrik)
+{
+    const auto vorhanden = navigation::finde(m_routen, route.muster);
+    if (vorhanden && vorhanden->muster == route.muster) {
+        if (vorhanden->seite != route.seite)
+            throw Fehler(
+                u"Route %1 zeigt %2, nicht %3"_s.arg(route.muster, vorhanden->seite, route.seite));
+    } else if (vorhanden) {
+        // The path would reach another route first ("/kunden/neu" and "/kunden/:id"): the
+        // page's own route goes before it.
+        m_routen.prepend(route);
+    } else {
+        m_routen.append(route);
+    }
+    registriere(route.seite, std::move(fabrik));
 }
 
 Router::Aufloesung Router::loese(const QString &ort) const
@@ -39,7 +58,7 @@ Router::Aufloesung Router::loese(const QString &ort) const
 
 QWidget *Router::baue(const QString &ort, const QVariant &wert)
 {
-    const auto treffer = navigation::finde(navigation::routenTabelle(), ort);
+    const auto treffer = navigation::finde(m_routen, ort);
     if (!treffer)
         return new PlatzhalterSeite(u"Seite nicht gefunden"_s,
                                     u"Für die Adresse „%1“ gibt es keine Seite."_s.arg(ort),

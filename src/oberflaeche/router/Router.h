@@ -43,6 +43,13 @@ public:
     ~Router() override;
 
     void registriere(const QString &seite, Fabrik fabrik);
+    // A page as its folder registers it: its route and its factory together. A route the
+    // table has already must name the same page (a mismatch throws Fehler); any other is
+    // matched after the table's (before a route that would take its path), so a new page
+    // needs nothing but its folder.
+    void registriere(const Route &route, Fabrik fabrik);
+    // The routes matched: the table and the routes pages brought.
+    [[nodiscard]] const QList<Route> &routen() const { return m_routen; }
     // Whether a page of that class name is registered; the others show the placeholder.
     [[nodiscard]] bool hatSeite(const QString &seite) const { return m_fabriken.contains(seite); }
 
@@ -80,6 +87,7 @@ private:
 
     QStackedWidget *m_stapel;
     Eingaben m_eingaben;
+    QList<Route> m_routen;
     QHash<QString, Fabrik> m_fabriken;
     QList<Eintrag> m_eintraege;
 };

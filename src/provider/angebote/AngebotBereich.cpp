@@ -1,55 +1,45 @@
 #include "provider/angebote/AngebotBereich.h"
 
-#include "plattform/cloud/Anmeldung.h"
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
 #include "provider/angebote/AngebotDatenbank.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/KeineAuftragsAblage.h"
-#include "provider/anmeldung/AnmeldeZustand.h"
-#include "provider/anmeldung/KontoBereich.h"
+#include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
-#include "provider/firma/FirmaStore.h"
 #include "provider/firma/RechteStore.h"
-#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/SyncRegister.h"
-
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 
-AngebotBereich::AngebotBereich(const Dienste &dienste, QObject *parent)
+AngebotBereich::AngebotBereich(const AppDienste &dienste,
+                               const KontoBereich &konto,
+                               const FirmaBereich &firma,
+                               AuftragsAblage *auftraege,
+                               QObject *parent)
     : QObject(parent)
     , m_ersatzAuftraege(std::make_unique<KeineAuftragsAblage>())
-    , m_datenbank(Datenbank::oeffne(QDir(dienste.dokumentenOrdner).filePath(angebotdb::dateiName),
-                                    angebotdb::schema()))
+    , m_modul(std::make_unique<BereichsModul<AngebotModel>>(
+          angebotdb::dateiName,
+          AngebotListeNotifier::art(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
 {
-    const KontoBereich *konto = &dienste.konto;
-    const FirmaBereich *firma = &dienste.firma;
-    Anmeldung *anmeldung = &dienste.anmeldung;
-    const auto nutzer = [konto, firma, anmeldung] {
-        const auto n = anmeldung->nutzer();
-        return BereichsNutzer {
-            n ? n->uid : QString(), konto->firmenSchluessel(), firma->firma().firmaId()};
-    };
+    const FirmaBereich *f = &firma;
     m_angebote = std::make_unique<AngebotListeNotifier>(AngebotListeNotifier::Dienste {
-        *m_datenbank,
+        m_modul->datenbank(),
         dienste.dokumente,
         dienste.uhr,
-        nutzer,
-        dienste.auftraege ? *dienste.auftraege : *m_ersatzAuftraege,
-        [firma](Modul modul, Recht recht) { firma->rechte().verlange(modul, recht); },
+        m_modul->nutzer(),
+        auftraege ? *auftraege : *m_ersatzAuftraege,
+        [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); },
+        &m_modul->store(),
     });
-
-    const auto neuLaden = [this, nutzer] {
-        const BereichsNutzer n = nutzer();
-        const QString fuer = n.uid + u'|' + n.lizenzSchluessel;
-        if (fuer == m_geladenFuer)
-            return;
-        m_geladenFuer = fuer;
-        m_angebote->ladeJetzt();
-    };
-    connect(&konto->anmeldeZustand(), &AnmeldeZustand::geaendert, this, neuLaden);
-    connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, neuLaden);
-    neuLaden();
+    m_modul->folgeNutzer();
 
     const auto sync = [this](const QString &) { (void)m_angebote->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Angebote"_s, sync);

@@ -107,19 +107,28 @@ std::optional<QString> stornoVerbot(const AngebotModel &angebot)
 
 } // namespace angebot
 
+BereichsArt<AngebotModel> AngebotListeNotifier::art()
+{
+    return angebotBereichsArt();
+}
+
 AngebotListeNotifier::AngebotListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_store(std::make_unique<BereichsStore<AngebotModel>>(
-          angebotBereichsArt(),
-          BereichsStore<AngebotModel>::Dienste {
-              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_eigenerStore(
+          m_dienste.store
+              ? nullptr
+              : std::make_unique<BereichsStore<AngebotModel>>(
+                  angebotBereichsArt(),
+                  BereichsStore<AngebotModel>::Dienste {
+                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
     , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
           m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
     , m_belege(std::make_unique<Belege>(
           angebotBelegArt(), angebotFelder, *m_store, *m_nummern, behalteAngebot))
 {
-    connect(m_store.get(), &BereichsStoreBasis::geaendert, this, &AngebotListeNotifier::geaendert);
+    connect(m_store, &BereichsStoreBasis::geaendert, this, &AngebotListeNotifier::geaendert);
 }
 
 AngebotListeNotifier::~AngebotListeNotifier() = default;

@@ -35,11 +35,15 @@ public:
         AuftragsAblage &auftraege;
         // throws Fehler with the notice when the signed-in user may not act
         std::function<void(Modul, Recht)> verlange;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<AngebotModel> *store = nullptr;
     };
 
     inline static const QString praefix = QStringLiteral("AN");
     using Belege = BelegStore<AngebotModel, AngebotPosition>;
 
+    // What makes the records an area store: table, collections, sharing fields, order.
+    [[nodiscard]] static BereichsArt<AngebotModel> art();
     explicit AngebotListeNotifier(Dienste dienste, QObject *parent = nullptr);
     ~AngebotListeNotifier() override;
 
@@ -82,7 +86,8 @@ private:
     void speichereNaechste(const QString &id);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<AngebotModel>> m_store;
+    std::unique_ptr<BereichsStore<AngebotModel>> m_eigenerStore;
+    BereichsStore<AngebotModel> *m_store;
     std::unique_ptr<Nummernkreis> m_nummern;
     std::unique_ptr<Belege> m_belege;
     // quote id → newest copy waiting for the save in flight

@@ -5,15 +5,13 @@
 
 #include <memory>
 
-class Anmeldung;
 class BelegAnhaengeStore;
-class Dateien;
-class Datenbank;
-class Dokumente;
 class FirmaBereich;
 class KontoBereich;
 class StorageService;
-class Uhr;
+struct AppDienste;
+struct BelegAnhangModel;
+template <typename T> class BereichsModul;
 
 // The attachments of documents: the attachment file, the file storage and the store. The store
 // pulls once a user is signed in, and again for another user; the list reloads with the user
@@ -21,27 +19,17 @@ class Uhr;
 class AnhaengeBereich final : public QObject
 {
 public:
-    struct Dienste
-    {
-        // the user's documents folder, where the attachment file lies
-        QString dokumentenOrdner;
-        Uhr &uhr;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Dateien &dateien;
-        const KontoBereich &konto;
-        const FirmaBereich &firma;
-    };
-
-    explicit AnhaengeBereich(const Dienste &dienste, QObject *parent = nullptr);
+    AnhaengeBereich(const AppDienste &dienste,
+                    const KontoBereich &konto,
+                    const FirmaBereich &firma,
+                    QObject *parent = nullptr);
     ~AnhaengeBereich() override;
 
     [[nodiscard]] BelegAnhaengeStore &anhaenge() const { return *m_anhaenge; }
 
 private:
-    std::unique_ptr<Datenbank> m_datenbank;
+    std::unique_ptr<BereichsModul<BelegAnhangModel>> m_modul;
     std::unique_ptr<StorageService> m_dateien;
     std::unique_ptr<BelegAnhaengeStore> m_anhaenge;
-    QString m_geladenFuer;
     QString m_abgeglichenFuer;
 };

@@ -52,12 +52,16 @@ const BereichsArt<BelegAnhangModel> &BelegAnhaengeStore::art()
 BelegAnhaengeStore::BelegAnhaengeStore(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_store(std::make_unique<BereichsStore<BelegAnhangModel>>(
-          art(),
-          BereichsStore<BelegAnhangModel>::Dienste {
-              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_eigenerStore(
+          m_dienste.store
+              ? nullptr
+              : std::make_unique<BereichsStore<BelegAnhangModel>>(
+                  art(),
+                  BereichsStore<BelegAnhangModel>::Dienste {
+                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
 {
-    connect(m_store.get(), &BereichsStoreBasis::geaendert, this, &BelegAnhaengeStore::geaendert);
+    connect(m_store, &BereichsStoreBasis::geaendert, this, &BelegAnhaengeStore::geaendert);
 }
 
 BelegAnhaengeStore::~BelegAnhaengeStore() = default;

@@ -49,6 +49,8 @@ public:
         std::function<BereichsNutzer()> nutzer;
         // the uploader's display name
         std::function<QString()> nutzerName;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<BelegAnhangModel> *store = nullptr;
     };
 
     explicit BelegAnhaengeStore(Dienste dienste, QObject *parent = nullptr);
@@ -87,5 +89,6 @@ signals:
 
 private:
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<BelegAnhangModel>> m_store;
+    std::unique_ptr<BereichsStore<BelegAnhangModel>> m_eigenerStore;
+    BereichsStore<BelegAnhangModel> *m_store;
 };

@@ -3,26 +3,33 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Pfade.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/AppDienste.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/CloudMitgliedschaftsQuelle.h"
 #include "provider/anmeldung/MitgliedschaftsAbgleich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/backup/BackupBereich.h"
 #include "provider/profil/BenachrichtigungEinstellungenNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QPromise>
+
 using namespace Qt::StringLiterals;
 
-KontoBereich::KontoBereich(Dienste dienste, QObject *parent)
+KontoBereich::KontoBereich(const AppDienste &dienste,
+                           QuelleFabrik mitgliedschaftsQuelle,
+                           QObject *parent)
     : QObject(parent)
     , m_einstellungen(dienste.einstellungen)
     , m_anmeldung(dienste.anmeldung)
     , m_syncs(dienste.syncs)
 {
-    m_mitgliedschaftsQuelle = dienste.mitgliedschaftsQuelle
-        ? dienste.mitgliedschaftsQuelle(dienste.dokumente)
+    m_mitgliedschaftsQuelle = mitgliedschaftsQuelle
+        ? mitgliedschaftsQuelle(dienste.dokumente)
         : std::make_unique<CloudMitgliedschaftsQuelle>(dienste.dokumente);
     m_anmeldeZustand = std::make_unique<AnmeldeZustand>();
     m_nutzerprofil = std::make_unique<NutzerprofilNotifier>(
@@ -31,7 +38,7 @@ KontoBereich::KontoBereich(Dienste dienste, QObject *parent)
                                        dienste.anmeldung,
                                        dienste.dokumente,
                                        dienste.dateien,
-                                       dienste.dokumentenOrdner});
+                                       dienste.pfade.dokumente});
     m_benachrichtigungen =
         std::make_unique<BenachrichtigungEinstellungenNotifier>(dienste.einstellungen);
     m_passwortPflicht =
@@ -46,6 +53,14 @@ KontoBereich::KontoBereich(Dienste dienste, QObject *parent)
     m_syncs.registriereKontoLeeren(u"Profil"_s, [this] { m_nutzerprofil->accountDatenLoeschen(); });
     m_syncs.registriereAnmeldeSync(syncRang::profil, u"Profil"_s, [this](const QString &) {
         m_nutzerprofil->firestoreSyncAusfuehren();
+    });
+    NutzerprofilNotifier *profil = m_nutzerprofil.get();
+    dienste.sicherung.setzeProfilQuelle([profil] { return profil->profil(); });
+    m_syncs.registriereVollSync(u"Profil"_s, [this] {
+        auto fertig = std::make_shared<QPromise<void>>();
+        fertig->start();
+        m_nutzerprofil->firestoreSyncAusfuehren([fertig] { fertig->finish(); });
+        return fertig->future();
     });
 }
 

@@ -21,6 +21,7 @@ class NutzerprofilNotifier;
 class PasswortPflichtNotifier;
 class SyncRegister;
 class Uhr;
+struct AppDienste;
 struct CloudNutzer;
 
 // The account area: sign-in state and actions, the profile, notification settings, the password
@@ -28,22 +29,12 @@ struct CloudNutzer;
 class KontoBereich final : public QObject
 {
 public:
-    struct Dienste
-    {
-        Einstellungen &einstellungen;
-        Geheimnisspeicher &geheimnisse;
-        Uhr &uhr;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Dateien &dateien;
-        SyncRegister &syncs;
-        // the user's documents folder
-        QString dokumentenOrdner;
-        // Member records for tests; the cloud's documents when empty.
-        std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)> mitgliedschaftsQuelle;
-    };
+    using QuelleFabrik = std::function<std::unique_ptr<MitgliedschaftsQuelle>(Dokumente &)>;
 
-    explicit KontoBereich(Dienste dienste, QObject *parent = nullptr);
+    // `mitgliedschaftsQuelle`: member records for tests; the cloud's documents when empty.
+    explicit KontoBereich(const AppDienste &dienste,
+                          QuelleFabrik mitgliedschaftsQuelle = {},
+                          QObject *parent = nullptr);
     ~KontoBereich() override;
 
     // Called once every other area is built. Their stores hear of a new account before this

@@ -89,6 +89,18 @@ public:
     [[nodiscard]] BackupCloudService &cloud() const { return *m_cloud; }
 
     void setzeQuellen(BackupQuellen quellen) { m_quellen = std::move(quellen); }
+    // The project list's share, which the projects area enters itself.
+    void setzeProjektQuellen(std::function<QList<ProjektModel>()> projekte,
+                             std::function<QFuture<void>(const ProjektModel &)> hinzufuegen)
+    {
+        m_quellen.projekte = std::move(projekte);
+        m_quellen.projektHinzufuegen = std::move(hinzufuegen);
+    }
+    // The profile's share, which the account area enters itself.
+    void setzeProfilQuelle(std::function<std::optional<NutzerprofilModel>()> profil)
+    {
+        m_quellen.profil = std::move(profil);
+    }
     // The luminaire store's share alone, for an area built after the other sources were set.
     void setzeLeuchtenQuellen(std::function<QList<LeuchteModel>()> eigene,
                               std::function<QFuture<void>(const LeuchteModel &)> hinzufuegen)

@@ -1,5 +1,6 @@
 #include "provider/firma/FirmaBereich.h"
 
+#include "provider/AppDienste.h"
 #include "provider/firma/EigenerEintragStore.h"
 #include "provider/firma/EinladungStore.h"
 #include "provider/firma/FirmaDatenbank.h"
@@ -10,7 +11,7 @@
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/RechteStore.h"
 
-FirmaBereich::FirmaBereich(const Dienste &dienste, QObject *parent)
+FirmaBereich::FirmaBereich(const AppDienste &dienste, QObject *parent)
     : QObject(parent)
     , m_datenbank(std::make_unique<FirmaDatenbank>(dienste.pfade))
     , m_eigenerEintrag(std::make_unique<EigenerEintragStore>(

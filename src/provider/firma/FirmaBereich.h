@@ -4,21 +4,16 @@
 
 #include <memory>
 
-class Anmeldung;
-class Dokumente;
 class EigenerEintragStore;
 class EinladungStore;
-class Einstellungen;
 class FirmaDatenbank;
 class FirmaMitgliederStore;
 class FirmaStore;
 class FirmenAdminStore;
 class FirmenDokumentStore;
 class FirmenSlots;
-class Funktionen;
 class RechteStore;
-class Uhr;
-struct Pfade;
+struct AppDienste;
 
 // The company area: the company database, the signed-in user's own member record, the company
 // document, the rights derived from both, the member slots and lists, the membership that
@@ -26,17 +21,7 @@ struct Pfade;
 class FirmaBereich final : public QObject
 {
 public:
-    struct Dienste
-    {
-        const Pfade &pfade;
-        Einstellungen &einstellungen;
-        Uhr &uhr;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Funktionen &funktionen;
-    };
-
-    explicit FirmaBereich(const Dienste &dienste, QObject *parent = nullptr);
+    explicit FirmaBereich(const AppDienste &dienste, QObject *parent = nullptr);
     ~FirmaBereich() override;
 
     [[nodiscard]] FirmaDatenbank &datenbank() const { return *m_datenbank; }

@@ -1,5 +1,8 @@
 #include "provider/kunden/KundenDatenbank.h"
 
+#include "models/kunden/KundeModel.h"
+#include "provider/bereich/BereichsSpalten.h"
+
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -11,78 +14,21 @@ const QString textListe = u"TEXT NOT NULL DEFAULT '[]'"_s;
 const QString textOffen = u"TEXT"_s;
 const QString flag = u"INTEGER NOT NULL DEFAULT 0"_s;
 
-// The columns of `kunden` in create order, with the declaration an upgrade adds them with.
+// The columns of `kunden` in create order, with the declaration an upgrade adds them with: the
+// customer's schema, but for the columns files were made with otherwise (no default where a
+// customer always writes one; numbers an earlier build kept as text).
 const QList<Spalte> &kundenSpalten()
 {
-    static const QList<Spalte> s {
-        {u"id"_s, u"TEXT PRIMARY KEY"_s},
-        {u"kundennummer"_s, u"TEXT NOT NULL"_s},
-        {u"firma"_s, u"TEXT NOT NULL"_s},
-        {u"adresse"_s, textLeer},
-        {u"notizen"_s, textLeer},
-        {u"erstelltAm"_s, u"TEXT NOT NULL"_s},
-        {u"geaendertAm"_s, u"TEXT NOT NULL"_s},
-        {u"ansprechpartner"_s, textListe},
-        {u"besprechungsNotizen"_s, textListe},
-        {u"lieferadressen"_s, textListe},
-        {u"archiviert"_s, flag},
-        {u"archivierungsgrund"_s, textLeer},
-        {u"branche"_s, textOffen},
-        {u"webseite"_s, textLeer},
-        {u"umsatzsteuerId"_s, textLeer},
-        {u"steuernummer"_s, textLeer},
-        {u"bauleistungsEmpfaenger"_s, flag},
-        {u"freistellungsBescheinigungVorliegtBis"_s, textOffen},
-        {u"zahlungszielTage"_s, u"INTEGER NOT NULL DEFAULT 30"_s},
-        {u"kundenSeit"_s, textOffen},
-        {u"bewertung"_s, flag},
-        {u"tags"_s, textListe},
-        {u"naechsterKontakt"_s, textOffen},
-        {u"eigentuemerId"_s, textLeer},
-        {u"lizenzSchluessel"_s, textLeer},
-        {u"freigegebeneUids"_s, textListe},
-        {u"vollzugriffUids"_s, textListe},
-        {u"kreditlimit"_s, u"REAL NOT NULL DEFAULT 0"_s},
-        {u"strasse"_s, textLeer},
-        {u"plz"_s, textLeer},
-        {u"ort"_s, textLeer},
-        {u"landIso"_s, u"TEXT NOT NULL DEFAULT 'DE'"_s},
-        {u"regionBundesland"_s, textLeer},
-        {u"bpKategorie"_s, u"TEXT NOT NULL DEFAULT 'organisation'"_s},
-        {u"bpRollen"_s, u"TEXT NOT NULL DEFAULT '[\"kunde\"]'"_s},
-        {u"rechtsform"_s, textLeer},
-        {u"umsatzsteuerStatus"_s, u"TEXT NOT NULL DEFAULT 'regelbesteuert'"_s},
-        {u"iban"_s, textLeer},
-        {u"bic"_s, textLeer},
-        {u"bankName"_s, textLeer},
-        {u"sepaMandatReferenz"_s, textLeer},
-        {u"sepaMandatDatum"_s, textOffen},
-        {u"hrAbteilung"_s, u"TEXT NOT NULL DEFAULT 'HRB'"_s},
-        {u"hrbNummer"_s, textLeer},
-        {u"hrbAmtsgericht"_s, textLeer},
-        {u"dunsNummer"_s, textLeer},
-        {u"glnNummer"_s, textLeer},
-        {u"korrespondenzSprache"_s, u"TEXT NOT NULL DEFAULT 'de'"_s},
-        {u"bevorzugterKontaktweg"_s, u"TEXT NOT NULL DEFAULT 'email'"_s},
-        {u"sapBusinessPartnerId"_s, textLeer},
-        {u"sapDebitorNummer"_s, textLeer},
-        {u"sapKreditorNummer"_s, textLeer},
-        {u"datevDebitorenkonto"_s, textLeer},
-        {u"leitwegId"_s, textLeer},
-        {u"skontoProzent"_s, u"TEXT NOT NULL DEFAULT '0'"_s},
-        {u"skontoFristTage"_s, u"TEXT NOT NULL DEFAULT '0'"_s},
-        {u"letzterSapSync"_s, textOffen},
-        {u"sapEtag"_s, textLeer},
-        {u"syncStatus"_s, u"TEXT NOT NULL DEFAULT 'lokal'"_s},
-        {u"lieferungssperre"_s, flag},
-        {u"mahnsperre"_s, flag},
-        {u"sperrgrund"_s, textLeer},
-        {u"werbeEinwilligung"_s, flag},
-        {u"werbeEinwilligungDatum"_s, textOffen},
-        {u"datenherkunft"_s, u"TEXT NOT NULL DEFAULT 'manuell'"_s},
-        {u"dsgvoHinweisVersendetAm"_s, textOffen},
-        {u"dsgvoHinweisAnEmail"_s, textLeer},
-    };
+    static const QList<Spalte> s = [] {
+        bereich::SpaltenWahl w;
+        for (const QString &name :
+             {u"kundennummer"_s, u"firma"_s, u"erstelltAm"_s, u"geaendertAm"_s})
+            w.definitionen.insert(name, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"datevDebitorenkonto"_s, textLeer);
+        w.definitionen.insert(u"skontoProzent"_s, u"TEXT NOT NULL DEFAULT '0'"_s);
+        w.definitionen.insert(u"skontoFristTage"_s, u"TEXT NOT NULL DEFAULT '0'"_s);
+        return bereich::spaltenVon<KundeModel>(w);
+    }();
     return s;
 }
 

@@ -77,12 +77,16 @@ BereichsArt<KundeModel> KundenListeNotifier::art()
 KundenListeNotifier::KundenListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_store(std::make_unique<BereichsStore<KundeModel>>(
-          kundenArt(),
-          BereichsStore<KundeModel>::Dienste {
-              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_eigenerStore(
+          m_dienste.store
+              ? nullptr
+              : std::make_unique<BereichsStore<KundeModel>>(
+                  kundenArt(),
+                  BereichsStore<KundeModel>::Dienste {
+                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
 {
-    connect(m_store.get(), &BereichsStoreBasis::geaendert, this, &KundenListeNotifier::geaendert);
+    connect(m_store, &BereichsStoreBasis::geaendert, this, &KundenListeNotifier::geaendert);
 }
 
 KundenListeNotifier::~KundenListeNotifier() = default;

@@ -42,6 +42,8 @@ public:
         std::function<std::optional<QString>()> profilName;
         // throws Fehler when the user may not do this
         std::function<void(Modul, Recht)> verlange;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<KundeModel> *store = nullptr;
     };
 
     explicit KundenListeNotifier(Dienste dienste, QObject *parent = nullptr);
@@ -113,5 +115,6 @@ private:
     QFuture<void> aendere(const QString &id, Aenderung aenderung, bool archivNachricht = false);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<KundeModel>> m_store;
+    std::unique_ptr<BereichsStore<KundeModel>> m_eigenerStore;
+    BereichsStore<KundeModel> *m_store;
 };

@@ -1,8 +1,12 @@
 #include "provider/leuchten/LeuchtenBibliothek.h"
 
+#include "plattform/Pfade.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/AppDienste.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/backup/BackupBereich.h"
+#include "provider/backup/LeuchtenSicherung.h"
 #include "provider/leuchten/KatalogNotifier.h"
 #include "provider/leuchten/KatalogService.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -16,7 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
+LeuchtenBibliothek::LeuchtenBibliothek(const AppDienste &dienste,
+                                       const KontoBereich &konto,
+                                       QObject *parent)
     : QObject(parent)
 {
     Anmeldung *anmeldung = &dienste.anmeldung;
@@ -25,7 +31,7 @@ LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
         return n ? n->uid : QString();
     };
     const QString pfad =
-        QDir(dienste.datenbankOrdner).filePath(QString::fromUtf16(leuchten::dateiName));
+        QDir(dienste.pfade.datenbankOrdner()).filePath(QString::fromUtf16(leuchten::dateiName));
     m_storage = std::make_unique<StorageService>(dienste.dateien, dienste.anmeldung);
     m_store = std::make_unique<LeuchtenStore>(pfad, nutzerId);
     m_katalogService = std::make_unique<KatalogService>(KatalogService::Dienste {
@@ -58,7 +64,7 @@ LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
     // Which imports are listed depends on the account, so another account reads the file again.
     m_geladenFuer = nutzerId();
     m_store->starten();
-    connect(&dienste.konto.anmeldeZustand(), &AnmeldeZustand::geaendert, this, [this, nutzerId] {
+    connect(&konto.anmeldeZustand(), &AnmeldeZustand::geaendert, this, [this, nutzerId] {
         const QString uid = nutzerId();
         if (uid == m_geladenFuer)
             return;
@@ -71,6 +77,8 @@ LeuchtenBibliothek::LeuchtenBibliothek(const Dienste &dienste, QObject *parent)
     dienste.syncs.registriereVollSync(u"Leuchten-Katalog"_s,
                                       [sync] { return sync->synchronisiere(); });
     dienste.syncs.registriereKontoLeeren(u"Leuchten"_s, [this] { m_store->accountDatenLeeren(); });
+    backup::registriereLeuchten(dienste.sicherung, *m_store);
+    dienste.sicherung.setzeLeuchtenNachlader(m_sync.get());
 }
 
 LeuchtenBibliothek::~LeuchtenBibliothek() = default;

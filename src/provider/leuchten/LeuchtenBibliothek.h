@@ -5,18 +5,13 @@
 
 #include <memory>
 
-class Anmeldung;
-class Dateien;
-class Dokumente;
-class Einstellungen;
 class KatalogNotifier;
 class KatalogService;
 class KontoBereich;
 class LeuchtenStore;
 class LeuchtenSync;
 class StorageService;
-class SyncRegister;
-class Uhr;
+struct AppDienste;
 
 // The luminaire area: the library file with its store, loaded at start-up and again for another
 // account, emptied of the account's imports when it leaves the device, its cloud sync in the
@@ -24,20 +19,10 @@ class Uhr;
 class LeuchtenBibliothek final : public QObject
 {
 public:
-    struct Dienste
-    {
-        // the database folder, where `leuchten.db` lies
-        QString datenbankOrdner;
-        Uhr &uhr;
-        Einstellungen &einstellungen;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Dateien &dateien;
-        SyncRegister &syncs;
-        const KontoBereich &konto;
-    };
-
-    explicit LeuchtenBibliothek(const Dienste &dienste, QObject *parent = nullptr);
+    // The file `leuchten.db` lies in the database folder.
+    LeuchtenBibliothek(const AppDienste &dienste,
+                       const KontoBereich &konto,
+                       QObject *parent = nullptr);
     ~LeuchtenBibliothek() override;
 
     [[nodiscard]] LeuchtenStore &store() const { return *m_store; }

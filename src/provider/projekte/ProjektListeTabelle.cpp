@@ -36,6 +36,7 @@ const DatenbankSchema &projektListenSchema()
         {{2, reihenfolgeIndex}},
         {},
         {},
+        {},
     };
     return s;
 }

@@ -5,39 +5,23 @@
 
 #include <memory>
 
-class Anmeldung;
-class Dateien;
-class Dokumente;
-class Einstellungen;
 class KontoBereich;
 class ProjektBerechnung;
 class ProjektListeNotifier;
 class ProjektListeNotifierZugang;
 class ProjektOperationen;
-class SyncRegister;
-class Uhr;
 class ZeichenZustandRegister;
+struct AppDienste;
 
 // The projects area: the project list and its sync with the cloud, which follows the company
 // key of the profile.
 class ProjekteBereich final : public QObject
 {
 public:
-    struct Dienste
-    {
-        Einstellungen &einstellungen;
-        Uhr &uhr;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Dateien &dateien;
-        SyncRegister &syncs;
-        // the source of the company key
-        const KontoBereich &konto;
-        // the user's documents folder
-        QString dokumentenOrdner;
-    };
-
-    explicit ProjekteBereich(const Dienste &dienste, QObject *parent = nullptr);
+    // `konto`: the source of the company key
+    ProjekteBereich(const AppDienste &dienste,
+                    const KontoBereich &konto,
+                    QObject *parent = nullptr);
     ~ProjekteBereich() override;
 
     [[nodiscard]] ProjektListeNotifier &liste() const { return *m_liste; }

@@ -79,13 +79,22 @@ const QString keineNummer =
 
 } // namespace
 
+BereichsArt<RechnungModel> RechnungListeNotifier::art()
+{
+    return rechnungArt();
+}
+
 RechnungListeNotifier::RechnungListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_store(std::make_unique<BereichsStore<RechnungModel>>(
-          rechnungArt(),
-          BereichsStore<RechnungModel>::Dienste {
-              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_eigenerStore(
+          m_dienste.store
+              ? nullptr
+              : std::make_unique<BereichsStore<RechnungModel>>(
+                  rechnungArt(),
+                  BereichsStore<RechnungModel>::Dienste {
+                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
     , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
           m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
     , m_belege(std::make_unique<Belege>(
@@ -106,7 +115,7 @@ RechnungListeNotifier::RechnungListeNotifier(Dienste dienste, QObject *parent)
         return rechnung::praefix(r.belegArt);
     });
     m_belege->setzeOhneNummer([](RechnungModel &r) { r.status = RechnungStatus::entwurf; });
-    connect(m_store.get(), &BereichsStoreBasis::geaendert, this, &RechnungListeNotifier::geaendert);
+    connect(m_store, &BereichsStoreBasis::geaendert, this, &RechnungListeNotifier::geaendert);
 }
 
 RechnungListeNotifier::~RechnungListeNotifier() = default;

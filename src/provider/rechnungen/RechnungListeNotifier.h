@@ -31,10 +31,14 @@ public:
         Dokumente &dokumente;
         Uhr &uhr;
         std::function<BereichsNutzer()> nutzer;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<RechnungModel> *store = nullptr;
     };
 
     using Belege = BelegStore<RechnungModel, RechnungPosition>;
 
+    // What makes the records an area store: table, collections, sharing fields, order.
+    [[nodiscard]] static BereichsArt<RechnungModel> art();
     explicit RechnungListeNotifier(Dienste dienste, QObject *parent = nullptr);
     ~RechnungListeNotifier() override;
 
@@ -86,7 +90,8 @@ private:
                       std::function<rechnungsbuchung::Ergebnis(RechnungModel)> buchung);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<RechnungModel>> m_store;
+    std::unique_ptr<BereichsStore<RechnungModel>> m_eigenerStore;
+    BereichsStore<RechnungModel> *m_store;
     std::unique_ptr<Nummernkreis> m_nummern;
     std::unique_ptr<Belege> m_belege;
 };

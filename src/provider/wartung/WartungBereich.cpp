@@ -1,58 +1,46 @@
 #include "provider/wartung/WartungBereich.h"
 
 #include "plattform/Fortsetzung.h"
-#include "plattform/cloud/Anmeldung.h"
-#include "provider/anmeldung/AnmeldeZustand.h"
-#include "provider/anmeldung/KontoBereich.h"
-#include "provider/firma/FirmaBereich.h"
-#include "provider/firma/FirmaStore.h"
-#include "provider/profil/NutzerprofilNotifier.h"
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/bereich/BereichsModul.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/wartung/KeinRechnungsAussteller.h"
 #include "provider/wartung/WartungsDatenbank.h"
 #include "provider/wartung/WartungsvertragAusProjekt.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
-#include <QDir>
-#include <QFutureWatcher>
-
 using namespace Qt::StringLiterals;
 
-WartungBereich::WartungBereich(const Dienste &dienste, QObject *parent)
+WartungBereich::WartungBereich(const AppDienste &dienste,
+                               const KontoBereich &konto,
+                               const FirmaBereich &firma,
+                               RechnungsAussteller *aussteller,
+                               const KundenListeNotifier *kunden,
+                               QObject *parent)
     : QObject(parent)
     , m_ersatzAussteller(std::make_unique<KeinRechnungsAussteller>())
-    , m_datenbank(Datenbank::oeffne(QDir(dienste.dokumentenOrdner).filePath(wartungsdb::dateiName),
-                                    wartungsdb::schema()))
+    , m_modul(std::make_unique<BereichsModul<WartungsvertragModel>>(
+          wartungsdb::dateiName,
+          WartungsvertragNotifier::art(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
 {
-    const KontoBereich *konto = &dienste.konto;
-    const FirmaBereich *firma = &dienste.firma;
-    Anmeldung *anmeldung = &dienste.anmeldung;
-    const auto nutzer = [konto, firma, anmeldung] {
-        const auto n = anmeldung->nutzer();
-        return BereichsNutzer {
-            n ? n->uid : QString(), konto->firmenSchluessel(), firma->firma().firmaId()};
-    };
     m_vertraege = std::make_unique<WartungsvertragNotifier>(WartungsvertragNotifier::Dienste {
-        *m_datenbank,
+        m_modul->datenbank(),
         dienste.dokumente,
         dienste.uhr,
-        nutzer,
-        dienste.aussteller ? *dienste.aussteller : *m_ersatzAussteller,
+        m_modul->nutzer(),
+        aussteller ? *aussteller : *m_ersatzAussteller,
+        &m_modul->store(),
     });
     m_ausProjekt = std::make_unique<WartungsvertragAusProjekt>(
-        WartungsvertragAusProjekt::Dienste {*m_vertraege, dienste.uhr, dienste.kunden, {}});
-
-    const auto neuLaden = [this, nutzer] {
-        const BereichsNutzer n = nutzer();
-        const QString fuer = n.uid + u'|' + n.lizenzSchluessel;
-        if (fuer == m_geladenFuer)
-            return;
-        m_geladenFuer = fuer;
-        m_vertraege->ladeJetzt();
-    };
-    connect(&konto->anmeldeZustand(), &AnmeldeZustand::geaendert, this, neuLaden);
-    connect(&konto->nutzerprofil(), &NutzerprofilNotifier::geaendert, this, neuLaden);
-    neuLaden();
+        WartungsvertragAusProjekt::Dienste {*m_vertraege, dienste.uhr, kunden, {}});
+    m_modul->folgeNutzer();
 
     // The due check follows the sync, so it starts from the due dates other devices moved on.
     const auto sync = [this](const QString &) {

@@ -1,44 +1,32 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
-class Anmeldung;
-class Datenbank;
-class Dokumente;
 class FirmaBereich;
 class KontoBereich;
 class KundenListeNotifier;
 class RechnungsAussteller;
-class SyncRegister;
-class Uhr;
 class WartungsvertragAusProjekt;
 class WartungsvertragNotifier;
+struct AppDienste;
+struct WartungsvertragModel;
+template <typename T> class BereichsModul;
 
 // The maintenance area: the contract file, the contract store with its sync and the due check,
 // which runs after each sync so that it sees what other devices invoiced.
 class WartungBereich final : public QObject
 {
 public:
-    struct Dienste
-    {
-        // the user's documents folder, where the maintenance file lies
-        QString dokumentenOrdner;
-        Uhr &uhr;
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        SyncRegister &syncs;
-        const KontoBereich &konto;
-        const FirmaBereich &firma;
-        // the invoice area's issuer; a stand-in that issues none when null
-        RechnungsAussteller *aussteller = nullptr;
-        // the customers a proposal from a project is addressed to; may be missing
-        const KundenListeNotifier *kunden = nullptr;
-    };
-
-    explicit WartungBereich(const Dienste &dienste, QObject *parent = nullptr);
+    // `aussteller`: the invoice area's issuer, a stand-in that issues none when null;
+    // `kunden`: the customers a proposal from a project is addressed to, may be missing.
+    WartungBereich(const AppDienste &dienste,
+                   const KontoBereich &konto,
+                   const FirmaBereich &firma,
+                   RechnungsAussteller *aussteller = nullptr,
+                   const KundenListeNotifier *kunden = nullptr,
+                   QObject *parent = nullptr);
     ~WartungBereich() override;
 
     [[nodiscard]] WartungsvertragNotifier &vertraege() const { return *m_vertraege; }
@@ -46,8 +34,7 @@ public:
 
 private:
     std::unique_ptr<RechnungsAussteller> m_ersatzAussteller;
-    std::unique_ptr<Datenbank> m_datenbank;
+    std::unique_ptr<BereichsModul<WartungsvertragModel>> m_modul;
     std::unique_ptr<WartungsvertragNotifier> m_vertraege;
     std::unique_ptr<WartungsvertragAusProjekt> m_ausProjekt;
-    QString m_geladenFuer;
 };

@@ -1,50 +1,23 @@
 #include "provider/wartung/WartungsDatenbank.h"
 
+#include "models/belege/WartungsvertragModel.h"
+#include "provider/bereich/BereichsSpalten.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<Spalte> wartungsvertragSpalten()
+// What the contract's schema does not say: the columns files were made with without a default
+// (a contract always writes them) and the indexes of the due check.
+bereich::SpaltenWahl wartungsWahl()
 {
-    const QString text = u"TEXT NOT NULL DEFAULT ''"_s;
-    return {
-        {u"id"_s, u"TEXT PRIMARY KEY"_s},
-        {u"nummer"_s, text},
-        {u"bezeichnung"_s, text},
-        {u"kundeId"_s, text},
-        {u"kundenname"_s, text},
-        {u"kundenAdresse"_s, text},
-        {u"kundenEmail"_s, text},
-        {u"kundenTelefon"_s, text},
-        {u"projektId"_s, text},
-        {u"status"_s, u"TEXT NOT NULL DEFAULT 'aktiv'"_s},
-        {u"intervall"_s, u"TEXT NOT NULL DEFAULT 'jaehrlich'"_s},
-        {u"startDatum"_s, u"TEXT NOT NULL"_s},
-        {u"endeDatum"_s, u"TEXT"_s},
-        {u"naechsteFaelligkeit"_s, u"TEXT NOT NULL"_s},
-        {u"letzteGenerierung"_s, u"TEXT"_s},
-        {u"generierteRechnungenAnzahl"_s, u"INTEGER NOT NULL DEFAULT 0"_s},
-        {u"vorlagePositionen"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
-        {u"mehrwertsteuerProzent"_s, u"REAL NOT NULL DEFAULT 19"_s},
-        {u"kleinunternehmer"_s, u"INTEGER NOT NULL DEFAULT 0"_s},
-        {u"reverseCharge"_s, u"INTEGER NOT NULL DEFAULT 0"_s},
-        {u"zahlungszielTage"_s, u"INTEGER NOT NULL DEFAULT 14"_s},
-        {u"notiz"_s, text},
-        {u"erstelltAm"_s, u"TEXT NOT NULL"_s},
-        {u"geaendertAm"_s, u"TEXT NOT NULL"_s},
-        {u"eigentuemerId"_s, text},
-        {u"lizenzSchluessel"_s, text},
-        {u"freigegebeneUids"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
-        {u"vollzugriffUids"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
-    };
-}
-
-void legeWartungsIndizesAn(Datenbank &db)
-{
-    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_wartungsvertraege_status "
-                  "ON wartungsvertraege(status)"_s);
-    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_wartungsvertraege_faelligkeit "
-                  "ON wartungsvertraege(naechsteFaelligkeit)"_s);
+    bereich::SpaltenWahl w;
+    for (const QString &name :
+         {u"startDatum"_s, u"naechsteFaelligkeit"_s, u"erstelltAm"_s, u"geaendertAm"_s})
+        w.definitionen.insert(name, u"TEXT NOT NULL"_s);
+    w.indizes = {{u"idx_wartungsvertraege_status"_s, u"status"_s},
+                 {u"idx_wartungsvertraege_faelligkeit"_s, u"naechsteFaelligkeit"_s}};
+    return w;
 }
 
 } // namespace
@@ -55,7 +28,7 @@ const BereichsTabelle &vertragsTabelle()
 {
     // Numbers come from the company's counter, so a unique index may guard them.
     static const BereichsTabelle t {u"wartungsvertraege"_s,
-                                    wartungsvertragSpalten(),
+                                    bereich::spaltenVon<WartungsvertragModel>(wartungsWahl()),
                                     u"naechsteFaelligkeit ASC"_s,
                                     u"nummer"_s};
     return t;
@@ -64,20 +37,14 @@ const BereichsTabelle &vertragsTabelle()
 const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
-        DatenbankSchema s;
-        s.version = version;
-        s.anlegen = [](Datenbank &db) {
-            db.ausfuehren(bereich::anlegeSql(vertragsTabelle()));
-            legeWartungsIndizesAn(db);
-            bereich::legeEindeutigenIndexAn(db, vertragsTabelle());
-        };
-        s.schritte.insert(2, [](Datenbank &db) {
+        QMap<int, std::function<void(Datenbank &)>> schritte;
+        schritte.insert(2, [](Datenbank &db) {
             if (!db.spalten(u"wartungsvertraege"_s).contains(u"lizenzSchluessel"_s))
                 db.ausfuehren(u"ALTER TABLE wartungsvertraege ADD COLUMN lizenzSchluessel TEXT "
                               "NOT NULL DEFAULT ''"_s);
         });
         // Files of earlier builds kept the lines under another column name.
-        s.schritte.insert(3, [](Datenbank &db) {
+        schritte.insert(3, [](Datenbank &db) {
             const auto spalten = db.spalten(u"wartungsvertraege"_s);
             if (spalten.contains(u"vorlagePositionenJson"_s)
                 && !spalten.contains(u"vorlagePositionen"_s))
@@ -90,8 +57,7 @@ const DatenbankSchema &schema()
                           "wartungsvertraege WHERE nummer != '' GROUP BY nummer)"_s);
             bereich::legeEindeutigenIndexAn(db, vertragsTabelle());
         });
-        s.grabsteinArten = {u"wartungsvertraege"_s};
-        return s;
+        return bereich::dateiSchema(vertragsTabelle(), wartungsWahl(), version, schritte);
     }();
     return s;
 }

@@ -86,10 +86,14 @@ BereichsArt<WartungsvertragModel> WartungsvertragNotifier::art()
 WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_store(std::make_unique<BereichsStore<WartungsvertragModel>>(
-          wartungsvertragArt(),
-          BereichsStore<WartungsvertragModel>::Dienste {
-              m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_eigenerStore(
+          m_dienste.store
+              ? nullptr
+              : std::make_unique<BereichsStore<WartungsvertragModel>>(
+                  wartungsvertragArt(),
+                  BereichsStore<WartungsvertragModel>::Dienste {
+                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
+    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
     , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
           m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
     , m_belege(std::make_unique<Belege>(
@@ -97,8 +101,7 @@ WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *paren
     , m_abrechnung(std::make_unique<WartungsAbrechnung>(WartungsAbrechnung::Dienste {
           m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer, m_dienste.aussteller}))
 {
-    connect(
-        m_store.get(), &BereichsStoreBasis::geaendert, this, &WartungsvertragNotifier::geaendert);
+    connect(m_store, &BereichsStoreBasis::geaendert, this, &WartungsvertragNotifier::geaendert);
 }
 
 WartungsvertragNotifier::~WartungsvertragNotifier() = default;

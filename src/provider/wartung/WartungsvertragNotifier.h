@@ -44,6 +44,8 @@ public:
         Uhr &uhr;
         std::function<BereichsNutzer()> nutzer;
         RechnungsAussteller &aussteller;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<WartungsvertragModel> *store = nullptr;
     };
 
     inline static const QString praefix = QStringLiteral("WV");
@@ -93,7 +95,8 @@ private:
                          std::shared_ptr<QPromise<WartungsLauf>> versprechen);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<WartungsvertragModel>> m_store;
+    std::unique_ptr<BereichsStore<WartungsvertragModel>> m_eigenerStore;
+    BereichsStore<WartungsvertragModel> *m_store;
     std::unique_ptr<Nummernkreis> m_nummern;
     std::unique_ptr<Belege> m_belege;
     std::unique_ptr<WartungsAbrechnung> m_abrechnung;

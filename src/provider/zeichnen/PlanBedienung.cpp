@@ -614,7 +614,8 @@ void PlanBedienung::schweben(QPointF punkt)
     const ZeichenZustand &z = m_n.zustand();
     if (zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
         return;
-    m_n.fang().cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
+    // Snapping holds nothing of its own; it is made where the pointer moves.
+    FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
 }
 
 void PlanBedienung::tippen(QPointF punkt)

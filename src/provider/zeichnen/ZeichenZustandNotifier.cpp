@@ -5,7 +5,6 @@
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
-#include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
@@ -49,7 +48,6 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_oeffnungen(std::make_unique<OeffnungsOperationen>(*this))
     , m_entfernen(std::make_unique<EntfernenOperationen>(*this))
     , m_punkte(std::make_unique<PunktOperationen>(*this))
-    , m_fang(std::make_unique<FangOperationen>(*this))
     , m_hintergrundBild(std::make_unique<HintergrundBildOperationen>(*this))
     , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))

@@ -18,7 +18,6 @@
 class AnnotationsOperationen;
 class EntfernenOperationen;
 class EtageLaden;
-class FangOperationen;
 class GeraeteOperationen;
 class HintergrundBildOperationen;
 class InstallationsOperationen;
@@ -99,7 +98,6 @@ public:
     OeffnungsOperationen &oeffnungen() { return *m_oeffnungen; }
     EntfernenOperationen &entfernen() { return *m_entfernen; }
     PunktOperationen &punkte() { return *m_punkte; }
-    FangOperationen &fang() { return *m_fang; }
     HintergrundBildOperationen &hintergrundBild() { return *m_hintergrundBild; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
@@ -153,7 +151,6 @@ private:
     std::unique_ptr<OeffnungsOperationen> m_oeffnungen;
     std::unique_ptr<EntfernenOperationen> m_entfernen;
     std::unique_ptr<PunktOperationen> m_punkte;
-    std::unique_ptr<FangOperationen> m_fang;
     std::unique_ptr<HintergrundBildOperationen> m_hintergrundBild;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;

@@ -1,6 +1,7 @@
 #include "oberflaeche/router/Router.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -87,4 +88,44 @@ TEST(Router, ParameterUndPlatzhalter)
     a.router.gehe(u"/gibt-es-nicht"_s);
     EXPECT_EQ(a.router.aktuelleSeite()->objectName(), u"platzhalterSeite"_s);
     EXPECT_EQ(a.stapel.count(), 1);
+}
+
+// A page brings its route with its factory: a route of the table keeps its place, a new one is
+// matched too, before a route that would take its path, and a route that names another page
+// than the table is refused.
+TEST(Router, SeiteBringtIhreRouteMit)
+{
+    RouterAufbau a;
+    const auto fabrik = [](const QString &name) {
+        return [name](const SeitenAufruf &aufruf) {
+            auto *l = new QLabel(aufruf.treffer.pfadParameter.value(u"id"_s));
+            l->setObjectName(name);
+            return l;
+        };
+    };
+    const qsizetype vorher = a.router.routen().size();
+    a.router.registriere(Route {u"/kunden/:id"_s, u"KundeDetailSeite"_s, {}, {}},
+                         fabrik(u"KundeDetailSeite"_s));
+    a.router.registriere(Route {u"/kunden/archiv"_s, u"KundenArchivSeite"_s, {}, {}},
+                         fabrik(u"KundenArchivSeite"_s));
+    a.router.registriere(Route {u"/lager/:id"_s, u"LagerSeite"_s, {}, {}}, fabrik(u"LagerSeite"_s));
+    EXPECT_EQ(a.router.routen().size(), vorher + 2);
+
+    const struct
+    {
+        QString ort;
+        QString seite;
+    } faelle[] = {
+        {u"/kunden/k7"_s, u"KundeDetailSeite"_s},
+        {u"/kunden/archiv"_s, u"KundenArchivSeite"_s},
+        {u"/lager/r3"_s, u"LagerSeite"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.ort.toStdString());
+        a.router.gehe(fall.ort);
+        EXPECT_EQ(a.seite(), fall.seite);
+    }
+    EXPECT_THROW(a.router.registriere(Route {u"/kunden"_s, u"AndereSeite"_s, {}, {}},
+                                      fabrik(u"AndereSeite"_s)),
+                 Fehler);
 }

@@ -29,6 +29,7 @@
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoMustertextDialog.h"
 #include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
+#include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
@@ -47,6 +48,7 @@
 #include "plattform/geo/Geokodierung.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
@@ -542,6 +544,10 @@ const QList<SeitenFall> &seitenFaelle()
         {u"stundensatz_anlegen"_s,
          [](AppKontext &k, Router *) -> QWidget * {
              return new StundensatzDialog(k.stundensaetze(), std::nullopt, [] { return u"K"_s; });
+         }},
+        {u"zuschlag_anlegen"_s,
+         [](AppKontext &k, Router *) -> QWidget * {
+             return new ZuschlagDialog(k.konto().nutzerprofil(), std::nullopt);
          }},
         {u"vertrag_anlegen"_s,
          [](AppKontext &k, Router *) -> QWidget * {

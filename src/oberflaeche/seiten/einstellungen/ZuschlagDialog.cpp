@@ -1,11 +1,9 @@
 #include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/FehlerBox.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -21,70 +19,53 @@ constexpr double neuerProzentsatz = 25;
 ZuschlagDialog::ZuschlagDialog(NutzerprofilNotifier &profil,
                                const std::optional<zuschlaege::Zuschlag> &zuschlag,
                                QWidget *parent)
-    : QDialog(parent)
+    : DialogRahmen({zuschlag ? u"Zuschlag bearbeiten"_s : u"Zuschlag anlegen"_s,
+                    zuschlag ? u"Speichern"_s : u"Anlegen"_s,
+                    zuschlagDialogBreite},
+                   parent)
+    , m_profil(profil)
+    , m_zuschlag(zuschlag)
 {
     setObjectName(u"zuschlagDialog"_s);
-    const QString titel = zuschlag ? u"Zuschlag bearbeiten"_s : u"Zuschlag anlegen"_s;
-    setWindowTitle(titel);
-    setModal(true);
-    setMinimumWidth(zuschlagDialogBreite);
-    auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(8);
-    spalte->addWidget(design::text(titel, TextStil::untertitel, this));
+    primaerKnopf()->setObjectName(u"zuschlagSpeichern"_s);
+    QVBoxLayout *spalte = koerper();
     spalte->addWidget(design::text(u"Bezeichnung"_s, TextStil::hinweis, this));
-    auto *bezeichnung = new QLineEdit(zuschlag ? zuschlag->bezeichnung : QString(), this);
-    bezeichnung->setObjectName(u"zuschlagBezeichnung"_s);
-    bezeichnung->setPlaceholderText(u"z.B. Samstag-Zuschlag"_s);
-    spalte->addWidget(bezeichnung);
+    m_bezeichnung = new QLineEdit(zuschlag ? zuschlag->bezeichnung : QString(), this);
+    m_bezeichnung->setObjectName(u"zuschlagBezeichnung"_s);
+    m_bezeichnung->setPlaceholderText(u"z.B. Samstag-Zuschlag"_s);
+    spalte->addWidget(m_bezeichnung);
     spalte->addWidget(
         design::text(u"Prozentsatz (% — z.B. 25 für +25%)"_s, TextStil::hinweis, this));
-    auto *prozent = new QLineEdit(
+    m_prozent = new QLineEdit(
         zuschlaege::prozentText(zuschlag ? zuschlag->prozentsatz : neuerProzentsatz), this);
-    prozent->setObjectName(u"zuschlagProzent"_s);
-    prozent->setPlaceholderText(u"25"_s);
-    spalte->addWidget(prozent);
+    m_prozent->setObjectName(u"zuschlagProzent"_s);
+    m_prozent->setPlaceholderText(u"25"_s);
+    spalte->addWidget(m_prozent);
     spalte->addWidget(design::text(u"Bezugsbasis"_s, TextStil::hinweis, this));
-    auto *basis = new QComboBox(this);
+    m_basis = new QComboBox(this);
     for (auto b : {zuschlaege::Basis::alleStunden,
                    zuschlaege::Basis::alleMaterial,
                    zuschlaege::Basis::gesamtsumme})
-        basis->addItem(zuschlaege::basisLabel(b), int(b));
-    basis->setCurrentIndex(
-        basis->findData(int(zuschlag ? zuschlag->basis : zuschlaege::Basis::alleStunden)));
-    spalte->addWidget(basis);
-    auto *fehler = new FehlerBox(this);
-    spalte->addWidget(fehler);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this);
-    auto *ok = design::primaerKnopf(zuschlag ? u"Speichern"_s : u"Anlegen"_s, this, u"check"_s);
-    ok->setObjectName(u"zuschlagSpeichern"_s);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(ok);
-    spalte->addLayout(knoepfe);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok,
-            &QPushButton::clicked,
-            this,
-            [this, &profil, zuschlag, bezeichnung, prozent, basis, fehler] {
-                if (bezeichnung->text().trimmed().isEmpty()) {
-                    fehler->zeige(u"Bezeichnung: Pflichtfeld"_s);
-                    return;
-                }
-                QString text = prozent->text().trimmed();
-                text.replace(u',', u'.');
-                bool zahl = false;
-                const double wert = QLocale::c().toDouble(text, &zahl);
-                if (!zahl) {
-                    fehler->zeige(u"Prozentsatz: Zahl eingeben"_s);
-                    return;
-                }
-                zuschlaege::Zuschlag z = zuschlag.value_or(zuschlaege::Zuschlag {});
-                z.bezeichnung = bezeichnung->text().trimmed();
-                z.prozentsatz = wert;
-                z.basis = zuschlaege::Basis(basis->currentData().toInt());
-                zuschlaege::sichern(profil, z);
-                accept();
-            });
+        m_basis->addItem(zuschlaege::basisLabel(b), int(b));
+    m_basis->setCurrentIndex(
+        m_basis->findData(int(zuschlag ? zuschlag->basis : zuschlaege::Basis::alleStunden)));
+    spalte->addWidget(m_basis);
+}
+
+std::optional<QString> ZuschlagDialog::pruefen()
+{
+    if (m_bezeichnung->text().trimmed().isEmpty())
+        return u"Bezeichnung: Pflichtfeld"_s;
+    QString text = m_prozent->text().trimmed();
+    text.replace(u',', u'.');
+    bool zahl = false;
+    const double wert = QLocale::c().toDouble(text, &zahl);
+    if (!zahl)
+        return u"Prozentsatz: Zahl eingeben"_s;
+    zuschlaege::Zuschlag z = m_zuschlag.value_or(zuschlaege::Zuschlag {});
+    z.bezeichnung = m_bezeichnung->text().trimmed();
+    z.prozentsatz = wert;
+    z.basis = zuschlaege::Basis(m_basis->currentData().toInt());
+    zuschlaege::sichern(m_profil, z);
+    return std::nullopt;
 }

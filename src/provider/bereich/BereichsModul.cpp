@@ -1,0 +1,60 @@
+#include "provider/bereich/BereichsModul.h"
+
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anmeldung/AnmeldeZustand.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmaStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+
+BereichsModulBasis::BereichsModulBasis(const QString &pfad,
+                                       const DatenbankSchema &schema,
+                                       const Dienste &dienste,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_datenbank(Datenbank::oeffne(pfad, schema))
+    , m_konto(dienste.konto)
+{
+    const KontoBereich *konto = &dienste.konto;
+    const FirmaBereich *firma = &dienste.firma;
+    Anmeldung *anmeldung = &dienste.anmeldung;
+    m_nutzer = [konto, firma, anmeldung] {
+        const auto n = anmeldung->nutzer();
+        return BereichsNutzer {
+            n ? n->uid : QString(), konto->firmenSchluessel(), firma->firma().firmaId()};
+    };
+}
+
+BereichsModulBasis::~BereichsModulBasis() = default;
+
+void BereichsModulBasis::folgeNutzer(std::function<void()> laden,
+                                     std::function<void(const BereichsNutzer &)> danach)
+{
+    m_laden = std::move(laden);
+    m_danach = std::move(danach);
+    if (!m_folgt) {
+        m_folgt = true;
+        connect(&m_konto.anmeldeZustand(),
+                &AnmeldeZustand::geaendert,
+                this,
+                &BereichsModulBasis::pruefeNutzer);
+        connect(&m_konto.nutzerprofil(),
+                &NutzerprofilNotifier::geaendert,
+                this,
+                &BereichsModulBasis::pruefeNutzer);
+    }
+    pruefeNutzer();
+}
+
+void BereichsModulBasis::pruefeNutzer()
+{
+    const BereichsNutzer n = m_nutzer();
+    const QString fuer = n.uid + u'|' + n.lizenzSchluessel;
+    if (fuer != m_geladenFuer) {
+        m_geladenFuer = fuer;
+        if (m_laden)
+            m_laden();
+    }
+    if (m_danach)
+        m_danach(n);
+}

@@ -1,0 +1,142 @@
+#include "provider/bereich/BereichsModul.h"
+
+#include "hilfen/TestHilfen.h"
+#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/anhaenge/AnhangDatenbank.h"
+#include "provider/anhaenge/BelegAnhaengeStore.h"
+#include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/wartung/WartungsDatenbank.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The files under tests/daten/bereich were written by the build before the columns came from
+// the records' schemas. Each must open as it is, list its rows with their values, take a new
+// and a changed record and list them after a reopening.
+template <typename T>
+void pruefeAlteDatei(const BereichsArt<T> &art,
+                     const QString &datei,
+                     const QStringList &ids,
+                     const std::function<void(const QList<T> &)> &pruefe,
+                     const std::function<void(T &)> &aendere)
+{
+    SCOPED_TRACE(datei.toStdString());
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(datei);
+    ASSERT_TRUE(QFile::copy(testDatei(u"bereich/"_s + datei), pfad));
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+    const BereichsNutzer nutzer {u"u1"_s, {}, {}};
+
+    BereichsLadung<T> ladung = BereichsStore<T>::lade(art, pfad, nutzer);
+    ASSERT_EQ(ladung.fehler, QString());
+    EXPECT_TRUE(ladung.warnungen.isEmpty()) << ladung.warnungen.join(u"; "_s).toStdString();
+    QStringList gelesen;
+    for (const T &satz : std::as_const(ladung.liste))
+        gelesen << satz.*(art.id);
+    gelesen.sort();
+    EXPECT_EQ(gelesen, ids);
+    pruefe(ladung.liste);
+
+    T geaendert = ladung.liste.first();
+    aendere(geaendert);
+    T neu = geaendert;
+    neu.*(art.id) = u"neu"_s;
+    if (art.eindeutig)
+        neu.*(art.eindeutig) = u"NEU-1"_s;
+    {
+        const auto db = Datenbank::oeffne(pfad, art.schema);
+        const BereichsCodec<T> codec(art.tabelle.spaltenNamen());
+        bereich::schreibe(*db, art.tabelle, codec.zeile(geaendert));
+        bereich::schreibe(*db, art.tabelle, codec.zeile(neu));
+    }
+    ladung = BereichsStore<T>::lade(art, pfad, nutzer);
+    ASSERT_EQ(ladung.fehler, QString());
+    ASSERT_EQ(ladung.liste.size(), ids.size() + 1);
+    for (const T &satz : std::as_const(ladung.liste)) {
+        if (satz.*(art.id) == u"neu"_s) {
+            EXPECT_EQ(satz, neu);
+        } else if (satz.*(art.id) == geaendert.*(art.id)) {
+            EXPECT_EQ(satz, geaendert);
+        }
+    }
+}
+
+} // namespace
+
+TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
+{
+    pruefeAlteDatei<WartungsvertragModel>(
+        WartungsvertragNotifier::art(),
+        wartungsdb::dateiName,
+        {u"w1"_s, u"w2"_s},
+        [](const QList<WartungsvertragModel> &liste) {
+            for (const auto &v : liste) {
+                if (v.id != u"w1"_s) {
+                    // the defaults a contract stored without them reads back
+                    EXPECT_EQ(v.mehrwertsteuerProzent, 19.0);
+                    EXPECT_EQ(v.zahlungszielTage, 14);
+                    continue;
+                }
+                EXPECT_EQ(v.nummer, u"WV-2025-0001"_s);
+                EXPECT_EQ(v.intervall, VertragsIntervall::vierteljaehrlich);
+                ASSERT_EQ(v.vorlagePositionen.size(), 1);
+                EXPECT_EQ(v.vorlagePositionen.first().gesamtInCent, 45000);
+                EXPECT_EQ(v.mehrwertsteuerProzent, 7.0);
+                EXPECT_EQ(v.generierteRechnungenAnzahl, 2);
+                EXPECT_TRUE(v.endeDatum.has_value());
+                EXPECT_EQ(v.vollzugriffUids, QList<QString> {u"u2"_s});
+            }
+        },
+        [](WartungsvertragModel &v) { v.notiz = u"Leiter mitbringen"_s; });
+    pruefeAlteDatei<AngebotModel>(
+        AngebotListeNotifier::art(),
+        angebotdb::dateiName,
+        {u"a1"_s},
+        [](const QList<AngebotModel> &liste) {
+            EXPECT_EQ(liste.first().nummer, u"AN-2025-0007"_s);
+            EXPECT_EQ(liste.first().zahlungszielTage, 21);
+            EXPECT_EQ(liste.first().skontoProzent, 2.0);
+            EXPECT_TRUE(liste.first().gueltigBis.has_value());
+        },
+        [](AngebotModel &a) { a.interneNotiz = u"nachfassen"_s; });
+    pruefeAlteDatei<RechnungModel>(
+        RechnungListeNotifier::art(),
+        rechnungendb::dateiName,
+        {u"r1"_s},
+        [](const QList<RechnungModel> &liste) {
+            EXPECT_EQ(liste.first().nummer, u"RE-2025-0003"_s);
+            EXPECT_EQ(liste.first().mahnstufe, 1);
+            EXPECT_EQ(liste.first().wartungsvertragId, u"w1"_s);
+        },
+        [](RechnungModel &r) { r.mahnSperre = true; });
+    pruefeAlteDatei<BelegAnhangModel>(
+        BelegAnhaengeStore::art(),
+        anhangdb::dateiName,
+        {u"d1"_s},
+        [](const QList<BelegAnhangModel> &liste) {
+            EXPECT_EQ(liste.first().dateiname, u"aufmass.pdf"_s);
+            EXPECT_EQ(liste.first().groesseBytes, 2048);
+        },
+        [](BelegAnhangModel &a) { a.notiz = u"zweite Seite fehlt"_s; });
+    pruefeAlteDatei<KundeModel>(
+        KundenListeNotifier::art(),
+        kundendb::dateiName,
+        {u"k1"_s},
+        [](const QList<KundeModel> &liste) {
+            EXPECT_EQ(liste.first().kundennummer, u"K-1001"_s);
+            EXPECT_EQ(liste.first().zahlungszielTage, 14);
+            EXPECT_EQ(liste.first().tags, QList<QString> {u"A-Kunde"_s});
+        },
+        [](KundeModel &k) { k.webseite = u"kranz.example"_s; });
+}

@@ -1,0 +1,178 @@
+#include "provider/bereich/BereichsSpalten.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Tolerant.h"
+#include "provider/bereich/BereichsCodec.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One field of every kind a record keeps, with the defaults that must reach the column.
+struct Muster
+{
+    QString id;
+    QString name;
+    QString land;
+    QString gruss = QStringLiteral("Tag 'auch'");
+    qint64 tage = 14;
+    double steuer = 19.0;
+    double faktor = 0.8;
+    bool aktiv = true;
+    QList<QString> tags;
+    std::optional<int> bis;
+    std::optional<QString> ort;
+    QString alt;
+    json::Rest extras;
+    bool operator==(const Muster &) const = default;
+};
+
+const json::Schema<Muster> &jsonSchema(const Muster *)
+{
+    static const json::Schema<Muster> s = [] {
+        json::Schema<Muster> s;
+        s.feld("id", &Muster::id).pflicht();
+        s.feld("name", &Muster::name);
+        s.feld("land", &Muster::land).standard(u"DE"_s);
+        s.feld("gruss", &Muster::gruss);
+        s.feld("tage", &Muster::tage);
+        s.feld("steuer", &Muster::steuer);
+        s.feld("faktor", &Muster::faktor);
+        s.feld<bool, json::FlagEinsOderWahr>("aktiv", &Muster::aktiv);
+        s.feld("tags", &Muster::tags);
+        s.feld("bis", &Muster::bis);
+        s.feld("ort", &Muster::ort);
+        // a key of an older layout: read, never written, so no column
+        s.feld("alt", &Muster::alt).nurLesen();
+        s.extras(&Muster::extras);
+        return s;
+    }();
+    return s;
+}
+
+BereichsTabelle musterTabelle(const bereich::SpaltenWahl &wahl = {})
+{
+    return {u"muster"_s, bereich::spaltenVon<Muster>(wahl), u"name ASC"_s, {}};
+}
+
+} // namespace
+
+TEST(BereichsSpalten, AusDemSchemaMitTypUndStandard)
+{
+    const QList<Spalte> soll {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"name"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+        {u"land"_s, u"TEXT NOT NULL DEFAULT 'DE'"_s},
+        {u"gruss"_s, u"TEXT NOT NULL DEFAULT 'Tag ''auch'''"_s},
+        {u"tage"_s, u"INTEGER NOT NULL DEFAULT 14"_s},
+        {u"steuer"_s, u"REAL NOT NULL DEFAULT 19.0"_s},
+        {u"faktor"_s, u"REAL NOT NULL DEFAULT 0.8"_s},
+        {u"aktiv"_s, u"INTEGER NOT NULL DEFAULT 1"_s},
+        {u"tags"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
+        {u"bis"_s, u"INTEGER"_s},
+        {u"ort"_s, u"TEXT"_s},
+    };
+    const QList<Spalte> ist = bereich::spaltenVon<Muster>({});
+    ASSERT_EQ(ist.size(), soll.size());
+    for (qsizetype i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(soll[i].name.toStdString());
+        EXPECT_EQ(ist[i].name, soll[i].name);
+        EXPECT_EQ(ist[i].definition, soll[i].definition);
+    }
+}
+
+TEST(BereichsSpalten, WahlUeberschreibtLaesstAusUndErgaenzt)
+{
+    bereich::SpaltenWahl wahl;
+    wahl.definitionen.insert(u"name"_s, u"TEXT NOT NULL"_s);
+    wahl.ohne = {u"tags"_s};
+    wahl.zusaetzlich = {{u"hochgeladen"_s, u"INTEGER NOT NULL DEFAULT 0"_s}};
+    const QList<Spalte> ist = bereich::spaltenVon<Muster>(wahl);
+    QStringList namen;
+    for (const Spalte &s : ist)
+        namen << s.name;
+    EXPECT_FALSE(namen.contains(u"tags"_s));
+    EXPECT_EQ(namen.last(), u"hochgeladen"_s);
+    EXPECT_EQ(ist[1].definition, u"TEXT NOT NULL"_s);
+}
+
+// A file an earlier build wrote: a column under its old name, columns it did not have yet.
+// Opening renames and adds them; the stored row keeps its values and reads as a record, and a
+// new record is written beside it.
+TEST(BereichsSpalten, AlteDateiBehaeltWerteUnterNeuemNamen)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"muster.db"_s);
+    {
+        DatenbankSchema alt;
+        alt.anlegen = [](Datenbank &db) {
+            db.ausfuehren(
+                u"CREATE TABLE muster (id TEXT PRIMARY KEY, name TEXT NOT NULL, "
+                "landIso TEXT NOT NULL DEFAULT 'DE', tage INTEGER NOT NULL DEFAULT 14)"_s);
+            db.ausfuehren(
+                u"INSERT INTO muster (id, name, landIso, tage) VALUES ('m1', 'Kranz', 'AT', 30)"_s);
+        };
+        (void)Datenbank::oeffne(pfad, alt);
+    }
+    bereich::SpaltenWahl wahl;
+    wahl.alteNamen.insert(u"land"_s, u"landIso"_s);
+    wahl.indizes = {{u"idx_muster_land"_s, u"land"_s}};
+    const BereichsTabelle tabelle = musterTabelle(wahl);
+    const DatenbankSchema schema = bereich::dateiSchema(tabelle, wahl, 1);
+
+    const auto sortiert = [](QStringList namen) {
+        namen.sort();
+        return namen;
+    };
+    auto db = Datenbank::oeffne(pfad, schema);
+    EXPECT_EQ(sortiert(db->spalten(u"muster"_s)), sortiert(tabelle.spaltenNamen()));
+    const BereichsCodec<Muster> codec(tabelle.spaltenNamen());
+    const auto zeile = db->eine(u"SELECT * FROM muster WHERE id = 'm1'"_s);
+    ASSERT_TRUE(zeile);
+    const Muster alt = codec.ausZeile(*zeile);
+    EXPECT_EQ(alt.land, u"AT"_s);
+    EXPECT_EQ(alt.tage, 30);
+    // added columns take the record's defaults for the rows already there
+    EXPECT_EQ(alt.gruss, u"Tag 'auch'"_s);
+    EXPECT_TRUE(alt.aktiv);
+    EXPECT_EQ(alt.bis, std::nullopt);
+
+    Muster neu;
+    neu.id = u"m2"_s;
+    neu.name = u"Licht"_s;
+    neu.tags = {u"A"_s};
+    neu.bis = 3;
+    bereich::schreibe(*db, tabelle, codec.zeile(neu));
+    const auto gelesen = db->eine(u"SELECT * FROM muster WHERE id = 'm2'"_s);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(codec.ausZeile(*gelesen), neu);
+
+    // a second opening finds nothing to change
+    db.reset();
+    db = Datenbank::oeffne(pfad, schema);
+    EXPECT_EQ(sortiert(db->spalten(u"muster"_s)), sortiert(tabelle.spaltenNamen()));
+}
+
+TEST(BereichsSpalten, NeueDateiMitIndizesUndGrabsteinen)
+{
+    QTemporaryDir tmp;
+    bereich::SpaltenWahl wahl;
+    wahl.indizes = {{u"idx_muster_land"_s, u"land"_s}, {u"idx_muster_zwei"_s, u"land, tage"_s}};
+    BereichsTabelle tabelle = musterTabelle(wahl);
+    tabelle.eindeutig = u"name"_s;
+    const auto db =
+        Datenbank::oeffne(tmp.filePath(u"muster.db"_s), bereich::dateiSchema(tabelle, wahl, 2));
+    EXPECT_EQ(db->version(), 2);
+    QStringList indizes;
+    for (const QVariantMap &z :
+         db->abfrage(u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                     "ORDER BY name"_s))
+        indizes << z.value(u"name"_s).toString();
+    EXPECT_EQ(indizes,
+              (QStringList {u"idx_muster_land"_s, u"idx_muster_name"_s, u"idx_muster_zwei"_s}));
+    EXPECT_TRUE(db->hatTabelle(u"muster_tombstones"_s));
+}
