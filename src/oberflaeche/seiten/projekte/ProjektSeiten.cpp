@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
@@ -52,6 +53,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                              quellen.kachelOrdner});
     m_standort = std::make_unique<KeineStandortquelle>();
     m_belege = std::make_unique<KeineBelege>();
+    if (!quellen.dateiWahl)
+        m_dateiWahl = std::make_unique<DialogDateiWahl>();
     if (quellen.kunden)
         m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
     m_dienste = std::make_unique<ProjektSeitenDienste>(
@@ -72,7 +75,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.kollaboration,
                               quellen.wartung,
                               quellen.leuchten,
-                              &quellen.projekte.berechnung()});
+                              &quellen.projekte.berechnung(),
+                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
