@@ -78,6 +78,64 @@ QList<double> zahlen(const step::Liste &liste)
     return z;
 }
 
+// Rooms by the cells their outlines (grown by the edge reach) touch, so a point asks only the
+// rooms near it; candidates come back in room order, which keeps "first room wins".
+class RaumRaster
+{
+public:
+    explicit RaumRaster(const QList<RaumModel> &raeume)
+    {
+        for (qsizetype i = 0; i < raeume.size(); ++i) {
+            const auto &poly = raeume[i].polygon;
+            if (poly.size() < 3)
+                continue;
+            double x0 = poly[0].x(), x1 = x0, y0 = poly[0].y(), y1 = y0;
+            for (const QPointF &p : poly) {
+                x0 = std::min(x0, p.x());
+                x1 = std::max(x1, p.x());
+                y0 = std::min(y0, p.y());
+                y1 = std::max(y1, p.y());
+            }
+            const qint64 cx0 = zelle(x0 - kantenReichweitePx), cx1 = zelle(x1 + kantenReichweitePx);
+            const qint64 cy0 = zelle(y0 - kantenReichweitePx), cy1 = zelle(y1 + kantenReichweitePx);
+            // a room spanning a huge area is asked always rather than filling countless cells
+            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 4096) {
+                m_ueberall.append(i);
+                continue;
+            }
+            for (qint64 cx = cx0; cx <= cx1; ++cx)
+                for (qint64 cy = cy0; cy <= cy1; ++cy)
+                    m_zellen[schluessel(cx, cy)].append(i);
+        }
+    }
+
+    [[nodiscard]] QList<qsizetype> nahe(QPointF p) const
+    {
+        QList<qsizetype> r = m_zellen.value(schluessel(zelle(p.x()), zelle(p.y())));
+        if (!m_ueberall.isEmpty()) {
+            r += m_ueberall;
+            std::sort(r.begin(), r.end());
+        }
+        return r;
+    }
+
+private:
+    static constexpr double zellePx = 250.0;
+    static qint64 zelle(double v)
+    {
+        if (!std::isfinite(v))
+            return 0;
+        return qint64(std::floor(std::clamp(v / zellePx, -1.0e9, 1.0e9)));
+    }
+    static quint64 schluessel(qint64 x, qint64 y)
+    {
+        return (quint64(quint32(qint32(x))) << 32) | quint32(qint32(y));
+    }
+
+    QHash<quint64, QList<qsizetype>> m_zellen;
+    QList<qsizetype> m_ueberall;
+};
+
 class Leser
 {
 public:
@@ -289,10 +347,11 @@ private:
         e.deckenhoehe = hoechster > 0.5 ? hoechster : 2.8;
         // Only the storey's own doors, windows and luminaires: a file's other floors stacked
         // above would otherwise hand theirs down.
+        const RaumRaster raster(e.raeume);
         for (const auto *o : tueren + fenster)
-            oeffnung(*o, e.raeume);
+            oeffnung(*o, e.raeume, raster);
         for (const auto *l : leuchten)
-            leuchte(*l, e.raeume);
+            leuchte(*l, e.raeume, raster);
         return e;
     }
 
@@ -570,11 +629,12 @@ private:
         double entlangM = 0;
     };
 
-    static std::optional<Kante> findeKante(const QList<RaumModel> &raeume, QPointF p)
+    static std::optional<Kante>
+    findeKante(const QList<RaumModel> &raeume, const RaumRaster &raster, QPointF p)
     {
         std::optional<Kante> best;
         double bestD = 0;
-        for (qsizetype ri = 0; ri < raeume.size(); ++ri) {
+        for (const qsizetype ri : raster.nahe(p)) {
             const auto &poly = raeume[ri].polygon;
             if (poly.size() < 3)
                 continue;
@@ -599,7 +659,7 @@ private:
         return best;
     }
 
-    void oeffnung(const step::Entitaet &o, QList<RaumModel> &raeume)
+    void oeffnung(const step::Entitaet &o, QList<RaumModel> &raeume, const RaumRaster &raster)
     {
         const std::optional<step::Referenz> platz = o.args.size() >= 6 ? o.argRef(5) : std::nullopt;
         const QPointF v = platzierung(platz).versatz;
@@ -610,7 +670,7 @@ private:
             z = platzZ(loch->argRef(5));
         const double hoehe = o.argDouble(8).value_or(2.1 / m_einheit) * m_einheit;
         double breite = o.argDouble(9).value_or(0.9 / m_einheit) * m_einheit;
-        const auto kante = findeKante(raeume, p);
+        const auto kante = findeKante(raeume, raster, p);
         if (!kante) {
             m_e.warnungen << o.typ + u" #"_s + QString::number(o.id)
                     + u": keine passende Wand-Kante gefunden — übersprungen"_s;
@@ -645,16 +705,18 @@ private:
         return drin;
     }
 
-    void leuchte(const step::Entitaet &l, QList<RaumModel> &raeume)
+    void leuchte(const step::Entitaet &l, QList<RaumModel> &raeume, const RaumRaster &raster)
     {
         const std::optional<step::Referenz> platz = l.args.size() >= 6 ? l.argRef(5) : std::nullopt;
         const Platzierung pl = platzierung(platz);
         const double z = platzZ(platz);
         const QPointF test(pxProM * pl.versatz.x(), -pxProM * pl.versatz.y());
         qsizetype ziel = -1;
-        for (qsizetype i = 0; i < raeume.size() && ziel < 0; ++i)
-            if (raeume[i].polygon.size() >= 3 && innen(raeume[i].polygon, test))
+        for (const qsizetype i : raster.nahe(test))
+            if (raeume[i].polygon.size() >= 3 && innen(raeume[i].polygon, test)) {
                 ziel = i;
+                break;
+            }
         if (ziel < 0) {
             m_e.warnungen << u"IfcLightFixture #"_s + QString::number(l.id)
                     + u": keine passende Raum-Position gefunden — übersprungen"_s;
