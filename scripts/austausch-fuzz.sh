@@ -16,6 +16,6 @@ quellen=(tests/fuzz/AustauschFuzz.cpp src/logik/austausch/StepDatei.cpp
 g++ "${flags[@]}" -fPIC "${quellen[@]}" -o "$ziel/austausch_fuzz" \
     "$bau/src/logik/liblogik.a" "$bau/src/plattform/libplattform.a" \
     "$bau/src/models/libmodels.a" "$bau/src/kern/libkern.a" \
-    $(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent) -lpolyclipping
+    $(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent Qt6Sql Qt6Network) -lpolyclipping -lsimdjson -lzip
 "$ziel/austausch_fuzz" "$sekunden" tests/daten/austausch/klein.ifc tests/daten/austausch/klein.dxf
 rm -rf "$ziel"

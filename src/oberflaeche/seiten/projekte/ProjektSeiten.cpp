@@ -92,13 +92,18 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
         if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(
-                d->liste,
-                *d->zeichnungen,
-                id,
-                etage,
-                a.router,
-                {d->kollaboration, d->leuchten, &d->einstellungen, d->berechnung, &d->profil});
+            return new LeinwandSeite(d->liste,
+                                     *d->zeichnungen,
+                                     id,
+                                     etage,
+                                     a.router,
+                                     {d->kollaboration,
+                                      d->leuchten,
+                                      &d->einstellungen,
+                                      d->berechnung,
+                                      &d->profil,
+                                      d->dateiWahl,
+                                      &d->uhr});
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {
