@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <atomic>
 #include <memory>
@@ -495,40 +496,49 @@ void DatenaustauschSeite::importiereIfc()
                 selbst->m_ifc->setzeBeschaeftigt(false);
                 selbst->hinweis(u"IFC-Import fehlgeschlagen: "_s + fehler, true);
             };
-            IfcImportErgebnis ergebnis;
-            try {
-                ergebnis = ifcimport::lies(*selbst->m_dienste.ifcImporter, *pfad);
-            } catch (const std::exception &e) {
-                fehlgeschlagen(fehlerText(e));
-                return;
-            }
-            auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
-            vorschau->setAttribute(Qt::WA_DeleteOnClose);
-            connect(vorschau,
-                    &QDialog::finished,
-                    selbst.data(),
-                    [selbst, ergebnis, fehlgeschlagen](int r) {
-                        if (r != QDialog::Accepted) {
-                            selbst->m_ifc->setzeBeschaeftigt(false);
-                            return;
-                        }
-                        BackupBereich &b = selbst->m_dienste.backup;
-                        const QString text = ifcimport::importiertText(
-                            ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
-                        fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
-                                                &b,
-                                                [selbst, text] {
-                                                    if (!selbst)
-                                                        return;
-                                                    selbst->m_ifc->setzeBeschaeftigt(false);
-                                                    selbst->hinweis(text, false);
-                                                    selbst->ladeEinstellungen();
-                                                })
-                            .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
-                                fehlgeschlagen(fehlerText(e));
+            // A large model takes seconds to read: the worker reads it, the page stays responsive.
+            const IfcImporter *importer = selbst->m_dienste.ifcImporter;
+            (void)fortsetzung::wennFertig(
+                QtConcurrent::run([importer, p = *pfad] { return ifcimport::lies(*importer, p); }),
+                selbst.data(),
+                [selbst, fehlgeschlagen](const QFuture<IfcImportErgebnis> &f) {
+                    if (!selbst)
+                        return;
+                    IfcImportErgebnis ergebnis;
+                    try {
+                        ergebnis = f.result();
+                    } catch (const std::exception &e) {
+                        fehlgeschlagen(fehlerText(e));
+                        return;
+                    }
+                    auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
+                    vorschau->setAttribute(Qt::WA_DeleteOnClose);
+                    connect(vorschau,
+                            &QDialog::finished,
+                            selbst.data(),
+                            [selbst, ergebnis, fehlgeschlagen](int r) {
+                                if (r != QDialog::Accepted) {
+                                    selbst->m_ifc->setzeBeschaeftigt(false);
+                                    return;
+                                }
+                                BackupBereich &b = selbst->m_dienste.backup;
+                                const QString text = ifcimport::importiertText(
+                                    ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
+                                fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
+                                                        &b,
+                                                        [selbst, text] {
+                                                            if (!selbst)
+                                                                return;
+                                                            selbst->m_ifc->setzeBeschaeftigt(false);
+                                                            selbst->hinweis(text, false);
+                                                            selbst->ladeEinstellungen();
+                                                        })
+                                    .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
+                                        fehlgeschlagen(fehlerText(e));
+                                    });
                             });
-                    });
-            vorschau->open();
+                    vorschau->open();
+                });
         });
 }
 
