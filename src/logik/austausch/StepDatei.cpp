@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -116,7 +118,7 @@ public:
                 throw FormatFehler(u"Unbeendetes Enum-Literal"_s, m_p);
             const qsizetype e = static_cast<const char *>(ende) - m_d;
             t.art = TokenArt::enumLit;
-            t.text = QString::fromUtf8(m_d + m_p + 1, e - m_p - 1);
+            t.text = aufzaehlung(std::string_view(m_d + m_p + 1, size_t(e - m_p - 1)));
             m_p = e + 1;
             return t;
         }
@@ -146,7 +148,7 @@ public:
             while (e < m_n && istIdentWeiter(m_d[e]))
                 ++e;
             t.art = TokenArt::identifier;
-            t.text = QString::fromLatin1(m_d + m_p, e - m_p);
+            t.text = name(std::string_view(m_d + m_p, size_t(e - m_p)));
             m_p = e;
             return t;
         }
@@ -159,6 +161,31 @@ public:
     }
 
 private:
+    // A file names a few hundred types and keywords hundreds of thousands of times: each is
+    // made (in upper case, as every reader of it wants it) once and shared after that.
+    QString name(std::string_view roh)
+    {
+        const auto it = m_namen.find(roh);
+        if (it != m_namen.end())
+            return it->second;
+        QString n = QString::fromLatin1(roh.data(), qsizetype(roh.size())).toUpper();
+        if (m_namen.size() < 100'000)
+            m_namen.emplace(roh, n);
+        return n;
+    }
+
+    // enumeration values keep their case
+    QString aufzaehlung(std::string_view roh)
+    {
+        const auto it = m_aufzaehlungen.find(roh);
+        if (it != m_aufzaehlungen.end())
+            return it->second;
+        QString n = QString::fromUtf8(roh.data(), qsizetype(roh.size()));
+        if (m_aufzaehlungen.size() < 100'000)
+            m_aufzaehlungen.emplace(roh, n);
+        return n;
+    }
+
     Token einzeln(Token &t, TokenArt art)
     {
         t.art = art;
@@ -275,6 +302,8 @@ private:
     const char *m_d;
     qsizetype m_n;
     qsizetype m_p = 0;
+    std::unordered_map<std::string_view, QString> m_namen;
+    std::unordered_map<std::string_view, QString> m_aufzaehlungen;
 };
 
 class Parser
@@ -366,7 +395,7 @@ private:
                                        m_aktuell.pos);
                 Entitaet e;
                 e.id = n;
-                e.typ = m_aktuell.text.toUpper();
+                e.typ = m_aktuell.text;
                 weiter();
                 e.args = argListe(0);
                 erwarte(TokenArt::semicolon);
@@ -410,7 +439,7 @@ private:
         Wert w;
         switch (m_aktuell.art) {
         case TokenArt::identifier: {
-            QString typ = m_aktuell.text.toUpper();
+            QString typ = m_aktuell.text;
             weiter();
             if (m_aktuell.art == TokenArt::parenOpen) {
                 auto t = std::make_shared<TypWert>();

@@ -30,6 +30,8 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -473,6 +475,13 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                });
 }
 
+namespace {
+
+// the model read, or the reader's message
+using IfcLauf = std::pair<std::optional<IfcImportErgebnis>, QString>;
+
+} // namespace
+
 void DatenaustauschSeite::importiereIfc()
 {
     if (!m_dienste.ifcImporter) {
@@ -499,18 +508,24 @@ void DatenaustauschSeite::importiereIfc()
             // A large model takes seconds to read: the worker reads it, the page stays responsive.
             const IfcImporter *importer = selbst->m_dienste.ifcImporter;
             (void)fortsetzung::wennFertig(
-                QtConcurrent::run([importer, p = *pfad] { return ifcimport::lies(*importer, p); }),
+                // the reader's own message crosses the thread as text: a future keeps only
+                // its own exception kinds
+                QtConcurrent::run([importer, p = *pfad]() -> IfcLauf {
+                    try {
+                        return {ifcimport::lies(*importer, p), {}};
+                    } catch (const std::exception &e) {
+                        return {std::nullopt, fehlerText(e)};
+                    }
+                }),
                 selbst.data(),
-                [selbst, fehlgeschlagen](const QFuture<IfcImportErgebnis> &f) {
+                [selbst, fehlgeschlagen](const IfcLauf &lauf) {
                     if (!selbst)
                         return;
-                    IfcImportErgebnis ergebnis;
-                    try {
-                        ergebnis = f.result();
-                    } catch (const std::exception &e) {
-                        fehlgeschlagen(fehlerText(e));
+                    if (!lauf.first) {
+                        fehlgeschlagen(lauf.second);
                         return;
                     }
+                    const IfcImportErgebnis &ergebnis = *lauf.first;
                     auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
                     vorschau->setAttribute(Qt::WA_DeleteOnClose);
                     connect(vorschau,
