@@ -309,7 +309,8 @@ private:
         if (l < 1e-6)
             return;
         const QPointF u = (p1 - p0) / l;
-        const QPointF a = p0 + u * (o.positionEntlangM * pxProM);
+        // the position is the opening's centre on its edge, as everywhere else in the plan
+        const QPointF a = p0 + u * ((o.positionEntlangM - o.breiteM / 2) * pxProM);
         const QPointF b = a + u * (o.breiteM * pxProM);
         w.polylinie(u"WANDOEFFNUNG"_s, {pxZuM(a), pxZuM(b)}, false, 0.1);
         const QString buchstabe = o.typ == WandOeffnungsTyp::tuer ? u"T"_s

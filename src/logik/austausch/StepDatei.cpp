@@ -588,7 +588,8 @@ Datei lies(const QByteArray &text)
 {
     if (text.size() > groessteDatei)
         throw FormatFehler(u"Datei zu groß"_s);
-    return Parser(text).parse();
+    Parser parser(text);
+    return parser.parse();
 }
 
 QString dekodiere(const QString &roh)

@@ -79,6 +79,7 @@ QByteArray schreibeZip(const QList<ZipEintrag> &eintraege, const QDateTime &zeit
         quint32 crc;
         quint32 groesse;
         quint32 versatz;
+        quint16 flags;
     };
     QList<Kopf> koepfe;
     QByteArray zip;
@@ -90,10 +91,13 @@ QByteArray schreibeZip(const QList<ZipEintrag> &eintraege, const QDateTime &zeit
         const Kopf k {name,
                       crc32(e.daten),
                       static_cast<quint32>(e.daten.size()),
-                      static_cast<quint32>(zip.size())};
+                      static_cast<quint32>(zip.size()),
+                      // names beyond ASCII ("Ärzte_Ö.ldt") are UTF-8, and say so, or unpackers
+                      // read them as code page 437
+                      quint16(name.size() != e.name.size() ? 0x0800 : 0)};
         haenge32(zip, 0x04034B50u);
         haenge16(zip, 20);
-        haenge16(zip, 0);
+        haenge16(zip, k.flags);
         haenge16(zip, 0);
         haenge16(zip, t);
         haenge16(zip, d);
@@ -111,7 +115,7 @@ QByteArray schreibeZip(const QList<ZipEintrag> &eintraege, const QDateTime &zeit
         haenge32(zip, 0x02014B50u);
         haenge16(zip, 20);
         haenge16(zip, 20);
-        haenge16(zip, 0);
+        haenge16(zip, k.flags);
         haenge16(zip, 0);
         haenge16(zip, t);
         haenge16(zip, d);

@@ -21,8 +21,9 @@ struct ZipEintrag
 [[nodiscard]] quint16 dosZeit(const QTime &zeit);
 [[nodiscard]] quint16 dosDatum(const QDate &datum);
 
-// Local headers with their data, the central directory and the end record; no ZIP64, so the
-// archive and every entry stay below 4 GiB and 65,535 entries (throws Fehler beyond).
+// Local headers with their data (UTF-8 names flagged as such), the central directory and the end
+// record; no ZIP64, so the archive and every entry stay below 4 GiB and 65,535 entries (throws
+// Fehler beyond).
 [[nodiscard]] QByteArray schreibeZip(const QList<ZipEintrag> &eintraege, const QDateTime &zeit);
 
 } // namespace austausch

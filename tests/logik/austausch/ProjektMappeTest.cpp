@@ -94,7 +94,7 @@ TEST(ZipSchreiber, UnabhaengigerLeserFindetNamenUndInhalte)
                              "z = zipfile.ZipFile(sys.argv[1])\n"
                              "assert z.testzip() is None\n"
                              "for i in z.infolist():\n"
-                             "    print(i.filename.encode('cp437').decode('utf-8'), i.file_size, "
+                             "    print(i.filename, i.file_size, "
                              "i.compress_type, i.date_time)\n"_s,
                              {pfad});
     if (!lauf)
