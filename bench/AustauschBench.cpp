@@ -2,6 +2,7 @@
 // while the UI thread keeps turning, and the wall search of a large floor plan.
 
 #include "logik/austausch/DxfImport.h"
+#include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/IfcExport.h"
 #include "logik/austausch/IfcImport.h"
 #include "logik/austausch/StepDatei.h"
@@ -129,8 +130,39 @@ void BM_DxfWaendeErkennen(benchmark::State &state)
         benchmark::DoNotOptimize(dxf::erkenneWaende(linien).size());
 }
 
+// About 30 MB of drawing: 400,000 lines of a large site plan, rendered in a worker.
+void BM_DxfRasterImHintergrund(benchmark::State &state)
+{
+    QByteArray datei = "0\nSECTION\n2\nENTITIES\n";
+    QRandomGenerator zufall(5);
+    while (datei.size() < 30'000'000) {
+        const double x = zufall.bounded(300.0), y = zufall.bounded(200.0);
+        datei += "0\nLINE\n8\nWAND\n10\n" + QByteArray::number(x, 'f', 4) + "\n20\n"
+            + QByteArray::number(y, 'f', 4) + "\n11\n" + QByteArray::number(x + 3, 'f', 4)
+            + "\n21\n" + QByteArray::number(y, 'f', 4) + "\n";
+    }
+    datei += "0\nENDSEC\n0\nEOF\n";
+    for (auto _ : state) {
+        QFuture<dxf::RasterErgebnis> f = QtConcurrent::run([datei] { return dxf::rastere(datei); });
+        QElapsedTimer uhr;
+        uhr.start();
+        qint64 letzte = 0, stau = 0;
+        while (!f.isFinished()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+            const qint64 jetzt = uhr.elapsed();
+            stau = std::max(stau, jetzt - letzte);
+            letzte = jetzt;
+        }
+        benchmark::DoNotOptimize(f.result().bild.width());
+        state.counters["ui_stau_ms"] = double(stau);
+    }
+    state.counters["datei_mb"] = double(datei.size()) / 1e6;
+}
+
 } // namespace
 
+BENCHMARK(BM_DxfRasterImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IfcImportImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StepLesen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DxfWaendeErkennen)->Unit(benchmark::kMillisecond);
