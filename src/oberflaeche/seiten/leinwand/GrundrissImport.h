@@ -4,11 +4,16 @@
 
 #include <QList>
 #include <QPointF>
+#include <QSize>
+
+#include <optional>
+#include <utility>
 
 class DateiWahl;
 class ProjektOperationen;
 class QWidget;
 class Uhr;
+class ZeichenZustandNotifier;
 struct CanvasPolygon;
 
 // The floor-plan import by entity extraction: pick a DXF, read it in a worker, review it, and
@@ -28,5 +33,23 @@ void dxfImportieren(QWidget *seite,
                     double pixelProMeter,
                     bool hatAussenhuelle,
                     const Uhr &uhr);
+
+// A picture's longer side stays within this; scans of A0 plans would otherwise be stored whole
+// in the project, which is saved after every edit.
+inline constexpr int laengsteBildSeite = 2000;
+
+// PNG of at most `laengsteBildSeite` on the longer side, decoded straight at that size; none when
+// the bytes are no picture.
+[[nodiscard]] std::optional<std::pair<QByteArray, QSize>> bildAufbereiten(const QByteArray &bytes);
+
+// The toolbar's floor-plan import: a DXF as underlay or by entity extraction, a PNG or JPEG as
+// underlay. The underlay goes to the floor the import started on.
+void importieren(QWidget *seite,
+                 DateiWahl &dateiWahl,
+                 ZeichenZustandNotifier &zeichnung,
+                 const projekte::KnotenPfad &etage,
+                 double pixelProMeter,
+                 bool hatAussenhuelle,
+                 const Uhr &uhr);
 
 } // namespace grundrissimport

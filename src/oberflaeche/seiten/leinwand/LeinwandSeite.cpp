@@ -270,13 +270,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
                 return;
             }
-            grundrissimport::dxfImportieren(this,
-                                            *d.dateiWahl,
-                                            n->rahmen(),
-                                            m_pfad,
-                                            etage->pixelProMeter,
-                                            !etage->aussenHuelle.isEmpty(),
-                                            *d.uhr);
+            grundrissimport::importieren(this,
+                                         *d.dateiWahl,
+                                         *n,
+                                         m_pfad,
+                                         etage->pixelProMeter,
+                                         !etage->aussenHuelle.isEmpty(),
+                                         *d.uhr);
         });
         leiste->addWidget(importieren);
     }

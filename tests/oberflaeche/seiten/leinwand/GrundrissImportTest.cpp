@@ -10,13 +10,17 @@
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -166,4 +170,89 @@ TEST(GrundrissImport, HuellenPolygoneMitIds)
     const auto p = grundrissimport::huellenPolygone({{{0, 0}}, {{1, 1}}, {{2, 2}}}, 1700000000000);
     ASSERT_EQ(p.size(), 3);
     EXPECT_EQ(p[2].id, u"dxf_1700000000000_2"_s);
+}
+
+TEST(GrundrissImport, BildWirdAufbereitet)
+{
+    const auto png = [](int b, int h) {
+        QImage bild(b, h, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        return bytes;
+    };
+    const struct
+    {
+        QSize ein, aus;
+    } faelle[] = {{{4000, 1000}, {2000, 500}},
+                  {{2001, 2001}, {2000, 2000}},
+                  {{2000, 2000}, {2000, 2000}},
+                  {{1500, 1000}, {1500, 1000}}};
+    for (const auto &f : faelle) {
+        const auto r = grundrissimport::bildAufbereiten(png(f.ein.width(), f.ein.height()));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->second, f.aus);
+        EXPECT_EQ(QImage::fromData(r->first, "PNG").size(), f.aus);
+    }
+    EXPECT_FALSE(grundrissimport::bildAufbereiten("kein Bild"));
+}
+
+// A picture becomes the floor's underlay after calibration.
+TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+    ZeichenZustandNotifier &zeichnung = u.kontext->projekte().zeichnungen().etageOeffnen(pfad);
+
+    QImage bild(3000, 1500, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QString datei = u.tmp.filePath(u"Plan.PNG"_s);
+    ASSERT_TRUE(bild.save(datei, "PNG"));
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = datei;
+    u.fenster.show();
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    auto *d = u.fenster.findChild<KalibrierungsDialog *>();
+    ASSERT_TRUE(d);
+    QApplication::processEvents();
+    const QSize f = d->bildFlaeche()->size();
+    const double k = std::min(f.width() / 2000.0, f.height() / 1000.0);
+    const QPointF ecke((f.width() - 2000 * k) / 2, (f.height() - 1000 * k) / 2);
+    d->tippe(ecke + QPointF(100, 100) * k);
+    d->tippe(ecke + QPointF(900, 100) * k);
+    d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s)->click();
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && etage->hintergrundBild.has_value();
+    });
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->hintergrundBild->bildBreitePx, 2000);
+    EXPECT_EQ(etage->hintergrundBild->bildHoehePx, 1000);
+    EXPECT_NEAR(etage->hintergrundBild->p2.x(), 900, 1e-6);
+
+    // a file of another kind is refused with its extension named
+    wahl.oeffnenAntwort = u.tmp.filePath(u"plan"_s);
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Dateiformat nicht unterstützt: .plan"_s);
+    liste.schreibenAbwarten();
 }
