@@ -20,8 +20,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
