@@ -1,6 +1,8 @@
 // The exchange paths as the application runs them: a large building model read in a worker
 // while the UI thread keeps turning, and the wall search of a large floor plan.
 
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
 #include "logik/austausch/DxfImport.h"
 #include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/IfcExport.h"
@@ -9,9 +11,12 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QtConcurrent>
@@ -160,8 +165,55 @@ void BM_DxfRasterImHintergrund(benchmark::State &state)
     state.counters["datei_mb"] = double(datei.size()) / 1e6;
 }
 
+// A project with five calibrated underlays of 2000 px (scanned plans, a few MB of PNG each) is
+// written to its stored text: the part of every save after an edit that the pictures make.
+void BM_ProjektMitUnterlagenSpeichern(benchmark::State &state)
+{
+    QRandomGenerator zufall(9);
+    GebaeudeModel b;
+    qint64 bildBytes = 0;
+    for (int e = 0; e < 5; ++e) {
+        QImage bild(2000, 1400, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setPen(QPen(Qt::black, 4));
+        for (int i = 0; i < 400; ++i)
+            p.drawLine(zufall.bounded(2000),
+                       zufall.bounded(1400),
+                       zufall.bounded(2000),
+                       zufall.bounded(1400));
+        p.end();
+        // scanner noise
+        for (int i = 0; i < 400000; ++i)
+            bild.setPixel(zufall.bounded(2000), zufall.bounded(1400), qRgb(200, 200, 200));
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        bildBytes += png.size();
+        EtageModel etage;
+        etage.id = u"e"_s + QString::number(e);
+        HintergrundBildModel h;
+        h.bytes = png;
+        h.bildBreitePx = 2000;
+        h.bildHoehePx = 1400;
+        h.distanzM = 10;
+        h.p2 = {500, 0};
+        etage.hintergrundBild = h;
+        b.etagen << etage;
+    }
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::schreibe(json::schreibe(p)).size());
+    state.counters["bilder_mb"] = double(bildBytes) / 1e6;
+}
+
 } // namespace
 
+BENCHMARK(BM_ProjektMitUnterlagenSpeichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfRasterImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IfcImportImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StepLesen)->Unit(benchmark::kMillisecond)->Iterations(1);
