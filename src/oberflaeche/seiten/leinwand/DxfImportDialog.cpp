@@ -44,6 +44,17 @@ DxfImportDialog::DxfImportDialog(const QString &dateiName,
     }
     auto *inhalt = new QWidget;
     auto *l = new QVBoxLayout(inhalt);
+    if (!ergebnis.warnungen.isEmpty()) {
+        // what the reader passed over is said, not silently dropped
+        auto *w = design::text(QString::number(ergebnis.warnungen.size())
+                                   + u" Element(e) mit ungültigen Zahlen übersprungen: "_s
+                                   + ergebnis.warnungen.first(),
+                               TextStil::hinweis,
+                               inhalt);
+        w->setObjectName(u"dxfWarnungen"_s);
+        w->setWordWrap(true);
+        l->addWidget(w);
+    }
 
     auto *kacheln = new QGridLayout;
     const QStringList titel {

@@ -93,6 +93,14 @@ TEST(DxfImportDialog, LayerFilterModusUndBloecke)
     EXPECT_FALSE(b.findChild<QCheckBox *>(u"dxfErsetzen"_s));
     EXPECT_TRUE(b.entscheidung().bestehendeErsetzen);
 
+    // entities skipped for a value that is no number are named
+    EXPECT_FALSE(d.findChild<QLabel *>(u"dxfWarnungen"_s));
+    dxf::ImportErgebnis mitWarnung = e;
+    mitWarnung.warnungen = {u"LINE bei Gruppe 12: Wert ist keine Zahl — übersprungen"_s};
+    DxfImportDialog w(u"x.dxf"_s, mitWarnung, false, 50);
+    ASSERT_TRUE(w.findChild<QLabel *>(u"dxfWarnungen"_s));
+    EXPECT_TRUE(w.findChild<QLabel *>(u"dxfWarnungen"_s)->text().startsWith(u"1 Element(e)"_s));
+
     // an unreadable file shows its error and offers nothing
     dxf::ImportErgebnis kaputt;
     kaputt.fehler = u"DXF-Datei leer oder ungültig"_s;
