@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 #include "provider/AppKontext.h"
+#include "provider/backup/IfcLeser.h"
 
 #include <memory>
 
@@ -16,9 +17,11 @@ void registriereSeiten(Router &router, AppKontext &kontext)
 {
     auto dateiWahl = std::make_shared<DialogDateiWahl>();
     BackupBereich *backup = &kontext.backup();
-    router.registriere(u"DatenaustauschSeite"_s, [dateiWahl, backup](const SeitenAufruf &a) {
-        return new DatenaustauschSeite({*backup, *dateiWahl, {}}, a.router);
-    });
+    auto ifcLeser = std::make_shared<IfcLeser>(kontext.uhr());
+    router.registriere(
+        u"DatenaustauschSeite"_s, [dateiWahl, backup, ifcLeser](const SeitenAufruf &a) {
+            return new DatenaustauschSeite({*backup, *dateiWahl, ifcLeser.get()}, a.router);
+        });
     DatenpflegeBereich *pflege = &kontext.datenpflege();
     router.registriere(u"DatenpflegeSeite"_s, [pflege, dateiWahl](const SeitenAufruf &a) {
         return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);

@@ -26,9 +26,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -472,6 +475,13 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                });
 }
 
+namespace {
+
+// the model read, or the reader's message
+using IfcLauf = std::pair<std::optional<IfcImportErgebnis>, QString>;
+
+} // namespace
+
 void DatenaustauschSeite::importiereIfc()
 {
     if (!m_dienste.ifcImporter) {
@@ -495,40 +505,55 @@ void DatenaustauschSeite::importiereIfc()
                 selbst->m_ifc->setzeBeschaeftigt(false);
                 selbst->hinweis(u"IFC-Import fehlgeschlagen: "_s + fehler, true);
             };
-            IfcImportErgebnis ergebnis;
-            try {
-                ergebnis = ifcimport::lies(*selbst->m_dienste.ifcImporter, *pfad);
-            } catch (const std::exception &e) {
-                fehlgeschlagen(fehlerText(e));
-                return;
-            }
-            auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
-            vorschau->setAttribute(Qt::WA_DeleteOnClose);
-            connect(vorschau,
-                    &QDialog::finished,
-                    selbst.data(),
-                    [selbst, ergebnis, fehlgeschlagen](int r) {
-                        if (r != QDialog::Accepted) {
-                            selbst->m_ifc->setzeBeschaeftigt(false);
-                            return;
-                        }
-                        BackupBereich &b = selbst->m_dienste.backup;
-                        const QString text = ifcimport::importiertText(
-                            ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
-                        fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
-                                                &b,
-                                                [selbst, text] {
-                                                    if (!selbst)
-                                                        return;
-                                                    selbst->m_ifc->setzeBeschaeftigt(false);
-                                                    selbst->hinweis(text, false);
-                                                    selbst->ladeEinstellungen();
-                                                })
-                            .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
-                                fehlgeschlagen(fehlerText(e));
+            // A large model takes seconds to read: the worker reads it, the page stays responsive.
+            const IfcImporter *importer = selbst->m_dienste.ifcImporter;
+            (void)fortsetzung::wennFertig(
+                // the reader's own message crosses the thread as text: a future keeps only
+                // its own exception kinds
+                QtConcurrent::run([importer, p = *pfad]() -> IfcLauf {
+                    try {
+                        return {ifcimport::lies(*importer, p), {}};
+                    } catch (const std::exception &e) {
+                        return {std::nullopt, fehlerText(e)};
+                    }
+                }),
+                selbst.data(),
+                [selbst, fehlgeschlagen](const IfcLauf &lauf) {
+                    if (!selbst)
+                        return;
+                    if (!lauf.first) {
+                        fehlgeschlagen(lauf.second);
+                        return;
+                    }
+                    const IfcImportErgebnis &ergebnis = *lauf.first;
+                    auto *vorschau = new IfcVorschauDialog(ergebnis, selbst.data());
+                    vorschau->setAttribute(Qt::WA_DeleteOnClose);
+                    connect(vorschau,
+                            &QDialog::finished,
+                            selbst.data(),
+                            [selbst, ergebnis, fehlgeschlagen](int r) {
+                                if (r != QDialog::Accepted) {
+                                    selbst->m_ifc->setzeBeschaeftigt(false);
+                                    return;
+                                }
+                                BackupBereich &b = selbst->m_dienste.backup;
+                                const QString text = ifcimport::importiertText(
+                                    ergebnis.projekt.name, ifcimport::zaehle(ergebnis.statistik));
+                                fortsetzung::wennFertig(ifcimport::uebernehmen(b, ergebnis),
+                                                        &b,
+                                                        [selbst, text] {
+                                                            if (!selbst)
+                                                                return;
+                                                            selbst->m_ifc->setzeBeschaeftigt(false);
+                                                            selbst->hinweis(text, false);
+                                                            selbst->ladeEinstellungen();
+                                                        })
+                                    .onFailed(&b, [fehlgeschlagen](const std::exception &e) {
+                                        fehlgeschlagen(fehlerText(e));
+                                    });
                             });
-                    });
-            vorschau->open();
+                    vorschau->open();
+                });
         });
 }
 

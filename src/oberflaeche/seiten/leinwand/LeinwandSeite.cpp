@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -259,6 +260,27 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         ergebnisseZeigen();
     });
     leiste->addWidget(ergebnisse);
+    if (dienste.dateiWahl && dienste.uhr) {
+        auto *importieren =
+            design::konturKnopf(u"Grundriss importieren"_s, rahmen, u"upload_file"_s);
+        importieren->setObjectName(u"leinwandGrundrissImport"_s);
+        connect(importieren, &QPushButton::clicked, this, [this, n = &notifier, d = dienste] {
+            const EtageModel *etage = projekte::findeEtage(m_projekte->liste(), m_pfad);
+            if (!etage) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
+                return;
+            }
+            grundrissimport::importieren(this,
+                                         *d.dateiWahl,
+                                         *n,
+                                         m_pfad,
+                                         etage->pixelProMeter,
+                                         !etage->aussenHuelle.isEmpty(),
+                                         *d.uhr);
+        });
+        leiste->addWidget(importieren);
+    }
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);

@@ -16,7 +16,9 @@ class LeuchtenStore;
 class NutzerprofilNotifier;
 class ProjektListeNotifier;
 class QPushButton;
+class DateiWahl;
 class QScrollArea;
+class Uhr;
 class Router;
 class ZeichenLeinwand;
 class ZeichenZustandNotifier;
@@ -43,6 +45,9 @@ public:
         ProjektBerechnung *berechnung = nullptr;
         // the calculation method the user chose; none: radiosity
         const NutzerprofilNotifier *profil = nullptr;
+        // the file dialog and clock of the floor-plan import; none: no such button
+        DateiWahl *dateiWahl = nullptr;
+        const Uhr *uhr = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,

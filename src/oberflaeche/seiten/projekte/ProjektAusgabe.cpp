@@ -1,12 +1,16 @@
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 
+#include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Uhr.h"
+#include "provider/leuchten/LeuchtenStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +40,8 @@ struct AusgabeZeile
     QString titel;
     QString untertitel;
     QString schluessel;
+    // the file it writes; none for the report and the order list
+    std::optional<ExportArt> art;
     // Whether the file's writer is built; the others are shown dimmed with the reason, never
     // offered and refused after their questions.
     bool verfuegbar = false;
@@ -49,32 +56,44 @@ const QList<AusgabeZeile> &ausgabeZeilen()
          u"save"_s,
          u"Projekt exportieren"_s,
          u"Dateiformat .qvz"_s,
-         u"projektTvpro"_s},
+         u"projektTvpro"_s,
+         ExportArt::projektDatei,
+         true},
         {{},
          u"folder_zip"_s,
          u"Projektmappe exportieren"_s,
          u"ZIP mit LDT-Dateien"_s,
-         u"projektmappe"_s},
+         u"projektmappe"_s,
+         ExportArt::projektMappe,
+         true},
         {u"CAD & BIM Export"_s,
          u"architecture"_s,
          u"DXF Export"_s,
          u"AutoCAD, BricsCAD, LibreCAD, Lichtplanungs-Tools"_s,
-         u"dxf"_s},
+         u"dxf"_s,
+         ExportArt::dxf,
+         true},
         {{},
          u"account_tree"_s,
          u"IFC Export (BIM)"_s,
          u"IFC 2x3 — Revit, ArchiCAD, Solibri, BIMVision"_s,
-         u"ifc"_s},
+         u"ifc"_s,
+         ExportArt::ifc,
+         true},
         {u"Kundenausgabe"_s,
          u"picture_as_pdf"_s,
          u"PDF-Bericht"_s,
          u"Berechnungen, Stücklisten, Pläne"_s,
-         u"pdf"_s},
+         u"pdf"_s,
+         {},
+         false},
         {u"Einkauf / Bestellung"_s,
          u"shopping_cart"_s,
          u"Bestellliste Großhandel"_s,
          u"Leuchten mit Artikelnr. · Kabel/Schalter neutral"_s,
-         u"grosshandelCsv"_s},
+         u"grosshandelCsv"_s,
+         {},
+         false},
     };
     return zeilen;
 }
@@ -225,7 +244,7 @@ void zeigePdfDialoge(QWidget *seite,
     d->open();
 }
 
-void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &, const ProjektModel &projekt)
+void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const ProjektModel &projekt)
 {
     auto *d = new QDialog(seite);
     d->setObjectName(u"ausgabeSheet"_s);
@@ -248,25 +267,42 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &, const ProjektMod
             d);
         zeile->setObjectName(u"ausgabe_"_s + z.schluessel);
         l->addWidget(zeile);
-        if (!z.verfuegbar) {
+        if (!z.verfuegbar || (z.art && !dienste.dateiWahl)) {
             zeile->setEnabled(false);
             zeile->setToolTip(nochNichtVerfuegbar);
             continue;
         }
-        QObject::connect(zeile, &ListenZeile::geklickt, d, [d, s, z, lage] {
-            d->close();
-            if (!s)
-                return;
-            if (z.schluessel == u"pdf"_s) {
-                zeigePdfDialoge(s, lage, [s](const PdfAusgabe &) {
-                    if (s)
-                        Hinweisleiste::zeigeIn(s,
-                                               u"PDF-Bericht – kommt mit dem Berichtsdienst"_s,
-                                               Hinweisleiste::Art::info);
-                });
-                return;
-            }
-        });
+        DateiWahl *wahl = dienste.dateiWahl;
+        Uhr *uhr = &dienste.uhr;
+        const LeuchtenStore *leuchten = dienste.leuchten;
+        QObject::connect(
+            zeile, &ListenZeile::geklickt, d, [d, s, z, lage, projekt, wahl, uhr, leuchten] {
+                d->close();
+                if (!s)
+                    return;
+                if (z.art) {
+                    projektexport::exportiere(s,
+                                              *wahl,
+                                              uhr->jetzt(),
+                                              *z.art,
+                                              projekt,
+                                              leuchten ? leuchten->liste() : QList<LeuchteModel>(),
+                                              [s](const ExportErgebnis &e) {
+                                                  if (s)
+                                                      projektexport::zeigeErgebnis(s, e);
+                                              });
+                    return;
+                }
+                if (z.schluessel == u"pdf"_s) {
+                    zeigePdfDialoge(s, lage, [s](const PdfAusgabe &) {
+                        if (s)
+                            Hinweisleiste::zeigeIn(s,
+                                                   u"PDF-Bericht – kommt mit dem Berichtsdienst"_s,
+                                                   Hinweisleiste::Art::info);
+                    });
+                    return;
+                }
+            });
     }
     // Wrapped subtitles need more height at this width than the size hint, which is taken at
     // the widest line: without it the last rows hang below the sheet's background.

@@ -2,18 +2,22 @@
 
 #include "kern/Fehler.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
+#include "models/leuchte/LeuchteModel.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
 #include "plattform/geo/Standortquelle.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projektseiten/ProjektStatusAktionen.h"
@@ -421,15 +425,18 @@ void ProjektListeSeite::verwaltungZeigen()
                          [this] { statusAendern(static_cast<int>(ProjektStatus::inBearbeitung)); });
         menue->addSeparator();
     }
-    // The project file writer and reader come with the exchange area: until then both entries
-    // are dimmed and say why.
+    // Reading project files back comes later: that entry is dimmed and says why.
     const QString nochNicht = u"In dieser Version noch nicht verfügbar"_s;
     menue->setToolTipsVisible(true);
     auto *export_ = menue->addAction(symbol::icon(u"upload"_s, text, 18),
                                      n > 1 ? QString::number(n) + u" Projekte exportieren (.qvz)"_s
-                                           : u"Projekt exportieren (.qvz)"_s);
-    export_->setEnabled(false);
-    export_->setToolTip(nochNicht);
+                                           : u"Projekt exportieren (.qvz)"_s,
+                                     this,
+                                     &ProjektListeSeite::ausgewaehlteProjekteExportieren);
+    export_->setObjectName(u"projekteExportieren"_s);
+    export_->setToolTip(n > 0 ? u"Speichern als einzelne .qvz-Datei je Projekt"_s
+                              : u"Wähle zuerst ein Projekt aus"_s);
+    export_->setEnabled(n > 0 && m_dienste.dateiWahl);
     if (n == 0) {
         auto *import = menue->addAction(symbol::icon(u"download"_s, text, 18),
                                         u"Projekt importieren (.qvz)"_s);
@@ -437,6 +444,39 @@ void ProjektListeSeite::verwaltungZeigen()
         import->setToolTip(nochNicht);
     }
     menue->popup(QCursor::pos());
+}
+
+void ProjektListeSeite::ausgewaehlteProjekteExportieren()
+{
+    if (m_modell->auswahl().isEmpty() || !m_dienste.dateiWahl)
+        return;
+    QList<ProjektModel> gewaehlt;
+    for (const ProjektModel &p : m_dienste.liste.liste())
+        if (m_modell->auswahl().contains(p.id))
+            gewaehlt.append(p);
+    QPointer<ProjektListeSeite> selbst(this);
+    projektexport::exportiereNacheinander(
+        this,
+        *m_dienste.dateiWahl,
+        m_dienste.uhr.jetzt(),
+        gewaehlt,
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel>(),
+        [selbst, anzahl = gewaehlt.size()](int erfolge, const std::optional<QString> &fehler) {
+            if (!selbst)
+                return;
+            if (erfolge == anzahl) {
+                Hinweisleiste::zeigeIn(selbst,
+                                       anzahl == 1
+                                           ? u"Projekt exportiert"_s
+                                           : QString::number(anzahl) + u" Projekte exportiert"_s,
+                                       Hinweisleiste::Art::erfolg);
+                selbst->m_modell->auswahlAufheben();
+            } else {
+                Hinweisleiste::zeigeIn(selbst,
+                                       fehler.value_or(u"Export fehlgeschlagen"_s),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }
 
 void ProjektListeSeite::standortLaden()

@@ -37,6 +37,7 @@ public:
     // The confirmation, then the store; the notice follows the store's answer.
     void archivierenOderReaktivieren(const QString &projektId);
     void statusAendern(int status);
+    void ausgewaehlteProjekteExportieren();
 
 private:
     QWidget *baueSuche();

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
@@ -52,6 +53,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                              quellen.kachelOrdner});
     m_standort = std::make_unique<KeineStandortquelle>();
     m_belege = std::make_unique<KeineBelege>();
+    if (!quellen.dateiWahl)
+        m_dateiWahl = std::make_unique<DialogDateiWahl>();
     if (quellen.kunden)
         m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
     m_dienste = std::make_unique<ProjektSeitenDienste>(
@@ -72,7 +75,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.kollaboration,
                               quellen.wartung,
                               quellen.leuchten,
-                              &quellen.projekte.berechnung()});
+                              &quellen.projekte.berechnung(),
+                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -88,13 +92,18 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
         if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(
-                d->liste,
-                *d->zeichnungen,
-                id,
-                etage,
-                a.router,
-                {d->kollaboration, d->leuchten, &d->einstellungen, d->berechnung, &d->profil});
+            return new LeinwandSeite(d->liste,
+                                     *d->zeichnungen,
+                                     id,
+                                     etage,
+                                     a.router,
+                                     {d->kollaboration,
+                                      d->leuchten,
+                                      &d->einstellungen,
+                                      d->berechnung,
+                                      &d->profil,
+                                      d->dateiWahl,
+                                      &d->uhr});
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
 class KollaborationsBereich;
@@ -41,6 +42,8 @@ public:
         WartungsvertragAusProjekt *wartung = nullptr;
         // none: the drawing canvas knows no catalogue types
         const LeuchtenStore *leuchten = nullptr;
+        // none: the system's file dialogs
+        DateiWahl *dateiWahl = nullptr;
     };
 
     // Preference keys of the outside services the pages use.
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<class Standortquelle> m_standort;
     std::unique_ptr<class BelegQuelle> m_belege;
     std::unique_ptr<class KundenDienst> m_kunden;
+    std::unique_ptr<DateiWahl> m_dateiWahl;
     std::unique_ptr<ProjektSeitenDienste> m_dienste;
 };
 

@@ -4,6 +4,7 @@
 
 class AufgabenDienst;
 class BelegQuelle;
+class DateiWahl;
 class Einstellungen;
 class Geokodierung;
 class KollaborationsBereich;
@@ -49,4 +50,6 @@ struct ProjektSeitenDienste
     const LeuchtenStore *leuchten = nullptr;
     // The lighting run of all rooms the drawing's "Berechnen" starts; none: no such action.
     ProjektBerechnung *berechnung = nullptr;
+    // The save and open dialogs of the exports; none: the output sheet offers no files.
+    DateiWahl *dateiWahl = nullptr;
 };

@@ -108,8 +108,14 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
 
     wahl.oeffnenAntwort =
         datenSchreibeDatei(u.tmp, u"halle.ifc"_s, "ISO-10303-21;\nFILE_NAME('Größe');");
+    // the file is read in a worker; the preview follows
+    const auto vorschauDa = [seite] {
+        return cloudtest::warteBisHoechstens(
+            [seite] { return seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s) != nullptr; });
+    };
     seite->importiereIfc();
     EXPECT_EQ(wahl.letzterTitel, u"IFC-Datei wählen"_s);
+    EXPECT_TRUE(vorschauDa());
     EXPECT_TRUE(importer.gelesen.contains(u"Größe"_s));
     auto *vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
     ASSERT_TRUE(vorschau);
@@ -144,6 +150,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     EXPECT_EQ(projekte.liste().size(), vorher);
 
     seite->importiereIfc();
+    EXPECT_TRUE(vorschauDa());
     vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
     ASSERT_TRUE(vorschau);
     vorschau->findChild<QPushButton *>(u"ifcImportieren"_s)->click();
@@ -156,6 +163,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
 
     wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"kaputt.ifc"_s, "kein IFC");
     seite->importiereIfc();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
     EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
     EXPECT_EQ(hinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
     EXPECT_FALSE(kachel->beschaeftigt());

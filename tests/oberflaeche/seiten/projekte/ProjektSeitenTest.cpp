@@ -5,14 +5,18 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
 #include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+#include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
@@ -34,12 +38,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +80,7 @@ struct ProjektUmgebung : SeitenUmgebung
         return LoopbackHttp::Antwort {200, kachel, "image/png"};
     }};
     std::unique_ptr<ProjektSeitenModul> modul;
+    FakeDateiWahl dateiWahl;
 
     ProjektUmgebung()
     {
@@ -96,7 +103,9 @@ struct ProjektUmgebung : SeitenUmgebung
                                          tmp.filePath(u"kacheln"_s),
                                          nullptr,
                                          nullptr,
-                                         &kontext->wartung().ausProjekt()});
+                                         &kontext->wartung().ausProjekt(),
+                                         nullptr,
+                                         &dateiWahl});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()
@@ -252,15 +261,17 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
 }
 
-// The output sheet offers no file its writer is not built for: every row is dimmed and says
+// The output sheet offers the files whose writers are built; the others are dimmed and say
 // why, and the sheet's background reaches below its last row, in both themes.
-TEST(ProjektSeiten, AusgabeZeigtNichtGebautesGedimmt)
+TEST(ProjektSeiten, AusgabeBietetGebauteDateienAn)
 {
     ProjektUmgebung u;
     const QString id = u.projekt(u"Logistikzentrum Süd"_s);
     u.zeigeSeite(u"/projekt/"_s + id);
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
+    const QStringList angeboten {
+        u"ausgabe_projektTvpro"_s, u"ausgabe_projektmappe"_s, u"ausgabe_dxf"_s, u"ausgabe_ifc"_s};
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
@@ -271,13 +282,16 @@ TEST(ProjektSeiten, AusgabeZeigtNichtGebautesGedimmt)
         const QList<ListenZeile *> zeilen = sheet->findChildren<ListenZeile *>();
         ASSERT_EQ(zeilen.size(), 6);
         for (ListenZeile *z : zeilen) {
-            SCOPED_TRACE(z->titel().toStdString());
-            EXPECT_FALSE(z->isEnabled());
-            EXPECT_EQ(z->toolTip(), u"In dieser Version noch nicht verfügbar"_s);
+            SCOPED_TRACE(z->objectName().toStdString());
+            const bool an = angeboten.contains(z->objectName());
+            EXPECT_EQ(z->isEnabled(), an);
+            if (!an) {
+                EXPECT_EQ(z->toolTip(), u"In dieser Version noch nicht verfügbar"_s);
+            }
             EXPECT_TRUE(sheet->rect().contains(z->geometry())) << "unter dem Hintergrund";
         }
         // a dimmed row does nothing when tapped
-        QTest::mouseClick(zeilen.first(), Qt::LeftButton);
+        QTest::mouseClick(zeilen.last(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_TRUE(sheet->isVisible());
         if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
@@ -286,6 +300,87 @@ TEST(ProjektSeiten, AusgabeZeigtNichtGebautesGedimmt)
         sheet->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// "Projekt exportieren" writes the project file where the save dialog says and names it in the
+// notice; a dismissed dialog writes nothing and stays silent; a failed write names the export
+// once, not twice.
+TEST(ProjektSeiten, AusgabeSchreibtProjektdatei)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Büro 2/OG"_s);
+    u.zeigeSeite(u"/projekt/"_s + id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    const auto waehle = [&](const QString &zeile) {
+        seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        QApplication::processEvents();
+        auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        ASSERT_TRUE(sheet);
+        QTest::mouseClick(sheet->findChild<ListenZeile *>(zeile), Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    const QString pfad = u.tmp.filePath(u"p.qvz"_s);
+    u.dateiWahl.speichernAntwort = pfad;
+    waehle(u"ausgabe_projektTvpro"_s);
+    EXPECT_EQ(u.dateiWahl.letzterTitel, u"Export speichern"_s);
+    EXPECT_EQ(leiste->text(), u"Gespeichert: "_s + pfad);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const json::Json dok = json::lies(datei.readAll());
+    EXPECT_EQ(dok["typ"], "einzelprojekt");
+    EXPECT_EQ(dok["projekt"]["id"], json::utf8(id));
+
+    const QString mappe = u.tmp.filePath(u"m.zip"_s);
+    u.dateiWahl.speichernAntwort = mappe;
+    waehle(u"ausgabe_projektmappe"_s);
+    EXPECT_EQ(u.dateiWahl.letzterTitel, u"Projektmappe speichern"_s);
+    EXPECT_TRUE(QFile::exists(mappe));
+
+    u.dateiWahl.speichernAntwort.reset();
+    u.dateiWahl.letzterTitel.clear();
+    waehle(u"ausgabe_projektmappe"_s);
+    EXPECT_EQ(u.dateiWahl.letzterTitel, u"Projektmappe speichern"_s);
+    EXPECT_EQ(leiste->text(), u"Gespeichert: "_s + mappe) << "ein Abbruch zeigt nichts Neues";
+    EXPECT_FALSE(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .exists(projektexport::dateiName(ExportArt::projektMappe,
+                                                      u"Büro 2/OG"_s,
+                                                      u.kontext->uhr().jetzt().date())));
+
+    u.dateiWahl.speichernAntwort = u.tmp.filePath(u"fehlt/p.qvz"_s);
+    waehle(u"ausgabe_projektTvpro"_s);
+    EXPECT_TRUE(leiste->text().startsWith(u"JSON-Export fehlgeschlagen: "_s))
+        << qPrintable(leiste->text());
+    EXPECT_FALSE(leiste->text().contains(u"Export fehlgeschlagen: JSON"_s));
+}
+
+// The list's export writes one project file per selected project, one dialog each, and ends the
+// selection only when all were written.
+TEST(ProjektSeiten, ListeExportiertAusgewaehlteProjekte)
+{
+    ProjektUmgebung u;
+    const QString a = u.projekt(u"Anbau"_s);
+    const QString b = u.projekt(u"Bestand"_s);
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    seite->modell().umschalten(a);
+    seite->modell().umschalten(b);
+
+    u.dateiWahl.speichernAntwort.reset();
+    seite->ausgewaehlteProjekteExportieren();
+    EXPECT_EQ(leiste->text(), u"Abgebrochen"_s);
+    EXPECT_EQ(seite->modell().auswahl().size(), 2);
+
+    u.dateiWahl.speichernAntwort = u.tmp.filePath(u"x.qvz"_s);
+    seite->ausgewaehlteProjekteExportieren();
+    EXPECT_EQ(leiste->text(), u"2 Projekte exportiert"_s);
+    EXPECT_TRUE(seite->modell().auswahl().isEmpty());
+    EXPECT_TRUE(QFile::exists(u.tmp.filePath(u"x.qvz"_s)));
 }
 
 // The speed dial's "Wartungsvertrag" stores a yearly proposal named after the project through

@@ -1,0 +1,424 @@
+#include "logik/austausch/DxfImport.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace dxf {
+
+namespace {
+
+constexpr double kuerzesteWandlinie = 0.1;
+constexpr double groessterWinkelGrad = 5.0;
+constexpr double engsterAbstand = 0.05;
+constexpr double weitesterAbstand = 0.5;
+constexpr double kleinsteUeberlappung = 0.5;
+
+struct Gruppe
+{
+    int code;
+    QString wert;
+};
+
+QString dekodiere(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QList<Gruppe> gruppen(const QString &text)
+{
+    QList<Gruppe> g;
+    const QList<QStringView> zeilen = QStringView(text).split(u'\n');
+    g.reserve(zeilen.size() / 2);
+    for (qsizetype i = 0; i + 1 < zeilen.size(); i += 2) {
+        bool ok = false;
+        const int code = zeilen[i].trimmed().toInt(&ok);
+        if (ok)
+            g.append({code, zeilen[i + 1].trimmed().toString()});
+    }
+    return g;
+}
+
+std::optional<double> zahl(const QString &text)
+{
+    bool ok = false;
+    const double w = text.toDouble(&ok);
+    return ok && std::isfinite(w) ? std::optional(w) : std::nullopt;
+}
+
+struct Roh
+{
+    QString typ;
+    QHash<int, QString> werte;
+    // the vertices of a polyline, in order, and whether it closes
+    QList<std::pair<std::optional<double>, std::optional<double>>> ecken;
+    bool zu = false;
+    bool zahlFehler = false;
+};
+
+double laenge(const Linie &l)
+{
+    return std::hypot(l.ende.x() - l.start.x(), l.ende.y() - l.start.y());
+}
+
+QPointF projiziere(QPointF p, const Linie &l)
+{
+    const QPointF d = l.ende - l.start;
+    const double ll = d.x() * d.x() + d.y() * d.y();
+    if (ll < 1e-9)
+        return l.start;
+    const double t = ((p.x() - l.start.x()) * d.x() + (p.y() - l.start.y()) * d.y()) / ll;
+    return l.start + d * t;
+}
+
+double abstand(QPointF p, const Linie &l)
+{
+    const QPointF f = projiziere(p, l);
+    return std::hypot(p.x() - f.x(), p.y() - f.y());
+}
+
+double ueberlappung(const Linie &a, const Linie &b)
+{
+    const QPointF d = a.ende - a.start;
+    const double ll = d.x() * d.x() + d.y() * d.y();
+    if (ll < 1e-9)
+        return 0;
+    const auto t = [&](QPointF p) {
+        return ((p.x() - a.start.x()) * d.x() + (p.y() - a.start.y()) * d.y()) / ll;
+    };
+    const double t1 = t(b.start), t2 = t(b.ende);
+    const double lo = std::clamp(std::min(t1, t2), 0.0, 1.0);
+    const double hi = std::clamp(std::max(t1, t2), 0.0, 1.0);
+    const double la = std::sqrt(ll);
+    return (hi - lo) * la / std::min(la, laenge(b));
+}
+
+} // namespace
+
+bool Bogen::istWahrscheinlichTuerschwung() const
+{
+    const double bogen = std::abs(endWinkel - startWinkel);
+    return radius >= 0.6 && radius <= 1.3 && bogen >= 70 && bogen <= 100;
+}
+
+ImportErgebnis lies(const QByteArray &bytes)
+{
+    ImportErgebnis e;
+    if (bytes.size() > groessteDatei) {
+        e.fehler = u"DXF-Datei zu groß"_s;
+        return e;
+    }
+    const QList<Gruppe> g = gruppen(dekodiere(bytes));
+    if (g.isEmpty()) {
+        e.fehler = u"DXF-Datei leer oder ungültig"_s;
+        return e;
+    }
+    QSet<QString> layer;
+    QHash<QString, qsizetype> blockIndex;
+    qsizetype entitaeten = 0;
+    const auto zaehleLayer = [&](const QString &l) {
+        layer.insert(l);
+        ++e.entitiesProLayer[l];
+    };
+    const auto warne = [&](const QString &typ, qsizetype index) {
+        if (e.warnungen.size() < 100)
+            e.warnungen << typ + u" bei Gruppe "_s + QString::number(index)
+                    + u": Wert ist keine Zahl — übersprungen"_s;
+    };
+    for (qsizetype i = 0; i < g.size();) {
+        if (g[i].code != 0) {
+            ++i;
+            continue;
+        }
+        const QString typ = g[i].wert.toUpper();
+        const qsizetype beginn = i;
+        ++i;
+        if (typ == u"TEXT"_s || typ == u"MTEXT"_s) {
+            ++e.texte;
+            continue;
+        }
+        const bool liest = typ == u"LINE"_s || typ == u"ARC"_s || typ == u"CIRCLE"_s
+            || typ == u"INSERT"_s || typ == u"BLOCK"_s || typ == u"LWPOLYLINE"_s
+            || typ == u"POLYLINE"_s;
+        if (!liest)
+            continue;
+        if (++entitaeten > meisteEntitaeten) {
+            e = ImportErgebnis {};
+            e.fehler = u"DXF-Datei enthält zu viele Elemente"_s;
+            return e;
+        }
+        Roh r;
+        r.typ = typ;
+        // an old-style polyline's vertices follow as VERTEX records up to SEQEND
+        if (typ == u"POLYLINE"_s) {
+            for (; i < g.size() && g[i].code != 0; ++i)
+                r.werte.insert(g[i].code, g[i].wert);
+            while (i < g.size() && g[i].code == 0 && g[i].wert.toUpper() == u"VERTEX"_s) {
+                std::optional<double> x, y;
+                bool gelesen = false;
+                for (++i; i < g.size() && g[i].code != 0; ++i) {
+                    if (g[i].code == 10 || g[i].code == 20) {
+                        const auto z = zahl(g[i].wert);
+                        r.zahlFehler |= !z;
+                        (g[i].code == 10 ? x : y) = z;
+                        gelesen = true;
+                    }
+                }
+                if (gelesen)
+                    r.ecken.append({x, y});
+            }
+        } else {
+            for (; i < g.size() && g[i].code != 0; ++i) {
+                const Gruppe &p = g[i];
+                if (typ == u"LWPOLYLINE"_s && (p.code == 10 || p.code == 20)) {
+                    const auto z = zahl(p.wert);
+                    r.zahlFehler |= !z;
+                    if (p.code == 10)
+                        r.ecken.append({z, std::nullopt});
+                    else if (!r.ecken.isEmpty())
+                        r.ecken.last().second = z;
+                    continue;
+                }
+                r.werte.insert(p.code, p.wert);
+            }
+        }
+        const QString l = r.werte.value(8, u"0"_s);
+        const auto wert = [&](int code) -> std::optional<double> {
+            const auto it = r.werte.constFind(code);
+            if (it == r.werte.cend())
+                return std::nullopt;
+            const auto z = zahl(*it);
+            r.zahlFehler |= !z;
+            return z;
+        };
+        if (typ == u"BLOCK"_s) {
+            if (const QString name = r.werte.value(2); !name.isEmpty()) {
+                const auto it = blockIndex.constFind(name);
+                if (it == blockIndex.cend()) {
+                    blockIndex.insert(name, e.blockDefinitionen.size());
+                    e.blockDefinitionen.append({name, 1});
+                } else {
+                    ++e.blockDefinitionen[*it].second;
+                }
+            }
+            continue;
+        }
+        if (typ == u"LINE"_s) {
+            const auto x1 = wert(10), y1 = wert(20), x2 = wert(11), y2 = wert(21);
+            if (r.zahlFehler) {
+                warne(typ, beginn);
+                continue;
+            }
+            if (x1 && y1 && x2 && y2) {
+                e.linien.append({{*x1, *y1}, {*x2, *y2}, l});
+                zaehleLayer(l);
+            }
+        } else if (typ == u"ARC"_s) {
+            const auto x = wert(10), y = wert(20), rad = wert(40), a = wert(50), b = wert(51);
+            if (r.zahlFehler) {
+                warne(typ, beginn);
+                continue;
+            }
+            if (x && y && rad && a && b) {
+                e.boegen.append({*rad, *a, *b, l});
+                zaehleLayer(l);
+            }
+        } else if (typ == u"CIRCLE"_s) {
+            const auto x = wert(10), y = wert(20), rad = wert(40);
+            if (r.zahlFehler) {
+                warne(typ, beginn);
+                continue;
+            }
+            if (x && y && rad) {
+                e.kreise.append(l);
+                zaehleLayer(l);
+            }
+        } else if (typ == u"INSERT"_s) {
+            const auto x = wert(10), y = wert(20);
+            (void)wert(41), (void)wert(42), (void)wert(50);
+            if (r.zahlFehler) {
+                warne(typ, beginn);
+                continue;
+            }
+            if (x && y && !r.werte.value(2).isEmpty()) {
+                e.einfuegungen.append(l);
+                zaehleLayer(l);
+            }
+        } else {
+            // Polylines become their edges, so drawings written as polylines (ours among them)
+            // still show their walls.
+            if (r.zahlFehler) {
+                warne(typ, beginn);
+                continue;
+            }
+            QList<QPointF> punkte;
+            for (const auto &[x, y] : std::as_const(r.ecken))
+                if (x && y)
+                    punkte << QPointF(*x, *y);
+            const bool zu = (r.werte.value(70).toInt() & 1) != 0;
+            for (qsizetype k = 0; k + 1 < punkte.size(); ++k) {
+                e.linien.append({punkte[k], punkte[k + 1], l});
+                zaehleLayer(l);
+            }
+            if (zu && punkte.size() > 2) {
+                e.linien.append({punkte.last(), punkte.first(), l});
+                zaehleLayer(l);
+            }
+        }
+    }
+    e.waende = erkenneWaende(e.linien);
+    e.layerNamen = QStringList(layer.cbegin(), layer.cend());
+    std::sort(e.layerNamen.begin(), e.layerNamen.end());
+    return e;
+}
+
+QList<Wand> erkenneWaende(const QList<Linie> &linien)
+{
+    // Candidates come from the same layer and a grid of midpoints: a partner's midpoint lies at
+    // most 0.5 from the line and, to overlap it, within half its own length of the line's
+    // extent. Among the candidates the first in file order wins, as a plain scan would choose.
+    const qsizetype n = linien.size();
+    QList<Wand> waende;
+    QHash<QString, int> layerNr;
+    std::vector<int> layerVon(size_t(n), 0);
+    std::vector<double> winkel(size_t(n), 0.0), laengen(size_t(n), 0.0);
+    std::vector<double> maxLaenge;
+    for (qsizetype i = 0; i < n; ++i) {
+        auto it = layerNr.constFind(linien[i].layer);
+        if (it == layerNr.cend()) {
+            it = layerNr.insert(linien[i].layer, int(layerNr.size()));
+            maxLaenge.push_back(0);
+        }
+        layerVon[i] = *it;
+        laengen[i] = laenge(linien[i]);
+        const QPointF d = linien[i].ende - linien[i].start;
+        winkel[i] = std::atan2(d.y(), d.x()) * 180.0 / std::numbers::pi;
+        if (laengen[i] >= kuerzesteWandlinie && std::isfinite(laengen[i]))
+            maxLaenge[layerVon[i]] = std::max(maxLaenge[layerVon[i]], laengen[i]);
+    }
+    struct Raster
+    {
+        double zelle = 1;
+        QHash<quint64, QList<qsizetype>> zellen;
+        static quint64 schluessel(qint64 x, qint64 y)
+        {
+            return (quint64(quint32(qint32(x))) << 32) | quint32(qint32(y));
+        }
+    };
+    std::vector<Raster> raster(size_t(layerNr.size()));
+    for (size_t l = 0; l < raster.size(); ++l)
+        raster[l].zelle = std::max(1.0, weitesterAbstand + maxLaenge[l] / 2);
+    const auto zelleVon = [](double v, double zelle) {
+        return qint64(std::floor(std::clamp(v / zelle, -2.0e9, 2.0e9)));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!(laengen[i] >= kuerzesteWandlinie) || !std::isfinite(laengen[i]))
+            continue;
+        Raster &r = raster[layerVon[i]];
+        const QPointF m = (linien[i].start + linien[i].ende) / 2;
+        r.zellen[Raster::schluessel(zelleVon(m.x(), r.zelle), zelleVon(m.y(), r.zelle))].append(i);
+    }
+    std::vector<bool> benutzt(size_t(n), false);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (benutzt[i] || !(laengen[i] >= kuerzesteWandlinie) || !std::isfinite(laengen[i]))
+            continue;
+        const Linie &a = linien[i];
+        const Raster &r = raster[layerVon[i]];
+        const double rand = r.zelle;
+        const qint64 x0 = zelleVon(std::min(a.start.x(), a.ende.x()) - rand, r.zelle);
+        const qint64 x1 = zelleVon(std::max(a.start.x(), a.ende.x()) + rand, r.zelle);
+        const qint64 y0 = zelleVon(std::min(a.start.y(), a.ende.y()) - rand, r.zelle);
+        const qint64 y1 = zelleVon(std::max(a.start.y(), a.ende.y()) + rand, r.zelle);
+        qsizetype partner = -1;
+        for (qint64 cx = x0; cx <= x1; ++cx)
+            for (qint64 cy = y0; cy <= y1; ++cy) {
+                const auto it = r.zellen.constFind(Raster::schluessel(cx, cy));
+                if (it == r.zellen.cend())
+                    continue;
+                for (const qsizetype j : *it) {
+                    if (j <= i || benutzt[j] || (partner >= 0 && j >= partner))
+                        continue;
+                    double d = std::fmod(std::abs(winkel[i] - winkel[j]), 180.0);
+                    d = std::min(d, 180.0 - d);
+                    if (d > groessterWinkelGrad)
+                        continue;
+                    const Linie &b = linien[j];
+                    const double s = abstand((b.start + b.ende) / 2, a);
+                    if (s < engsterAbstand || s > weitesterAbstand)
+                        continue;
+                    if (ueberlappung(a, b) < kleinsteUeberlappung)
+                        continue;
+                    partner = j;
+                }
+            }
+        if (partner < 0)
+            continue;
+        const Linie &b = linien[partner];
+        benutzt[i] = benutzt[partner] = true;
+        waende.append({(a.start + projiziere(a.start, b)) / 2,
+                       (a.ende + projiziere(a.ende, b)) / 2,
+                       a.layer});
+    }
+    return waende;
+}
+
+QList<QList<QPointF>> waendeAlsLinienPolygone(const QList<Wand> &waende, double faktor)
+{
+    QList<QList<QPointF>> p;
+    for (const Wand &w : waende)
+        p.append({w.start * faktor, w.ende * faktor});
+    return p;
+}
+
+QList<QList<QPointF>> aussenhuelleAusWaenden(const QList<Wand> &waende, double faktor)
+{
+    QList<QPointF> punkte;
+    for (const Wand &w : waende)
+        punkte << w.start << w.ende;
+    QList<QPointF> h = konvexeHuelle(punkte);
+    if (h.size() <= 2)
+        return {};
+    for (QPointF &p : h)
+        p *= faktor;
+    return {h};
+}
+
+QList<QPointF> konvexeHuelle(QList<QPointF> p)
+{
+    if (p.size() < 3)
+        return p;
+    std::sort(p.begin(), p.end(), [](QPointF a, QPointF b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    const auto kreuz = [](QPointF o, QPointF a, QPointF b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    QList<QPointF> unten, oben;
+    for (const QPointF &q : p) {
+        while (unten.size() >= 2 && kreuz(unten[unten.size() - 2], unten.last(), q) <= 0)
+            unten.removeLast();
+        unten << q;
+    }
+    for (auto it = p.crbegin(); it != p.crend(); ++it) {
+        while (oben.size() >= 2 && kreuz(oben[oben.size() - 2], oben.last(), *it) <= 0)
+            oben.removeLast();
+        oben << *it;
+    }
+    unten.removeLast();
+    oben.removeLast();
+    return unten + oben;
+}
+
+} // namespace dxf

@@ -1,0 +1,104 @@
+#include "logik/austausch/DxfPruefung.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dxf {
+
+namespace {
+
+int zaehle(const QStringList &layer, const QSet<QString> &aus)
+{
+    return int(std::count_if(
+        layer.cbegin(), layer.cend(), [&aus](const QString &l) { return !aus.contains(l); }));
+}
+
+} // namespace
+
+QList<Wand> Pruefung::aktiveWaende() const
+{
+    QList<Wand> w;
+    for (const Wand &wand : ergebnis.waende)
+        if (aktiv(wand.layer))
+            w << wand;
+    return w;
+}
+
+int Pruefung::aktiveLinien() const
+{
+    return int(std::count_if(ergebnis.linien.cbegin(),
+                             ergebnis.linien.cend(),
+                             [this](const Linie &l) { return aktiv(l.layer); }));
+}
+
+int Pruefung::aktiveKreise() const
+{
+    return zaehle(ergebnis.kreise, ausgeschaltet);
+}
+
+int Pruefung::aktiveBoegen() const
+{
+    return int(std::count_if(ergebnis.boegen.cbegin(),
+                             ergebnis.boegen.cend(),
+                             [this](const Bogen &b) { return aktiv(b.layer); }));
+}
+
+int Pruefung::aktiveEinfuegungen() const
+{
+    return zaehle(ergebnis.einfuegungen, ausgeschaltet);
+}
+
+int Pruefung::tuerschwuenge() const
+{
+    return int(
+        std::count_if(ergebnis.boegen.cbegin(), ergebnis.boegen.cend(), [this](const Bogen &b) {
+            return aktiv(b.layer) && b.istWahrscheinlichTuerschwung();
+        }));
+}
+
+QString Pruefung::kachelWert(int aktiv, int gesamt)
+{
+    return aktiv == gesamt ? QString::number(aktiv)
+                           : QString::number(aktiv) + u" / "_s + QString::number(gesamt);
+}
+
+QString Pruefung::uebernehmenText() const
+{
+    return modus == AussenhuelleModus::konvex
+        ? u"Konvex-Hülle übernehmen"_s
+        : QString::number(aktiveWaende().size()) + u" Linien übernehmen"_s;
+}
+
+QStringList Pruefung::blockChips() const
+{
+    auto bloecke = ergebnis.blockDefinitionen;
+    std::stable_sort(bloecke.begin(), bloecke.end(), [](const auto &a, const auto &b) {
+        return a.second > b.second;
+    });
+    QStringList chips;
+    for (qsizetype i = 0; i < std::min<qsizetype>(gezeigteBloecke, bloecke.size()); ++i)
+        chips << bloecke[i].first + u" · "_s + QString::number(bloecke[i].second);
+    return chips;
+}
+
+QString Pruefung::weitereBloecke() const
+{
+    const qsizetype n = ergebnis.blockDefinitionen.size();
+    return n > gezeigteBloecke ? u"… und "_s + QString::number(n - gezeigteBloecke) + u" weitere"_s
+                               : QString();
+}
+
+QList<QList<QPointF>> Pruefung::polygone(double pixelProMeter) const
+{
+    // DXF's y grows upwards, the drawing's downwards
+    QList<Wand> w = aktiveWaende();
+    for (Wand &wand : w) {
+        wand.start.setY(-wand.start.y());
+        wand.ende.setY(-wand.ende.y());
+    }
+    return modus == AussenhuelleModus::konvex ? aussenhuelleAusWaenden(w, pixelProMeter)
+                                              : waendeAlsLinienPolygone(w, pixelProMeter);
+}
+
+} // namespace dxf

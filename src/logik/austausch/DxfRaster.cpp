@@ -1,0 +1,283 @@
+#include "logik/austausch/DxfRaster.h"
+
+#include "logik/austausch/DxfImport.h"
+
+#include <QHash>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QStringDecoder>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace dxf {
+
+namespace {
+
+struct Paar
+{
+    int code;
+    QStringView wert;
+};
+
+struct Polylinie
+{
+    QList<QPointF> punkte;
+    bool zu = false;
+};
+
+struct Kreis
+{
+    QPointF mitte;
+    double radius = 0;
+};
+
+struct Bogen2
+{
+    QPointF mitte;
+    double radius = 0;
+    double start = 0;
+    double ende = 0;
+};
+
+struct Inhalt
+{
+    QList<std::pair<QPointF, QPointF>> linien;
+    QList<Polylinie> polylinien;
+    QList<Kreis> kreise;
+    QList<Bogen2> boegen;
+    QList<QPointF> texte;
+};
+
+std::optional<double> zahl(QStringView t)
+{
+    bool ok = false;
+    const double w = t.toDouble(&ok);
+    return ok && std::isfinite(w) ? std::optional(w) : std::nullopt;
+}
+
+Inhalt lies(const QList<Paar> &p)
+{
+    Inhalt in;
+    qsizetype beginn = 0, ende = p.size();
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (p[i].code == 2 && p[i].wert.compare(u"ENTITIES"_s, Qt::CaseInsensitive) == 0) {
+            beginn = i + 1;
+            ende = p.size();
+            for (qsizetype k = beginn; k < p.size(); ++k)
+                if (p[k].code == 0 && p[k].wert.compare(u"ENDSEC"_s, Qt::CaseInsensitive) == 0) {
+                    ende = k;
+                    break;
+                }
+        }
+    }
+    qsizetype i = beginn;
+    const auto werte = [&](qsizetype &k) {
+        QHash<int, QStringView> w;
+        for (++k; k < ende && p[k].code != 0; ++k)
+            w.insert(p[k].code, p[k].wert);
+        return w;
+    };
+    while (i < ende) {
+        if (p[i].code != 0) {
+            ++i;
+            continue;
+        }
+        const QString typ = p[i].wert.toString().toUpper();
+        if (typ == u"LINE"_s) {
+            const auto w = werte(i);
+            const auto x1 = zahl(w.value(10)), y1 = zahl(w.value(20));
+            const auto x2 = zahl(w.value(11)), y2 = zahl(w.value(21));
+            if (x1 && y1 && x2 && y2)
+                in.linien.append({{*x1, *y1}, {*x2, *y2}});
+        } else if (typ == u"LWPOLYLINE"_s) {
+            Polylinie pl;
+            // an x waits for its y; a second x replaces it
+            double x = 0;
+            bool hatX = false;
+            for (++i; i < ende && p[i].code != 0; ++i) {
+                if (p[i].code == 70) {
+                    pl.zu = (p[i].wert.toInt() & 1) != 0;
+                } else if (p[i].code == 10) {
+                    const auto z = zahl(p[i].wert);
+                    hatX = z.has_value();
+                    x = z.value_or(0);
+                } else if (p[i].code == 20 && hatX) {
+                    if (const auto y = zahl(p[i].wert))
+                        pl.punkte.append({x, *y});
+                    hatX = false;
+                }
+            }
+            if (pl.punkte.size() >= 2)
+                in.polylinien.append(pl);
+        } else if (typ == u"POLYLINE"_s) {
+            Polylinie pl;
+            const auto kopf = werte(i);
+            pl.zu = (kopf.value(70).toInt() & 1) != 0;
+            while (i < ende && p[i].code == 0
+                   && p[i].wert.compare(u"VERTEX"_s, Qt::CaseInsensitive) == 0) {
+                const auto w = werte(i);
+                const auto x = zahl(w.value(10)), y = zahl(w.value(20));
+                if (x && y)
+                    pl.punkte.append({*x, *y});
+            }
+            if (i < ende && p[i].code == 0
+                && p[i].wert.compare(u"SEQEND"_s, Qt::CaseInsensitive) == 0)
+                ++i;
+            if (pl.punkte.size() >= 2)
+                in.polylinien.append(pl);
+        } else if (typ == u"CIRCLE"_s) {
+            const auto w = werte(i);
+            const auto x = zahl(w.value(10)), y = zahl(w.value(20)), r = zahl(w.value(40));
+            if (x && y && r && *r > 0)
+                in.kreise.append({{*x, *y}, *r});
+        } else if (typ == u"ARC"_s) {
+            const auto w = werte(i);
+            const auto x = zahl(w.value(10)), y = zahl(w.value(20)), r = zahl(w.value(40));
+            const auto a = zahl(w.value(50)), b = zahl(w.value(51));
+            if (x && y && r && a && b)
+                in.boegen.append({{*x, *y}, *r, *a, *b});
+        } else if (typ == u"TEXT"_s || typ == u"MTEXT"_s) {
+            const auto w = werte(i);
+            const auto x = zahl(w.value(10)), y = zahl(w.value(20));
+            if (x && y && !w.value(1).isEmpty())
+                in.texte.append({*x, *y});
+        } else {
+            ++i;
+        }
+    }
+    return in;
+}
+
+} // namespace
+
+RasterErgebnis rastere(const QByteArray &datei)
+{
+    RasterErgebnis e;
+    if (datei.size() > groessteDatei) {
+        e.fehler = u"DXF-Datei konnte nicht gelesen werden: Datei zu groß"_s;
+        return e;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(datei);
+    if (utf8.hasError())
+        text = QString::fromLatin1(datei);
+    QList<Paar> paare;
+    const QList<QStringView> zeilen = QStringView(text).split(u'\n');
+    for (qsizetype i = 0; i + 1 < zeilen.size(); i += 2) {
+        bool ok = false;
+        const int code = zeilen[i].trimmed().toInt(&ok);
+        if (ok)
+            paare.append({code, zeilen[i + 1].trimmed()});
+    }
+    const Inhalt in = lies(paare);
+    if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty() && in.boegen.isEmpty()
+        && in.texte.isEmpty()) {
+        e.fehler = u"Keine geometrischen Entities in der DXF-Datei gefunden."_s;
+        return e;
+    }
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool gesehen = false;
+    const auto punkt = [&](QPointF p) {
+        if (!gesehen) {
+            x0 = x1 = p.x();
+            y0 = y1 = p.y();
+            gesehen = true;
+            return;
+        }
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    };
+    for (const auto &[a, b] : in.linien) {
+        punkt(a);
+        punkt(b);
+    }
+    for (const auto &pl : in.polylinien)
+        for (const QPointF &q : pl.punkte)
+            punkt(q);
+    for (const auto &k : in.kreise) {
+        punkt(k.mitte - QPointF(k.radius, k.radius));
+        punkt(k.mitte + QPointF(k.radius, k.radius));
+    }
+    for (const auto &b : in.boegen) {
+        punkt(b.mitte - QPointF(b.radius, b.radius));
+        punkt(b.mitte + QPointF(b.radius, b.radius));
+    }
+    for (const QPointF &t : in.texte)
+        punkt(t);
+    const double breite = x1 - x0, hoehe = y1 - y0;
+    if (!gesehen || !(breite >= 0.001) || !(hoehe >= 0.001) || !std::isfinite(breite)
+        || !std::isfinite(hoehe)) {
+        e.fehler = u"DXF-Inhalt hat keine sinnvolle Bounding-Box."_s;
+        return e;
+    }
+    const double m = std::max(breite, hoehe);
+    const double s =
+        m * rasterPxProEinheit > laengsteSeitePx ? laengsteSeitePx / m : rasterPxProEinheit;
+    const double rand = 0.05 * m;
+    const double wPx = std::ceil((breite + 2 * rand) * s);
+    const double hPx = std::ceil((hoehe + 2 * rand) * s);
+    // the longer side is bounded by construction; anything else is a number gone wrong
+    if (!(wPx > 0) || !(hPx > 0) || wPx > 2 * laengsteSeitePx || hPx > 2 * laengsteSeitePx) {
+        e.fehler = u"Berechnete Bildmaße ungültig ("_s + QString::number(wPx) + u'×'
+            + QString::number(hPx) + u")."_s;
+        return e;
+    }
+    QImage bild(int(wPx), int(hPx), QImage::Format_RGB32);
+    if (bild.isNull()) {
+        e.fehler = u"Bild-Erzeugung fehlgeschlagen: zu wenig Speicher"_s;
+        return e;
+    }
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.translate(s * (rand - x0), s * (rand + y1));
+    maler.scale(s, -s);
+    QPen stift(QColor::fromRgba(0xFF1A2540), 0.025, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    maler.setPen(stift);
+    maler.setBrush(Qt::NoBrush);
+    for (const auto &[a, b] : in.linien)
+        maler.drawLine(a, b);
+    for (const auto &pl : in.polylinien) {
+        QPainterPath pfad(pl.punkte.first());
+        for (qsizetype i = 1; i < pl.punkte.size(); ++i)
+            pfad.lineTo(pl.punkte[i]);
+        if (pl.zu)
+            pfad.closeSubpath();
+        maler.drawPath(pfad);
+    }
+    for (const auto &k : in.kreise)
+        maler.drawEllipse(k.mitte, k.radius, k.radius);
+    for (const auto &b : in.boegen) {
+        if (b.ende == b.start)
+            continue;
+        const double bogen = std::fmod(b.ende - b.start + 360.0, 360.0);
+        const QRectF r(b.mitte - QPointF(b.radius, b.radius), QSizeF(2 * b.radius, 2 * b.radius));
+        // the painter's angles run counter-clockwise on screen; the flipped y turns them
+        QPainterPath pfad;
+        pfad.arcMoveTo(r, -b.start);
+        pfad.arcTo(r, -b.start, -bogen);
+        maler.drawPath(pfad);
+    }
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor::fromRgba(0xFF7A8B9A));
+    for (const QPointF &t : in.texte)
+        maler.drawEllipse(t, 0.05, 0.05);
+    maler.end();
+    e.bild = bild;
+    if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty()
+        && in.boegen.isEmpty())
+        e.hinweise << u"Nur Texte gefunden — der gerenderte Plan enthält keine Geometrie."_s;
+    if (s < rasterPxProEinheit)
+        e.hinweise << u"Plan ist sehr groß — Auflösung reduziert auf "_s
+                + QString::number(s, 'f', 1) + u" px/m."_s;
+    return e;
+}
+
+} // namespace dxf

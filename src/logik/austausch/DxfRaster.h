@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QStringList>
+
+#include <optional>
+
+// A DXF drawing as an underlay picture: lines, polylines, circles and arcs dark on white, texts
+// as dots, 50 px per drawing unit, the longer side at most 2400 px plus 5 % margins.
+namespace dxf {
+
+struct RasterErgebnis
+{
+    QImage bild;
+    QStringList hinweise;
+    std::optional<QString> fehler;
+};
+
+inline constexpr double rasterPxProEinheit = 50.0;
+inline constexpr double laengsteSeitePx = 2400.0;
+
+// Runs in a worker: touches no widget and no shared state.
+[[nodiscard]] RasterErgebnis rastere(const QByteArray &datei);
+
+} // namespace dxf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Reads an IFC building model into a new project: sites, buildings, storeys, spaces, walls,
+// doors and windows, and luminaires with a stub type each.
+namespace ifc {
+
+struct ImportErgebnis
+{
+    ProjektModel projekt;
+    QStringList warnungen;
+    // "IfcProject", "IfcSite", "IfcBuilding", "IfcBuildingStorey", "IfcSpace", "IfcWall",
+    // "IFCDOOR", "IFCWINDOW", "IfcLightFixture"
+    QHash<QString, int> anzahlen;
+    QList<LeuchteModel> neueLeuchten;
+};
+
+// Throws FormatFehler when the text is no readable STEP file; content it cannot use is skipped
+// with a warning.
+[[nodiscard]] ImportErgebnis importiere(const QByteArray &text, const QDateTime &jetzt);
+
+// Decimal degrees of an IFC compound angle; the sign of the first non-zero component counts.
+[[nodiscard]] std::optional<double> gpsDezimal(const QList<double> &teile);
+
+} // namespace ifc

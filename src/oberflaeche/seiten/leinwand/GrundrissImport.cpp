@@ -1,0 +1,342 @@
+#include "oberflaeche/seiten/leinwand/GrundrissImport.h"
+
+#include "kern/Fehler.h"
+#include "logik/austausch/DxfImport.h"
+#include "logik/austausch/DxfRaster.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/EtageModel.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtConcurrent>
+
+using namespace Qt::StringLiterals;
+
+namespace grundrissimport {
+
+namespace {
+
+dxf::ImportErgebnis leseDatei(const QString &pfad)
+{
+    QFile f(pfad);
+    if (f.size() > dxf::groessteDatei) {
+        dxf::ImportErgebnis e;
+        e.fehler = u"DXF-Datei zu groß"_s;
+        return e;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        dxf::ImportErgebnis e;
+        e.fehler = u"Fehler beim Lesen: "_s + f.errorString();
+        return e;
+    }
+    return dxf::lies(f.readAll());
+}
+
+void schreibe(QPointer<QWidget> seite,
+              ProjektOperationen &operationen,
+              const projekte::KnotenPfad &etage,
+              const DxfImportDialog::Entscheidung &e,
+              const Uhr &uhr)
+{
+    const QList<CanvasPolygon> neu = huellenPolygone(e.polygone, uhr.jetzt().toMSecsSinceEpoch());
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    const bool ersetzen = e.bestehendeErsetzen;
+    (void)fortsetzung::wennFertig(
+        operationen.aendereEtage(etage,
+                                 art,
+                                 [neu, ersetzen](EtageModel &etage) {
+                                     etage.aussenHuelle = ersetzen ? neu : etage.aussenHuelle + neu;
+                                 }),
+        seite.data(),
+        [seite, anzahl = neu.size()](const QFuture<Aenderung> &f) {
+            if (!seite)
+                return;
+            try {
+                if (f.result().ausgang != Ausgang::angewendet) {
+                    Hinweisleiste::zeigeIn(seite,
+                                           u"Außenhülle konnte nicht gespeichert werden."_s,
+                                           Hinweisleiste::Art::fehler);
+                    return;
+                }
+                Hinweisleiste::zeigeIn(seite,
+                                       QString::number(anzahl)
+                                           + u" Polygon(e) als Außenhülle übernommen."_s,
+                                       Hinweisleiste::Art::erfolg);
+            } catch (const std::exception &ex) {
+                Hinweisleiste::zeigeIn(seite, fehlerText(ex), Hinweisleiste::Art::fehler);
+            }
+        });
+}
+
+} // namespace
+
+QList<CanvasPolygon> huellenPolygone(const QList<QList<QPointF>> &polygone, qint64 ms)
+{
+    QList<CanvasPolygon> p;
+    for (qsizetype i = 0; i < polygone.size(); ++i) {
+        CanvasPolygon c;
+        c.id = u"dxf_"_s + QString::number(ms) + u'_' + QString::number(i);
+        c.punkte = polygone[i];
+        c.bezeichnung = u"DXF Außenhülle"_s;
+        p << c;
+    }
+    return p;
+}
+
+namespace {
+
+void dxfLesenUndPruefen(QPointer<QWidget> s,
+                        ProjektOperationen &operationen,
+                        const projekte::KnotenPfad &etage,
+                        double pixelProMeter,
+                        bool hatAussenhuelle,
+                        const Uhr &uhr,
+                        const QString &pfad)
+{
+    ProjektOperationen *ops = &operationen;
+    const Uhr *u = &uhr;
+    Hinweisleiste::zeigeIn(s, u"DXF wird geparst …"_s, Hinweisleiste::Art::info);
+    const QString name = QFileInfo(pfad).fileName();
+    (void)fortsetzung::wennFertig(
+        QtConcurrent::run([pfad] { return leseDatei(pfad); }),
+        s.data(),
+        [s, ops, etage, pixelProMeter, hatAussenhuelle, u, name](
+            const dxf::ImportErgebnis &ergebnis) {
+            if (!s)
+                return;
+            auto *d =
+                new DxfImportDialog(name, ergebnis, hatAussenhuelle, pixelProMeter, s->window());
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(d, &QDialog::accepted, s, [s, d, ops, etage, u] {
+                const DxfImportDialog::Entscheidung e = d->entscheidung();
+                if (!s || e.polygone.isEmpty())
+                    return;
+                schreibe(s, *ops, etage, e, *u);
+            });
+            d->open();
+        });
+}
+
+} // namespace
+
+void dxfImportieren(QWidget *seite,
+                    DateiWahl &dateiWahl,
+                    ProjektOperationen &operationen,
+                    const projekte::KnotenPfad &etage,
+                    double pixelProMeter,
+                    bool hatAussenhuelle,
+                    const Uhr &uhr)
+{
+    QPointer<QWidget> s(seite);
+    ProjektOperationen *ops = &operationen;
+    const Uhr *u = &uhr;
+    dateiWahl.oeffnen(
+        seite,
+        u"Grundriss wählen (DXF)"_s,
+        u"DXF (*.dxf *.DXF)"_s,
+        [s, ops, etage, pixelProMeter, hatAussenhuelle, u](const std::optional<QString> &pfad) {
+            if (!s || !pfad)
+                return;
+            dxfLesenUndPruefen(s, *ops, etage, pixelProMeter, hatAussenhuelle, *u, *pfad);
+        });
+}
+
+namespace {
+
+void kalibrieren(QPointer<QWidget> s,
+                 ZeichenZustandNotifier *zeichnung,
+                 const projekte::KnotenPfad &etage,
+                 const QByteArray &png,
+                 const QString &name)
+{
+    auto *d = new KalibrierungsDialog(png, name, s->window());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<ZeichenZustandNotifier> n(zeichnung);
+    QObject::connect(d, &QDialog::accepted, s, [s, d, n, etage] {
+        const auto bild = d->ergebnis();
+        if (!s || !n || !bild)
+            return;
+        const auto fertig = [s](const QFuture<Aenderung> &f) {
+            if (s && f.result().ausgang == Ausgang::angewendet)
+                Hinweisleiste::zeigeIn(s,
+                                       u"Plan gesetzt · Tippen + Ziehen verschiebt den Plan"_s,
+                                       Hinweisleiste::Art::erfolg);
+        };
+        // the floor the import started on, also when the canvas moved on meanwhile
+        if (n->etagenKontext() == etage) {
+            (void)fortsetzung::wennFertig(
+                n->hintergrundBild().hintergrundBildSetzen(bild), s, fertig);
+            return;
+        }
+        AenderungsArt art;
+        art.sicherung = Sicherung::sofort;
+        art.hochladenVormerken = true;
+        (void)fortsetzung::wennFertig(
+            n->rahmen().aendereEtage(
+                etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; }),
+            s,
+            fertig);
+    });
+    d->open();
+}
+
+} // namespace
+
+std::optional<std::pair<QByteArray, QSize>> bildAufbereiten(const QByteArray &bytes)
+{
+    QBuffer puffer;
+    puffer.setData(bytes);
+    QImageReader leser(&puffer);
+    // the size comes from the header; the picture is decoded at its target size at once
+    const QSize original = leser.size();
+    if (!original.isValid() || original.isEmpty())
+        return std::nullopt;
+    const int laengste = std::max(original.width(), original.height());
+    if (laengste > laengsteBildSeite)
+        leser.setScaledSize(QSize(
+            std::max(1, int(std::lround(double(original.width()) * laengsteBildSeite / laengste))),
+            std::max(1,
+                     int(std::lround(double(original.height()) * laengsteBildSeite / laengste)))));
+    // 2000 × 2000 at 32 bit is 16 MB; a deliberate bound above it for the decoder's own buffers
+    QImageReader::setAllocationLimit(256);
+    const QImage bild = leser.read();
+    if (bild.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer aus(&png);
+    aus.open(QIODevice::WriteOnly);
+    if (!bild.save(&aus, "PNG") || png.isEmpty())
+        return std::nullopt;
+    return std::pair {png, bild.size()};
+}
+
+void importieren(QWidget *seite,
+                 DateiWahl &dateiWahl,
+                 ZeichenZustandNotifier &zeichnung,
+                 const projekte::KnotenPfad &etage,
+                 double pixelProMeter,
+                 bool hatAussenhuelle,
+                 const Uhr &uhr)
+{
+    QPointer<QWidget> s(seite);
+    ZeichenZustandNotifier *n = &zeichnung;
+    const Uhr *u = &uhr;
+    dateiWahl.oeffnen(
+        seite,
+        u"Grundriss wählen (DXF / JPG / PNG)"_s,
+        u"Grundriss (*.dxf *.DXF *.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"_s,
+        [s, n, u, etage, pixelProMeter, hatAussenhuelle](const std::optional<QString> &pfad) {
+            if (!s || !pfad)
+                return;
+            const QString name = QFileInfo(*pfad).fileName();
+            const qsizetype punkt = name.lastIndexOf(u'.');
+            const QString endung = (punkt >= 0 ? name.mid(punkt + 1) : name).toLower();
+            if (endung == u"png"_s || endung == u"jpg"_s || endung == u"jpeg"_s) {
+                QFile f(*pfad);
+                if (!f.open(QIODevice::ReadOnly)) {
+                    Hinweisleiste::zeigeIn(s,
+                                           u"Bild-Datei konnte nicht gelesen werden."_s,
+                                           Hinweisleiste::Art::fehler);
+                    return;
+                }
+                const auto bild = bildAufbereiten(f.readAll());
+                if (!bild) {
+                    Hinweisleiste::zeigeIn(
+                        s, u"Bild konnte nicht dekodiert werden."_s, Hinweisleiste::Art::fehler);
+                    return;
+                }
+                kalibrieren(s, n, etage, bild->first, name);
+                return;
+            }
+            if (endung != u"dxf"_s) {
+                Hinweisleiste::zeigeIn(
+                    s, u"Dateiformat nicht unterstützt: ."_s + endung, Hinweisleiste::Art::fehler);
+                return;
+            }
+            auto *frage = new QMessageBox(QMessageBox::Question,
+                                          u"DXF-Datei wie importieren?"_s,
+                                          u"DXF-Datei wie importieren?"_s,
+                                          QMessageBox::Cancel,
+                                          s->window());
+            frage->setObjectName(u"dxfModusFrage"_s);
+            frage->setAttribute(Qt::WA_DeleteOnClose);
+            frage->setInformativeText(
+                u"Als Hintergrund-Plan: DXF wird gerastert und als Vorlage unter dem Canvas "
+                u"gezeigt. Räume manuell darüber zeichnen.\n\nPro: Linien/Wände/Blöcke/Bögen aus "
+                u"dem DXF parsen. Wand-Paare werden als Außenhülle übernommen, Block-Inhalte "
+                u"aufgelistet."_s);
+            auto *plan = frage->addButton(u"Als Hintergrund-Plan"_s, QMessageBox::AcceptRole);
+            plan->setObjectName(u"dxfAlsPlan"_s);
+            auto *pro = frage->addButton(u"Pro: Entities extrahieren"_s, QMessageBox::AcceptRole);
+            pro->setObjectName(u"dxfPro"_s);
+            QObject::connect(
+                frage,
+                &QMessageBox::buttonClicked,
+                s,
+                [s, n, u, etage, pixelProMeter, hatAussenhuelle, plan, pro, p = *pfad, name](
+                    QAbstractButton *knopf) {
+                    if (!s)
+                        return;
+                    if (knopf == pro) {
+                        dxfLesenUndPruefen(
+                            s, n->rahmen(), etage, pixelProMeter, hatAussenhuelle, *u, p);
+                        return;
+                    }
+                    if (knopf != plan)
+                        return;
+                    (void)fortsetzung::wennFertig(
+                        QtConcurrent::run([p] {
+                            QFile f(p);
+                            if (f.size() > dxf::groessteDatei || !f.open(QIODevice::ReadOnly)) {
+                                dxf::RasterErgebnis e;
+                                e.fehler =
+                                    u"DXF-Datei konnte nicht gelesen werden: "_s + f.errorString();
+                                return std::pair {e, QByteArray()};
+                            }
+                            dxf::RasterErgebnis e = dxf::rastere(f.readAll());
+                            QByteArray png;
+                            if (!e.fehler) {
+                                QBuffer aus(&png);
+                                aus.open(QIODevice::WriteOnly);
+                                if (!e.bild.save(&aus, "PNG") || png.isEmpty())
+                                    e.fehler = u"PNG-Codierung fehlgeschlagen."_s;
+                                e.bild = QImage();
+                            }
+                            return std::pair {e, png};
+                        }),
+                        s.data(),
+                        [s, n, etage, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
+                            if (!s)
+                                return;
+                            if (r.first.fehler) {
+                                Hinweisleiste::zeigeIn(
+                                    s, *r.first.fehler, Hinweisleiste::Art::fehler);
+                                return;
+                            }
+                            if (!r.first.hinweise.isEmpty())
+                                Hinweisleiste::zeigeIn(
+                                    s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::info);
+                            kalibrieren(s, n, etage, r.second, name);
+                        });
+                });
+            frage->open();
+        });
+}
+
+} // namespace grundrissimport

@@ -1,0 +1,166 @@
+#include "logik/austausch/DxfImport.h"
+
+#include "hilfen/TestHilfen.h"
+#include "logik/austausch/DxfExport.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray linie(QPointF a, QPointF b, const QByteArray &layer = "W")
+{
+    return "0\nLINE\n8\n" + layer + "\n10\n" + QByteArray::number(a.x(), 'g', 17) + "\n20\n"
+        + QByteArray::number(a.y(), 'g', 17) + "\n11\n" + QByteArray::number(b.x(), 'g', 17)
+        + "\n21\n" + QByteArray::number(b.y(), 'g', 17) + "\n";
+}
+
+QList<dxf::Linie> paar(double abstand, double winkelGrad = 0, double versatz = 0)
+{
+    const double w = winkelGrad * M_PI / 180;
+    return {{{0, 0}, {5, 0}, u"W"_s},
+            {{versatz, abstand}, {versatz + 5 * std::cos(w), abstand + 5 * std::sin(w)}, u"W"_s}};
+}
+
+} // namespace
+
+TEST(DxfImport, WandpaareNachAbstandWinkelUndUeberlappung)
+{
+    const struct
+    {
+        const char *fall;
+        QList<dxf::Linie> linien;
+        qsizetype waende;
+    } faelle[] = {
+        {"0.2 apart", paar(0.2), 1},
+        {"0.05 bound", paar(0.05), 1},
+        {"0.5 bound", paar(0.5), 1},
+        {"0.04 too near", paar(0.04), 0},
+        {"0.6 too far", paar(0.6), 0},
+        {"5 degrees", paar(0.2, 4.99), 1},
+        {"6 degrees", paar(0.2, 6), 0},
+        {"half overlap", paar(0.2, 0, 2.5), 1},
+        {"less than half", paar(0.2, 0, 2.6), 0},
+        {"anti-parallel", {{{0, 0}, {5, 0}, u"W"_s}, {{5, 0.2}, {0, 0.2}, u"W"_s}}, 1},
+        {"other layer", {{{0, 0}, {5, 0}, u"A"_s}, {{0, 0.2}, {5, 0.2}, u"B"_s}}, 0},
+        {"too short", {{{0, 0}, {0.09, 0}, u"W"_s}, {{0, 0.2}, {0.09, 0.2}, u"W"_s}}, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(dxf::erkenneWaende(f.linien).size(), f.waende);
+    }
+    const auto w = dxf::erkenneWaende(paar(0.2));
+    EXPECT_EQ(w[0].start, QPointF(0, 0.1));
+    EXPECT_EQ(w[0].ende, QPointF(5, 0.1));
+}
+
+TEST(DxfImport, ErsterPartnerInDateiReihenfolge)
+{
+    // three parallel lines: the first two pair, the third stays single; a line far away that
+    // comes first in the file never disturbs the order
+    const QList<dxf::Linie> linien {{{100, 100}, {105, 100}, u"W"_s},
+                                    {{0, 0}, {5, 0}, u"W"_s},
+                                    {{0, 0.4}, {5, 0.4}, u"W"_s},
+                                    {{0, 0.2}, {5, 0.2}, u"W"_s}};
+    const auto w = dxf::erkenneWaende(linien);
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].start, QPointF(0, 0.2))
+        << "the partner is the first in the file, not the nearest";
+
+    // the grid gives the plain scan's answer on a random drawing
+    QRandomGenerator zufall(7);
+    QList<dxf::Linie> viele;
+    for (int i = 0; i < 600; ++i) {
+        const QPointF a(zufall.bounded(20.0), zufall.bounded(20.0));
+        const double l = 0.05 + zufall.bounded(6.0);
+        const bool quer = zufall.bounded(2) == 1;
+        viele.append(
+            {a, a + (quer ? QPointF(0, l) : QPointF(l, 0)), zufall.bounded(2) ? u"A"_s : u"B"_s});
+    }
+    QList<dxf::Wand> einfach;
+    QList<bool> benutzt(viele.size(), false);
+    for (qsizetype i = 0; i < viele.size(); ++i) {
+        if (benutzt[i])
+            continue;
+        for (qsizetype j = i + 1; j < viele.size(); ++j) {
+            if (benutzt[j])
+                continue;
+            const auto w2 = dxf::erkenneWaende({viele[i], viele[j]});
+            if (!w2.isEmpty()) {
+                benutzt[i] = benutzt[j] = true;
+                einfach << w2[0];
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(dxf::erkenneWaende(viele), einfach);
+}
+
+TEST(DxfImport, DateiLesen)
+{
+    QByteArray datei = "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+        + linie({0, 0}, {5, 0}).replace('\n', "\r\n") + linie({0, 0.2}, {5, 0.2})
+        + "0\nline\n8\nX\n10\nabc\n20\n0\n11\n1\n21\n1\n"
+        + "0\nARC\n8\nT\n10\n0\n20\n0\n40\n0.9\n50\n0\n51\n90\n"
+        + "0\nARC\n8\nT\n10\n0\n20\n0\n40\n0.9\n50\n300\n51\n30\n"
+        + "0\nINSERT\n8\nM\n10\n0\n20\n0\n" // no block name
+        + "0\nINSERT\n2\nStuhl\n8\nM\n10\n0\n20\n0\n"
+        + "0\nBLOCK\n2\nStuhl\n0\nBLOCK\n0\nTEXT\n1\nx\n0\nMTEXT\n"
+        + "0\nLINE\n8\nB\xfcro\n10\n0\n20\n0\n11\n1\n21\n0\n" + "0\nENDSEC\n0\nEOF\n";
+    const auto e = dxf::lies(datei);
+    ASSERT_FALSE(e.fehler);
+    EXPECT_EQ(e.linien.size(), 3);
+    EXPECT_EQ(e.waende.size(), 1);
+    // one value that is no number skips its entity, with a notice, not the file
+    ASSERT_EQ(e.warnungen.size(), 1);
+    EXPECT_TRUE(e.warnungen[0].startsWith(u"LINE bei Gruppe"_s));
+    ASSERT_EQ(e.boegen.size(), 2);
+    EXPECT_TRUE(e.boegen[0].istWahrscheinlichTuerschwung());
+    EXPECT_FALSE(e.boegen[1].istWahrscheinlichTuerschwung());
+    EXPECT_EQ(e.einfuegungen.size(), 1);
+    EXPECT_EQ(e.blockDefinitionen, (QList<std::pair<QString, int>> {{u"Stuhl"_s, 1}}));
+    EXPECT_EQ(e.texte, 2);
+    // a CP1252 layer name reads as Latin-1
+    EXPECT_EQ(e.layerNamen, (QStringList {u"Büro"_s, u"M"_s, u"T"_s, u"W"_s}));
+    EXPECT_EQ(e.entitiesProLayer.value(u"W"_s), 2);
+
+    EXPECT_EQ(dxf::lies("").fehler, u"DXF-Datei leer oder ungültig"_s);
+}
+
+TEST(DxfImport, EigenerExportZeigtWaendeUndHuelle)
+{
+    // our drawing writes outlines as polylines: they are read as their edges
+    RaumModel innen;
+    innen.polygon = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
+    RaumModel aussen;
+    aussen.polygon = {{-12, -12}, {512, -12}, {512, 412}, {-12, 412}};
+    EtageModel e;
+    e.raeume = {innen, aussen};
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+    const auto ergebnis = dxf::lies(dxf::erstelleDxf(p, {}, QDate(2025, 1, 1)));
+    // the legend's symbols pair too; the review lets the user switch their layers off
+    QList<dxf::Wand> raumWaende;
+    for (const auto &w : ergebnis.waende)
+        if (w.layer == u"RAUM"_s)
+            raumWaende << w;
+    ASSERT_EQ(raumWaende.size(), 4);
+    const auto huelle = dxf::aussenhuelleAusWaenden(raumWaende, 50);
+    ASSERT_EQ(huelle.size(), 1);
+    // each centre line keeps its first line's extent, so the corners are cut
+    EXPECT_EQ(huelle[0].size(), 8);
+    EXPECT_EQ(dxf::waendeAlsLinienPolygone(raumWaende, 50).size(), 4);
+
+    // one wall, or all end points on one line, make no hull
+    EXPECT_TRUE(dxf::aussenhuelleAusWaenden({raumWaende[0]}, 50).isEmpty());
+    EXPECT_EQ(dxf::konvexeHuelle({{0, 0}, {1, 0}, {2, 0}}).size(), 2);
+}

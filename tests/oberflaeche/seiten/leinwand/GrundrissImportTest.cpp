@@ -1,0 +1,266 @@
+// The floor-plan import by entity extraction: a DXF becomes the outer hull of a floor through
+// the review dialog, written onto the floor as it stands when the write runs.
+// With QV_BILDSCHIRMFOTOS set, pictures of the dialog in both themes land in that folder.
+
+#include "oberflaeche/seiten/leinwand/GrundrissImport.h"
+
+#include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "hilfen/TestHilfen.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+dxf::ImportErgebnis gelesen()
+{
+    QFile f(testDatei(u"austausch/klein.dxf"_s));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return dxf::lies(f.readAll());
+}
+
+QString kachel(const QDialog *d, const QString &name)
+{
+    return d->findChild<QLabel *>(u"dxfKachel_"_s + name)->text();
+}
+
+} // namespace
+
+TEST(DxfImportDialog, LayerFilterModusUndBloecke)
+{
+    const dxf::ImportErgebnis e = gelesen();
+    ASSERT_FALSE(e.fehler);
+    DxfImportDialog d(u"klein.dxf"_s, e, true, 50);
+    EXPECT_EQ(kachel(&d, u"Wände"_s), u"2"_s);
+    auto *knopf = d.primaerKnopf();
+    EXPECT_EQ(knopf->text(), u"Konvex-Hülle übernehmen"_s);
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_TRUE(d.findChild<QLabel *>(u"dxfTueren"_s)->isVisibleTo(&d));
+
+    // all layers off: counts "0 / n", no wall, nothing to take over; the button says "Alle an"
+    auto *alle = d.findChild<QPushButton *>(u"dxfAlleLayer"_s);
+    EXPECT_EQ(alle->text(), u"Alle aus"_s);
+    alle->click();
+    EXPECT_EQ(alle->text(), u"Alle an"_s);
+    EXPECT_EQ(kachel(&d, u"Wände"_s), u"0 / 2"_s);
+    EXPECT_EQ(kachel(&d, u"Texte"_s), u"1"_s);
+    EXPECT_FALSE(knopf->isEnabled());
+    EXPECT_TRUE(d.findChild<QLabel *>(u"dxfWandText"_s)->text().startsWith(u"Keine Wand-Paare"_s));
+    alle->click();
+    d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s)->setChecked(false);
+    EXPECT_EQ(alle->text(), u"Alle an"_s);
+    EXPECT_EQ(kachel(&d, u"Lines"_s), u"4 / 10"_s);
+    d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s)->setChecked(true);
+
+    d.findChild<QRadioButton *>(u"dxfModusLinien"_s)->setChecked(true);
+    EXPECT_EQ(knopf->text(), u"2 Linien übernehmen"_s);
+    d.findChild<QCheckBox *>(u"dxfErsetzen"_s)->setChecked(false);
+    const auto ent = d.entscheidung();
+    EXPECT_EQ(ent.polygone.size(), 2);
+    EXPECT_FALSE(ent.bestehendeErsetzen);
+    // drawing units, y down
+    EXPECT_EQ(ent.polygone[0][1], QPointF(250, -6));
+
+    // 25 blocks: 20 chips and the rest named
+    dxf::ImportErgebnis viele = e;
+    viele.blockDefinitionen.clear();
+    for (int i = 0; i < 25; ++i)
+        viele.blockDefinitionen.append({u"B"_s + QString::number(i), 25 - i});
+    DxfImportDialog b(u"x.dxf"_s, viele, false, 50);
+    EXPECT_EQ(b.pruefung().blockChips().size(), 20);
+    EXPECT_EQ(b.findChild<QLabel *>(u"dxfWeitereBloecke"_s)->text(), u"… und 5 weitere"_s);
+    EXPECT_FALSE(b.findChild<QCheckBox *>(u"dxfErsetzen"_s));
+    EXPECT_TRUE(b.entscheidung().bestehendeErsetzen);
+
+    // entities skipped for a value that is no number are named
+    EXPECT_FALSE(d.findChild<QLabel *>(u"dxfWarnungen"_s));
+    dxf::ImportErgebnis mitWarnung = e;
+    mitWarnung.warnungen = {u"LINE bei Gruppe 12: Wert ist keine Zahl — übersprungen"_s};
+    DxfImportDialog w(u"x.dxf"_s, mitWarnung, false, 50);
+    ASSERT_TRUE(w.findChild<QLabel *>(u"dxfWarnungen"_s));
+    EXPECT_TRUE(w.findChild<QLabel *>(u"dxfWarnungen"_s)->text().startsWith(u"1 Element(e)"_s));
+
+    // an unreadable file shows its error and offers nothing
+    dxf::ImportErgebnis kaputt;
+    kaputt.fehler = u"DXF-Datei leer oder ungültig"_s;
+    DxfImportDialog f(u"x.dxf"_s, kaputt, false, 50);
+    EXPECT_EQ(f.findChild<QLabel *>(u"dxfFehler"_s)->text(), u"DXF-Datei leer oder ungültig"_s);
+    EXPECT_FALSE(f.primaerKnopf()->isVisibleTo(&f));
+
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            DxfImportDialog s(u"Erdgeschoss_Architekt.dxf"_s, e, true, 50);
+            s.show();
+            QApplication::processEvents();
+            s.grab().save(QDir(ordner).filePath(u"dxf_import_"_s
+                                                + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
+        }
+}
+
+// An architect's DXF into an empty floor: the review's hull becomes the floor's outer hull;
+// an edit made to the floor while the dialog was open stays.
+TEST(GrundrissImport, DxfWirdAussenhuelleDerEtage)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
+    u.fenster.show();
+    grundrissimport::dxfImportieren(
+        &u.fenster, wahl, u.kontext->projekte().operationen(), pfad, 50, false, u.kontext->uhr());
+    DxfImportDialog *d = nullptr;
+    cloudtest::warteBis([&] { return (d = u.fenster.findChild<DxfImportDialog *>()) != nullptr; });
+    ASSERT_TRUE(d);
+    // meanwhile someone renames the floor
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        pfad, {}, [](EtageModel &etage) { etage.bezeichnung = u"EG neu"_s; }));
+    d->primaerKnopf()->click();
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && !etage->aussenHuelle.isEmpty();
+    });
+    ASSERT_TRUE(etage);
+    ASSERT_EQ(etage->aussenHuelle.size(), 1);
+    EXPECT_EQ(etage->aussenHuelle[0].bezeichnung, u"DXF Außenhülle"_s);
+    EXPECT_TRUE(etage->aussenHuelle[0].id.startsWith(u"dxf_"_s));
+    EXPECT_TRUE(etage->aussenHuelle[0].id.endsWith(u"_0"_s));
+    EXPECT_GE(etage->aussenHuelle[0].punkte.size(), 3);
+    EXPECT_EQ(etage->bezeichnung, u"EG neu"_s);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().contains(u"Außenhülle übernommen"_s); });
+    EXPECT_EQ(leiste->text(), u"1 Polygon(e) als Außenhülle übernommen."_s);
+    liste.schreibenAbwarten();
+}
+
+TEST(GrundrissImport, HuellenPolygoneMitIds)
+{
+    const auto p = grundrissimport::huellenPolygone({{{0, 0}}, {{1, 1}}, {{2, 2}}}, 1700000000000);
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(p[2].id, u"dxf_1700000000000_2"_s);
+}
+
+TEST(GrundrissImport, BildWirdAufbereitet)
+{
+    const auto png = [](int b, int h) {
+        QImage bild(b, h, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        return bytes;
+    };
+    const struct
+    {
+        QSize ein, aus;
+    } faelle[] = {{{4000, 1000}, {2000, 500}},
+                  {{2001, 2001}, {2000, 2000}},
+                  {{2000, 2000}, {2000, 2000}},
+                  {{1500, 1000}, {1500, 1000}}};
+    for (const auto &f : faelle) {
+        const auto r = grundrissimport::bildAufbereiten(png(f.ein.width(), f.ein.height()));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->second, f.aus);
+        EXPECT_EQ(QImage::fromData(r->first, "PNG").size(), f.aus);
+    }
+    EXPECT_FALSE(grundrissimport::bildAufbereiten("kein Bild"));
+}
+
+// A picture becomes the floor's underlay after calibration.
+TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+    ZeichenZustandNotifier &zeichnung = u.kontext->projekte().zeichnungen().etageOeffnen(pfad);
+
+    QImage bild(3000, 1500, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QString datei = u.tmp.filePath(u"Plan.PNG"_s);
+    ASSERT_TRUE(bild.save(datei, "PNG"));
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = datei;
+    u.fenster.show();
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    auto *d = u.fenster.findChild<KalibrierungsDialog *>();
+    ASSERT_TRUE(d);
+    QApplication::processEvents();
+    const QSize f = d->bildFlaeche()->size();
+    const double k = std::min(f.width() / 2000.0, f.height() / 1000.0);
+    const QPointF ecke((f.width() - 2000 * k) / 2, (f.height() - 1000 * k) / 2);
+    d->tippe(ecke + QPointF(100, 100) * k);
+    d->tippe(ecke + QPointF(900, 100) * k);
+    d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s)->click();
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && etage->hintergrundBild.has_value();
+    });
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->hintergrundBild->bildBreitePx, 2000);
+    EXPECT_EQ(etage->hintergrundBild->bildHoehePx, 1000);
+    EXPECT_NEAR(etage->hintergrundBild->p2.x(), 900, 1e-6);
+
+    // a file of another kind is refused with its extension named
+    wahl.oeffnenAntwort = u.tmp.filePath(u"plan"_s);
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"Dateiformat nicht unterstützt: .plan"_s);
+    liste.schreibenAbwarten();
+}
