@@ -19,8 +19,8 @@
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
-#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -1454,10 +1454,10 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
 
     // a 5 × 4 m room, closed by a click near its first corner
-    auto *werkzeuge = seite->findChild<WerkzeugLeiste *>();
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
-    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugRaum"_s)->click();
+    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
     EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
@@ -1488,8 +1488,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(raum);
     ASSERT_EQ(raum->leuchten.size(), 1);
     EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
-    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->click();
+    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
