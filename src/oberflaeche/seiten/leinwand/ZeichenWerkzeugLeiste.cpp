@@ -46,10 +46,10 @@ QString knopfStil(const TasteModell &t)
     const double fuellung = t.art == TastenArt::unterTyp ? 0.18 : 0.2;
     const int radius = t.art == TastenArt::unterTyp ? 6 : 8;
     QString s = u"QToolButton{color:%1;border:1px solid transparent;border-radius:%2px;"
-                u"background:transparent;font-size:%3pt;padding:%4px 0px;%5}"_s.arg(
+                u"background:transparent;font-size:%3px;padding:%4px 0px;%5}"_s.arg(
                     farbeCss(text, textAnteil),
                     QString::number(radius),
-                    t.art == TastenArt::unterTyp ? u"8"_s : u"9"_s,
+                    t.art == TastenArt::unterTyp ? u"9"_s : u"10"_s,
                     QString::number(t.kompakt                          ? 3
                                         : t.art == TastenArt::unterTyp ? 4
                                                                        : 6),
@@ -67,7 +67,7 @@ QLabel *ueberschrift(const QString &text, QWidget *eltern)
     auto *l = new QLabel(text, eltern);
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(
-        u"color:%1;font-size:8pt;letter-spacing:0.5px;padding:2px 0px;"_s.arg(farbeCss(grau)));
+        u"color:%1;font-size:9px;letter-spacing:0.5px;padding:2px 0px;"_s.arg(farbeCss(grau)));
     return l;
 }
 
@@ -254,7 +254,7 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setStyleSheet(
-            u"QToolButton{color:%1;font-size:12pt;padding:10px 12px;border-radius:10px;"
+            u"QToolButton{color:%1;font-size:13px;padding:10px 12px;border-radius:10px;"
             u"border:1px solid transparent;background:%2;%3}"
             u"QToolButton:hover{background:rgba(255,255,255,0.08);}"
             u"QToolButton:focus{border-color:rgba(255,255,255,0.5);}"_s.arg(
@@ -350,7 +350,7 @@ void ZeichenWerkzeugLeiste::aufbauen()
                 h->setObjectName(t.name);
                 h->setAlignment(Qt::AlignCenter);
                 h->setWordWrap(true);
-                h->setStyleSheet(u"color:%1;font-size:9pt;padding:8px 4px;"_s.arg(farbeCss(grau)));
+                h->setStyleSheet(u"color:%1;font-size:10px;padding:8px 4px;"_s.arg(farbeCss(grau)));
                 l->addWidget(h);
                 continue;
             }
