@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/projekt/WandOeffnung.h"
 #include "models/zeichnen/ZeichenArten.h"
 
 #include <QList>

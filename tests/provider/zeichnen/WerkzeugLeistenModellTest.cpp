@@ -2,6 +2,8 @@
 
 #include "hilfen/TestHilfen.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QSet>
