@@ -4,8 +4,11 @@
 #include "oberflaeche/design/Symbol.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -209,7 +212,7 @@ void ZeichenWerkzeugLeiste::druecke(const QString &name)
     if (t->flyout) {
         QToolButton *k = knopf(name);
         // a second press on the button closes its flyout
-        if (m_flyout && m_flyoutKnopf == k) {
+        if (flyout() && m_flyoutKnopf == k) {
             m_flyout->close();
             return;
         }
@@ -230,9 +233,12 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
 {
     if (m_flyout)
         m_flyout->close();
-    auto *f = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
+    // An overlay in the window rather than a popup window: it stays where the toolbar is on
+    // every platform, and a tap outside closes it without reaching the plan.
+    auto *f = new QFrame(window());
     f->setObjectName(u"werkzeugFlyout"_s);
     f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setAttribute(Qt::WA_StyledBackground);
     f->setFixedWidth(breite);
     f->setStyleSheet(u"#werkzeugFlyout{background:rgba(0,0,0,0.9);border:1px solid %1;"
                      u"border-radius:10px;}"_s.arg(farbeCss(farbe, 0.35)));
@@ -272,13 +278,42 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
             erster = b;
     }
     f->adjustSize();
-    const QPoint oben = k->mapToGlobal(QPoint(k->width() + flyoutAbstand, 0));
-    f->move(oben);
+    f->move(k->mapTo(window(), QPoint(k->width() + flyoutAbstand, 0)));
     m_flyout = f;
     m_flyoutKnopf = k;
     f->show();
+    f->raise();
+    qApp->installEventFilter(this);
     if (erster)
         erster->setFocus();
+}
+
+bool ZeichenWerkzeugLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (!flyout()) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
+    const auto istIn = [](QObject *o, QWidget *w) {
+        for (auto *x = qobject_cast<QWidget *>(o); x; x = x->parentWidget())
+            if (x == w)
+                return true;
+        return false;
+    };
+    if (ereignis->type() == QEvent::MouseButtonPress && !istIn(objekt, m_flyout)
+        && !istIn(objekt, m_flyoutKnopf)) {
+        // a tap outside only closes the flyout
+        m_flyout->close();
+        return true;
+    }
+    if (ereignis->type() == QEvent::KeyPress && istIn(objekt, m_flyout)
+        && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Escape) {
+        m_flyout->close();
+        if (m_flyoutKnopf)
+            m_flyoutKnopf->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void ZeichenWerkzeugLeiste::zeigePlatzierenFlyout(ZeichenWerkzeug werkzeug,
@@ -301,6 +336,12 @@ void ZeichenWerkzeugLeiste::zeigePlatzierenFlyout(ZeichenWerkzeug werkzeug,
                 werkzeug == ZeichenWerkzeug::leuchteSetzen ? orange : gruen,
                 platzierenEintraege(*m_n, werkzeug, leuchtenId, istLichtbandeinsatz, melde),
                 120);
+}
+
+QFrame *ZeichenWerkzeugLeiste::flyout() const
+{
+    // a closed flyout is deleted only once control is back in the event loop
+    return m_flyout && m_flyout->isVisible() ? m_flyout.data() : nullptr;
 }
 
 void ZeichenWerkzeugLeiste::setzeDachAbfrage(DachAbfrage dach)

@@ -18,6 +18,8 @@ class ZeichenZustandNotifier;
 // of the model in force at that moment. Flyouts open beside their button and close with it.
 class ZeichenWerkzeugLeiste final : public QWidget
 {
+    Q_OBJECT
+
 public:
     using DachAbfrage = std::function<werkzeugleiste::DachInfo()>;
 
@@ -33,10 +35,11 @@ public:
     [[nodiscard]] QToolButton *knopf(const QString &name) const;
     void setzeDachAbfrage(DachAbfrage dach);
     // The open flyout, or none.
-    [[nodiscard]] QFrame *flyout() const { return m_flyout; }
+    [[nodiscard]] QFrame *flyout() const;
     void aktualisieren();
 
 protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

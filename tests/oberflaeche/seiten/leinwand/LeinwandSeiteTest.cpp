@@ -56,6 +56,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -1437,6 +1438,46 @@ const RaumModel *gespeicherterRaum(const ProjektListeNotifier &liste,
 
 } // namespace
 
+// The architecture flyout opens beside its button, is worked with the keyboard, sets the room
+// layer before the tool, and a second press on its button closes it.
+TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
+{
+    LeinwandUmgebung u;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"Erdgeschoss"_s;
+    const QString id = u.projekt(0, {eg});
+    auto *seite = u.oeffne(id, u"eg"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    // laid out first: a new height may rebuild the buttons
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(leiste->flyout());
+    u.fotoInBeidenThemen(u"werkzeugleiste_architektur"_s, leiste->flyout());
+    // the first entry has the focus; Tab moves on, Space chooses
+    QWidget *fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus);
+    EXPECT_EQ(fokus->objectName(), u"flyoutTreppe"_s);
+    QTest::keyClick(fokus, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::aufzugSetzen);
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
+    EXPECT_FALSE(leiste->flyout());
+    EXPECT_TRUE(leiste->knopf(u"auswahlArchitektur"_s)->isEnabled());
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste->flyout());
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(leiste->flyout());
+}
+
 TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 {
     LeinwandUmgebung u;
@@ -1499,6 +1540,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     // placed again, dragged 1 m to the right with the select tool: one step
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
     werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    warteEreignisse();
     const std::size_t schritte = n->commandStack().groesse();
     maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
     QTest::qWait(120);
