@@ -48,6 +48,9 @@ struct Auswahl
 // The community question is only worth asking for a type named and with a power.
 [[nodiscard]] bool communityFrage(const LeuchteModel &leuchte);
 
+// The largest .ldt file read into memory; real photometry files are a few hundred kilobytes.
+inline constexpr qint64 hoechstGroesseBytes = 5 * 1024 * 1024;
+
 // An .ldt file by its name, in any case.
 [[nodiscard]] bool istLdtDatei(const QString &dateiname);
 

@@ -1,5 +1,6 @@
 #include "logik/plan/AnnotationsMaler.h"
 
+#include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
@@ -36,11 +37,6 @@ double annoGrad(double rad)
 QColor annoFarbe(qint64 argb)
 {
     return QColor::fromRgba(static_cast<QRgb>(argb & 0xFFFFFFFF));
-}
-
-QString annoKommaText(double meter)
-{
-    return QString::number(meter, 'f', 2).replace(u'.', u',');
 }
 
 } // namespace
@@ -146,58 +142,6 @@ void zeichneMasslinie(QPainter &m,
     zeichneText(m, a, (q1 + q2) / 2 + drehung.map(QPointF(0, mitteY)), winkel, text, stil);
 }
 
-void zeichneBemassungKette(QPainter &m,
-                           const Ansicht &a,
-                           const BemassungInstanz &b,
-                           unsigned int grund,
-                           unsigned int linienFarbe,
-                           double einheitenJeMeter)
-{
-    if (b.stuetzpunkteM.size() < 2)
-        return;
-    QList<QPointF> punkte;
-    for (const QPointF &p : b.stuetzpunkteM)
-        punkte.append(p * einheitenJeMeter);
-    const QPointF gesamt = punkte.last() - punkte.first();
-    const double laenge = std::hypot(gesamt.x(), gesamt.y());
-    if (!(laenge >= 0.01))
-        return;
-    const QPointF u = gesamt / laenge, n(-u.y(), u.x());
-    const QPointF o = n * (b.offsetM * einheitenJeMeter);
-    // every support point is carried onto the dimension line through the first one
-    QList<QPointF> aufLinie;
-    for (const QPointF &p : std::as_const(punkte))
-        aufLinie.append(punkte.first() + u * QPointF::dotProduct(p - punkte.first(), u) + o);
-    QPen linie(QColor::fromRgba(linienFarbe), 0.7, Qt::SolidLine, Qt::FlatCap);
-    m.setPen(linie);
-    m.setBrush(Qt::NoBrush);
-    m.drawLine(QLineF(aufLinie.first(), aufLinie.last()));
-    const QPointF schraeg = (u + n) * a.px(4) / std::numbers::sqrt2;
-    for (qsizetype i = 0; i < punkte.size(); ++i) {
-        m.drawLine(QLineF(punkte[i], aufLinie[i]));
-        m.drawLine(QLineF(aufLinie[i] - schraeg, aufLinie[i] + schraeg));
-    }
-    const TextStil stil {
-        std::max(4 * b.textgroesseMm, 6.0), QFont::DemiBold, linienFarbe, grund, 2};
-    const double winkel = aufrecht(std::atan2(u.y(), u.x()));
-    for (qsizetype i = 0; i + 1 < aufLinie.size(); ++i) {
-        const double stueck = QLineF(aufLinie[i], aufLinie[i + 1]).length();
-        if (!(stueck >= 0.01))
-            continue;
-        QString text = annoKommaText(stueck / einheitenJeMeter);
-        if (b.manuelleMasszahlen && b.manuelleMasszahlen->contains(static_cast<int>(i)))
-            text = b.manuelleMasszahlen->value(static_cast<int>(i));
-        zeichneText(m, a, (aufLinie[i] + aufLinie[i + 1]) / 2, winkel, text, stil);
-    }
-    if (b.bezeichnung && !b.bezeichnung->isEmpty())
-        zeichneText(m,
-                    a,
-                    (aufLinie.first() + aufLinie.last()) / 2 + n * a.px(3 * stil.groessePx),
-                    winkel,
-                    *b.bezeichnung,
-                    stil);
-}
-
 void zeichneBemassungen(QPainter &m, const PlanEingabe &e)
 {
     const Ansicht &a = e.ansicht;
@@ -212,7 +156,7 @@ void zeichneBemassungen(QPainter &m, const PlanEingabe &e)
                              TextStil {4 * b.textgroesseMm, QFont::DemiBold, annoWeiss},
                              b.offsetM * einheitenProMeter);
         else
-            zeichneBemassungKette(m, a, b, mitAlpha(0xFF000000, 0.6), annoWeiss, einheitenProMeter);
+            BemassungRenderer::zeichne(b, m, mitAlpha(0xFF000000, 0.6), annoWeiss);
     }
     if (!e.bemassungVorschauP1 || !e.cursorPosition)
         return;

@@ -27,13 +27,4 @@ void zeichneMasslinie(QPainter &maler,
                       const QPointF &p2,
                       const TextStil &stil,
                       double versatz);
-// A stored chain or labelled dimension: support points in metres times `einheitenJeMeter`,
-// lines 0.7 units wide in `linienFarbe`, numbers with a decimal comma on boxes of `grund`.
-void zeichneBemassungKette(QPainter &maler,
-                           const Ansicht &ansicht,
-                           const BemassungInstanz &b,
-                           unsigned int grund,
-                           unsigned int linienFarbe,
-                           double einheitenJeMeter);
-
 } // namespace plan

@@ -3,6 +3,7 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/RettungszeichenSymbolPainter.h"
 #include "logik/plan/Strichler.h"
 #include "models/zeichnen/ElementArt.h"
 
@@ -27,10 +28,6 @@ constexpr double notErsterPfeil = 50;
 constexpr double notPfeilAbstand = 100;
 constexpr double notPfeilPx = 6;
 constexpr double notReiheDreieckPx = 7;
-// Exit signs: the sign stands off the wall by this much, or sits this deep in it when recessed.
-constexpr double notZeichenAbstandM = 0.02;
-constexpr double notZeichenEinbauM = 0.018;
-constexpr double notZeichenTiefe = 4;
 
 // One triangle with its base centred on `p` and its tip `g` ahead along `u`.
 void notDreieck(QPainter &m, const QPointF &p, const QPointF &u, double g)
@@ -153,40 +150,10 @@ void zeichneAntipanikBereiche(QPainter &m, const PlanEingabe &e)
 
 void zeichneRettungszeichen(QPainter &m, const PlanEingabe &e)
 {
-    const Ansicht &a = e.ansicht;
-    for (const LeuchtenInstanz &l : e.leuchten) {
-        if (l.kontext != LeuchtenKontext::rettungszeichen)
-            continue;
-        const bool gewaehlt = e.auswahl.ist(ElementArt::rettungszeichen, l.id);
-        const QRgb f = gewaehlt ? notAuswahl : notGruen;
-        const double schildHoeheM = std::clamp(l.erkennungsweiteM / 100, 0.06, 1.2);
-        const double breite = std::clamp(2 * schildHoeheM * einheitenProMeter, 6.0, 80.0);
-        const double versatz =
-            (l.montageArtInstanz == MontageArt::einbau ? -notZeichenEinbauM : notZeichenAbstandM)
-            * einheitenProMeter;
-        const QPointF p = l.position * einheitenProMeter;
-        m.save();
-        m.translate(p);
-        m.rotate(l.rotationZ);
-        m.setPen(pxStift(a, f, 1, 1));
-        m.setBrush(farbeMit(f, 0.85));
-        m.drawRect(QRectF(-breite / 2, versatz - notZeichenTiefe / 2, breite, notZeichenTiefe));
-        m.restore();
-        if (!gewaehlt)
-            continue;
-        const double r = l.erkennungsweiteM * einheitenProMeter;
-        QPen kreis = pxStift(a, notAuswahl, 0.4, 1, Qt::FlatCap);
-        // the pattern counts in pen widths: 6 px dashes, 4 px gaps
-        kreis.setDashPattern({6, 4});
-        m.setPen(kreis);
-        m.setBrush(Qt::NoBrush);
-        m.drawEllipse(p, r, r);
-        const TextStil stil {std::max(9.0, 3 * a.scale), QFont::Medium, mitAlpha(notAuswahl, 0.85)};
-        const QString text = u"Erkennungsweite "_s
-            + QString::number(std::round(l.erkennungsweiteM), 'f', 0) + u" m"_s;
-        zeichneText(
-            m, a, p - QPointF(0, r + a.px(textGroessePx(text, stil).height())), 0, text, stil);
-    }
+    for (const LeuchtenInstanz &l : e.leuchten)
+        if (l.kontext == LeuchtenKontext::rettungszeichen)
+            RettungszeichenSymbolPainter::zeichneInstanz(
+                m, e.ansicht, l, e.auswahl.ist(ElementArt::rettungszeichen, l.id));
 }
 
 void zeichneReihen(QPainter &m,

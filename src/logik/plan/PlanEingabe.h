@@ -102,6 +102,11 @@ struct PlanEingabe
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;
+    // luminaires also count as selected through their group or a multi-selection
+    std::optional<QString> ausgewaehlteGruppenId;
+    QSet<QString> ausgewaehlteLeuchtenIds;
+    // article number and maker under every luminaire symbol
+    bool leuchtenLabels = false;
     std::optional<QString> einzelraumId;
     bool bezeichnungenSichtbar = true;
     bool zonenLabels = false;

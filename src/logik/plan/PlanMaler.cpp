@@ -8,6 +8,7 @@
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/HilfsMaler.h"
 #include "logik/plan/InstallationsMaler.h"
+#include "logik/plan/LeuchtenSymbolPainter.h"
 #include "logik/plan/NotMaler.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanText.h"
@@ -47,8 +48,6 @@ constexpr QRgb farbeWeiss = 0xFFFFFFFF;
 constexpr QRgb farbeNotleuchte = 0xFF2ECC71;
 // Grids thin out once their lines would lie closer than this on screen.
 constexpr double rasterMindestAbstandPx = 4;
-// A luminaire without catalogue size is drawn as a disc of this diameter.
-constexpr double leuchteDurchmesserM = 0.3;
 
 QColor farbe(QRgb argb, double anteil)
 {
@@ -468,25 +467,29 @@ void luxGitter(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF
 
 void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
 {
-    const double r = leuchteDurchmesserM * einheitenProMeter / 2;
-    const TextStil markeStil {8, QFont::Bold, farbeWeiss};
     for (const LeuchtenInstanz &l : e.leuchten) {
         // exit signs belong to the escape layer, strip support points to their strip
         if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle)
             continue;
-        const QPointF p = l.position * einheitenProMeter;
-        const bool gewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id);
         const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
-        const QRgb f = gewaehlt ? farbeAuswahl : istNot ? farbeNotleuchte : 0xFFFFEB3B;
-        m.setPen(stift(e, f, 1, gewaehlt ? 2 : 1.2));
-        m.setBrush(farbe(f, 0.25));
-        m.drawEllipse(p, r, r);
-        if (istNot) {
-            zeichneText(m, e.ansicht, p, 0, u"N"_s, markeStil);
-        } else {
-            m.drawLine(QLineF(p - QPointF(r * 0.7, r * 0.7), p + QPointF(r * 0.7, r * 0.7)));
-            m.drawLine(QLineF(p - QPointF(r * 0.7, -r * 0.7), p + QPointF(r * 0.7, -r * 0.7)));
+        LeuchtenSymbolDaten d;
+        d.ausgewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id)
+            || (l.gruppenId && l.gruppenId == e.ausgewaehlteGruppenId)
+            || e.ausgewaehlteLeuchtenIds.contains(l.id);
+        if (istNot && !d.ausgewaehlt)
+            d.farbe = farbeNotleuchte;
+        d.kennzeichnung = istNot;
+        d.labels = e.leuchtenLabels;
+        const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+        if (typ != e.leuchtenTypen.cend()) {
+            d.breiteM = typ->breiteM;
+            d.durchmesserM = typ->durchmesserM;
+            d.laengeM = typ->laengeM;
+            d.isym = typ->isym;
+            d.artikelNummer = typ->artikelNummer;
+            d.hersteller = typ->hersteller;
         }
+        LeuchtenSymbolPainter::zeichneInstanz(m, e.ansicht, l, d);
         zeichneKippungsPfeil(m, l);
     }
     zeichneStripeVorschau(m, e);

@@ -234,4 +234,36 @@ void zeichneText(QPainter &maler,
     maler.restore();
 }
 
+void zeichneTextAm(QPainter &maler,
+                   const Ansicht &ansicht,
+                   const QPointF &punkt,
+                   TextAnker anker,
+                   const QString &text,
+                   const TextStil &stil,
+                   double maxBreitePx)
+{
+    if (text.isEmpty() || !(ansicht.scale > 0))
+        return;
+    GemesseneSchrift &schrift = gemessen(stil);
+    QString gezeigt = text;
+    if (maxBreitePx > 0 && breite(schrift, text) > maxBreitePx)
+        gezeigt = schrift.metrik.elidedText(text, Qt::ElideRight, maxBreitePx);
+    const QSizeF g(ansicht.px(breite(schrift, gezeigt)), ansicht.px(schrift.metrik.height()));
+    QPointF mitte = punkt;
+    switch (anker) {
+    case TextAnker::mitte:
+        break;
+    case TextAnker::obenLinks:
+        mitte += QPointF(g.width() / 2, g.height() / 2);
+        break;
+    case TextAnker::obenMitte:
+        mitte += QPointF(0, g.height() / 2);
+        break;
+    case TextAnker::untenMitte:
+        mitte -= QPointF(0, g.height() / 2);
+        break;
+    }
+    zeichneText(maler, ansicht, mitte, 0, gezeigt, stil);
+}
+
 } // namespace plan

@@ -35,4 +35,21 @@ void zeichneText(QPainter &maler,
                  const QString &text,
                  const TextStil &stil);
 
+// Which point of a label's box lies on the given point.
+enum class TextAnker {
+    mitte,
+    obenLinks,
+    obenMitte,
+    untenMitte,
+};
+// Paints `text` unturned with its `anker` point on `punkt` (drawing units). A text wider than
+// `maxBreitePx` screen pixels (when positive) is cut and ends in "…".
+void zeichneTextAm(QPainter &maler,
+                   const Ansicht &ansicht,
+                   const QPointF &punkt,
+                   TextAnker anker,
+                   const QString &text,
+                   const TextStil &stil,
+                   double maxBreitePx = 0);
+
 } // namespace plan

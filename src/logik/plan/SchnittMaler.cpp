@@ -1,6 +1,7 @@
 #include "logik/plan/SchnittMaler.h"
 
 #include "logik/plan/AnnotationsMaler.h"
+#include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
@@ -583,7 +584,7 @@ void schnittFadenkreuz(QPainter &m, const Ansicht &a, const QPointF &p)
     m.drawEllipse(p, a.px(4), a.px(4));
 }
 
-void schnittVorschau(QPainter &m, const Ansicht &a, const QPointF &p1, const QPointF &p2, double v)
+void schnittVorschau(QPainter &m, const QPointF &p1, const QPointF &p2, double v)
 {
     const bool waagerecht = std::abs(p2.x() - p1.x()) >= std::abs(p2.y() - p1.y());
     const BemassungInstanz b = BemassungInstanz::zweiPunkte(u"sn-preview"_s,
@@ -591,7 +592,7 @@ void schnittVorschau(QPainter &m, const Ansicht &a, const QPointF &p1, const QPo
                                                             p1 / einheitenProMeter,
                                                             p2 / einheitenProMeter,
                                                             v / einheitenProMeter);
-    zeichneBemassungKette(m, a, b, mitAlpha(0xFF000000, 0.5), schnittAkzent, einheitenProMeter);
+    BemassungRenderer::zeichne(b, m, mitAlpha(0xFF000000, 0.5), schnittAkzent);
 }
 
 void schnittMessen(QPainter &m, const SchnittEingabe &e)
@@ -600,8 +601,7 @@ void schnittMessen(QPainter &m, const SchnittEingabe &e)
     const BemassungEbene ebene = bemassungsEbene(e.geometrie.richtung);
     for (const BemassungInstanz &b : e.bemassungen)
         if (b.schnitt == ebene)
-            zeichneBemassungKette(
-                m, a, b, mitAlpha(0xFF000000, 0.6), schnittWeiss, einheitenProMeter);
+            BemassungRenderer::zeichne(b, m, mitAlpha(0xFF000000, 0.6), schnittWeiss);
     if (e.werkzeug == Werkzeug::massband && e.massbandPunkt1) {
         const QPointF p1 = *e.massbandPunkt1;
         const std::optional<QPointF> p2 = e.massbandPunkt2 ? e.massbandPunkt2 : e.cursorPosition;
@@ -627,7 +627,7 @@ void schnittMessen(QPainter &m, const SchnittEingabe &e)
     const QPointF p1 = *e.bemassungVorschauP1, c = *e.cursorPosition;
     if (!e.massbandPunkt1) {
         if (QLineF(p1, c).length() > 5)
-            schnittVorschau(m, a, p1, c, einheitenProMeter);
+            schnittVorschau(m, p1, c, einheitenProMeter);
         return;
     }
     const QPointF p2 = *e.massbandPunkt1, d = p2 - p1;
@@ -638,7 +638,7 @@ void schnittMessen(QPainter &m, const SchnittEingabe &e)
         const double min = a.px(20);
         versatz = std::abs(s) >= min ? s : (s < 0 ? -min : min);
     }
-    schnittVorschau(m, a, p1, p2, versatz);
+    schnittVorschau(m, p1, p2, versatz);
 }
 
 const std::array<SchnittModus, 3> modusTabelle {{

@@ -98,7 +98,8 @@ TEST(AnnotationsMaler, BemassungWegNachArt)
     const Fall faelle[] = {
         {"einfach", annoMass({{0, 0}, {1.5, 0}}), u"1.50 m"_s},
         {"beschriftet", annoMass({{0, 0}, {1.5, 0}}, u"Achse"_s), u"1,50"_s},
-        {"kette", annoMass({{0, 0}, {1, 0}, {1.5, 0}}), u"0,50"_s},
+        // below a metre a chain segment reads in whole centimetres
+        {"kette", annoMass({{0, 0}, {1, 0}, {1.5, 0}}), u"50"_s},
         {"schnitt", schnitt, QString()},
     };
     for (const Fall &f : faelle) {

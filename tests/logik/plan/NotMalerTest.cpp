@@ -136,7 +136,8 @@ TEST(NotMaler, RettungszeichenMitErkennungsweite)
     const auto gewaehlt = zeichneAuf([&](QPainter &p) { plan::zeichneRettungszeichen(p, e); });
     EXPECT_EQ(gewaehlt.fuellungenIn(0xD9F39C12).size(), 1);
     EXPECT_EQ(gewaehlt.texte, QStringList {u"Erkennungsweite 20 m"_s});
-    const auto kreis = gewaehlt.pfadeIn(0x66F39C12);
-    ASSERT_EQ(kreis.size(), 1);
-    EXPECT_NEAR(kreis.first().boundingRect().width(), 2000, notToleranz);
+    // 28 dashes on the circle of 20 m around the bar's centre
+    const auto kreis = gewaehlt.linienIn(0x66F39C12);
+    ASSERT_EQ(kreis.size(), 28);
+    EXPECT_NEAR(QLineF(QPointF(100, 101), kreis.first().p1()).length(), 1000, 1e-6);
 }

@@ -9,8 +9,8 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
-#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
@@ -22,16 +22,21 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +147,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
+    m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
+    mitte->addWidget(m_werkzeugLeiste);
     mitte->addWidget(m_leinwand, 1);
     m_ergebnisse = new QScrollArea(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
@@ -153,6 +160,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     rahmen->inhalt()->addLayout(mitte, 1);
     m_pfad = *pfad;
     m_projekte = &projekte;
+    m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
+    connect(&projekte,
+            &ProjektListeNotifier::geaendert,
+            m_werkzeugLeiste,
+            &ZeichenWerkzeugLeiste::aktualisieren);
     if (const LeuchtenStore *leuchten = dienste.leuchten) {
         // the catalogue types the plan draws footprints and the info strip from
         m_leinwand->setzeLeuchtenTypen(leuchten->liste());
@@ -228,10 +240,6 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 });
     markiere(0);
     leiste->addSpacing(24);
-    leiste->addWidget(new WerkzeugLeiste(
-        notifier,
-        [l = dienste.leuchten] { return l ? l->liste() : QList<LeuchteModel>(); },
-        rahmen));
     leiste->addStretch();
     if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
@@ -435,4 +443,95 @@ void LeinwandSeite::ergebnisseZeigen()
     l->addStretch();
     delete m_ergebnisse->takeWidget();
     m_ergebnisse->setWidget(spalte);
+}
+
+werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
+{
+    werkzeugleiste::LeistenHost h;
+    if (m_dienste.berechnung)
+        h.berechnen = [this] { berechnen(); };
+    h.etageKopieren = [this] { etageKopieren(); };
+    h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    return h;
+}
+
+werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
+{
+    werkzeugleiste::DachInfo d;
+    if (!m_projekte || !m_pfad.etageId)
+        return d;
+    const GebaeudeModel *b = projekte::findeGebaeude(m_projekte->liste(), m_pfad);
+    if (!b)
+        return d;
+    d.gebaeudeId = b->id;
+    d.hatDach = b->dach.has_value();
+    // of two floors sharing the highest number, the first stored counts as the top one
+    const EtageModel *oben = nullptr;
+    for (const EtageModel &e : b->etagen)
+        if (!oben || e.etageNummer > oben->etageNummer)
+            oben = &e;
+    d.obersteEtage = oben && oben->id == *m_pfad.etageId;
+    return d;
+}
+
+void LeinwandSeite::leuchteWaehlen(ZeichenWerkzeug werkzeug)
+{
+    if (!m_notifier || !m_werkzeugLeiste)
+        return;
+    const LeuchteTyp art = werkzeug == ZeichenWerkzeug::notleuchteSetzen ? LeuchteTyp::notleuchte
+        : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen
+        ? LeuchteTyp::rettungszeichenleuchte
+        : LeuchteTyp::normal;
+    QList<LeuchteModel> typen;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &t : m_dienste.leuchten->liste())
+            if (t.leuchteTyp == art)
+                typen.append(t);
+    if (typen.isEmpty()) {
+        // Without a type of this kind nothing is prepared: an exit sign must never be placed
+        // with whatever general luminaire was prepared before.
+        Hinweisleiste::zeigeIn(this,
+                               art == LeuchteTyp::normal
+                                   ? u"Die Leuchtenbibliothek ist leer."_s
+                                   : u"Die Leuchtenbibliothek enthält keine Leuchte dieser Art."_s,
+                               Hinweisleiste::Art::info);
+        return;
+    }
+    QToolButton *knopf = m_werkzeugLeiste->knopf(
+        werkzeug == ZeichenWerkzeug::notleuchteSetzen                   ? u"auswahlNotleuchte"_s
+            : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen ? u"auswahlRzl"_s
+                                                                        : u"auswahlLeuchte"_s);
+    auto *menue = new QMenu(this);
+    menue->setObjectName(u"leuchtenAuswahlMenue"_s);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    for (const LeuchteModel &t : std::as_const(typen)) {
+        const QString name =
+            t.hersteller.isEmpty() ? t.modellName : t.hersteller + u" "_s + t.modellName;
+        menue->addAction(name, this, [this, werkzeug, t] {
+            if (!m_notifier || !m_werkzeugLeiste)
+                return;
+            m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
+            if (t.bauart == Bauart::ledStripe) {
+                m_notifier->stripes().stripeVarianteSetzen(t.id);
+                m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+                Hinweisleiste::zeigeIn(
+                    this,
+                    u"LED-Stripe „"_s + t.modellName
+                        + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
+                          u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
+                          u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
+                          u"Statusleiste angezeigt."_s,
+                    Hinweisleiste::Art::info,
+                    6000);
+                return;
+            }
+            m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+            m_werkzeugLeiste->zeigePlatzierenFlyout(
+                werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
+        });
+    }
+    if (knopf)
+        menue->popup(knopf->mapToGlobal(QPoint(knopf->width() + 4, 0)));
+    else
+        menue->popup(mapToGlobal(QPoint(0, 0)));
 }

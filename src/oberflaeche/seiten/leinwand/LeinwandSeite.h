@@ -2,6 +2,7 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/WerkzeugLeistenModell.h"
 
 #include <QFuture>
 #include <QPointer>
@@ -21,6 +22,7 @@ class QScrollArea;
 class Uhr;
 class Router;
 class ZeichenLeinwand;
+class ZeichenWerkzeugLeiste;
 class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
 
@@ -74,8 +76,14 @@ private:
     void berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf);
     // The floor's results beside the plan, rebuilt from the project while they are shown.
     void ergebnisseZeigen();
+    // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
+    [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
+    [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
+    // Offers the library's luminaires of the tool's kind, then the placement choices.
+    void leuchteWaehlen(ZeichenWerkzeug werkzeug);
 
     ZeichenLeinwand *m_leinwand = nullptr;
+    ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;
     QString m_projektId;

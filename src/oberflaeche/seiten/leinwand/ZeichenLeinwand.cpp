@@ -356,6 +356,9 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.leuchtenTypen = m_leuchtenTypen;
     // footprints of all luminaires only when the layer is switched on; no entry means off
     e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+    e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;
+    e.ausgewaehlteLeuchtenIds = z.ausgewaehlteLeuchtenIds;
+    e.leuchtenLabels = z.leuchtenLabels;
     for (const CadPolyline &k : z.kabelstrangPolylines)
         e.kabelstraenge.append({k.id,
                                 k.aeste,

@@ -632,7 +632,11 @@ void LeuchtenDatenbankSeite::importiereDatei(const QString &pfad)
         zeigeHinweis(u"Datei konnte nicht gelesen werden."_s, true);
         return;
     }
-    const QByteArray bytes = datei.readAll();
+    if (datei.size() > ldtimport::hoechstGroesseBytes) {
+        zeigeHinweis(u"Die Datei ist größer als 5 MB und wird nicht importiert."_s, true);
+        return;
+    }
+    const QByteArray bytes = datei.read(ldtimport::hoechstGroesseBytes);
     const LdtParseErgebnis ergebnis = eulumdat::parse(bytes, name, name);
     // A file the reader refuses stores nothing: the store is not reached.
     if (!ergebnis.ok()) {

@@ -20,8 +20,8 @@
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
-#include "oberflaeche/seiten/leinwand/WerkzeugLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -57,6 +57,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -1483,6 +1484,46 @@ const RaumModel *gespeicherterRaum(const ProjektListeNotifier &liste,
 
 } // namespace
 
+// The architecture flyout opens beside its button, is worked with the keyboard, sets the room
+// layer before the tool, and a second press on its button closes it.
+TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
+{
+    LeinwandUmgebung u;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"Erdgeschoss"_s;
+    const QString id = u.projekt(0, {eg});
+    auto *seite = u.oeffne(id, u"eg"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    // laid out first: a new height may rebuild the buttons
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(leiste->flyout());
+    u.fotoInBeidenThemen(u"werkzeugleiste_architektur"_s, leiste->flyout());
+    // the first entry has the focus; Tab moves on, Space chooses
+    QWidget *fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus);
+    EXPECT_EQ(fokus->objectName(), u"flyoutTreppe"_s);
+    QTest::keyClick(fokus, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::aufzugSetzen);
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
+    EXPECT_FALSE(leiste->flyout());
+    EXPECT_TRUE(leiste->knopf(u"auswahlArchitektur"_s)->isEnabled());
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste->flyout());
+    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(leiste->flyout());
+}
+
 TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 {
     LeinwandUmgebung u;
@@ -1500,10 +1541,10 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
 
     // a 5 × 4 m room, closed by a click near its first corner
-    auto *werkzeuge = seite->findChild<WerkzeugLeiste *>();
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
-    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugRaum"_s)->click();
+    EXPECT_FALSE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
     EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
@@ -1534,8 +1575,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(raum);
     ASSERT_EQ(raum->leuchten.size(), 1);
     EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
-    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugRueckgaengig"_s)->click();
+    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
@@ -1545,6 +1586,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     // placed again, dragged 1 m to the right with the select tool: one step
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
     werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    warteEreignisse();
     const std::size_t schritte = n->commandStack().groesse();
     maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
     QTest::qWait(120);

@@ -6,6 +6,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "logik/leuchten/LdtImport.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -172,6 +173,18 @@ TEST(LeuchtenDatenbankSeite, DateiWahlOhneLdtOderAbgebrochen)
     EXPECT_EQ(a.hinweis(), u"Bitte eine .ldt-Datei auswählen."_s);
     a.importiere(a.u.tmp.filePath(u"fehlt.LDT"_s));
     EXPECT_EQ(a.hinweis(), u"Datei konnte nicht gelesen werden."_s);
+    // a file over 5 MB is refused before it is read; one of exactly 5 MB is read
+    for (const qint64 groesse :
+         {ldtimport::hoechstGroesseBytes + 1, ldtimport::hoechstGroesseBytes}) {
+        const QString pfad = a.u.tmp.filePath(u"gross.ldt"_s);
+        QFile gross(pfad);
+        ASSERT_TRUE(gross.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(gross.resize(groesse));
+        gross.close();
+        a.importiere(pfad);
+        EXPECT_EQ(a.hinweis() == u"Die Datei ist größer als 5 MB und wird nicht importiert."_s,
+                  groesse > ldtimport::hoechstGroesseBytes);
+    }
     a.wahl.oeffnenAntwort.reset();
     a.seite->starteLdtImport();
     EXPECT_EQ(a.dialog(), nullptr);

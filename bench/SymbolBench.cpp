@@ -1,0 +1,135 @@
+// Plan symbols of a busy floor repainted from scratch: 2,000 labelled luminaires of a catalogue
+// size, 500 furniture pieces, 300 fire-safety signs and 300 wall outlets at 1920 × 1080.
+// Goal: ≤ 8 ms per repaint. As on the canvas, the plan keeps its picture; every run selects
+// another luminaire, so the kept picture is drawn anew with every symbol.
+
+#include "logik/plan/PlanMaler.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int leuchtenSpalten = 50;
+constexpr int leuchtenZeilen = 40;
+constexpr double rasterM = 0.75;
+
+plan::PlanEingabe vieleSymbole()
+{
+    plan::PlanEingabe e;
+    // 0.5 px per unit: the whole floor on screen, bodies of 0.6 m still wear their labels
+    e.ansicht = {{40, 40}, 0.5};
+    e.leuchtenLabels = true;
+    e.installationsModus = true;
+    LeuchteModel typ;
+    typ.id = u"panel"_s;
+    typ.laengeM = 0.6;
+    typ.breiteM = 0.6;
+    typ.isym = 4;
+    typ.artikelNummer = u"PL-625-840"_s;
+    typ.hersteller = u"Lichtwerk"_s;
+    e.leuchtenTypen.insert(typ.id, typ);
+    for (int j = 0; j < leuchtenZeilen; ++j)
+        for (int k = 0; k < leuchtenSpalten; ++k) {
+            LeuchtenInstanz l;
+            l.id = u"l%1_%2"_s.arg(j).arg(k);
+            l.leuchtenId = typ.id;
+            l.position = {0.4 + k * rasterM, 0.4 + j * rasterM};
+            l.rotationZ = (j * 7 + k * 3) % 4 == 0 ? 90 : 0;
+            if ((j + k) % 25 == 0)
+                l.kontext = LeuchtenKontext::notbeleuchtung;
+            e.leuchten.append(l);
+        }
+    for (int i = 0; i < 500; ++i) {
+        MoebelInstanz m;
+        m.id = u"m%1"_s.arg(i);
+        m.typ = static_cast<MoebelTyp>(i % 20);
+        m.positionM = {0.7 + (i % 25) * 1.5, 0.7 + (i / 25) * 1.5};
+        m.breiteM = 1.2;
+        m.tiefeM = 0.7;
+        e.etage.moebel.append(m);
+    }
+    for (int i = 0; i < 300; ++i) {
+        auto s = BrandschutzSymbolInstanz::neu({0.2 + (i % 30) * 1.25, 0.2 + (i / 30) * 3.0},
+                                               static_cast<BrandschutzSymbol>(i % 10));
+        s.id = u"s%1"_s.arg(i);
+        e.etage.brandschutzSymbole.append(s);
+    }
+    QList<WandauslassInstanz> auslaesse;
+    for (int i = 0; i < 300; ++i) {
+        WandauslassInstanz w;
+        w.id = u"w%1"_s.arg(i);
+        w.raumId = u"r"_s;
+        w.position = {(i % 60) * 0.62, (i / 60) * 7.5};
+        auslaesse.append(w);
+    }
+    e.wandauslaesseProRaum.insert(u"r"_s, auslaesse);
+    return e;
+}
+
+void symboleNeuZeichnen(benchmark::State &state)
+{
+    plan::PlanEingabe e = vieleSymbole();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int runde = 0;
+    for (auto _ : state) {
+        e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+        bild.fill(Qt::black);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(symboleNeuZeichnen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Each kind alone, to tell where the time goes.
+void eineArt(benchmark::State &state)
+{
+    plan::PlanEingabe e = vieleSymbole();
+    const int art = static_cast<int>(state.range(0));
+    if (art != 0)
+        e.leuchten.clear();
+    if (art != 1)
+        e.etage.moebel.clear();
+    if (art != 2)
+        e.etage.brandschutzSymbole.clear();
+    if (art != 3)
+        e.wandauslaesseProRaum.clear();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    plan::PlanMaler maler;
+    maler.setzeBildPuffer(true);
+    int runde = 0;
+    for (auto _ : state) {
+        if (!e.leuchten.isEmpty())
+            e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+        else
+            e.ansicht.offset.rx() += (runde++ % 2) ? 1 : -1;
+        bild.fill(Qt::black);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(eineArt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_symbole SymbolBench.cpp)
+target_link_libraries(bench_symbole PRIVATE logik)

@@ -1,0 +1,57 @@
+#include "kern/Zahl.h"
+
+#include "kern/Runden.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace zahl {
+
+std::optional<double> lese(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    // the typographic minus of pasted text
+    t.replace(QChar(0x2212), u'-');
+    if (t.isEmpty())
+        return std::nullopt;
+    // Only digits, one sign, a point and an exponent: QString::toDouble also takes "inf" and
+    // "nan", which no field of ours means.
+    for (const QChar c : std::as_const(t))
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
+            return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> winkel360(double grad)
+{
+    if (!std::isfinite(grad))
+        return std::nullopt;
+    double v = std::fmod(grad, 360.0);
+    if (v < 0)
+        v += 360;
+    // a tiny negative remainder plus 360 rounds up to 360 itself
+    if (v >= 360)
+        v = 0;
+    return v == 0 ? 0.0 : v;
+}
+
+QString fest(double wert, int stellen, QChar trenner)
+{
+    if (!std::isfinite(wert))
+        return u"–"_s;
+    double v = runden::aufStellen(wert, stellen);
+    if (v == 0)
+        v = 0; // drops the sign of −0
+    QString text = QString::number(v, 'f', stellen);
+    if (trenner != u'.')
+        text.replace(u'.', trenner);
+    return text;
+}
+
+} // namespace zahl

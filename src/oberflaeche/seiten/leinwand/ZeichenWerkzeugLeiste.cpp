@@ -1,0 +1,441 @@
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Symbol.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace werkzeugleiste;
+
+namespace {
+
+constexpr int leistenBreite = 128;
+constexpr int installationsBreite = 72;
+constexpr int spaltenBreiteAuswahl = 64;
+constexpr int spaltenBreiteWerkzeuge = 63;
+constexpr int knopfBreite = 52;
+constexpr int langDruckMs = 500;
+constexpr int flyoutAbstand = 4;
+
+QString farbeCss(QRgb argb, double anteil = 1)
+{
+    return u"rgba(%1,%2,%3,%4)"_s.arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb) / 255.0 * anteil, 0, 'f', 3);
+}
+
+QString knopfStil(const TasteModell &t)
+{
+    const bool an = t.aktiviert();
+    const QRgb text = !an ? grau : t.aktiv ? t.farbe : grau;
+    const double textAnteil = an ? 1 : 0.3;
+    const double rand = t.art == TastenArt::unterTyp ? 0.55
+        : t.art == TastenArt::auswahl                ? 0.7
+                                                     : 0.6;
+    const double fuellung = t.art == TastenArt::unterTyp ? 0.18 : 0.2;
+    const int radius = t.art == TastenArt::unterTyp ? 6 : 8;
+    QString s = u"QToolButton{color:%1;border:1px solid transparent;border-radius:%2px;"
+                u"background:transparent;font-size:%3px;padding:%4px 0px;%5}"_s.arg(
+                    farbeCss(text, textAnteil),
+                    QString::number(radius),
+                    t.art == TastenArt::unterTyp ? u"9"_s : u"10"_s,
+                    QString::number(t.kompakt                          ? 3
+                                        : t.art == TastenArt::unterTyp ? 4
+                                                                       : 6),
+                    t.aktiv && t.art == TastenArt::auswahl ? u"font-weight:600;"_s : QString());
+    if (t.aktiv)
+        s += u"QToolButton{background:%1;border-color:%2;}"_s.arg(farbeCss(t.farbe, fuellung),
+                                                                  farbeCss(t.farbe, rand));
+    s += u"QToolButton:hover{background:rgba(255,255,255,0.08);}"
+         u"QToolButton:focus{border-color:rgba(255,255,255,0.5);}"_s;
+    return s;
+}
+
+QLabel *ueberschrift(const QString &text, QWidget *eltern)
+{
+    auto *l = new QLabel(text, eltern);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(
+        u"color:%1;font-size:9px;letter-spacing:0.5px;padding:2px 0px;"_s.arg(farbeCss(grau)));
+    return l;
+}
+
+QFrame *waagerechterTrenner(QWidget *eltern)
+{
+    auto *t = new QFrame(eltern);
+    t->setFixedHeight(1);
+    t->setStyleSheet(u"background:rgba(255,255,255,0.12);"_s);
+    return t;
+}
+
+} // namespace
+
+ZeichenWerkzeugLeiste::ZeichenWerkzeugLeiste(ZeichenZustandNotifier &notifier,
+                                             DachAbfrage dach,
+                                             LeistenHost host,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_n(&notifier)
+    , m_dach(std::move(dach))
+    , m_host(std::move(host))
+{
+    setObjectName(u"zeichenWerkzeugLeiste"_s);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(
+        &notifier, &ZeichenZustandNotifier::geaendert, this, &ZeichenWerkzeugLeiste::aktualisieren);
+    aktualisieren();
+}
+
+const TasteModell *ZeichenWerkzeugLeiste::taste(const QString &name) const
+{
+    for (const auto *liste : {&m_modell.berechnung, &m_modell.auswahl, &m_modell.werkzeuge})
+        for (const TasteModell &t : *liste)
+            if (t.name == name)
+                return &t;
+    return nullptr;
+}
+
+QString ZeichenWerkzeugLeiste::signatur() const
+{
+    QString s = m_modell.installation ? u"I"_s : u"Z"_s;
+    s += m_modell.kompakt ? u"k"_s : u"n"_s;
+    for (const auto *liste : {&m_modell.berechnung, &m_modell.auswahl, &m_modell.werkzeuge})
+        for (const TasteModell &t : *liste)
+            s += t.name + u'|' + t.label + u'|' + t.tooltip + (t.aktiv ? u"+"_s : u"-"_s)
+                + (t.aktiviert() ? u"1"_s : u"0"_s) + u';';
+    return s;
+}
+
+void ZeichenWerkzeugLeiste::aktualisieren()
+{
+    if (!m_n)
+        return;
+    const double hoehe = height() > 0 ? height() : 800;
+    m_modell = baue(*m_n, m_dach ? m_dach() : DachInfo {}, m_host, hoehe);
+    const QString neu = signatur();
+    if (neu == m_signatur && m_inhalt)
+        return;
+    m_signatur = neu;
+    aufbauen();
+}
+
+void ZeichenWerkzeugLeiste::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // the spacing of the layer buttons follows the height
+    aktualisieren();
+}
+
+void ZeichenWerkzeugLeiste::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath pfad;
+    const QRectF r = rect();
+    constexpr double radius = 12;
+    pfad.moveTo(r.topLeft());
+    pfad.lineTo(r.right() - radius, r.top());
+    pfad.quadTo(r.topRight(), QPointF(r.right(), r.top() + radius));
+    pfad.lineTo(r.right(), r.bottom() - radius);
+    pfad.quadTo(r.bottomRight(), QPointF(r.right() - radius, r.bottom()));
+    pfad.lineTo(r.bottomLeft());
+    pfad.closeSubpath();
+    p.fillPath(pfad, QColor(0, 0, 0, 191));
+}
+
+QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(t.name);
+    k->setText(t.label);
+    k->setToolTip(t.tooltip);
+    k->setAccessibleName(t.label);
+    k->setFocusPolicy(Qt::StrongFocus);
+    const int icon = t.art == TastenArt::unterTyp ? 14 : t.kompakt ? 15 : 18;
+    const QRgb farbe = !t.aktiviert() ? grau : t.aktiv ? t.farbe : grau;
+    QColor c = QColor::fromRgba(farbe);
+    if (!t.aktiviert())
+        c.setAlphaF(0.3);
+    k->setIcon(symbol::icon(t.icon, c, icon));
+    k->setIconSize(QSize(icon, icon));
+    k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    k->setFixedWidth(t.art == TastenArt::unterTyp ? 44 : knopfBreite);
+    k->setEnabled(t.aktiviert());
+    k->setStyleSheet(knopfStil(t));
+    if (t.langDruck) {
+        // a long press chooses instead of a tap; the tap after it is dropped
+        auto *uhr = new QTimer(k);
+        uhr->setSingleShot(true);
+        uhr->setInterval(langDruckMs);
+        auto lang = std::make_shared<bool>(false);
+        connect(k, &QToolButton::pressed, uhr, [uhr, lang] {
+            *lang = false;
+            uhr->start();
+        });
+        connect(k, &QToolButton::released, uhr, &QTimer::stop);
+        connect(uhr, &QTimer::timeout, this, [this, name = t.name, lang] {
+            *lang = true;
+            if (const TasteModell *m = taste(name); m && m->langDruck)
+                m->langDruck();
+        });
+        connect(k, &QToolButton::clicked, this, [this, name = t.name, lang] {
+            if (!std::exchange(*lang, false))
+                druecke(name);
+        });
+    } else {
+        connect(k, &QToolButton::clicked, this, [this, name = t.name] { druecke(name); });
+    }
+    return k;
+}
+
+void ZeichenWerkzeugLeiste::druecke(const QString &name)
+{
+    const TasteModell *t = taste(name);
+    if (!t)
+        return;
+    if (t->flyout) {
+        QToolButton *k = knopf(name);
+        // a second press on the button closes its flyout
+        if (flyout() && m_flyoutKnopf == k) {
+            m_flyout->close();
+            return;
+        }
+        if (k)
+            zeigeFlyout(k, t->flyoutFarbe, t->flyout(), 130);
+        return;
+    }
+    // the action may rebuild this toolbar; keep it alive past the rebuild
+    const std::function<void()> aktion = t->aktion;
+    if (aktion)
+        aktion();
+}
+
+void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
+                                        QRgb farbe,
+                                        const QList<FlyoutEintrag> &eintraege,
+                                        int breite)
+{
+    if (m_flyout)
+        m_flyout->close();
+    // An overlay in the window rather than a popup window: it stays where the toolbar is on
+    // every platform, and a tap outside closes it without reaching the plan.
+    auto *f = new QFrame(window());
+    f->setObjectName(u"werkzeugFlyout"_s);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setAttribute(Qt::WA_StyledBackground);
+    f->setFixedWidth(breite);
+    f->setStyleSheet(u"#werkzeugFlyout{background:rgba(0,0,0,0.9);border:1px solid %1;"
+                     u"border-radius:10px;}"_s.arg(farbeCss(farbe, 0.35)));
+    auto *spalte = new QVBoxLayout(f);
+    spalte->setContentsMargins(4, 4, 4, 4);
+    spalte->setSpacing(0);
+    QToolButton *erster = nullptr;
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        const FlyoutEintrag &e = eintraege[i];
+        if (i > 0)
+            spalte->addWidget(waagerechterTrenner(f));
+        auto *b = new QToolButton(f);
+        b->setObjectName(e.name);
+        b->setText(e.label);
+        b->setAccessibleName(e.label);
+        const QRgb c = e.aktiv ? orange : 0xB3FFFFFF;
+        b->setIcon(symbol::icon(e.icon, QColor::fromRgba(c), 16));
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setStyleSheet(
+            u"QToolButton{color:%1;font-size:13px;padding:10px 12px;border-radius:10px;"
+            u"border:1px solid transparent;background:%2;%3}"
+            u"QToolButton:hover{background:rgba(255,255,255,0.08);}"
+            u"QToolButton:focus{border-color:rgba(255,255,255,0.5);}"_s.arg(
+                farbeCss(c),
+                e.aktiv ? farbeCss(orange, 0.15) : u"transparent"_s,
+                e.aktiv ? u"font-weight:600;"_s : QString()));
+        connect(b, &QToolButton::clicked, this, [f, aktion = e.aktion] {
+            // the flyout goes first: the choice may open a dialog
+            f->close();
+            if (aktion)
+                aktion();
+        });
+        spalte->addWidget(b);
+        if (!erster || e.aktiv)
+            erster = b;
+    }
+    f->adjustSize();
+    f->move(k->mapTo(window(), QPoint(k->width() + flyoutAbstand, 0)));
+    m_flyout = f;
+    m_flyoutKnopf = k;
+    f->show();
+    f->raise();
+    qApp->installEventFilter(this);
+    if (erster)
+        erster->setFocus();
+}
+
+bool ZeichenWerkzeugLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (!flyout()) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
+    const auto istIn = [](QObject *o, QWidget *w) {
+        for (auto *x = qobject_cast<QWidget *>(o); x; x = x->parentWidget())
+            if (x == w)
+                return true;
+        return false;
+    };
+    if (ereignis->type() == QEvent::MouseButtonPress && !istIn(objekt, m_flyout)
+        && !istIn(objekt, m_flyoutKnopf)) {
+        // a tap outside only closes the flyout
+        m_flyout->close();
+        return true;
+    }
+    if (ereignis->type() == QEvent::KeyPress && istIn(objekt, m_flyout)
+        && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Escape) {
+        m_flyout->close();
+        if (m_flyoutKnopf)
+            m_flyoutKnopf->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void ZeichenWerkzeugLeiste::zeigePlatzierenFlyout(ZeichenWerkzeug werkzeug,
+                                                  const QString &leuchtenId,
+                                                  bool istLichtbandeinsatz)
+{
+    if (!m_n)
+        return;
+    const QString name = werkzeug == ZeichenWerkzeug::notleuchteSetzen ? u"auswahlNotleuchte"_s
+        : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen    ? u"auswahlRzl"_s
+                                                                       : u"auswahlLeuchte"_s;
+    QToolButton *k = knopf(name);
+    if (!k)
+        return;
+    const Melde melde = [self = QPointer(this)](const QString &text, QRgb, int sekunden) {
+        if (self)
+            Hinweisleiste::zeigeIn(self, text, Hinweisleiste::Art::info, sekunden * 1000);
+    };
+    zeigeFlyout(k,
+                werkzeug == ZeichenWerkzeug::leuchteSetzen ? orange : gruen,
+                platzierenEintraege(*m_n, werkzeug, leuchtenId, istLichtbandeinsatz, melde),
+                120);
+}
+
+QFrame *ZeichenWerkzeugLeiste::flyout() const
+{
+    // a closed flyout is deleted only once control is back in the event loop
+    return m_flyout && m_flyout->isVisible() ? m_flyout.data() : nullptr;
+}
+
+void ZeichenWerkzeugLeiste::setzeDachAbfrage(DachAbfrage dach)
+{
+    m_dach = std::move(dach);
+    aktualisieren();
+}
+
+QToolButton *ZeichenWerkzeugLeiste::knopf(const QString &name) const
+{
+    return findChild<QToolButton *>(name);
+}
+
+void ZeichenWerkzeugLeiste::aufbauen()
+{
+    if (m_flyout)
+        m_flyout->close();
+    if (m_inhalt) {
+        // A press may have led here from inside the old button's signal: the old buttons go
+        // once control is back in the event loop, and out of the way of lookups at once.
+        m_inhalt->hide();
+        m_inhalt->setParent(nullptr);
+        m_inhalt->deleteLater();
+    }
+    m_inhalt = new QWidget(this);
+    layout()->addWidget(m_inhalt);
+    auto *haupt = new QVBoxLayout(m_inhalt);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    const auto spalte = [this](const QString &titel, const QList<TasteModell> &tasten, int breite) {
+        auto *flaeche = new QScrollArea(m_inhalt);
+        flaeche->setFrameShape(QFrame::NoFrame);
+        flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        flaeche->setWidgetResizable(true);
+        flaeche->setFixedWidth(breite);
+        flaeche->setStyleSheet(u"background:transparent;"_s);
+        auto *innen = new QWidget(flaeche);
+        auto *l = new QVBoxLayout(innen);
+        l->setContentsMargins(0, 0, 0, 8);
+        l->setSpacing(0);
+        if (!titel.isEmpty())
+            l->addWidget(ueberschrift(titel, innen));
+        for (const TasteModell &t : tasten) {
+            if (t.art == TastenArt::hinweis) {
+                auto *h = new QLabel(t.label, innen);
+                h->setObjectName(t.name);
+                h->setAlignment(Qt::AlignCenter);
+                h->setWordWrap(true);
+                h->setStyleSheet(u"color:%1;font-size:10px;padding:8px 4px;"_s.arg(farbeCss(grau)));
+                l->addWidget(h);
+                continue;
+            }
+            const int einzug = t.art == TastenArt::unterTyp ? 12 : (breite - knopfBreite) / 2;
+            auto *zeile = new QHBoxLayout;
+            zeile->setContentsMargins(einzug, t.kompakt ? 1 : 2, 0, t.kompakt ? 1 : 2);
+            zeile->addWidget(baueKnopf(t, innen));
+            zeile->addStretch();
+            l->addLayout(zeile);
+        }
+        l->addStretch();
+        flaeche->setWidget(innen);
+        return flaeche;
+    };
+    if (m_modell.installation) {
+        setFixedWidth(installationsBreite);
+        haupt->addSpacing(8);
+        haupt->addWidget(spalte({}, m_modell.werkzeuge, installationsBreite), 1);
+        return;
+    }
+    setFixedWidth(leistenBreite);
+    if (!m_modell.berechnung.isEmpty()) {
+        auto *reihe = new QHBoxLayout;
+        reihe->setContentsMargins(4, 6, 4, 0);
+        reihe->setSpacing(2);
+        for (TasteModell t : m_modell.berechnung) {
+            auto *k = baueKnopf(t, m_inhalt);
+            k->setFixedWidth((leistenBreite - 10) / 2);
+            reihe->addWidget(k);
+        }
+        haupt->addLayout(reihe);
+        auto *trenner = new QHBoxLayout;
+        trenner->setContentsMargins(6, 3, 6, 3);
+        trenner->addWidget(waagerechterTrenner(m_inhalt));
+        haupt->addLayout(trenner);
+    }
+    auto *spalten = new QHBoxLayout;
+    spalten->setContentsMargins(0, 0, 0, 0);
+    spalten->setSpacing(0);
+    spalten->addWidget(spalte(u"Auswahl"_s, m_modell.auswahl, spaltenBreiteAuswahl));
+    auto *senkrecht = new QFrame(m_inhalt);
+    senkrecht->setFixedWidth(1);
+    senkrecht->setStyleSheet(u"background:rgba(255,255,255,0.12);"_s);
+    spalten->addWidget(senkrecht);
+    spalten->addWidget(spalte(u"Werkzeuge"_s, m_modell.werkzeuge, spaltenBreiteWerkzeuge));
+    haupt->addLayout(spalten, 1);
+}

@@ -1,0 +1,70 @@
+#include "provider/zeichnen/PanelInhalt.h"
+
+#include "plattform/Fortsetzung.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QObject>
+
+using namespace Qt::StringLiterals;
+
+namespace panel {
+
+QList<PanelZeile> sichtbar(const QList<PanelZeile> &zeilen)
+{
+    QList<PanelZeile> l;
+    for (const PanelZeile &z : zeilen)
+        if (!z.kinder.isEmpty())
+            l.append(z);
+    return l;
+}
+
+std::optional<Auswahl> waehle(const QList<Eintrag> &tabelle, const Kontext &k)
+{
+    for (const Eintrag &e : tabelle) {
+        if (!e.passt || !e.passt(k))
+            continue;
+        if (auto zeilen = e.baue(k))
+            return Auswahl {e.name, sichtbar(*zeilen)};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> meldung(SchreibErgebnis ergebnis)
+{
+    switch (ergebnis) {
+    case SchreibErgebnis::geschrieben:
+        return std::nullopt;
+    case SchreibErgebnis::konflikt:
+        return u"Nicht gespeichert: Der Raum wurde inzwischen an anderer Stelle geändert."_s;
+    case SchreibErgebnis::nichtGefunden:
+        return u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s;
+    }
+    return std::nullopt;
+}
+
+void fuehreAus(const Absicht &absicht,
+               ZeichenZustandNotifier &notifier,
+               QObject *kontext,
+               const std::function<void(const QString &)> &melde)
+{
+    if (absicht.zustand)
+        absicht.zustand(notifier);
+    if (absicht.leinwand)
+        absicht.leinwand();
+    if (!absicht.speicher)
+        return;
+    fortsetzung::wennFertig(absicht.speicher(), kontext, [melde](QFuture<SchreibErgebnis> f) {
+        std::optional<QString> text;
+        try {
+            f.waitForFinished();
+            text =
+                f.resultCount() > 0 ? meldung(f.result()) : std::optional(u"Nicht gespeichert."_s);
+        } catch (...) {
+            text = u"Nicht gespeichert: "_s + fortsetzung::fehlerTextVon(std::current_exception());
+        }
+        if (text && melde)
+            melde(*text);
+    });
+}
+
+} // namespace panel

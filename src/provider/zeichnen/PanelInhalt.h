@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+class ZeichenZustandNotifier;
+struct ZeichenZustand;
+
+// The contents of the canvas's property panel as data. A content is a pure function of the
+// drawing state that gives rows of controls, or none when its element is gone; the controls
+// carry intents that go to one of three channels. Which content shows is a table of
+// (predicate, content) rows, so its priority is data and every content is tested without a
+// screen.
+namespace panel {
+
+// How a write of the project ended; anything but `geschrieben` is shown to the user, so the
+// plan and the project never drift apart in silence.
+enum class SchreibErgebnis {
+    geschrieben,
+    konflikt,
+    nichtGefunden,
+};
+
+// What a control asks for, on exactly one channel.
+struct Absicht
+{
+    // an operation of the drawing state; it reaches the project through the state's own writes
+    std::function<void(ZeichenZustandNotifier &)> zustand;
+    // a write of the project store, answered with its outcome
+    std::function<QFuture<SchreibErgebnis>()> speicher;
+    // something the canvas host does (a dialog, a delete with its notice)
+    std::function<void()> leinwand;
+
+    [[nodiscard]] bool leer() const { return !zustand && !speicher && !leinwand; }
+};
+
+enum class SteuerArt {
+    // an icon and, when given, a text
+    symbol,
+    taste,
+    stepper,
+    // a whole angle in degrees, edited in place
+    winkel,
+    // a number edited in place
+    zahl,
+    text,
+};
+
+struct Steuerung
+{
+    SteuerArt art = SteuerArt::taste;
+    // the widget's object name
+    QString name;
+    QString label;
+    QString icon;
+    QRgb farbe = 0xFF00ACC1;
+    bool aktiv = false;
+    // the value as shown ("1,25 m", "90°")
+    QString wert;
+    // a tap, or the minus of a stepper
+    Absicht tippen;
+    Absicht plus;
+    // the committed value of an angle or number field, already read and checked
+    std::function<Absicht(double)> bestaetigt;
+};
+
+struct PanelZeile
+{
+    QString titel;
+    QList<Steuerung> kinder;
+};
+
+struct Kontext
+{
+    const ZeichenZustand &zustand;
+};
+
+// One row of the priority table: the first whose predicate holds and whose content is not
+// empty is shown.
+struct Eintrag
+{
+    QString name;
+    std::function<bool(const Kontext &)> passt;
+    std::function<std::optional<QList<PanelZeile>>(const Kontext &)> baue;
+};
+
+// Rows without children are dropped, as the panel shows them.
+[[nodiscard]] QList<PanelZeile> sichtbar(const QList<PanelZeile> &zeilen);
+
+struct Auswahl
+{
+    QString name;
+    QList<PanelZeile> zeilen;
+};
+[[nodiscard]] std::optional<Auswahl> waehle(const QList<Eintrag> &tabelle, const Kontext &k);
+
+// The notice a write outcome gives; none for a write that went through.
+[[nodiscard]] std::optional<QString> meldung(SchreibErgebnis ergebnis);
+
+// Runs an intent on its channel. A store write's outcome that is not `geschrieben`, and a write
+// that failed, go to `melde` on `kontext`'s thread while `kontext` lives.
+void fuehreAus(const Absicht &absicht,
+               ZeichenZustandNotifier &notifier,
+               QObject *kontext,
+               const std::function<void(const QString &)> &melde);
+
+} // namespace panel

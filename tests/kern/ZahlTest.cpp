@@ -1,0 +1,82 @@
+#include "kern/Zahl.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+TEST(Zahl, LeseNimmtKommaUndNurEndlicheWerte)
+{
+    struct Fall
+    {
+        QString text;
+        std::optional<double> soll;
+    };
+    const Fall faelle[] = {
+        {u"12,5"_s, 12.5},
+        {u" 3.25 "_s, 3.25},
+        {u"-30"_s, -30.0},
+        {u"\u2212360"_s, -360.0},
+        {u"1e3"_s, 1000.0},
+        {u""_s, std::nullopt},
+        {u"abc"_s, std::nullopt},
+        {u"inf"_s, std::nullopt},
+        {u"Infinity"_s, std::nullopt},
+        {u"-inf"_s, std::nullopt},
+        {u"NaN"_s, std::nullopt},
+        {u"1e400"_s, std::nullopt},
+        {u"1,2,3"_s, std::nullopt},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        EXPECT_EQ(zahl::lese(fall.text), fall.soll);
+    }
+}
+
+TEST(Zahl, Winkel360)
+{
+    struct Fall
+    {
+        double grad;
+        double soll;
+    };
+    const Fall faelle[] = {{-30, 330}, {725, 5}, {360, 0}, {-360, 0}, {12.5, 12.5}, {-1e-17, 0}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.grad);
+        const auto v = zahl::winkel360(fall.grad);
+        ASSERT_TRUE(v);
+        EXPECT_DOUBLE_EQ(*v, fall.soll);
+        EXPECT_FALSE(std::signbit(*v));
+    }
+    EXPECT_FALSE(zahl::winkel360(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(zahl::winkel360(std::nan("")));
+}
+
+TEST(Zahl, FestRundetHalbeVonNullWeg)
+{
+    struct Fall
+    {
+        double wert;
+        int stellen;
+        QChar trenner;
+        QString soll;
+    };
+    const Fall faelle[] = {
+        {0.125, 2, u'.', u"0.13"_s},
+        {2.5, 0, u'.', u"3"_s},
+        {-2.5, 0, u'.', u"-3"_s},
+        {-0.4, 0, u'.', u"0"_s},
+        {-0.0, 1, u'.', u"0.0"_s},
+        {1.0, 2, u',', u"1,00"_s},
+        {4.98, 2, u',', u"4,98"_s},
+        {std::numeric_limits<double>::infinity(), 2, u'.', u"–"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        EXPECT_EQ(zahl::fest(fall.wert, fall.stellen, fall.trenner), fall.soll);
+    }
+}

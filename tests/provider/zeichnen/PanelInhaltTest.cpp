@@ -1,0 +1,146 @@
+#include "provider/zeichnen/PanelInhalt.h"
+
+#include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/LeuchtenPanelInhalt.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <QPromise>
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+RaumModel raumMitLeuchten()
+{
+    RaumModel r = zeichenRaum(u"r1"_s, 0);
+    LeuchtenInstanz a = zeichenLeuchte(u"a"_s, {1, 1}, u"g"_s);
+    a.montagehoeheM = 2.5;
+    LeuchtenInstanz b = zeichenLeuchte(u"b"_s, {2, 1}, u"g"_s);
+    LeuchtenInstanz n = zeichenLeuchte(u"n"_s, {3, 1});
+    n.kontext = LeuchtenKontext::notbeleuchtung;
+    r.leuchten = {a, b, n};
+    return r;
+}
+
+void waehleLeuchte(ZeichenUmgebung &u, const QString &id)
+{
+    u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, id, u"r1"_s}); });
+}
+
+const panel::Steuerung *steuerung(const QList<panel::PanelZeile> &zeilen, const QString &name)
+{
+    for (const auto &z : zeilen)
+        for (const auto &s : z.kinder)
+            if (s.name == name)
+                return &s;
+    return nullptr;
+}
+
+} // namespace
+
+// The first row of the table whose predicate holds and whose content is there wins; rows
+// without controls are left out.
+TEST(PanelInhalt, TabelleLeereZeilenUndVorrang)
+{
+    ZeichenUmgebung u;
+    const panel::Kontext k {u.z()};
+    const auto zeilen = [](QList<panel::PanelZeile> z) {
+        return [z](const panel::Kontext &) { return std::optional(z); };
+    };
+    const panel::Steuerung s;
+    const QList<panel::Eintrag> tabelle {
+        {u"nie"_s, [](const panel::Kontext &) { return false; }, zeilen({{u"A"_s, {s}}})},
+        {u"weg"_s,
+         [](const panel::Kontext &) { return true; },
+         [](const panel::Kontext &) { return std::optional<QList<panel::PanelZeile>>(); }},
+        {u"da"_s,
+         [](const panel::Kontext &) { return true; },
+         zeilen({{u"Objekt"_s, {s}}, {u"Leer"_s, {}}, {u"Aktion"_s, {s}}})},
+    };
+    const auto gewaehlt = panel::waehle(tabelle, k);
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt->name, u"da"_s);
+    ASSERT_EQ(gewaehlt->zeilen.size(), 2);
+    EXPECT_EQ(gewaehlt->zeilen[1].titel, u"Aktion"_s);
+    EXPECT_FALSE(panel::waehle(tabelle.mid(0, 2), k));
+}
+
+// A store write that was refused or failed is told; one that went through is not.
+TEST(PanelInhalt, SchreibErgebnisWirdGemeldet)
+{
+    ZeichenUmgebung u;
+    QObject kontext;
+    struct Fall
+    {
+        const char *was;
+        std::function<QFuture<panel::SchreibErgebnis>()> schreibe;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {"geschrieben",
+         [] { return QtFuture::makeReadyFuture(panel::SchreibErgebnis::geschrieben); },
+         false},
+        {"konflikt",
+         [] { return QtFuture::makeReadyFuture(panel::SchreibErgebnis::konflikt); },
+         true},
+        {"nichtGefunden",
+         [] { return QtFuture::makeReadyFuture(panel::SchreibErgebnis::nichtGefunden); },
+         true},
+        {"fehler",
+         [] {
+             QPromise<panel::SchreibErgebnis> p;
+             p.start();
+             p.setException(std::make_exception_ptr(std::runtime_error("voll")));
+             p.finish();
+             return p.future();
+         },
+         true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QStringList meldungen;
+        panel::Absicht a;
+        a.speicher = f.schreibe;
+        panel::fuehreAus(a, u.n, &kontext, [&](const QString &t) { meldungen.append(t); });
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen.size(), f.gemeldet ? 1 : 0);
+    }
+}
+
+TEST(LeuchtenPanelInhalt, ZeilenWinkelHoeheUndLoeschen)
+{
+    ZeichenUmgebung u({raumMitLeuchten()});
+    QStringList geloescht;
+    const auto tabelle = panel::inhaltsTabelle(
+        [&](const QString &raum, const QString &id) { geloescht.append(raum + u'/' + id); });
+    // nothing selected, a luminaire that is gone, an emergency luminaire: no content
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+    waehleLeuchte(u, u"fehlt"_s);
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+    waehleLeuchte(u, u"n"_s);
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+
+    waehleLeuchte(u, u"a"_s);
+    const auto inhalt = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(inhalt);
+    QStringList titel;
+    for (const auto &z : inhalt->zeilen)
+        titel.append(z.titel);
+    EXPECT_EQ(titel, (QStringList {u"Objekt"_s, u"Lage"_s, u"Parameter"_s, u"Aktion"_s}));
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelGruppe"_s)->label, u"Gruppe · 2 Leuchten"_s);
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2.50 m"_s);
+
+    QObject kontext;
+    panel::fuehreAus(
+        steuerung(inhalt->zeilen, u"panelDrehung"_s)->bestaetigt(330), u.n, &kontext, {});
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].rotationZ, 330);
+    // a height of 0 is dropped
+    EXPECT_TRUE(steuerung(inhalt->zeilen, u"panelHoehe"_s)->bestaetigt(0).leer());
+    panel::fuehreAus(steuerung(inhalt->zeilen, u"panelLoeschen"_s)->tippen, u.n, &kontext, {});
+    EXPECT_EQ(geloescht, QStringList {u"r1/a"_s});
+}
