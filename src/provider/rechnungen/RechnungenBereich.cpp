@@ -5,6 +5,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmaStore.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -29,8 +30,10 @@ RechnungenBereich::RechnungenBereich(const Dienste &dienste, QObject *parent)
         return BereichsNutzer {
             n ? n->uid : QString(), konto->firmenSchluessel(), firma->firma().firmaId()};
     };
-    m_liste = std::make_unique<RechnungListeNotifier>(
-        RechnungListeNotifier::Dienste {*m_datenbank, dienste.dokumente, dienste.uhr, nutzer});
+    m_liste = std::make_unique<RechnungListeNotifier>(RechnungListeNotifier::Dienste {
+        *m_datenbank, dienste.dokumente, dienste.uhr, nutzer, [firma](Modul modul, Recht recht) {
+            firma->rechte().verlange(modul, recht);
+        }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
 
     const auto neuLaden = [this, nutzer] {

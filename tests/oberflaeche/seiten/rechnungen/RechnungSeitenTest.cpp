@@ -6,6 +6,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/rechnungen/EingangsRechnungQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -68,6 +69,9 @@ void rsTippe(QWidget *seite, const QString &name, int zeile)
 TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
 {
     SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     rechnungsseiten::registriereSeiten(
         *u.router, {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s), nullptr});
