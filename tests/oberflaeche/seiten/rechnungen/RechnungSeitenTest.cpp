@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -160,13 +161,26 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     sonepar.mahnstufeLieferant = 1;
     eingang.eintraege = {sonepar};
 
+    // signed out, nobody holds a right: the invoice page offers no booking
+    const auto huber =
+        std::find_if(liste.liste().cbegin(), liste.liste().cend(), [](const auto &r) {
+            return r.kundenname == u"Huber Elektro GmbH"_s;
+        });
+    ASSERT_NE(huber, liste.liste().cend());
+    u.router->gehe(u"/rechnung/"_s + huber->id);
+    QWidget *detail = u.router->aktuelleSeite();
+    u.zeige(detail, 1100, 900);
+    for (const QString &knopf :
+         {u"rechnungZahlung"_s, u"rechnungMahnung"_s, u"rechnungVersendet"_s})
+        EXPECT_FALSE(detail->findChild<QPushButton *>(knopf)->isVisibleTo(detail))
+            << knopf.toStdString();
+
     u.router->gehe(u"/rechnungen"_s);
     u.zeige(u.router->aktuelleSeite(), 1280, 800);
     u.router->aktuelleSeite()->findChild<QPushButton *>(u"zumMahnwesen"_s)->click();
     QWidget *seite = u.router->aktuelleSeite();
     ASSERT_EQ(seite->objectName(), u"mahnwesenSeite"_s);
     u.zeige(seite, 1280, 800);
-    // signed out, nobody holds the view right
     EXPECT_TRUE(seite->findChild<QLabel *>(u"keinZugriff"_s)->isVisible());
     EXPECT_EQ(seite->findChild<QListView *>(u"mahnAusgangListe"_s)->model()->rowCount(), 0);
 
