@@ -182,6 +182,9 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     ASSERT_EQ(seite->objectName(), u"mahnwesenSeite"_s);
     u.zeige(seite, 1280, 800);
     EXPECT_TRUE(seite->findChild<QLabel *>(u"keinZugriff"_s)->isVisible());
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    QApplication::processEvents();
+    u.foto(u"mahnwesen_ohne_zugriff"_s);
     EXPECT_EQ(seite->findChild<QListView *>(u"mahnAusgangListe"_s)->model()->rowCount(), 0);
 
     cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
