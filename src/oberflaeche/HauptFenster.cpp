@@ -188,7 +188,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                         kontext.uhr(),
                                         *urlOeffner,
                                         kontext.pfade().dokumente,
-                                        &kontext.konto().nutzerprofil()});
+                                        &kontext.konto().nutzerprofil(),
+                                        &kontext.firma().rechte()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

@@ -165,8 +165,22 @@ QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::speichern(Rechnu
     return m_belege->speichern(std::move(r));
 }
 
+std::optional<QString> RechnungListeNotifier::verweigert(Recht recht) const
+{
+    if (!m_dienste.verlange)
+        return std::nullopt;
+    try {
+        m_dienste.verlange(Modul::rechnungen, recht);
+    } catch (const Fehler &e) {
+        return e.meldung();
+    }
+    return std::nullopt;
+}
+
 QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::ausstellen(const QString &id)
 {
+    if (const auto nein = verweigert(Recht::bearbeiten))
+        return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(*nein);
     auto r = m_store->finde(id);
     if (!r)
         return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(u"Rechnung nicht gefunden."_s);
@@ -199,6 +213,8 @@ QFuture<void> RechnungListeNotifier::aendereMitBuchung(
 QFuture<void> RechnungListeNotifier::zahlungErfassen(const QString &id,
                                                      const rechnungsbuchung::Zahlungseingang &z)
 {
+    if (const auto nein = verweigert(Recht::bearbeiten))
+        return rechnungFehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     const QString uid = m_dienste.nutzer().uid;
     return aendereMitBuchung(id, [z, uhr, uid](RechnungModel r) {
@@ -208,6 +224,8 @@ QFuture<void> RechnungListeNotifier::zahlungErfassen(const QString &id,
 
 QFuture<void> RechnungListeNotifier::zahlungStornieren(const QString &id, const QString &zahlungId)
 {
+    if (const auto nein = verweigert(Recht::bearbeiten))
+        return rechnungFehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     const QString uid = m_dienste.nutzer().uid;
     return aendereMitBuchung(id, [zahlungId, uhr, uid](RechnungModel r) {
@@ -217,6 +235,8 @@ QFuture<void> RechnungListeNotifier::zahlungStornieren(const QString &id, const 
 
 QFuture<void> RechnungListeNotifier::alsVersendetMarkieren(const QString &id)
 {
+    if (const auto nein = verweigert(Recht::bearbeiten))
+        return rechnungFehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     return aendereMitBuchung(id, [uhr](RechnungModel r) {
         return rechnungsbuchung::alsVersendet(std::move(r), uhr->jetzt());
@@ -226,6 +246,8 @@ QFuture<void> RechnungListeNotifier::alsVersendetMarkieren(const QString &id)
 QFuture<void>
 RechnungListeNotifier::mahnSperreSetzen(const QString &id, bool gesperrt, const QString &grund)
 {
+    if (const auto nein = verweigert(Recht::bearbeiten))
+        return rechnungFehlschlag<void>(*nein);
     return m_store->aendere(
         id,
         [gesperrt, grund](RechnungModel &r) {
@@ -272,6 +294,8 @@ QFuture<R> RechnungListeNotifier::mitNummer(const QString &praefix,
 QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
     const QString &id, int stufe, const std::optional<QDateTime> &faelligAm, qint64 gebuehrInCent)
 {
+    if (const auto nein = verweigert(Recht::freigeben))
+        return rechnungFehlschlag<MahnungModel>(*nein);
     const auto r = m_store->finde(id);
     if (!r)
         return rechnungFehlschlag<MahnungModel>(u"Rechnung nicht gefunden."_s);
@@ -309,6 +333,8 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
 
 QFuture<RechnungModel> RechnungListeNotifier::stornieren(const QString &id, const QString &grund)
 {
+    if (const auto nein = verweigert(Recht::freigeben))
+        return rechnungFehlschlag<RechnungModel>(*nein);
     const QString g = grund.trimmed();
     if (g.isEmpty())
         return rechnungFehlschlag<RechnungModel>(beleg::grundPflicht);
@@ -351,6 +377,8 @@ RechnungListeNotifier::gutschriftErstellen(const std::optional<QString> &bezugId
                                            const RechnungModel::Entwurf &angaben,
                                            const QString &grund)
 {
+    if (const auto nein = verweigert(Recht::freigeben))
+        return rechnungFehlschlag<RechnungModel>(*nein);
     const std::optional<RechnungModel> bezug =
         bezugId && !bezugId->isEmpty() ? m_store->finde(*bezugId) : std::nullopt;
     return mitNummer<RechnungModel>(

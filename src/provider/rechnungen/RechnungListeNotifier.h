@@ -2,6 +2,8 @@
 
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/RechnungModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
@@ -33,6 +35,9 @@ public:
         std::function<BereichsNutzer()> nutzer;
         // the area module's store; without one the object keeps a store of its own
         BereichsStore<RechnungModel> *store = nullptr;
+        // throws Fehler with the notice when the signed-in user may not act; the user's
+        // bookings, letters and cancellations ask it before they change anything
+        std::function<void(Modul, Recht)> verlange = {};
     };
 
     using Belege = BelegStore<RechnungModel, RechnungPosition>;
@@ -61,7 +66,9 @@ public:
     // Issues a draft (numbered, `erstellt`); an invoice issued already keeps number and state.
     QFuture<BelegGespeichert<RechnungModel>> ausstellen(const QString &id);
 
-    // Payment journal; the futures fail with Fehler carrying the reason of a refusal.
+    // Payment journal; the futures fail with Fehler carrying the reason of a refusal, also
+    // the rights store's. Issuing, sending, payments and the dunning block need the right to
+    // edit invoices; dunning letters, cancellation and credit notes the right to release.
     QFuture<void> zahlungErfassen(const QString &id, const rechnungsbuchung::Zahlungseingang &z);
     QFuture<void> zahlungStornieren(const QString &id, const QString &zahlungId);
     QFuture<void> alsVersendetMarkieren(const QString &id);
@@ -82,6 +89,9 @@ signals:
     void geaendert();
 
 private:
+    // The rights store's refusal, or nothing when the user may act.
+    [[nodiscard]] std::optional<QString> verweigert(Recht recht) const;
+
     // Draws a number of `praefix` and hands it on; fails when none can be had.
     template <typename R>
     QFuture<R> mitNummer(const QString &praefix, std::function<QFuture<R>(const QString &)> weiter);

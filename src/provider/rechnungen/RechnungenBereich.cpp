@@ -4,6 +4,9 @@
 #include "provider/AppDienste.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/bereich/BereichsModul.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmaStore.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -28,12 +31,16 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                        konto,
                                        firma}))
 {
-    m_liste = std::make_unique<RechnungListeNotifier>(
-        RechnungListeNotifier::Dienste {m_modul->datenbank(),
-                                        dienste.dokumente,
-                                        dienste.uhr,
-                                        m_modul->nutzer(),
-                                        &m_modul->store()});
+    const FirmaBereich *firmaBereich = &firma;
+    m_liste = std::make_unique<RechnungListeNotifier>(RechnungListeNotifier::Dienste {
+        m_modul->datenbank(),
+        dienste.dokumente,
+        dienste.uhr,
+        m_modul->nutzer(),
+        &m_modul->store(),
+        [firmaBereich](Modul modul, Recht recht) {
+            firmaBereich->rechte().verlange(modul, recht);
+        }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
     m_modul->folgeNutzer();
 

@@ -30,11 +30,16 @@ struct RechnungsGeraet
     std::unique_ptr<Datenbank> db;
     RechnungListeNotifier rechnungen;
 
-    explicit RechnungsGeraet(Dokumente &dokumente)
+    explicit RechnungsGeraet(Dokumente &dokumente, std::function<void(Modul, Recht)> verlange = {})
         : db(Datenbank::oeffne(tmp.filePath(rechnungendb::dateiName), rechnungendb::schema()))
-        , rechnungen({*db, dokumente, uhr, [] {
+        , rechnungen({*db,
+                      dokumente,
+                      uhr,
+                      [] {
                           return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
-                      }})
+                      },
+                      nullptr,
+                      std::move(verlange)})
     {
         cloudtest::warte(rechnungen.laden());
     }
@@ -178,6 +183,75 @@ TEST(RechnungListeNotifier, AusgestellteBleibenUndStorno)
         cloudtest::warte(a.rechnungen.gutschriftErstellen(r.id, kulanz, u"Kulanz"_s));
     EXPECT_TRUE(g.nummer.startsWith(u"GU-2026-"_s));
     EXPECT_EQ(g.originalRechnungsnummer, r.nummer);
+}
+
+// Each of the user's bookings asks the rights store first: a refusal comes back with its
+// notice and leaves the invoice as it was.
+TEST(RechnungListeNotifier, AktionenFragenDieRechte)
+{
+    ProtokollDokumente dokumente;
+    QList<Recht> erlaubt;
+    QList<Recht> gefragt;
+    RechnungsGeraet a(dokumente, [&](Modul modul, Recht recht) {
+        EXPECT_EQ(modul, Modul::rechnungen);
+        gefragt << recht;
+        if (!erlaubt.contains(recht))
+            throw Fehler(u"Dafür fehlt Ihnen das Recht."_s);
+    });
+    const RechnungModel r = a.ausgestellt(10000);
+    RechnungModel faellig = r;
+    faellig.faelligAm = a.uhr.jetzt().addDays(-20);
+    cloudtest::warte(a.rechnungen.store().aendere(r.id, [&](RechnungModel &x) { x = faellig; }));
+    const RechnungModel vorher = *a.rechnungen.rechnung(r.id);
+    RechnungListeNotifier &l = a.rechnungen;
+    const QDate heute = a.uhr.jetzt().date();
+
+    const struct
+    {
+        const char *aktion;
+        Recht recht;
+        std::function<QFuture<void>()> rufe;
+    } faelle[] = {
+        {"Zahlung",
+         Recht::bearbeiten,
+         [&] {
+             return l.zahlungErfassen(r.id, {5000, heute, false, {}});
+         }},
+        {"versendet", Recht::bearbeiten, [&] { return l.alsVersendetMarkieren(r.id); }},
+        {"Mahnsperre",
+         Recht::bearbeiten,
+         [&] { return l.mahnSperreSetzen(r.id, true, u"Klärung"_s); }},
+        {"ausstellen", Recht::bearbeiten, [&] { return QFuture<void>(l.ausstellen(r.id)); }},
+        {"Mahnung",
+         Recht::freigeben,
+         [&] { return QFuture<void>(l.mahnungAnlegen(r.id, 1, {}, 0)); }},
+        {"Storno",
+         Recht::freigeben,
+         [&] { return QFuture<void>(l.stornieren(r.id, u"Doppelt"_s)); }},
+        {"Gutschrift",
+         Recht::freigeben,
+         [&] { return QFuture<void>(l.gutschriftErstellen(r.id, {}, u"Kulanz"_s)); }},
+    };
+    for (const auto &f : faelle) {
+        gefragt.clear();
+        try {
+            cloudtest::warte(f.rufe());
+            ADD_FAILURE() << f.aktion << " ohne Recht ausgeführt";
+        } catch (const Fehler &e) {
+            EXPECT_EQ(e.meldung(), u"Dafür fehlt Ihnen das Recht."_s) << f.aktion;
+        }
+        EXPECT_EQ(gefragt, QList<Recht> {f.recht}) << f.aktion;
+        EXPECT_EQ(*a.rechnungen.rechnung(r.id), vorher) << f.aktion;
+    }
+    EXPECT_EQ(a.rechnungen.liste().size(), 1);
+
+    // the right to edit books the payment, but a dunning letter still needs the release
+    erlaubt = {Recht::bearbeiten};
+    cloudtest::warte(l.zahlungErfassen(r.id, {5000, heute, false, {}}));
+    EXPECT_EQ(rechnungsbetrag::bezahlt(*l.rechnung(r.id)), 5000);
+    EXPECT_THROW(cloudtest::warte(l.mahnungAnlegen(r.id, 1, {}, 0)), Fehler);
+    erlaubt << Recht::freigeben;
+    EXPECT_EQ(cloudtest::warte(l.mahnungAnlegen(r.id, 1, {}, 0)).stufe, 1);
 }
 
 // A due maintenance period becomes a real invoice with the contract's lines, and the period

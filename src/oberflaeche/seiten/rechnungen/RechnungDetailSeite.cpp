@@ -16,6 +16,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/belege/BelegStore.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
@@ -174,6 +175,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     });
     connect(
         &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.rechte)
+        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
 }
 
@@ -236,12 +239,18 @@ void RechnungDetailSeite::aktualisiere()
     const bool istRechnung = r->belegArt == RechnungBelegart::rechnung;
     const bool offen =
         r->status != RechnungStatus::entwurf && r->status != RechnungStatus::storniert;
-    m_ausstellen->setVisible(r->status == RechnungStatus::entwurf);
-    m_versendet->setVisible(offen && !r->versendetAm);
-    m_zahlung->setVisible(offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
-    m_mahnung->setVisible(istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
+    // Without a rights store (pages built alone) the store's own check still refuses.
+    const auto darf = [this](Recht recht) {
+        return !m_dienste.rechte || m_dienste.rechte->darf(Modul::rechnungen, recht);
+    };
+    const bool bearbeiten = darf(Recht::bearbeiten);
+    const bool freigeben = darf(Recht::freigeben);
+    m_ausstellen->setVisible(bearbeiten && r->status == RechnungStatus::entwurf);
+    m_versendet->setVisible(bearbeiten && offen && !r->versendetAm);
+    m_zahlung->setVisible(bearbeiten && offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
+    m_mahnung->setVisible(freigeben && istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
                           && rechnungsbetrag::offen(*r) > 0);
-    m_storno->setVisible(istRechnung && offen);
+    m_storno->setVisible(freigeben && istRechnung && offen);
 }
 
 void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg)

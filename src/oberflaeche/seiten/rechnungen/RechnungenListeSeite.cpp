@@ -6,6 +6,7 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/ListenKachel.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Uhr.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -202,6 +204,14 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
 {
     setObjectName(u"rechnungenListeSeite"_s);
     setzeSymbol(u"receipt_long"_s, Ton::primaer);
+    auto *mahnwesen = new QPushButton(u"Mahnwesen"_s, this);
+    mahnwesen->setObjectName(u"zumMahnwesen"_s);
+    mahnwesen->setIcon(symbol::icon(u"gavel"_s, QColor(farbe::textAufDunkel)));
+    connect(mahnwesen, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/mahnwesen"_s);
+    });
+    fuegeAktionHinzu(mahnwesen);
     m_untertitel = design::text(QString(), TextStil::hinweis, this);
     m_untertitel->setObjectName(u"rechnungenUntertitel"_s);
     inhalt()->addWidget(m_untertitel);

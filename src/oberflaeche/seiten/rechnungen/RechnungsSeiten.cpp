@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/rechnungen/MahnwesenSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungenListeSeite.h"
 
@@ -15,6 +16,9 @@ void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
     });
     router.registriere(u"RechnungDetailSeite"_s, [dienste](const SeitenAufruf &a) {
         return new RechnungDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+    router.registriere(u"MahnwesenSeite"_s, [dienste](const SeitenAufruf &a) {
+        return new MahnwesenSeite(dienste, a.router);
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+class EingangsRechnungQuelle;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
+class RechteStore;
 class Router;
 class UrlOeffner;
 class Uhr;
@@ -18,6 +20,10 @@ struct RechnungsSeitenDienste
     QString dokumentenOrdner;
     // the letterhead's sender; may be missing in tests
     const NutzerprofilNotifier *profil = nullptr;
+    // the view right of the dunning overview; without it the overview shows no invoices
+    const RechteStore *rechte = nullptr;
+    // the supplier invoices of the dunning overview; none until incoming invoices are kept
+    const EingangsRechnungQuelle *eingang = nullptr;
 };
 
 namespace rechnungsseiten {

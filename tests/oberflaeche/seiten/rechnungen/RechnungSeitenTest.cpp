@@ -1,14 +1,23 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/belege/BelegStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/rechnungen/EingangsRechnungQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +46,23 @@ rsRechnung(SeitenUmgebung &u, const QString &kunde, RechnungStatus status, const
     return r;
 }
 
+// Supplier invoices as the store of incoming invoices would hand them over.
+class rsEingang final : public EingangsRechnungQuelle
+{
+public:
+    QList<EingangsRechnungModel> eintraege;
+    QList<EingangsRechnungModel> liste() const override { return eintraege; }
+};
+
+// Taps the card in `zeile` of the list view named `name`.
+void rsTippe(QWidget *seite, const QString &name, int zeile)
+{
+    auto *liste = seite->findChild<QListView *>(name);
+    ASSERT_TRUE(liste);
+    const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, feld.center());
+}
+
 } // namespace
 
 // The list shows every invoice; the invoice page offers only what its state allows, books a
@@ -44,6 +70,9 @@ rsRechnung(SeitenUmgebung &u, const QString &kunde, RechnungStatus status, const
 TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
 {
     SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     rechnungsseiten::registriereSeiten(
         *u.router, {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s), nullptr});
@@ -90,4 +119,124 @@ TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !rsHinweis(u).isEmpty(); }));
     EXPECT_TRUE(rsHinweis(u).startsWith(u"Fehler: "_s)) << rsHinweis(u).toStdString();
     EXPECT_EQ(liste.rechnung(storniert.id)->status, RechnungStatus::storniert);
+}
+
+// The dunning overview as a bookkeeper uses it: reached from the invoice list, it shows
+// nothing without the view right, then our overdue and dunned invoices and the suppliers'
+// dunned invoices; the level chips narrow both tabs and a card leads on.
+TEST(RechnungSeiten, MahnwesenUebersicht)
+{
+    SeitenUmgebung u;
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    rsEingang eingang;
+    RechnungsSeitenDienste dienste {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    dienste.rechte = &u.kontext->firma().rechte();
+    dienste.eingang = &eingang;
+    rechnungsseiten::registriereSeiten(*u.router, dienste);
+    const QDateTime jetzt = u.kontext->uhr().jetzt();
+    const auto speichere =
+        [&](const QString &kunde, RechnungStatus status, qint64 stufe, int tage) {
+            RechnungModel::Entwurf e;
+            e.kundenname = kunde;
+            e.positionen = {RechnungPosition::neu(u"Wartung Notbeleuchtung"_s, 1, u"Stk"_s, 25000)};
+            RechnungModel r = RechnungModel::entwurf(e, jetzt.addDays(-60));
+            r.nummer = u"RE-"_s + kunde.left(4);
+            r.status = status;
+            r.mahnstufe = stufe;
+            r.faelligAm = jetzt.addDays(-tage);
+            cloudtest::warte(liste.store().fuegeHinzu(r));
+        };
+    speichere(u"Huber Elektro GmbH"_s, RechnungStatus::versendet, 0, 10);
+    speichere(u"Stadtwerke Nord"_s, RechnungStatus::teilbezahlt, 2, 40);
+    speichere(u"Maier KG"_s, RechnungStatus::storniert, 0, 30);
+    speichere(u"Bäckerei Kurz"_s, RechnungStatus::versendet, 0, -5);
+    EingangsRechnungModel sonepar;
+    sonepar.id = u"er-1"_s;
+    sonepar.nummer = u"ER-2026-0001"_s;
+    sonepar.lieferantenRechnungsnummer = u"4711"_s;
+    sonepar.lieferantenname = u"Sonepar"_s;
+    sonepar.faelligAm = jetzt.addDays(-20);
+    sonepar.bruttoSummeInCent = 119000;
+    sonepar.status = EingangsRechnungStatus::mahnstufe1;
+    sonepar.mahnstufeLieferant = 1;
+    eingang.eintraege = {sonepar};
+
+    // signed out, nobody holds a right: the invoice page offers no booking
+    const auto huber =
+        std::find_if(liste.liste().cbegin(), liste.liste().cend(), [](const auto &r) {
+            return r.kundenname == u"Huber Elektro GmbH"_s;
+        });
+    ASSERT_NE(huber, liste.liste().cend());
+    u.router->gehe(u"/rechnung/"_s + huber->id);
+    QWidget *detail = u.router->aktuelleSeite();
+    u.zeige(detail, 1100, 900);
+    for (const QString &knopf :
+         {u"rechnungZahlung"_s, u"rechnungMahnung"_s, u"rechnungVersendet"_s})
+        EXPECT_FALSE(detail->findChild<QPushButton *>(knopf)->isVisibleTo(detail))
+            << knopf.toStdString();
+
+    u.router->gehe(u"/rechnungen"_s);
+    u.zeige(u.router->aktuelleSeite(), 1280, 800);
+    u.router->aktuelleSeite()->findChild<QPushButton *>(u"zumMahnwesen"_s)->click();
+    QWidget *seite = u.router->aktuelleSeite();
+    ASSERT_EQ(seite->objectName(), u"mahnwesenSeite"_s);
+    u.zeige(seite, 1280, 800);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"keinZugriff"_s)->isVisible());
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    QApplication::processEvents();
+    u.foto(u"mahnwesen_ohne_zugriff"_s);
+    EXPECT_EQ(seite->findChild<QListView *>(u"mahnAusgangListe"_s)->model()->rowCount(), 0);
+
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !seite->findChild<QLabel *>(u"keinZugriff"_s)->isVisible(); }));
+    auto *tabs = seite->findChild<QTabBar *>(u"mahnwesenTabs"_s);
+    auto *untertitel = seite->findChild<QLabel *>(u"mahnwesenUntertitel"_s);
+    auto *ausgang = seite->findChild<QListView *>(u"mahnAusgangListe"_s);
+    EXPECT_EQ(tabs->tabText(0), u"Wir mahnen (2)"_s);
+    EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (1)"_s);
+    EXPECT_EQ(untertitel->text(), u"2 ausgehend · 1 eingehend"_s);
+    // the longest overdue first
+    EXPECT_TRUE(ausgang->model()
+                    ->index(0, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(u"M2, Stadtwerke Nord"_s));
+    EXPECT_TRUE(ausgang->model()
+                    ->index(1, 0)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(u"überfällig, Huber Elektro GmbH"_s));
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(u"mahnwesen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+    }
+
+    seite->findChild<QPushButton *>(u"mahnStufe_2"_s)->click();
+    EXPECT_EQ(tabs->tabText(0), u"Wir mahnen (1)"_s);
+    EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (0)"_s);
+    EXPECT_EQ(untertitel->text(), u"1 ausgehend · 0 eingehend"_s);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(seite->findChild<ListenAnsicht *>()->zustand(), ListenAnsicht::Zustand::liste);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"mahnEingangLeer"_s)->isVisible());
+    u.foto(u"mahnwesen_leer"_s);
+
+    seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->click();
+    rsTippe(seite, u"mahnEingangListe"_s, 0);
+    EXPECT_EQ(u.router->ort(), u"/eingangsrechnung/er-1"_s);
+    u.router->pop();
+    ASSERT_EQ(u.router->aktuelleSeite(), seite);
+    // the level chosen before is kept while the page stays open
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->isChecked());
+    tabs->setCurrentIndex(0);
+    seite->findChild<QPushButton *>(u"mahnStufe_0"_s)->click();
+    rsTippe(seite, u"mahnAusgangListe"_s, 0);
+    EXPECT_EQ(u.router->ort(), u"/rechnungen"_s);
+
+    // a supplier invoice paid meanwhile drops out as soon as its store says so
+    eingang.eintraege[0].mahnstufeLieferant = 0;
+    eingang.eintraege[0].status = EingangsRechnungStatus::bezahlt;
+    emit eingang.geaendert();
+    EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (0)"_s);
 }

@@ -1,0 +1,3 @@
+#include "provider/rechnungen/EingangsRechnungQuelle.h"
+
+EingangsRechnungQuelle::~EingangsRechnungQuelle() = default;
