@@ -2,6 +2,7 @@
 
 #include "kern/Runden.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,41 @@ QString fest(double wert, int stellen, QChar trenner)
     if (trenner != u'.')
         text.replace(u'.', trenner);
     return text;
+}
+
+double geklemmt(const QString &text, double min, double max, int stellen, double bisher)
+{
+    const std::optional<double> wert = lese(text);
+    if (!wert)
+        return bisher;
+    return runden::aufStellen(std::clamp(*wert, min, max), stellen);
+}
+
+double oderStandard(const QString &text, double standard, double min, double max)
+{
+    const std::optional<double> wert = lese(text);
+    return wert && *wert >= min && *wert <= max ? *wert : standard;
+}
+
+std::variant<double, QString>
+imBereich(const QString &text, double min, double max, const Bereichstexte &texte)
+{
+    if (text.trimmed().isEmpty())
+        return texte.leer;
+    const std::optional<double> wert = lese(text);
+    if (!wert)
+        return texte.ungueltig;
+    if (*wert < min || *wert > max)
+        return grenze(min) + texte.trenner + grenze(max);
+    return *wert;
+}
+
+QString grenze(double wert)
+{
+    QString t = QString::number(wert, 'f', 6);
+    while (t.endsWith(u'0') && !t.endsWith(u".0"))
+        t.chop(1);
+    return t;
 }
 
 } // namespace zahl

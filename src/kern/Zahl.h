@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // The one reader and writer of numbers that people type into fields and read on the plan.
 // Reading accepts a decimal comma and refuses anything that is not a finite number: "inf" or
-// "nan" would otherwise pass as numbers and poison every sum and modulo after them.
+// "nan" would otherwise pass as numbers and poison every sum and modulo after them. Forms then
+// apply one of three policies: clamp to a range, fall back to a default, or refuse with a message.
 namespace zahl {
 
 // "," becomes ".", white space around is dropped; none for empty text, letters, or a value that
@@ -18,5 +20,30 @@ namespace zahl {
 // Exactly `stellen` decimals, halves away from zero on the decimal value (0.125 → "0.13",
 // 2.5 → "3"), with `trenner` as decimal separator and never "-0". Non-finite values give "–".
 [[nodiscard]] QString fest(double wert, int stellen, QChar trenner = u'.');
+
+// Clamp and restore: the value clamped to [min, max] and rounded to `stellen` decimals; text
+// that is no number restores `bisher`.
+[[nodiscard]] double
+geklemmt(const QString &text, double min, double max, int stellen, double bisher);
+
+// Default: the value when it is readable and within [min, max], else `standard`.
+[[nodiscard]] double oderStandard(const QString &text, double standard, double min, double max);
+
+// How a refusing field words its messages.
+struct Bereichstexte
+{
+    QString leer = QStringLiteral("Pflicht");
+    QString ungueltig = QStringLiteral("Ungültig");
+    // between the bounds of the range message: "–" gives "0.5–200.0"
+    QString trenner = QStringLiteral("–");
+};
+
+// Refuse with range text: the value, or the message to show under the field. The range
+// message writes each bound with at least one decimal ("0.5–200.0", "0.0 – 5000.0").
+[[nodiscard]] std::variant<double, QString>
+imBereich(const QString &text, double min, double max, const Bereichstexte &texte = {});
+
+// A bound as the range message writes it: at least one decimal, no trailing zeros beyond it.
+[[nodiscard]] QString grenze(double wert);
 
 } // namespace zahl

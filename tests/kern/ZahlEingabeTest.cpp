@@ -1,4 +1,4 @@
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 
 #include "hilfen/TestHilfen.h"
 
@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 TEST(ZahlEingabe, LiestNurEndlicheZahlen)
 {
-    EXPECT_EQ(zahl::lies(u" 1,234 "_s), 1.234);
-    EXPECT_EQ(zahl::lies(u"6,5"_s), 6.5);
-    EXPECT_EQ(zahl::lies(u"1e300"_s), 1e300);
+    EXPECT_EQ(zahl::lese(u" 1,234 "_s), 1.234);
+    EXPECT_EQ(zahl::lese(u"6,5"_s), 6.5);
+    EXPECT_EQ(zahl::lese(u"1e300"_s), 1e300);
     for (const QString &t : {u""_s,
                              u"  "_s,
                              u"abc"_s,
@@ -21,7 +21,7 @@ TEST(ZahlEingabe, LiestNurEndlicheZahlen)
                              u"-inf"_s,
                              u"1e400"_s}) {
         SCOPED_TRACE(t.toStdString());
-        EXPECT_FALSE(zahl::lies(t));
+        EXPECT_FALSE(zahl::lese(t));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "logik/planung/KiPlacementValidator.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "logik/planung/NotbeleuchtungCheckLogik.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +87,7 @@ std::optional<NotbeleuchtungEingaben> eingabenAus(const QString &lichtstrom,
     double werte[5] {};
     const QString *texte[] = {&lichtstrom, &hoehe, &breite, &laenge, &flaeche};
     for (int i = 0; i < 5; ++i) {
-        const std::optional<double> w = zahl::lies(*texte[i]);
+        const std::optional<double> w = zahl::lese(*texte[i]);
         // beyond a kilometre or a million lumens nothing here is meant: the sums below
         // would only spin
         if (!w || !(*w > 0) || *w > 1e6)

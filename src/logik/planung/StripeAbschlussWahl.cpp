@@ -1,7 +1,7 @@
 #include "logik/planung/StripeAbschlussWahl.h"
 
 #include "kern/Runden.h"
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 
 namespace {
 

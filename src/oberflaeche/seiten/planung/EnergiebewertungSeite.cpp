@@ -1,6 +1,6 @@
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"

@@ -1,6 +1,6 @@
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 #include "logik/planung/NotbeleuchtungCheckLogik.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"

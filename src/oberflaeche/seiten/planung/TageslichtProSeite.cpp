@@ -1,6 +1,6 @@
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 #include "logik/planung/SonneneinstrahlungEngine.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
