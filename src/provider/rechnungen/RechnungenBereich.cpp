@@ -32,15 +32,15 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                        firma}))
 {
     const FirmaBereich *firmaBereich = &firma;
-    m_liste = std::make_unique<RechnungListeNotifier>(RechnungListeNotifier::Dienste {
-        m_modul->datenbank(),
-        dienste.dokumente,
-        dienste.uhr,
-        m_modul->nutzer(),
-        &m_modul->store(),
-        [firmaBereich](Modul modul, Recht recht) {
-            firmaBereich->rechte().verlange(modul, recht);
-        }});
+    m_liste = std::make_unique<RechnungListeNotifier>(
+        RechnungListeNotifier::Dienste {m_modul->datenbank(),
+                                        dienste.dokumente,
+                                        dienste.uhr,
+                                        m_modul->nutzer(),
+                                        &m_modul->store(),
+                                        [firmaBereich](Modul modul, Recht recht) {
+                                            firmaBereich->rechte().verlange(modul, recht);
+                                        }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
     m_modul->folgeNutzer();
 
