@@ -1,6 +1,5 @@
-#include "kern/Zahl.h"
-
 #include "hilfen/TestHilfen.h"
+#include "kern/Zahl.h"
 
 #include <gtest/gtest.h>
 
