@@ -64,7 +64,8 @@ TEST(Triangulierung, OhneBrueckeHilftDasGitter)
     EXPECT_NEAR(flaecheVon(t), 10, 1e-9);
 
     // a hole as large as the wall leaves nothing
-    EXPECT_TRUE(triangulierung::trianguliere(wandViereck, {wandViereck}, wandNormale).indizes.isEmpty());
+    EXPECT_TRUE(
+        triangulierung::trianguliere(wandViereck, {wandViereck}, wandNormale).indizes.isEmpty());
 }
 
 TEST(Triangulierung, EckenfaelleOhneLoecher)
