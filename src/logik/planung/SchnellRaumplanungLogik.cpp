@@ -113,6 +113,29 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
     }
 }
 
+QList<int> SchnellRaumplanungLogik::passendeAufgaben(const QList<NormaufgabeEintrag> &aufgaben,
+                                                     const QString &suche)
+{
+    QList<int> treffer;
+    for (int i = 0; i < aufgaben.size(); ++i)
+        if (suche.isEmpty() || aufgaben[i].aufgabeBezeichnung.contains(suche, Qt::CaseInsensitive)
+            || aufgaben[i].bereichBezeichnung.contains(suche, Qt::CaseInsensitive))
+            treffer.append(i);
+    return treffer;
+}
+
+QList<int> SchnellRaumplanungLogik::passendeLeuchten(const QList<LeuchteModel> &leuchten,
+                                                     const QString &suche)
+{
+    QList<int> treffer;
+    for (int i = 0; i < leuchten.size(); ++i)
+        if (suche.isEmpty()
+            || (leuchten[i].hersteller + u' ' + leuchten[i].modellName)
+                   .contains(suche, Qt::CaseInsensitive))
+            treffer.append(i);
+    return treffer;
+}
+
 QFuture<Ergebnis<SchnellRaumplanungErgebnis>>
 SchnellRaumplanungLogik::imHintergrund(const SchnellRaumplanungParameter &parameter)
 {

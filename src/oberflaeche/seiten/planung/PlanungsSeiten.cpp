@@ -3,6 +3,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
+#include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,9 @@ namespace planungsseiten {
 
 void registriereSeiten(Router &router,
                        const ProjektListeNotifier &liste,
-                       const LeuchtenStore *leuchten)
+                       const LeuchtenStore *leuchten,
+                       ProjektOperationen *operationen,
+                       NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
     router.registriere(u"NotbeleuchtungCheckSeite"_s, [](const SeitenAufruf &a) {
@@ -21,6 +24,16 @@ void registriereSeiten(Router &router,
         return new EnergiebewertungSeite(
             *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
     });
+    router.registriere(u"SchnellRaumplanungSeite"_s,
+                       [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {
+                           return new SchnellRaumplanungSeite(
+                               {*l,
+                                operationen,
+                                leuchten,
+                                normaufgaben ? normaufgaben() : QList<NormaufgabeEintrag>()},
+                               a.treffer.pfadParameter.value(u"id"_s),
+                               a.router);
+                       });
     router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
         return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
     });
