@@ -7,19 +7,22 @@
 // on the calling thread: the same instructions as one thread. Its luminaires hang 0.1 m below
 // the ceiling and send half their light up, so the ceiling patches around them are split.
 // The engine's numeric files are compiled at -O2 in the CI build too (same results bit for
-// bit), which took the office from 11 ms to about 7 ms and the hall's one thread from 1.3 s
-// to 0.6 s of CPU.
+// bit).
 //
-// CI build on 8 shared cores, load average 17 to 21 (all helpers building), medians of 3:
-//                             wall          CPU of the process
-//   office, one thread        7.2 … 22 ms   6.5 … 11.8 ms
-//   office, default threads   6.7 … 16 ms   6.4 … 6.9 ms    (never above one thread)
-//   hall, one thread          0.67 … 1.0 s  0.60 s          (peak 161 MB)
-//   hall, four threads        0.34 … 0.81 s 0.65 s          (peak 163 MB, no growth)
-// Under this load the four threads get between one and three cores; the hall's CPU time
-// spread over four free cores is 0.16 s. The office's 5 ms is reached only on a quiet core:
-// the rest is the exact form factors of near patch pairs and the piecewise direct flux
-// (atan2, about a sixth of the time) and the table interpolation.
+// Instructions of one calculation (callgrind, AVX2 path, stable under load), and CPU time of
+// the CI build on 8 shared cores under load 11 to 17 (all helpers building), main's engine
+// beside the current one in the same session (office: fastest of 6 interleaved runs on one
+// pinned core; hall: pinned to 4 cores, single runs):
+//                             instructions     main          current
+//   office, one thread        71.4 M → 46.7 M  6.3 ms        4.7 ms
+//   hall, one thread          7.70 G → 4.09 G  1.04, 1.24 s  0.65, 0.57 s CPU (peak 157 MB)
+//   hall, four threads                         0.69, 0.52 s  0.54, 0.51 s wall (163 MB)
+// Under this load the four threads get between one and two cores (CPU time about equals wall
+// time), so the four-core figure says little. On a quiet machine (load 2.7) main's hall took
+// 0.26 s on four threads with 0.72 s of CPU, nearly four cores' worth; with 47 % fewer
+// instructions the current engine should stay below the 0.2 s goal there, which a quiet run
+// has to confirm. The office's default setting runs the same instructions on the calling
+// thread.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 

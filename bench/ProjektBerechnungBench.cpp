@@ -17,17 +17,20 @@ using namespace Qt::StringLiterals;
 
 // The whole-project lighting run on a generated project: 50 offices of 6 × 5 m with four
 // downlights each and one 40 × 20 m hall, 8 m high, with 32 high-bay luminaires. Goal: on 4
-// threads at least 2.5 times as fast as its one-thread baseline in the same process (the
-// run keeps as many rooms in flight as it has threads).
+// threads at least 2.5 times as fast as its one-thread baseline in the same process. The run
+// gives the small rooms one thread each, several at once, and the hall all threads, started
+// first; each room builds its light exchange once, also for its cylindrical values.
 //
-// CI build on 8 shared cores, load average 16 to 21 (all helpers building), wall time:
-//   1 thread   4.68 s, 6.63 s, 10.2 s, 8.18 s
-//   4 threads  3.12 s, 3.12 s, 3.61 s, 4.10 s   (speed-up 1.5 to 2.8)
-// The first two pairs with the caller's thread asleep in its event loop; before, it polled
-// and took 0.6 to 2.9 s of a core from the run. The goal of 2.5 is met only when the load
-// leaves the run four cores. Every room builds its light exchange twice, once for the room
-// values and once for the cylindrical illuminance: the hall's second exchange is the largest
-// single piece of the run.
+// CI build on 8 shared cores pinned to 4 of them, load average 12 to 15 (all helpers
+// building), wall time, previous engine and run → current, same session:
+//   1 thread   3.37 s, 3.12 s, 2.60 s → 1.17 s, 1.24 s, 0.94 s
+//   4 threads  2.37 s, 2.11 s, 2.27 s → 0.66 s, 0.71 s, 0.70 s   (speed-up 1.03 … 1.48 →
+//              1.34 … 1.78)
+// With the sweeps on AVX2, load 17 to 18: 1 thread 0.87 s, 1.53 s; 4 threads 1.01 s, 0.82 s
+// (main in the same session: 3.32 s, 2.29 s; 2.06 s, 1.86 s).
+// The caller's thread sleeps in its event loop, as the application's does. The goal of 2.5 is
+// not met under this load: the hall is most of the one-thread run, and its four threads got
+// between one and two cores (see bench_licht); it has to be checked on a quiet machine.
 namespace {
 
 class BenchListe final : public ProjektListeZugang

@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
+#include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
@@ -31,6 +32,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -210,6 +212,7 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
              }
          }});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
+    bibliotheksseiten::registriereSeiten(*m_router);
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 
@@ -239,6 +242,11 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         if (s == Qt::ApplicationActive)
             m_sync->wiederAufgenommen();
     });
+
+    // Once per start: a published norm table replaces the built-in one until the program ends.
+    auto *normen =
+        new NormenKatalogService({kontext.dateien(), kontext.einstellungen(), kontext.uhr()}, this);
+    (void)normen->ladeUndAnwenden();
 
     themaAnwenden();
     anmeldungGeaendert();

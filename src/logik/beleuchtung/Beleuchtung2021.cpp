@@ -50,10 +50,12 @@ QList<QPointF> Beleuchtung2021::zylinderPunkte(const QList<QPointF> &umrissM)
     return punkte;
 }
 
-std::optional<Beleuchtung2021::Zylindrisch> Beleuchtung2021::zylindrisch(const Katalog &katalog,
-                                                                         const RaumEingabe &raum,
-                                                                         double emArbeitsebene,
-                                                                         int threads)
+std::optional<Beleuchtung2021::Zylindrisch>
+Beleuchtung2021::zylindrisch(const Katalog &katalog,
+                             const RaumEingabe &raum,
+                             double emArbeitsebene,
+                             int threads,
+                             const std::optional<QList<double>> &indirekt)
 {
     if (raum.leuchten.isEmpty() || raum.polygon.size() < 3)
         return std::nullopt;
@@ -76,21 +78,24 @@ std::optional<Beleuchtung2021::Zylindrisch> Beleuchtung2021::zylindrisch(const K
     p.reflexionDecke = raum.reflexionsgradDecke;
     p.reflexionWaende = raum.reflexionsgradWand;
     p.reflexionBoden = raum.reflexionsgradBoden;
-    const auto indirekt = RadiosityEngine::berechneZylindrischIndirektAnPunkten(
-        paare,
-        raum.oeffnungen,
-        p,
-        umriss,
-        punkte,
-        raum.wandReflexionsgrade.isEmpty() ? std::nullopt : std::optional(raum.wandReflexionsgrade),
-        threads);
+    const QList<double> indirektWerte = indirekt && indirekt->size() == punkte.size()
+        ? *indirekt
+        : RadiosityEngine::berechneZylindrischIndirektAnPunkten(
+            paare,
+            raum.oeffnungen,
+            p,
+            umriss,
+            punkte,
+            raum.wandReflexionsgrade.isEmpty() ? std::nullopt
+                                               : std::optional(raum.wandReflexionsgrade),
+            threads);
     double minimum = std::numeric_limits<double>::infinity();
     double summe = 0;
     for (qsizetype i = 0; i < punkte.size(); ++i) {
         double direkt = 0;
         for (const auto &paar : std::as_const(paare))
             direkt += zylBeitrag(paar.instanz, paar.leuchte, punkte[i].x(), punkte[i].y());
-        const double ez = (direkt + indirekt[i]) * raum.wartungsfaktor;
+        const double ez = (direkt + indirektWerte[i]) * raum.wartungsfaktor;
         minimum = std::min(minimum, ez);
         summe += ez;
     }

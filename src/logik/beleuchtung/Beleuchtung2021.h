@@ -20,10 +20,14 @@ public:
         double mittel = 0;
     };
 
-    [[nodiscard]] static std::optional<Zylindrisch> zylindrisch(const Katalog &katalog,
-                                                                const RaumEingabe &raum,
-                                                                double emArbeitsebene,
-                                                                int threads = 0);
+    // With `indirekt` (one value per point of zylinderPunkte, as the room calculation gives
+    // it with RechenOptionen::mitZylindrisch) no light exchange of its own is built.
+    [[nodiscard]] static std::optional<Zylindrisch>
+    zylindrisch(const Katalog &katalog,
+                const RaumEingabe &raum,
+                double emArbeitsebene,
+                int threads = 0,
+                const std::optional<QList<double>> &indirekt = std::nullopt);
     [[nodiscard]] static std::optional<Decke> deckeAusPatches(const std::optional<Gitter> &gitter,
                                                               double wartungsfaktor);
     // Direct cylindrical illuminance at (x, y, 1.2 m).

@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
 #include "kern/Log.h"
+#include "logik/beleuchtung/Beleuchtung2021.h"
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/Messraster.h"
@@ -255,6 +256,16 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         ro.debugPatchExport = debugPatchExport;
         ro.debugSchattenwurf = debugSchattenwurf;
         ro.threads = threads;
+        // The cylindrical values count every placement with a type and light, also emergency
+        // luminaires: only where those are the placements counted here do both share one
+        // exchange.
+        if (rechnen.mitZylindrisch && raum.polygon.size() >= 3) {
+            qsizetype zylinderPaare = 0;
+            for (const auto &l : raum.leuchten)
+                zylinderPaare += katalog.contains(l.leuchtenId) && l.dimmlevel > 0 ? 1 : 0;
+            if (zylinderPaare == paare.size())
+                ro.zylinderPunkte = Beleuchtung2021::zylinderPunkte(umriss);
+        }
         WandbeleuchtungErgebnis wandWerte;
         RadiosityErgebnis r;
         {
@@ -273,6 +284,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
         erster.gitterOrigin = r.gitterOrigin;
         erster.gitterSchritt = r.gitterSchritt;
         uebernimmGitter(erster, r);
+        erster.zylinderIndirekt = r.zylinderIndirekt;
         const Grenzen g = grenzenVon(umriss);
         erster.ugr = berechneUgr(paare,
                                  {g.maxY - g.minY, g.maxX - g.minX, parameter.hoeheM},

@@ -20,6 +20,10 @@ struct RechenOptionen
     bool debugSchattenwurf = false;
     // 0: all cores
     int threads = 0;
+    // The room's inter-reflected cylindrical illuminance from the room's own light exchange,
+    // in `BerechnungsErgebnis::zylinderIndirekt`, where both count the same placements (see
+    // Beleuchtung2021::zylindrisch).
+    bool mitZylindrisch = false;
 };
 
 // What the room brings on top: openings, outline, reflectances, obstacles and furniture.

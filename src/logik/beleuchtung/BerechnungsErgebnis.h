@@ -50,6 +50,9 @@ struct BerechnungsErgebnis
     std::optional<Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, Gitter>> wandLuxGitterDirekt;
     std::optional<QList<RadiosityMoebelPatchE>> moebelPatches;
+    // Asked for by `RechenOptionen::mitZylindrisch`: the inter-reflected cylindrical
+    // illuminance at Beleuchtung2021::zylinderPunkte, without maintenance factor.
+    std::optional<QList<double>> zylinderIndirekt;
     // Placements that cannot light the room as placed; the values are those of the others.
     // Set also when nothing was left to calculate.
     QList<AusgelasseneLeuchte> ausgelasseneLeuchten;

@@ -1,11 +1,13 @@
 #include "logik/beleuchtung/RadiosityAustausch.h"
 
 #include "kern/Log.h"
+#include "logik/beleuchtung/Doppelwert.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <numbers>
 #include <numeric>
@@ -41,37 +43,33 @@ template <typename T> double skalarprodukt(const T *k, const double *x, std::siz
 }
 
 // One stored row piece used twice, for its own row (Σ k[j]·x[j], returned) and for the rows of
-// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums).
+// its columns (t[j] += k[j]·xi; the first row of a piece starts the column sums). The four
+// lanes are one vector of four: two SSE2 registers, or one AVX2 register where the caller is
+// built for it.
 template <bool ersteZeile>
-double zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+[[gnu::always_inline]] inline double
+zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
 {
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    Vier s {0, 0, 0, 0};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
-        const double k0 = k[j];
-        const double k1 = k[j + 1];
-        const double k2 = k[j + 2];
-        const double k3 = k[j + 3];
-        s0 += k0 * x[j];
-        s1 += k1 * x[j + 1];
-        s2 += k2 * x[j + 2];
-        s3 += k3 * x[j + 3];
-        if constexpr (ersteZeile) {
-            t[j] = k0 * xi;
-            t[j + 1] = k1 * xi;
-            t[j + 2] = k2 * xi;
-            t[j + 3] = k3 * xi;
-        } else {
-            const double t0 = t[j] + k0 * xi;
-            const double t1 = t[j + 1] + k1 * xi;
-            const double t2 = t[j + 2] + k2 * xi;
-            const double t3 = t[j + 3] + k3 * xi;
-            t[j] = t0;
-            t[j + 1] = t1;
-            t[j + 2] = t2;
-            t[j + 3] = t3;
+        VierFloat kf;
+        std::memcpy(&kf, k + j, sizeof kf);
+        const Vier kj = __builtin_convertvector(kf, Vier);
+        Vier xj;
+        std::memcpy(&xj, x + j, sizeof xj);
+        s += kj * xj;
+        Vier tj = kj * xi;
+        if constexpr (!ersteZeile) {
+            Vier alt;
+            std::memcpy(&alt, t + j, sizeof alt);
+            tj = alt + tj;
         }
+        std::memcpy(t + j, &tj, sizeof tj);
     }
+    double s0 = s[0];
     for (; j < n; ++j) {
         const double kj = k[j];
         s0 += kj * x[j];
@@ -80,7 +78,28 @@ double zeileUndSpalten(const float *k, const double *x, double *t, double xi, st
         else
             t[j] += kj * xi;
     }
-    return (s0 + s1) + (s2 + s3);
+    return (s0 + s[1]) + (s[2] + s[3]);
+}
+
+// The two uses of a stored row piece, also built for AVX2 and chosen at load time where the
+// processor has it: the same lanes in the same order, so the same bits as the SSE2 build, in
+// half the instructions. The sweeps of a hall spend most of their time here.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define QV_AUCH_AVX2
+#endif
+
+QV_AUCH_AVX2 double
+ersteZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+{
+    return zeileUndSpalten<true>(k, x, t, xi, n);
+}
+
+QV_AUCH_AVX2 double
+weitereZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
+{
+    return zeileUndSpalten<false>(k, x, t, xi, n);
 }
 
 // Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
@@ -184,9 +203,20 @@ void RadiosityAustausch::baueGruppen()
             Gruppe g;
             g.anfang = k;
             g.normale = p[k].normale;
+            g.minX = g.maxX = m_x[k];
+            g.minY = g.maxY = m_y[k];
+            g.minZ = g.maxZ = m_z[k];
             m_gruppen.push_back(g);
         }
-        m_gruppen.back().ende = k + 1;
+        Gruppe &g = m_gruppen.back();
+        g.ende = k + 1;
+        g.minX = std::min(g.minX, m_x[k]);
+        g.maxX = std::max(g.maxX, m_x[k]);
+        g.minY = std::min(g.minY, m_y[k]);
+        g.maxY = std::max(g.maxY, m_y[k]);
+        g.minZ = std::min(g.minZ, m_z[k]);
+        g.maxZ = std::max(g.maxZ, m_z[k]);
+        g.groessteDiagonale2 = std::max(g.groessteDiagonale2, m_diagonale2[k]);
         m_gruppeVon[k] = m_gruppen.size() - 1;
     }
     // Patches with equal normals never see each other (cos θi = −cos θj), so such pairs of
@@ -201,7 +231,7 @@ void RadiosityAustausch::baueGruppen()
     }
 }
 
-void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
+bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
 {
     const Vec3 ni = m_gruppen[m_gruppeVon[i]].normale;
     const Vec3 nj = g.normale;
@@ -211,9 +241,23 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
     const double *x = m_x.data() + g.anfang;
     const double *y = m_y.data() + g.anfang;
     const double *z = m_z.data() + g.anfang;
+    const std::size_t laenge = g.ende - g.anfang;
     // cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the square root. Swapping i
     // and j negates d and swaps the two factors, so K[j][i] comes out bit for bit the same.
-    for (std::size_t l = 0; l < g.ende - g.anfang; ++l) {
+    // Two patches at a time on the vector lanes, masked instead of branched.
+    std::size_t l = 0;
+    for (; l + 2 <= laenge; l += 2) {
+        const Doppelwert dx = ladeDoppel(x + l) - xi;
+        const Doppelwert dy = ladeDoppel(y + l) - yi;
+        const Doppelwert dz = ladeDoppel(z + l) - zi;
+        const Doppelwert r2 = dx * dx + dy * dy + dz * dz;
+        const Doppelwert a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const Doppelwert b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        const Doppelwert wert =
+            nurWo((r2 >= 1e-6) & (a > 0) & (b > 0), a * b / (std::numbers::pi * r2 * r2));
+        std::memcpy(k + l, &wert, sizeof wert);
+    }
+    for (; l < laenge; ++l) {
         const double dx = x[l] - xi;
         const double dy = y[l] - yi;
         const double dz = z[l] - zi;
@@ -223,12 +267,17 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
         k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
     }
     // Pairs closer than about twice their size take the exact kernel from i's centre; with
-    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule).
+    // `rueck` also the one back from j's centre (0 for the pairs of the centre rule). A group
+    // whose box of centres lies beyond that reach of i has none, and `rueck` is left as it is.
     const double grenzeI = m_diagonale2[i];
-    const std::size_t laenge = g.ende - g.anfang;
-    for (std::size_t l = 0; l < laenge; ++l) {
-        if (rueck)
-            rueck[l] = 0;
+    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
+    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
+    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
+    if (!(bx * bx + by * by + bz * bz < 0.5 * nahFaktorPaar2 * (grenzeI + g.groessteDiagonale2)))
+        return false;
+    if (rueck)
+        std::fill(rueck, rueck + laenge, 0.0);
+    for (l = 0; l < laenge; ++l) {
         if (k[l] == 0)
             continue;
         const double dx = x[l] - xi;
@@ -244,6 +293,7 @@ void RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
                 rueck[l] = nahKern(pj, pi);
         }
     }
+    return true;
 }
 
 bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
@@ -310,7 +360,13 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        geometrie(i, gj, puffer.data(), rueck.data());
+                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
+                        if (!nahMoeglich && !m_sichtPruefen) {
+                            for (std::size_t l = 0; l < laenge; ++l)
+                                zeile[l] = static_cast<float>(puffer[l]);
+                            zeile += laenge;
+                            continue;
+                        }
                         for (std::size_t l = 0; l < laenge; ++l) {
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
@@ -318,7 +374,7 @@ void RadiosityAustausch::baueMatrix()
                                 continue;
                             }
                             // the centre rule gives one value for both directions
-                            const bool nah = rueck[l] != 0;
+                            const bool nah = nahMoeglich && rueck[l] != 0;
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
                             const bool hin = !m_sichtPruefen || sichtbar(i, j);
@@ -345,11 +401,17 @@ void RadiosityAustausch::baueMatrix()
                 }
             }
         });
+    // By row, and within a row in the order they were found (piece by piece): a counting sort,
+    // the same at any thread count.
+    std::vector<std::size_t> platz(n + 1, 0);
     for (const auto &teil : ausnahmen)
-        m_ausnahmen.insert(m_ausnahmen.end(), teil.begin(), teil.end());
-    std::sort(m_ausnahmen.begin(), m_ausnahmen.end(), [](const Ausnahme &a, const Ausnahme &b) {
-        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
-    });
+        for (const Ausnahme &a : teil)
+            ++platz[a.zeile + 1];
+    std::partial_sum(platz.begin(), platz.end(), platz.begin());
+    m_ausnahmen.resize(platz[n]);
+    for (const auto &teil : ausnahmen)
+        for (const Ausnahme &a : teil)
+            m_ausnahmen[platz[a.zeile]++] = a;
 
     std::vector<double> summen(n);
     const auto spaltenTeile = std::make_unique_for_overwrite<double[]>(m_teilGroesse);
@@ -438,8 +500,8 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
                     const double *xj = x.data() + gj.anfang;
                     double *tj = teil + (gj.anfang - gi.ende);
                     summe += i == stueck.anfang
-                        ? zeileUndSpalten<true>(zeile, xj, tj, x[i], laenge)
-                        : zeileUndSpalten<false>(zeile, xj, tj, x[i], laenge);
+                        ? ersteZeileUndSpalten(zeile, xj, tj, x[i], laenge)
+                        : weitereZeileUndSpalten(zeile, xj, tj, x[i], laenge);
                     zeile += laenge;
                 }
                 y[i] = summe;

@@ -110,6 +110,9 @@ private:
         // its pieces in `m_stuecke`
         std::size_t stueckAnfang = 0;
         std::size_t stueckEnde = 0;
+        // box of the centres and the largest squared diagonal, for the near-pair test
+        double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+        double groessteDiagonale2 = 0;
     };
     // Rows [anfang, ende) of one group, worked as one piece.
     struct Stueck
@@ -131,8 +134,9 @@ private:
     void baueGruppen();
     void baueMatrix();
     // K[i][j] of the group's patches j without the sight tests into `k`; with `rueck` also
-    // K[j][i] where it differs (near pairs), else 0 there.
-    void geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
+    // K[j][i] where it differs (near pairs), else 0 there. False when no pair is near; `rueck`
+    // is then not written.
+    bool geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
     // The whole row i of K (all groups with another normal, in group order) into `zeile`;
     // returns the row's normaliser.
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;

@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/RadiosityEngine.h"
 
 #include "kern/Log.h"
+#include "logik/beleuchtung/Doppelwert.h"
 #include "logik/beleuchtung/Messraster.h"
 #include "logik/beleuchtung/Parallel.h"
 
@@ -86,8 +87,7 @@ void logMoebel(const QList<RadiosityMoebelPatchE> &moebel)
 
 // The patches that can light an upward-facing receiver at one height: exitance above 0 and
 // some part above that height (a patch wholly level with or below the receiver has
-// cos θr ≤ 0). They keep patch order, so each point sums the same terms in the same order as
-// over all patches.
+// cos θr ≤ 0). They keep patch order, side by side for the vector lanes.
 struct Strahler
 {
     std::vector<std::size_t> index;
@@ -96,7 +96,20 @@ struct Strahler
     std::vector<double> gewicht;
     // within this squared distance the patch is integrated over its area
     std::vector<double> nahGrenze2;
+    // Runs of neighbouring patches of one surface: the box of their centres and their largest
+    // near limit. A point farther from the box than that has no near patch in the run.
+    struct Abschnitt
+    {
+        std::size_t anfang = 0;
+        std::size_t ende = 0;
+        double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+        double nahGrenze2 = 0;
+    };
+    std::vector<Abschnitt> abschnitte;
 };
+
+// Patches per run: a run stays a small piece of its surface, so its box stays tight.
+constexpr std::size_t patchesJeAbschnitt = 16;
 
 Strahler
 strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, double hoehe)
@@ -107,6 +120,7 @@ strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, d
         const double oben = p.zentrum.z + std::abs(p.halbU.z) + std::abs(p.halbV.z);
         if (!(b[k] > 0) || !(oben > hoehe))
             continue;
+        const std::size_t i = s.x.size();
         s.index.push_back(k);
         s.x.push_back(p.zentrum.x);
         s.y.push_back(p.zentrum.y);
@@ -116,6 +130,28 @@ strahlerUeber(const std::vector<Patch> &patches, const std::vector<double> &b, d
         s.nz.push_back(p.normale.z);
         s.gewicht.push_back(b[k] * p.flaeche / std::numbers::pi);
         s.nahGrenze2.push_back(nahFaktor2 * diagonale2(p));
+        const bool neu = s.abschnitte.empty()
+            || s.abschnitte.back().ende - s.abschnitte.back().anfang >= patchesJeAbschnitt
+            || s.abschnitte.back().ende != i || !(patches[s.index[i - 1]].normale == p.normale);
+        if (neu)
+            s.abschnitte.push_back({i,
+                                    i,
+                                    p.zentrum.x,
+                                    p.zentrum.x,
+                                    p.zentrum.y,
+                                    p.zentrum.y,
+                                    p.zentrum.z,
+                                    p.zentrum.z,
+                                    0});
+        Strahler::Abschnitt &a = s.abschnitte.back();
+        a.ende = i + 1;
+        a.minX = std::min(a.minX, p.zentrum.x);
+        a.maxX = std::max(a.maxX, p.zentrum.x);
+        a.minY = std::min(a.minY, p.zentrum.y);
+        a.maxY = std::max(a.maxY, p.zentrum.y);
+        a.minZ = std::min(a.minZ, p.zentrum.z);
+        a.maxZ = std::max(a.maxZ, p.zentrum.z);
+        a.nahGrenze2 = std::max(a.nahGrenze2, s.nahGrenze2.back());
     }
     return s;
 }
@@ -128,8 +164,52 @@ struct Punktsumme
     long long beitraege = 0;
 };
 
-// The light of the patches at a point: B · cos θp · cos θr / (π r²) · area, written without
-// the square root as gewicht · (n·v)(−v.z) / r⁴; near patches by their exact form factor.
+// The light of the patches beyond their near limit at a point, by the centre rule:
+// B · cos θp · cos θr / (π r²) · area, written without the square root as
+// gewicht · (n·v)(−v.z) / r⁴. Every patch is computed and the ones that do not count are
+// masked, so the loop runs on two lanes without branches; four partial sums in fixed order.
+double fernlicht(const Strahler &s, const Vec3 &punkt)
+{
+    const std::size_t n = s.x.size();
+    const auto beitrag = [&s, &punkt](std::size_t k) {
+        const Doppelwert vx = punkt.x - ladeDoppel(s.x.data() + k);
+        const Doppelwert vy = punkt.y - ladeDoppel(s.y.data() + k);
+        const Doppelwert vz = punkt.z - ladeDoppel(s.z.data() + k);
+        const Doppelwert r2 = vx * vx + vy * vy + vz * vz;
+        const Doppelwert a = ladeDoppel(s.nx.data() + k) * vx + ladeDoppel(s.ny.data() + k) * vy
+            + ladeDoppel(s.nz.data() + k) * vz;
+        const Doppelwert wert = ladeDoppel(s.gewicht.data() + k) * (a * -vz) / (r2 * r2);
+        return nurWo(
+            (r2 >= ladeDoppel(s.nahGrenze2.data() + k)) & (r2 >= 1e-4) & (a > 0) & (vz < 0), wert);
+    };
+    Doppelwert summeA {0, 0};
+    Doppelwert summeB {0, 0};
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        summeA += beitrag(k);
+        summeB += beitrag(k + 2);
+    }
+    double summe = (summeA[0] + summeA[1]) + (summeB[0] + summeB[1]);
+    for (; k < n; ++k) {
+        const double vx = punkt.x - s.x[k];
+        const double vy = punkt.y - s.y[k];
+        const double vz = punkt.z - s.z[k];
+        const double r2 = vx * vx + vy * vy + vz * vz;
+        const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
+        if (r2 >= s.nahGrenze2[k] && r2 >= 1e-4 && a > 0 && vz < 0)
+            summe += s.gewicht[k] * (a * -vz) / (r2 * r2);
+    }
+    return summe;
+}
+
+// The light of a near patch by its exact form factor.
+double nahlicht(const Strahler &s, std::size_t k, const Vec3 &punkt, const Patch &p)
+{
+    return s.gewicht[k] * std::numbers::pi / p.flaeche
+        * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(p));
+}
+
+// The light of the patches at a point; near patches by their exact form factor.
 void addierePatchlicht(const Strahler &s,
                        const Vec3 &punkt,
                        const std::vector<Patch> &patches,
@@ -137,39 +217,47 @@ void addierePatchlicht(const Strahler &s,
                        const QList<RadiosityHindernis> &hindernisse,
                        Punktsumme &ps)
 {
-    const bool pruefen = sicht.pruefen || !hindernisse.isEmpty();
-    // Local copies, so the loop keeps them in registers.
-    const double *x = s.x.data();
-    const double *y = s.y.data();
-    const double *z = s.z.data();
-    const double *nx = s.nx.data();
-    const double *ny = s.ny.data();
-    const double *nz = s.nz.data();
-    const double *gewicht = s.gewicht.data();
-    const double *nahGrenze2 = s.nahGrenze2.data();
+    if (!sicht.pruefen && hindernisse.isEmpty()) {
+        double summe = fernlicht(s, punkt);
+        for (const Strahler::Abschnitt &a : s.abschnitte) {
+            const double dx = std::max({a.minX - punkt.x, 0.0, punkt.x - a.maxX});
+            const double dy = std::max({a.minY - punkt.y, 0.0, punkt.y - a.maxY});
+            const double dz = std::max({a.minZ - punkt.z, 0.0, punkt.z - a.maxZ});
+            if (!(dx * dx + dy * dy + dz * dz < a.nahGrenze2))
+                continue;
+            for (std::size_t k = a.anfang; k < a.ende; ++k) {
+                const double vx = punkt.x - s.x[k];
+                const double vy = punkt.y - s.y[k];
+                const double vz = punkt.z - s.z[k];
+                const double r2 = vx * vx + vy * vy + vz * vz;
+                const double n = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
+                if (r2 >= 1e-4 && n > 0 && r2 < s.nahGrenze2[k])
+                    summe += nahlicht(s, k, punkt, patches[s.index[k]]);
+            }
+        }
+        ps.summe += summe;
+        return;
+    }
+    // With sight tests each patch in turn: they cost far more than the light.
     double summe = ps.summe;
     long long beitraege = ps.beitraege;
     for (std::size_t k = 0; k < s.x.size(); ++k) {
-        const double vx = punkt.x - x[k];
-        const double vy = punkt.y - y[k];
-        const double vz = punkt.z - z[k];
+        const double vx = punkt.x - s.x[k];
+        const double vy = punkt.y - s.y[k];
+        const double vz = punkt.z - s.z[k];
         const double r2 = vx * vx + vy * vy + vz * vz;
-        const double a = nx[k] * vx + ny[k] * vy + nz[k] * vz;
+        const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
         if (!(r2 >= 1e-4) || !(a > 0))
             continue;
-        const bool nah = r2 < nahGrenze2[k];
+        const bool nah = r2 < s.nahGrenze2[k];
         if (!nah && !(vz < 0))
             continue;
-        if (pruefen) {
-            const Vec3 &zentrum = patches[s.index[k]].zentrum;
-            if (!sicht.frei(zentrum, punkt)
-                || (!hindernisse.isEmpty() && segmentTrifftHindernis(zentrum, punkt, hindernisse)))
-                continue;
-        }
         const Patch &p = patches[s.index[k]];
-        const double beitrag = nah ? gewicht[k] * std::numbers::pi / p.flaeche
-                * formfaktorPunktRechteck(punkt, {0, 0, 1}, rechteckVon(p))
-                                   : gewicht[k] * (a * -vz) / (r2 * r2);
+        if (!sicht.frei(p.zentrum, punkt)
+            || (!hindernisse.isEmpty() && segmentTrifftHindernis(p.zentrum, punkt, hindernisse)))
+            continue;
+        const double beitrag =
+            nah ? nahlicht(s, k, punkt, p) : s.gewicht[k] * (a * -vz) / (r2 * r2);
         summe += beitrag;
         if (beitrag != 0)
             ++beitraege;
@@ -276,8 +364,9 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
 
     RadiosityAustausch::Stand stand;
     RadiosityAustausch::Stand zwoelf;
+    const bool mitZylinder = !optionen.zylinderPunkte.isEmpty();
     if (optionen.mitRadiosity) {
-        austausch.loese(stand, wand ? &zwoelf : nullptr);
+        austausch.loese(stand, wand || mitZylinder ? &zwoelf : nullptr);
     } else {
         stand = austausch.ohneAustausch();
     }
@@ -321,6 +410,11 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
                  });
 
     RadiosityErgebnis r;
+    if (mitZylinder)
+        r.zylinderIndirekt = zylindrischIndirekt(austausch,
+                                                 optionen.mitRadiosity ? zwoelf : stand,
+                                                 optionen.zylinderPunkte,
+                                                 optionen.threads);
     const Kennwerte kennwerte = kennwerteUeberNull(mess);
     const int anzahl = kennwerte.anzahl;
     const double minimum = kennwerte.minimum;
@@ -542,37 +636,82 @@ QList<double> RadiosityEngine::berechneZylindrischIndirektAnPunkten(
     o.reflexionsgradJeKante = kantenRho;
     o.threads = threads;
     const RadiosityAustausch austausch(austauschEingabe(paare, parameter, umriss, o));
-    const auto &patches = austausch.patches();
-    if (patches.empty())
+    if (austausch.patches().empty())
         return werte;
     RadiosityAustausch::Stand frueh, zwoelf;
     austausch.loese(frueh, &zwoelf);
-    // Each point sums its patches in patch order on one thread, so the values do not depend on
-    // the thread count; a hall has thousands of points over thousands of patches.
+    return zylindrischIndirekt(austausch, zwoelf, punkte, threads);
+}
+
+QList<double> RadiosityEngine::zylindrischIndirekt(const RadiosityAustausch &austausch,
+                                                   const RadiosityAustausch::Stand &zwoelf,
+                                                   const QList<QPointF> &punkte,
+                                                   int threads)
+{
+    QList<double> werte(punkte.size(), 0.0);
+    // The patches that shine, side by side for the vector lanes; each point sums them in patch
+    // order in four partial sums on one thread, so the values do not depend on the thread count.
+    // A hall has thousands of points over thousands of patches.
+    struct Leuchtend
+    {
+        std::vector<double> x, y, z, nx, ny, nz;
+        // B · area / π²
+        std::vector<double> gewicht;
+    } l;
+    const auto &patches = austausch.patches();
+    for (std::size_t k = 0; k < patches.size(); ++k) {
+        if (!(zwoelf.b[k] > 0))
+            continue;
+        const Patch &p = patches[k];
+        l.x.push_back(p.zentrum.x);
+        l.y.push_back(p.zentrum.y);
+        l.z.push_back(p.zentrum.z);
+        l.nx.push_back(p.normale.x);
+        l.ny.push_back(p.normale.y);
+        l.nz.push_back(p.normale.z);
+        l.gewicht.push_back(zwoelf.b[k] * p.flaeche / (std::numbers::pi * std::numbers::pi));
+    }
+    const std::size_t n = l.x.size();
     const int punktThreads =
-        threadsFuer(static_cast<long long>(punkte.size()) * static_cast<long long>(patches.size()),
+        threadsFuer(static_cast<long long>(punkte.size()) * static_cast<long long>(n),
                     threads > 0 ? threads : standardThreads());
+    // The light of a patch on a vertical cylinder of unit area: B·A·cos θ·sin ε / (π² r²) with
+    // v the direction to the point, r² = f, cos θ = n·v / √f and sin ε = √e / √f (e its
+    // horizontal part), so (n·v)·√e / f² · B·A / π².
+    constexpr double zylinderHoehe = 1.2;
     double *ziel = werte.data();
     parallelFuer(punkte.size(), 16, punktThreads, [&](long long anfang, long long ende) {
         for (auto i = static_cast<qsizetype>(anfang); i < static_cast<qsizetype>(ende); ++i) {
-            double summe = 0;
-            for (std::size_t k = 0; k < patches.size(); ++k) {
-                const double b = zwoelf.b[k];
-                if (!(b > 0))
-                    continue;
-                const Patch &p = patches[k];
-                const double c = 1.2 - p.zentrum.z;
-                const double dx = punkte[i].x() - p.zentrum.x;
-                const double dy = punkte[i].y() - p.zentrum.y;
+            const double px = punkte[i].x();
+            const double py = punkte[i].y();
+            const auto beitrag = [&l, px, py](std::size_t k) {
+                const Doppelwert c = zylinderHoehe - ladeDoppel(l.z.data() + k);
+                const Doppelwert dx = px - ladeDoppel(l.x.data() + k);
+                const Doppelwert dy = py - ladeDoppel(l.y.data() + k);
+                const Doppelwert e = dx * dx + dy * dy;
+                const Doppelwert f = c * c + e;
+                const Doppelwert a = ladeDoppel(l.nx.data() + k) * dx
+                    + ladeDoppel(l.ny.data() + k) * dy + ladeDoppel(l.nz.data() + k) * c;
+                const Doppelwert wert = ladeDoppel(l.gewicht.data() + k) * a * wurzel(e) / (f * f);
+                return nurWo((f >= 1e-6) & (a > 0), wert);
+            };
+            Doppelwert summeA {0, 0};
+            Doppelwert summeB {0, 0};
+            std::size_t k = 0;
+            for (; k + 4 <= n; k += 4) {
+                summeA += beitrag(k);
+                summeB += beitrag(k + 2);
+            }
+            double summe = (summeA[0] + summeA[1]) + (summeB[0] + summeB[1]);
+            for (; k < n; ++k) {
+                const double c = zylinderHoehe - l.z[k];
+                const double dx = px - l.x[k];
+                const double dy = py - l.y[k];
                 const double e = dx * dx + dy * dy;
                 const double f = c * c + e;
-                if (f < 1e-6)
-                    continue;
-                const double cosTheta =
-                    (p.normale.x * dx + p.normale.y * dy + p.normale.z * c) / std::sqrt(f);
-                if (cosTheta > 0)
-                    summe += b * p.flaeche * cosTheta * (std::sqrt(e) / std::sqrt(f))
-                        / (std::numbers::pi * std::numbers::pi * f);
+                const double a = l.nx[k] * dx + l.ny[k] * dy + l.nz[k] * c;
+                if (f >= 1e-6 && a > 0)
+                    summe += l.gewicht[k] * a * std::sqrt(e) / (f * f);
             }
             ziel[i] = summe;
         }

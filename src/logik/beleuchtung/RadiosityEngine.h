@@ -19,6 +19,9 @@ struct RadiosityOptionen
     bool debugSchattenwurf = false;
     // 0: all cores
     int threads = 0;
+    // plan points at which `berechneMitAustausch` also gives the inter-reflected cylindrical
+    // illuminance, from the same exchange
+    QList<QPointF> zylinderPunkte;
 };
 
 // The default lighting method: patches lit directly, light exchanged between them, then
@@ -35,7 +38,8 @@ public:
                                                     const Optionen &optionen = {});
 
     // The same on an exchange already built for these surfaces; with `wand` the wall values
-    // of the same exchange are returned too, so the form factors are computed once per room.
+    // of the same exchange are returned too, so the form factors are computed once per room,
+    // and with `optionen.zylinderPunkte` the cylindrical values in `zylinderIndirekt`.
     [[nodiscard]] static RadiosityErgebnis berechneMitAustausch(const RadiosityAustausch &austausch,
                                                                 const QList<Leuchtenpaar> &paare,
                                                                 const RadiosityParameter &parameter,
@@ -68,6 +72,13 @@ public:
                                          const QList<QPointF> &punkte,
                                          const std::optional<QMap<int, double>> &kantenRho,
                                          int threads = 0);
+
+    // The inter-reflected cylindrical illuminance 1.2 m above the floor at plan points from the
+    // twelve-sweep state of an exchange.
+    [[nodiscard]] static QList<double> zylindrischIndirekt(const RadiosityAustausch &austausch,
+                                                           const RadiosityAustausch::Stand &zwoelf,
+                                                           const QList<QPointF> &punkte,
+                                                           int threads);
 
     // Mean of each cell with its existing neighbours; cells below −0.5 (openings) stay and
     // are left out of the means.

@@ -152,6 +152,8 @@ struct RadiosityErgebnis
     std::optional<Gitter> bodenLuxGitterDirekt;
     std::optional<Gitter> deckenLuxGitterDirekt;
     std::optional<QMap<int, Gitter>> wandLuxGitterDirekt;
+    // inter-reflected cylindrical illuminance at the points asked for, without maintenance factor
+    std::optional<QList<double>> zylinderIndirekt;
 };
 
 // Mean, minimum and maximum illuminance of the walls, lux.

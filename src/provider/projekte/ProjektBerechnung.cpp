@@ -4,6 +4,7 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/Beleuchtung2021.h"
 #include "logik/beleuchtung/Parallel.h"
+#include "logik/beleuchtung/RadiosityPatches.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -141,6 +142,7 @@ RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
         optionen.debugPatchExport = a.debug.radiosityPatches;
         optionen.debugSchattenwurf = a.debug.radiosityShadows;
         optionen.threads = a.threads;
+        optionen.mitZylindrisch = true;
         s.ergebnis = beleuchtung::BeleuchtungsEngine::berechneRaum(
             a.katalog, eingabe, optionen, projekte::etageEingabe(a.etage));
         const beleuchtung::BerechnungsErgebnis &e = s.ergebnis;
@@ -161,7 +163,7 @@ RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
         const auto decke =
             beleuchtung::Beleuchtung2021::deckeAusPatches(e.deckenLuxGitter, a.raum.wartungsfaktor);
         const auto zylinder = beleuchtung::Beleuchtung2021::zylindrisch(
-            a.katalog, eingabe, e.emMittelwert, a.threads);
+            a.katalog, eingabe, e.emMittelwert, a.threads, e.zylinderIndirekt);
         if (decke || zylinder) {
             eintrag.deckeOderZylinder = true;
             if (decke) {
@@ -250,6 +252,30 @@ void laufEintragSchreiben(RaumModel &r, const RaumEintrag &e)
         r.wandLuxGitterDirekt = e.wandLuxGitterDirekt;
 }
 
+// About how many patches a room's light exchange has: floor, ceiling and walls in patches of
+// the default size.
+double geschaetztePatches(const RaumModel &raum, double pixelProMeter)
+{
+    const beleuchtung::RaumEingabe e = projekte::raumEingabe(raum, pixelProMeter);
+    double flaeche = e.laengeM * e.breiteM;
+    double umfang = 2 * (e.laengeM + e.breiteM);
+    if (e.polygon.size() >= 3) {
+        double doppelt = 0;
+        umfang = 0;
+        for (qsizetype i = 0; i < e.polygon.size(); ++i) {
+            const QPointF a = e.polygon.at(i) / projekte::engineEinheitenJeMeter;
+            const QPointF b =
+                e.polygon.at((i + 1) % e.polygon.size()) / projekte::engineEinheitenJeMeter;
+            doppelt += a.x() * b.y() - b.x() * a.y();
+            umfang += std::hypot(b.x() - a.x(), b.y() - a.y());
+        }
+        flaeche = std::abs(doppelt) / 2;
+    }
+    const double hoehe = e.deckenhoehe > 0 ? e.deckenhoehe : 3.0;
+    const double patch = beleuchtung::standardPatchGroesseM * beleuchtung::standardPatchGroesseM;
+    return (2 * flaeche + umfang * hoehe) / patch;
+}
+
 } // namespace
 
 // One step of a run: a room, or the escape routes of the floor whose rooms came before.
@@ -261,6 +287,9 @@ struct ProjektBerechnung::Lauf
         std::optional<RaumModel> raum;
         EtageModel etage;
         double pixelProMeter = projekte::engineEinheitenJeMeter;
+        // a room's threads: all of the run's for a room large enough to split, else one
+        int threads = 1;
+        double patches = 0;
     };
 
     QString projektId;
@@ -275,12 +304,21 @@ struct ProjektBerechnung::Lauf
     QHash<QString, RaumEintrag> raumEintraege;
     QHash<QString, QList<RettungswegModel>> wegeJeEtage;
     QStringList hinweise;
-    // rooms calculated ahead, by step index; results are taken in step order
+    // rooms started, by step index; results are taken in step order
     QHash<qsizetype, QFuture<RaumSchrittErgebnis>> voraus;
-    qsizetype vorausBis = 0;
+    // the room steps in the order they are started, and how many are
+    QList<qsizetype> startFolge;
+    qsizetype gestartet = 0;
+    // threads of the rooms under way
+    int belegt = 0;
+    // the step whose result is due but that has not started yet; -1: none
+    qsizetype wartetAuf = -1;
+
+    bool beendet = false;
 
     void beenden(ProjektBerechnungsErgebnis ergebnis)
     {
+        beendet = true;
         versprechen.addResult(std::move(ergebnis));
         versprechen.finish();
     }
@@ -310,17 +348,31 @@ ProjektBerechnung::projektBerechnen(const QString &projektId,
         lauf->beenden({});
         return zukunft;
     }
+    const int threads = optionen.threads > 0 ? optionen.threads : beleuchtung::standardThreads();
     for (const GrundstueckModel &g : projekt->grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen) {
                 const double ppm = projekte::massstab(e);
                 for (const RaumModel &r : e.raeume)
                     if (!r.leuchten.isEmpty()) {
-                        lauf->schritte.append({r, e, ppm});
+                        const double patches = geschaetztePatches(r, ppm);
+                        // the engine splits an exchange of about patches² steps from this size
+                        const bool gross = patches * patches >= beleuchtung::kleineArbeit;
+                        lauf->schritte.append({r, e, ppm, gross ? threads : 1, patches});
+                        lauf->startFolge.append(lauf->schritte.size() - 1);
                         ++lauf->gesamt;
                     }
                 lauf->schritte.append({std::nullopt, e, ppm});
             }
+    // The large rooms start first, largest first, on all threads: started late, one of them
+    // would run on alone at the end. The small ones follow in step order, several at once.
+    std::stable_sort(lauf->startFolge.begin(),
+                     lauf->startFolge.end(),
+                     [&s = lauf->schritte](qsizetype a, qsizetype b) {
+                         const bool grossA = s[a].threads > 1;
+                         const bool grossB = s[b].threads > 1;
+                         return grossA != grossB ? grossA : grossA && s[a].patches > s[b].patches;
+                     });
     naechsterSchritt(lauf);
     return zukunft;
 }
@@ -352,6 +404,16 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
     }
     if (lauf->optionen.onFortschritt)
         lauf->optionen.onFortschritt(lauf->fertig, lauf->gesamt, schritt.raum->bezeichnung);
+    if (!lauf->voraus.contains(index)) {
+        // all threads are taken; vorausStarten takes the result up once it starts the room
+        lauf->wartetAuf = index;
+        return;
+    }
+    ergebnisAbwarten(lauf, index);
+}
+
+void ProjektBerechnung::ergebnisAbwarten(const std::shared_ptr<Lauf> &lauf, qsizetype index)
+{
     fortsetzung::wennFertig(
         lauf->voraus.take(index), this, [this, lauf, index](const RaumSchrittErgebnis &s) {
             ++lauf->fertig;
@@ -379,27 +441,41 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
 
 void ProjektBerechnung::vorausStarten(const std::shared_ptr<Lauf> &lauf)
 {
-    // Rooms are independent: as many as the run has threads are calculated at once, so the
-    // many small rooms that one thread each serves best keep all cores busy. Results are still
-    // taken, reported and written in tree order.
+    // Rooms are independent: as many threads as the run has are kept busy, by many small rooms
+    // at once or by one large room on all of them, each room on its own share only. Results
+    // are still taken, reported and written in tree order.
+    if (lauf->beendet || lauf->versprechen.isCanceled())
+        return;
     const int gleichzeitig = std::max(
         1, lauf->optionen.threads > 0 ? lauf->optionen.threads : beleuchtung::standardThreads());
-    lauf->vorausBis = std::max(lauf->vorausBis, lauf->naechster);
-    while (lauf->voraus.size() < gleichzeitig && lauf->vorausBis < lauf->schritte.size()) {
-        const qsizetype i = lauf->vorausBis++;
+    while (lauf->gestartet < lauf->startFolge.size()) {
+        const qsizetype i = lauf->startFolge[lauf->gestartet];
         const Lauf::Schritt &schritt = lauf->schritte[i];
-        if (!schritt.raum)
-            continue;
+        if (lauf->belegt > 0 && lauf->belegt + schritt.threads > gleichzeitig)
+            break;
+        ++lauf->gestartet;
+        lauf->belegt += schritt.threads;
         RaumArbeit arbeit {*schritt.raum,
                            schritt.etage,
                            schritt.pixelProMeter,
                            lauf->katalog,
                            lauf->optionen.methode,
                            m_debug ? m_debug() : LichtDebugSchalter {},
-                           lauf->optionen.threads};
-        lauf->voraus.insert(i, QtConcurrent::run([arbeit = std::move(arbeit)] {
-                                return laufRaumBerechnen(arbeit);
-                            }));
+                           schritt.threads};
+        const QFuture<RaumSchrittErgebnis> zukunft =
+            QtConcurrent::run([arbeit = std::move(arbeit)] { return laufRaumBerechnen(arbeit); });
+        lauf->voraus.insert(i, zukunft);
+        fortsetzung::wennFertig(
+            zukunft,
+            this,
+            [this, lauf, threads = schritt.threads](const QFuture<RaumSchrittErgebnis> &) {
+                lauf->belegt -= threads;
+                vorausStarten(lauf);
+            });
+        if (lauf->wartetAuf == i) {
+            lauf->wartetAuf = -1;
+            ergebnisAbwarten(lauf, i);
+        }
     }
 }
 

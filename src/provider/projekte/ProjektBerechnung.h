@@ -62,15 +62,17 @@ struct ProjektBerechnungsOptionen
     std::optional<beleuchtung::BerechnungsMethode> methode;
     // rooms done, rooms to do, label of the room about to be calculated; on the caller's thread
     std::function<void(int fertig, int gesamt, const QString &bezeichnung)> onFortschritt;
-    // threads of one room's calculation, and rooms calculated at once; 0: all cores
+    // threads of the run: small rooms calculated at once, or a large room's threads; 0: all
+    // cores
     int threads = 0;
 };
 
-// Calculates every room of a project that holds luminaires in tree order, each in a worker
-// (several at once, taken in order), with its zones, colour rendering, ceiling and cylindrical
-// values and the escape routes of its floor; then writes everything in one edit, by room and floor
-// id, into the project as it is then, so edits made during the run survive. A cancelled or failed
-// run writes nothing. Cancel through the returned future; the rooms being calculated still finish.
+// Calculates every room of a project that holds luminaires, each in a worker (several small
+// rooms at once; a large room first and on all threads), and takes the results in tree order,
+// with its zones, colour rendering, ceiling and cylindrical values and the escape routes of its
+// floor; then writes everything in one edit, by room and floor id, into the project as it is
+// then, so edits made during the run survive. A cancelled or failed run writes nothing. Cancel
+// through the returned future; the rooms being calculated still finish.
 class ProjektBerechnung : public QObject
 {
     Q_OBJECT
@@ -93,6 +95,7 @@ private:
 
     void naechsterSchritt(const std::shared_ptr<Lauf> &lauf);
     void vorausStarten(const std::shared_ptr<Lauf> &lauf);
+    void ergebnisAbwarten(const std::shared_ptr<Lauf> &lauf, qsizetype index);
     void abschliessen(const std::shared_ptr<Lauf> &lauf);
 
     ProjektOperationen &m_rahmen;

@@ -41,11 +41,11 @@ QList<CadPolygon> ladeUmrisseAus(const QList<CanvasPolygon> &polygone)
 
 } // namespace
 
-const NormAufgabe *EtageLaden::aufgabe(const QString &bezeichnung) const
+const NormKatalogAufgabe *EtageLaden::aufgabe(const QString &bezeichnung) const
 {
     if (!m_normen)
         return nullptr;
-    for (const NormAufgabe &a : m_normen->alleAufgaben())
+    for (const NormKatalogAufgabe &a : m_normen->alleAufgaben())
         if (a.bereich + u" – "_s + a.bezeichnung == bezeichnung)
             return &a;
     return nullptr;
@@ -59,7 +59,7 @@ std::optional<EtageLaden::NormWerte> EtageLaden::normWerte(const QString &normBe
     const qsizetype klammer = text.lastIndexOf(u'(');
     if (klammer >= 0)
         text = text.left(klammer);
-    const NormAufgabe *a = aufgabe(text.trimmed());
+    const NormKatalogAufgabe *a = aufgabe(text.trimmed());
     if (!a)
         return std::nullopt;
     return NormWerte {a->emSoll, a->nutzebeneM};
@@ -117,7 +117,7 @@ void EtageLaden::uebernehmen(ZeichenZustand &z,
                         ladeUmriss(zone.id, zone.geometrie, zone.name, ladeZonenFarbe));
             }
             if (zone.gruppenId && !zone.normBereich.isEmpty())
-                if (const NormAufgabe *a = aufgabe(zone.normBereich)) {
+                if (const NormKatalogAufgabe *a = aufgabe(zone.normBereich)) {
                     const int ziel = zone.name.endsWith(u"Umgebungsbereich"_s) ? a->emUmgebung
                         : zone.name.endsWith(u"Hintergrundbereich"_s)          ? a->emHintergrund
                                                                                : a->emSoll;

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] ZonenModel standardZone(const RaumModel &raum) const;
 
 private:
-    [[nodiscard]] const NormAufgabe *aufgabe(const QString &bezeichnung) const;
+    [[nodiscard]] const NormKatalogAufgabe *aufgabe(const QString &bezeichnung) const;
 
     ZeichenZustandNotifier &m_n;
     const NormKatalog *m_normen;

@@ -4,7 +4,7 @@
 #include <QString>
 
 // One lighting task of the norms library with its targets.
-struct NormAufgabe
+struct NormKatalogAufgabe
 {
     // "Bürogebäude"
     QString bereich;
@@ -15,7 +15,7 @@ struct NormAufgabe
     int emHintergrund = 0;
     double nutzebeneM = 0.85;
 
-    bool operator==(const NormAufgabe &) const = default;
+    bool operator==(const NormKatalogAufgabe &) const = default;
 };
 
 // What loading a floor needs of the norms library: its tasks in catalogue order.
@@ -23,5 +23,5 @@ class NormKatalog
 {
 public:
     virtual ~NormKatalog() = default;
-    [[nodiscard]] virtual const QList<NormAufgabe> &alleAufgaben() const = 0;
+    [[nodiscard]] virtual const QList<NormKatalogAufgabe> &alleAufgaben() const = 0;
 };

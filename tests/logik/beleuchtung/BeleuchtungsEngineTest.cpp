@@ -432,6 +432,39 @@ TEST(Zonen, ZoneUndZylindrischeWerte)
     EXPECT_FALSE(Beleuchtung2021::deckeAusPatches(Gitter {}, 0.8));
 }
 
+TEST(Zonen, ZylindrischAusDemAustauschDesRaums)
+{
+    // The room calculation hands over the cylindrical light of its own exchange: the values
+    // are those of the separate calculation, bit for bit. An emergency luminaire counts for the
+    // cylindrical values only, so then the room hands nothing over and they count it.
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(3000)}};
+    RaumEingabe raum = buero();
+    raum.polygon = {{0, 0}, {300, 0}, {300, 250}, {0, 250}};
+    RechenOptionen mitZylinder;
+    mitZylinder.mitZylindrisch = true;
+    for (const bool notlicht : {false, true}) {
+        SCOPED_TRACE(notlicht ? "with an emergency luminaire" : "general lighting only");
+        RaumEingabe r = raum;
+        if (notlicht) {
+            LeuchtenInstanz n = r.leuchten.first();
+            n.id = u"not"_s;
+            n.kontext = LeuchtenKontext::notbeleuchtung;
+            n.posX = 3;
+            r.leuchten.append(n);
+        }
+        const auto e = BeleuchtungsEngine::berechneRaum(katalog, r, mitZylinder);
+        EXPECT_EQ(e.zylinderIndirekt.has_value(), !notlicht);
+        EXPECT_FALSE(BeleuchtungsEngine::berechneRaum(katalog, r).zylinderIndirekt);
+        const auto geteilt =
+            Beleuchtung2021::zylindrisch(katalog, r, e.emMittelwert, 0, e.zylinderIndirekt);
+        const auto eigen = Beleuchtung2021::zylindrisch(katalog, r, e.emMittelwert);
+        ASSERT_TRUE(geteilt && eigen);
+        EXPECT_EQ(geteilt->mittel, eigen->mittel);
+        EXPECT_EQ(geteilt->minimum, eigen->minimum);
+    }
+}
+
 TEST(WartungsfaktorCie97, Beispiele)
 {
     const auto a = WartungsfaktorCie97::berechne(50000,

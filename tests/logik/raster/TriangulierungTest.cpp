@@ -34,15 +34,15 @@ bool gleichsinnig(const Triangulierung &t, const Vec3 &normale)
 }
 
 // a wall in the x-z plane, 4 m long and 2.5 m high
-const QList<Vec3> wand {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5}, {0, 0, 2.5}};
-const Vec3 wandNormale = (wand[1] - wand[0]).kreuz(wand[2] - wand[0]);
+const QList<Vec3> wandViereck {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5}, {0, 0, 2.5}};
+const Vec3 wandNormale = (wandViereck[1] - wandViereck[0]).kreuz(wandViereck[2] - wandViereck[0]);
 
 } // namespace
 
 TEST(Triangulierung, WandMitFensterBehaeltIhreFlaeche)
 {
     const QList<Vec3> fenster {{1, 0, 0.9}, {2.2, 0, 0.9}, {2.2, 0, 1.9}, {1, 0, 1.9}};
-    const Triangulierung t = triangulierung::trianguliere(wand, {fenster}, wandNormale);
+    const Triangulierung t = triangulierung::trianguliere(wandViereck, {fenster}, wandNormale);
     EXPECT_NEAR(flaecheVon(t), 10 - 1.2, 8.8 * 0.001);
     EXPECT_TRUE(gleichsinnig(t, wandNormale));
     for (const Vec3 &p : t.punkte)
@@ -51,7 +51,7 @@ TEST(Triangulierung, WandMitFensterBehaeltIhreFlaeche)
     // two windows, and a hole with two points that is ignored
     const QList<Vec3> zweites {{2.8, 0, 0.5}, {3.5, 0, 0.5}, {3.5, 0, 2}, {2.8, 0, 2}};
     const Triangulierung zwei = triangulierung::trianguliere(
-        wand, {fenster, zweites, {{0.1, 0, 0.1}, {0.2, 0, 0.2}}}, wandNormale);
+        wandViereck, {fenster, zweites, {{0.1, 0, 0.1}, {0.2, 0, 0.2}}}, wandNormale);
     EXPECT_NEAR(flaecheVon(zwei), 10 - 1.2 - 1.05, 7.75 * 0.001);
 }
 
@@ -60,11 +60,11 @@ TEST(Triangulierung, OhneBrueckeHilftDasGitter)
     // the hole lies right of the wall, so no bridge finds an edge: the grid takes over and
     // covers the whole wall, as the hole takes nothing from it
     const QList<Vec3> daneben {{5, 0, 1}, {6, 0, 1}, {6, 0, 2}, {5, 0, 2}};
-    const Triangulierung t = triangulierung::trianguliere(wand, {daneben}, wandNormale);
+    const Triangulierung t = triangulierung::trianguliere(wandViereck, {daneben}, wandNormale);
     EXPECT_NEAR(flaecheVon(t), 10, 1e-9);
 
     // a hole as large as the wall leaves nothing
-    EXPECT_TRUE(triangulierung::trianguliere(wand, {wand}, wandNormale).indizes.isEmpty());
+    EXPECT_TRUE(triangulierung::trianguliere(wandViereck, {wandViereck}, wandNormale).indizes.isEmpty());
 }
 
 TEST(Triangulierung, EckenfaelleOhneLoecher)

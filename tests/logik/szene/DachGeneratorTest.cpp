@@ -13,7 +13,7 @@ namespace {
 // drawing-unit arithmetic on values of a few hundred
 constexpr double dachToleranz = 1e-9;
 
-QList<QPointF> rechteck(double breite, double tiefe, double winkelRad = 0)
+QList<QPointF> hausUmriss(double breite, double tiefe, double winkelRad = 0)
 {
     const double c = std::cos(winkelRad);
     const double s = std::sin(winkelRad);
@@ -55,9 +55,9 @@ TEST(DachGenerator, RechteckUndFirstrichtung)
         double winkelGrad;
     };
     const Fall faelle[] = {
-        {"10 x 6", rechteck(500, 300), 0},
-        {"um 30 Grad gedreht", rechteck(500, 300, std::numbers::pi / 6), 30},
-        {"6 x 10", rechteck(300, 500), 90},
+        {"10 x 6", hausUmriss(500, 300), 0},
+        {"um 30 Grad gedreht", hausUmriss(500, 300, std::numbers::pi / 6), 30},
+        {"6 x 10", hausUmriss(300, 500), 90},
         // a repeated corner gives an edge of length 0, which is passed over
         {"doppelte Ecke", {{0, 0}, {0, 0}, {500, 0}, {500, 300}, {0, 300}}, 0},
     };
@@ -89,7 +89,7 @@ TEST(DachGenerator, RechteckUndFirstrichtung)
 TEST(DachGenerator, FormenAusEinemUmriss)
 {
     logbuch::Mitschnitt mitschnitt;
-    const QList<QPointF> haus = rechteck(500, 300);
+    const QList<QPointF> haus = hausUmriss(500, 300);
     struct Fall
     {
         const char *name;
@@ -132,7 +132,7 @@ TEST(DachGenerator, SatteldachWandhoeheUnterDemUeberstand)
     logbuch::Mitschnitt mitschnitt;
     // 0.5 m overhang on a 6 m deep house with a 3 m ridge: f = 25 / 175
     const DachMesh m =
-        dachgenerator::berechneDach(dach(DachForm::satteldach, 0, 3, 0.5), rechteck(500, 300), 0);
+        dachgenerator::berechneDach(dach(DachForm::satteldach, 0, 3, 0.5), hausUmriss(500, 300), 0);
     ASSERT_EQ(m.flaechen.size(), 6);
     const DachFlaeche &streifen = m.flaechen.at(4);
     EXPECT_EQ(streifen.typ, DachFlaechenTyp::giebel);
@@ -143,7 +143,7 @@ TEST(DachGenerator, SatteldachWandhoeheUnterDemUeberstand)
 TEST(DachGenerator, WalmdachFirstKreuztSichNie)
 {
     logbuch::Mitschnitt mitschnitt;
-    const QList<QPointF> haus = rechteck(500, 300);
+    const QList<QPointF> haus = hausUmriss(500, 300);
     // along: on the 11 × 7 m overhang rectangle the ridge is 11 − 7 = 4 m long
     const DachMesh entlang =
         dachgenerator::berechneDach(dach(DachForm::walmdach, 0, 3, 0.5), haus, 0);
@@ -165,7 +165,7 @@ TEST(DachGenerator, WalmdachFirstKreuztSichNie)
 
     // a nearly square overhang rectangle is a pyramid as well
     const DachMesh quadrat =
-        dachgenerator::berechneDach(dach(DachForm::walmdach, 0, 3, 0), rechteck(300, 299.5), 0);
+        dachgenerator::berechneDach(dach(DachForm::walmdach, 0, 3, 0), hausUmriss(300, 299.5), 0);
     for (const auto &f : quadrat.flaechen)
         EXPECT_EQ(f.punkte.size(), 3);
 }

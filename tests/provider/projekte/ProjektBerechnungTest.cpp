@@ -223,3 +223,42 @@ TEST(ProjektBerechnung, MehrereRaeumeZugleichUndHinweisAufLeuchtenAusserhalb)
     // the room with the luminaire left out is lit like the others
     EXPECT_EQ(ergebnisse[0].raeume[1].emMaximum, ergebnisse[0].raeume[0].emMaximum);
 }
+
+// A room large enough for the engine to split starts first on all threads, the small rooms
+// around it one thread each; the results still come in tree order with the values and the
+// cylindrical values of a run on one thread.
+TEST(ProjektBerechnung, GrosserRaumZuerstAufAllenThreads)
+{
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    QList<ProjektModel> projekt = berechnungsProjekt();
+    RaumModel halle = berechnungsRaum(u"halle"_s, true);
+    halle.polygon = {{0, 0}, {700, 0}, {700, 600}, {0, 600}};
+    projekt[0].grundstuecke[0].gebaeude[0].etagen[1].raeume.append(halle);
+
+    QList<ProjektBerechnungsErgebnis> ergebnisse;
+    QList<std::optional<double>> zylindrisch;
+    for (const int threads : {1, 3}) {
+        BerechnungsUmgebung u;
+        u.store.liste = projekt;
+        ProjektBerechnungsOptionen optionen;
+        optionen.threads = threads;
+        QStringList fortschritt;
+        optionen.onFortschritt = [&](int, int, const QString &name) { fortschritt.append(name); };
+        ergebnisse.append(
+            cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen)));
+        EXPECT_EQ(fortschritt,
+                  (QStringList {u"Raum a"_s, u"Raum b"_s, u"Raum c"_s, u"Raum halle"_s}));
+        zylindrisch.append(raumIn(u.store, 1, 1).zylindrischEm);
+        EXPECT_TRUE(raumIn(u.store, 0, 0).zylindrischEm.has_value());
+    }
+    for (const auto &e : ergebnisse) {
+        EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+        ASSERT_EQ(e.raeume.size(), 4);
+        EXPECT_EQ(e.raeume[0].raumId, u"a"_s);
+        EXPECT_EQ(e.raeume[3].raumId, u"halle"_s);
+    }
+    EXPECT_EQ(ergebnisse[0].raeume, ergebnisse[1].raeume);
+    ASSERT_TRUE(zylindrisch[0].has_value());
+    EXPECT_GT(*zylindrisch[0], 0);
+    EXPECT_EQ(zylindrisch[0], zylindrisch[1]);
+}

@@ -73,11 +73,11 @@ public:
 class TestNormen final : public NormKatalog
 {
 public:
-    QList<NormAufgabe> aufgaben {
+    QList<NormKatalogAufgabe> aufgaben {
         {u"Bürogebäude"_s, u"Empfangsbereich"_s, 300, 200, 100, 0.85},
         {u"Bürogebäude"_s, u"Schreiben, Lesen"_s, 500, 300, 100, 0.75},
     };
-    const QList<NormAufgabe> &alleAufgaben() const override { return aufgaben; }
+    const QList<NormKatalogAufgabe> &alleAufgaben() const override { return aufgaben; }
 };
 
 inline RaumModel zeichenRaum(const QString &id, double x)

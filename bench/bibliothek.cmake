@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_bibliothek BibliothekBench.cpp)
+target_link_libraries(bench_bibliothek PRIVATE provider)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Two doubles side by side for the loops that run over every patch: the compiler's vector
+// extension (GCC and Clang) keeps them in one SSE2 register, which every x86-64 processor has.
+// Each lane does exactly the operations of the scalar code, so a value comes out the same bit
+// for bit whether it went through a lane or through the scalar rest of a loop.
+namespace beleuchtung {
+
+using Doppelwert = double __attribute__((vector_size(16)));
+// a comparison of two Doppelwerte: all bits set where it holds
+using Doppelmaske = long long __attribute__((vector_size(16)));
+
+[[nodiscard]] inline Doppelwert ladeDoppel(const double *p)
+{
+    Doppelwert v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// `v` where the mask holds, else 0; NaN and infinity in the masked lanes do not pass. On SSE2
+// one AND: written as a plain `&` the compiler turns it into a select, which SSE2 lacks for
+// 64-bit lanes and which then costs a dozen scalar instructions.
+[[nodiscard]] inline Doppelwert nurWo(Doppelmaske maske, Doppelwert v)
+{
+#if defined(__SSE2__)
+    return _mm_and_pd(reinterpret_cast<__m128d>(maske), v);
+#else
+    return Doppelwert {maske[0] ? v[0] : 0.0, maske[1] ? v[1] : 0.0};
+#endif
+}
+
+[[nodiscard]] inline Doppelwert wurzel(Doppelwert v)
+{
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(v);
+#else
+    return Doppelwert {std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,81 @@
+#include "models/normen/NormAufgabe.h"
+
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 minimumWandLux = 50;
+constexpr qint64 minimumDeckeLux = 30;
+constexpr qint64 minimumZylindrischLux = 50;
+
+} // namespace
+
+namespace normen {
+
+qint64 flaechenSoll(qint64 emSoll, qint64 minimumLux)
+{
+    const auto drittel = static_cast<qint64>(std::lround(static_cast<double>(emSoll) / 3.0));
+    return std::max(drittel, minimumLux);
+}
+
+} // namespace normen
+
+qint64 NormAufgabe::emWand() const
+{
+    return emWandOverride.value_or(normen::flaechenSoll(emSoll, minimumWandLux));
+}
+
+qint64 NormAufgabe::emDecke() const
+{
+    return emDeckeOverride.value_or(normen::flaechenSoll(emSoll, minimumDeckeLux));
+}
+
+qint64 NormAufgabe::emZylindrisch() const
+{
+    return emZylindrischOverride.value_or(normen::flaechenSoll(emSoll, minimumZylindrischLux));
+}
+
+const json::Schema<NormAufgabe> &jsonSchema(const NormAufgabe *)
+{
+    // Published tables are edited by hand: numbers may arrive as text ("750"), and a number
+    // that cannot be read takes the usual value instead of rejecting the whole table. Texts
+    // and flags of the wrong kind still fail, as they mean the file is not a norm table.
+    static const json::Schema<NormAufgabe> s = [] {
+        using A = NormAufgabe;
+        using Ganz = json::GanzzahlTolerant;
+        using Real = json::RealTolerant;
+        using Override = json::Optional<qint64, Ganz>;
+        json::Schema<A> s;
+        s.feld("bezeichnung", &A::bezeichnung);
+        s.feld<qint64, Ganz>("emSoll", &A::emSoll).sonst(0);
+        s.feld<qint64, Ganz>("emUmgebung", &A::emUmgebung).sonst(0);
+        s.feld<qint64, Ganz>("emHintergrund", &A::emHintergrund).sonst(0);
+        s.feld<qint64, Ganz>("ugrMax", &A::ugrMax).sonst(19);
+        s.feld<double, Real>("uoMin", &A::uoMin).sonst(0.4);
+        s.feld<qint64, Ganz>("raMin", &A::raMin).sonst(80);
+        s.feld("hinweis", &A::hinweis).nurWennVorhanden();
+        s.feld<double, Real>("nutzebeneM", &A::nutzebeneM).sonst(0.85);
+        s.feld("istEmpfehlung", &A::istEmpfehlung);
+        s.feld("istNassraum", &A::istNassraum);
+        s.feld("system", &A::system).sonst(NormSystem::din);
+        s.feld("stichworte", &A::stichworte);
+        s.feld<std::optional<qint64>, Override>("emWandOverride", &A::emWandOverride)
+            .sonst(std::nullopt)
+            .nurWennVorhanden();
+        s.feld<std::optional<qint64>, Override>("emDeckeOverride", &A::emDeckeOverride)
+            .sonst(std::nullopt)
+            .nurWennVorhanden();
+        s.feld<std::optional<qint64>, Override>("emZylindrischOverride", &A::emZylindrischOverride)
+            .sonst(std::nullopt)
+            .nurWennVorhanden();
+        s.extras(&A::extras);
+        return s;
+    }();
+    return s;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kern/json/Rest.h"
+#include "models/leuchte/LeuchteEnums.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+} // namespace json
+
+// One lighting task of a norm area with its target values.
+struct NormAufgabe
+{
+    QString bezeichnung;
+    qint64 emSoll = 0;
+    qint64 emUmgebung = 0;
+    qint64 emHintergrund = 0;
+    // outdoor and sports rows hold their glare rating class GR here
+    qint64 ugrMax = 19;
+    double uoMin = 0.4;
+    qint64 raMin = 80;
+    std::optional<QString> hinweis;
+    double nutzebeneM = 0.85;
+    bool istEmpfehlung = false;
+    bool istNassraum = false;
+    // `empfehlung` is never stored by the built-in table: it is the effective system of every
+    // task marked as a recommendation
+    NormSystem system = NormSystem::din;
+    // comma-separated search words
+    QString stichworte;
+    std::optional<qint64> emWandOverride;
+    std::optional<qint64> emDeckeOverride;
+    std::optional<qint64> emZylindrischOverride;
+    json::Rest extras;
+
+    bool operator==(const NormAufgabe &) const = default;
+
+    [[nodiscard]] NormSystem effektivesSystem() const
+    {
+        return istEmpfehlung ? NormSystem::empfehlung : system;
+    }
+    // Wall, ceiling and cylindrical targets in lx.
+    [[nodiscard]] qint64 emWand() const;
+    [[nodiscard]] qint64 emDecke() const;
+    [[nodiscard]] qint64 emZylindrisch() const;
+};
+
+const json::Schema<NormAufgabe> &jsonSchema(const NormAufgabe *);
+
+namespace normen {
+// A third of the task's target, halves away from zero, raised to `minimumLux`: the surfaces
+// around a task need far less light than the task itself, but never next to none.
+[[nodiscard]] qint64 flaechenSoll(qint64 emSoll, qint64 minimumLux);
+} // namespace normen

@@ -1,0 +1,283 @@
+#include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
+
+#include "logik/normen/DinNormenDaten.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The four limits keep one colour each on both themes, so they can be told apart at a glance.
+struct GrenzwertArt
+{
+    QString label;
+    QRgb farbe;
+};
+const GrenzwertArt grenzwertEm {u"Em"_s, 0xFF00838F};
+const GrenzwertArt grenzwertUgr {u"UGR ≤"_s, 0xFFF39C12};
+const GrenzwertArt grenzwertUo {u"Uo ≥"_s, 0xFFE74C3C};
+const GrenzwertArt grenzwertRa {u"Ra ≥"_s, 0xFF2ECC71};
+
+QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *eltern)
+{
+    auto *chip = new QFrame(eltern);
+    chip->setObjectName(u"normChip"_s);
+    // The box keeps the limit's colour; its text is lighter on the dark theme and darker on
+    // the light one, so orange and green stay readable on either page.
+    const QColor farbe = QColor::fromRgba(art.farbe);
+    const QColor text = AppDesign::istDunkel(eltern) ? farbe.lighter(140) : farbe.darker(175);
+    chip->setStyleSheet(u"#normChip { border: 1px solid %1; border-radius: 6px;"
+                        " background: rgba(%2, %3, %4, 28); } QLabel { color: %5; }"_s.arg(
+                            farbe.name(),
+                            QString::number(farbe.red()),
+                            QString::number(farbe.green()),
+                            QString::number(farbe.blue()),
+                            text.name()));
+    auto *spalte = new QVBoxLayout(chip);
+    spalte->setContentsMargins(
+        abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
+    spalte->setSpacing(0);
+    spalte->addWidget(design::text(art.label, TextStil::klein, chip));
+    auto *wertText = design::text(wert, TextStil::abschnitt, chip);
+    wertText->setObjectName(u"normChipWert"_s);
+    spalte->addWidget(wertText);
+    return chip;
+}
+
+// One task: optionally its area's icon and name, its name, its note and the four limits.
+QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
+                      const NormBereich *bereich,
+                      bool alleinstehend,
+                      QWidget *eltern)
+{
+    QWidget *karte =
+        alleinstehend ? static_cast<QWidget *>(new Karte(eltern)) : new QWidget(eltern);
+    karte->setObjectName(u"normAufgabe"_s);
+    auto *spalte = new QVBoxLayout;
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    spalte->setSpacing(abstaende::eng);
+    if (alleinstehend) {
+        auto *innen = new QWidget(karte);
+        innen->setLayout(spalte);
+        static_cast<Karte *>(karte)->fuegeHinzu(innen);
+    } else {
+        karte->setLayout(spalte);
+    }
+    if (bereich) {
+        auto *ort =
+            design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, karte);
+        ort->setObjectName(u"normAufgabeBereich"_s);
+        design::setzeTon(ort, Ton::akzent);
+        spalte->addWidget(ort);
+    }
+    auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, karte);
+    name->setObjectName(u"normAufgabeName"_s);
+    spalte->addWidget(name);
+    if (aufgabe.hinweis) {
+        auto *hinweis = design::text(*aufgabe.hinweis, TextStil::hinweis, karte);
+        QFont f = hinweis->font();
+        f.setItalic(true);
+        hinweis->setFont(f);
+        spalte->addWidget(hinweis);
+    }
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(abstaende::normal);
+    chips->addWidget(grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, karte));
+    chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), karte));
+    chips->addWidget(grenzwertChip(grenzwertUo, QString::number(aufgabe.uoMin, 'f', 2), karte));
+    chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), karte));
+    chips->addStretch(1);
+    spalte->addLayout(chips);
+    return karte;
+}
+
+QScrollArea *normenFlaeche(const QString &name, QWidget *eltern)
+{
+    auto *flaeche = new QScrollArea(eltern);
+    flaeche->setObjectName(name);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setWidgetResizable(true);
+    return flaeche;
+}
+
+QVBoxLayout *neueSpalte(QScrollArea *flaeche)
+{
+    auto *inhalt = new QWidget(flaeche);
+    auto *spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(0, 0, 0, abstaende::abschnitt);
+    spalte->setSpacing(abstaende::normal);
+    flaeche->setWidget(inhalt);
+    return spalte;
+}
+
+} // namespace
+
+DinNormenSeite::DinNormenSeite(std::function<void()> zurueck, QWidget *parent)
+    : SeitenRahmen({u"Beleuchtungsnormen"_s, 1100, std::move(zurueck), false}, parent)
+{
+    setObjectName(u"dinNormenSeite"_s);
+    for (const NormBereich &b : DinNormenDaten::alleBereiche())
+        m_aufgeklappt.insert(b.id);
+
+    auto *kopf = new QHBoxLayout;
+    kopf->setSpacing(abstaende::weit);
+    kopf->addWidget(design::symbolBild(u"menu_book"_s, Ton::primaer, 36, this), 0, Qt::AlignTop);
+    auto *kopfText = new QVBoxLayout;
+    kopfText->setSpacing(abstaende::eng);
+    kopfText->addWidget(design::text(u"Beleuchtung von Arbeitsstätten"_s, TextStil::titel, this));
+    kopfText->addWidget(
+        design::text(u"Grenzwerte nach DIN EN 12464-1, ASR A3.4 u. a. (Em, UGR, Uo, Ra)"_s,
+                     TextStil::hinweis,
+                     this));
+    kopf->addLayout(kopfText, 1);
+    inhalt()->addLayout(kopf);
+
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"normenSuche"_s);
+    m_suche->setPlaceholderText(u"Bereich oder Aufgabe suchen …"_s);
+    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
+                       QLineEdit::LeadingPosition);
+    auto *leeren = m_suche->addAction(symbol::icon(u"clear"_s, AppDesign::textSekundaer(this)),
+                                      QLineEdit::TrailingPosition);
+    leeren->setObjectName(u"normenSucheLeeren"_s);
+    leeren->setToolTip(u"Suche leeren"_s);
+    leeren->setVisible(false);
+    connect(leeren, &QAction::triggered, m_suche, &QLineEdit::clear);
+    connect(m_suche, &QLineEdit::textChanged, this, [this, leeren](const QString &text) {
+        m_suchText = text;
+        leeren->setVisible(sucht());
+        neuZeichnen();
+    });
+    inhalt()->addWidget(m_suche);
+
+    m_stapel = new QStackedWidget(this);
+    m_hierarchieFlaeche = normenFlaeche(u"normenHierarchie"_s, m_stapel);
+    m_trefferFlaeche = normenFlaeche(u"normenTreffer"_s, m_stapel);
+    m_leer = new QWidget(m_stapel);
+    m_leer->setObjectName(u"normenLeer"_s);
+    m_stapel->addWidget(m_hierarchieFlaeche);
+    m_stapel->addWidget(m_trefferFlaeche);
+    m_stapel->addWidget(m_leer);
+    inhalt()->addWidget(m_stapel, 1);
+    neuZeichnen();
+}
+
+bool DinNormenSeite::sucht() const
+{
+    return !m_suchText.trimmed().isEmpty();
+}
+
+bool DinNormenSeite::istAufgeklappt(const QString &bereichId) const
+{
+    return m_aufgeklappt.contains(bereichId);
+}
+
+void DinNormenSeite::klappeUm(const QString &bereichId)
+{
+    if (!m_aufgeklappt.remove(bereichId))
+        m_aufgeklappt.insert(bereichId);
+    neuZeichnen();
+}
+
+void DinNormenSeite::neuZeichnen()
+{
+    if (sucht())
+        zeigeTreffer();
+    else
+        zeigeHierarchie();
+}
+
+void DinNormenSeite::zeigeHierarchie()
+{
+    const int position =
+        m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
+    QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche);
+    QWidget *inhalt = m_hierarchieFlaeche->widget();
+    for (const NormBereich &bereich : DinNormenDaten::alleBereiche()) {
+        const bool offen = istAufgeklappt(bereich.id);
+        auto *karte = new Karte(inhalt);
+        karte->setObjectName(u"normBereich_"_s + bereich.id);
+        auto *kopf = new QToolButton(karte);
+        kopf->setObjectName(u"normBereichKopf_"_s + bereich.id);
+        kopf->setAutoRaise(true);
+        kopf->setCursor(Qt::PointingHandCursor);
+        kopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        kopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        kopf->setAccessibleName(bereich.bezeichnung);
+        auto *kopfZeile = new QHBoxLayout(kopf);
+        kopfZeile->setContentsMargins(
+            abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+        kopfZeile->setSpacing(abstaende::weit);
+        auto *icon = design::text(bereich.icon, TextStil::untertitel, kopf);
+        kopfZeile->addWidget(icon);
+        auto *titel = new QVBoxLayout;
+        titel->setSpacing(0);
+        titel->addWidget(design::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(design::text(
+            QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
+        kopfZeile->addLayout(titel, 1);
+        auto *pfeil =
+            design::symbolBild(offen ? u"expand_less"_s : u"expand_more"_s, Ton::neutral, 24, kopf);
+        pfeil->setObjectName(u"normBereichPfeil"_s);
+        kopfZeile->addWidget(pfeil);
+        for (QLabel *l : kopf->findChildren<QLabel *>())
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        kopf->setMinimumHeight(kopfZeile->sizeHint().height());
+        const QString id = bereich.id;
+        connect(kopf, &QToolButton::clicked, this, [this, id] { klappeUm(id); });
+        karte->fuegeHinzu(kopf);
+        if (offen) {
+            for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
+                if (i > 0)
+                    karte->fuegeHinzu(design::trenner(karte));
+                karte->fuegeHinzu(aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte));
+            }
+        }
+        spalte->addWidget(karte);
+    }
+    spalte->addStretch(1);
+    m_stapel->setCurrentWidget(m_hierarchieFlaeche);
+    m_hierarchieFlaeche->verticalScrollBar()->setValue(position);
+}
+
+void DinNormenSeite::zeigeTreffer()
+{
+    const QList<NormEintrag> treffer = DinNormenDaten::suchen(m_suchText);
+    if (treffer.isEmpty()) {
+        delete m_leer->layout();
+        qDeleteAll(m_leer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        auto *spalte = new QVBoxLayout(m_leer);
+        spalte->addStretch(1);
+        spalte->addWidget(
+            design::symbolBild(u"search_off"_s, Ton::neutral, 48, m_leer), 0, Qt::AlignHCenter);
+        auto *text = design::text(
+            u"Keine Ergebnisse für „"_s + m_suchText + u"\""_s, TextStil::hinweis, m_leer);
+        text->setObjectName(u"normenLeerText"_s);
+        text->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(text);
+        spalte->addStretch(2);
+        m_stapel->setCurrentWidget(m_leer);
+        return;
+    }
+    QVBoxLayout *spalte = neueSpalte(m_trefferFlaeche);
+    QWidget *inhalt = m_trefferFlaeche->widget();
+    for (const NormEintrag &e : treffer)
+        spalte->addWidget(aufgabeKarte(e.aufgabe, &e.bereich, true, inhalt));
+    spalte->addStretch(1);
+    m_stapel->setCurrentWidget(m_trefferFlaeche);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+
+#include <QSet>
+#include <QString>
+
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+
+// A reference page of the active lighting norm table: every area with its tasks and limit
+// values, and a search over areas, tasks and search words. It only reads.
+class DinNormenSeite final : public SeitenRahmen
+{
+public:
+    explicit DinNormenSeite(std::function<void()> zurueck, QWidget *parent = nullptr);
+
+    // Searching while the trimmed search text is not empty.
+    [[nodiscard]] bool sucht() const;
+    [[nodiscard]] bool istAufgeklappt(const QString &bereichId) const;
+    void klappeUm(const QString &bereichId);
+
+private:
+    void neuZeichnen();
+    void zeigeHierarchie();
+    void zeigeTreffer();
+
+    QLineEdit *m_suche;
+    QStackedWidget *m_stapel;
+    QScrollArea *m_hierarchieFlaeche;
+    QScrollArea *m_trefferFlaeche;
+    QWidget *m_leer;
+    QString m_suchText;
+    // filled once at opening: an area that appears later starts collapsed
+    QSet<QString> m_aufgeklappt;
+};

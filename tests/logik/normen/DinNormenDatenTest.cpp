@@ -1,0 +1,140 @@
+#include "logik/normen/DinNormenDaten.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Restores the baseline however a test ends.
+struct NormTabelleZuruecksetzen
+{
+    ~NormTabelleZuruecksetzen() { DinNormenDaten::cloudDatenSetzen({}); }
+};
+
+} // namespace
+
+TEST(DinNormenDaten, BaselineHatEindeutigeIdsUndLabels)
+{
+    const auto bereiche = DinNormenDaten::alleBereiche();
+    ASSERT_EQ(bereiche.size(), 76);
+    EXPECT_EQ(bereiche.first().id, u"buero"_s);
+    EXPECT_EQ(bereiche.last().id, u"notbeleuchtung"_s);
+    const auto alle = DinNormenDaten::alleAufgaben();
+    ASSERT_EQ(alle.size(), 288);
+    EXPECT_EQ(alle.first().aufgabe.bezeichnung, u"Ablage, Kopieren u. Ä."_s);
+    EXPECT_EQ(alle.first().bereich.bezeichnung, u"Bürogebäude"_s);
+
+    QSet<QString> ids;
+    QSet<QString> labels;
+    int mitHinweis = 0;
+    for (const NormBereich &b : bereiche)
+        ids.insert(b.id);
+    for (const NormEintrag &e : alle) {
+        labels.insert(normen::label(e.bereich, e.aufgabe));
+        mitHinweis += e.aufgabe.hinweis ? 1 : 0;
+    }
+    EXPECT_EQ(ids.size(), 76);
+    EXPECT_EQ(labels.size(), 288);
+    EXPECT_EQ(mitHinweis, 181);
+}
+
+TEST(DinNormenDaten, EmSollFuerLabel)
+{
+    struct Fall
+    {
+        QString label;
+        std::optional<qint64> em;
+    };
+    const Fall faelle[] = {
+        {u""_s, std::nullopt},
+        {u"Bürogebäude – Archive, Ablagen"_s, 200},
+        {u"  Bürogebäude – Archive, Ablagen  "_s, 200},
+        {u"Bürogebäude – Archive, Ablagen (Keller)"_s, 200},
+        {u"Bürogebäude - Archive, Ablagen"_s, std::nullopt},
+        {u"bürogebäude – Archive, Ablagen"_s, std::nullopt},
+        {u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung (x)"_s, 500},
+        // the task's own brackets are kept by the full form
+        {u"Parkhaus & Tiefgarage (DIN EN 12464-1) – Ein-/Ausfahrtszonen (tagsüber)"_s, 300},
+        {u"Parkhaus & Tiefgarage (DIN EN 12464-1) – Ein-/Ausfahrtszonen (nachts)"_s, 75},
+        {u"Not- & Sicherheitsbeleuchtung (DIN EN 1838:2025) – Rettungsweg – 1 lx volle Breite"_s,
+         1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.label.toStdString());
+        EXPECT_EQ(DinNormenDaten::emSollFuer(f.label), f.em);
+    }
+}
+
+TEST(DinNormenDaten, SuchenUndSystemFilter)
+{
+    struct Fall
+    {
+        QString text;
+        std::optional<NormSystem> system;
+        qsizetype anzahl;
+    };
+    const Fall faelle[] = {
+        {u"büro"_s, std::nullopt, 14},
+        {u"BÜRO"_s, std::nullopt, 14},
+        {u"ASR"_s, std::nullopt, 41},
+        {u"   "_s, std::nullopt, 288},
+        {u"büro "_s, std::nullopt, 0},
+        {u""_s, NormSystem::empfehlung, 35},
+        {u""_s, NormSystem::asr, 41},
+        {u""_s, NormSystem::din, 212},
+        {u"büro"_s, NormSystem::asr, 6},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        EXPECT_EQ(DinNormenDaten::suchen(f.text, f.system).size(), f.anzahl);
+    }
+    const auto empfehlungen = DinNormenDaten::alleAufgaben(NormSystem::empfehlung);
+    const bool sauna =
+        std::any_of(empfehlungen.cbegin(), empfehlungen.cend(), [](const NormEintrag &e) {
+            return e.aufgabe.bezeichnung == u"Ruhe-/Saunabereich"_s;
+        });
+    EXPECT_TRUE(sauna);
+    // search words are searched, not only names
+    EXPECT_FALSE(DinNormenDaten::suchen(u"pollerleuchte"_s).isEmpty());
+}
+
+TEST(DinNormenDaten, NotbeleuchtungUndAussenwerte)
+{
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
+        if (e.bereich.id == u"notbeleuchtung"_s
+            && e.aufgabe.bezeichnung.startsWith(u"Rettungsweg"_s)) {
+            EXPECT_EQ(e.aufgabe.emSoll, 1);
+            EXPECT_EQ(e.aufgabe.emHintergrund, 0);
+            EXPECT_EQ(e.aufgabe.emWand(), 50);
+            EXPECT_EQ(e.aufgabe.emDecke(), 30);
+        }
+        if (e.aufgabe.bezeichnung == u"Fußwege, geringes Verkehrsaufkommen (nur Fußgänger)"_s) {
+            EXPECT_EQ(e.aufgabe.ugrMax, 55);
+            EXPECT_DOUBLE_EQ(e.aufgabe.uoMin, 0.25);
+        }
+    }
+}
+
+TEST(DinNormenDaten, ErsatztabelleUndZurueck)
+{
+    NormTabelleZuruecksetzen zurueck;
+    NormAufgabe a;
+    a.bezeichnung = u"Halle"_s;
+    a.emSoll = 321;
+    NormBereich b;
+    b.id = u"x"_s;
+    b.bezeichnung = u"Test"_s;
+    b.aufgaben = {a};
+    DinNormenDaten::cloudDatenSetzen({b});
+    EXPECT_EQ(DinNormenDaten::alleAufgaben().size(), 1);
+    EXPECT_EQ(DinNormenDaten::emSollFuer(u"Test – Halle"_s), 321);
+    // nothing is merged with the baseline
+    EXPECT_EQ(DinNormenDaten::emSollFuer(u"Bürogebäude – Archive, Ablagen"_s), std::nullopt);
+    DinNormenDaten::cloudDatenSetzen({});
+    EXPECT_EQ(DinNormenDaten::alleAufgaben().size(), 288);
+}

@@ -1,0 +1,163 @@
+#include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
+
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/material/MaterialStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Applies a theme for one test and puts the application's look back afterwards.
+struct BibliothekThema
+{
+    QPalette altePalette = QApplication::palette();
+    QString altesBlatt = qApp->styleSheet();
+
+    explicit BibliothekThema(bool dunkel)
+    {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+    }
+    ~BibliothekThema()
+    {
+        QApplication::setPalette(altePalette);
+        qApp->setStyleSheet(altesBlatt);
+    }
+};
+
+void bibliothekFoto(QWidget &w, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QDir().mkpath(ordner);
+    w.grab().save(QDir(ordner).filePath(name + u".png"_s));
+}
+
+void bibliothekWarte()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+QList<QWidget *> sichtbareAufgaben(QWidget &seite)
+{
+    QList<QWidget *> karten;
+    for (QWidget *w : seite.findChildren<QWidget *>(u"normAufgabe"_s))
+        if (w->isVisibleTo(&seite))
+            karten.append(w);
+    return karten;
+}
+
+} // namespace
+
+TEST(DinNormenSeite, HierarchieUndSuche)
+{
+    for (const bool dunkel : {false, true}) {
+        BibliothekThema thema(dunkel);
+        DinNormenSeite seite([] {});
+        seite.resize(1000, 800);
+        seite.show();
+        bibliothekWarte();
+        const QString name = dunkel ? u"dunkel"_s : u"hell"_s;
+        bibliothekFoto(seite, u"din_normen_"_s + name);
+
+        EXPECT_TRUE(seite.istAufgeklappt(u"buero"_s));
+        EXPECT_TRUE(seite.istAufgeklappt(u"notbeleuchtung"_s));
+        EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
+        auto *kopf = seite.findChild<QToolButton *>(u"normBereichKopf_buero"_s);
+        ASSERT_TRUE(kopf);
+        kopf->click();
+        bibliothekWarte();
+        EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
+        EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
+
+        auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
+        auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
+        ASSERT_TRUE(suche && leeren);
+        suche->setText(u"   "_s);
+        EXPECT_FALSE(seite.sucht());
+        EXPECT_FALSE(leeren->isVisible());
+
+        suche->setText(u"ASR"_s);
+        bibliothekWarte();
+        EXPECT_TRUE(leeren->isVisible());
+        auto *treffer = seite.findChild<QScrollArea *>(u"normenTreffer"_s);
+        ASSERT_TRUE(treffer && treffer->widget());
+        EXPECT_EQ(treffer->widget()->findChildren<QWidget *>(u"normAufgabe"_s).size(), 41);
+        EXPECT_EQ(treffer->widget()->findChildren<QLabel *>(u"normAufgabeBereich"_s).size(), 41);
+        bibliothekFoto(seite, u"din_normen_suche_"_s + name);
+
+        suche->setText(u"Fußwege, geringes"_s);
+        QStringList werte;
+        for (QLabel *l : treffer->widget()->findChildren<QLabel *>(u"normChipWert"_s))
+            werte.append(l->text());
+        EXPECT_EQ(werte, (QStringList {u"5 lx"_s, u"55"_s, u"0.25"_s, u"20"_s}));
+
+        suche->setText(u"xyz "_s);
+        auto *leerText = seite.findChild<QLabel *>(u"normenLeerText"_s);
+        ASSERT_TRUE(leerText);
+        EXPECT_EQ(leerText->text(), u"Keine Ergebnisse für „xyz \""_s);
+
+        leeren->trigger();
+        EXPECT_FALSE(seite.sucht());
+        EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
+    }
+}
+
+TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
+{
+    QTemporaryDir tmp;
+    MaterialStore store({tmp.filePath(MaterialStore::dateiName), [] { return QString(); }});
+    for (const bool dunkel : {false, true}) {
+        BibliothekThema thema(dunkel);
+        MaterialPickerSheet sheet(
+            store, {u"Wand 2 – Material"_s, MaterialAspekt::licht, Einsatzort::wand});
+        sheet.show();
+        cloudtest::warteBis([&store] { return store.geladen(); });
+        bibliothekWarte();
+        bibliothekFoto(sheet, dunkel ? u"material_picker_dunkel"_s : u"material_picker_hell"_s);
+        const qsizetype anWand = sheet.trefferAnzahl();
+        EXPECT_GT(anWand, 1700);
+
+        auto *suche = sheet.findChild<QLineEdit *>(u"materialPickerSuche"_s);
+        ASSERT_TRUE(suche);
+        suche->setText(u"RAL 9010"_s);
+        EXPECT_EQ(sheet.trefferAnzahl(), 1);
+        std::optional<Material> gewaehlt;
+        QObject::connect(&sheet, &MaterialPickerSheet::gewaehlt, &sheet, [&](const Material &m) {
+            gewaehlt = m;
+        });
+        auto *liste = sheet.findChild<QListView *>(u"materialPickerListe"_s);
+        ASSERT_TRUE(liste);
+        emit liste->clicked(liste->model()->index(0, 0));
+        ASSERT_TRUE(gewaehlt);
+        EXPECT_EQ(gewaehlt->id, u"ral-9010"_s);
+
+        suche->setText(u"gibt es nicht"_s);
+        EXPECT_EQ(sheet.trefferAnzahl(), 0);
+        auto *leer = sheet.findChild<QLabel *>(u"materialPickerLeer"_s);
+        EXPECT_TRUE(leer && leer->isVisibleTo(&sheet));
+        EXPECT_EQ(leer->text(), u"Keine Treffer"_s);
+        suche->clear();
+        auto *alleOrte = sheet.findChild<QPushButton *>(u"materialPickerOrte_alle"_s);
+        ASSERT_TRUE(alleOrte);
+        alleOrte->click();
+        EXPECT_GT(sheet.trefferAnzahl(), anWand);
+    }
+}
