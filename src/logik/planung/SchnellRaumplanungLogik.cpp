@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/beleuchtung/ModellEingaben.h"
+#include "logik/normen/DinNormenDaten.h"
 
 #include <QtConcurrent>
 
@@ -111,6 +112,15 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
     } catch (const std::exception &f) {
         return E::fehlgeschlagen(QString::fromUtf8(f.what()));
     }
+}
+
+QList<NormaufgabeEintrag> SchnellRaumplanungLogik::alleNormaufgaben()
+{
+    QList<NormaufgabeEintrag> alle;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben())
+        alle.append(
+            {e.aufgabe.bezeichnung, e.bereich.bezeichnung, static_cast<int>(e.aufgabe.emSoll)});
+    return alle;
 }
 
 QList<int> SchnellRaumplanungLogik::passendeAufgaben(const QList<NormaufgabeEintrag> &aufgaben,

@@ -63,6 +63,8 @@ public:
     // The error is the text after "Berechnungsfehler: ".
     [[nodiscard]] static Ergebnis<SchnellRaumplanungErgebnis>
     berechne(const SchnellRaumplanungParameter &parameter, const beleuchtung::Rueckmeldung &r = {});
+    // Every task of the active norm table in table order (areas in order, their tasks in order).
+    [[nodiscard]] static QList<NormaufgabeEintrag> alleNormaufgaben();
     // Indices into `aufgaben` of the tasks whose task or area label holds `suche`, ignoring
     // case; every index for an empty search. Indices, so a choice survives a changed filter.
     [[nodiscard]] static QList<int> passendeAufgaben(const QList<NormaufgabeEintrag> &aufgaben,

@@ -1,6 +1,7 @@
 #include "logik/planung/SchnellRaumplanungLogik.h"
 
 #include "hilfen/TestHilfen.h"
+#include "logik/normen/DinNormenDaten.h"
 #include "logik/planung/SchnellRaumSkizze.h"
 
 #include <QImage>
@@ -130,4 +131,17 @@ TEST(SchnellRaumplanung, SkizzeMasstabUndLeuchten)
     EXPECT_LT(bild.pixelColor(r.center().toPoint() + QPoint(15, 0)).blue(), 100);
     // outside the luminaire the room's tint is nearly white
     EXPECT_GT(bild.pixelColor(r.center().toPoint() + QPoint(60, 0)).blue(), 200);
+}
+
+TEST(SchnellRaumplanung, NormaufgabenInTabellenfolge)
+{
+    const QList<NormaufgabeEintrag> alle = SchnellRaumplanungLogik::alleNormaufgaben();
+    const QList<NormEintrag> tabelle = DinNormenDaten::alleAufgaben();
+    ASSERT_EQ(alle.size(), tabelle.size());
+    ASSERT_FALSE(alle.isEmpty());
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        EXPECT_EQ(alle[i].aufgabeBezeichnung, tabelle[i].aufgabe.bezeichnung);
+        EXPECT_EQ(alle[i].bereichBezeichnung, tabelle[i].bereich.bezeichnung);
+        EXPECT_EQ(alle[i].emSoll, tabelle[i].aufgabe.emSoll);
+    }
 }

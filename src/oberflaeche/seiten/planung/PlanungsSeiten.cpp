@@ -24,16 +24,17 @@ void registriereSeiten(Router &router,
         return new EnergiebewertungSeite(
             *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
     });
-    router.registriere(u"SchnellRaumplanungSeite"_s,
-                       [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {
-                           return new SchnellRaumplanungSeite(
-                               {*l,
-                                operationen,
-                                leuchten,
-                                normaufgaben ? normaufgaben() : QList<NormaufgabeEintrag>()},
-                               a.treffer.pfadParameter.value(u"id"_s),
-                               a.router);
-                       });
+    router.registriere(
+        u"SchnellRaumplanungSeite"_s,
+        [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {
+            return new SchnellRaumplanungSeite(
+                {*l,
+                 operationen,
+                 leuchten,
+                 normaufgaben ? normaufgaben() : SchnellRaumplanungLogik::alleNormaufgaben()},
+                a.treffer.pfadParameter.value(u"id"_s),
+                a.router);
+        });
     router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
         return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
     });

@@ -14,7 +14,8 @@ class Router;
 // The pages of the lighting planning tools.
 namespace planungsseiten {
 
-// The lighting tasks quick planning offers, read when its page opens.
+// The lighting tasks quick planning offers, read when its page opens; the active norm table
+// when none is given.
 using NormaufgabenQuelle = std::function<QList<NormaufgabeEintrag>()>;
 
 void registriereSeiten(Router &router,

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "plattform/Fortsetzung.h"
@@ -239,6 +240,7 @@ QWidget *SchnellRaumplanungSeite::normKarte()
     m_aufgabenListe = new QListWidget(karte);
     m_aufgabenListe->setObjectName(u"aufgabenListe"_s);
     m_aufgabenListe->setFixedHeight(150);
+    m_aufgabenListe->setStyleSheet(u"QListWidget::item { padding: 4px 6px; }"_s);
     connect(m_aufgabenListe, &QListWidget::itemClicked, this, [this](QListWidgetItem *eintrag) {
         // the index in the full list, so the choice holds when the filter changes
         m_aufgabe = eintrag->data(Qt::UserRole).toInt();
@@ -276,6 +278,7 @@ QWidget *SchnellRaumplanungSeite::leuchtenKarte()
     m_leuchtenListe = new QListWidget(m_leuchtenAuswahl);
     m_leuchtenListe->setObjectName(u"leuchtenListe"_s);
     m_leuchtenListe->setFixedHeight(200);
+    m_leuchtenListe->setStyleSheet(u"QListWidget::item { padding: 4px 6px; }"_s);
     connect(m_leuchtenListe, &QListWidget::itemClicked, this, [this](QListWidgetItem *eintrag) {
         const QString id = eintrag->data(Qt::UserRole).toString();
         if (!m_dienste.leuchten)
@@ -502,7 +505,12 @@ void SchnellRaumplanungSeite::ergebnisZeigen()
     QPushButton *uebernahme =
         design::konturKnopf(u"Raum in Projekt übernehmen"_s, box, u"add_home_work"_s);
     uebernahme->setObjectName(u"uebernehmen"_s);
-    design::setzeTon(uebernahme, Ton::erfolg);
+    uebernahme->setStyleSheet(
+        u"QPushButton { color: %1; border: 1.5px solid %1; background: transparent;"
+        " border-radius: 8px; min-height: 40px; font-weight: 600; }"
+        "QPushButton:hover { background: %2; }"_s.arg(farbe::css(farbe::erfolg),
+                                                      farbe::css(farbe::erfolg, 0.12)));
+    uebernahme->setIcon(symbol::icon(u"add_home_work"_s, QColor::fromRgba(farbe::erfolg), 20));
     connect(uebernahme, &QPushButton::clicked, this, [this] { uebernehmen(); });
     spalte->addWidget(uebernahme);
     m_ergebnisSpalte->addWidget(box);

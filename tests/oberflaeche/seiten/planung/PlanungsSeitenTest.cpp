@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -370,6 +372,9 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     EXPECT_TRUE(textVon(seite, u"zusammenfassung"_s)
                     .startsWith(QString::number(e.anzahlLeuchten) + u" Leuchten  ·  "_s));
     u.inBeidenThemen(u"schnell_raumplanung"_s, [] {});
+    for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
+        rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
+    u.inBeidenThemen(u"schnell_raumplanung_ergebnis"_s, [] {});
 
     // a room too low for the luminaires above the work plane: the error, the old result stays
     seite->findChild<QLineEdit *>(u"hoehe"_s)->setText(u"1.5"_s);
