@@ -2,6 +2,7 @@
 
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
+#include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
@@ -35,6 +36,11 @@ void registriereSeiten(Router &router,
                 a.treffer.pfadParameter.value(u"id"_s),
                 a.router);
         });
+    // in a project and, without one, among the calculators
+    router.registriere(u"FlaechenBeleuchtungSeite"_s, [l, operationen](const SeitenAufruf &a) {
+        return new FlaechenBeleuchtungSeite(
+            *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
     router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
         return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
     });

@@ -2,10 +2,12 @@
 
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
@@ -17,15 +19,18 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -460,4 +465,126 @@ TEST(PlanungsSeiten, SchnellRaumplanungUebernahme)
         if (k.id == ohneEtage.id) {
             EXPECT_TRUE(k.grundstuecke.isEmpty());
         }
+}
+
+TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
+{
+    // the recommendation: highest score, of equal scores the one with more spotlights
+    QList<beleuchtung::FlaechenBeleuchtungsVariante> v(4);
+    for (int i = 0; i < 4; ++i)
+        v[i].anzahlStrahler = i + 1;
+    v[0].score = 0.9;
+    v[2].score = 0.9;
+    EXPECT_EQ(FlaechenBeleuchtungSeite::empfohlen(v), 2);
+
+    PlanungsUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = dynamic_cast<FlaechenBeleuchtungSeite *>(
+        u.gehe(u"/projekt/"_s + id + u"/flaechen-beleuchtung"_s, 900));
+    ASSERT_TRUE(seite);
+    auto *berechnen = seite->findChild<QPushButton *>(u"berechnen"_s);
+    auto *umgebung = seite->findChild<QLineEdit *>(u"umgebung"_s);
+    struct Fall
+    {
+        QString feld, eingabe, meldung;
+    };
+    for (const Fall &f : {Fall {u"breite"_s, u""_s, u"Pflichtfeld"_s},
+                          Fall {u"breite"_s, u"x"_s, u"Ungültig"_s},
+                          Fall {u"breite"_s, u"50.1"_s, u"0.1 – 50.0"_s},
+                          Fall {u"umgebung"_s, u"-1"_s, u"0.0 – 5000.0"_s}}) {
+        auto *feld = seite->findChild<QLineEdit *>(f.feld);
+        const QString vorher = feld->text();
+        feld->setText(f.eingabe);
+        berechnen->click();
+        EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
+        EXPECT_FALSE(seite->findChild<QFrame *>(u"variante1"_s));
+        feld->setText(vorher);
+    }
+
+    // ambient light equal to the target covers it; one lux less needs spotlights
+    umgebung->setText(u"300"_s);
+    berechnen->click();
+    EXPECT_EQ(textVon(seite, u"zielGedeckt"_s),
+              u"Grundbeleuchtung (300 lx) deckt das Ziel von 300 lx bereits ab."_s);
+    umgebung->setText(u"299"_s);
+    berechnen->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"zielGedeckt"_s));
+    // redrawn parts go at the next turn of the event loop; only the shown ones count
+    const auto sichtbar = [&](const QString &name) -> QWidget * {
+        for (QWidget *k : seite->findChildren<QWidget *>(name))
+            if (k->isVisibleTo(seite))
+                return k;
+        return nullptr;
+    };
+    // four spotlights first
+    ASSERT_TRUE(sichtbar(u"variante1"_s) && sichtbar(u"variante4"_s));
+    EXPECT_LT(sichtbar(u"variante4"_s)->mapTo(seite, QPoint()).y(),
+              sichtbar(u"variante3"_s)->mapTo(seite, QPoint()).y());
+    EXPECT_LT(sichtbar(u"variante2"_s)->mapTo(seite, QPoint()).y(),
+              sichtbar(u"variante1"_s)->mapTo(seite, QPoint()).y());
+    // the target drop-down changes the heading at once
+    seite->findChild<QComboBox *>(u"ziel"_s)->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(sichtbar(u"fuerEm"_s));
+    EXPECT_EQ(static_cast<QLabel *>(sichtbar(u"fuerEm"_s))->text(),
+              u"Für Em = 500 lx  auf 3.0 × 2.5 m"_s);
+    umgebung->setText(u"100"_s);
+    berechnen->click();
+    QApplication::processEvents();
+
+    const auto tippe = [&](int n) {
+        QWidget *karte = sichtbar(u"variante%1"_s.arg(n));
+        ASSERT_TRUE(karte);
+        QTest::mouseClick(karte, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    tippe(2);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"speichern"_s)->isEnabled());
+    seite->waehleRaum(u"r1"_s);
+    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"  "_s);
+    u.inBeidenThemen(u"akzentflaeche"_s, [] {});
+    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    cloudtest::warteBis([&] { return !seite->geaendert(); });
+    EXPECT_EQ(hinweisText(u), u"„Akzentfläche\" in Raum „Flur\" gespeichert."_s);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
+
+    // a second variant into the same room keeps the first
+    tippe(4);
+    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"Bild"_s);
+    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    cloudtest::warteBis([&] { return !seite->geaendert(); });
+    QList<AkzentflaecheInstanz> gespeichert;
+    for (const ProjektModel &p : u.liste().liste())
+        if (p.id == id) {
+            Warnungen w;
+            gespeichert = elemente::akzentflaechenAus(
+                p.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].akzentflaechen, w);
+        }
+    ASSERT_EQ(gespeichert.size(), 2);
+    EXPECT_EQ(gespeichert[0].bezeichnung, u"Akzentfläche"_s);
+    EXPECT_EQ(gespeichert[0].anzahlStrahler, 2);
+    EXPECT_EQ(gespeichert[1].bezeichnung, u"Bild"_s);
+    EXPECT_EQ(gespeichert[1].anzahlStrahler, 4);
+    EXPECT_EQ(gespeichert[1].raumId, u"r1"_s);
+    EXPECT_DOUBLE_EQ(gespeichert[1].flaechenBreiteM, 3.0);
+
+    // as a calculator the cards take no taps and there is nothing to save
+    auto *rechner = dynamic_cast<FlaechenBeleuchtungSeite *>(
+        u.gehe(u"/werkzeuge-rechner/flaechen-beleuchtung"_s, 900));
+    ASSERT_TRUE(rechner);
+    rechner->findChild<QPushButton *>(u"berechnen"_s)->click();
+    QApplication::processEvents();
+    QTest::mouseClick(rechner->findChild<QFrame *>(u"variante1"_s), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(rechner->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(rechner));
+    EXPECT_FALSE(rechner->findChild<QWidget *>(u"gewaehlt"_s));
+    // a changed field asks before leaving
+    rechner->findChild<QLineEdit *>(u"breite"_s)->setText(u"4"_s);
+    QTest::keyClick(rechner->findChild<QLineEdit *>(u"breite"_s), Qt::Key_0);
+    EXPECT_TRUE(rechner->geaendert());
+    rechner->zurueck();
+    EXPECT_TRUE(rechner->findChild<QMessageBox *>(u"verwerfenDialog"_s));
 }
