@@ -102,7 +102,8 @@ public:
         chip->setStyleSheet(
             u"color: %1; background: %2; border-radius: 8px; padding: 2px 8px;"_s.arg(
                 farbe::css(f), farbe::css(f, 0.15)));
-        kopf->addWidget(chip);
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        kopf->addWidget(chip, 0, Qt::AlignVCenter);
         spalte->addLayout(kopf);
         auto *fuss = new QHBoxLayout;
         fuss->addWidget(design::text(u"U₀ "_s, TextStil::klein, this));

@@ -546,6 +546,9 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     seite->waehleRaum(u"r1"_s);
     seite->findChild<QLineEdit *>(u"name"_s)->setText(u"  "_s);
     u.inBeidenThemen(u"akzentflaeche"_s, [] {});
+    for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
+        rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
+    u.inBeidenThemen(u"akzentflaeche_varianten"_s, [] {});
     seite->findChild<QPushButton *>(u"speichern"_s)->click();
     cloudtest::warteBis([&] { return !seite->geaendert(); });
     EXPECT_EQ(hinweisText(u), u"„Akzentfläche\" in Raum „Flur\" gespeichert."_s);
