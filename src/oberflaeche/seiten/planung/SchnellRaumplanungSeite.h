@@ -12,6 +12,7 @@ class AnordnungWahl;
 class LeuchtenStore;
 class ProjektListeNotifier;
 class ProjektOperationen;
+struct ProjektModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
