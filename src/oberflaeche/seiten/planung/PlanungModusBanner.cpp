@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QColor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,8 @@ PlanungModusBanner::PlanungModusBanner(const QString &text,
                                        const QString &symbolName,
                                        QWidget *parent)
     : QFrame(parent)
+    , m_farbe(farbe)
+    , m_symbolName(symbolName)
 {
     setObjectName(u"planungModusBanner"_s);
     setStyleSheet(
@@ -24,13 +27,34 @@ PlanungModusBanner::PlanungModusBanner(const QString &text,
     auto *zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(16, 6, 16, 6);
     zeile->setSpacing(6);
-    zeile->addWidget(symbol::label(symbolName, QColor::fromRgba(farbe), 14, this));
-    auto *t = new QLabel(text, this);
-    t->setObjectName(u"bannerText"_s);
-    t->setStyleSheet(
+    m_symbol = new QLabel(this);
+    zeile->addWidget(m_symbol);
+    m_text = new QLabel(text, this);
+    m_text->setObjectName(u"bannerText"_s);
+    zeile->addWidget(m_text, 1);
+    faerben();
+}
+
+void PlanungModusBanner::faerben()
+{
+    // the light theme takes the tone's deeper shade, so the text stays readable on the tint
+    const bool dunkel = AppDesign::istDunkel(palette());
+    QColor schrift = QColor::fromRgba(m_farbe);
+    if (m_farbe == schnellFarbe)
+        schrift = AppDesign::tonFarbe(Ton::warnung, dunkel);
+    else if (m_farbe == detailFarbe)
+        schrift = AppDesign::tonFarbe(Ton::primaer, dunkel);
+    m_symbol->setPixmap(symbol::bild(m_symbolName, schrift, 14));
+    m_text->setStyleSheet(
         u"color: %1; font-size: 11pt; font-weight: 500; background: transparent;"_s.arg(
-            farbe::css(farbe)));
-    zeile->addWidget(t, 1);
+            schrift.name()));
+}
+
+void PlanungModusBanner::changeEvent(QEvent *ereignis)
+{
+    QFrame::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::PaletteChange && m_text)
+        faerben();
 }
 
 PlanungModusBanner *PlanungModusBanner::schnell(const QString &text, QWidget *parent)

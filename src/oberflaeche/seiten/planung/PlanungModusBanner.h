@@ -9,6 +9,8 @@
 #include <functional>
 
 class QButtonGroup;
+class QEvent;
+class QLabel;
 
 // The one-line strip that tells quick planning from detailed planning.
 class PlanungModusBanner : public QFrame
@@ -23,6 +25,17 @@ public:
                        QWidget *parent = nullptr);
     // Quick planning: orange with a lightning.
     static PlanungModusBanner *schnell(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *ereignis) override;
+
+private:
+    void faerben();
+
+    QRgb m_farbe;
+    QString m_symbolName;
+    QLabel *m_symbol = nullptr;
+    QLabel *m_text = nullptr;
 };
 
 // The three-way choice of the automatic layout: grid, one row, circle.
