@@ -160,8 +160,10 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.leuchten().store()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
-    planungsseiten::registriereSeiten(
-        *m_router, kontext.projekte().liste(), &kontext.leuchten().store());
+    planungsseiten::registriereSeiten(*m_router,
+                                      kontext.projekte().liste(),
+                                      &kontext.leuchten().store(),
+                                      &kontext.projekte().operationen());
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
     einstellungsseiten::registriereSeiten(*m_router, kontext, *urlOeffner);

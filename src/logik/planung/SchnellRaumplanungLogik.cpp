@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/beleuchtung/ModellEingaben.h"
+#include "logik/normen/DinNormenDaten.h"
 
 #include <QtConcurrent>
 
@@ -111,6 +112,38 @@ SchnellRaumplanungLogik::berechne(const SchnellRaumplanungParameter &p,
     } catch (const std::exception &f) {
         return E::fehlgeschlagen(QString::fromUtf8(f.what()));
     }
+}
+
+QList<NormaufgabeEintrag> SchnellRaumplanungLogik::alleNormaufgaben()
+{
+    QList<NormaufgabeEintrag> alle;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben())
+        alle.append(
+            {e.aufgabe.bezeichnung, e.bereich.bezeichnung, static_cast<int>(e.aufgabe.emSoll)});
+    return alle;
+}
+
+QList<int> SchnellRaumplanungLogik::passendeAufgaben(const QList<NormaufgabeEintrag> &aufgaben,
+                                                     const QString &suche)
+{
+    QList<int> treffer;
+    for (int i = 0; i < aufgaben.size(); ++i)
+        if (suche.isEmpty() || aufgaben[i].aufgabeBezeichnung.contains(suche, Qt::CaseInsensitive)
+            || aufgaben[i].bereichBezeichnung.contains(suche, Qt::CaseInsensitive))
+            treffer.append(i);
+    return treffer;
+}
+
+QList<int> SchnellRaumplanungLogik::passendeLeuchten(const QList<LeuchteModel> &leuchten,
+                                                     const QString &suche)
+{
+    QList<int> treffer;
+    for (int i = 0; i < leuchten.size(); ++i)
+        if (suche.isEmpty()
+            || (leuchten[i].hersteller + u' ' + leuchten[i].modellName)
+                   .contains(suche, Qt::CaseInsensitive))
+            treffer.append(i);
+    return treffer;
 }
 
 QFuture<Ergebnis<SchnellRaumplanungErgebnis>>

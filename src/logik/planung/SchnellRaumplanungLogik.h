@@ -44,6 +44,14 @@ struct SchnellRaumplanungErgebnis
     RaumModel raum;
 };
 
+// One lighting task of the norm table as quick planning offers it.
+struct NormaufgabeEintrag
+{
+    QString aufgabeBezeichnung;
+    QString bereichBezeichnung;
+    int emSoll = 0;
+};
+
 // One rectangular room laid out by the automatic layout and calculated once by the engine.
 class SchnellRaumplanungLogik
 {
@@ -55,6 +63,15 @@ public:
     // The error is the text after "Berechnungsfehler: ".
     [[nodiscard]] static Ergebnis<SchnellRaumplanungErgebnis>
     berechne(const SchnellRaumplanungParameter &parameter, const beleuchtung::Rueckmeldung &r = {});
+    // Every task of the active norm table in table order (areas in order, their tasks in order).
+    [[nodiscard]] static QList<NormaufgabeEintrag> alleNormaufgaben();
+    // Indices into `aufgaben` of the tasks whose task or area label holds `suche`, ignoring
+    // case; every index for an empty search. Indices, so a choice survives a changed filter.
+    [[nodiscard]] static QList<int> passendeAufgaben(const QList<NormaufgabeEintrag> &aufgaben,
+                                                     const QString &suche);
+    // The same for luminaires, searched in "manufacturer model".
+    [[nodiscard]] static QList<int> passendeLeuchten(const QList<LeuchteModel> &leuchten,
+                                                     const QString &suche);
     // The same on the thread pool: the layout runs the solver several times.
     [[nodiscard]] static QFuture<Ergebnis<SchnellRaumplanungErgebnis>>
     imHintergrund(const SchnellRaumplanungParameter &parameter);

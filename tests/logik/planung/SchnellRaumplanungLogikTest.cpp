@@ -1,6 +1,11 @@
 #include "logik/planung/SchnellRaumplanungLogik.h"
 
 #include "hilfen/TestHilfen.h"
+#include "logik/normen/DinNormenDaten.h"
+#include "logik/planung/SchnellRaumSkizze.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -68,4 +73,75 @@ TEST(SchnellRaumplanung, RaumBerechnetUndFehler)
     const auto f = SchnellRaumplanungLogik::berechne(p);
     EXPECT_FALSE(f.ok());
     EXPECT_FALSE(f.fehler.isEmpty());
+}
+
+// A choice is kept as an index into the full list, so filtering must answer full-list indices.
+TEST(SchnellRaumplanung, SucheLiefertIndizesDerGanzenListe)
+{
+    const QList<NormaufgabeEintrag> aufgaben = {
+        {u"Schreiben, Lesen"_s, u"Büro"_s, 500},
+        {u"Verkehrsfläche"_s, u"Flure"_s, 100},
+        {u"Bürotechnik"_s, u"Werkstatt"_s, 300},
+    };
+    EXPECT_EQ(SchnellRaumplanungLogik::passendeAufgaben(aufgaben, {}), QList<int>({0, 1, 2}));
+    // area label or task label, either case
+    EXPECT_EQ(SchnellRaumplanungLogik::passendeAufgaben(aufgaben, u"büro"_s), QList<int>({0, 2}));
+    EXPECT_EQ(SchnellRaumplanungLogik::passendeAufgaben(aufgaben, u"FLUR"_s), QList<int>({1}));
+
+    LeuchteModel a;
+    a.hersteller = u"Lumo"_s;
+    a.modellName = u"Panel 40"_s;
+    LeuchteModel b;
+    b.hersteller = u"Brite"_s;
+    b.modellName = u"Downlight"_s;
+    // the blank between maker and model belongs to the searched text
+    EXPECT_EQ(SchnellRaumplanungLogik::passendeLeuchten({a, b}, u"lumo pan"_s), QList<int>({0}));
+    EXPECT_EQ(SchnellRaumplanungLogik::passendeLeuchten({a, b}, u"light"_s), QList<int>({1}));
+}
+
+// The sketch keeps 28 px free round the room, centres it and draws luminaires in their size.
+TEST(SchnellRaumplanung, SkizzeMasstabUndLeuchten)
+{
+    SchnellRaumSkizze::Eingabe e;
+    e.laengeM = 6;
+    e.breiteM = 5;
+    e.leuchte.breiteM = 0.6;
+    e.leuchte.laengeM = 0.6;
+    LeuchtenInstanz l;
+    l.position = {2.5, 3};
+    e.leuchten = {l};
+    // 556 x 456: s = min(500/5, 400/6) = 66.67, so the room is 333 x 400 px
+    const QRectF r = SchnellRaumSkizze::raumRechteck(e, {556, 456});
+    EXPECT_NEAR(r.height(), 400, 1e-9);
+    EXPECT_NEAR(r.width(), 5 * 400.0 / 6, 1e-9);
+    EXPECT_NEAR(r.center().x(), 278, 1e-9);
+    EXPECT_NEAR(r.top(), 28, 1e-9);
+    EXPECT_TRUE(SchnellRaumSkizze::raumRechteck({0, 5, {}, {}}, {556, 456}).isEmpty());
+
+    QImage bild(556, 456, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        SchnellRaumSkizze::paint(maler, e, bild.size());
+    }
+    // the luminaire at the room's middle is orange; 0.6 m is 40 px wide, so 15 px off is too
+    const QColor mitte = bild.pixelColor(r.center().toPoint());
+    EXPECT_GT(mitte.red(), 200);
+    EXPECT_LT(mitte.blue(), 100);
+    EXPECT_LT(bild.pixelColor(r.center().toPoint() + QPoint(15, 0)).blue(), 100);
+    // outside the luminaire the room's tint is nearly white
+    EXPECT_GT(bild.pixelColor(r.center().toPoint() + QPoint(60, 0)).blue(), 200);
+}
+
+TEST(SchnellRaumplanung, NormaufgabenInTabellenfolge)
+{
+    const QList<NormaufgabeEintrag> alle = SchnellRaumplanungLogik::alleNormaufgaben();
+    const QList<NormEintrag> tabelle = DinNormenDaten::alleAufgaben();
+    ASSERT_EQ(alle.size(), tabelle.size());
+    ASSERT_FALSE(alle.isEmpty());
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        EXPECT_EQ(alle[i].aufgabeBezeichnung, tabelle[i].aufgabe.bezeichnung);
+        EXPECT_EQ(alle[i].bereichBezeichnung, tabelle[i].bereich.bezeichnung);
+        EXPECT_EQ(alle[i].emSoll, tabelle[i].aufgabe.emSoll);
+    }
 }

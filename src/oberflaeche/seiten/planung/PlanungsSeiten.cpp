@@ -2,7 +2,9 @@
 
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
+#include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
+#include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +13,9 @@ namespace planungsseiten {
 
 void registriereSeiten(Router &router,
                        const ProjektListeNotifier &liste,
-                       const LeuchtenStore *leuchten)
+                       const LeuchtenStore *leuchten,
+                       ProjektOperationen *operationen,
+                       NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
     router.registriere(u"NotbeleuchtungCheckSeite"_s, [](const SeitenAufruf &a) {
@@ -20,6 +24,22 @@ void registriereSeiten(Router &router,
     router.registriere(u"EnergiebewertungSeite"_s, [l, leuchten](const SeitenAufruf &a) {
         return new EnergiebewertungSeite(
             *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
+    });
+    router.registriere(
+        u"SchnellRaumplanungSeite"_s,
+        [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {
+            return new SchnellRaumplanungSeite(
+                {*l,
+                 operationen,
+                 leuchten,
+                 normaufgaben ? normaufgaben() : SchnellRaumplanungLogik::alleNormaufgaben()},
+                a.treffer.pfadParameter.value(u"id"_s),
+                a.router);
+        });
+    // in a project and, without one, among the calculators
+    router.registriere(u"FlaechenBeleuchtungSeite"_s, [l, operationen](const SeitenAufruf &a) {
+        return new FlaechenBeleuchtungSeite(
+            *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router);
     });
     router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
         return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);

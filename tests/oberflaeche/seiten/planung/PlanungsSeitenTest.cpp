@@ -2,11 +2,14 @@
 
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
+#include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -16,12 +19,22 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +49,14 @@ struct PlanungsUmgebung : SeitenUmgebung
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
-        planungsseiten::registriereSeiten(*router, liste(), &kontext->leuchten().store());
+        planungsseiten::registriereSeiten(
+            *router, liste(), &kontext->leuchten().store(), &kontext->projekte().operationen(), [] {
+                return QList<NormaufgabeEintrag> {
+                    {u"Schreiben, Lesen, Datenverarbeitung"_s, u"Büro"_s, 500},
+                    {u"Verkehrsflächen"_s, u"Flure"_s, 100},
+                    {u"Technisches Zeichnen"_s, u"Büro"_s, 750},
+                };
+            });
     }
     ~PlanungsUmgebung()
     {
@@ -111,6 +131,61 @@ struct PlanungsUmgebung : SeitenUmgebung
         return p.id;
     }
 };
+
+// A downlight of 3000 lm with a cosine distribution, 30 W, 0.2 m round.
+LeuchteModel planungsDownlight()
+{
+    LeuchteModel l;
+    l.id = u"dl"_s;
+    l.hersteller = u"Lumo"_s;
+    l.modellName = u"Downlight 30"_s;
+    l.lichtstromLm = 3000;
+    l.leistungW = 30;
+    l.cctK = 3000;
+    l.form = LeuchteForm::rund;
+    l.durchmesserM = 0.2;
+    l.lorl = 1;
+    l.isym = 1;
+    l.lichtaustrittLaengeM = 0.2;
+    l.lichtaustrittBreiteM = 0.2;
+    for (int c = 0; c <= 360; c += 90)
+        l.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 2.5)
+        l.gAngles.append(g);
+    for (qsizetype i = 0; i < l.cAngles.size(); ++i) {
+        QList<double> zeile;
+        for (const double g : std::as_const(l.gAngles))
+            zeile.append(g < 90 ? 1000.0 / std::numbers::pi * std::cos(g * std::numbers::pi / 180)
+                                : 0.0);
+        l.candelaMatrix.append(zeile);
+    }
+    return l;
+}
+
+void leuchteAnlegen(SeitenUmgebung &u, const LeuchteModel &l)
+{
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    // the standard types are seeded at start; a write beside that seeding may be refused
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    ASSERT_TRUE(store.hinzufuegen(l)) << store.fehler().value_or(QString()).toStdString();
+    cloudtest::warteBis([&] { return store.finde(l.id).has_value(); });
+}
+
+void klickeEintrag(QListWidget *liste, const QString &beginn)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->text().startsWith(beginn)) {
+            emit liste->itemClicked(liste->item(i));
+            return;
+        }
+    ADD_FAILURE() << "kein Eintrag " << beginn.toStdString();
+}
+
+QString hinweisText(SeitenUmgebung &u)
+{
+    // the notice area has no meta object of its own; its text label has a name
+    return u.fenster.findChild<QLabel *>(u"hinweisText"_s)->text();
+}
 
 QString textVon(QWidget *seite, const QString &name)
 {
@@ -219,4 +294,300 @@ TEST(PlanungsSeiten, WarteDialogSchliesstImmer)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
+{
+    PlanungsUmgebung u;
+    leuchteAnlegen(u, planungsDownlight());
+    const QString id = u.projekt();
+    auto *seite = dynamic_cast<SchnellRaumplanungSeite *>(
+        u.gehe(u"/projekt/"_s + id + u"/schnell-raumplanung"_s, 900));
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(textVon(seite, u"projektName"_s), u"Verwaltung Nord"_s);
+    auto *berechnen = seite->findChild<QPushButton *>(u"berechnen"_s);
+
+    // refused entries name their rule under the field and calculate nothing
+    auto *laenge = seite->findChild<QLineEdit *>(u"laenge"_s);
+    struct Fall
+    {
+        QString feld, eingabe, meldung;
+    };
+    for (const Fall &f : {Fall {u"laenge"_s, u""_s, u"Pflicht"_s},
+                          Fall {u"laenge"_s, u"sechs"_s, u"Ungültig"_s},
+                          Fall {u"laenge"_s, u"NaN"_s, u"Ungültig"_s},
+                          Fall {u"laenge"_s, u"200.5"_s, u"0.5–200.0"_s},
+                          Fall {u"hoehe"_s, u"1.4"_s, u"1.5–20.0"_s},
+                          Fall {u"nutzebene"_s, u"-0.1"_s, u"0.0–2.0"_s}}) {
+        auto *feld = seite->findChild<QLineEdit *>(f.feld);
+        const QString vorher = feld->text();
+        feld->setText(f.eingabe);
+        berechnen->click();
+        EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
+        feld->setText(vorher);
+    }
+    seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u"   "_s);
+    berechnen->click();
+    EXPECT_EQ(textVon(seite, u"raumNameFehler"_s), u"Pflichtfeld"_s);
+    seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u" Besprechung "_s);
+    berechnen->click();
+    EXPECT_EQ(hinweisText(u), u"Bitte zuerst eine Leuchte wählen."_s);
+    EXPECT_FALSE(seite->rechnet());
+
+    // the task chosen under a filter stays chosen when the filter is cleared
+    auto *suche = seite->findChild<QLineEdit *>(u"aufgabeSuche"_s);
+    auto *aufgaben = seite->findChild<QListWidget *>(u"aufgabenListe"_s);
+    suche->setText(u"büro"_s);
+    EXPECT_EQ(aufgaben->count(), 2);
+    klickeEintrag(aufgaben, u"Technisches Zeichnen"_s);
+    suche->clear();
+    EXPECT_EQ(aufgaben->count(), 3);
+    EXPECT_EQ(textVon(seite, u"aufgabe"_s), u"Technisches Zeichnen"_s);
+    EXPECT_EQ(textVon(seite, u"aufgabeLux"_s), u"750 lx"_s);
+    suche->setText(u"verkehr"_s);
+    klickeEintrag(aufgaben, u"Verkehrsflächen"_s);
+    suche->clear();
+
+    seite->findChild<QPushButton *>(u"leuchteWaehlen"_s)->click();
+    seite->findChild<QLineEdit *>(u"leuchteSuche"_s)->setText(u"lumo down"_s);
+    auto *leuchten = seite->findChild<QListWidget *>(u"leuchtenListe"_s);
+    ASSERT_EQ(leuchten->count(), 1);
+    klickeEintrag(leuchten, u"Lumo Downlight 30"_s);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"leuchtenAuswahl"_s)->isVisible());
+    EXPECT_EQ(textVon(seite, u"leuchteInfo"_s), u"3000 lm  ·  30 W  ·  3000 K"_s);
+
+    // a decimal comma is a decimal point
+    laenge->setText(u"6,5"_s);
+    berechnen->click();
+    EXPECT_TRUE(seite->rechnet());
+    EXPECT_FALSE(berechnen->isEnabled());
+    cloudtest::warteBis([&] { return !seite->rechnet(); });
+    ASSERT_TRUE(seite->ergebnis().has_value());
+    const SchnellRaumplanungErgebnis e = *seite->ergebnis();
+    EXPECT_EQ(e.raum.laengeM, 6.5);
+    EXPECT_EQ(e.raum.bezeichnung, u"Besprechung"_s);
+    EXPECT_EQ(e.raum.normBereich, u"Verkehrsflächen"_s);
+    EXPECT_EQ(e.emSoll, 100);
+    EXPECT_GT(e.anzahlLeuchten, 0);
+    EXPECT_TRUE(seite->ungespeichert());
+    EXPECT_EQ(textVon(seite, u"urteil"_s),
+              e.emMittel >= 100 ? u"Norm erfüllt"_s : u"Unter Norm-Anforderung"_s);
+    EXPECT_EQ(textVon(seite, u"anzahl"_s), QString::number(e.anzahlLeuchten) + u" Stk."_s);
+    EXPECT_EQ(textVon(seite, u"leistung"_s), QString::number(e.anzahlLeuchten * 30) + u" W"_s);
+    EXPECT_TRUE(textVon(seite, u"zusammenfassung"_s)
+                    .startsWith(QString::number(e.anzahlLeuchten) + u" Leuchten  ·  "_s));
+    u.inBeidenThemen(u"schnell_raumplanung"_s, [] {});
+    for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
+        rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
+    u.inBeidenThemen(u"schnell_raumplanung_ergebnis"_s, [] {});
+
+    // a room too low for the luminaires above the work plane: the error, the old result stays
+    seite->findChild<QLineEdit *>(u"hoehe"_s)->setText(u"1.5"_s);
+    seite->findChild<QLineEdit *>(u"nutzebene"_s)->setText(u"2"_s);
+    berechnen->click();
+    cloudtest::warteBis([&] { return !seite->rechnet(); });
+    EXPECT_TRUE(hinweisText(u).startsWith(u"Berechnungsfehler: "_s));
+    ASSERT_TRUE(seite->ergebnis().has_value());
+    EXPECT_EQ(seite->ergebnis()->raum.id, e.raum.id);
+    // changing a number or the task keeps the result, another layout drops it
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisBox"_s));
+    seite->findChild<QPushButton *>(u"anordnungLinear"_s)->click();
+    EXPECT_FALSE(seite->ergebnis().has_value());
+    EXPECT_FALSE(seite->ungespeichert());
+
+    // nothing unsaved: back leaves at once
+    QPointer<QWidget> offen = seite;
+    seite->zurueck();
+    QApplication::processEvents();
+    EXPECT_NE(u.router->aktuelleSeite(), offen.data());
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
+}
+
+TEST(PlanungsSeiten, SchnellRaumplanungUebernahme)
+{
+    PlanungsUmgebung u;
+    leuchteAnlegen(u, planungsDownlight());
+    const QString id = u.projekt();
+    ProjektModel ohneEtage = neuesProjekt(u"Leer"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(ohneEtage));
+
+    const auto vorbereiten = [&](const QString &projektId) {
+        auto *seite = dynamic_cast<SchnellRaumplanungSeite *>(
+            u.gehe(u"/projekt/"_s + projektId + u"/schnell-raumplanung"_s, 900));
+        seite->findChild<QPushButton *>(u"leuchteWaehlen"_s)->click();
+        klickeEintrag(seite->findChild<QListWidget *>(u"leuchtenListe"_s), u"Lumo Downlight"_s);
+        seite->findChild<QPushButton *>(u"berechnen"_s)->click();
+        cloudtest::warteBis([&] { return !seite->rechnet(); });
+        return seite;
+    };
+
+    // a project without a floor: the message, nothing written, the page stays
+    SchnellRaumplanungSeite *leer = vorbereiten(ohneEtage.id);
+    ASSERT_TRUE(leer->ergebnis().has_value());
+    leer->findChild<QPushButton *>(u"uebernehmen"_s)->click();
+    EXPECT_EQ(hinweisText(u),
+              u"Bitte zuerst ein Grundstück → Gebäude → Etage im Projekt anlegen."_s);
+    EXPECT_TRUE(leer->ungespeichert());
+    EXPECT_EQ(u.router->aktuelleSeite(), leer);
+
+    SchnellRaumplanungSeite *seite = vorbereiten(id);
+    const SchnellRaumplanungErgebnis e = *seite->ergebnis();
+    // unsaved: back asks, and "Weiter bearbeiten" stays
+    seite->zurueck();
+    auto *frage = seite->findChild<QMessageBox *>(u"ungespeichertDialog"_s);
+    ASSERT_TRUE(frage);
+    for (QAbstractButton *k : frage->buttons())
+        if (k->text() == u"Weiter bearbeiten"_s)
+            k->click();
+    QApplication::processEvents();
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+
+    QPointer<QWidget> offen = seite;
+    seite->findChild<QPushButton *>(u"uebernehmen"_s)->click();
+    cloudtest::warteBis([&] { return offen.isNull() || u.router->aktuelleSeite() != offen; });
+    EXPECT_EQ(hinweisText(u), u"Raum 'Neuer Raum' wurde dem Projekt hinzugefügt."_s);
+
+    const ProjektModel *p = nullptr;
+    for (const ProjektModel &k : u.liste().liste())
+        if (k.id == id)
+            p = &k;
+    ASSERT_TRUE(p);
+    const EtageModel &etage = p->grundstuecke[0].gebaeude[0].etagen[0];
+    ASSERT_EQ(etage.raeume.size(), 3);
+    const RaumModel &raum = etage.raeume.last();
+    EXPECT_EQ(raum.id, e.raum.id);
+    EXPECT_EQ(raum.parentId, u"e"_s);
+    EXPECT_TRUE(raum.schnellErfasst);
+    EXPECT_EQ(raum.flaeche, 30);
+    EXPECT_EQ(raum.polygon, QList<QPointF>({{0, 0}, {250, 0}, {250, 300}, {0, 300}}));
+    EXPECT_EQ(raum.leuchten.size(), e.leuchten.size());
+    for (const ProjektModel &k : u.liste().liste())
+        if (k.id == ohneEtage.id) {
+            EXPECT_TRUE(k.grundstuecke.isEmpty());
+        }
+}
+
+TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
+{
+    // the recommendation: highest score, of equal scores the one with more spotlights
+    QList<beleuchtung::FlaechenBeleuchtungsVariante> v(4);
+    for (int i = 0; i < 4; ++i)
+        v[i].anzahlStrahler = i + 1;
+    v[0].score = 0.9;
+    v[2].score = 0.9;
+    EXPECT_EQ(FlaechenBeleuchtungSeite::empfohlen(v), 2);
+
+    PlanungsUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = dynamic_cast<FlaechenBeleuchtungSeite *>(
+        u.gehe(u"/projekt/"_s + id + u"/flaechen-beleuchtung"_s, 900));
+    ASSERT_TRUE(seite);
+    auto *berechnen = seite->findChild<QPushButton *>(u"berechnen"_s);
+    auto *umgebung = seite->findChild<QLineEdit *>(u"umgebung"_s);
+    struct Fall
+    {
+        QString feld, eingabe, meldung;
+    };
+    for (const Fall &f : {Fall {u"breite"_s, u""_s, u"Pflichtfeld"_s},
+                          Fall {u"breite"_s, u"x"_s, u"Ungültig"_s},
+                          Fall {u"breite"_s, u"50.1"_s, u"0.1 – 50.0"_s},
+                          Fall {u"umgebung"_s, u"-1"_s, u"0.0 – 5000.0"_s}}) {
+        auto *feld = seite->findChild<QLineEdit *>(f.feld);
+        const QString vorher = feld->text();
+        feld->setText(f.eingabe);
+        berechnen->click();
+        EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
+        EXPECT_FALSE(seite->findChild<QFrame *>(u"variante1"_s));
+        feld->setText(vorher);
+    }
+
+    // ambient light equal to the target covers it; one lux less needs spotlights
+    umgebung->setText(u"300"_s);
+    berechnen->click();
+    EXPECT_EQ(textVon(seite, u"zielGedeckt"_s),
+              u"Grundbeleuchtung (300 lx) deckt das Ziel von 300 lx bereits ab."_s);
+    umgebung->setText(u"299"_s);
+    berechnen->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"zielGedeckt"_s));
+    // redrawn parts go at the next turn of the event loop; only the shown ones count
+    const auto sichtbar = [&](const QString &name) -> QWidget * {
+        for (QWidget *k : seite->findChildren<QWidget *>(name))
+            if (k->isVisibleTo(seite))
+                return k;
+        return nullptr;
+    };
+    // four spotlights first
+    ASSERT_TRUE(sichtbar(u"variante1"_s) && sichtbar(u"variante4"_s));
+    EXPECT_LT(sichtbar(u"variante4"_s)->mapTo(seite, QPoint()).y(),
+              sichtbar(u"variante3"_s)->mapTo(seite, QPoint()).y());
+    EXPECT_LT(sichtbar(u"variante2"_s)->mapTo(seite, QPoint()).y(),
+              sichtbar(u"variante1"_s)->mapTo(seite, QPoint()).y());
+    // the target drop-down changes the heading at once
+    seite->findChild<QComboBox *>(u"ziel"_s)->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(sichtbar(u"fuerEm"_s));
+    EXPECT_EQ(static_cast<QLabel *>(sichtbar(u"fuerEm"_s))->text(),
+              u"Für Em = 500 lx  auf 3.0 × 2.5 m"_s);
+    umgebung->setText(u"100"_s);
+    berechnen->click();
+    QApplication::processEvents();
+
+    const auto tippe = [&](int n) {
+        QWidget *karte = sichtbar(u"variante%1"_s.arg(n));
+        ASSERT_TRUE(karte);
+        QTest::mouseClick(karte, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    tippe(2);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"speichern"_s)->isEnabled());
+    seite->waehleRaum(u"r1"_s);
+    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"  "_s);
+    u.inBeidenThemen(u"akzentflaeche"_s, [] {});
+    for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
+        rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
+    u.inBeidenThemen(u"akzentflaeche_varianten"_s, [] {});
+    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    cloudtest::warteBis([&] { return !seite->geaendert(); });
+    EXPECT_EQ(hinweisText(u), u"„Akzentfläche\" in Raum „Flur\" gespeichert."_s);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
+
+    // a second variant into the same room keeps the first
+    tippe(4);
+    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"Bild"_s);
+    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    cloudtest::warteBis([&] { return !seite->geaendert(); });
+    QList<AkzentflaecheInstanz> gespeichert;
+    for (const ProjektModel &p : u.liste().liste())
+        if (p.id == id) {
+            Warnungen w;
+            gespeichert = elemente::akzentflaechenAus(
+                p.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].akzentflaechen, w);
+        }
+    ASSERT_EQ(gespeichert.size(), 2);
+    EXPECT_EQ(gespeichert[0].bezeichnung, u"Akzentfläche"_s);
+    EXPECT_EQ(gespeichert[0].anzahlStrahler, 2);
+    EXPECT_EQ(gespeichert[1].bezeichnung, u"Bild"_s);
+    EXPECT_EQ(gespeichert[1].anzahlStrahler, 4);
+    EXPECT_EQ(gespeichert[1].raumId, u"r1"_s);
+    EXPECT_DOUBLE_EQ(gespeichert[1].flaechenBreiteM, 3.0);
+
+    // as a calculator the cards take no taps and there is nothing to save
+    auto *rechner = dynamic_cast<FlaechenBeleuchtungSeite *>(
+        u.gehe(u"/werkzeuge-rechner/flaechen-beleuchtung"_s, 900));
+    ASSERT_TRUE(rechner);
+    rechner->findChild<QPushButton *>(u"berechnen"_s)->click();
+    QApplication::processEvents();
+    QTest::mouseClick(rechner->findChild<QFrame *>(u"variante1"_s), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(rechner->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(rechner));
+    EXPECT_FALSE(rechner->findChild<QWidget *>(u"gewaehlt"_s));
+    // a changed field asks before leaving
+    rechner->findChild<QLineEdit *>(u"breite"_s)->setText(u"4"_s);
+    QTest::keyClick(rechner->findChild<QLineEdit *>(u"breite"_s), Qt::Key_0);
+    EXPECT_TRUE(rechner->geaendert());
+    rechner->zurueck();
+    EXPECT_TRUE(rechner->findChild<QMessageBox *>(u"verwerfenDialog"_s));
 }

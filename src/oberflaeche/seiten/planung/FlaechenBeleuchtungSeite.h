@@ -1,0 +1,97 @@
+#pragma once
+
+#include "logik/beleuchtung/FlaechenBeleuchtungsLogik.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "provider/projekte/ProjektBaum.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+class ProjektListeNotifier;
+struct ProjektModel;
+class ProjektOperationen;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class Router;
+
+// Sizes spotlights for one wall area or object face; with a project a variant is kept in a room.
+class FlaechenBeleuchtungSeite : public SeitenRahmen
+{
+public:
+    // Without a project id the page is a calculator only.
+    FlaechenBeleuchtungSeite(const ProjektListeNotifier &liste,
+                             ProjektOperationen *operationen,
+                             QString projektId,
+                             Router *router,
+                             QWidget *parent = nullptr);
+
+    // Of two equal scores the variant with more spotlights.
+    [[nodiscard]] static int
+    empfohlen(const QList<beleuchtung::FlaechenBeleuchtungsVariante> &varianten);
+
+    [[nodiscard]] bool geaendert() const { return m_geaendert; }
+    // Chooses the room the save panel writes to.
+    void waehleRaum(const QString &raumId);
+    void zurueck();
+
+private:
+    struct Feld
+    {
+        QLineEdit *feld = nullptr;
+        QLabel *fehler = nullptr;
+        double min = 0;
+        double max = 0;
+    };
+    struct RaumWahl
+    {
+        projekte::KnotenPfad pfad;
+        QString name;
+        QString ort;
+    };
+
+    Feld zahlFeld(const QString &label,
+                  const QString &start,
+                  double min,
+                  double max,
+                  const QString &name,
+                  QWidget *eltern,
+                  QVBoxLayout *spalte);
+    std::optional<double> pruefe(const Feld &f);
+    void berechnen();
+    void ergebnisZeigen();
+    void speichern();
+    void raumMenue();
+    [[nodiscard]] const ProjektModel *projekt() const;
+    [[nodiscard]] QList<RaumWahl> raeume() const;
+    [[nodiscard]] int zielLux() const;
+
+    const ProjektListeNotifier &m_liste;
+    ProjektOperationen *m_operationen;
+    QString m_projektId;
+    QPointer<Router> m_router;
+
+    Feld m_breite;
+    Feld m_hoehe;
+    Feld m_abstand;
+    Feld m_umgebung;
+    QLineEdit *m_name = nullptr;
+    QComboBox *m_ziel = nullptr;
+    QComboBox *m_wand = nullptr;
+    QWidget *m_ergebnis = nullptr;
+    QVBoxLayout *m_ergebnisSpalte = nullptr;
+    QWidget *m_speicherPanel = nullptr;
+    QPushButton *m_raumKnopf = nullptr;
+    QPushButton *m_speichern = nullptr;
+
+    std::optional<QList<beleuchtung::FlaechenBeleuchtungsVariante>> m_varianten;
+    // by number of spotlights
+    std::optional<int> m_gewaehlt;
+    std::optional<RaumWahl> m_raum;
+    bool m_geaendert = false;
+    bool m_speichert = false;
+};
