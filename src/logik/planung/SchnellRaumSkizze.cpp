@@ -1,6 +1,6 @@
 #include "logik/planung/SchnellRaumSkizze.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 
 #include "kern/Id.h"
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 #include "kern/json/Json.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/ProjektModel.h"
@@ -366,7 +366,7 @@ void FlaechenBeleuchtungSeite::ergebnisZeigen()
     if (!m_varianten)
         return;
     QWidget *w = m_ergebnis;
-    const double umgebung = zahl::lies(m_umgebung.feld->text()).value_or(0);
+    const double umgebung = zahl::lese(m_umgebung.feld->text()).value_or(0);
     if (umgebung >= zielLux()) {
         m_speicherPanel->hide();
         auto *box = new Karte({{}, {}, Ton::erfolg, Karte::Grund::getoent}, w);
@@ -449,9 +449,9 @@ void FlaechenBeleuchtungSeite::speichern()
 {
     if (!m_varianten || !m_gewaehlt || !m_raum || !m_operationen || m_speichert)
         return;
-    const auto breite = zahl::lies(m_breite.feld->text());
-    const auto hoehe = zahl::lies(m_hoehe.feld->text());
-    const auto abstand = zahl::lies(m_abstand.feld->text());
+    const auto breite = zahl::lese(m_breite.feld->text());
+    const auto hoehe = zahl::lese(m_hoehe.feld->text());
+    const auto abstand = zahl::lese(m_abstand.feld->text());
     if (!breite || !hoehe || !abstand)
         return;
     const FlaechenBeleuchtungsVariante *v = nullptr;

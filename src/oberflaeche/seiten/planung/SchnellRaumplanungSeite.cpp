@@ -1,6 +1,6 @@
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 
-#include "kern/ZahlEingabe.h"
+#include "kern/Zahl.h"
 #include "logik/planung/SchnellRaumSkizze.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
