@@ -71,8 +71,7 @@ QWidget *zentrierterHinweis(
     auto *zeile = design::text(text, TextStil::hinweis, hinweis);
     zeile->setObjectName(u"hinweisText"_s);
     zeile->setAlignment(Qt::AlignHCenter);
-    zeile->setMaximumWidth(520);
-    spalte->addWidget(zeile, 0, Qt::AlignHCenter);
+    spalte->addWidget(zeile);
     spalte->addStretch(2);
     return hinweis;
 }
