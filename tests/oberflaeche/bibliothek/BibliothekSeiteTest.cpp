@@ -3,10 +3,14 @@
 #include "../SeitenUmgebung.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/bibliothek/Einreichung.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dokumente.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -220,5 +224,34 @@ TEST(BibliothekSeite, TabsAnmeldungUndLiveListe)
         u.foto(u"bibliothek_texturen_"_s + thema);
         tabs->setCurrentIndex(0);
         EXPECT_FALSE(tabs->widget(0)->findChildren<QLabel *>(u"leuchtenPlatz"_s).isEmpty());
+    }
+}
+
+// The luminaire tab shows the real luminaire database under the library's title bar, with its
+// import button and without a title bar of its own.
+TEST(BibliothekSeite, LeuchtenEingebettet)
+{
+    for (const bool dunkel : {true, false}) {
+        SeitenUmgebung u;
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        AppKontext *k = u.kontext.get();
+        bibliotheksseiten::registriereSeiten(
+            *u.router,
+            {&k->dokumente(),
+             [] { return QString(); },
+             leuchtenseiten::eingebetteteDatenbank(k->leuchten(), &k->projekte().liste()),
+             {}});
+        u.fenster.resize(1200, 800);
+        u.fenster.show();
+        u.router->gehe(u"/bibliothek"_s);
+        QApplication::processEvents();
+        auto *seite = dynamic_cast<BibliothekSeite *>(u.router->aktuelleSeite());
+        ASSERT_NE(seite, nullptr);
+        auto *leuchten = seite->findChild<SeitenRahmen *>(u"leuchtenDatenbankSeite"_s);
+        ASSERT_NE(leuchten, nullptr);
+        EXPECT_FALSE(leuchten->appBar()->isVisible());
+        EXPECT_TRUE(seite->appBar()->isVisible());
+        EXPECT_NE(leuchten->findChild<QPushButton *>(u"leuchtenImport"_s), nullptr);
+        u.foto(u"bibliothek_leuchten_echt_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
     }
 }
