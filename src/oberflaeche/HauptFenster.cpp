@@ -23,6 +23,7 @@
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -213,7 +214,15 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
              }
          }});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
-    bibliotheksseiten::registriereSeiten(*m_router);
+    bibliotheksseiten::registriereSeiten(
+        *m_router,
+        {&kontext.dokumente(),
+         [k = &kontext] {
+             const auto nutzer = k->anmeldung().nutzer();
+             return nutzer ? nutzer->uid : QString();
+         },
+         leuchtenseiten::eingebetteteDatenbank(kontext.leuchten(), &kontext.projekte().liste()),
+         {}});
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

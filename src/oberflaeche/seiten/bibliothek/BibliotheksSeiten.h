@@ -1,10 +1,12 @@
 #pragma once
 
+#include "oberflaeche/seiten/bibliothek/BibliothekSeite.h"
+
 class Router;
 
 namespace bibliotheksseiten {
 
-// The pages of the norms and materials library.
-void registriereSeiten(Router &router);
+// The pages of the library: "Meine Bibliothek" and the norms.
+void registriereSeiten(Router &router, BibliothekSeitenDienste bibliothek = {});
 
 } // namespace bibliotheksseiten

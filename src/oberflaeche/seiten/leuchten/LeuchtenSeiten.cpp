@@ -25,9 +25,36 @@ void registriereSeiten(Router &router,
                                               a.router);
         };
     router.registriere(u"LeuchtenDatenbankSeite"_s, seite);
-    // The start screen's library tile leads to the luminaires until the library page with its
-    // furniture and texture tabs takes this name over.
-    router.registriere(u"BibliothekSeite"_s, seite);
+}
+
+namespace {
+
+decltype(LeuchtenSeitenDienste::fotoHochladen) fotoUeber(LeuchtenBibliothek &leuchten)
+{
+    LeuchtenSync *sync = &leuchten.sync();
+    return [sync](const QString &id, const QByteArray &bytes, const std::optional<QString> &name) {
+        return sync->fotoHochladen(id, bytes, name);
+    };
+}
+
+} // namespace
+
+std::function<QWidget *(Router *, QWidget *)>
+eingebetteteDatenbank(LeuchtenBibliothek &leuchten,
+                      const ProjektListeNotifier *projekte,
+                      std::shared_ptr<DateiWahl> dateiWahl)
+{
+    if (!dateiWahl)
+        dateiWahl = std::make_shared<DialogDateiWahl>();
+    return [&leuchten, projekte, dateiWahl](Router *router, QWidget *eltern) -> QWidget * {
+        auto *seite = new LeuchtenDatenbankSeite(
+            {leuchten.store(), projekte, *dateiWahl, &leuchten.katalog(), fotoUeber(leuchten)},
+            router,
+            eltern);
+        // The library page's own title bar stands above it.
+        seite->appBar()->hide();
+        return seite;
+    };
 }
 
 void registriereSeiten(Router &router,
@@ -35,16 +62,12 @@ void registriereSeiten(Router &router,
                        const ProjektListeNotifier *projekte,
                        std::shared_ptr<DateiWahl> dateiWahl)
 {
-    LeuchtenSync *sync = &leuchten.sync();
-    registriereSeiten(
-        router,
-        leuchten.store(),
-        projekte,
-        std::move(dateiWahl),
-        &leuchten.katalog(),
-        [sync](const QString &id, const QByteArray &bytes, const std::optional<QString> &name) {
-            return sync->fotoHochladen(id, bytes, name);
-        });
+    registriereSeiten(router,
+                      leuchten.store(),
+                      projekte,
+                      std::move(dateiWahl),
+                      &leuchten.katalog(),
+                      fotoUeber(leuchten));
 }
 
 } // namespace leuchtenseiten

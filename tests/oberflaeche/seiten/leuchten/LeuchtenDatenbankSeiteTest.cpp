@@ -326,7 +326,7 @@ TEST(LeuchtenDatenbankSeite, UeberDenRouterErreichbar)
     auto wahl = std::make_shared<FakeDateiWahl>();
     leuchtenseiten::registriereSeiten(
         *u.router, u.kontext->leuchten().store(), &u.kontext->projekte().liste(), wahl);
-    for (const QString &ort : {u"/leuchten-datenbank"_s, u"/bibliothek"_s}) {
+    for (const QString &ort : {u"/leuchten-datenbank"_s}) {
         SCOPED_TRACE(ort.toStdString());
         u.router->gehe(ort);
         QApplication::processEvents();
