@@ -65,7 +65,8 @@ bool wirdErsetzt(const LeuchtenInstanz &leuchte)
 
 std::unique_ptr<CanvasCommand> command(ZeichenZustandNotifier &notifier,
                                        const QString &raumId,
-                                       const QList<LeuchtenInstanz> &vorschlag)
+                                       const QList<LeuchtenInstanz> &vorschlag,
+                                       Art art)
 {
     const auto raum = notifier.zustand().leuchtenProRaum.constFind(raumId);
     if (raum == notifier.zustand().leuchtenProRaum.constEnd() && !notifier.raumPfad(raumId))
@@ -73,7 +74,7 @@ std::unique_ptr<CanvasCommand> command(ZeichenZustandNotifier &notifier,
     VorschlagDaten d;
     d.raumId = raumId;
     d.nachher = vorschlag;
-    if (raum != notifier.zustand().leuchtenProRaum.constEnd())
+    if (art == Art::ersetzen && raum != notifier.zustand().leuchtenProRaum.constEnd())
         for (const LeuchtenInstanz &l : *raum)
             if (wirdErsetzt(l))
                 d.vorher.append(l);
@@ -83,9 +84,10 @@ std::unique_ptr<CanvasCommand> command(ZeichenZustandNotifier &notifier,
 
 QFuture<Aenderung> uebernehmen(ZeichenZustandNotifier &notifier,
                                const QString &raumId,
-                               const QList<LeuchtenInstanz> &vorschlag)
+                               const QList<LeuchtenInstanz> &vorschlag,
+                               Art art)
 {
-    std::unique_ptr<CanvasCommand> schritt = command(notifier, raumId, vorschlag);
+    std::unique_ptr<CanvasCommand> schritt = command(notifier, raumId, vorschlag, art);
     if (!schritt)
         return QtFuture::makeReadyFuture(
             Aenderung {Ausgang::keinZiel, u"Den Raum gibt es im Projekt nicht mehr."_s});

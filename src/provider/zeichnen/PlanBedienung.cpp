@@ -819,6 +819,14 @@ void PlanBedienung::leuchteTap(QPointF punkt)
         m_d.melden(u"Leuchten bitte innerhalb eines Raums setzen."_s, HinweisArt::fehler, {});
         return;
     }
+    if (z.leuchtenAutomatikModus && m_d.automatischAnordnen) {
+        m_d.automatischAnordnen(*raumId);
+        return;
+    }
+    if (z.leuchtenLichtbandModus && m_d.lichtbandAnordnen) {
+        m_d.lichtbandAnordnen(*raumId);
+        return;
+    }
     m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
 }
 

@@ -121,6 +121,10 @@ public:
             melden;
         // The sensor tool's own dialog.
         std::function<void(QPointF punkt)> sensorSetzen;
+        // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
+        // room tapped.
+        std::function<void(const QString &raumId)> automatischAnordnen;
+        std::function<void(const QString &raumId)> lichtbandAnordnen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
         // Elements drawn from the project alone (signs); true when one under the point was

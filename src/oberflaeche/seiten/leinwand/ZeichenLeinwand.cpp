@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/ElementArten.h"
+#include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
@@ -9,10 +11,12 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenVorschlag.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -26,6 +30,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <QUuid>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -141,6 +146,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             emit hinweis(text, art == PlanBedienung::HinweisArt::fehler);
     };
     dienste.sensorSetzen = [this](QPointF punkt) { sensorSetzen(punkt); };
+    dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
@@ -232,6 +238,71 @@ void ZeichenLeinwand::sensorSetzen(const QPointF &weltPunkt)
             n->geraete().sensorSetzen(raum, s);
         },
         this);
+    dialog->open();
+}
+
+void ZeichenLeinwand::automatischAnordnen(const QString &raumId)
+{
+    if (!m_n || !m_n->zustand().pendingLeuchtenId)
+        return;
+    const auto typ = m_leuchtenTypen.constFind(*m_n->zustand().pendingLeuchtenId);
+    if (typ == m_leuchtenTypen.constEnd()) {
+        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
+        return;
+    }
+    AutomatikVorschauDialog::Eingabe ein;
+    ein.leuchte = *typ;
+    for (const CadPolygon &p : m_n->zustand().raumPolygone)
+        if (p.id == raumId) {
+            ein.raum.polygon = p.punkte;
+            ein.raumName = p.bezeichnung.value_or(QString());
+        }
+    // a room not stored yet is judged under the usual office conditions
+    ein.raum.raumHoeheM = 3;
+    if (const auto e = etage())
+        for (const RaumModel &r : e->raeume)
+            if (r.id == raumId) {
+                if (!r.bezeichnung.isEmpty())
+                    ein.raumName = r.bezeichnung;
+                if (r.deckenhoehe > 0)
+                    ein.raum.raumHoeheM = r.deckenhoehe;
+                ein.raum.nutzebeneM = r.nutzebeneM;
+                ein.raum.reflexionDecke = r.reflexionsgradDecke;
+                ein.raum.reflexionWaende = r.reflexionsgradWand;
+                ein.raum.reflexionBoden = r.reflexionsgradBoden;
+                ein.raum.wartungsfaktor = r.wartungsfaktor;
+                if (const auto ziel = DinNormenDaten::emSollFuer(r.normBereich))
+                    ein.normZiel = int(*ziel);
+            }
+    ein.raum.montagehoeheM = ein.raum.raumHoeheM;
+    auto *dialog = new AutomatikVorschauDialog(
+        std::move(ein),
+        [this, n = m_n, raumId](const std::optional<beleuchtung::AnordnungsErgebnis> &a) {
+            if (!a || !n)
+                return;
+            // one confirmation, one group
+            const QString gruppe = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            QList<LeuchtenInstanz> neu = a->instanzen;
+            for (LeuchtenInstanz &l : neu)
+                l.gruppenId = gruppe;
+            const QString text =
+                QString::number(neu.size()) + u" Leuchten gesetzt · "_s + a->beschreibung;
+            fortsetzung::wennFertig(
+                leuchtenvorschlag::uebernehmen(
+                    *n, raumId, neu, leuchtenvorschlag::Art::hinzufuegen),
+                this,
+                [this, text](const QFuture<Aenderung> &f) {
+                    const Aenderung a = f.result();
+                    if (a.ausgang == Ausgang::angewendet)
+                        emit hinweis(text, false);
+                    else
+                        emit hinweis(a.fehler.isEmpty() ? u"Die Leuchten wurden nicht gesetzt."_s
+                                                        : a.fehler,
+                                     true);
+                });
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 

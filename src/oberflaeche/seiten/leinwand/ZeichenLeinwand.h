@@ -53,6 +53,9 @@ public:
     // With the sensor tool: asks for the sensor's kind and places it in the room under the
     // point, at that room's ceiling height; outside every room nothing happens.
     void sensorSetzen(const QPointF &weltPunkt);
+    // With the luminaire tool in automatic mode: proposes a grid of the prepared type for the
+    // room and places it, if accepted, as one step beside the room's luminaires.
+    void automatischAnordnen(const QString &raumId);
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const

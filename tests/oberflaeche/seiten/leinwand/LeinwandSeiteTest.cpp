@@ -9,6 +9,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
@@ -59,6 +60,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRectF>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -1621,4 +1624,146 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     maus(l, QEvent::MouseButtonPress, bild({175, 100}), Qt::RightButton, Qt::RightButton);
     maus(l, QEvent::MouseButtonRelease, bild({177, 100}), Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+// The luminaire tool's automatic mode: a tap into the 6 × 5 m office opens the proposal, whose
+// counts and height the user changes; "Abbrechen" places nothing, placing adds one group beside
+// the room's luminaires in one step, and undo takes exactly that group away again.
+TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel panel;
+    panel.id = u"panel_auto"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.montageArten = {MontageArt::einbau, MontageArt::anbau};
+    panel.leistungW = 30;
+    panel.lichtstromLm = 3600;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(panel.id); });
+    const QString typ = panel.id;
+    const auto leuchten = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        for (const RaumModel &r : e->raeume)
+            if (r.id == u"buero1"_s)
+                return r.leuchten;
+        return QList<LeuchtenInstanz>();
+    };
+    const qsizetype vorher = leuchten().size();
+    ASSERT_EQ(vorher, 4);
+
+    // the placement flyout's "Automatik" switches the tool into the mode
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, typ, false);
+    ASSERT_TRUE(leiste->flyout());
+    leiste->flyout()->findChild<QAbstractButton *>(u"platzierenAutomatik"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(n->zustand().leuchtenAutomatikModus);
+
+    const auto offenerDialog = [&]() -> AutomatikVorschauDialog * {
+        for (auto *d : l->findChildren<AutomatikVorschauDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto tippe = [&] {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({150, 125}).toPoint());
+        warteEreignisse();
+        return offenerDialog();
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+
+    auto *dialog = tippe();
+    ASSERT_TRUE(dialog);
+    const auto knopf = [&](const QString &name) {
+        return dialog->findChild<QAbstractButton *>(name);
+    };
+    const auto text = [&](const QString &name) {
+        return dialog->findChild<QLabel *>(name)->text();
+    };
+    EXPECT_EQ(text(u"automatikRaum"_s), u"Büro 1"_s);
+    // the mounting height starts at the room's ceiling
+    EXPECT_EQ(text(u"automatikHoehe"_s), u"2,8 m"_s);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"automatikNormZiel"_s), nullptr);
+    EXPECT_EQ(text(u"automatikEmLabel"_s), u"Em (ca.)"_s);
+    knopf(u"automatikAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(leuchten().size(), vorher);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+
+    dialog = tippe();
+    ASSERT_TRUE(dialog);
+    // the height stops at 1.5 m however often minus is pressed
+    for (int i = 0; i < 20; ++i)
+        knopf(u"automatikHoeheMinus"_s)->click();
+    EXPECT_EQ(text(u"automatikHoehe"_s), u"1,5 m"_s);
+    knopf(u"automatikHoehePlus"_s)->click();
+    EXPECT_EQ(text(u"automatikHoehe"_s), u"1,6 m"_s);
+    // a forced count shows its lock and the reset link; the link gives the engine's count back
+    auto *schloss = dialog->findChild<QLabel *>(u"automatikSpaltenSchloss"_s);
+    auto *zurueck = knopf(u"automatikZuruecksetzen"_s);
+    EXPECT_FALSE(schloss->isVisible());
+    EXPECT_FALSE(zurueck->isVisible());
+    const QString automatisch = text(u"automatikSpalten"_s);
+    for (int i = 0; i < 60; ++i)
+        knopf(u"automatikSpaltenMinus"_s)->click();
+    EXPECT_EQ(text(u"automatikSpalten"_s), u"1"_s);
+    EXPECT_TRUE(schloss->isVisible());
+    EXPECT_TRUE(zurueck->isVisible());
+    zurueck->click();
+    EXPECT_EQ(text(u"automatikSpalten"_s), automatisch);
+    EXPECT_FALSE(schloss->isVisible());
+    EXPECT_FALSE(zurueck->isVisible());
+    // 3 × 2 fixed by hand
+    knopf(u"automatikHoehePlus"_s)->click();
+    while (text(u"automatikSpalten"_s).toInt() < 3)
+        knopf(u"automatikSpaltenPlus"_s)->click();
+    while (text(u"automatikSpalten"_s).toInt() > 3)
+        knopf(u"automatikSpaltenMinus"_s)->click();
+    while (text(u"automatikReihen"_s).toInt() < 2)
+        knopf(u"automatikReihenPlus"_s)->click();
+    while (text(u"automatikReihen"_s).toInt() > 2)
+        knopf(u"automatikReihenMinus"_s)->click();
+    ASSERT_EQ(dialog->ergebnis().anzahlGesamt(), 6);
+    EXPECT_EQ(text(u"automatikAnzahl"_s), u"6"_s);
+    EXPECT_EQ(knopf(u"automatikSetzen"_s)->text(), u"6 Leuchten setzen"_s);
+    u.fotoInBeidenThemen(u"automatik_dialog"_s, dialog);
+    const QString beschreibung = dialog->ergebnis().beschreibung;
+    knopf(u"automatikSetzen"_s)->click();
+    cloudtest::warteBis([&] { return leuchten().size() == vorher + 6; });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_EQ(hinweis(u), u"6 Leuchten gesetzt · "_s + beschreibung);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    QSet<QString> gruppen;
+    for (const LeuchtenInstanz &x : leuchten().mid(vorher)) {
+        ASSERT_TRUE(x.gruppenId);
+        gruppen.insert(*x.gruppenId);
+        EXPECT_EQ(x.leuchtenId, typ);
+        EXPECT_NEAR(x.montagehoeheM, 1.7, 1e-9);
+        // every placement inside the 6 × 5 m room
+        EXPECT_TRUE(QRectF(0, 0, 6, 5).contains(x.position));
+    }
+    EXPECT_EQ(gruppen.size(), 1);
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher + 6);
+
+    // undo removes exactly the new group, in the drawing and in the project
+    leiste->knopf(u"werkzeugUndo"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(leuchten().size(), vorher);
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher);
 }
