@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ElementOperationen.h"
@@ -30,6 +31,9 @@ using namespace Qt::StringLiterals;
 using beleuchtung::FlaechenBeleuchtungsVariante;
 
 namespace {
+
+// The accent page words an empty field as the other forms of the tool do.
+const zahl::Bereichstexte flaechenTexte {u"Pflichtfeld"_s, u"Ungültig"_s, u" – "_s};
 
 QRgb fbBewertungsFarbe(const QString &bewertung)
 {
@@ -190,12 +194,20 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
         raster->addLayout(z, zeile, spalte);
         return z;
     };
-    m_breite = zahlFeld(u"Breite (m)"_s, u"3.0"_s, 0.1, 50, u"breite"_s, flaeche, zelle(0, 0));
-    m_hoehe = zahlFeld(u"Höhe (m)"_s, u"2.5"_s, 0.1, 20, u"hoehe"_s, flaeche, zelle(0, 1));
+    m_breite = BereichsZahlFeld::baue(
+        u"Breite (m)"_s, u"3.0"_s, 0.1, 50, u"breite"_s, flaeche, zelle(0, 0), flaechenTexte);
+    m_hoehe = BereichsZahlFeld::baue(
+        u"Höhe (m)"_s, u"2.5"_s, 0.1, 20, u"hoehe"_s, flaeche, zelle(0, 1), flaechenTexte);
     flaeche->spalte()->addLayout(raster);
     auto *abstandZeile = new QVBoxLayout;
-    m_abstand = zahlFeld(
-        u"Abstand Strahler → Fläche (m)"_s, u"1.5"_s, 0.1, 20, u"abstand"_s, flaeche, abstandZeile);
+    m_abstand = BereichsZahlFeld::baue(u"Abstand Strahler → Fläche (m)"_s,
+                                       u"1.5"_s,
+                                       0.1,
+                                       20,
+                                       u"abstand"_s,
+                                       flaeche,
+                                       abstandZeile,
+                                       flaechenTexte);
     flaeche->spalte()->addLayout(abstandZeile);
     inhalt()->addWidget(flaeche);
 
@@ -224,13 +236,14 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
     m_wand->setCurrentIndex(1);
     a->addWidget(m_wand);
     auto *umgebungZeile = new QVBoxLayout;
-    m_umgebung = zahlFeld(u"Grundbeleuchtung / Umgebung (lx)"_s,
-                          u"100"_s,
-                          0,
-                          5000,
-                          u"umgebung"_s,
-                          anforderung,
-                          umgebungZeile);
+    m_umgebung = BereichsZahlFeld::baue(u"Grundbeleuchtung / Umgebung (lx)"_s,
+                                        u"100"_s,
+                                        0,
+                                        5000,
+                                        u"umgebung"_s,
+                                        anforderung,
+                                        umgebungZeile,
+                                        flaechenTexte);
     a->addLayout(umgebungZeile);
     inhalt()->addWidget(anforderung);
 
@@ -308,48 +321,12 @@ int FlaechenBeleuchtungSeite::zielLux() const
     return m_ziel->currentData().toInt();
 }
 
-FlaechenBeleuchtungSeite::Feld FlaechenBeleuchtungSeite::zahlFeld(const QString &label,
-                                                                  const QString &start,
-                                                                  double min,
-                                                                  double max,
-                                                                  const QString &name,
-                                                                  QWidget *eltern,
-                                                                  QVBoxLayout *spalte)
-{
-    Feld f;
-    f.min = min;
-    f.max = max;
-    spalte->addWidget(design::text(label, TextStil::klein, eltern));
-    f.feld = new QLineEdit(start, eltern);
-    f.feld->setObjectName(name);
-    spalte->addWidget(f.feld);
-    f.fehler = design::text({}, TextStil::klein, eltern);
-    f.fehler->setObjectName(name + u"Fehler"_s);
-    design::setzeTon(f.fehler, Ton::fehler);
-    f.fehler->hide();
-    spalte->addWidget(f.fehler);
-    return f;
-}
-
-std::optional<double> FlaechenBeleuchtungSeite::pruefe(const Feld &f)
-{
-    const auto wert =
-        zahl::imBereich(f.feld->text(), f.min, f.max, {u"Pflichtfeld"_s, u"Ungültig"_s, u" – "_s});
-    if (const auto *meldung = std::get_if<QString>(&wert)) {
-        f.fehler->setText(*meldung);
-        f.fehler->show();
-        return std::nullopt;
-    }
-    f.fehler->hide();
-    return std::get<double>(wert);
-}
-
 void FlaechenBeleuchtungSeite::berechnen()
 {
-    const auto breite = pruefe(m_breite);
-    const auto hoehe = pruefe(m_hoehe);
-    const auto abstand = pruefe(m_abstand);
-    const auto umgebung = pruefe(m_umgebung);
+    const auto breite = m_breite.pruefe();
+    const auto hoehe = m_hoehe.pruefe();
+    const auto abstand = m_abstand.pruefe();
+    const auto umgebung = m_umgebung.pruefe();
     if (!breite || !hoehe || !abstand || !umgebung)
         return;
     m_varianten = beleuchtung::FlaechenBeleuchtungsLogik::berechne(

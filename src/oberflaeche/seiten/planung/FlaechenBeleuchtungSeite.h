@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/FlaechenBeleuchtungsLogik.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
 #include "provider/projekte/ProjektBaum.h"
 
 #include <QList>
@@ -40,13 +41,6 @@ public:
     void zurueck();
 
 private:
-    struct Feld
-    {
-        QLineEdit *feld = nullptr;
-        QLabel *fehler = nullptr;
-        double min = 0;
-        double max = 0;
-    };
     struct RaumWahl
     {
         projekte::KnotenPfad pfad;
@@ -54,14 +48,6 @@ private:
         QString ort;
     };
 
-    Feld zahlFeld(const QString &label,
-                  const QString &start,
-                  double min,
-                  double max,
-                  const QString &name,
-                  QWidget *eltern,
-                  QVBoxLayout *spalte);
-    std::optional<double> pruefe(const Feld &f);
     void berechnen();
     void ergebnisZeigen();
     void speichern();
@@ -75,10 +61,10 @@ private:
     QString m_projektId;
     QPointer<Router> m_router;
 
-    Feld m_breite;
-    Feld m_hoehe;
-    Feld m_abstand;
-    Feld m_umgebung;
+    BereichsZahlFeld m_breite;
+    BereichsZahlFeld m_hoehe;
+    BereichsZahlFeld m_abstand;
+    BereichsZahlFeld m_umgebung;
     QLineEdit *m_name = nullptr;
     QComboBox *m_ziel = nullptr;
     QComboBox *m_wand = nullptr;

@@ -8,6 +8,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -147,27 +148,6 @@ const ProjektModel *SchnellRaumplanungSeite::projekt() const
     return nullptr;
 }
 
-SchnellRaumplanungSeite::ZahlFeld SchnellRaumplanungSeite::zahlFeld(const QString &label,
-                                                                    const QString &start,
-                                                                    double min,
-                                                                    double max,
-                                                                    const QString &name,
-                                                                    QWidget *eltern,
-                                                                    QVBoxLayout *spalte)
-{
-    ZahlFeld f;
-    f.min = min;
-    f.max = max;
-    spalte->addWidget(design::text(label, TextStil::klein, eltern));
-    f.feld = new QLineEdit(start, eltern);
-    f.feld->setObjectName(name);
-    f.feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    spalte->addWidget(f.feld);
-    f.fehler = srFehlerText(eltern, name + u"Fehler"_s);
-    spalte->addWidget(f.fehler);
-    return f;
-}
-
 QWidget *SchnellRaumplanungSeite::raumKarte()
 {
     auto *karte = new Karte({u"Raummaße"_s, u"straighten"_s, Ton::warnung}, inhaltsWidget());
@@ -187,10 +167,14 @@ QWidget *SchnellRaumplanungSeite::raumKarte()
         raster->addLayout(z, zeile, spalte);
         return z;
     };
-    m_laenge = zahlFeld(u"Länge (m)"_s, u"6.0"_s, 0.5, 200, u"laenge"_s, karte, zelle(0, 0));
-    m_breite = zahlFeld(u"Breite (m)"_s, u"5.0"_s, 0.5, 200, u"breite"_s, karte, zelle(0, 1));
-    m_hoehe = zahlFeld(u"Höhe (m)"_s, u"2.8"_s, 1.5, 20, u"hoehe"_s, karte, zelle(1, 0));
-    m_nutzebene = zahlFeld(u"Nutzebene (m)"_s, u"0.85"_s, 0, 2, u"nutzebene"_s, karte, zelle(1, 1));
+    m_laenge =
+        BereichsZahlFeld::baue(u"Länge (m)"_s, u"6.0"_s, 0.5, 200, u"laenge"_s, karte, zelle(0, 0));
+    m_breite = BereichsZahlFeld::baue(
+        u"Breite (m)"_s, u"5.0"_s, 0.5, 200, u"breite"_s, karte, zelle(0, 1));
+    m_hoehe =
+        BereichsZahlFeld::baue(u"Höhe (m)"_s, u"2.8"_s, 1.5, 20, u"hoehe"_s, karte, zelle(1, 0));
+    m_nutzebene = BereichsZahlFeld::baue(
+        u"Nutzebene (m)"_s, u"0.85"_s, 0, 2, u"nutzebene"_s, karte, zelle(1, 1));
     s->addLayout(raster);
 
     s->addWidget(design::text(u"Anordnung"_s, TextStil::klein, karte));
@@ -361,18 +345,6 @@ void SchnellRaumplanungSeite::leuchtenListeFuellen()
     }
 }
 
-std::optional<double> SchnellRaumplanungSeite::pruefe(const ZahlFeld &f)
-{
-    const auto wert = zahl::imBereich(f.feld->text(), f.min, f.max);
-    if (const auto *meldung = std::get_if<QString>(&wert)) {
-        f.fehler->setText(*meldung);
-        f.fehler->show();
-        return std::nullopt;
-    }
-    f.fehler->hide();
-    return std::get<double>(wert);
-}
-
 void SchnellRaumplanungSeite::melde(const QString &text, bool fehler, int dauerMs)
 {
     Hinweisleiste::zeigeIn(
@@ -387,10 +359,10 @@ void SchnellRaumplanungSeite::berechnen()
     m_nameFehler->setVisible(name.isEmpty());
     m_nameFehler->setText(u"Pflichtfeld"_s);
     // every field shows its message, not only the first refused one
-    const auto laenge = pruefe(m_laenge);
-    const auto breite = pruefe(m_breite);
-    const auto hoehe = pruefe(m_hoehe);
-    const auto nutzebene = pruefe(m_nutzebene);
+    const auto laenge = m_laenge.pruefe();
+    const auto breite = m_breite.pruefe();
+    const auto hoehe = m_hoehe.pruefe();
+    const auto nutzebene = m_nutzebene.pruefe();
     if (name.isEmpty() || !laenge || !breite || !hoehe || !nutzebene)
         return;
     if (!m_leuchte) {

@@ -2,6 +2,7 @@
 
 #include "logik/planung/SchnellRaumplanungLogik.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
 
 #include <QList>
 #include <QPointer>
@@ -50,25 +51,9 @@ public:
     void zurueck();
 
 private:
-    struct ZahlFeld
-    {
-        QLineEdit *feld = nullptr;
-        QLabel *fehler = nullptr;
-        double min = 0;
-        double max = 0;
-    };
-
     QWidget *raumKarte();
     QWidget *normKarte();
     QWidget *leuchtenKarte();
-    ZahlFeld zahlFeld(const QString &label,
-                      const QString &start,
-                      double min,
-                      double max,
-                      const QString &name,
-                      QWidget *eltern,
-                      QVBoxLayout *spalte);
-    std::optional<double> pruefe(const ZahlFeld &f);
     void aufgabenListeFuellen();
     void aufgabeZeigen();
     void leuchtenListeFuellen();
@@ -87,10 +72,10 @@ private:
 
     QLineEdit *m_name = nullptr;
     QLabel *m_nameFehler = nullptr;
-    ZahlFeld m_laenge;
-    ZahlFeld m_breite;
-    ZahlFeld m_hoehe;
-    ZahlFeld m_nutzebene;
+    BereichsZahlFeld m_laenge;
+    BereichsZahlFeld m_breite;
+    BereichsZahlFeld m_hoehe;
+    BereichsZahlFeld m_nutzebene;
     AnordnungWahl *m_anordnungWahl = nullptr;
     beleuchtung::AnordnungsTyp m_anordnung = beleuchtung::AnordnungsTyp::grid;
 
