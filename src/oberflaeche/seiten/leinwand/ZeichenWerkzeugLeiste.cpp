@@ -239,7 +239,9 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
     f->setObjectName(u"werkzeugFlyout"_s);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setAttribute(Qt::WA_StyledBackground);
-    f->setFixedWidth(breite);
+    // the given width is the least; a longer label ("Schornstein") widens the flyout rather
+    // than losing its middle
+    f->setMinimumWidth(breite);
     f->setStyleSheet(u"#werkzeugFlyout{background:rgba(0,0,0,0.9);border:1px solid %1;"
                      u"border-radius:10px;}"_s.arg(farbeCss(farbe, 0.35)));
     auto *spalte = new QVBoxLayout(f);
