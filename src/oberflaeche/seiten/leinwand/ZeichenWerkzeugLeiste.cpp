@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,7 +40,21 @@ QString farbeCss(QRgb argb, double anteil = 1)
         .arg(qAlpha(argb) / 255.0 * anteil, 0, 'f', 3);
 }
 
-QString knopfStil(const TasteModell &t)
+// The label's pixel size: the toolbar's size, smaller for a word that would not fit the button
+// ("Architektur", "Brandschutz"), so no label loses its middle.
+int schriftFuer(const TasteModell &t, int knopf)
+{
+    int groesse = t.art == TastenArt::unterTyp ? 9 : 10;
+    QFont schrift = QApplication::font();
+    for (; groesse > 7; --groesse) {
+        schrift.setPixelSize(groesse);
+        if (QFontMetrics(schrift).horizontalAdvance(t.label) <= knopf - 4)
+            break;
+    }
+    return groesse;
+}
+
+QString knopfStil(const TasteModell &t, int schrift)
 {
     const bool an = t.aktiviert();
     const QRgb text = !an ? grau : t.aktiv ? t.farbe : grau;
@@ -52,7 +68,7 @@ QString knopfStil(const TasteModell &t)
                 u"background:transparent;font-size:%3px;padding:%4px 0px;%5}"_s.arg(
                     farbeCss(text, textAnteil),
                     QString::number(radius),
-                    t.art == TastenArt::unterTyp ? u"9"_s : u"10"_s,
+                    QString::number(schrift),
                     QString::number(t.kompakt                          ? 3
                                         : t.art == TastenArt::unterTyp ? 4
                                                                        : 6),
@@ -175,9 +191,10 @@ QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *elt
     k->setIcon(symbol::icon(t.icon, c, icon));
     k->setIconSize(QSize(icon, icon));
     k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    k->setFixedWidth(t.art == TastenArt::unterTyp ? 44 : knopfBreite);
+    const int breite = t.art == TastenArt::unterTyp ? 44 : knopfBreite;
+    k->setFixedWidth(breite);
     k->setEnabled(t.aktiviert());
-    k->setStyleSheet(knopfStil(t));
+    k->setStyleSheet(knopfStil(t, schriftFuer(t, breite)));
     if (t.langDruck) {
         // a long press chooses instead of a tap; the tap after it is dropped
         auto *uhr = new QTimer(k);
