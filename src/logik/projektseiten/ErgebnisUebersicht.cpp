@@ -99,4 +99,11 @@ ErgebnisGruppen gruppiere(const QList<ErgebnisZeile> &zeilen)
     return g;
 }
 
+QString werteHinweis(BerechnungsMethode methode)
+{
+    if (methode != BerechnungsMethode::raytracing)
+        return {};
+    return u"Beim Raytracing sind Emin und Emax Mittelwerte je Rasterzelle, keine Punktwerte."_s;
+}
+
 } // namespace projektseiten

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/profil/NutzerprofilModel.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QList>
@@ -52,5 +53,9 @@ struct ErgebnisGruppen
     QList<ErgebnisZeile> offen;
 };
 [[nodiscard]] ErgebnisGruppen gruppiere(const QList<ErgebnisZeile> &zeilen);
+
+// What the shown minimum and maximum are under a calculation method: the ray tracer sums its rays
+// per grid cell, so its values are cell means; empty where they are point values.
+[[nodiscard]] QString werteHinweis(BerechnungsMethode methode);
 
 } // namespace projektseiten

@@ -1,4 +1,5 @@
 #include "kern/Version.h"
+#include "logik/projektseiten/ErgebnisUebersicht.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -295,12 +296,8 @@ private:
         if (methode == BerechnungsMethode::raytracing)
             design::setzeTon(methodeText, Ton::akzent);
         m_spalte->addWidget(methodeText);
-        if (methode == BerechnungsMethode::raytracing)
-            // the tracer sums its rays per grid cell, so its values are cell means
-            m_spalte->addWidget(design::text(u"Beim Raytracing sind Emin und Emax Mittelwerte "
-                                             u"je Rasterzelle, keine Punktwerte."_s,
-                                             TextStil::klein,
-                                             this));
+        if (const QString hinweis = projektseiten::werteHinweis(methode); !hinweis.isEmpty())
+            m_spalte->addWidget(design::text(hinweis, TextStil::klein, this));
         m_spalte->addWidget(design::text(u"3D-Render-Qualität"_s, TextStil::hinweis, this));
         m_spalte->addWidget(segmente(
             {u"Schnell"_s, u"Normal"_s, u"Hoch"_s},

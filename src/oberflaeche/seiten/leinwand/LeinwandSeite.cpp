@@ -193,6 +193,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             m_leinwand,
             &ZeichenLeinwand::projektGeaendert);
     connect(&projekte, &ProjektListeNotifier::geaendert, this, &LeinwandSeite::ergebnisseZeigen);
+    // the note on what the values are follows the chosen calculation method
+    if (m_dienste.profil)
+        connect(m_dienste.profil,
+                &NutzerprofilNotifier::geaendert,
+                this,
+                &LeinwandSeite::ergebnisseZeigen);
     // a change of floor tells how many undo steps it dropped, once per drop
     connect(
         &notifier,
@@ -438,8 +444,13 @@ void LeinwandSeite::ergebnisseZeigen()
     auto *spalte = new QWidget;
     auto *l = new QVBoxLayout(spalte);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(*b, *e),
-                                             b->bezeichnung + u" · "_s + e->bezeichnung));
+    const bool mitProfil = m_dienste.profil && m_dienste.profil->profil();
+    l->addWidget(new ErgebnisUebersichtPanel(
+        projektseiten::ergebnisZeilen(*b, *e),
+        b->bezeichnung + u" · "_s + e->bezeichnung,
+        nullptr,
+        mitProfil ? projektseiten::werteHinweis(m_dienste.profil->profil()->berechnungsMethode)
+                  : QString()));
     l->addStretch();
     delete m_ergebnisse->takeWidget();
     m_ergebnisse->setWidget(spalte);

@@ -71,7 +71,8 @@ QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
 
 ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::ErgebnisZeile> &zeilen,
                                                  const QString &titel,
-                                                 QWidget *parent)
+                                                 QWidget *parent,
+                                                 const QString &werteHinweis)
     : Karte({titel, u"insert_chart"_s, Ton::primaer, Karte::Grund::flaeche}, parent)
 {
     setObjectName(u"ergebnisUebersicht"_s);
@@ -86,6 +87,11 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
     }
     for (const projektseiten::ErgebnisZeile &z : g.berechnet)
         fuegeHinzu(ergebnisZeile(z, this));
+    if (!g.berechnet.isEmpty() && !werteHinweis.isEmpty()) {
+        auto *hinweis = design::text(werteHinweis, TextStil::klein, this);
+        hinweis->setObjectName(u"ergebnisWerteHinweis"_s);
+        fuegeHinzu(hinweis);
+    }
     if (!g.ePlanung.isEmpty()) {
         fuegeHinzu(farbText(
             u"E-Planung (keine Lichtberechnung)"_s, Ton::akzent, TextStil::abschnitt, this));

@@ -37,6 +37,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -1349,6 +1350,21 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     ASSERT_TRUE(ergebnisse && ergebnisse->isVisible());
     EXPECT_FALSE(ergebnisse->findChildren<QLabel *>(u"ergebnisChip"_s).isEmpty());
     u.fotoInBeidenThemen(u"berechnet"_s);
+    // the ray tracer's minimum and maximum are cell means: the results say so while it is chosen
+    const auto werteHinweis = [&] {
+        auto *l = ergebnisse->findChild<QLabel *>(u"ergebnisWerteHinweis"_s);
+        return l ? l->text() : QString();
+    };
+    EXPECT_EQ(werteHinweis(), QString());
+    NutzerprofilNotifier &profil = u.kontext->konto().nutzerprofil();
+    profil.berechnungsMethodeSetzen(BerechnungsMethode::raytracing);
+    cloudtest::warteBis([&] { return !werteHinweis().isEmpty(); });
+    EXPECT_EQ(
+        werteHinweis(),
+        u"Beim Raytracing sind Emin und Emax Mittelwerte je Rasterzelle, keine Punktwerte."_s);
+    u.fotoInBeidenThemen(u"berechnet_raytracing"_s);
+    profil.berechnungsMethodeSetzen(BerechnungsMethode::radiosity);
+    cloudtest::warteBis([&] { return werteHinweis().isEmpty(); });
 
     // deleting a luminaire outdates the result in the drawing and in the project
     // (through the Delete key, whose notice waits for the write)
