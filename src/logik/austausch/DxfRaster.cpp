@@ -153,6 +153,47 @@ Inhalt lies(const QList<Paar> &p)
     return in;
 }
 
+// The header's drawing unit in metres; 1 when it names none.
+double meterJeEinheit(const QList<Paar> &p)
+{
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        if (p[i].code == 9 && p[i].wert.compare(u"$INSUNITS"_s, Qt::CaseInsensitive) == 0) {
+            bool ok = false;
+            const int code = p[i + 1].wert.toInt(&ok);
+            const auto e = p[i + 1].code == 70 && ok ? einheitAusCode(code) : std::nullopt;
+            return e ? e->meter : 1.0;
+        }
+        if (p[i].code == 2 && p[i].wert.compare(u"ENTITIES"_s, Qt::CaseInsensitive) == 0)
+            break;
+    }
+    return 1.0;
+}
+
+// Drawn in metres, so a millimetre plan gets the stroke width and the resolution of a metre plan
+// instead of hairlines a thousandth as wide.
+void inMeter(Inhalt &in, double m)
+{
+    if (m == 1.0)
+        return;
+    for (auto &[a, b] : in.linien) {
+        a *= m;
+        b *= m;
+    }
+    for (auto &pl : in.polylinien)
+        for (QPointF &q : pl.punkte)
+            q *= m;
+    for (auto &k : in.kreise) {
+        k.mitte *= m;
+        k.radius *= m;
+    }
+    for (auto &b : in.boegen) {
+        b.mitte *= m;
+        b.radius *= m;
+    }
+    for (QPointF &t : in.texte)
+        t *= m;
+}
+
 } // namespace
 
 RasterErgebnis rastere(const QByteArray &datei)
@@ -174,7 +215,8 @@ RasterErgebnis rastere(const QByteArray &datei)
         if (ok)
             paare.append({code, zeilen[i + 1].trimmed()});
     }
-    const Inhalt in = lies(paare);
+    Inhalt in = lies(paare);
+    inMeter(in, meterJeEinheit(paare));
     if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty() && in.boegen.isEmpty()
         && in.texte.isEmpty()) {
         e.fehler = u"Keine geometrischen Entities in der DXF-Datei gefunden."_s;
