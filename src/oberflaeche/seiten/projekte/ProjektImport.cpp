@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QWidget>
 #include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
