@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Fuzzes the STEP/IFC and DXF readers with AddressSanitizer and UBSan for a while:
+# Fuzzes the STEP/IFC, DXF, EULUMDAT and project-file readers with AddressSanitizer and UBSan
+# (the asan preset's checks, every finding fatal) for a while:
 #   scripts/austausch-fuzz.sh [seconds]
 # The readers and the driver are compiled instrumented; the rest comes from the ci build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-120}
 bau=build/ci
-cmake --build "$bau" --target logik >/dev/null
+cmake --build "$bau" --target logik test_logik >/dev/null
 ziel=$(mktemp -d)
-flags=(-std=gnu++20 -O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer
+flags=(-std=gnu++20 -O1 -g -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
     -DQT_NO_CAST_FROM_ASCII -Isrc -I"$bau/src/kern/generiert" -I/usr/include/polyclipping
     $(pkg-config --cflags Qt6Core Qt6Gui))
 quellen=(tests/fuzz/AustauschFuzz.cpp src/logik/austausch/StepDatei.cpp
-    src/logik/austausch/IfcImport.cpp src/logik/austausch/DxfImport.cpp)
-g++ "${flags[@]}" -fPIC "${quellen[@]}" -o "$ziel/austausch_fuzz" \
-    "$bau/src/logik/liblogik.a" "$bau/src/plattform/libplattform.a" \
-    "$bau/src/models/libmodels.a" "$bau/src/kern/libkern.a" \
-    $(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent Qt6Sql Qt6Network) -lpolyclipping -lsimdjson -lzip
-"$ziel/austausch_fuzz" "$sekunden" tests/daten/austausch/klein.ifc tests/daten/austausch/klein.dxf
+    src/logik/austausch/IfcImport.cpp src/logik/austausch/DxfImport.cpp
+    src/logik/austausch/DxfRaster.cpp src/logik/austausch/ProjektDateiLeser.cpp
+    src/logik/eulumdat/LdtParser.cpp)
+# linked as the ci build links the logic layer's tests, without the test framework
+bibliotheken=$(grep -A3 "^build tests/logik/test_logik:" "$bau/build.ninja" \
+    | sed -n 's/.*LINK_LIBRARIES = //p' | tr ' ' '\n' | grep -v -e testhilfen -e gtest -e gmock \
+    | sed "s|^src/|$bau/src/|")
+g++ "${flags[@]}" -fPIC "${quellen[@]}" -o "$ziel/austausch_fuzz" $bibliotheken
+QT_QPA_PLATFORM=offscreen "$ziel/austausch_fuzz" "$sekunden" tests/daten/austausch/klein.ifc tests/daten/austausch/klein.dxf \
+    tests/daten/austausch/klein.qvz tests/daten/eulumdat/symmetrie_isym1.ldt
 rm -rf "$ziel"

@@ -1,15 +1,19 @@
-// Feeds mutated files to the STEP/IFC and DXF readers, for a sanitizer build:
+// Feeds mutated files to the STEP/IFC, DXF, EULUMDAT and project-file readers, for a sanitizer
+// build:
 //   austausch_fuzz <seconds> <seed file>...
 // Every input must end in a value or in the reader's own error, never in a crash.
 
 #include "logik/austausch/DxfImport.h"
+#include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/FormatFehler.h"
 #include "logik/austausch/IfcImport.h"
+#include "logik/austausch/ProjektDateiLeser.h"
+#include "logik/eulumdat/LdtParser.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QList>
 #include <QRandomGenerator>
 
@@ -52,7 +56,8 @@ QByteArray mutiere(QByteArray d, QRandomGenerator &z)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // the raster paints into a QImage, which needs the GUI types but no display
+    QGuiApplication app(argc, argv);
     if (argc < 3)
         return 2;
     const int sekunden = atoi(argv[1]);
@@ -74,6 +79,11 @@ int main(int argc, char **argv)
             ++fehler;
         }
         (void)dxf::lies(d);
+        // painting is slow: every eighth input is rasterised
+        if (laeufe % 8 == 0)
+            (void)dxf::rastere(d);
+        (void)eulumdat::parse(d, QStringLiteral("f"), QStringLiteral("f.ldt"));
+        (void)austausch::liesProjektDatei(d);
         ++laeufe;
     }
     std::printf("%lld Läufe, %lld mit Lesefehler, kein Absturz\n", laeufe, fehler);

@@ -105,7 +105,81 @@ double ueberlappung(const Linie &a, const Linie &b)
     return (hi - lo) * la / std::min(la, laenge(b));
 }
 
+// The header variable's value follows as group 70 right after its name.
+std::optional<Einheit> einheitDerDatei(const QList<Gruppe> &g)
+{
+    for (qsizetype i = 0; i + 1 < g.size(); ++i) {
+        if (g[i].code == 9 && g[i].wert.compare(u"$INSUNITS"_s, Qt::CaseInsensitive) == 0) {
+            bool ok = false;
+            const int code = g[i + 1].wert.toInt(&ok);
+            return g[i + 1].code == 70 && ok ? einheitAusCode(code) : std::nullopt;
+        }
+        // entities follow the header; a drawing without one is taken as metres
+        if (g[i].code == 2 && g[i].wert.compare(u"ENTITIES"_s, Qt::CaseInsensitive) == 0)
+            break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<Einheit> einheitAusCode(int code)
+{
+    // the survey units are defined by the metre as 1200/3937 of a foot
+    constexpr double usFuss = 1200.0 / 3937.0;
+    switch (code) {
+    case 1:
+        return Einheit {u"Zoll"_s, 0.0254};
+    case 2:
+        return Einheit {u"Fuß"_s, 0.3048};
+    case 3:
+        return Einheit {u"Meilen"_s, 1609.344};
+    case 4:
+        return Einheit {u"Millimeter"_s, 0.001};
+    case 5:
+        return Einheit {u"Zentimeter"_s, 0.01};
+    case 6:
+        return Einheit {u"Meter"_s, 1.0};
+    case 7:
+        return Einheit {u"Kilometer"_s, 1000.0};
+    case 8:
+        return Einheit {u"Mikrozoll"_s, 0.0254e-6};
+    case 9:
+        return Einheit {u"Mil"_s, 0.0254e-3};
+    case 10:
+        return Einheit {u"Yard"_s, 0.9144};
+    case 11:
+        return Einheit {u"Ångström"_s, 1e-10};
+    case 12:
+        return Einheit {u"Nanometer"_s, 1e-9};
+    case 13:
+        return Einheit {u"Mikrometer"_s, 1e-6};
+    case 14:
+        return Einheit {u"Dezimeter"_s, 0.1};
+    case 15:
+        return Einheit {u"Dekameter"_s, 10.0};
+    case 16:
+        return Einheit {u"Hektometer"_s, 100.0};
+    case 17:
+        return Einheit {u"Gigameter"_s, 1e9};
+    case 18:
+        return Einheit {u"Astronomische Einheiten"_s, 149597870700.0};
+    case 19:
+        return Einheit {u"Lichtjahre"_s, 9460730472580800.0};
+    case 20:
+        return Einheit {u"Parsec"_s, 3.0856775814913673e16};
+    case 21:
+        return Einheit {u"US-Fuß"_s, usFuss};
+    case 22:
+        return Einheit {u"US-Zoll"_s, usFuss / 12.0};
+    case 23:
+        return Einheit {u"US-Yard"_s, usFuss * 3.0};
+    case 24:
+        return Einheit {u"US-Meilen"_s, usFuss * 5280.0};
+    default:
+        return std::nullopt;
+    }
+}
 
 bool Bogen::istWahrscheinlichTuerschwung() const
 {
@@ -125,6 +199,11 @@ ImportErgebnis lies(const QByteArray &bytes)
         e.fehler = u"DXF-Datei leer oder ungültig"_s;
         return e;
     }
+    const std::optional<Einheit> einheit = einheitDerDatei(g);
+    const double m = einheit ? einheit->meter : 1.0;
+    if (einheit)
+        e.einheit = einheit->name;
+    const auto inMeter = [m](QPointF p) { return m == 1.0 ? p : QPointF(p.x() * m, p.y() * m); };
     QSet<QString> layer;
     QHash<QString, qsizetype> blockIndex;
     qsizetype entitaeten = 0;
@@ -222,7 +301,7 @@ ImportErgebnis lies(const QByteArray &bytes)
                 continue;
             }
             if (x1 && y1 && x2 && y2) {
-                e.linien.append({{*x1, *y1}, {*x2, *y2}, l});
+                e.linien.append({inMeter({*x1, *y1}), inMeter({*x2, *y2}), l});
                 zaehleLayer(l);
             }
         } else if (typ == u"ARC"_s) {
@@ -232,7 +311,7 @@ ImportErgebnis lies(const QByteArray &bytes)
                 continue;
             }
             if (x && y && rad && a && b) {
-                e.boegen.append({*rad, *a, *b, l});
+                e.boegen.append({*rad * m, *a, *b, l});
                 zaehleLayer(l);
             }
         } else if (typ == u"CIRCLE"_s) {
@@ -266,7 +345,7 @@ ImportErgebnis lies(const QByteArray &bytes)
             QList<QPointF> punkte;
             for (const auto &[x, y] : std::as_const(r.ecken))
                 if (x && y)
-                    punkte << QPointF(*x, *y);
+                    punkte << inMeter(QPointF(*x, *y));
             const bool zu = (r.werte.value(70).toInt() & 1) != 0;
             for (qsizetype k = 0; k + 1 < punkte.size(); ++k) {
                 e.linien.append({punkte[k], punkte[k + 1], l});

@@ -12,7 +12,8 @@
 
 // Reads what the floor-plan import uses from a text DXF: lines (also the edges of polylines),
 // arcs, circles, block references and names, texts, the layers, and walls found as pairs of
-// parallel lines. Coordinates stay in the file's units, y up.
+// parallel lines. Coordinates are in metres, y up: the header's drawing unit is applied at once,
+// so the wall tolerances hold for millimetre plans too.
 namespace dxf {
 
 struct Linie
@@ -59,8 +60,20 @@ struct ImportErgebnis
     QStringList layerNamen;
     // entities skipped for a value that is no number, each once with its position
     QStringList warnungen;
+    // the drawing unit of the header ("Millimeter"); none when the file names none
+    std::optional<QString> einheit;
     std::optional<QString> fehler;
 };
+
+struct Einheit
+{
+    QString name;
+    double meter = 1;
+};
+
+// The drawing unit a `$INSUNITS` code stands for. 0 (no unit) and codes outside the published
+// table give none: the drawing is then taken as metres.
+[[nodiscard]] std::optional<Einheit> einheitAusCode(int code);
 
 enum class AussenhuelleModus { konvex, linien };
 

@@ -2,15 +2,18 @@
 
 #include "logik/austausch/DxfImport.h"
 
-#include <QHash>
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
-#include <QStringDecoder>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +24,77 @@ namespace {
 struct Paar
 {
     int code;
-    QStringView wert;
+    std::string_view wert;
 };
+
+// The drawing is read as bytes: numbers and keywords are ASCII, and no text of the drawing is
+// kept, so a 30 MB file is never widened to UTF-16 or split into millions of strings.
+bool istLeer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view getrimmt(std::string_view t)
+{
+    if (t.starts_with("\xEF\xBB\xBF"))
+        t.remove_prefix(3);
+    while (!t.empty() && istLeer(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && istLeer(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+bool gleich(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != b[i])
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> ganz(std::string_view t)
+{
+    if (t.starts_with('+'))
+        t.remove_prefix(1);
+    int w = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), w);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && !t.empty() ? std::optional(w)
+                                                                             : std::nullopt;
+}
+
+QList<Paar> paare(const QByteArray &datei)
+{
+    QList<Paar> p;
+    p.reserve(datei.size() / 16);
+    const char *d = datei.constData();
+    const char *const ende = d + datei.size();
+    const auto zeile = [&]() -> std::optional<std::string_view> {
+        if (d >= ende)
+            return std::nullopt;
+        const char *nl = static_cast<const char *>(std::memchr(d, '\n', size_t(ende - d)));
+        // the last line counts also without its line feed
+        const char *z = nl ? nl : ende;
+        const std::string_view t(d, size_t(z - d));
+        d = nl ? nl + 1 : ende;
+        return getrimmt(t);
+    };
+    for (;;) {
+        const auto code = zeile();
+        const auto wert = zeile();
+        if (!code || !wert)
+            break;
+        if (const auto c = ganz(*code))
+            p.append({*c, *wert});
+    }
+    return p;
+}
 
 struct Polylinie
 {
@@ -46,30 +118,78 @@ struct Bogen2
 
 struct Inhalt
 {
-    QList<std::pair<QPointF, QPointF>> linien;
+    QList<QLineF> linien;
     QList<Polylinie> polylinien;
     QList<Kreis> kreise;
     QList<Bogen2> boegen;
     QList<QPointF> texte;
 };
 
-std::optional<double> zahl(QStringView t)
+std::optional<double> zahl(std::string_view t)
 {
-    bool ok = false;
-    const double w = t.toDouble(&ok);
-    return ok && std::isfinite(w) ? std::optional(w) : std::nullopt;
+    if (t.starts_with('+'))
+        t.remove_prefix(1);
+    double w = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), w);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && !t.empty() && std::isfinite(w)
+        ? std::optional(w)
+        : std::nullopt;
 }
+
+// The last value of each group code a reader uses, by slot; an absent one is empty.
+class Werte
+{
+public:
+    [[nodiscard]] std::string_view value(int code) const
+    {
+        const int s = slot(code);
+        return s < 0 ? std::string_view() : m_w[size_t(s)];
+    }
+    void setze(int code, std::string_view wert)
+    {
+        if (const int s = slot(code); s >= 0)
+            m_w[size_t(s)] = wert;
+    }
+
+private:
+    static int slot(int code)
+    {
+        switch (code) {
+        case 1:
+            return 0;
+        case 10:
+            return 1;
+        case 20:
+            return 2;
+        case 11:
+            return 3;
+        case 21:
+            return 4;
+        case 40:
+            return 5;
+        case 50:
+            return 6;
+        case 51:
+            return 7;
+        case 70:
+            return 8;
+        default:
+            return -1;
+        }
+    }
+    std::array<std::string_view, 9> m_w {};
+};
 
 Inhalt lies(const QList<Paar> &p)
 {
     Inhalt in;
     qsizetype beginn = 0, ende = p.size();
     for (qsizetype i = 0; i < p.size(); ++i) {
-        if (p[i].code == 2 && p[i].wert.compare(u"ENTITIES"_s, Qt::CaseInsensitive) == 0) {
+        if (p[i].code == 2 && gleich(p[i].wert, "ENTITIES")) {
             beginn = i + 1;
             ende = p.size();
             for (qsizetype k = beginn; k < p.size(); ++k)
-                if (p[k].code == 0 && p[k].wert.compare(u"ENDSEC"_s, Qt::CaseInsensitive) == 0) {
+                if (p[k].code == 0 && gleich(p[k].wert, "ENDSEC")) {
                     ende = k;
                     break;
                 }
@@ -77,9 +197,9 @@ Inhalt lies(const QList<Paar> &p)
     }
     qsizetype i = beginn;
     const auto werte = [&](qsizetype &k) {
-        QHash<int, QStringView> w;
+        Werte w;
         for (++k; k < ende && p[k].code != 0; ++k)
-            w.insert(p[k].code, p[k].wert);
+            w.setze(p[k].code, p[k].wert);
         return w;
     };
     while (i < ende) {
@@ -87,21 +207,21 @@ Inhalt lies(const QList<Paar> &p)
             ++i;
             continue;
         }
-        const QString typ = p[i].wert.toString().toUpper();
-        if (typ == u"LINE"_s) {
+        const std::string_view typ = p[i].wert;
+        if (gleich(typ, "LINE")) {
             const auto w = werte(i);
             const auto x1 = zahl(w.value(10)), y1 = zahl(w.value(20));
             const auto x2 = zahl(w.value(11)), y2 = zahl(w.value(21));
             if (x1 && y1 && x2 && y2)
-                in.linien.append({{*x1, *y1}, {*x2, *y2}});
-        } else if (typ == u"LWPOLYLINE"_s) {
+                in.linien.append(QLineF(*x1, *y1, *x2, *y2));
+        } else if (gleich(typ, "LWPOLYLINE")) {
             Polylinie pl;
             // an x waits for its y; a second x replaces it
             double x = 0;
             bool hatX = false;
             for (++i; i < ende && p[i].code != 0; ++i) {
                 if (p[i].code == 70) {
-                    pl.zu = (p[i].wert.toInt() & 1) != 0;
+                    pl.zu = (ganz(p[i].wert).value_or(0) & 1) != 0;
                 } else if (p[i].code == 10) {
                     const auto z = zahl(p[i].wert);
                     hatX = z.has_value();
@@ -114,43 +234,79 @@ Inhalt lies(const QList<Paar> &p)
             }
             if (pl.punkte.size() >= 2)
                 in.polylinien.append(pl);
-        } else if (typ == u"POLYLINE"_s) {
+        } else if (gleich(typ, "POLYLINE")) {
             Polylinie pl;
             const auto kopf = werte(i);
-            pl.zu = (kopf.value(70).toInt() & 1) != 0;
-            while (i < ende && p[i].code == 0
-                   && p[i].wert.compare(u"VERTEX"_s, Qt::CaseInsensitive) == 0) {
+            pl.zu = (ganz(kopf.value(70)).value_or(0) & 1) != 0;
+            while (i < ende && p[i].code == 0 && gleich(p[i].wert, "VERTEX")) {
                 const auto w = werte(i);
                 const auto x = zahl(w.value(10)), y = zahl(w.value(20));
                 if (x && y)
                     pl.punkte.append({*x, *y});
             }
-            if (i < ende && p[i].code == 0
-                && p[i].wert.compare(u"SEQEND"_s, Qt::CaseInsensitive) == 0)
+            if (i < ende && p[i].code == 0 && gleich(p[i].wert, "SEQEND"))
                 ++i;
             if (pl.punkte.size() >= 2)
                 in.polylinien.append(pl);
-        } else if (typ == u"CIRCLE"_s) {
+        } else if (gleich(typ, "CIRCLE")) {
             const auto w = werte(i);
             const auto x = zahl(w.value(10)), y = zahl(w.value(20)), r = zahl(w.value(40));
             if (x && y && r && *r > 0)
                 in.kreise.append({{*x, *y}, *r});
-        } else if (typ == u"ARC"_s) {
+        } else if (gleich(typ, "ARC")) {
             const auto w = werte(i);
             const auto x = zahl(w.value(10)), y = zahl(w.value(20)), r = zahl(w.value(40));
             const auto a = zahl(w.value(50)), b = zahl(w.value(51));
             if (x && y && r && a && b)
                 in.boegen.append({{*x, *y}, *r, *a, *b});
-        } else if (typ == u"TEXT"_s || typ == u"MTEXT"_s) {
+        } else if (gleich(typ, "TEXT") || gleich(typ, "MTEXT")) {
             const auto w = werte(i);
             const auto x = zahl(w.value(10)), y = zahl(w.value(20));
-            if (x && y && !w.value(1).isEmpty())
+            if (x && y && !w.value(1).empty())
                 in.texte.append({*x, *y});
         } else {
             ++i;
         }
     }
     return in;
+}
+
+// The header's drawing unit in metres; 1 when it names none.
+double meterJeEinheit(const QList<Paar> &p)
+{
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        if (p[i].code == 9 && gleich(p[i].wert, "$INSUNITS")) {
+            const auto code = ganz(p[i + 1].wert);
+            const auto e = p[i + 1].code == 70 && code ? einheitAusCode(*code) : std::nullopt;
+            return e ? e->meter : 1.0;
+        }
+        if (p[i].code == 2 && gleich(p[i].wert, "ENTITIES"))
+            break;
+    }
+    return 1.0;
+}
+
+// Drawn in metres, so a millimetre plan gets the stroke width and the resolution of a metre plan
+// instead of hairlines a thousandth as wide.
+void inMeter(Inhalt &in, double m)
+{
+    if (m == 1.0)
+        return;
+    for (QLineF &l : in.linien)
+        l = QLineF(l.p1() * m, l.p2() * m);
+    for (auto &pl : in.polylinien)
+        for (QPointF &q : pl.punkte)
+            q *= m;
+    for (auto &k : in.kreise) {
+        k.mitte *= m;
+        k.radius *= m;
+    }
+    for (auto &b : in.boegen) {
+        b.mitte *= m;
+        b.radius *= m;
+    }
+    for (QPointF &t : in.texte)
+        t *= m;
 }
 
 } // namespace
@@ -162,19 +318,9 @@ RasterErgebnis rastere(const QByteArray &datei)
         e.fehler = u"DXF-Datei konnte nicht gelesen werden: Datei zu groß"_s;
         return e;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(datei);
-    if (utf8.hasError())
-        text = QString::fromLatin1(datei);
-    QList<Paar> paare;
-    const QList<QStringView> zeilen = QStringView(text).split(u'\n');
-    for (qsizetype i = 0; i + 1 < zeilen.size(); i += 2) {
-        bool ok = false;
-        const int code = zeilen[i].trimmed().toInt(&ok);
-        if (ok)
-            paare.append({code, zeilen[i + 1].trimmed()});
-    }
-    const Inhalt in = lies(paare);
+    const QList<Paar> p = paare(datei);
+    Inhalt in = lies(p);
+    inMeter(in, meterJeEinheit(p));
     if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty() && in.boegen.isEmpty()
         && in.texte.isEmpty()) {
         e.fehler = u"Keine geometrischen Entities in der DXF-Datei gefunden."_s;
@@ -194,9 +340,9 @@ RasterErgebnis rastere(const QByteArray &datei)
         y0 = std::min(y0, p.y());
         y1 = std::max(y1, p.y());
     };
-    for (const auto &[a, b] : in.linien) {
-        punkt(a);
-        punkt(b);
+    for (const QLineF &l : std::as_const(in.linien)) {
+        punkt(l.p1());
+        punkt(l.p2());
     }
     for (const auto &pl : in.polylinien)
         for (const QPointF &q : pl.punkte)
@@ -242,8 +388,8 @@ RasterErgebnis rastere(const QByteArray &datei)
     QPen stift(QColor::fromRgba(0xFF1A2540), 0.025, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     maler.setPen(stift);
     maler.setBrush(Qt::NoBrush);
-    for (const auto &[a, b] : in.linien)
-        maler.drawLine(a, b);
+    // one call for all lines: the painter sets its pen up once, not per line
+    maler.drawLines(in.linien);
     for (const auto &pl : in.polylinien) {
         QPainterPath pfad(pl.punkte.first());
         for (qsizetype i = 1; i < pl.punkte.size(); ++i)

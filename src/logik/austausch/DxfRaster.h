@@ -7,7 +7,8 @@
 #include <optional>
 
 // A DXF drawing as an underlay picture: lines, polylines, circles and arcs dark on white, texts
-// as dots, 50 px per drawing unit, the longer side at most 2400 px plus 5 % margins.
+// as dots, 50 px per metre (a drawing without a header unit counts as metres), the longer side at
+// most 2400 px plus 5 % margins.
 namespace dxf {
 
 struct RasterErgebnis

@@ -2,6 +2,8 @@
 
 #include "logik/austausch/FormatFehler.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -253,7 +255,12 @@ private:
         const char *ohneVorzeichen = (*a == '+') ? a + 1 : a;
         // from_chars takes no "+"; a lone sign is no number
         if (ohneVorzeichen < z) {
-            auto r = std::from_chars(ohneVorzeichen, z, t.ganz);
+            // most numbers of a model are reals: only digits alone are tried as an integer
+            const bool nurZiffern =
+                std::all_of(ohneVorzeichen, z, [](char c) { return istZiffer(c) || c == '-'; });
+            auto r = nurZiffern
+                ? std::from_chars(ohneVorzeichen, z, t.ganz)
+                : std::from_chars_result {ohneVorzeichen, std::errc::invalid_argument};
             if (r.ec == std::errc() && r.ptr == z) {
                 t.istGanz = true;
                 m_p = e;
@@ -314,9 +321,11 @@ public:
         , m_aktuell(m_scanner.next())
     {}
 
-    Datei parse()
+    Datei parse(qsizetype bytes)
     {
         Datei datei;
+        // an instance takes some 60 bytes of text; the index then never grows step by step
+        datei.reserviere(std::min(bytes / 64, meisteEntitaeten));
         while (m_aktuell.art == TokenArt::identifier
                && !m_aktuell.text.startsWith(u"ISO"_s, Qt::CaseInsensitive))
             weiter();
@@ -420,17 +429,23 @@ private:
         if (tiefe >= tiefsteVerschachtelung)
             throw FormatFehler(u"Zu tief verschachtelte Argumentliste"_s, m_aktuell.pos);
         erwarte(TokenArt::parenOpen);
-        Liste liste;
         if (m_aktuell.art == TokenArt::parenClose) {
             weiter();
-            return liste;
+            return {};
         }
-        liste.push_back(arg(tiefe));
+        // The arguments gather in a buffer kept per depth; the list is then allocated once at
+        // its size instead of growing step by step for each of the file's million lists.
+        std::vector<Wert> &puffer = m_puffer[size_t(tiefe)];
+        const size_t anfang = puffer.size();
+        puffer.push_back(arg(tiefe));
         while (m_aktuell.art == TokenArt::comma) {
             weiter();
-            liste.push_back(arg(tiefe));
+            puffer.push_back(arg(tiefe));
         }
         erwarte(TokenArt::parenClose);
+        Liste liste(std::make_move_iterator(puffer.begin() + std::ptrdiff_t(anfang)),
+                    std::make_move_iterator(puffer.end()));
+        puffer.resize(anfang);
         return liste;
     }
 
@@ -490,6 +505,7 @@ private:
 
     Scanner m_scanner;
     Token m_aktuell;
+    std::array<std::vector<Wert>, tiefsteVerschachtelung> m_puffer;
 };
 
 const Liste leereListe;
@@ -572,6 +588,12 @@ QList<const Entitaet *> Datei::nachTyp(const QString &typ) const
     return ergebnis;
 }
 
+void Datei::reserviere(qsizetype anzahl)
+{
+    m_liste.reserve(size_t(anzahl));
+    m_index.reserve(anzahl);
+}
+
 void Datei::setze(Entitaet e)
 {
     m_typIndex = false;
@@ -589,7 +611,7 @@ Datei lies(const QByteArray &text)
     if (text.size() > groessteDatei)
         throw FormatFehler(u"Datei zu groß"_s);
     Parser parser(text);
-    return parser.parse();
+    return parser.parse(text.size());
 }
 
 QString dekodiere(const QString &roh)

@@ -87,6 +87,7 @@ public:
     // Every instance of a type (given in any case), in file order; built once for all types.
     [[nodiscard]] QList<const Entitaet *> nachTyp(const QString &typ) const;
     void setze(Entitaet e);
+    void reserviere(qsizetype anzahl);
 
 private:
     std::vector<Entitaet> m_liste;

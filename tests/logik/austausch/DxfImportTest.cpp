@@ -164,3 +164,52 @@ TEST(DxfImport, EigenerExportZeigtWaendeUndHuelle)
     EXPECT_TRUE(dxf::aussenhuelleAusWaenden({raumWaende[0]}, 50).isEmpty());
     EXPECT_EQ(dxf::konvexeHuelle({{0, 0}, {1, 0}, {2, 0}}).size(), 2);
 }
+
+TEST(DxfImport, EinheitDesKopfs)
+{
+    const auto kopf = [](const QByteArray &code) -> QByteArray {
+        return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n" + code
+            + "\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    };
+    // a wall of two lines 240 mm apart, 5 m long, and a door leaf of 900 mm
+    const QByteArray mm = linie({0, 0}, {5000, 0}) + linie({0, 240}, {5000, 240})
+        + "0\nARC\n8\nT\n10\n0\n20\n0\n40\n900\n50\n0\n51\n90\n0\nENDSEC\n0\nEOF\n";
+    const auto e = dxf::lies(kopf("4") + mm);
+    ASSERT_FALSE(e.fehler);
+    EXPECT_EQ(e.einheit, u"Millimeter"_s);
+    ASSERT_EQ(e.waende.size(), 1);
+    EXPECT_NEAR(e.waende[0].start.y(), 0.12, 1e-12);
+    EXPECT_NEAR(e.waende[0].ende.x(), 5.0, 1e-12);
+    ASSERT_EQ(e.boegen.size(), 1);
+    EXPECT_TRUE(e.boegen[0].istWahrscheinlichTuerschwung());
+
+    // no unit (0), an unknown code or no header: the numbers are metres, so the same
+    // millimetre lines lie too far apart for a wall
+    for (const QByteArray &ohne : {kopf("0"), kopf("99"), kopf("x"), QByteArray()}) {
+        SCOPED_TRACE(ohne.constData());
+        const auto o = dxf::lies(ohne + mm);
+        EXPECT_FALSE(o.einheit);
+        EXPECT_TRUE(o.waende.isEmpty());
+    }
+
+    // published unit lengths
+    const struct
+    {
+        int code;
+        double meter;
+    } einheiten[] = {{1, 0.0254},
+                     {2, 0.3048},
+                     {5, 0.01},
+                     {6, 1},
+                     {10, 0.9144},
+                     {14, 0.1},
+                     {21, 0.3048006096012192}};
+    for (const auto &f : einheiten) {
+        SCOPED_TRACE(f.code);
+        const auto einheit = dxf::einheitAusCode(f.code);
+        ASSERT_TRUE(einheit);
+        EXPECT_NEAR(einheit->meter / f.meter, 1.0, 1e-12);
+    }
+    EXPECT_FALSE(dxf::einheitAusCode(0));
+    EXPECT_FALSE(dxf::einheitAusCode(25));
+}

@@ -41,6 +41,18 @@ TEST(DxfRaster, MassstabRandUndGrenze)
               u"Keine geometrischen Entities in der DXF-Datei gefunden."_s);
 }
 
+TEST(DxfRaster, EinheitDesKopfs)
+{
+    // 10 × 5 m drawn in millimetres: the picture of the same plan in metres, lines as wide
+    const QByteArray kopf = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n";
+    const auto mm = dxf::rastere(kopf + rechteck(10000, 5000));
+    ASSERT_FALSE(mm.fehler);
+    EXPECT_EQ(mm.bild.size(), QSize(550, 300));
+    EXPECT_TRUE(mm.hinweise.isEmpty());
+    EXPECT_LT(qGray(mm.bild.pixel(25, 25)), 200);
+    EXPECT_LT(qGray(mm.bild.pixel(275, 25)), 200);
+}
+
 TEST(DxfRaster, Fehler)
 {
     EXPECT_EQ(dxf::rastere("").fehler,

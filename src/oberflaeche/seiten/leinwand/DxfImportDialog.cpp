@@ -44,6 +44,14 @@ DxfImportDialog::DxfImportDialog(const QString &dateiName,
     }
     auto *inhalt = new QWidget;
     auto *l = new QVBoxLayout(inhalt);
+    if (ergebnis.einheit) {
+        auto *einheit = design::text(u"Zeichnungseinheit: "_s + *ergebnis.einheit
+                                         + u" (in Meter umgerechnet)"_s,
+                                     TextStil::hinweis,
+                                     inhalt);
+        einheit->setObjectName(u"dxfEinheit"_s);
+        l->addWidget(einheit);
+    }
     if (!ergebnis.warnungen.isEmpty()) {
         // what the reader passed over is said, not silently dropped
         auto *w = design::text(QString::number(ergebnis.warnungen.size())

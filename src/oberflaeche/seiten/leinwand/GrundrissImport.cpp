@@ -3,11 +3,13 @@
 #include "kern/Fehler.h"
 #include "logik/austausch/DxfImport.h"
 #include "logik/austausch/DxfRaster.h"
+#include "logik/austausch/PdfRaster.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/EtageModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 #include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -18,10 +20,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
@@ -226,6 +227,71 @@ std::optional<std::pair<QByteArray, QSize>> bildAufbereiten(const QByteArray &by
     return std::pair {png, bild.size()};
 }
 
+namespace {
+
+void dxfAlsUnterlage(QPointer<QWidget> s,
+                     ZeichenZustandNotifier *n,
+                     const projekte::KnotenPfad &etage,
+                     const QString &p,
+                     const QString &name)
+{
+    (void)fortsetzung::wennFertig(
+        QtConcurrent::run([p] {
+            QFile f(p);
+            if (f.size() > dxf::groessteDatei || !f.open(QIODevice::ReadOnly)) {
+                dxf::RasterErgebnis e;
+                e.fehler = u"DXF-Datei konnte nicht gelesen werden: "_s + f.errorString();
+                return std::pair {e, QByteArray()};
+            }
+            dxf::RasterErgebnis e = dxf::rastere(f.readAll());
+            QByteArray png;
+            if (!e.fehler) {
+                QBuffer aus(&png);
+                aus.open(QIODevice::WriteOnly);
+                if (!e.bild.save(&aus, "PNG") || png.isEmpty())
+                    e.fehler = u"PNG-Codierung fehlgeschlagen."_s;
+                e.bild = QImage();
+            }
+            return std::pair {e, png};
+        }),
+        s.data(),
+        [s, n, etage, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
+            if (!s)
+                return;
+            if (r.first.fehler) {
+                Hinweisleiste::zeigeIn(s, *r.first.fehler, Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (!r.first.hinweise.isEmpty())
+                Hinweisleiste::zeigeIn(
+                    s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::info);
+            kalibrieren(s, n, etage, r.second, name);
+        });
+}
+
+void pdfAlsUnterlage(QPointer<QWidget> s,
+                     ZeichenZustandNotifier *n,
+                     const projekte::KnotenPfad &etage,
+                     const QString &p,
+                     const QString &name)
+{
+    // a large page takes a moment to render; the canvas stays responsive meanwhile
+    (void)fortsetzung::wennFertig(QtConcurrent::run([p] { return austausch::rasterePdfSeite(p); }),
+                                  s.data(),
+                                  [s, n, etage, name](const austausch::PdfRasterErgebnis &r) {
+                                      if (!s)
+                                          return;
+                                      if (r.fehler) {
+                                          Hinweisleiste::zeigeIn(
+                                              s, *r.fehler, Hinweisleiste::Art::fehler);
+                                          return;
+                                      }
+                                      kalibrieren(s, n, etage, r.png, name);
+                                  });
+}
+
+} // namespace
+
 void importieren(QWidget *seite,
                  DateiWahl &dateiWahl,
                  ZeichenZustandNotifier &zeichnung,
@@ -239,8 +305,8 @@ void importieren(QWidget *seite,
     const Uhr *u = &uhr;
     dateiWahl.oeffnen(
         seite,
-        u"Grundriss wählen (DXF / JPG / PNG)"_s,
-        u"Grundriss (*.dxf *.DXF *.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"_s,
+        u"Grundriss wählen (DXF / JPG / PNG / PDF)"_s,
+        u"Grundriss (*.dxf *.DXF *.jpg *.jpeg *.png *.pdf *.JPG *.JPEG *.PNG *.PDF)"_s,
         [s, n, u, etage, pixelProMeter, hatAussenhuelle](const std::optional<QString> &pfad) {
             if (!s || !pfad)
                 return;
@@ -264,78 +330,32 @@ void importieren(QWidget *seite,
                 kalibrieren(s, n, etage, bild->first, name);
                 return;
             }
+            if (endung == u"pdf"_s) {
+                pdfAlsUnterlage(s, n, etage, *pfad, name);
+                return;
+            }
             if (endung != u"dxf"_s) {
                 Hinweisleiste::zeigeIn(
                     s, u"Dateiformat nicht unterstützt: ."_s + endung, Hinweisleiste::Art::fehler);
                 return;
             }
-            auto *frage = new QMessageBox(QMessageBox::Question,
-                                          u"DXF-Datei wie importieren?"_s,
-                                          u"DXF-Datei wie importieren?"_s,
-                                          QMessageBox::Cancel,
-                                          s->window());
-            frage->setObjectName(u"dxfModusFrage"_s);
-            frage->setAttribute(Qt::WA_DeleteOnClose);
-            frage->setInformativeText(
-                u"Als Hintergrund-Plan: DXF wird gerastert und als Vorlage unter dem Canvas "
-                u"gezeigt. Räume manuell darüber zeichnen.\n\nPro: Linien/Wände/Blöcke/Bögen aus "
-                u"dem DXF parsen. Wand-Paare werden als Außenhülle übernommen, Block-Inhalte "
-                u"aufgelistet."_s);
-            auto *plan = frage->addButton(u"Als Hintergrund-Plan"_s, QMessageBox::AcceptRole);
-            plan->setObjectName(u"dxfAlsPlan"_s);
-            auto *pro = frage->addButton(u"Pro: Entities extrahieren"_s, QMessageBox::AcceptRole);
-            pro->setObjectName(u"dxfPro"_s);
+            auto *blatt = new DxfModusBlatt(s->window());
+            blatt->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(
-                frage,
-                &QMessageBox::buttonClicked,
+                blatt,
+                &DxfModusBlatt::gewaehlt,
                 s,
-                [s, n, u, etage, pixelProMeter, hatAussenhuelle, plan, pro, p = *pfad, name](
-                    QAbstractButton *knopf) {
+                [s, n, u, etage, pixelProMeter, hatAussenhuelle, p = *pfad, name](
+                    DxfModusBlatt::Modus modus) {
                     if (!s)
                         return;
-                    if (knopf == pro) {
+                    if (modus == DxfModusBlatt::Modus::pro)
                         dxfLesenUndPruefen(
                             s, n->rahmen(), etage, pixelProMeter, hatAussenhuelle, *u, p);
-                        return;
-                    }
-                    if (knopf != plan)
-                        return;
-                    (void)fortsetzung::wennFertig(
-                        QtConcurrent::run([p] {
-                            QFile f(p);
-                            if (f.size() > dxf::groessteDatei || !f.open(QIODevice::ReadOnly)) {
-                                dxf::RasterErgebnis e;
-                                e.fehler =
-                                    u"DXF-Datei konnte nicht gelesen werden: "_s + f.errorString();
-                                return std::pair {e, QByteArray()};
-                            }
-                            dxf::RasterErgebnis e = dxf::rastere(f.readAll());
-                            QByteArray png;
-                            if (!e.fehler) {
-                                QBuffer aus(&png);
-                                aus.open(QIODevice::WriteOnly);
-                                if (!e.bild.save(&aus, "PNG") || png.isEmpty())
-                                    e.fehler = u"PNG-Codierung fehlgeschlagen."_s;
-                                e.bild = QImage();
-                            }
-                            return std::pair {e, png};
-                        }),
-                        s.data(),
-                        [s, n, etage, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
-                            if (!s)
-                                return;
-                            if (r.first.fehler) {
-                                Hinweisleiste::zeigeIn(
-                                    s, *r.first.fehler, Hinweisleiste::Art::fehler);
-                                return;
-                            }
-                            if (!r.first.hinweise.isEmpty())
-                                Hinweisleiste::zeigeIn(
-                                    s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::info);
-                            kalibrieren(s, n, etage, r.second, name);
-                        });
+                    else
+                        dxfAlsUnterlage(s, n, etage, p, name);
                 });
-            frage->open();
+            blatt->open();
         });
 }
 

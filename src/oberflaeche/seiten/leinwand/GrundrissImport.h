@@ -42,8 +42,8 @@ inline constexpr int laengsteBildSeite = 2000;
 // the bytes are no picture.
 [[nodiscard]] std::optional<std::pair<QByteArray, QSize>> bildAufbereiten(const QByteArray &bytes);
 
-// The toolbar's floor-plan import: a DXF as underlay or by entity extraction, a PNG or JPEG as
-// underlay. The underlay goes to the floor the import started on.
+// The toolbar's floor-plan import: a DXF as underlay or by entity extraction, a PNG, JPEG or the
+// first page of a PDF as underlay. The underlay goes to the floor the import started on.
 void importieren(QWidget *seite,
                  DateiWahl &dateiWahl,
                  ZeichenZustandNotifier &zeichnung,

@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
+#include "oberflaeche/seiten/projekte/ProjektImport.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -425,8 +426,6 @@ void ProjektListeSeite::verwaltungZeigen()
                          [this] { statusAendern(static_cast<int>(ProjektStatus::inBearbeitung)); });
         menue->addSeparator();
     }
-    // Reading project files back comes later: that entry is dimmed and says why.
-    const QString nochNicht = u"In dieser Version noch nicht verfügbar"_s;
     menue->setToolTipsVisible(true);
     auto *export_ = menue->addAction(symbol::icon(u"upload"_s, text, 18),
                                      n > 1 ? QString::number(n) + u" Projekte exportieren (.qvz)"_s
@@ -439,9 +438,14 @@ void ProjektListeSeite::verwaltungZeigen()
     export_->setEnabled(n > 0 && m_dienste.dateiWahl);
     if (n == 0) {
         auto *import = menue->addAction(symbol::icon(u"download"_s, text, 18),
-                                        u"Projekt importieren (.qvz)"_s);
-        import->setEnabled(false);
-        import->setToolTip(nochNicht);
+                                        u"Projekt importieren (.qvz)"_s,
+                                        this,
+                                        &ProjektListeSeite::projektImportieren);
+        import->setObjectName(u"projektImportieren"_s);
+        const bool darf = m_dienste.rechte.darf(Modul::projekte, Recht::anlegen);
+        import->setEnabled(darf && m_dienste.dateiWahl);
+        import->setToolTip(darf ? u"Als neues Projekt in die Liste aufnehmen"_s
+                                : u"Keine Berechtigung, Projekte anzulegen"_s);
     }
     menue->popup(QCursor::pos());
 }
@@ -476,6 +480,23 @@ void ProjektListeSeite::ausgewaehlteProjekteExportieren()
                                        fehler.value_or(u"Export fehlgeschlagen"_s),
                                        Hinweisleiste::Art::fehler);
             }
+        });
+}
+
+void ProjektListeSeite::projektImportieren()
+{
+    if (!m_dienste.dateiWahl)
+        return;
+    QPointer<ProjektListeSeite> selbst(this);
+    projektimport::importiere(
+        this,
+        *m_dienste.dateiWahl,
+        m_dienste.liste,
+        m_dienste.uhr,
+        [selbst](const QString &text, bool fehler) {
+            if (selbst)
+                Hinweisleiste::zeigeIn(
+                    selbst, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
         });
 }
 

@@ -38,6 +38,8 @@ public:
     void archivierenOderReaktivieren(const QString &projektId);
     void statusAendern(int status);
     void ausgewaehlteProjekteExportieren();
+    // A project file read back as a new project.
+    void projektImportieren();
 
 private:
     QWidget *baueSuche();

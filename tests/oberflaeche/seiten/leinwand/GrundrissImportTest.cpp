@@ -9,7 +9,9 @@
 #include "hilfen/TestHilfen.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 #include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -24,6 +26,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -262,5 +267,93 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
     grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"Dateiformat nicht unterstützt: .plan"_s);
+    liste.schreibenAbwarten();
+}
+
+// The first page of a PDF becomes the underlay; a DXF asks how to come in, and as a background
+// plan goes on to the calibration.
+TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+    ZeichenZustandNotifier &zeichnung = u.kontext->projekte().zeichnungen().etageOeffnen(pfad);
+
+    const QString pdf = u.tmp.filePath(u"Plan.pdf"_s);
+    {
+        QPdfWriter schreiber(pdf);
+        schreiber.setPageSize(QPageSize(QPageSize::A3));
+        QPainter maler(&schreiber);
+        maler.fillRect(0, 0, 500, 500, Qt::black);
+        schreiber.newPage();
+    }
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = pdf;
+    u.fenster.show();
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    KalibrierungsDialog *d = nullptr;
+    cloudtest::warteBis(
+        [&] { return (d = u.fenster.findChild<KalibrierungsDialog *>()) != nullptr; });
+    ASSERT_TRUE(d);
+    QApplication::processEvents();
+    const QSize f = d->bildFlaeche()->size();
+    // A3 portrait at 200 dpi is 2339 × 3307 px: fitted to 1414 × 2000
+    const double k = std::min(f.width() / 1414.0, f.height() / 2000.0);
+    const QPointF ecke((f.width() - 1414 * k) / 2, (f.height() - 2000 * k) / 2);
+    d->tippe(ecke + QPointF(100, 100) * k);
+    d->tippe(ecke + QPointF(900, 100) * k);
+    d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s)->click();
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && etage->hintergrundBild.has_value();
+    });
+    ASSERT_TRUE(etage);
+    EXPECT_NEAR(etage->hintergrundBild->bildBreitePx, 1414, 2);
+    EXPECT_EQ(etage->hintergrundBild->bildHoehePx, 2000);
+    delete d;
+
+    // a DXF: the sheet asks; cancelling it does nothing, the background plan calibrates
+    wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    auto *blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+    ASSERT_TRUE(blatt);
+    blatt->findChild<QPushButton *>(u"dxfModusAbbrechen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
+
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            DxfModusBlatt s;
+            s.show();
+            QApplication::processEvents();
+            s.grab().save(QDir(ordner).filePath(u"dxf_modus_"_s + (dunkel ? u"dunkel"_s : u"hell"_s)
+                                                + u".png"_s));
+        }
+
+    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+    ASSERT_TRUE(blatt);
+    emit blatt->findChild<AktionsKachel *>(u"dxfAlsPlan"_s)->ausgeloest();
+    cloudtest::warteBis(
+        [&] { return (d = u.fenster.findChild<KalibrierungsDialog *>()) != nullptr; });
+    ASSERT_TRUE(d);
     liste.schreibenAbwarten();
 }

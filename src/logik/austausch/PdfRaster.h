@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The first page of a PDF plan as an underlay picture: rendered at 200 dpi straight to its
+// final size, the longer side at most 2000 px, on white, as PNG.
+namespace austausch {
+
+struct PdfRasterErgebnis
+{
+    QByteArray png;
+    QSize groesse;
+    // the whole message for the user; none on success
+    std::optional<QString> fehler;
+};
+
+inline constexpr double pdfRasterDpi = 200.0;
+// An A0 sheet at 200 dpi would be 6600 × 9400 px, about 250 MB in memory.
+inline constexpr int pdfLaengsteSeitePx = 2000;
+
+// The pixel size a page of `punkte` (1/72 inch) is rendered at.
+[[nodiscard]] QSize pdfSeitenGroesse(const QSizeF &punkte);
+
+// Runs in a worker: the document lives and dies inside the call.
+[[nodiscard]] PdfRasterErgebnis rasterePdfSeite(const QString &pfad);
+
+} // namespace austausch
