@@ -1,0 +1,383 @@
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
+
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+using T = WandauslassFeldTyp;
+
+namespace {
+
+const panel::Steuerung *ipSteuerung(const QList<panel::PanelZeile> &zeilen, const QString &name)
+{
+    for (const auto &z : zeilen)
+        for (const auto &s : z.kinder)
+            if (s.name == name)
+                return &s;
+    return nullptr;
+}
+
+const panel::Steuerung *ipSteuerung(const QList<panel::Steuerung> &liste, const QString &name)
+{
+    for (const auto &s : liste)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+SensorInstanz ipSensor(const QString &id, double reichweite = 8)
+{
+    SensorInstanz s;
+    s.id = id;
+    s.raumId = u"r1"_s;
+    s.reichweiteM = reichweite;
+    return s;
+}
+
+// A host that records what the contents ask of it.
+struct IpHost
+{
+    QStringList geloescht;
+    QList<panel::AuswahlFrage> fragen;
+    QStringList konfiguriert;
+    QList<LeuchteModel> katalog;
+
+    panel::InstallationsRueckrufe rueckrufe()
+    {
+        panel::InstallationsRueckrufe r;
+        const auto loesche = [this](const QString &art) {
+            return [this, art](const QString &raum, const QString &id) {
+                geloescht.append(art + u':' + raum + u'/' + id);
+            };
+        };
+        r.wandauslassLoeschen = loesche(u"wa"_s);
+        r.sensorLoeschen = loesche(u"sensor"_s);
+        r.stripeLoeschen = loesche(u"stripe"_s);
+        r.wandauslassKonfigurieren = [this](const QString &raum,
+                                            const QString &id,
+                                            const QString &titel,
+                                            const QList<T> &oben,
+                                            const QList<T> &unten) {
+            konfiguriert.append(
+                u"%1/%2 %3 %4+%5"_s.arg(raum, id, titel).arg(oben.size()).arg(unten.size()));
+        };
+        r.auswahl = [this](const panel::AuswahlFrage &f) { fragen.append(f); };
+        r.katalog = [this] { return katalog; };
+        return r;
+    }
+};
+
+struct IpLauf
+{
+    explicit IpLauf(ZeichenUmgebung &umgebung)
+        : u(umgebung)
+    {}
+
+    ZeichenUmgebung &u;
+    QObject kontext;
+    QStringList meldungen;
+
+    void operator()(const panel::Absicht &a)
+    {
+        panel::fuehreAus(a, u.n, &kontext, [this](const QString &t) { meldungen.append(t); });
+        u.abwarten();
+    }
+};
+
+} // namespace
+
+TEST(InstallationsPanelInhalt, WandauslassZeigtFelderUndGibtKonfigurierenWeiter)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    WandauslassInstanz a;
+    a.id = u"a"_s;
+    a.nummerLabel = u"WA 3"_s;
+    a.felderOben = {T::wippschalter, T::knxTaster};
+    a.felderUnten = {T::steckdose230V};
+    WandauslassInstanz leer;
+    leer.id = u"leer"_s;
+    raum.wandauslaesse = {a, leer};
+    ZeichenUmgebung u({raum});
+    IpHost host;
+    const auto tabelle = panel::installationsEintraege(u.n, host.rueckrufe());
+    const auto waehle = [&](const QString &id) {
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.auswahl.setze({ElementArt::wandauslass, id, u"r1"_s});
+        });
+        return panel::waehle(tabelle, {u.z()});
+    };
+
+    EXPECT_FALSE(waehle(u"weg"_s));
+    const auto inhalt = waehle(u"a"_s);
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(inhalt->name, u"wandauslass"_s);
+    const auto *objekt = ipSteuerung(inhalt->zeilen, u"panelWandauslass"_s);
+    EXPECT_EQ(objekt->label, u"WA 3"_s);
+    EXPECT_EQ(objekt->wert, u"Wippschalter · KNX-Taster · Steckdose 230V"_s);
+    const auto ohne = waehle(u"leer"_s);
+    EXPECT_EQ(ipSteuerung(ohne->zeilen, u"panelWandauslass"_s)->label, u"Wandauslass"_s);
+    EXPECT_TRUE(ipSteuerung(ohne->zeilen, u"panelWandauslass"_s)->wert.isEmpty());
+
+    IpLauf lauf(u);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelKonfigurieren"_s)->tippen);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelWandauslassLoeschen"_s)->tippen);
+    EXPECT_EQ(host.konfiguriert, QStringList {u"r1/a WA 3 2+1"_s});
+    EXPECT_EQ(host.geloescht, QStringList {u"wa:r1/a"_s});
+}
+
+// Entries kept by field position go with their field when the rows change, so a push-button's
+// keys never end up on another field.
+TEST(InstallationsPanelInhalt, NeueFelderNehmenIhreEintraegeMit)
+{
+    WandauslassInstanz wa;
+    wa.felderOben = {T::wippschalter, T::knxTaster, T::knxTaster};
+    wa.felderUnten = {T::telefondoseRj11, T::steckdose230V};
+    wa.knxTastenAnzahl = {{1, 2}, {2, 4}};
+    wa.knxTastenBelegung = {{1, json::Json("erste")}, {2, json::Json("zweite")}};
+    wa.telefonVersorgung = {{0, TelefonVersorgungsart::analog}};
+
+    struct Fall
+    {
+        const char *name;
+        QList<T> oben, unten;
+        QMap<int, int> anzahl;
+        QMap<int, TelefonVersorgungsart> telefon;
+    };
+    const QList<Fall> faelle {
+        {"unverändert", wa.felderOben, wa.felderUnten, wa.knxTastenAnzahl, wa.telefonVersorgung},
+        {"Feld davor",
+         {T::taster, T::wippschalter, T::knxTaster, T::knxTaster},
+         {T::steckdose230V, T::telefondoseRj11},
+         {{2, 2}, {3, 4}},
+         {{1, TelefonVersorgungsart::analog}}},
+        {"zweiter Taster entfernt", {T::knxTaster, T::wippschalter}, {}, {{0, 2}}, {}},
+        {"alle Taster entfernt", {T::wippschalter}, wa.felderUnten, {}, wa.telefonVersorgung},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const WandauslassInstanz neu = panel::mitNeuenFeldern(wa, f.oben, f.unten);
+        EXPECT_EQ(neu.felderOben, f.oben);
+        EXPECT_EQ(neu.felderUnten, f.unten);
+        EXPECT_EQ(neu.knxTastenAnzahl, f.anzahl);
+        EXPECT_EQ(neu.telefonVersorgung, f.telefon);
+        EXPECT_EQ(neu.knxTastenBelegung.keys(), f.anzahl.keys());
+    }
+    // the key assignment of the second push-button stays the second's
+    const auto neu = panel::mitNeuenFeldern(wa, {T::taster, T::knxTaster, T::knxTaster}, {});
+    EXPECT_EQ(neu.knxTastenBelegung.value(2), json::Json("zweite"));
+}
+
+// The configuration dialog's confirm writes the outlet as stored when it runs: what changed in
+// the room meanwhile stays, and an outlet deleted meanwhile is told, not written back.
+TEST(InstallationsPanelInhalt, WandauslassSpeichernAufDemGespeichertenRaum)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    WandauslassInstanz a;
+    a.id = u"a"_s;
+    a.felderOben = {T::knxTaster};
+    a.knxTastenAnzahl = {{0, 4}};
+    raum.wandauslaesse = {a};
+    ZeichenUmgebung u({raum});
+    IpLauf lauf(u);
+
+    const panel::Absicht speichern = panel::wandauslassFelderSpeichern(
+        u.n, u"r1"_s, u"a"_s, {T::wippschalter, T::knxTaster}, {});
+    WandauslassInstanz b;
+    b.id = u"b"_s;
+    u.gespeicherteEtage().raeume[0].wandauslaesse.append(b);
+    u.gespeicherteEtage().raeume[0].wandauslaesse[0].verkabelt = true;
+    lauf(speichern);
+    EXPECT_TRUE(lauf.meldungen.isEmpty());
+    const auto &gespeichert = u.raum(0).wandauslaesse;
+    ASSERT_EQ(gespeichert.size(), 2);
+    EXPECT_EQ(gespeichert[0].felderOben, (QList<T> {T::wippschalter, T::knxTaster}));
+    EXPECT_EQ(gespeichert[0].knxTastenAnzahl, (QMap<int, int> {{1, 4}}));
+    EXPECT_TRUE(gespeichert[0].verkabelt);
+
+    u.gespeicherteEtage().raeume[0].wandauslaesse.removeFirst();
+    lauf(panel::wandauslassFelderSpeichern(u.n, u"r1"_s, u"a"_s, {}, {}));
+    EXPECT_EQ(lauf.meldungen,
+              QStringList {u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s});
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+}
+
+TEST(InstallationsPanelInhalt, SensorWahlenSchreibenNurDasEineFeld)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    raum.sensoren = {ipSensor(u"s"_s, 7.6), ipSensor(u"t"_s)};
+    ZeichenUmgebung u({raum});
+    IpHost host;
+    const auto tabelle = panel::installationsEintraege(u.n, host.rueckrufe());
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::sensor, u"s"_s, u"r1"_s}); });
+    const auto inhalt = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelSensorTyp"_s)->label, u"Bewegungsmelder"_s);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelSensorMontage"_s)->label, u"Anbau (Aufputz)"_s);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelSensorReichweite"_s)->wert, QString());
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelSensorReichweite"_s)->label, u"8 m"_s);
+
+    IpLauf lauf(u);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelSensorReichweite"_s)->tippen);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelSensorTyp"_s)->tippen);
+    ASSERT_EQ(host.fragen.size(), 2);
+    // 7.6 m is no option: none is marked
+    EXPECT_EQ(host.fragen[0].titel, u"Reichweite"_s);
+    EXPECT_FALSE(host.fragen[0].aktuell);
+    EXPECT_EQ(host.fragen[1].optionen,
+              (QStringList {u"Bewegungsmelder"_s, u"Präsenzmelder"_s, u"KNX-Multisensor"_s}));
+    EXPECT_EQ(host.fragen[1].aktuell, 0);
+
+    // while the dialog is open the other sensor is edited and this one gets a name elsewhere
+    u.gespeicherteEtage().raeume[0].sensoren[1].reichweiteM = 16;
+    u.gespeicherteEtage().raeume[0].sensoren[0].bezeichnung = u"Flur"_s;
+    lauf(host.fragen[1].gewaehlt(1));
+    lauf(host.fragen[0].gewaehlt(3));
+    lauf(ipSteuerung(inhalt->zeilen, u"panelSensorMontage"_s)->tippen);
+    const auto &s = u.raum(0).sensoren;
+    EXPECT_EQ(s[0].typ, SensorTyp::praesenzmelder);
+    EXPECT_EQ(s[0].reichweiteM, 12);
+    EXPECT_EQ(s[0].montageArt, SensorMontageArt::einbau);
+    EXPECT_EQ(s[0].bezeichnung, u"Flur"_s);
+    EXPECT_EQ(s[1].reichweiteM, 16);
+    EXPECT_TRUE(lauf.meldungen.isEmpty());
+
+    // refused by a newer cloud version, or the sensor deleted meanwhile: told, nothing written
+    u.store.konflikt = true;
+    lauf(host.fragen[1].gewaehlt(2));
+    u.store.konflikt = false;
+    EXPECT_EQ(u.raum(0).sensoren[0].typ, SensorTyp::praesenzmelder);
+    const SensorInstanz andere = u.raum(0).sensoren[1];
+    u.gespeicherteEtage().raeume[0].sensoren.removeFirst();
+    lauf(host.fragen[1].gewaehlt(2));
+    EXPECT_EQ(
+        lauf.meldungen,
+        (QStringList {u"Nicht gespeichert: Der Raum wurde inzwischen an anderer Stelle geändert."_s,
+                      u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s}));
+    EXPECT_EQ(u.raum(0).sensoren, QList<SensorInstanz> {andere});
+
+    lauf(ipSteuerung(inhalt->zeilen, u"panelSensorLoeschen"_s)->tippen);
+    EXPECT_EQ(host.geloescht, QStringList {u"sensor:r1/s"_s});
+}
+
+TEST(InstallationsPanelInhalt, StripeKennzahlen)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    StripeGruppeModel g;
+    g.id = u"g"_s;
+    g.stuetzpunkteM = {{0, 0}, {3.456, 0}};
+    g.varianteLeuchtenId = u"v"_s;
+    g.cctK = 3000;
+    g.tunableWhite = true;
+    g.rgbw = true;
+    g.montagehoeheM = 2.5;
+    StripeGruppeModel ein = g;
+    ein.id = u"ein"_s;
+    ein.stuetzpunkteM = {{1, 1}};
+    ein.tunableWhite = false;
+    ein.varianteLeuchtenId = u"unbekannt"_s;
+    raum.stripeGruppen = {g, ein};
+    ZeichenUmgebung u({raum});
+    IpHost host;
+    LeuchteModel v;
+    v.id = u"v"_s;
+    v.modellName = u"Flex 10"_s;
+    host.katalog = {v};
+    const auto tabelle = panel::installationsEintraege(u.n, host.rueckrufe());
+    const auto zeilen = [&](const QString &id) {
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.ausgewaehlteStripeGruppe = StripeOrt {id, u"r1"_s};
+        });
+        return panel::waehle(tabelle, {u.z()})->zeilen;
+    };
+
+    struct Fall
+    {
+        QString id, name, laenge, art, hoehe;
+    };
+    for (const Fall &f : {Fall {u"g"_s, u"Flex 10"_s, u"3,46 m"_s, u"TW"_s, u"2,50 m"_s},
+                          Fall {u"ein"_s, u"LED-Stripe"_s, u"0,00 m"_s, u"RGB-W"_s, u"2,50 m"_s}}) {
+        SCOPED_TRACE(f.id.toStdString());
+        const auto z = zeilen(f.id);
+        EXPECT_EQ(ipSteuerung(z, u"panelStripeName"_s)->label, f.name);
+        EXPECT_EQ(ipSteuerung(z, u"panelStripeLaenge"_s)->label, f.laenge);
+        EXPECT_EQ(ipSteuerung(z, u"panelStripeCct"_s)->label, u"3000 K"_s);
+        EXPECT_EQ(ipSteuerung(z, u"panelStripeArt"_s)->label, f.art);
+        EXPECT_EQ(ipSteuerung(z, u"panelStripeHoehe"_s)->label, f.hoehe);
+    }
+    EXPECT_EQ(ipSteuerung(zeilen(u"weg"_s), u"panelStripeFehlt"_s)->label,
+              u"Stripe nicht gefunden."_s);
+    IpLauf lauf(u);
+    lauf(ipSteuerung(zeilen(u"g"_s), u"panelStripeLoeschen"_s)->tippen);
+    EXPECT_EQ(host.geloescht, QStringList {u"stripe:r1/g"_s});
+}
+
+// A tunable-white setting shows at once and is written as one field of the group; a write that
+// does not go through puts the stored setting back on the canvas and says so.
+TEST(InstallationsPanelInhalt, TunableWhiteSpeichernUndZuruecknehmen)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    SchaltgruppeModel tw;
+    tw.id = u"tw"_s;
+    tw.raumId = u"r1"_s;
+    tw.steuerungsArt = SteuerungsArt::daliTwKanal;
+    tw.leuchtenInstanzIds = {u"l1"_s};
+    tw.twWwLeuchteId = u"ww"_s;
+    tw.hclAktiv = true;
+    tw.hclProfil = HclProfil::individuell;
+    SchaltgruppeModel einfach = tw;
+    einfach.id = u"einfach"_s;
+    einfach.steuerungsArt = SteuerungsArt::daliKanal;
+    einfach.leuchtenInstanzIds = {u"l2"_s};
+    raum.schaltgruppen = {tw, einfach};
+    ZeichenUmgebung u({raum});
+    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    IpHost host;
+    LeuchteModel ww;
+    ww.id = u"ww"_s;
+    ww.hersteller = u"Acme"_s;
+    ww.modellName = u"Warm"_s;
+    ww.lichtKanalTyp = LichtKanalTyp::twWarmweiss;
+    host.katalog = {ww};
+    const auto r = host.rueckrufe();
+    const auto steuerungen = [&](const QString &leuchte) {
+        return panel::twHclSteuerungen({u.z()}, u.n, r, u"r1"_s, leuchte);
+    };
+
+    EXPECT_FALSE(steuerungen(u"l2"_s));
+    EXPECT_FALSE(steuerungen(u"ohne"_s));
+    auto l = steuerungen(u"l1"_s);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(ipSteuerung(*l, u"panelTwKopf"_s)->label, u"DALI Tunable White"_s);
+    EXPECT_EQ(ipSteuerung(*l, u"panelTwWw"_s)->wert, u"Acme Warm"_s);
+    EXPECT_EQ(ipSteuerung(*l, u"panelTwKw"_s)->wert, u"– keine –"_s);
+    // a stored profile without a curve is offered as no entry
+    EXPECT_EQ(ipSteuerung(*l, u"panelHclProfil"_s)->wert, QString());
+
+    IpLauf lauf(u);
+    lauf(ipSteuerung(*l, u"panelTwWw"_s)->tippen);
+    ASSERT_EQ(host.fragen.size(), 1);
+    EXPECT_EQ(host.fragen[0].optionen, (QStringList {u"– nicht verknüpft –"_s, u"Acme Warm"_s}));
+    EXPECT_EQ(host.fragen[0].aktuell, 1);
+    lauf(host.fragen[0].gewaehlt(0));
+    EXPECT_FALSE(u.z().schaltgruppenProRaum.value(u"r1"_s)[0].twWwLeuchteId);
+    EXPECT_FALSE(u.raum(0).schaltgruppen[0].twWwLeuchteId);
+    EXPECT_EQ(u.raum(0).schaltgruppen[1], einfach);
+
+    // switching HCL off keeps the profile and hides its row
+    lauf(ipSteuerung(*l, u"panelHcl"_s)->tippen);
+    EXPECT_FALSE(u.raum(0).schaltgruppen[0].hclAktiv);
+    EXPECT_EQ(u.raum(0).schaltgruppen[0].hclProfil, HclProfil::individuell);
+    l = steuerungen(u"l1"_s);
+    EXPECT_FALSE(ipSteuerung(*l, u"panelHclProfil"_s));
+
+    // refused: the canvas shows the stored setting again and the user is told
+    u.store.konflikt = true;
+    lauf(ipSteuerung(*l, u"panelHcl"_s)->tippen);
+    EXPECT_FALSE(u.z().schaltgruppenProRaum.value(u"r1"_s)[0].hclAktiv);
+    EXPECT_FALSE(u.raum(0).schaltgruppen[0].hclAktiv);
+    EXPECT_EQ(lauf.meldungen.size(), 1);
+}
