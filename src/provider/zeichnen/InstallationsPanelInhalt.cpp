@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/Zahl.h"
 #include "models/elemente/HclStuetzpunkt.h"
+#include "models/elemente/UvMontageArt.h"
 #include "models/projekt/ProjektModel.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -255,24 +256,13 @@ WandauslassInstanz mitNeuenFeldern(const WandauslassInstanz &wa,
     return neu;
 }
 
-QFuture<SchreibErgebnis> schreibeInRaum(ZeichenZustandNotifier &n,
-                                        const QString &raumId,
-                                        std::function<bool(RaumModel &)> aenderung)
+namespace {
+
+// The outcome of a write whose change refused itself (`fehlt`) because its element had gone.
+QFuture<SchreibErgebnis> alsSchreibErgebnis(ZeichenZustandNotifier &n,
+                                            const QFuture<Aenderung> &schreiben,
+                                            const std::shared_ptr<bool> &fehlt)
 {
-    const std::optional<projekte::KnotenPfad> pfad = n.raumPfad(raumId);
-    if (!pfad)
-        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
-    auto fehlt = std::make_shared<bool>(false);
-    AenderungsArt art;
-    art.konfliktEtageId = pfad->etageId;
-    QFuture<Aenderung> schreiben =
-        n.rahmen().aendereRaum(*pfad, art, [aenderung, fehlt](RaumModel &r) {
-            if (!aenderung(r)) {
-                *fehlt = true;
-                // refuses the change: the room stays as stored
-                throw Fehler(u"Das Element gibt es im Projekt nicht mehr."_s);
-            }
-        });
     return fortsetzung::wennFertig(schreiben, &n, [fehlt](const Aenderung &a) {
         if (*fehlt)
             return SchreibErgebnis::nichtGefunden;
@@ -288,6 +278,46 @@ QFuture<SchreibErgebnis> schreibeInRaum(ZeichenZustandNotifier &n,
         }
         throw Fehler(a.fehler);
     });
+}
+
+template <typename K>
+std::function<void(K &)> oderAblehnen(std::function<bool(K &)> aenderung,
+                                      const std::shared_ptr<bool> &fehlt)
+{
+    return [aenderung = std::move(aenderung), fehlt](K &knoten) {
+        if (!aenderung(knoten)) {
+            *fehlt = true;
+            // refuses the change: the node stays as stored
+            throw Fehler(u"Das Element gibt es im Projekt nicht mehr."_s);
+        }
+    };
+}
+
+} // namespace
+
+QFuture<SchreibErgebnis> schreibeInRaum(ZeichenZustandNotifier &n,
+                                        const QString &raumId,
+                                        std::function<bool(RaumModel &)> aenderung)
+{
+    const std::optional<projekte::KnotenPfad> pfad = n.raumPfad(raumId);
+    if (!pfad)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    auto fehlt = std::make_shared<bool>(false);
+    AenderungsArt art;
+    art.konfliktEtageId = pfad->etageId;
+    return alsSchreibErgebnis(
+        n, n.rahmen().aendereRaum(*pfad, art, oderAblehnen(std::move(aenderung), fehlt)), fehlt);
+}
+
+QFuture<SchreibErgebnis> schreibeInEtage(ZeichenZustandNotifier &n,
+                                         const projekte::KnotenPfad &etage,
+                                         std::function<bool(EtageModel &)> aenderung)
+{
+    auto fehlt = std::make_shared<bool>(false);
+    AenderungsArt art;
+    art.konfliktEtageId = etage.etageId;
+    return alsSchreibErgebnis(
+        n, n.rahmen().aendereEtage(etage, art, oderAblehnen(std::move(aenderung), fehlt)), fehlt);
 }
 
 Absicht wandauslassFelderSpeichern(ZeichenZustandNotifier &n,
@@ -419,6 +449,131 @@ sensorInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
             r.sensorLoeschen(raumId, id);
     })};
     return QList<PanelZeile> {{u"Parameter"_s, parameter}, {u"Aktion"_s, aktion}};
+}
+
+namespace {
+
+struct EtagenFund
+{
+    projekte::KnotenPfad pfad;
+    const GebaeudeModel *gebaeude = nullptr;
+    const EtageModel *etage = nullptr;
+};
+
+template <typename T>
+std::optional<std::pair<EtagenFund, const T *>>
+findeAufEtage(const ZeichenZustandNotifier &n, QList<T> EtageModel::*liste, const QString &id)
+{
+    const ProjektModel *p = n.projekt();
+    if (!p)
+        return std::nullopt;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                if (const T *x = findeNachId(e.*liste, id))
+                    return std::pair {EtagenFund {{p->id, g.id, b.id, e.id}, &b, &e}, x};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QList<PanelZeile>>
+uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto id = k.zustand.auswahl.id(ElementArt::unterverteilung);
+    if (!id)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::unterverteilungen, *id);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, uv] = *fund;
+
+    UvKonfigEingabe eingabe;
+    eingabe.uvId = uv->id;
+    eingabe.konfiguration = uv->konfiguration;
+    eingabe.montageArt = uv->montageArt;
+    eingabe.nutzungstyp = ort.gebaeude->nutzungstyp;
+    eingabe.etage = *ort.etage;
+    eingabe.eigeneSonderverbraucher = uv->sonderverbraucher;
+    eingabe.istHakErsatz = uv->istHakErsatz;
+    eingabe.hakKonfiguration = uv->hakKonfiguration;
+    for (const EtageModel &e : ort.gebaeude->etagen)
+        for (const UnterverteilungInstanz &andere : e.unterverteilungen)
+            if (andere.id != uv->id && andere.istHakErsatz)
+                eingabe.hakErlaubt = false;
+
+    const projekte::KnotenPfad pfad = ort.pfad;
+    const QString uvId = uv->id;
+    Absicht konfigurieren;
+    if (r.uvKonfigurieren)
+        konfigurieren.leinwand = [r, eingabe, &n, pfad, uvId] {
+            r.uvKonfigurieren(eingabe, [&n, pfad, uvId](const UvKonfigErgebnis &e) {
+                Absicht a;
+                // the board as stored when the write runs: its position, name and fittings stay
+                a.speicher = [&n, pfad, uvId, e] {
+                    return schreibeInEtage(n, pfad, [uvId, e](EtageModel &etage) {
+                        return ersetzeNachId<UnterverteilungInstanz>(
+                            etage.unterverteilungen, uvId, [&](UnterverteilungInstanz &x) {
+                                x.montageArt = e.montageArt;
+                                x.konfiguration = e.konfiguration;
+                                x.sonderverbraucher = e.sonderverbraucher;
+                                x.istHakErsatz = e.istHakErsatz;
+                                x.hakKonfiguration =
+                                    e.istHakErsatz ? e.hakKonfiguration : std::nullopt;
+                            });
+                    });
+                };
+                return a;
+            });
+        };
+    return QList<PanelZeile> {
+        {u"Objekt"_s,
+         {textFeld(u"panelUv"_s,
+                   u"UV – "_s + elemente::uvMontageArtBezeichnung(uv->montageArt),
+                   u"electrical_services"_s)}},
+        {u"Aktion"_s,
+         {taste(u"panelUvKonfigurieren"_s, u"Konfigurieren"_s, u"settings"_s, konfigurieren),
+          loeschTaste(u"panelUvLoeschen"_s, [r, uvId] {
+              if (r.uvLoeschen)
+                  r.uvLoeschen(uvId);
+          })}}};
+}
+
+std::optional<QList<PanelZeile>>
+hkvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto id = k.zustand.auswahl.id(ElementArt::heizkreisverteiler);
+    if (!id)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::heizkreisverteiler, *id);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, hkv] = *fund;
+    const QString name =
+        hkv->bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *hkv->bezeichnung;
+    const bool up = hkv->montageArt == UvMontageArt::unterputz;
+    const UvMontageArt neu = up ? UvMontageArt::aufputz : UvMontageArt::unterputz;
+    Absicht wechseln;
+    wechseln.speicher = [&n, pfad = ort.pfad, hkvId = hkv->id, neu] {
+        return schreibeInEtage(n, pfad, [hkvId, neu](EtageModel &e) {
+            return ersetzeNachId<HeizkreisverteilerInstanz>(
+                e.heizkreisverteiler, hkvId, [neu](HeizkreisverteilerInstanz &x) {
+                    x.montageArt = neu;
+                });
+        });
+    };
+    const QString hkvId = hkv->id;
+    return QList<PanelZeile> {
+        {u"Objekt"_s,
+         {textFeld(u"panelHkv"_s,
+                   name + u" · "_s + elemente::uvMontageArtBezeichnung(hkv->montageArt),
+                   u"thermostat"_s)}},
+        {u"Parameter"_s,
+         {taste(u"panelHkvMontage"_s, up ? u"UP→AP"_s : u"AP→UP"_s, u"swap_horiz"_s, wechseln)}},
+        {u"Aktion"_s, {loeschTaste(u"panelHkvLoeschen"_s, [r, hkvId] {
+             if (r.hkvLoeschen)
+                 r.hkvLoeschen(hkvId);
+         })}}};
 }
 
 std::optional<QList<PanelZeile>>
@@ -607,6 +762,12 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
         {u"sensor"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::sensor); },
          [&n, r](const Kontext &k) { return sensorInhalt(k, n, r); }},
+        {u"unterverteilung"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::unterverteilung); },
+         [&n, r](const Kontext &k) { return uvInhalt(k, n, r); }},
+        {u"heizkreisverteiler"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::heizkreisverteiler); },
+         [&n, r](const Kontext &k) { return hkvInhalt(k, n, r); }},
     };
 }
 

@@ -5,7 +5,9 @@
 #include "models/elemente/StripeGruppeModel.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/PanelInhalt.h"
+#include "provider/zeichnen/UvKonfiguration.h"
 
 #include <QFuture>
 #include <QList>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+struct EtageModel;
 struct RaumModel;
 class ZeichenZustandNotifier;
 
@@ -51,6 +54,12 @@ struct InstallationsRueckrufe
                        const QList<WandauslassFeldTyp> &)>
         wandauslassKonfigurieren;
     std::function<void(const AuswahlFrage &)> auswahl;
+    // the canvas's deletes of a floor's board and heating-circuit distributor, by id
+    std::function<void(const QString &)> uvLoeschen;
+    std::function<void(const QString &)> hkvLoeschen;
+    // opens the board's configuration dialog; its "Speichern" runs the intent made of the result
+    std::function<void(const UvKonfigEingabe &, std::function<Absicht(const UvKonfigErgebnis &)>)>
+        uvKonfigurieren;
     // the luminaire catalogue, for strip names and the tunable-white channels
     std::function<QList<LeuchteModel>()> katalog;
 };
@@ -73,6 +82,11 @@ struct InstallationsRueckrufe
                                                       const QString &raumId,
                                                       std::function<bool(RaumModel &)> aenderung);
 
+// The same for one element of the floor that holds it.
+[[nodiscard]] QFuture<SchreibErgebnis> schreibeInEtage(ZeichenZustandNotifier &n,
+                                                       const projekte::KnotenPfad &etage,
+                                                       std::function<bool(EtageModel &)> aenderung);
+
 // The confirm of the outlet's configuration dialog.
 [[nodiscard]] Absicht wandauslassFelderSpeichern(ZeichenZustandNotifier &n,
                                                  const QString &raumId,
@@ -85,6 +99,10 @@ wandauslassInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
 [[nodiscard]] std::optional<QList<PanelZeile>>
 sensorInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
 [[nodiscard]] std::optional<QList<PanelZeile>>
+uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
+[[nodiscard]] std::optional<QList<PanelZeile>>
+hkvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
+[[nodiscard]] std::optional<QList<PanelZeile>>
 stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
 
 // The tunable-white settings of the switching group that holds the luminaire, for the
@@ -96,7 +114,9 @@ stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                                                const QString &leuchteId);
 
 // The table rows of these contents in their order of precedence: strip group, wall outlet,
-// sensor. They come before the furniture and architecture rows and after the fire-safety sign.
+// sensor, board, heating-circuit distributor. The strip group comes right after the fire-safety
+// sign; the wall outlet and the sensor come before furniture, sanitary objects and architecture;
+// the board and the distributor after them and before the luminaire rows.
 [[nodiscard]] QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n,
                                                     const InstallationsRueckrufe &r);
 

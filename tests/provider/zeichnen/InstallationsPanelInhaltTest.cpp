@@ -381,3 +381,76 @@ TEST(InstallationsPanelInhalt, TunableWhiteSpeichernUndZuruecknehmen)
     EXPECT_FALSE(u.raum(0).schaltgruppen[0].hclAktiv);
     EXPECT_EQ(lauf.meldungen.size(), 1);
 }
+
+// The board's dialog starts from the board and its building; its result is written onto the
+// board as stored then, and another board of the building being the box forbids a second one.
+TEST(InstallationsPanelInhalt, UnterverteilungKonfigurierenUndHkvUmschalten)
+{
+    ZeichenUmgebung u;
+    UnterverteilungInstanz uv;
+    uv.id = u"uv"_s;
+    uv.position = {2, 3};
+    UnterverteilungInstanz hak;
+    hak.id = u"hak"_s;
+    hak.istHakErsatz = true;
+    HeizkreisverteilerInstanz hkv;
+    hkv.id = u"hkv"_s;
+    u.gespeicherteEtage().unterverteilungen = {uv, hak};
+    u.gespeicherteEtage().heizkreisverteiler = {hkv};
+    u.store.liste[0].grundstuecke[0].gebaeude[0].nutzungstyp = GebaeudeNutzungstyp::buero;
+
+    IpHost host;
+    QList<UvKonfigEingabe> eingaben;
+    std::function<panel::Absicht(const UvKonfigErgebnis &)> speichern;
+    auto r = host.rueckrufe();
+    r.uvKonfigurieren = [&](const UvKonfigEingabe &e,
+                            std::function<panel::Absicht(const UvKonfigErgebnis &)> weiter) {
+        eingaben.append(e);
+        speichern = std::move(weiter);
+    };
+    r.uvLoeschen = [&](const QString &id) { host.geloescht.append(id); };
+    const auto tabelle = panel::installationsEintraege(u.n, r);
+    const auto waehle = [&](ElementArt art, const QString &id) {
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze({art, id});
+        });
+        return panel::waehle(tabelle, {u.z()});
+    };
+
+    auto inhalt = waehle(ElementArt::unterverteilung, u"uv"_s);
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelUv"_s)->label, u"UV – Unterputz (UP)"_s);
+    IpLauf lauf(u);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelUvKonfigurieren"_s)->tippen);
+    ASSERT_EQ(eingaben.size(), 1);
+    EXPECT_FALSE(eingaben[0].hakErlaubt);
+    EXPECT_EQ(eingaben[0].nutzungstyp, GebaeudeNutzungstyp::buero);
+    ASSERT_TRUE(eingaben[0].etage);
+
+    UvKonfigZustand z(eingaben[0]);
+    z.waehleMontage(UvMontageArt::aufputz);
+    // renamed elsewhere while the dialog was open
+    u.gespeicherteEtage().unterverteilungen[0].bezeichnung = u"UV Keller"_s;
+    lauf(speichern(z.ergebnis()));
+    const UnterverteilungInstanz &gespeichert = u.etage().unterverteilungen[0];
+    EXPECT_EQ(gespeichert.montageArt, UvMontageArt::aufputz);
+    EXPECT_EQ(gespeichert.bezeichnung, u"UV Keller"_s);
+    EXPECT_EQ(gespeichert.position, QPointF(2, 3));
+    EXPECT_EQ(gespeichert.konfiguration->hlakGroesse, 63);
+
+    u.gespeicherteEtage().unterverteilungen.removeFirst();
+    lauf(speichern(z.ergebnis()));
+    EXPECT_EQ(lauf.meldungen,
+              QStringList {u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s});
+    EXPECT_FALSE(waehle(ElementArt::unterverteilung, u"uv"_s));
+
+    inhalt = waehle(ElementArt::heizkreisverteiler, u"hkv"_s);
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelHkv"_s)->label, u"HKV · Unterputz (UP)"_s);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelHkvMontage"_s)->label, u"UP→AP"_s);
+    lauf(ipSteuerung(inhalt->zeilen, u"panelHkvMontage"_s)->tippen);
+    EXPECT_EQ(u.etage().heizkreisverteiler[0].montageArt, UvMontageArt::aufputz);
+    inhalt = waehle(ElementArt::heizkreisverteiler, u"hkv"_s);
+    EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelHkvMontage"_s)->label, u"AP→UP"_s);
+}
