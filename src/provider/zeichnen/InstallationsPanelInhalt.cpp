@@ -9,6 +9,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -577,6 +579,104 @@ hkvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckr
 }
 
 std::optional<QList<PanelZeile>>
+verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &)
+{
+    const auto ref = k.zustand.auswahl.von(ElementArt::verteilerdose);
+    if (!ref)
+        return std::nullopt;
+    const RaumModel *raum = gespeicherterRaum(n, ref->ortId);
+    const VerteilerdoseInstanz *vd = raum ? findeNachId(raum->verteilerdosen, ref->id) : nullptr;
+    if (!vd)
+        return std::nullopt;
+    Steuerung s = textFeld(u"panelVd"_s, u"Verteilerdose"_s, u"electrical_services"_s);
+    s.wert = u"Pos: "_s + zahl::fest(vd->position.x(), 1) + u" / "_s
+        + zahl::fest(vd->position.y(), 1) + u" m"_s;
+    return QList<PanelZeile> {
+        {u"Objekt"_s, {s, textFeld(u"panelVdHinweis"_s, u"Automatisch berechnet"_s)}}};
+}
+
+std::optional<QList<PanelZeile>>
+kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto &strangId = k.zustand.ausgewaehlterKabelstrangId;
+    if (!strangId)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::kabelstraenge, *strangId);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, strang] = *fund;
+    const QString id = strang->id;
+    Steuerung loeschen = loeschTaste(u"panelKabelLoeschen"_s, [r, id] {
+        if (r.kabelstrangLoeschen)
+            r.kabelstrangLoeschen(id);
+    });
+
+    const auto &astId = k.zustand.ausgewaehlterKabelstrangAstId;
+    if (!astId) {
+        double laenge = 0;
+        for (const KabelstrangAst &a : strang->aeste)
+            for (qsizetype i = 1; i < a.punkte.size(); ++i)
+                laenge += std::hypot(a.punkte[i].x() - a.punkte[i - 1].x(),
+                                     a.punkte[i].y() - a.punkte[i - 1].y());
+        // drawing units, 50 to the metre
+        return QList<PanelZeile> {
+            {u"Objekt"_s,
+             {textFeld(u"panelKabelstrang"_s,
+                       strang->bezeichnung + u"  ·  "_s + zahl::fest(laenge / 50, 1) + u" m"_s,
+                       u"cable"_s)}},
+            {u"Aktion"_s, {loeschen}}};
+    }
+
+    const KabelstrangAst *ast = findeNachId(strang->aeste, *astId);
+    if (!ast)
+        return std::nullopt;
+    const QString text = ast->verlegungsart
+        ? kabelverlegung::artLabel(*ast->verlegungsart) + kabelverlegung::groesseLabel(*ast)
+        : u"Keine Verlegungsart"_s;
+    const KabelVerlegungsWahl start = KabelVerlegungsWahl::aus(ast->verlegungsart,
+                                                               ast->leerrohrDurchmesser,
+                                                               ast->kabelkanalGroesse,
+                                                               ast->kabelpritscheBreite);
+    Absicht aendern;
+    if (r.kabelVerlegungWaehlen)
+        aendern.leinwand = [r, start, &n, pfad = ort.pfad, id, astId = ast->id] {
+            r.kabelVerlegungWaehlen(start, [&n, pfad, id, astId](const auto &e) {
+                Absicht a;
+                // the next branch drawn takes the choice too
+                a.zustand = [e](ZeichenZustandNotifier &m) {
+                    m.kabel().kabelstrangVerlegungsartSetzen(
+                        e.art, e.kanal, e.pritsche, e.leerrohr);
+                };
+                // the branch as stored when the write runs; a size not chosen stays as it was
+                a.speicher = [&n, pfad, id, astId, e] {
+                    return schreibeInEtage(n, pfad, [id, astId, e](EtageModel &etage) {
+                        bool gefunden = false;
+                        ersetzeNachId<KabelstrangModel>(
+                            etage.kabelstraenge, id, [&](KabelstrangModel &s) {
+                                gefunden = ersetzeNachId<KabelstrangAst>(
+                                    s.aeste, astId, [&](KabelstrangAst &a) {
+                                        a.verlegungsart = e.art;
+                                        if (e.leerrohr)
+                                            a.leerrohrDurchmesser = e.leerrohr;
+                                        if (e.kanal)
+                                            a.kabelkanalGroesse = e.kanal;
+                                        if (e.pritsche)
+                                            a.kabelpritscheBreite = e.pritsche;
+                                    });
+                            });
+                        return gefunden;
+                    });
+                };
+                return a;
+            });
+        };
+    return QList<PanelZeile> {
+        {u"Objekt"_s, {textFeld(u"panelKabelAst"_s, u"Ast: "_s + text, u"cable"_s)}},
+        {u"Aktion"_s,
+         {taste(u"panelKabelAstAendern"_s, u"Ändern"_s, u"edit"_s, aendern), loeschen}}};
+}
+
+std::optional<QList<PanelZeile>>
 stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
 {
     const auto &ort = k.zustand.ausgewaehlteStripeGruppe;
@@ -762,12 +862,18 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
         {u"sensor"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::sensor); },
          [&n, r](const Kontext &k) { return sensorInhalt(k, n, r); }},
+        {u"verteilerdose"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::verteilerdose); },
+         [&n, r](const Kontext &k) { return verteilerdoseInhalt(k, n, r); }},
         {u"unterverteilung"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::unterverteilung); },
          [&n, r](const Kontext &k) { return uvInhalt(k, n, r); }},
         {u"heizkreisverteiler"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::heizkreisverteiler); },
          [&n, r](const Kontext &k) { return hkvInhalt(k, n, r); }},
+        {u"kabelstrang"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehlterKabelstrangId.has_value(); },
+         [&n, r](const Kontext &k) { return kabelstrangInhalt(k, n, r); }},
     };
 }
 

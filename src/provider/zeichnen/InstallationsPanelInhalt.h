@@ -6,6 +6,7 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/KabelVerlegungsWahl.h"
 #include "provider/zeichnen/PanelInhalt.h"
 #include "provider/zeichnen/UvKonfiguration.h"
 
@@ -60,6 +61,13 @@ struct InstallationsRueckrufe
     // opens the board's configuration dialog; its "Speichern" runs the intent made of the result
     std::function<void(const UvKonfigEingabe &, std::function<Absicht(const UvKonfigErgebnis &)>)>
         uvKonfigurieren;
+    // the canvas's delete of a whole cable strand, by its id
+    std::function<void(const QString &)> kabelstrangLoeschen;
+    // opens the cable laying dialog at the branch's values; its confirm runs the intent made of
+    // the choice
+    std::function<void(const KabelVerlegungsWahl &,
+                       std::function<Absicht(const KabelVerlegungsWahl::Ergebnis &)>)>
+        kabelVerlegungWaehlen;
     // the luminaire catalogue, for strip names and the tunable-white channels
     std::function<QList<LeuchteModel>()> katalog;
 };
@@ -103,6 +111,11 @@ uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckru
 [[nodiscard]] std::optional<QList<PanelZeile>>
 hkvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
 [[nodiscard]] std::optional<QList<PanelZeile>>
+verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
+// the strand, or its branch when one is selected with it
+[[nodiscard]] std::optional<QList<PanelZeile>>
+kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
+[[nodiscard]] std::optional<QList<PanelZeile>>
 stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r);
 
 // The tunable-white settings of the switching group that holds the luminaire, for the
@@ -114,9 +127,10 @@ stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                                                const QString &leuchteId);
 
 // The table rows of these contents in their order of precedence: strip group, wall outlet,
-// sensor, board, heating-circuit distributor. The strip group comes right after the fire-safety
-// sign; the wall outlet and the sensor come before furniture, sanitary objects and architecture;
-// the board and the distributor after them and before the luminaire rows.
+// sensor, junction box, board, heating-circuit distributor, cable strand. The strip group comes
+// right after the fire-safety sign; the wall outlet and the sensor come before furniture,
+// sanitary objects and architecture; the junction box, board and distributor after them and
+// before the luminaire rows; the cable strand after the luminaire rows.
 [[nodiscard]] QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n,
                                                     const InstallationsRueckrufe &r);
 

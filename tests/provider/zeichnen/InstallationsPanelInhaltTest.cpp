@@ -1,5 +1,6 @@
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 
+#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QObject>
@@ -453,4 +454,97 @@ TEST(InstallationsPanelInhalt, UnterverteilungKonfigurierenUndHkvUmschalten)
     EXPECT_EQ(u.etage().heizkreisverteiler[0].montageArt, UvMontageArt::aufputz);
     inhalt = waehle(ElementArt::heizkreisverteiler, u"hkv"_s);
     EXPECT_EQ(ipSteuerung(inhalt->zeilen, u"panelHkvMontage"_s)->label, u"AP→UP"_s);
+}
+
+TEST(InstallationsPanelInhalt, KabelVerlegungsWahl)
+{
+    using A = KabelVerlegungsart;
+    using E = KabelVerlegungsWahl::Ergebnis;
+    EXPECT_EQ(KabelVerlegungsWahl {}.ergebnis(), (E {A::putz, LeerrohrDurchmesser::m25, {}, {}}));
+    KabelVerlegungsWahl w = KabelVerlegungsWahl::aus(
+        A::leerrohr, std::nullopt, KabelkanalGroesse::k100x60, std::nullopt);
+    EXPECT_EQ(w.ergebnis(), (E {A::leerrohr, {}, {}, {}}));
+    // a size of another method waits in the dialog for that method
+    w.art = A::bodenkanal;
+    EXPECT_EQ(w.ergebnis(), (E {A::bodenkanal, {}, KabelkanalGroesse::k100x60, {}}));
+    w.art = A::kabelpritschen;
+    EXPECT_EQ(w.ergebnis(), (E {A::kabelpritschen, {}, {}, KabelpritscheBreite::b200}));
+}
+
+// The branch's laying is written onto the branch as stored when the dialog confirms: what was
+// edited in the strand meanwhile stays, a size not chosen stays as it was.
+TEST(InstallationsPanelInhalt, KabelstrangUndAst)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    VerteilerdoseInstanz vd;
+    vd.id = u"vd"_s;
+    vd.position = {1.5, 2};
+    raum.verteilerdosen = {vd};
+    ZeichenUmgebung u({raum});
+    KabelstrangAst a;
+    a.id = u"a"_s;
+    a.punkte = {{0, 0}, {150, 0}};
+    a.verlegungsart = KabelVerlegungsart::kabelkanal;
+    a.kabelkanalGroesse = KabelkanalGroesse::k60x40;
+    KabelstrangAst b;
+    b.id = u"b"_s;
+    b.punkte = {{0, 0}, {0, 100}};
+    KabelstrangModel strang;
+    strang.id = u"s"_s;
+    strang.bezeichnung = u"Hauptstrang"_s;
+    strang.aeste = {a, b};
+    u.gespeicherteEtage().kabelstraenge = {strang};
+
+    IpHost host;
+    QList<KabelVerlegungsWahl> starts;
+    std::function<panel::Absicht(const KabelVerlegungsWahl::Ergebnis &)> bestaetigen;
+    auto r = host.rueckrufe();
+    r.kabelVerlegungWaehlen = [&](const KabelVerlegungsWahl &w, auto weiter) {
+        starts.append(w);
+        bestaetigen = std::move(weiter);
+    };
+    r.kabelstrangLoeschen = [&](const QString &id) { host.geloescht.append(id); };
+    const auto tabelle = panel::installationsEintraege(u.n, r);
+    const auto waehle = [&](std::optional<QString> ast) {
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.ausgewaehlterKabelstrangId = u"s"_s;
+            z.ausgewaehlterKabelstrangAstId = ast;
+        });
+        return panel::waehle(tabelle, {u.z()})->zeilen;
+    };
+
+    EXPECT_EQ(ipSteuerung(waehle({}), u"panelKabelstrang"_s)->label, u"Hauptstrang  ·  5.0 m"_s);
+    EXPECT_EQ(ipSteuerung(waehle(u"b"_s), u"panelKabelAst"_s)->label,
+              u"Ast: Keine Verlegungsart"_s);
+    const auto zeilen = waehle(u"a"_s);
+    EXPECT_EQ(ipSteuerung(zeilen, u"panelKabelAst"_s)->label, u"Ast: Kabelkanal 60×40"_s);
+
+    IpLauf lauf(u);
+    lauf(ipSteuerung(zeilen, u"panelKabelAstAendern"_s)->tippen);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].art, KabelVerlegungsart::kabelkanal);
+    EXPECT_EQ(starts[0].kanal, KabelkanalGroesse::k60x40);
+    // another branch is laid meanwhile
+    u.gespeicherteEtage().kabelstraenge[0].aeste[1].verlegungsart = KabelVerlegungsart::decke;
+    starts[0].art = KabelVerlegungsart::kabelpritschen;
+    lauf(bestaetigen(starts[0].ergebnis()));
+    const auto &aeste = u.etage().kabelstraenge[0].aeste;
+    EXPECT_EQ(aeste[0].verlegungsart, KabelVerlegungsart::kabelpritschen);
+    EXPECT_EQ(aeste[0].kabelpritscheBreite, KabelpritscheBreite::b200);
+    EXPECT_EQ(aeste[0].kabelkanalGroesse, KabelkanalGroesse::k60x40);
+    EXPECT_EQ(aeste[1].verlegungsart, KabelVerlegungsart::decke);
+    EXPECT_EQ(u.z().letzteVerlegungsart, KabelVerlegungsart::kabelpritschen);
+    EXPECT_TRUE(lauf.meldungen.isEmpty());
+
+    lauf(ipSteuerung(zeilen, u"panelKabelLoeschen"_s)->tippen);
+    EXPECT_EQ(host.geloescht, QStringList {u"s"_s});
+
+    u.n.aendere([&](ZeichenZustand &z) {
+        z.ausgewaehlterKabelstrangId.reset();
+        z.ausgewaehlterKabelstrangAstId.reset();
+        z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
+    });
+    const auto vdInhalt = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(vdInhalt);
+    EXPECT_EQ(ipSteuerung(vdInhalt->zeilen, u"panelVd"_s)->wert, u"Pos: 1.5 / 2.0 m"_s);
 }
