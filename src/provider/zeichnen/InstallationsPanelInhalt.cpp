@@ -8,8 +8,11 @@
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -848,6 +851,104 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
         l.append(profil);
     }
     return l;
+}
+
+namespace {
+
+struct RaumGeraet
+{
+    QString raumId;
+    WandauslassInstanz wandauslass;
+    SensorInstanz sensor;
+};
+
+struct EtagenGeraet
+{
+    projekte::KnotenPfad etage;
+    HeizkreisverteilerInstanz hkv;
+};
+
+void abwaehlen(ZeichenZustandNotifier &n, ElementArt art)
+{
+    n.aendere([art](ZeichenZustand &z) { z.auswahl.leere(art); });
+}
+
+} // namespace
+
+InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n, InstallationsRueckrufe r)
+{
+    if (!r.wandauslassLoeschen)
+        r.wandauslassLoeschen = [&n](const QString &raumId, const QString &id) {
+            const RaumModel *raum = gespeicherterRaum(n, raumId);
+            const WandauslassInstanz *wa = raum ? findeNachId(raum->wandauslaesse, id) : nullptr;
+            if (!wa)
+                return;
+            abwaehlen(n, ElementArt::wandauslass);
+            (void)n.commandAusfuehren(paarCommand<RaumGeraet>(
+                u"WandauslassEntfernenCommand"_s,
+                {raumId, *wa, {}},
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().wandauslassEntfernenIntern(d.raumId, d.wandauslass.id);
+                },
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().wandauslassSetzenIntern(d.raumId, d.wandauslass);
+                }));
+        };
+    if (!r.sensorLoeschen)
+        r.sensorLoeschen = [&n](const QString &raumId, const QString &id) {
+            const RaumModel *raum = gespeicherterRaum(n, raumId);
+            const SensorInstanz *s = raum ? findeNachId(raum->sensoren, id) : nullptr;
+            if (!s)
+                return;
+            abwaehlen(n, ElementArt::sensor);
+            (void)n.commandAusfuehren(paarCommand<RaumGeraet>(
+                u"SensorEntfernenCommand"_s,
+                {raumId, {}, *s},
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().sensorEntfernenIntern(d.raumId, d.sensor.id);
+                },
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().sensorSetzenIntern(d.raumId, d.sensor);
+                }));
+        };
+    if (!r.hkvLoeschen)
+        r.hkvLoeschen = [&n](const QString &id) {
+            const auto fund = findeAufEtage(n, &EtageModel::heizkreisverteiler, id);
+            if (!fund)
+                return;
+            abwaehlen(n, ElementArt::heizkreisverteiler);
+            (void)n.commandAusfuehren(paarCommand<EtagenGeraet>(
+                u"HkvEntfernenCommand"_s,
+                {fund->first.pfad, *fund->second},
+                [](ZeichenZustandNotifier &m, const EtagenGeraet &d) {
+                    m.geraete().hkvEntfernenIntern(d.etage, d.hkv.id);
+                },
+                [](ZeichenZustandNotifier &m, const EtagenGeraet &d) {
+                    m.geraete().hkvSetzenIntern(d.etage, d.hkv);
+                }));
+        };
+    if (!r.uvLoeschen)
+        r.uvLoeschen = [&n](const QString &id) {
+            const auto fund = findeAufEtage(n, &EtageModel::unterverteilungen, id);
+            if (!fund)
+                return;
+            abwaehlen(n, ElementArt::unterverteilung);
+            n.geraete().uvEntfernen(fund->first.pfad, id);
+        };
+    if (!r.stripeLoeschen)
+        r.stripeLoeschen = [&n](const QString &raumId, const QString &id) {
+            n.aendere([](ZeichenZustand &z) { z.ausgewaehlteStripeGruppe.reset(); });
+            n.stripes().stripeLoeschen(raumId, id);
+        };
+    if (!r.kabelstrangLoeschen)
+        r.kabelstrangLoeschen = [&n](const QString &id) {
+            n.aendere([](ZeichenZustand &z) {
+                z.ausgewaehlterKabelstrangId.reset();
+                z.ausgewaehlterKabelstrangAstId.reset();
+            });
+            n.kabel().kabelstrangLoeschen(id);
+        };
+    return r;
 }
 
 QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)

@@ -126,6 +126,12 @@ stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                                                const QString &raumId,
                                                                const QString &leuchteId);
 
+// The delete callbacks the host leaves empty filled with the canvas's own deletes, each one
+// undo step of its own (so "Rückgängig" right after takes back exactly that delete) that also
+// empties the selection: wall outlet, sensor, board, distributor, LED strip and cable strand.
+[[nodiscard]] InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n,
+                                                        InstallationsRueckrufe r);
+
 // The table rows of these contents in their order of precedence: strip group, wall outlet,
 // sensor, junction box, board, heating-circuit distributor, cable strand. The strip group comes
 // right after the fire-safety sign; the wall outlet and the sensor come before furniture,

@@ -1,5 +1,6 @@
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -547,4 +548,55 @@ TEST(InstallationsPanelInhalt, KabelstrangUndAst)
     const auto vdInhalt = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(vdInhalt);
     EXPECT_EQ(ipSteuerung(vdInhalt->zeilen, u"panelVd"_s)->wert, u"Pos: 1.5 / 2.0 m"_s);
+}
+
+// A delete from the panel is an undo step of its own: "Rückgängig" right after brings back that
+// element and leaves the step before it alone.
+TEST(InstallationsPanelInhalt, LoeschenIstEinEigenerSchritt)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    WandauslassInstanz a;
+    a.id = u"a"_s;
+    a.felderOben = {T::wippschalter};
+    raum.wandauslaesse = {a};
+    raum.sensoren = {ipSensor(u"s"_s)};
+    ZeichenUmgebung u({raum});
+    HeizkreisverteilerInstanz hkv;
+    hkv.id = u"hkv"_s;
+    u.gespeicherteEtage().heizkreisverteiler = {hkv};
+    const auto r = panel::mitLoeschSchritten(u.n, {});
+
+    WandauslassInstanz neu;
+    neu.id = u"neu"_s;
+    u.n.geraete().wandauslassSetzen(u"r1"_s, neu);
+    u.abwarten();
+    u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::wandauslass, u"a"_s, u"r1"_s});
+    });
+    r.wandauslassLoeschen(u"r1"_s, u"a"_s);
+    u.abwarten();
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].id, u"neu"_s);
+    u.n.undo();
+    u.abwarten();
+    QStringList ids;
+    for (const auto &w : u.raum(0).wandauslaesse)
+        ids.append(w.id);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList {u"a"_s, u"neu"_s}));
+
+    r.sensorLoeschen(u"r1"_s, u"s"_s);
+    r.hkvLoeschen(u"hkv"_s);
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).sensoren.isEmpty());
+    EXPECT_TRUE(u.etage().heizkreisverteiler.isEmpty());
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().heizkreisverteiler.size(), 1);
+    EXPECT_TRUE(u.raum(0).sensoren.isEmpty());
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).sensoren.size(), 1);
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 2);
 }
