@@ -9,6 +9,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
+#include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
@@ -20,6 +21,7 @@
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -343,6 +346,74 @@ TEST(PlanungsSeiten, UvKonfigDialog)
     EXPECT_EQ(ausgefuehrt, 1);
     ASSERT_EQ(ergebnisse.size(), 1);
     EXPECT_EQ(ergebnisse[0].konfiguration.anzahlLsSchalter, 12);
+}
+
+// The panel host's choice and laying dialogs hand the picked value's intent over only when
+// something was picked.
+TEST(PlanungsSeiten, InstallationsDialoge)
+{
+    PlanungsUmgebung u;
+    u.fenster.resize(800, 700);
+    u.fenster.show();
+    ZeichenZustandNotifier n(u"p"_s, u.kontext->projekte().operationen());
+    QStringList gelaufen;
+    const auto r =
+        installationsRueckrufe(&u.fenster, n, [&](const panel::Absicht &a) { a.leinwand(); }, {});
+
+    panel::AuswahlFrage frage {u"Reichweite"_s, {u"4 m"_s, u"6 m"_s}, 1, [&](int i) {
+                                   panel::Absicht a;
+                                   a.leinwand = [&gelaufen, i] {
+                                       gelaufen.append(QString::number(i));
+                                   };
+                                   return a;
+                               }};
+    r.auswahl(frage);
+    QApplication::processEvents();
+    auto *auswahl = u.fenster.findChild<AuswahlDialog *>();
+    ASSERT_TRUE(auswahl);
+    EXPECT_TRUE(auswahl->findChild<QRadioButton *>(u"auswahl1"_s)->isChecked());
+    auswahl->reject();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.auswahl(frage);
+    QApplication::processEvents();
+    u.fenster.findChild<AuswahlDialog *>()->findChild<QRadioButton *>(u"auswahl0"_s)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gelaufen, QStringList {u"0"_s});
+
+    QList<KabelVerlegungsWahl::Ergebnis> ergebnisse;
+    r.kabelVerlegungWaehlen(KabelVerlegungsWahl {}, [&](const KabelVerlegungsWahl::Ergebnis &e) {
+        ergebnisse.append(e);
+        panel::Absicht a;
+        a.leinwand = [] {};
+        return a;
+    });
+    QApplication::processEvents();
+    auto *verlegung = u.fenster.findChild<KabelVerlegungsartDialog *>();
+    ASSERT_TRUE(verlegung);
+    EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"leerrohr1"_s)->isChecked());
+    EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"dialogAbbrechen"_s)->isVisible());
+    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
+    verlegung->findChild<QPushButton *>(u"kanal4"_s)->click();
+    verlegung->findChild<QPushButton *>(u"verlegung5"_s)->click();
+    EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"pritsche3"_s)->isVisible());
+    EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"kanal4"_s)->isVisible());
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            verlegung->grab().save(
+                ordner
+                + (dunkel ? u"/verlegung_dialog_dunkel.png"_s : u"/verlegung_dialog_hell.png"_s));
+    }
+    // back to the duct: the size chosen before is still there
+    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
+    verlegung->primaerKnopf()->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ergebnisse.size(), 1);
+    EXPECT_EQ(ergebnisse[0].art, KabelVerlegungsart::kabelkanal);
+    EXPECT_EQ(ergebnisse[0].kanal, KabelkanalGroesse::k100x60);
+    EXPECT_FALSE(ergebnisse[0].leerrohr || ergebnisse[0].pritsche);
 }
 
 // The waiting dialog closes when the request ends, also when the part that opened it is gone.
