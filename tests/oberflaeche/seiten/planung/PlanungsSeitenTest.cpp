@@ -7,10 +7,13 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "models/projekt/RaumModel.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
+#include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -18,6 +21,7 @@
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -274,6 +279,141 @@ TEST(PlanungsSeiten, StripeAbschlussDialog)
                 ordner + (dunkel ? u"/stripe_dialog_dunkel.png"_s : u"/stripe_dialog_hell.png"_s));
     }
     dialog->close();
+}
+
+// A stored board opens with its own counts; the calculated ones are offered, not forced, and
+// a second house connection in the building is refused with its note.
+TEST(PlanungsSeiten, UvKonfigDialog)
+{
+    PlanungsUmgebung u;
+    u.fenster.resize(800, 800);
+    u.fenster.show();
+    UnterverteilungKonfiguration gespeichert;
+    UvKonfigEingabe e;
+    e.uvId = u"uv"_s;
+    e.konfiguration = gespeichert;
+    EtageModel etage;
+    RaumModel raum;
+    SonderverbraucherInstanz herd;
+    herd.rcdPflicht = true;
+    raum.sonderverbraucher = {herd};
+    etage.raeume = {raum};
+    e.etage = etage;
+    e.hakErlaubt = false;
+    auto *dialog = new UvKonfigDialog(e, &u.fenster);
+    dialog->open();
+    QApplication::processEvents();
+    EXPECT_EQ(textVon(dialog, u"uvLs"_s), u"12"_s);
+    EXPECT_EQ(textVon(dialog, u"uvFi"_s), u"2"_s);
+    EXPECT_TRUE(dialog->findChild<QLabel *>(u"uvAbweichung"_s)->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLabel *>(u"uvHakGesperrt"_s));
+    EXPECT_FALSE(dialog->findChild<QWidget *>(u"uvHak"_s));
+    dialog->findChild<QPushButton *>(u"uvAufputz"_s)->click();
+    EXPECT_EQ(dialog->zustand().ergebnis().montageArt, UvMontageArt::aufputz);
+    EXPECT_EQ(dialog->zustand().ergebnis().konfiguration.anzahlLsSchalter, 12);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(ordner
+                                + (dunkel ? u"/uv_dialog_dunkel.png"_s : u"/uv_dialog_hell.png"_s));
+    }
+    dialog->findChild<QPushButton *>(u"uvUebernehmen"_s)->click();
+    EXPECT_EQ(textVon(dialog, u"uvLs"_s), u"1"_s);
+    EXPECT_FALSE(dialog->findChild<QLabel *>(u"uvAbweichung"_s)->isVisible());
+    EXPECT_EQ(dialog->zustand().ergebnis().konfiguration.anzahlLsSchalter, 1);
+    delete dialog;
+
+    // the host's opener runs the content's intent only on "Speichern"
+    QList<UvKonfigErgebnis> ergebnisse;
+    int ausgefuehrt = 0;
+    const auto weiter = [&](const UvKonfigErgebnis &r) {
+        ergebnisse.append(r);
+        return panel::Absicht {};
+    };
+    for (const bool speichern : {false, true}) {
+        oeffneUvKonfigDialog(&u.fenster, e, weiter, [&](const panel::Absicht &) { ++ausgefuehrt; });
+        QApplication::processEvents();
+        auto *offen = u.fenster.findChild<UvKonfigDialog *>();
+        ASSERT_TRUE(offen);
+        if (speichern)
+            offen->primaerKnopf()->click();
+        else
+            offen->reject();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(ausgefuehrt, 1);
+    ASSERT_EQ(ergebnisse.size(), 1);
+    EXPECT_EQ(ergebnisse[0].konfiguration.anzahlLsSchalter, 12);
+}
+
+// The panel host's choice and laying dialogs hand the picked value's intent over only when
+// something was picked.
+TEST(PlanungsSeiten, InstallationsDialoge)
+{
+    PlanungsUmgebung u;
+    u.fenster.resize(800, 700);
+    u.fenster.show();
+    ZeichenZustandNotifier n(u"p"_s, u.kontext->projekte().operationen());
+    QStringList gelaufen;
+    const auto r =
+        installationsRueckrufe(&u.fenster, n, [&](const panel::Absicht &a) { a.leinwand(); }, {});
+
+    panel::AuswahlFrage frage {u"Reichweite"_s, {u"4 m"_s, u"6 m"_s}, 1, [&](int i) {
+                                   panel::Absicht a;
+                                   a.leinwand = [&gelaufen, i] {
+                                       gelaufen.append(QString::number(i));
+                                   };
+                                   return a;
+                               }};
+    r.auswahl(frage);
+    QApplication::processEvents();
+    auto *auswahl = u.fenster.findChild<AuswahlDialog *>();
+    ASSERT_TRUE(auswahl);
+    EXPECT_TRUE(auswahl->findChild<QRadioButton *>(u"auswahl1"_s)->isChecked());
+    auswahl->reject();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.auswahl(frage);
+    QApplication::processEvents();
+    u.fenster.findChild<AuswahlDialog *>()->findChild<QRadioButton *>(u"auswahl0"_s)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gelaufen, QStringList {u"0"_s});
+
+    QList<KabelVerlegungsWahl::Ergebnis> ergebnisse;
+    r.kabelVerlegungWaehlen(KabelVerlegungsWahl {}, [&](const KabelVerlegungsWahl::Ergebnis &e) {
+        ergebnisse.append(e);
+        panel::Absicht a;
+        a.leinwand = [] {};
+        return a;
+    });
+    QApplication::processEvents();
+    auto *verlegung = u.fenster.findChild<KabelVerlegungsartDialog *>();
+    ASSERT_TRUE(verlegung);
+    EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"leerrohr1"_s)->isChecked());
+    EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"dialogAbbrechen"_s)->isVisible());
+    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
+    verlegung->findChild<QPushButton *>(u"kanal4"_s)->click();
+    verlegung->findChild<QPushButton *>(u"verlegung5"_s)->click();
+    EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"pritsche3"_s)->isVisible());
+    EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"kanal4"_s)->isVisible());
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            verlegung->grab().save(
+                ordner
+                + (dunkel ? u"/verlegung_dialog_dunkel.png"_s : u"/verlegung_dialog_hell.png"_s));
+    }
+    // back to the duct: the size chosen before is still there
+    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
+    verlegung->primaerKnopf()->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ergebnisse.size(), 1);
+    EXPECT_EQ(ergebnisse[0].art, KabelVerlegungsart::kabelkanal);
+    EXPECT_EQ(ergebnisse[0].kanal, KabelkanalGroesse::k100x60);
+    EXPECT_FALSE(ergebnisse[0].leerrohr || ergebnisse[0].pritsche);
 }
 
 // The waiting dialog closes when the request ends, also when the part that opened it is gone.

@@ -1,0 +1,90 @@
+#include "logik/planung/ErgebnisStatus.h"
+
+#include "kern/Zahl.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ergebnisstatus {
+
+namespace {
+
+bool endlich(const std::optional<double> &x)
+{
+    return x && std::isfinite(*x);
+}
+
+QString zielText(double ziel)
+{
+    // integer targets without decimals: "≥ 1 lx", "≥ 0.5 lx"
+    return u"≥ "_s + (ziel == std::round(ziel) ? zahl::fest(ziel, 0) : zahl::fest(ziel, 1))
+        + u" lx"_s;
+}
+
+} // namespace
+
+QRgb farbe(Status s)
+{
+    switch (s) {
+    case Status::erfuellt:
+        return 0xFF2ECC71;
+    case Status::verfehlt:
+        return 0xFFE74C3C;
+    case Status::ohneWert:
+        return 0xFF95A5B5;
+    case Status::info:
+        return 0xFFECF0F1;
+    }
+    return 0xFF95A5B5;
+}
+
+QString zeichen(Status s)
+{
+    switch (s) {
+    case Status::erfuellt:
+        return u" ✓"_s;
+    case Status::verfehlt:
+        return u" ✗"_s;
+    case Status::ohneWert:
+    case Status::info:
+        break;
+    }
+    return {};
+}
+
+IstSoll mindestens(std::optional<double> ist, double soll, int stellen, const QString &einheit)
+{
+    IstSoll z;
+    z.soll = u"≥ "_s + zahl::fest(soll, soll == std::round(soll) ? 0 : stellen) + u' ' + einheit;
+    if (!endlich(ist))
+        return z;
+    z.wert = zahl::fest(*ist, stellen) + u' ' + einheit;
+    z.status = *ist >= soll ? Status::erfuellt : Status::verfehlt;
+    return z;
+}
+
+NotlichtUrteil urteileNotlicht(const NotlichtWerte &w)
+{
+    NotlichtUrteil u;
+    if (endlich(w.emin))
+        u.status = *w.emin >= w.ziel ? Status::erfuellt : Status::verfehlt;
+    else if (endlich(w.em) && *w.em < w.ziel)
+        // the minimum is at most the mean
+        u.status = Status::verfehlt;
+    u.text = zielText(w.ziel) + u" Emin"_s + zeichen(u.status);
+
+    if (endlich(w.emin) && endlich(w.emax) && *w.emax > 0) {
+        if (*w.emin > 0)
+            u.verhaeltnis = *w.emax / *w.emin;
+        // a point without light beside a lit one is beyond every ratio
+        const bool ok = u.verhaeltnis && *u.verhaeltnis <= notlichtHoechstVerhaeltnis;
+        u.gleichmaessigkeit = ok ? Status::erfuellt : Status::verfehlt;
+        u.gleichmaessigkeitText = u"Emax/Emin "_s
+            + (u.verhaeltnis ? zahl::fest(*u.verhaeltnis, 1) : u"∞"_s) + u" ≤ 40"_s
+            + zeichen(u.gleichmaessigkeit);
+    }
+    return u;
+}
+
+} // namespace ergebnisstatus

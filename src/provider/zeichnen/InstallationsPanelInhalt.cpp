@@ -1,0 +1,981 @@
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
+
+#include "kern/Fehler.h"
+#include "kern/Zahl.h"
+#include "models/elemente/HclStuetzpunkt.h"
+#include "models/elemente/UvMontageArt.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace panel {
+
+namespace {
+
+constexpr QRgb panelCyan = 0xFF00ACC1;
+constexpr QRgb panelTeal = 0xFF00838F;
+constexpr QRgb panelRot = 0xFFE74C3C;
+
+Steuerung taste(const QString &name,
+                const QString &label,
+                const QString &icon,
+                Absicht tippen,
+                QRgb farbe = panelCyan,
+                bool aktiv = false)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label;
+    s.icon = icon;
+    s.farbe = farbe;
+    s.aktiv = aktiv;
+    s.tippen = std::move(tippen);
+    return s;
+}
+
+Steuerung loeschTaste(const QString &name, std::function<void()> loeschen)
+{
+    Absicht a;
+    a.leinwand = std::move(loeschen);
+    return taste(name, u"Löschen"_s, u"delete"_s, a, panelRot);
+}
+
+Steuerung textFeld(const QString &name, const QString &label, const QString &icon = {})
+{
+    Steuerung s;
+    s.art = SteuerArt::text;
+    s.name = name;
+    s.label = label;
+    s.icon = icon;
+    return s;
+}
+
+const RaumModel *gespeicherterRaum(const ZeichenZustandNotifier &n, const QString &raumId)
+{
+    const ProjektModel *p = n.projekt();
+    if (!p)
+        return nullptr;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const RaumModel &r : e.raeume)
+                    if (r.id == raumId)
+                        return &r;
+    return nullptr;
+}
+
+template <typename T> const T *findeNachId(const QList<T> &liste, const QString &id)
+{
+    const auto it = std::ranges::find(liste, id, &T::id);
+    return it != liste.cend() ? &*it : nullptr;
+}
+
+template <typename T>
+bool ersetzeNachId(QList<T> &liste, const QString &id, const std::function<void(T &)> &aendern)
+{
+    for (T &x : liste)
+        if (x.id == id) {
+            aendern(x);
+            return true;
+        }
+    return false;
+}
+
+// Where each field of the new row stood in the old one: the n-th field of a kind is the n-th of
+// that kind before. A new field has none.
+QList<int> alteStellen(const QList<WandauslassFeldTyp> &alt, const QList<WandauslassFeldTyp> &neu)
+{
+    QHash<int, QList<int>> frei;
+    for (int i = 0; i < alt.size(); ++i)
+        frei[int(alt[i])].append(i);
+    QList<int> stellen;
+    for (const WandauslassFeldTyp t : neu) {
+        QList<int> &liste = frei[int(t)];
+        stellen.append(liste.isEmpty() ? -1 : liste.takeFirst());
+    }
+    return stellen;
+}
+
+template <typename V> QMap<int, V> umsetzen(const QMap<int, V> &karte, const QList<int> &stellen)
+{
+    QMap<int, V> neu;
+    for (int i = 0; i < stellen.size(); ++i)
+        if (stellen[i] >= 0 && karte.contains(stellen[i]))
+            neu.insert(i, karte.value(stellen[i]));
+    return neu;
+}
+
+const std::array<QString, 3> sensorTypLabels {
+    u"Bewegungsmelder"_s, u"Präsenzmelder"_s, u"KNX-Multisensor"_s};
+const std::array<QString, 3> sensorProtokollLabels {u"Schaltausgang"_s, u"DALI"_s, u"KNX"_s};
+constexpr std::array<double, 5> sensorReichweiten {4, 6, 8, 12, 16};
+
+QString meterMitKomma(double m)
+{
+    return zahl::fest(m, 2, u',') + u" m"_s;
+}
+
+} // namespace
+
+QString wandauslassKurzLabel(WandauslassFeldTyp typ)
+{
+    using T = WandauslassFeldTyp;
+    switch (typ) {
+    case T::wippschalter:
+        return u"Wippschalter"_s;
+    case T::serienschalter:
+        return u"Serienschalter"_s;
+    case T::wechselschalter:
+        return u"Wechselschalter"_s;
+    case T::taster:
+        return u"Taster"_s;
+    case T::tasterMitTreppenhausautomat:
+        return u"Taster + THA"_s;
+    case T::tastdimmerPhasenanschnitt:
+        return u"Tastdimmer PA"_s;
+    case T::tastdimmerPhasenabschnitt:
+        return u"Tastdimmer PAb"_s;
+    case T::drehdimmerPhasenanschnitt:
+        return u"Drehdimmer PA"_s;
+    case T::drehdimmerPhasenabschnitt:
+        return u"Drehdimmer PAb"_s;
+    case T::drehdimmerDali:
+        return u"Drehdimmer DALI"_s;
+    case T::daliTaster:
+        return u"DALI-Taster"_s;
+    case T::daliTasterMitPille:
+        return u"DALI+Pille"_s;
+    case T::daliPille:
+        return u"DALI-Pille"_s;
+    case T::daliTastsensor:
+        return u"DALI-Tastsens."_s;
+    case T::daliDrehsensor:
+        return u"DALI-Drehsenso."_s;
+    case T::daliPassivSensor:
+        return u"DALI-Passivs."_s;
+    case T::knxTaster:
+        return u"KNX-Taster"_s;
+    case T::raumthermostat:
+        return u"Raumthermostat"_s;
+    case T::knxRaumthermostat:
+        return u"KNX-Thermostat"_s;
+    case T::bewegungsmelderWand:
+        return u"Bewegungsmelder"_s;
+    case T::bewegungsmelderDaliWand:
+        return u"Bewegungsm. DALI"_s;
+    case T::praesenzmelderWand:
+        return u"Präsenzmelder"_s;
+    case T::steckdose230V:
+        return u"Steckdose 230V"_s;
+    case T::steckdoseMitUsb:
+        return u"Steckdose+USB"_s;
+    case T::induktiveLadestation:
+        return u"Kabellos laden"_s;
+    case T::netzwerkdoseRj45:
+        return u"Netzwerk RJ45"_s;
+    case T::doppelNetzwerkdoseRj45:
+        return u"2× Netzwerk"_s;
+    case T::telefondoseRj11:
+        return u"Telefon RJ11"_s;
+    case T::koaxAnschluss:
+        return u"TV/SAT (Koax)"_s;
+    case T::hdmiAvDose:
+        return u"HDMI/AV"_s;
+    case T::jalousieMotor:
+        return u"Jalousie"_s;
+    case T::jalousieMotorKnx:
+        return u"Jalousie KNX"_s;
+    case T::svKochfeld:
+        return u"Kochfeld"_s;
+    case T::svHerdMitBackofen:
+        return u"Herd+Backofen"_s;
+    case T::svBackofen:
+        return u"Backofen"_s;
+    case T::svGeschirrspueler:
+        return u"Geschirrspüler"_s;
+    case T::svWaschmaschine:
+        return u"Waschmaschine"_s;
+    case T::svTrockner:
+        return u"Trockner"_s;
+    case T::svDurchlauferhitzer:
+        return u"DLE"_s;
+    case T::svWarmwasserspeicher:
+        return u"Warmwasser"_s;
+    case T::svWallbox:
+        return u"Wallbox"_s;
+    case T::svKlimaanlage:
+        return u"Klima"_s;
+    case T::svSauna:
+        return u"Sauna"_s;
+    case T::svWaermepumpe:
+        return u"Wärmepumpe"_s;
+    case T::svBenutzerdefiniert:
+        return u"SV"_s;
+    case T::leer:
+        return u"Leer"_s;
+    }
+    return u"Leer"_s;
+}
+
+WandauslassInstanz mitNeuenFeldern(const WandauslassInstanz &wa,
+                                   const QList<WandauslassFeldTyp> &oben,
+                                   const QList<WandauslassFeldTyp> &unten)
+{
+    WandauslassInstanz neu = wa;
+    const QList<int> o = alteStellen(wa.felderOben, oben);
+    const QList<int> u = alteStellen(wa.felderUnten, unten);
+    neu.felderOben = oben;
+    neu.felderUnten = unten;
+    // keyed by the upper row: push-buttons, DALI supply, switches, dimmers and DALI sensors
+    neu.knxTastenAnzahl = umsetzen(wa.knxTastenAnzahl, o);
+    neu.knxIsTouchDisplay = umsetzen(wa.knxIsTouchDisplay, o);
+    neu.knxDisplayZoll = umsetzen(wa.knxDisplayZoll, o);
+    neu.knxTastenBelegung = umsetzen(wa.knxTastenBelegung, o);
+    neu.daliVersorgung = umsetzen(wa.daliVersorgung, o);
+    neu.schaltungsart = umsetzen(wa.schaltungsart, o);
+    neu.daliSensorTyp = umsetzen(wa.daliSensorTyp, o);
+    neu.dimmerTyp = umsetzen(wa.dimmerTyp, o);
+    neu.unbekannteFelderOben = umsetzen(wa.unbekannteFelderOben, o);
+    // keyed by the lower row: telephone supply
+    neu.telefonVersorgung = umsetzen(wa.telefonVersorgung, u);
+    neu.unbekannteFelderUnten = umsetzen(wa.unbekannteFelderUnten, u);
+    return neu;
+}
+
+namespace {
+
+// The outcome of a write whose change refused itself (`fehlt`) because its element had gone.
+QFuture<SchreibErgebnis> alsSchreibErgebnis(ZeichenZustandNotifier &n,
+                                            const QFuture<Aenderung> &schreiben,
+                                            const std::shared_ptr<bool> &fehlt)
+{
+    return fortsetzung::wennFertig(schreiben, &n, [fehlt](const Aenderung &a) {
+        if (*fehlt)
+            return SchreibErgebnis::nichtGefunden;
+        switch (a.ausgang) {
+        case Ausgang::angewendet:
+            return SchreibErgebnis::geschrieben;
+        case Ausgang::konflikt:
+            return SchreibErgebnis::konflikt;
+        case Ausgang::keinZiel:
+            return SchreibErgebnis::nichtGefunden;
+        case Ausgang::fehlgeschlagen:
+            break;
+        }
+        throw Fehler(a.fehler);
+    });
+}
+
+template <typename K>
+std::function<void(K &)> oderAblehnen(std::function<bool(K &)> aenderung,
+                                      const std::shared_ptr<bool> &fehlt)
+{
+    return [aenderung = std::move(aenderung), fehlt](K &knoten) {
+        if (!aenderung(knoten)) {
+            *fehlt = true;
+            // refuses the change: the node stays as stored
+            throw Fehler(u"Das Element gibt es im Projekt nicht mehr."_s);
+        }
+    };
+}
+
+} // namespace
+
+QFuture<SchreibErgebnis> schreibeInRaum(ZeichenZustandNotifier &n,
+                                        const QString &raumId,
+                                        std::function<bool(RaumModel &)> aenderung)
+{
+    const std::optional<projekte::KnotenPfad> pfad = n.raumPfad(raumId);
+    if (!pfad)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    auto fehlt = std::make_shared<bool>(false);
+    AenderungsArt art;
+    art.konfliktEtageId = pfad->etageId;
+    return alsSchreibErgebnis(
+        n, n.rahmen().aendereRaum(*pfad, art, oderAblehnen(std::move(aenderung), fehlt)), fehlt);
+}
+
+QFuture<SchreibErgebnis> schreibeInEtage(ZeichenZustandNotifier &n,
+                                         const projekte::KnotenPfad &etage,
+                                         std::function<bool(EtageModel &)> aenderung)
+{
+    auto fehlt = std::make_shared<bool>(false);
+    AenderungsArt art;
+    art.konfliktEtageId = etage.etageId;
+    return alsSchreibErgebnis(
+        n, n.rahmen().aendereEtage(etage, art, oderAblehnen(std::move(aenderung), fehlt)), fehlt);
+}
+
+Absicht wandauslassFelderSpeichern(ZeichenZustandNotifier &n,
+                                   const QString &raumId,
+                                   const QString &waId,
+                                   const QList<WandauslassFeldTyp> &oben,
+                                   const QList<WandauslassFeldTyp> &unten)
+{
+    Absicht a;
+    a.speicher = [&n, raumId, waId, oben, unten] {
+        // the outlet as stored when the write runs: an edit made meanwhile elsewhere stays
+        return schreibeInRaum(n, raumId, [=](RaumModel &r) {
+            return ersetzeNachId<WandauslassInstanz>(
+                r.wandauslaesse, waId, [&](WandauslassInstanz &wa) {
+                    wa = mitNeuenFeldern(wa, oben, unten);
+                });
+        });
+    };
+    return a;
+}
+
+std::optional<QList<PanelZeile>>
+wandauslassInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto ref = k.zustand.auswahl.von(ElementArt::wandauslass);
+    if (!ref)
+        return std::nullopt;
+    const RaumModel *raum = gespeicherterRaum(n, ref->ortId);
+    const WandauslassInstanz *wa = raum ? findeNachId(raum->wandauslaesse, ref->id) : nullptr;
+    if (!wa)
+        return std::nullopt;
+    const QString raumId = ref->ortId, id = wa->id;
+    const QString titel = wa->nummerLabel.value_or(u"Wandauslass"_s);
+
+    QStringList felder;
+    for (const WandauslassFeldTyp t : wa->felderOben + wa->felderUnten)
+        felder.append(wandauslassKurzLabel(t));
+    Steuerung objekt = textFeld(u"panelWandauslass"_s, titel, u"electrical_services"_s);
+    objekt.wert = felder.join(u" · "_s);
+
+    Absicht konfigurieren;
+    if (r.wandauslassKonfigurieren)
+        konfigurieren.leinwand =
+            [r, raumId, id, titel, oben = wa->felderOben, unten = wa->felderUnten] {
+                r.wandauslassKonfigurieren(raumId, id, titel, oben, unten);
+            };
+    QList<Steuerung> aktion {
+        taste(u"panelKonfigurieren"_s, u"Konfigurieren"_s, u"edit"_s, konfigurieren)};
+    aktion.append(loeschTaste(u"panelWandauslassLoeschen"_s, [r, raumId, id] {
+        if (r.wandauslassLoeschen)
+            r.wandauslassLoeschen(raumId, id);
+    }));
+    return QList<PanelZeile> {{u"Objekt"_s, {objekt}}, {u"Aktion"_s, aktion}};
+}
+
+std::optional<QList<PanelZeile>>
+sensorInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto ref = k.zustand.auswahl.von(ElementArt::sensor);
+    if (!ref)
+        return std::nullopt;
+    const RaumModel *raum = gespeicherterRaum(n, ref->ortId);
+    const SensorInstanz *s = raum ? findeNachId(raum->sensoren, ref->id) : nullptr;
+    if (!s)
+        return std::nullopt;
+    const QString raumId = ref->ortId, id = s->id;
+
+    // one field of the sensor as stored when the write runs, never the list read for the panel
+    const auto setze = [&n, raumId, id](std::function<void(SensorInstanz &)> aendern) {
+        Absicht a;
+        a.speicher = [&n, raumId, id, aendern] {
+            return schreibeInRaum(n, raumId, [id, aendern](RaumModel &raum) {
+                return ersetzeNachId<SensorInstanz>(raum.sensoren, id, aendern);
+            });
+        };
+        return a;
+    };
+    const auto frage = [r](AuswahlFrage f) {
+        Absicht a;
+        if (r.auswahl)
+            a.leinwand = [r, f] { r.auswahl(f); };
+        return a;
+    };
+
+    const auto typ = int(s->typ), protokoll = int(s->protokoll);
+    AuswahlFrage typFrage {
+        u"Sensor-Typ"_s, {sensorTypLabels.begin(), sensorTypLabels.end()}, typ, [setze](int i) {
+            return setze([i](SensorInstanz &x) { x.typ = SensorTyp(i); });
+        }};
+    AuswahlFrage protokollFrage {
+        u"Protokoll"_s,
+        {sensorProtokollLabels.begin(), sensorProtokollLabels.end()},
+        protokoll,
+        [setze](int i) {
+            return setze([i](SensorInstanz &x) { x.protokoll = SensorProtokoll(i); });
+        }};
+    AuswahlFrage reichweiteFrage {u"Reichweite"_s, {}, std::nullopt, [setze](int i) {
+                                      const double m = sensorReichweiten.at(i);
+                                      return setze([m](SensorInstanz &x) { x.reichweiteM = m; });
+                                  }};
+    for (int i = 0; i < int(sensorReichweiten.size()); ++i) {
+        reichweiteFrage.optionen.append(zahl::fest(sensorReichweiten[i], 0) + u" m"_s);
+        if (sensorReichweiten[i] == s->reichweiteM)
+            reichweiteFrage.aktuell = i;
+    }
+    const SensorMontageArt andere = s->montageArt == SensorMontageArt::anbau
+        ? SensorMontageArt::einbau
+        : SensorMontageArt::anbau;
+    // the toggle writes the kind it shows the user it will be, not a flip of what is stored then
+    Absicht montage = setze([andere](SensorInstanz &x) { x.montageArt = andere; });
+
+    QList<Steuerung> parameter {
+        taste(u"panelSensorTyp"_s, sensorTypLabels.at(typ), u"sensors"_s, frage(typFrage)),
+        taste(u"panelSensorProtokoll"_s,
+              sensorProtokollLabels.at(protokoll),
+              {},
+              frage(protokollFrage)),
+        taste(u"panelSensorMontage"_s,
+              elemente::sensorMontageArtBezeichnung(s->montageArt),
+              {},
+              montage),
+        taste(u"panelSensorReichweite"_s,
+              zahl::fest(s->reichweiteM, 0) + u" m"_s,
+              {},
+              frage(reichweiteFrage)),
+    };
+    QList<Steuerung> aktion {loeschTaste(u"panelSensorLoeschen"_s, [r, raumId, id] {
+        if (r.sensorLoeschen)
+            r.sensorLoeschen(raumId, id);
+    })};
+    return QList<PanelZeile> {{u"Parameter"_s, parameter}, {u"Aktion"_s, aktion}};
+}
+
+namespace {
+
+struct EtagenFund
+{
+    projekte::KnotenPfad pfad;
+    const GebaeudeModel *gebaeude = nullptr;
+    const EtageModel *etage = nullptr;
+};
+
+template <typename T>
+std::optional<std::pair<EtagenFund, const T *>>
+findeAufEtage(const ZeichenZustandNotifier &n, QList<T> EtageModel::*liste, const QString &id)
+{
+    const ProjektModel *p = n.projekt();
+    if (!p)
+        return std::nullopt;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                if (const T *x = findeNachId(e.*liste, id))
+                    return std::pair {EtagenFund {{p->id, g.id, b.id, e.id}, &b, &e}, x};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QList<PanelZeile>>
+uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto id = k.zustand.auswahl.id(ElementArt::unterverteilung);
+    if (!id)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::unterverteilungen, *id);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, uv] = *fund;
+
+    UvKonfigEingabe eingabe;
+    eingabe.uvId = uv->id;
+    eingabe.konfiguration = uv->konfiguration;
+    eingabe.montageArt = uv->montageArt;
+    eingabe.nutzungstyp = ort.gebaeude->nutzungstyp;
+    eingabe.etage = *ort.etage;
+    eingabe.eigeneSonderverbraucher = uv->sonderverbraucher;
+    eingabe.istHakErsatz = uv->istHakErsatz;
+    eingabe.hakKonfiguration = uv->hakKonfiguration;
+    for (const EtageModel &e : ort.gebaeude->etagen)
+        for (const UnterverteilungInstanz &andere : e.unterverteilungen)
+            if (andere.id != uv->id && andere.istHakErsatz)
+                eingabe.hakErlaubt = false;
+
+    const projekte::KnotenPfad pfad = ort.pfad;
+    const QString uvId = uv->id;
+    Absicht konfigurieren;
+    if (r.uvKonfigurieren)
+        konfigurieren.leinwand = [r, eingabe, &n, pfad, uvId] {
+            r.uvKonfigurieren(eingabe, [&n, pfad, uvId](const UvKonfigErgebnis &e) {
+                Absicht a;
+                // the board as stored when the write runs: its position, name and fittings stay
+                a.speicher = [&n, pfad, uvId, e] {
+                    return schreibeInEtage(n, pfad, [uvId, e](EtageModel &etage) {
+                        return ersetzeNachId<UnterverteilungInstanz>(
+                            etage.unterverteilungen, uvId, [&](UnterverteilungInstanz &x) {
+                                x.montageArt = e.montageArt;
+                                x.konfiguration = e.konfiguration;
+                                x.sonderverbraucher = e.sonderverbraucher;
+                                x.istHakErsatz = e.istHakErsatz;
+                                x.hakKonfiguration =
+                                    e.istHakErsatz ? e.hakKonfiguration : std::nullopt;
+                            });
+                    });
+                };
+                return a;
+            });
+        };
+    return QList<PanelZeile> {
+        {u"Objekt"_s,
+         {textFeld(u"panelUv"_s,
+                   u"UV – "_s + elemente::uvMontageArtBezeichnung(uv->montageArt),
+                   u"electrical_services"_s)}},
+        {u"Aktion"_s,
+         {taste(u"panelUvKonfigurieren"_s, u"Konfigurieren"_s, u"settings"_s, konfigurieren),
+          loeschTaste(u"panelUvLoeschen"_s, [r, uvId] {
+              if (r.uvLoeschen)
+                  r.uvLoeschen(uvId);
+          })}}};
+}
+
+std::optional<QList<PanelZeile>>
+hkvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto id = k.zustand.auswahl.id(ElementArt::heizkreisverteiler);
+    if (!id)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::heizkreisverteiler, *id);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, hkv] = *fund;
+    const QString name =
+        hkv->bezeichnung.value_or(QString()).isEmpty() ? u"HKV"_s : *hkv->bezeichnung;
+    const bool up = hkv->montageArt == UvMontageArt::unterputz;
+    const UvMontageArt neu = up ? UvMontageArt::aufputz : UvMontageArt::unterputz;
+    Absicht wechseln;
+    wechseln.speicher = [&n, pfad = ort.pfad, hkvId = hkv->id, neu] {
+        return schreibeInEtage(n, pfad, [hkvId, neu](EtageModel &e) {
+            return ersetzeNachId<HeizkreisverteilerInstanz>(
+                e.heizkreisverteiler, hkvId, [neu](HeizkreisverteilerInstanz &x) {
+                    x.montageArt = neu;
+                });
+        });
+    };
+    const QString hkvId = hkv->id;
+    return QList<PanelZeile> {
+        {u"Objekt"_s,
+         {textFeld(u"panelHkv"_s,
+                   name + u" · "_s + elemente::uvMontageArtBezeichnung(hkv->montageArt),
+                   u"thermostat"_s)}},
+        {u"Parameter"_s,
+         {taste(u"panelHkvMontage"_s, up ? u"UP→AP"_s : u"AP→UP"_s, u"swap_horiz"_s, wechseln)}},
+        {u"Aktion"_s, {loeschTaste(u"panelHkvLoeschen"_s, [r, hkvId] {
+             if (r.hkvLoeschen)
+                 r.hkvLoeschen(hkvId);
+         })}}};
+}
+
+std::optional<QList<PanelZeile>>
+verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &)
+{
+    const auto ref = k.zustand.auswahl.von(ElementArt::verteilerdose);
+    if (!ref)
+        return std::nullopt;
+    const RaumModel *raum = gespeicherterRaum(n, ref->ortId);
+    const VerteilerdoseInstanz *vd = raum ? findeNachId(raum->verteilerdosen, ref->id) : nullptr;
+    if (!vd)
+        return std::nullopt;
+    Steuerung s = textFeld(u"panelVd"_s, u"Verteilerdose"_s, u"electrical_services"_s);
+    s.wert = u"Pos: "_s + zahl::fest(vd->position.x(), 1) + u" / "_s
+        + zahl::fest(vd->position.y(), 1) + u" m"_s;
+    return QList<PanelZeile> {
+        {u"Objekt"_s, {s, textFeld(u"panelVdHinweis"_s, u"Automatisch berechnet"_s)}}};
+}
+
+std::optional<QList<PanelZeile>>
+kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto &strangId = k.zustand.ausgewaehlterKabelstrangId;
+    if (!strangId)
+        return std::nullopt;
+    const auto fund = findeAufEtage(n, &EtageModel::kabelstraenge, *strangId);
+    if (!fund)
+        return std::nullopt;
+    const auto &[ort, strang] = *fund;
+    const QString id = strang->id;
+    Steuerung loeschen = loeschTaste(u"panelKabelLoeschen"_s, [r, id] {
+        if (r.kabelstrangLoeschen)
+            r.kabelstrangLoeschen(id);
+    });
+
+    const auto &astId = k.zustand.ausgewaehlterKabelstrangAstId;
+    if (!astId) {
+        double laenge = 0;
+        for (const KabelstrangAst &a : strang->aeste)
+            for (qsizetype i = 1; i < a.punkte.size(); ++i)
+                laenge += std::hypot(a.punkte[i].x() - a.punkte[i - 1].x(),
+                                     a.punkte[i].y() - a.punkte[i - 1].y());
+        // drawing units, 50 to the metre
+        return QList<PanelZeile> {
+            {u"Objekt"_s,
+             {textFeld(u"panelKabelstrang"_s,
+                       strang->bezeichnung + u"  ·  "_s + zahl::fest(laenge / 50, 1) + u" m"_s,
+                       u"cable"_s)}},
+            {u"Aktion"_s, {loeschen}}};
+    }
+
+    const KabelstrangAst *ast = findeNachId(strang->aeste, *astId);
+    if (!ast)
+        return std::nullopt;
+    const QString text = ast->verlegungsart
+        ? kabelverlegung::artLabel(*ast->verlegungsart) + kabelverlegung::groesseLabel(*ast)
+        : u"Keine Verlegungsart"_s;
+    const KabelVerlegungsWahl start = KabelVerlegungsWahl::aus(ast->verlegungsart,
+                                                               ast->leerrohrDurchmesser,
+                                                               ast->kabelkanalGroesse,
+                                                               ast->kabelpritscheBreite);
+    Absicht aendern;
+    if (r.kabelVerlegungWaehlen)
+        aendern.leinwand = [r, start, &n, pfad = ort.pfad, id, astId = ast->id] {
+            r.kabelVerlegungWaehlen(start, [&n, pfad, id, astId](const auto &e) {
+                Absicht a;
+                // the next branch drawn takes the choice too
+                a.zustand = [e](ZeichenZustandNotifier &m) {
+                    m.kabel().kabelstrangVerlegungsartSetzen(
+                        e.art, e.kanal, e.pritsche, e.leerrohr);
+                };
+                // the branch as stored when the write runs; a size not chosen stays as it was
+                a.speicher = [&n, pfad, id, astId, e] {
+                    return schreibeInEtage(n, pfad, [id, astId, e](EtageModel &etage) {
+                        bool gefunden = false;
+                        ersetzeNachId<KabelstrangModel>(
+                            etage.kabelstraenge, id, [&](KabelstrangModel &s) {
+                                gefunden = ersetzeNachId<KabelstrangAst>(
+                                    s.aeste, astId, [&](KabelstrangAst &a) {
+                                        a.verlegungsart = e.art;
+                                        if (e.leerrohr)
+                                            a.leerrohrDurchmesser = e.leerrohr;
+                                        if (e.kanal)
+                                            a.kabelkanalGroesse = e.kanal;
+                                        if (e.pritsche)
+                                            a.kabelpritscheBreite = e.pritsche;
+                                    });
+                            });
+                        return gefunden;
+                    });
+                };
+                return a;
+            });
+        };
+    return QList<PanelZeile> {
+        {u"Objekt"_s, {textFeld(u"panelKabelAst"_s, u"Ast: "_s + text, u"cable"_s)}},
+        {u"Aktion"_s,
+         {taste(u"panelKabelAstAendern"_s, u"Ändern"_s, u"edit"_s, aendern), loeschen}}};
+}
+
+std::optional<QList<PanelZeile>>
+stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    const auto &ort = k.zustand.ausgewaehlteStripeGruppe;
+    if (!ort)
+        return std::nullopt;
+    const RaumModel *raum = gespeicherterRaum(n, ort->raumId);
+    const StripeGruppeModel *g = raum ? findeNachId(raum->stripeGruppen, ort->stripeId) : nullptr;
+    if (!g)
+        return QList<PanelZeile> {
+            {u"Objekt"_s, {textFeld(u"panelStripeFehlt"_s, u"Stripe nicht gefunden."_s)}}};
+
+    QString name = u"LED-Stripe"_s;
+    if (r.katalog)
+        for (const LeuchteModel &l : r.katalog())
+            if (l.id == g->varianteLeuchtenId) {
+                name = l.modellName;
+                break;
+            }
+    Steuerung titel = textFeld(u"panelStripeName"_s, name, u"linear_scale"_s);
+    QString art = u"Einfarbig"_s;
+    if (g->tunableWhite)
+        art = u"TW"_s;
+    else if (g->rgbw)
+        art = u"RGB-W"_s;
+    QList<Steuerung> objekt {
+        titel,
+        textFeld(u"panelStripeLaenge"_s, meterMitKomma(g->gesamtlaengeM()), u"straighten"_s),
+        textFeld(u"panelStripeCct"_s, QString::number(g->cctK) + u" K"_s, u"lightbulb"_s),
+        textFeld(u"panelStripeArt"_s, art, u"tune"_s),
+        textFeld(u"panelStripeHoehe"_s, meterMitKomma(g->montagehoeheM), u"height"_s),
+    };
+    const QString raumId = ort->raumId, id = g->id;
+    return QList<PanelZeile> {{u"Objekt"_s, objekt},
+                              {u"Aktion"_s, {loeschTaste(u"panelStripeLoeschen"_s, [r, raumId, id] {
+                                   if (r.stripeLoeschen)
+                                       r.stripeLoeschen(raumId, id);
+                               })}}};
+}
+
+std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
+                                                 ZeichenZustandNotifier &n,
+                                                 const InstallationsRueckrufe &r,
+                                                 const QString &raumId,
+                                                 const QString &leuchteId)
+{
+    const QList<SchaltgruppeModel> gruppen = k.zustand.schaltgruppenProRaum.value(raumId);
+    const auto it = std::ranges::find_if(gruppen, [&](const SchaltgruppeModel &g) {
+        return g.leuchtenInstanzIds.contains(leuchteId);
+    });
+    if (it == gruppen.cend())
+        return std::nullopt;
+    const SchaltgruppeModel g = *it;
+    if (g.steuerungsArt != SteuerungsArt::daliTwKanal
+        && g.steuerungsArt != SteuerungsArt::knxTwKanal)
+        return std::nullopt;
+
+    // One field of the group: shown at once in the drawing state, written as one field of the
+    // group as stored when the write runs. A write that does not go through puts the stored
+    // groups back, so the panel never shows a setting the project does not hold.
+    const auto aendere = [&n, raumId, id = g.id](std::function<void(SchaltgruppeModel &)> f) {
+        Absicht a;
+        a.zustand = [raumId, id, f](ZeichenZustandNotifier &m) {
+            QList<SchaltgruppeModel> liste = m.zustand().schaltgruppenProRaum.value(raumId);
+            if (ersetzeNachId<SchaltgruppeModel>(liste, id, f))
+                m.installation().raumSchaltgruppenImZustandAktualisieren(raumId, liste);
+        };
+        a.speicher = [&n, raumId, id, f] {
+            QFuture<SchreibErgebnis> s = schreibeInRaum(n, raumId, [id, f](RaumModel &raum) {
+                return ersetzeNachId<SchaltgruppeModel>(raum.schaltgruppen, id, f);
+            });
+            return fortsetzung::wennFertig(s, &n, [&n, raumId](QFuture<SchreibErgebnis> e) {
+                const bool geschrieben =
+                    e.resultCount() > 0 && e.result() == SchreibErgebnis::geschrieben;
+                if (!geschrieben) {
+                    const RaumModel *raum = gespeicherterRaum(n, raumId);
+                    n.installation().raumSchaltgruppenImZustandAktualisieren(
+                        raumId, raum ? raum->schaltgruppen : QList<SchaltgruppeModel> {});
+                }
+                // passes a failure on as it came
+                e.waitForFinished();
+                if (e.resultCount() == 0)
+                    throw Fehler(u"Nicht gespeichert."_s);
+                return e.result();
+            });
+        };
+        return a;
+    };
+
+    const QList<LeuchteModel> katalog = r.katalog ? r.katalog() : QList<LeuchteModel> {};
+    const auto kanal = [&](const QString &name,
+                           const QString &label,
+                           LichtKanalTyp typ,
+                           const std::optional<QString> &aktuell,
+                           std::optional<QString> SchaltgruppeModel::*feld) {
+        QList<std::optional<QString>> werte {std::nullopt};
+        AuswahlFrage f {label, {u"– nicht verknüpft –"_s}, std::nullopt, {}};
+        QString anzeige;
+        for (const LeuchteModel &l : katalog)
+            if (l.lichtKanalTyp == typ) {
+                werte.append(l.id);
+                f.optionen.append(l.hersteller + u' ' + l.modellName);
+                if (aktuell == l.id) {
+                    f.aktuell = int(werte.size()) - 1;
+                    anzeige = f.optionen.last();
+                }
+            }
+        if (anzeige.isEmpty())
+            anzeige = werte.size() > 1 ? u"– wählen –"_s : u"– keine –"_s;
+        f.gewaehlt = [aendere, werte, feld](int i) {
+            const std::optional<QString> wert = werte.value(i);
+            return aendere([wert, feld](SchaltgruppeModel &x) { x.*feld = wert; });
+        };
+        Absicht oeffnen;
+        if (r.auswahl)
+            oeffnen.leinwand = [r, f] { r.auswahl(f); };
+        Steuerung s = taste(name, label, {}, oeffnen, panelTeal);
+        s.wert = anzeige;
+        return s;
+    };
+
+    QList<Steuerung> l;
+    Steuerung kopf =
+        textFeld(u"panelTwKopf"_s,
+                 g.steuerungsArt == SteuerungsArt::daliTwKanal ? u"DALI Tunable White"_s
+                                                               : u"KNX Tunable White"_s,
+                 u"wb_sunny"_s);
+    l.append(kopf);
+    l.append(kanal(u"panelTwWw"_s,
+                   u"WW-Kanal"_s,
+                   LichtKanalTyp::twWarmweiss,
+                   g.twWwLeuchteId,
+                   &SchaltgruppeModel::twWwLeuchteId));
+    l.append(kanal(u"panelTwKw"_s,
+                   u"KW-Kanal"_s,
+                   LichtKanalTyp::twKaltweiss,
+                   g.twKwLeuchteId,
+                   &SchaltgruppeModel::twKwLeuchteId));
+    const bool hcl = g.hclAktiv;
+    l.append(taste(u"panelHcl"_s,
+                   u"HCL aktiv"_s,
+                   hcl ? u"toggle_on"_s : u"toggle_off"_s,
+                   aendere([hcl](SchaltgruppeModel &x) { x.hclAktiv = !hcl; }),
+                   panelTeal,
+                   hcl));
+    if (hcl) {
+        QList<HclProfil> profile;
+        AuswahlFrage f {u"Profil"_s, {}, std::nullopt, {}};
+        for (const HclProfil p : {HclProfil::buero,
+                                  HclProfil::industrie,
+                                  HclProfil::schule,
+                                  HclProfil::krankenhaus,
+                                  HclProfil::individuell}) {
+            if (elemente::hclKurve(p).isEmpty())
+                continue;
+            if (p == g.hclProfil)
+                f.aktuell = int(profile.size());
+            profile.append(p);
+            f.optionen.append(elemente::anzeige(p));
+        }
+        f.gewaehlt = [aendere, profile](int i) {
+            const HclProfil p = profile.value(i, HclProfil::buero);
+            return aendere([p](SchaltgruppeModel &x) { x.hclProfil = p; });
+        };
+        Absicht oeffnen;
+        if (r.auswahl)
+            oeffnen.leinwand = [r, f] { r.auswahl(f); };
+        Steuerung profil = taste(u"panelHclProfil"_s, u"Profil"_s, {}, oeffnen, panelTeal);
+        profil.wert = f.aktuell ? f.optionen.at(*f.aktuell) : QString();
+        l.append(profil);
+    }
+    return l;
+}
+
+namespace {
+
+struct RaumGeraet
+{
+    QString raumId;
+    WandauslassInstanz wandauslass;
+    SensorInstanz sensor;
+};
+
+struct EtagenGeraet
+{
+    projekte::KnotenPfad etage;
+    HeizkreisverteilerInstanz hkv;
+};
+
+void abwaehlen(ZeichenZustandNotifier &n, ElementArt art)
+{
+    n.aendere([art](ZeichenZustand &z) { z.auswahl.leere(art); });
+}
+
+} // namespace
+
+InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n, InstallationsRueckrufe r)
+{
+    if (!r.wandauslassLoeschen)
+        r.wandauslassLoeschen = [&n](const QString &raumId, const QString &id) {
+            const RaumModel *raum = gespeicherterRaum(n, raumId);
+            const WandauslassInstanz *wa = raum ? findeNachId(raum->wandauslaesse, id) : nullptr;
+            if (!wa)
+                return;
+            abwaehlen(n, ElementArt::wandauslass);
+            (void)n.commandAusfuehren(paarCommand<RaumGeraet>(
+                u"WandauslassEntfernenCommand"_s,
+                {raumId, *wa, {}},
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().wandauslassEntfernenIntern(d.raumId, d.wandauslass.id);
+                },
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().wandauslassSetzenIntern(d.raumId, d.wandauslass);
+                }));
+        };
+    if (!r.sensorLoeschen)
+        r.sensorLoeschen = [&n](const QString &raumId, const QString &id) {
+            const RaumModel *raum = gespeicherterRaum(n, raumId);
+            const SensorInstanz *s = raum ? findeNachId(raum->sensoren, id) : nullptr;
+            if (!s)
+                return;
+            abwaehlen(n, ElementArt::sensor);
+            (void)n.commandAusfuehren(paarCommand<RaumGeraet>(
+                u"SensorEntfernenCommand"_s,
+                {raumId, {}, *s},
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().sensorEntfernenIntern(d.raumId, d.sensor.id);
+                },
+                [](ZeichenZustandNotifier &m, const RaumGeraet &d) {
+                    m.geraete().sensorSetzenIntern(d.raumId, d.sensor);
+                }));
+        };
+    if (!r.hkvLoeschen)
+        r.hkvLoeschen = [&n](const QString &id) {
+            const auto fund = findeAufEtage(n, &EtageModel::heizkreisverteiler, id);
+            if (!fund)
+                return;
+            abwaehlen(n, ElementArt::heizkreisverteiler);
+            (void)n.commandAusfuehren(paarCommand<EtagenGeraet>(
+                u"HkvEntfernenCommand"_s,
+                {fund->first.pfad, *fund->second},
+                [](ZeichenZustandNotifier &m, const EtagenGeraet &d) {
+                    m.geraete().hkvEntfernenIntern(d.etage, d.hkv.id);
+                },
+                [](ZeichenZustandNotifier &m, const EtagenGeraet &d) {
+                    m.geraete().hkvSetzenIntern(d.etage, d.hkv);
+                }));
+        };
+    if (!r.uvLoeschen)
+        r.uvLoeschen = [&n](const QString &id) {
+            const auto fund = findeAufEtage(n, &EtageModel::unterverteilungen, id);
+            if (!fund)
+                return;
+            abwaehlen(n, ElementArt::unterverteilung);
+            n.geraete().uvEntfernen(fund->first.pfad, id);
+        };
+    if (!r.stripeLoeschen)
+        r.stripeLoeschen = [&n](const QString &raumId, const QString &id) {
+            n.aendere([](ZeichenZustand &z) { z.ausgewaehlteStripeGruppe.reset(); });
+            n.stripes().stripeLoeschen(raumId, id);
+        };
+    if (!r.kabelstrangLoeschen)
+        r.kabelstrangLoeschen = [&n](const QString &id) {
+            n.aendere([](ZeichenZustand &z) {
+                z.ausgewaehlterKabelstrangId.reset();
+                z.ausgewaehlterKabelstrangAstId.reset();
+            });
+            n.kabel().kabelstrangLoeschen(id);
+        };
+    return r;
+}
+
+QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
+{
+    return {
+        {u"stripe"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehlteStripeGruppe.has_value(); },
+         [&n, r](const Kontext &k) { return stripeInhalt(k, n, r); }},
+        {u"wandauslass"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::wandauslass); },
+         [&n, r](const Kontext &k) { return wandauslassInhalt(k, n, r); }},
+        {u"sensor"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::sensor); },
+         [&n, r](const Kontext &k) { return sensorInhalt(k, n, r); }},
+        {u"verteilerdose"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::verteilerdose); },
+         [&n, r](const Kontext &k) { return verteilerdoseInhalt(k, n, r); }},
+        {u"unterverteilung"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::unterverteilung); },
+         [&n, r](const Kontext &k) { return uvInhalt(k, n, r); }},
+        {u"heizkreisverteiler"_s,
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::heizkreisverteiler); },
+         [&n, r](const Kontext &k) { return hkvInhalt(k, n, r); }},
+        {u"kabelstrang"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehlterKabelstrangId.has_value(); },
+         [&n, r](const Kontext &k) { return kabelstrangInhalt(k, n, r); }},
+    };
+}
+
+} // namespace panel
