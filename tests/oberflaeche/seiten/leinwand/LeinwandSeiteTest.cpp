@@ -2056,7 +2056,12 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     const QString id = u.projekt();
     u.fenster.resize(1400, 900);
     u.fenster.show();
-    u.router->push(u"/raumnutzung/"_s + id);
+    // reached from the project page
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    auto *eintrag = u.router->aktuelleSeite()->findChild<QToolButton *>(u"btn_raumnutzung"_s);
+    ASSERT_TRUE(eintrag);
+    eintrag->click();
     warteEreignisse();
     auto *seite = qobject_cast<RaumnutzungSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
