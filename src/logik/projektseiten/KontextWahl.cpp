@@ -18,12 +18,19 @@ template <typename T> const T *mitId(const QList<T> &liste, const std::optional<
     return nullptr;
 }
 
-template <typename T> QList<KontextEintrag> eintraege(const QList<const T *> &liste)
+// a node without a name still needs a label to be picked by
+QString nameOder(const QString &name, const QString &ersatz)
+{
+    return name.trimmed().isEmpty() ? ersatz : name;
+}
+
+template <typename T>
+QList<KontextEintrag> eintraege(const QList<const T *> &liste, const QString &ersatz)
 {
     QList<KontextEintrag> e;
     e.reserve(liste.size());
     for (const T *t : liste)
-        e.append({t->id, t->bezeichnung});
+        e.append({t->id, nameOder(t->bezeichnung, ersatz)});
     return e;
 }
 
@@ -48,20 +55,20 @@ QList<KontextElement> kontextElemente(const ProjektModel &projekt, const Kontext
         g = &projekt.grundstuecke.first();
     elemente.append({KontextStufe::grundstueck,
                      projekt.grundstuecke.size() > 1,
-                     g->bezeichnung,
+                     nameOder(g->bezeichnung, u"Grundstück"_s),
                      !auswahl.gebaeudeId,
-                     eintraege(zeiger(projekt.grundstuecke))});
+                     eintraege(zeiger(projekt.grundstuecke), u"Grundstück"_s)});
     if (g->gebaeude.isEmpty())
         return elemente;
     const GebaeudeModel *b = mitId(g->gebaeude, auswahl.gebaeudeId);
     const bool einGebaeude = g->gebaeude.size() == 1;
     elemente.append({KontextStufe::gebaeude,
                      !einGebaeude,
-                     einGebaeude ? g->gebaeude.first().bezeichnung
-                         : b     ? b->bezeichnung
+                     einGebaeude ? nameOder(g->gebaeude.first().bezeichnung, u"Gebäude"_s)
+                         : b     ? nameOder(b->bezeichnung, u"Gebäude"_s)
                                  : u"Gebäude wählen"_s,
                      auswahl.gebaeudeId && !auswahl.etageId,
-                     eintraege(zeiger(g->gebaeude))});
+                     eintraege(zeiger(g->gebaeude), u"Gebäude"_s)});
     if (!b || b->etagen.isEmpty())
         return elemente;
     QList<const EtageModel *> etagen = zeiger(b->etagen);
@@ -73,21 +80,21 @@ QList<KontextElement> kontextElemente(const ProjektModel &projekt, const Kontext
     const bool eineEtage = etagen.size() == 1;
     elemente.append({KontextStufe::etage,
                      !eineEtage,
-                     eineEtage ? etagen.first()->bezeichnung
-                         : e   ? e->bezeichnung
+                     eineEtage ? nameOder(etagen.first()->bezeichnung, u"Etage"_s)
+                         : e   ? nameOder(e->bezeichnung, u"Etage"_s)
                                : u"Etage wählen"_s,
                      eineEtage ? e == etagen.first() : e != nullptr,
-                     eintraege(etagen)});
+                     eintraege(etagen, u"Etage"_s)});
     if (!e || e->raeume.isEmpty())
         return elemente;
     const RaumModel *r = mitId(e->raeume, auswahl.raumId);
     elemente.append({KontextStufe::raum,
                      true,
                      !auswahl.raumId ? u"Räume"_s
-                         : r         ? r->bezeichnung
+                         : r         ? nameOder(r->bezeichnung, u"Raum"_s)
                                      : u"Raum"_s,
                      auswahl.raumId.has_value(),
-                     eintraege(zeiger(e->raeume))});
+                     eintraege(zeiger(e->raeume), u"Raum"_s)});
     return elemente;
 }
 

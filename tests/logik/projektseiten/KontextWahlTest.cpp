@@ -154,3 +154,17 @@ TEST(KontextWahl, ProjektOhneGrundstueckZeigtNichts)
 {
     EXPECT_TRUE(kontextElemente(ProjektModel {}, {}).isEmpty());
 }
+
+// A site or floor without a name is still offered under its kind, never as an empty chip.
+TEST(KontextWahl, NamenloseKnotenTragenIhreArt)
+{
+    ProjektModel p;
+    p.grundstuecke = {grundstueck(u"g"_s, {gebaeude(u"b"_s, {etage(u"e"_s, 0)})})};
+    p.grundstuecke[0].bezeichnung.clear();
+    p.grundstuecke[0].gebaeude[0].etagen[0].bezeichnung = u"  "_s;
+    const auto el = kontextElemente(p, {u"g"_s, u"b"_s, u"e"_s, {}});
+    ASSERT_EQ(el.size(), 3);
+    EXPECT_EQ(el[0].label, u"Grundstück"_s);
+    EXPECT_EQ(el[2].label, u"Etage"_s);
+    EXPECT_EQ(el[2].eintraege.first().name, u"Etage"_s);
+}

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,7 @@ namespace {
 
 constexpr QRgb raumSheetFarbe = 0xFFF39C12;
 constexpr int raumSheetBreite = 480;
+constexpr int raumSheetHoeheMax = 620;
 // reflectances in whole per cent
 constexpr int raumProzent = 100;
 
@@ -90,6 +92,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inhalt = new QWidget(scroll);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 8, 0);
@@ -114,6 +117,9 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     m_norm->setObjectName(u"raumNorm"_s);
     m_norm->setEditable(true);
     m_norm->setInsertPolicy(QComboBox::NoInsert);
+    // long task names must not widen the sheet: the list shows them in full
+    m_norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_norm->setMinimumContentsLength(24);
     m_norm->addItem(u"Keine Norm gewählt"_s);
     int gewaehlt = 0;
     for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
@@ -252,6 +258,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     connect(
         m_stunden->eingabe(), &QLineEdit::textChanged, this, &RaumBearbeitenSheet::aktualisieren);
     setzeWartungsfaktor(m_wartungsfaktor);
+    // as high as the content, up to what a laptop screen leaves
+    scroll->setMinimumHeight(std::min(inhalt->sizeHint().height(), raumSheetHoeheMax));
     m_name->eingabe()->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 
 #include "kern/Id.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -410,8 +411,11 @@ void RaumnutzungSeite::zeigen()
                                       m_liste);
         zeile->setObjectName(u"nutzungRaum_"_s + r.raum.id);
         zeile->setProperty("gewaehlt", m_breit && m_gewaehlt == r.raum.id);
+        // the room in the editor: framed in the accent colour
         if (m_breit && m_gewaehlt == r.raum.id)
-            design::setzeTon(zeile, Ton::akzent);
+            zeile->setStyleSheet(u"#%1 { border: 2px solid %2; }"_s.arg(
+                zeile->objectName(),
+                AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(this)).name()));
         connect(zeile, &ListenZeile::geklickt, this, [this, id = r.raum.id] {
             QTimer::singleShot(0, this, [this, id] { raumWaehlen(id); });
         });

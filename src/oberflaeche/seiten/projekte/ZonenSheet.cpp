@@ -71,7 +71,7 @@ MesshoehenWahl::MesshoehenWahl(double hoeheM, QRgb farbe, QWidget *parent)
         // the marked tile: a stronger tint and a full border in the sheet's colour
         k->setStyleSheet(
             u"QPushButton { border: 1px solid palette(mid); border-radius: 8px; "
-            u"background: %1; padding: 6px; }"
+            u"background: %1; padding: 6px; color: palette(text); }"
             u"QPushButton:checked { border: 2px solid %2; background: %3; color: %2; "
             u"font-weight: bold; }"_s.arg(zonenTinte(farbe, 5), hex, zonenTinte(farbe, 18)));
         connect(k, &QPushButton::clicked, this, [this, w = m.wert] { setzeHoehe(w); });
@@ -147,6 +147,9 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     m_norm->setObjectName(u"zonenNorm"_s);
     m_norm->setEditable(true);
     m_norm->setInsertPolicy(QComboBox::NoInsert);
+    // long task names must not widen the sheet: the list shows them in full
+    m_norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_norm->setMinimumContentsLength(24);
     m_norm->addItem(u"Keine Norm gewählt"_s);
     for (const NormEintrag &e : std::as_const(m_aufgaben))
         m_norm->addItem(normen::label(e.bereich, e.aufgabe));
