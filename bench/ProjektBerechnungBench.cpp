@@ -6,9 +6,13 @@
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFuture>
+#include <QObject>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
@@ -28,6 +32,9 @@ using namespace Qt::StringLiterals;
 //              1.34 … 1.78)
 // With the sweeps on AVX2, load 17 to 18: 1 thread 0.87 s, 1.53 s; 4 threads 1.01 s, 0.82 s
 // (main in the same session: 3.32 s, 2.29 s; 2.06 s, 1.86 s).
+// The caller's thread runs a 1 ms timer through the run, as the UI thread keeps painting; the
+// longest gap between its ticks is reported as ui_stau_max_ms (goal: no stall over 100 ms).
+// Load 25 on 8 shared cores: 1 thread 2.04 s, longest stall 20 ms; 4 threads 1.18 s, 26 ms.
 // The caller's thread sleeps in its event loop, as the application's does. The goal of 2.5 is
 // not met under this load: the hall is most of the one-thread run, and its four threads got
 // between one and two cores (see bench_licht); it has to be checked on a quiet machine.
@@ -143,14 +150,35 @@ void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
         state.ResumeTiming();
         // The caller's thread sleeps in its event loop until the run ends, as the
         // application's does; polling it would take a core from the run's threads.
+        // as the drawing page does: every room started moves the progress card
+        int gemeldet = 0;
+        optionen.onFortschritt = [&gemeldet](int, int, const QString &) { ++gemeldet; };
         const QFuture<ProjektBerechnungsErgebnis> lauf =
             berechnung.projektBerechnen(u"p"_s, katalog, optionen);
+        // The caller's thread is the UI thread: a timer on it every millisecond shows the
+        // longest time it could not run, while the run is going and when the results land.
+        QElapsedTimer uhrwerk;
+        uhrwerk.start();
+        qint64 zuletzt = 0;
+        qint64 laengsterStau = 0;
+        QTimer takt;
+        takt.setTimerType(Qt::PreciseTimer);
+        takt.setInterval(1);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            const qint64 jetzt = uhrwerk.nsecsElapsed();
+            laengsterStau = std::max(laengsterStau, jetzt - zuletzt);
+            zuletzt = jetzt;
+        });
+        takt.start();
         QEventLoop schleife;
         (void)fortsetzung::wennFertig(
             lauf, &schleife, [&schleife](const QFuture<ProjektBerechnungsErgebnis> &) {
                 schleife.quit();
             });
         schleife.exec();
+        takt.stop();
+        state.counters["ui_stau_max_ms"] = static_cast<double>(laengsterStau) / 1e6;
+        state.counters["fortschritt"] = gemeldet;
         const ProjektBerechnungsErgebnis e = lauf.result();
         if (e.ausgang != LaufAusgang::fertig || e.raeume.size() != 51)
             state.SkipWithError("Lauf nicht vollständig");

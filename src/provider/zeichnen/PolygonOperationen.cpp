@@ -237,6 +237,36 @@ void PolygonOperationen::zonenModellAktualisieren(const ZonenModel &zone)
     m_n.aendere([&](ZeichenZustand &z) { z.zonenModelle.insert(zone.id, zone); });
 }
 
+void PolygonOperationen::zoneSpeichern(const QString &raumId, const ZonenModel &zone)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        QStringList &zonen = z.raumZonenZuordnung[raumId];
+        if (!zonen.contains(zone.id))
+            zonen.append(zone.id);
+        z.zonenModelle.insert(zone.id, zone);
+        bool gezeichnet = false;
+        for (QList<CadPolygon> *liste : {&z.zonenPolygone, &z.arbeitsplatzPolygone})
+            for (CadPolygon &p : *liste)
+                if (p.id == zone.id) {
+                    p.bezeichnung = zone.name;
+                    gezeichnet = true;
+                }
+        if (!gezeichnet && zone.geometrie.size() >= polygonMindestEcken) {
+            const EbenenStil stil = zeichnen::ebenenStil(ZeichenEbene::zone);
+            z.zonenPolygone.append({zone.id, zone.geometrie, stil.layer, zone.name, stil.farbe});
+        }
+    });
+    // the room's list as it stands when the write runs: a zone stored meanwhile stays
+    m_n.schreibeRaum(raumId, [zone](RaumModel &r) {
+        for (ZonenModel &z : r.zusatzZonen)
+            if (z.id == zone.id) {
+                z = zone;
+                return;
+            }
+        r.zusatzZonen.append(zone);
+    });
+}
+
 void PolygonOperationen::zonenBerechnungSetzen(const QString &zonenId,
                                                const BerechnungsCache &cache)
 {

@@ -52,6 +52,9 @@ public:
     weitereZoneRegistrieren(const QString &raumId, const QString &zonenId, const ZonenModel &zone);
     void zonenModellLoeschen(const QString &raumId, const QString &zonenId);
     void zonenModellAktualisieren(const ZonenModel &zone);
+    // A zone of the room's own, new or edited: registered with the room, its outline labelled
+    // with its name, and stored in the room's zone list (replacing the one of its id).
+    void zoneSpeichern(const QString &raumId, const ZonenModel &zone);
     void zonenBerechnungSetzen(const QString &zonenId, const BerechnungsCache &cache);
 
     // Selecting an outline of one kind clears the others and the object selection.

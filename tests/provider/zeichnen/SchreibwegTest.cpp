@@ -403,3 +403,41 @@ TEST(Schreibweg, AdresseAusDemBaum)
     EXPECT_EQ(u.raum(0).leuchten[0].position, QPointF(2, 2));
     EXPECT_EQ(u.store.liste[0].grundstuecke[1].gebaeude[0].etagen[0].raeume.size(), 1);
 }
+
+// Zones saved from their sheet while the conflict check is held back: each write lands on the
+// room's zone list as it then stands, so two new zones and a rename of the first all arrive,
+// with the outlines labelled as the zones are named.
+TEST(Schreibweg, ZonenBlaetterGehenAufDieListeNachDerPruefung)
+{
+    ZeichenUmgebung u;
+    ZonenModel a;
+    a.id = u"za"_s;
+    a.name = u"Tisch"_s;
+    a.geometrie = {{10, 10}, {40, 10}, {40, 40}};
+    ZonenModel b = a;
+    b.id = u"zb"_s;
+    b.name = u"Regal"_s;
+    u.store.zurueckhalten = true;
+    u.n.polygone().zoneSpeichern(u"r1"_s, a);
+    u.n.polygone().zoneSpeichern(u"r1"_s, b);
+    a.name = u"Schreibtisch"_s;
+    u.n.polygone().zoneSpeichern(u"r1"_s, a);
+    u.store.freigeben();
+    u.store.zurueckhalten = false;
+    for (int i = 0; i < 10; ++i) {
+        u.store.freigeben();
+        u.abwarten();
+    }
+    const QList<ZonenModel> &zonen = u.raum(0).zusatzZonen;
+    ASSERT_EQ(zonen.size(), 2);
+    EXPECT_EQ(zonen[0].name, u"Schreibtisch"_s);
+    EXPECT_EQ(zonen[1].id, u"zb"_s);
+    EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s).count(u"za"_s), 1);
+    int beschriftet = 0;
+    for (const CadPolygon &p : u.z().zonenPolygone)
+        if (p.id == u"za"_s) {
+            EXPECT_EQ(p.bezeichnung, std::optional(u"Schreibtisch"_s));
+            ++beschriftet;
+        }
+    EXPECT_EQ(beschriftet, 1);
+}

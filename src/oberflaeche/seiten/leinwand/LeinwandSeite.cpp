@@ -9,10 +9,14 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KontextLeiste.h"
+#include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+#include "oberflaeche/seiten/projekte/ZonenSheet.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
@@ -23,6 +27,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -160,6 +165,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     rahmen->inhalt()->addLayout(mitte, 1);
     m_pfad = *pfad;
     m_projekte = &projekte;
+    m_kontext = new KontextLeiste(
+        projekte,
+        notifier,
+        *pfad,
+        [this](const projekte::KnotenPfad &ziel) { etageWechseln(ziel); },
+        rahmen);
+    rahmen->fuegeAktionHinzu(m_kontext);
     m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
     connect(&projekte,
             &ProjektListeNotifier::geaendert,
@@ -245,7 +257,17 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     markiere(i);
                 });
     markiere(0);
-    leiste->addSpacing(24);
+    leiste->addSpacing(12);
+    m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
+    if (const EtageModel *e = projekte::findeEtage(liste, m_pfad))
+        m_steuerung->kompass()->setzeWinkel(e->nordwinkelGrad);
+    // the floor's north is stored once the rose is let go, not on every step of the turn
+    connect(m_steuerung->kompass(), &KompassKnopf::losgelassen, this, [this](double grad) {
+        if (m_notifier)
+            m_notifier->schreibeEtage(m_pfad, [grad](EtageModel &e) { e.nordwinkelGrad = grad; });
+    });
+    leiste->addWidget(m_steuerung);
+    leiste->addSpacing(12);
     leiste->addStretch();
     if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
@@ -295,6 +317,23 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         });
         leiste->addWidget(importieren);
     }
+    auto *bearbeiten = design::konturKnopf(u"Bearbeiten"_s, rahmen, u"edit"_s);
+    bearbeiten->setObjectName(u"leinwandBearbeiten"_s);
+    bearbeiten->setToolTip(u"Den ausgewählten Raum oder die ausgewählte Zone bearbeiten"_s);
+    const auto waehlbar = [bearbeiten, n = &notifier] {
+        const ZeichenZustand &z = n->zustand();
+        bearbeiten->setEnabled(z.ausgewaehltesRaumPolygonId || z.ausgewaehltesZonenPolygonId);
+    };
+    waehlbar();
+    connect(&notifier, &ZeichenZustandNotifier::geaendert, bearbeiten, waehlbar);
+    connect(bearbeiten, &QPushButton::clicked, this, [this, n = &notifier] {
+        const ZeichenZustand &z = n->zustand();
+        if (z.ausgewaehltesRaumPolygonId)
+            raumBearbeiten(*z.ausgewaehltesRaumPolygonId);
+        else if (z.ausgewaehltesZonenPolygonId)
+            zoneBearbeiten(*z.ausgewaehltesZonenPolygonId);
+    });
+    leiste->addWidget(bearbeiten);
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
@@ -333,6 +372,94 @@ void LeinwandSeite::etageKopieren()
                 Hinweisleiste::zeigeIn(router->aktuelleSeite(), text, Hinweisleiste::Art::erfolg);
             });
         });
+}
+
+void LeinwandSeite::etageWechseln(const projekte::KnotenPfad &ziel)
+{
+    if (!m_projekte || !ziel.etageId)
+        return;
+    // the floor's place in the tree decides where it is opened, not what the bar had chosen
+    const auto pfad = etagenPfad(m_projekte->liste(), m_projektId, *ziel.etageId);
+    if (!pfad)
+        return;
+    if (*pfad == m_pfad) {
+        if (m_leinwand)
+            m_leinwand->einpassen();
+        return;
+    }
+    QPointer<Router> router = m_router;
+    if (!router)
+        return;
+    // Edits still on their way keep the floor they were made on, so the page may go at once.
+    const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, *pfad->etageId);
+    QTimer::singleShot(0, router, [router, ort] {
+        if (router->kannZurueck())
+            router->pop();
+        router->push(ort);
+    });
+}
+
+RaumBearbeitenSheet *LeinwandSeite::raumBearbeiten(const QString &raumId)
+{
+    if (!m_notifier)
+        return nullptr;
+    // the room as the tree holds it; one only drawn and not stored yet has nothing to edit
+    const auto pfad = m_notifier->raumPfad(raumId);
+    if (!pfad || !projekte::findeRaum(m_notifier->rahmen().projekte(), *pfad)) {
+        Hinweisleiste::zeigeIn(
+            this, u"Der Raum ist noch nicht gespeichert."_s, Hinweisleiste::Art::info);
+        return nullptr;
+    }
+    auto *sheet = new RaumBearbeitenSheet(*m_notifier,
+                                          *pfad,
+                                          m_dienste.leuchten ? m_dienste.leuchten->liste()
+                                                             : QList<LeuchteModel> {},
+                                          this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::accepted, this, [this] {
+        Hinweisleiste::zeigeIn(this, u"Raum gespeichert."_s, Hinweisleiste::Art::erfolg);
+    });
+    sheet->open();
+    return sheet;
+}
+
+ZonenSheet *LeinwandSeite::zoneBearbeiten(const QString &zonenId)
+{
+    if (!m_notifier)
+        return nullptr;
+    const ZeichenZustand &z = m_notifier->zustand();
+    // a room's own zone is the room: its values are edited in the room's sheet
+    std::optional<QString> raumId;
+    for (auto it = z.raumZonenZuordnung.cbegin(); it != z.raumZonenZuordnung.cend(); ++it)
+        if (it.value().contains(zonenId))
+            raumId = it.key();
+    if (raumId == zonenId) {
+        raumBearbeiten(zonenId);
+        return nullptr;
+    }
+    const auto zone = z.zonenModelle.find(zonenId);
+    const auto pfad = raumId ? m_notifier->raumPfad(*raumId) : std::nullopt;
+    const RaumModel *raum =
+        pfad ? projekte::findeRaum(m_notifier->rahmen().projekte(), *pfad) : nullptr;
+    if (zone == z.zonenModelle.cend() || !raum) {
+        Hinweisleiste::zeigeIn(
+            this, u"Die Zone gehört zu keinem gespeicherten Raum."_s, Hinweisleiste::Art::info);
+        return nullptr;
+    }
+    ZonenSheet::Vorgabe v;
+    v.projektId = m_projektId;
+    v.bestehende = zone.value();
+    v.raum = *raum;
+    auto *sheet = new ZonenSheet(
+        v,
+        [this, n = QPointer(m_notifier), raumId = *raumId](std::optional<ZonenModel> ergebnis) {
+            if (n && ergebnis)
+                n->polygone().zoneSpeichern(raumId, *ergebnis);
+        },
+        this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
 }
 
 void LeinwandSeite::berechnen()

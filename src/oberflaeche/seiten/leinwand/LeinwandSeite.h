@@ -10,6 +10,10 @@
 #include <QWidget>
 
 class FortschrittsKarte;
+class KontextLeiste;
+class LeinwandSteuerung;
+class RaumBearbeitenSheet;
+class ZonenSheet;
 class Einstellungen;
 class EtagenSperrPlakette;
 class KollaborationsBereich;
@@ -70,6 +74,14 @@ public:
     void berechnen();
     // Copies the open floor right above itself and moves the canvas onto the copy.
     void etageKopieren();
+    // Moves the drawing onto another floor of the project; the open one is fitted into view.
+    void etageWechseln(const projekte::KnotenPfad &ziel);
+    // Opens the edit sheet of a stored room of the open project; none when it is not stored.
+    RaumBearbeitenSheet *raumBearbeiten(const QString &raumId);
+    // Opens the sheet of a zone of a stored room; a room's own zone opens the room's sheet.
+    ZonenSheet *zoneBearbeiten(const QString &zonenId);
+    [[nodiscard]] KontextLeiste *kontextLeiste() const { return m_kontext; }
+    [[nodiscard]] LeinwandSteuerung *steuerung() const { return m_steuerung; }
 
 private:
     void berechnungStarten();
@@ -94,4 +106,6 @@ private:
     QScrollArea *m_ergebnisse = nullptr;
     const ProjektListeNotifier *m_projekte = nullptr;
     projekte::KnotenPfad m_pfad;
+    KontextLeiste *m_kontext = nullptr;
+    LeinwandSteuerung *m_steuerung = nullptr;
 };

@@ -190,6 +190,7 @@ void ZeichenLeinwand::setzeAnsicht(const plan::Ansicht &ansicht)
     m_ansicht = ansicht;
     m_overlays->aktualisieren();
     update();
+    emit ansichtGeaendert();
 }
 
 void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
@@ -201,6 +202,7 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
     einpassen();
     m_overlays->aktualisieren();
     update();
+    emit ansichtGeaendert();
 }
 
 void ZeichenLeinwand::sensorSetzen(const QPointF &weltPunkt)

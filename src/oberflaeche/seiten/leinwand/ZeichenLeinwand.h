@@ -80,6 +80,8 @@ signals:
     void hinweis(const QString &text, bool fehler);
     // A deletion's red notice, whose "Rückgängig" runs `rueckgaengig`.
     void loeschHinweis(const QString &text, std::function<void()> rueckgaengig);
+    // The zoom, the offset or the view (plan, section, 3D) changed.
+    void ansichtGeaendert();
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

@@ -23,7 +23,12 @@ constexpr int kopfSymbolGroesse = 22;
 // the kind's colour behind its symbol, faint enough for both themes
 constexpr int kopfTonungProzent = 15;
 
-QWidget *kopf(const AnlageSheet::Optionen &o, QDialog *sheet)
+} // namespace
+
+QWidget *AnlageSheet::kopfZeile(const QString &titelText,
+                                const QString &symbolName,
+                                QRgb farbeArgb,
+                                QDialog *sheet)
 {
     auto *zeile = new QWidget(sheet);
     auto *l = new QHBoxLayout(zeile);
@@ -31,8 +36,8 @@ QWidget *kopf(const AnlageSheet::Optionen &o, QDialog *sheet)
     l->setSpacing(12);
     auto *kasten = new QLabel(zeile);
     kasten->setObjectName(u"anlageSheetSymbol"_s);
-    const QColor farbe = QColor::fromRgba(o.farbe);
-    kasten->setPixmap(symbol::icon(o.symbol, farbe, kopfSymbolGroesse)
+    const QColor farbe = QColor::fromRgba(farbeArgb);
+    kasten->setPixmap(symbol::icon(symbolName, farbe, kopfSymbolGroesse)
                           .pixmap(kopfSymbolGroesse, kopfSymbolGroesse));
     kasten->setAlignment(Qt::AlignCenter);
     kasten->setFixedSize(kopfSymbolGroesse + 16, kopfSymbolGroesse + 16);
@@ -42,7 +47,7 @@ QWidget *kopf(const AnlageSheet::Optionen &o, QDialog *sheet)
         QString::number(farbe.blue()),
         QString::number(kopfTonungProzent)));
     l->addWidget(kasten);
-    auto *titel = design::text(o.titel, TextStil::untertitel, zeile);
+    auto *titel = design::text(titelText, TextStil::untertitel, zeile);
     titel->setObjectName(u"anlageSheetTitel"_s);
     l->addWidget(titel, 1);
     auto *schliessen = new QToolButton(zeile);
@@ -56,8 +61,6 @@ QWidget *kopf(const AnlageSheet::Optionen &o, QDialog *sheet)
     return zeile;
 }
 
-} // namespace
-
 AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *parent)
     : QDialog(parent)
     , m_bestaetigen(std::move(bestaetigen))
@@ -69,7 +72,7 @@ AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *pa
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(24, 20, 24, 20);
     spalte->setSpacing(12);
-    spalte->addWidget(kopf(o, this));
+    spalte->addWidget(kopfZeile(o.titel, o.symbol, o.farbe, this));
     spalte->addWidget(design::trenner(this));
     for (const Feld &f : o.felder) {
         FormularTextfeld::Optionen fo;

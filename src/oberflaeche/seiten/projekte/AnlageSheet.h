@@ -52,6 +52,11 @@ public:
 
     AnlageSheet(const Optionen &optionen, Bestaetigen bestaetigen, QWidget *parent = nullptr);
 
+    // The head every sheet of the building tree shares: the kind's symbol on a tint of its
+    // colour, the title and a cross that closes the sheet without saving.
+    static QWidget *
+    kopfZeile(const QString &titel, const QString &symbol, QRgb farbe, QDialog *sheet);
+
     // Where a sheet puts its drop-downs and switches, below the text fields.
     [[nodiscard]] QVBoxLayout *zusatz() const { return m_zusatz; }
     [[nodiscard]] QStringList texte() const;

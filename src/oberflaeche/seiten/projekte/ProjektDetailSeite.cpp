@@ -147,9 +147,11 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
                                 m_aktionen);
     auto *archiv =
         detailKnopf(u"btn_plan_archiv"_s, u"inventory_2"_s, u"Plan-Archiv"_s, m_aktionen);
+    auto *nutzung =
+        detailKnopf(u"btn_raumnutzung"_s, u"meeting_room"_s, u"Raumnutzungs-Wizard"_s, m_aktionen);
     auto *bearbeiten =
         detailKnopf(u"btn_bearbeiten"_s, u"edit"_s, u"Projekt bearbeiten"_s, m_aktionen);
-    for (auto *k : {ausgabe, cockpit, archiv, bearbeiten})
+    for (auto *k : {ausgabe, cockpit, archiv, nutzung, bearbeiten})
         al->addWidget(k);
     if (m_dienste.einladungen) {
         auto *teilen =
@@ -176,6 +178,10 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     connect(archiv, &QToolButton::clicked, this, [this] {
         if (m_router)
             m_router->push(u"/projekt/%1/plan-archiv"_s.arg(m_id));
+    });
+    connect(nutzung, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/raumnutzung/"_s + m_id);
     });
     connect(bearbeiten, &QToolButton::clicked, this, [this] {
         if (m_router)

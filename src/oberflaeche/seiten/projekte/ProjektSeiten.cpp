@@ -8,6 +8,7 @@
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
+#include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/geo/Geokodierung.h"
 #include "plattform/geo/KachelSpeicher.h"
@@ -118,6 +119,9 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                        [d](const SeitenAufruf &a) { return new LageplanSeite(*d, a.router); });
     router.registriere(u"PlanArchivSeite"_s, [d](const SeitenAufruf &a) {
         return new PlanArchivSeite(*d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+    });
+    router.registriere(u"RaumnutzungWizardSeite"_s, [d](const SeitenAufruf &a) {
+        return new RaumnutzungSeite(*d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
     });
 }
 

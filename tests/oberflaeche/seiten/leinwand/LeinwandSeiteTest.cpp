@@ -5,6 +5,8 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "logik/normen/DinNormenDaten.h"
+#include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -14,8 +16,10 @@
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
+#include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
@@ -24,8 +28,12 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+#include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
+#include "oberflaeche/seiten/projekte/ZonenSheet.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
@@ -55,9 +63,11 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -1782,4 +1792,357 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher);
+}
+
+// The bar above the drawing: the chain of site, building and floor offers the floors from the
+// top down and moves the drawing onto the one chosen, found where the tree holds it; the room
+// menu focuses the canvas; the zoom read-out and the compass give way on a narrow window, and
+// the compass stores the floor's north once it is let go.
+TEST(LeinwandSeite, KontextLeisteUndSteuerung)
+{
+    LeinwandUmgebung u;
+    EtageModel og1;
+    og1.id = u"og1"_s;
+    og1.bezeichnung = u"1. OG"_s;
+    og1.etageNummer = 1;
+    EtageModel og2 = og1;
+    og2.id = u"og2"_s;
+    og2.bezeichnung = u"2. OG"_s;
+    og2.etageNummer = 2;
+    const QString id = u.projekt(0, {og2, og1});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->kontextLeiste() && seite->steuerung());
+    KontextLeiste *k = seite->kontextLeiste();
+    // one site and one building: chips; three floors: a menu from the top down
+    auto *grundstueck = k->findChild<QPushButton *>(u"kontextGrundstueck"_s);
+    auto *gebaeude = k->findChild<QPushButton *>(u"kontextGebaeude"_s);
+    auto *etage = k->findChild<QPushButton *>(u"kontextEtage"_s);
+    auto *raum = k->findChild<QPushButton *>(u"kontextRaum"_s);
+    ASSERT_TRUE(grundstueck && gebaeude && etage && raum);
+    EXPECT_FALSE(grundstueck->menu());
+    EXPECT_EQ(gebaeude->text(), u"Haus A"_s);
+    ASSERT_TRUE(etage->menu());
+    EXPECT_EQ(etage->text(), u"Erdgeschoss"_s);
+    QStringList etagen;
+    for (QAction *a : etage->menu()->actions())
+        etagen.append(a->text());
+    EXPECT_EQ(etagen, (QStringList {u"2. OG"_s, u"1. OG"_s, u"Erdgeschoss"_s}));
+    EXPECT_EQ(raum->text(), u"Räume"_s);
+    u.fotoInBeidenThemen(u"kontextleiste"_s);
+
+    // a room from the menu focuses the canvas; the cross leaves it
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    raum->menu()->actions()[1]->trigger();
+    EXPECT_EQ(n->zustand().einzelraumId, std::optional(u"buero2"_s));
+    raum = k->findChild<QPushButton *>(u"kontextRaum"_s);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->text(), u"Büro 2"_s);
+    auto *verlassen = k->findChild<QToolButton *>(u"kontextRaumVerlassen"_s);
+    ASSERT_TRUE(verlassen);
+    verlassen->click();
+    EXPECT_FALSE(n->zustand().einzelraumModus);
+
+    // picking the building again offers its floors to choose from, the drawing stays
+    k->gebaeudeWaehlen(u"b"_s);
+    etage = k->findChild<QPushButton *>(u"kontextEtage"_s);
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->text(), u"Etage wählen"_s);
+    EXPECT_FALSE(k->findChild<QPushButton *>(u"kontextRaum"_s));
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+
+    // zoom read-out: the scale in per cent, halves away from zero
+    LeinwandSteuerung *s = seite->steuerung();
+    for (const auto &[skala, text] :
+         {std::pair {0.125, u"13%"_s}, std::pair {1.0, u"100%"_s}, std::pair {0.004, u"0%"_s}}) {
+        seite->leinwand()->setzeAnsicht({{0, 0}, skala});
+        EXPECT_EQ(s->zoomAnzeige()->text(), text);
+    }
+    // 479 px: neither read-out nor compass; 480: both, the compass in the plan only. The page's
+    // bars keep the test window wider than that, so the width is handed in as the window's.
+    EXPECT_FALSE(s->kompass()->isHidden());
+    s->breiteGeaendert(479);
+    EXPECT_TRUE(s->zoomAnzeige()->isHidden());
+    EXPECT_TRUE(s->kompass()->isHidden());
+    s->breiteGeaendert(480);
+    EXPECT_FALSE(s->zoomAnzeige()->isHidden());
+    EXPECT_FALSE(s->kompass()->isHidden());
+    // a section is no plan: no rose
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    EXPECT_TRUE(s->kompass()->isHidden());
+    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    EXPECT_FALSE(s->kompass()->isHidden());
+
+    // turning the compass stores nothing until it is let go, then once
+    KompassKnopf *kompass = s->kompass();
+    const QPoint mitte(kompass->width() / 2, kompass->height() / 2);
+    QTest::mousePress(kompass, Qt::LeftButton, {}, mitte + QPoint(10, 0));
+    QTest::mouseMove(kompass, mitte + QPoint(0, 10));
+    EXPECT_EQ(u.kontext->projekte().operationen().wartend(id), 0);
+    QTest::mouseRelease(kompass, Qt::LeftButton, {}, mitte + QPoint(0, 10));
+    EXPECT_DOUBLE_EQ(kompass->winkelGrad(), 180.0);
+    const auto gespeichert = [&] {
+        const EtageModel *e = projekte::findeEtage(
+            u.liste().liste(), projekte::KnotenPfad {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e ? e->nordwinkelGrad : -1.0;
+    };
+    cloudtest::warteBis([&] { return gespeichert() == 180.0; });
+
+    // choosing a floor moves the drawing there, with no undo step reaching back
+    etage = k->findChild<QPushButton *>(u"kontextEtage"_s);
+    ASSERT_TRUE(etage && etage->menu());
+    etage->menu()->actions()[0]->trigger();
+    cloudtest::warteBis([&] { return u.router->ort().contains(u"etage=og2"_s); });
+    warteEreignisse();
+    seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite && seite->leinwand());
+    EXPECT_EQ(seite->leinwand()->notifier()->etagenKontext()->etageId, std::optional(u"og2"_s));
+    EXPECT_FALSE(seite->leinwand()->notifier()->kannUndo());
+    etage = seite->kontextLeiste()->findChild<QPushButton *>(u"kontextEtage"_s);
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->text(), u"2. OG"_s);
+    // a floor without rooms has no room item
+    EXPECT_FALSE(seite->kontextLeiste()->findChild<QPushButton *>(u"kontextRaum"_s));
+}
+
+// The room edit sheet from the canvas: a height above the floor's asks first; "Abbrechen" writes
+// nothing and keeps the sheet, "OK, anpassen" raises the floor, then stores the room's fields on
+// the room as it then is (a result stored meanwhile stays) and renames its outline. The CIE 97
+// dialog hands its factor to the sheet.
+TEST(LeinwandSeite, RaumBearbeitenSheet)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto raum = [&] { return *projekte::findeRaum(u.liste().liste(), raumPfad); };
+    const auto etage = [&] { return *projekte::findeEtage(u.liste().liste(), raumPfad); };
+
+    auto *knopf = seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s);
+    ASSERT_TRUE(knopf);
+    EXPECT_FALSE(knopf->isEnabled());
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    ASSERT_TRUE(knopf->isEnabled());
+    knopf->click();
+    RaumBearbeitenSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    const auto feld = [&](const QString &name) {
+        return sheet->findChild<FormularTextfeld *>(name);
+    };
+    EXPECT_EQ(feld(u"raumName"_s)->text(), u"Büro 1"_s);
+    EXPECT_EQ(feld(u"raumHoehe"_s)->text(), u"2.80"_s);
+    // soiling and the automatic cleaning interval follow the factor
+    sheet->setzeWartungsfaktor(0.85);
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"raumVerschmutzung"_s)->text(),
+              u"Verschmutzungsgrad: normal"_s);
+    EXPECT_EQ(feld(u"raumReinigung"_s)->eingabe()->placeholderText(), u"Auto: 36 Monate"_s);
+    sheet->setzeWartungsfaktor(0.55);
+    EXPECT_EQ(feld(u"raumReinigung"_s)->eingabe()->placeholderText(), u"Auto: 6 Monate"_s);
+    // heating circuits: minus stops at 0
+    auto *weniger = sheet->findChild<QToolButton *>(u"heizkreiseWeniger"_s);
+    weniger->click();
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"heizkreiseWert"_s)->text(), u"0"_s);
+    EXPECT_FALSE(weniger->isEnabled());
+    sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s)->click();
+    sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s)->click();
+
+    // the CIE 97 dialog's factor becomes the sheet's
+    sheet->findChild<QPushButton *>(u"raumCie97"_s)->click();
+    QDialog *cie = nullptr;
+    cloudtest::warteBis([&] {
+        cie = sheet->findChild<QDialog *>(u"cie97Dialog"_s);
+        return cie && cie->isVisible();
+    });
+    const double mf = static_cast<Cie97Dialog *>(cie)->wartungsfaktor();
+    cie->accept();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(sheet->eingaben().wartungsfaktor, mf);
+    u.fotoInBeidenThemen(u"raum_bearbeiten"_s, sheet);
+
+    feld(u"raumName"_s)->setzeText(u"Chefbüro"_s);
+    feld(u"raumHoehe"_s)->setzeText(u"2,9"_s);
+    // a result that reaches the room while the sheet is open
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
+        raumPfad, {}, [](RaumModel &r) { r.emMittelwert = 612; }));
+    const auto frage = [&] {
+        QMessageBox *f = nullptr;
+        cloudtest::warteBis([&] {
+            f = sheet->findChild<QMessageBox *>(u"etagenhoeheFrage"_s);
+            return f && f->isVisible();
+        });
+        return f;
+    };
+    const auto antworte = [](QMessageBox *f, const QString &knopfText) {
+        for (QAbstractButton *k : f->buttons())
+            if (k->text() == knopfText)
+                k->click();
+    };
+    sheet->speichern();
+    QMessageBox *f = frage();
+    EXPECT_TRUE(f->informativeText().contains(u"(2.90 m)"_s));
+    EXPECT_TRUE(f->informativeText().contains(u"(2.80 m)"_s));
+    u.fotoInBeidenThemen(u"etagenhoehe_frage"_s, f);
+    antworte(f, u"Abbrechen"_s);
+    warteEreignisse();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(raum().bezeichnung, u"Büro 1"_s);
+    EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.8);
+
+    QPointer<RaumBearbeitenSheet> offen(sheet);
+    sheet->speichern();
+    antworte(frage(), u"OK, anpassen"_s);
+    cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
+    EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.9);
+    const RaumModel r = raum();
+    EXPECT_EQ(r.bezeichnung, u"Chefbüro"_s);
+    EXPECT_DOUBLE_EQ(r.deckenhoehe, 2.9);
+    EXPECT_DOUBLE_EQ(r.wartungsfaktor, mf);
+    EXPECT_EQ(r.anzahlHeizkreise, 2);
+    EXPECT_EQ(r.emMittelwert, std::optional(612.0));
+    bool umbenannt = false;
+    for (const CadPolygon &p : n->zustand().raumPolygone)
+        umbenannt = umbenannt || (p.id == u"buero1"_s && p.bezeichnung == u"Chefbüro"_s);
+    EXPECT_TRUE(umbenannt);
+}
+
+// A zone of a room goes through the floor's write path into the room's zone list; edited in its
+// sheet it keeps its id and outline, takes the task's targets, and its outline the new name.
+TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto zonen = [&] {
+        return projekte::findeRaum(u.liste().liste(), raumPfad)->zusatzZonen;
+    };
+
+    ZonenModel neu = projektseiten::zoneAusEingaben(
+        {u"Schreibtisch"_s, {}, 0.75}, id, {}, {}, {{50, 50}, {100, 50}, {100, 100}}, u"z1"_s);
+    n->polygone().zoneSpeichern(u"buero1"_s, neu);
+    cloudtest::warteBis([&] { return zonen().size() == 1; });
+    EXPECT_EQ(zonen()[0], neu);
+
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesZonenPolygonId = u"z1"_s; });
+    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    ZonenSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<ZonenSheet *>(u"zonenSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    auto *name = sheet->findChild<FormularTextfeld *>(u"zonenName"_s);
+    EXPECT_EQ(name->text(), u"Schreibtisch"_s);
+    EXPECT_EQ(sheet->messhoehe()->markiert(), std::optional(1));
+    // a blank name keeps the sheet open
+    name->setzeText(u"  "_s);
+    sheet->speichern();
+    EXPECT_TRUE(sheet->isVisible());
+    const NormEintrag aufgabe = DinNormenDaten::alleAufgaben().first();
+    sheet->normWaehlen(normen::label(aufgabe.bereich, aufgabe.aufgabe));
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"zonenNormWert0"_s)->text(),
+              QString::number(aufgabe.aufgabe.emSoll) + u" lx"_s);
+    EXPECT_DOUBLE_EQ(sheet->messhoehe()->hoeheM(), aufgabe.aufgabe.nutzebeneM);
+    u.fotoInBeidenThemen(u"zone_bearbeiten"_s, sheet);
+    name->setzeText(u"Arbeitsbereich"_s);
+    sheet->speichern();
+    cloudtest::warteBis([&] { return zonen()[0].name == u"Arbeitsbereich"_s; });
+    const ZonenModel z = zonen()[0];
+    EXPECT_EQ(zonen().size(), 1);
+    EXPECT_EQ(z.id, u"z1"_s);
+    EXPECT_EQ(z.geometrie, neu.geometrie);
+    EXPECT_EQ(z.emSoll, aufgabe.aufgabe.emSoll);
+    EXPECT_EQ(z.normBereich, normen::label(aufgabe.bereich, aufgabe.aufgabe));
+    bool umbenannt = false;
+    for (const CadPolygon &p : n->zustand().zonenPolygone)
+        umbenannt = umbenannt || (p.id == u"z1"_s && p.bezeichnung == u"Arbeitsbereich"_s);
+    EXPECT_TRUE(umbenannt);
+}
+
+// The room-usage wizard: every room with its mark, the editor beside the list on a wide window,
+// a saved profile counted at once; on a narrow window a tap opens the editor in a sheet.
+TEST(LeinwandSeite, RaumnutzungWizard)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    // reached from the project page
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    auto *eintrag = u.router->aktuelleSeite()->findChild<QToolButton *>(u"btn_raumnutzung"_s);
+    ASSERT_TRUE(eintrag);
+    eintrag->click();
+    warteEreignisse();
+    auto *seite = qobject_cast<RaumnutzungSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto fortschritt = [&] {
+        auto *t = seite->findChild<QLabel *>(u"raumnutzungFortschrittText"_s);
+        return t ? t->text() : QString();
+    };
+    EXPECT_EQ(fortschritt(), u"0 von 4 Räumen erfasst"_s);
+    auto *hinweis = seite->findChild<QLabel *>(u"raumnutzungHinweis"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(),
+              u"Wähle einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s);
+
+    auto *zeile = seite->findChild<ListenZeile *>(u"nutzungRaum_buero2"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    warteEreignisse();
+    ProfilEditor *editor = seite->editor();
+    ASSERT_TRUE(editor);
+    // a room without a profile: custom, the office ventilation rule with 25 and 0.7
+    EXPECT_EQ(editor->profil().typ, RaumNutzungsTyp::benutzerdefiniert);
+    EXPECT_EQ(editor->findChild<QLabel *>(u"profilNorm"_s)->text(), u"DIN EN 16798-1"_s);
+    EXPECT_EQ(editor->findChild<FormularTextfeld *>(u"profilPersonenstrom"_s)->text(), u"25"_s);
+    EXPECT_EQ(editor->findChild<FormularTextfeld *>(u"profilFlaechenstrom"_s)->text(), u"0.7"_s);
+    // "1,5" hours a day; "2.5" persons are 3; an empty field keeps the value
+    editor->findChild<FormularTextfeld *>(u"profilBetrieb"_s)->setzeText(u"1,5"_s);
+    editor->findChild<FormularTextfeld *>(u"profilPersonen"_s)->setzeText(u"2.5"_s);
+    editor->findChild<FormularTextfeld *>(u"profilTage"_s)->setzeText(u""_s);
+    EXPECT_DOUBLE_EQ(editor->profil().betriebsstundenProTag, 1.5);
+    EXPECT_EQ(editor->profil().personenzahl, 3);
+    EXPECT_EQ(editor->profil().nutzungsTageProJahr, 250);
+    // a kitchen is a dwelling room: nominal ventilation instead of the two rates
+    editor->typWaehlen(RaumNutzungsTyp::kueche);
+    warteEreignisse();
+    EXPECT_TRUE(editor->findChild<FormularTextfeld *>(u"profilNennlueftung"_s));
+    EXPECT_FALSE(editor->findChild<FormularTextfeld *>(u"profilPersonenstrom"_s));
+    EXPECT_EQ(editor->findChild<QLabel *>(u"profilNorm"_s)->text(), u"DIN 1946-6"_s);
+    EXPECT_EQ(editor->profil().personenzahl, 3);
+    u.fotoInBeidenThemen(u"raumnutzung"_s);
+    editor->speichern();
+    cloudtest::warteBis([&] { return fortschritt() == u"1 von 4 Räumen erfasst"_s; });
+    const RaumModel *r = projekte::findeRaum(
+        u.liste().liste(), projekte::KnotenPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero2"_s});
+    ASSERT_TRUE(r && r->nutzungsProfil);
+    EXPECT_EQ(r->nutzungsProfil->typ, RaumNutzungsTyp::kueche);
+    EXPECT_EQ(seite->findChild<QFrame *>(u"raumnutzungBalken"_s)->property("farbe").toString(),
+              u"#F39C12"_s);
+    // the same room keeps its editor across the redraw the save caused
+    EXPECT_EQ(seite->editor(), editor);
+
+    // narrow: no editor beside the list; a tap opens it in a sheet
+    seite->breiteSetzen(699);
+    EXPECT_FALSE(seite->findChild<ProfilEditor *>(u"profilEditor_buero2"_s));
+    QTest::mouseClick(seite->findChild<ListenZeile *>(u"nutzungRaum_flur"_s), Qt::LeftButton);
+    QDialog *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<QDialog *>(u"profilSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    EXPECT_TRUE(sheet->findChild<ProfilEditor *>(u"profilEditor_flur"_s));
+    sheet->reject();
+
+    u.router->push(u"/raumnutzung/gibtsnicht"_s);
+    warteEreignisse();
+    auto *leer = qobject_cast<RaumnutzungSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(leer);
+    EXPECT_TRUE(leer->findChild<QLabel *>(u"raumnutzungFehlt"_s)->isVisible());
 }

@@ -1,0 +1,85 @@
+#include "logik/projektseiten/RaumBearbeiten.h"
+
+#include "logik/projektseiten/GebaeudeAnlage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace projektseiten {
+
+QString verschmutzungsgrad(double mf)
+{
+    if (mf >= 0.9)
+        return u"sehr sauber"_s;
+    if (mf >= 0.8)
+        return u"normal"_s;
+    if (mf >= 0.7)
+        return u"verschmutzt"_s;
+    if (mf >= 0.6)
+        return u"stark verschmutzt"_s;
+    return u"extrem"_s;
+}
+
+int autoReinigungMonate(double mf)
+{
+    if (mf >= 0.9)
+        return 60;
+    if (mf >= 0.8)
+        return 36;
+    if (mf >= 0.7)
+        return 24;
+    if (mf >= 0.6)
+        return 12;
+    return 6;
+}
+
+RaumEingaben eingabenAus(const RaumModel &raum)
+{
+    RaumEingaben e;
+    e.name = raum.bezeichnung;
+    e.hoeheText = QString::number(raum.deckenhoehe, 'f', 2);
+    e.reflexionDecke = raum.reflexionsgradDecke;
+    e.reflexionWand = raum.reflexionsgradWand;
+    e.reflexionBoden = raum.reflexionsgradBoden;
+    e.wartungsfaktor = raum.wartungsfaktor;
+    e.heizkreise = raum.anzahlHeizkreise;
+    if (raum.betriebsstundenProJahr >= 1)
+        e.stundenText = QString::number(raum.betriebsstundenProJahr);
+    if (raum.reinigungsintervallMonate >= 1)
+        e.monateText = QString::number(raum.reinigungsintervallMonate);
+    return e;
+}
+
+double raumHoeheAus(const QString &text, double gespeichert)
+{
+    return dezimalEingabe(text.trimmed(), gespeichert, deckenhoeheMinM, deckenhoeheMaxM);
+}
+
+std::optional<QString> etagenAnhebungsFrage(double raumHoeheM, const EtageModel &etage)
+{
+    if (!(etage.deckenhoehe < raumHoeheM))
+        return std::nullopt;
+    const QString neu = QString::number(raumHoeheM, 'f', 2);
+    return u"Die Deckenhöhe des Raums ("_s + neu + u" m) liegt über der aktuellen Etagenhöhe ("_s
+        + QString::number(etage.deckenhoehe, 'f', 2) + u" m).\n\nDie Etagenhöhe von „"_s
+        + etage.bezeichnung + u"\" wird automatisch auf "_s + neu
+        + u" m angehoben. Andere Räume auf dieser Etage bleiben unverändert."_s;
+}
+
+void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
+{
+    raum.bezeichnung = e.name.trimmed();
+    if (e.normText)
+        raum.normBereich = *e.normText;
+    raum.deckenhoehe = raumHoeheAus(e.hoeheText, raum.deckenhoehe);
+    raum.reflexionsgradDecke = e.reflexionDecke;
+    raum.reflexionsgradWand = e.reflexionWand;
+    raum.reflexionsgradBoden = e.reflexionBoden;
+    raum.wartungsfaktor = e.wartungsfaktor;
+    // blank or unreadable: 0, which leaves the choice to the maintenance plan
+    raum.betriebsstundenProJahr = std::max(0, ganzzahlEingabe(e.stundenText.trimmed()).value_or(0));
+    raum.reinigungsintervallMonate =
+        std::max(0, ganzzahlEingabe(e.monateText.trimmed()).value_or(0));
+    raum.anzahlHeizkreise = std::max(0, e.heizkreise);
+}
+
+} // namespace projektseiten

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the room edit sheet reads from its controls and writes into a room.
+namespace projektseiten {
+
+// The slider's range of the maintenance factor.
+constexpr double wartungsfaktorMin = 0.40;
+constexpr double wartungsfaktorMax = 1.00;
+constexpr int wartungsfaktorSchritte = 12;
+// operating hours a year when no task names its usage
+constexpr int standardBetriebsstunden = 2750;
+
+// "sehr sauber", "normal", "verschmutzt", "stark verschmutzt", "extrem".
+[[nodiscard]] QString verschmutzungsgrad(double wartungsfaktor);
+// The cleaning interval the maintenance plan takes for a factor when none is set: the dirtier,
+// the more often.
+[[nodiscard]] int autoReinigungMonate(double wartungsfaktor);
+
+// The sheet's working values, as the user left them.
+struct RaumEingaben
+{
+    QString name;
+    // the task chosen; none keeps the stored one
+    std::optional<QString> normText;
+    QString hoeheText;
+    double reflexionDecke = 0.7;
+    double reflexionWand = 0.5;
+    double reflexionBoden = 0.2;
+    double wartungsfaktor = 0.8;
+    QString stundenText;
+    QString monateText;
+    int heizkreise = 1;
+};
+
+// The values a room opens the sheet with.
+[[nodiscard]] RaumEingaben eingabenAus(const RaumModel &raum);
+
+// The ceiling height typed: comma or point, the stored height when unreadable, 1 to 20 m.
+[[nodiscard]] double raumHoeheAus(const QString &text, double gespeichert);
+
+// The question before the floor is raised to a room's new height; none when the floor is high
+// enough.
+[[nodiscard]] std::optional<QString> etagenAnhebungsFrage(double raumHoeheM,
+                                                          const EtageModel &etage);
+
+// Writes the working values into the room as it stands now, field by field; every other field
+// stays. The name must not be blank.
+void eingabenAnwenden(RaumModel &raum, const RaumEingaben &eingaben);
+
+} // namespace projektseiten

@@ -1,0 +1,191 @@
+#include "oberflaeche/seiten/leinwand/KontextLeiste.h"
+
+#include "logik/projektseiten/KontextWahl.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using projektseiten::KontextStufe;
+
+namespace {
+
+QString kontextSymbol(KontextStufe stufe)
+{
+    switch (stufe) {
+    case KontextStufe::grundstueck:
+        return u"terrain"_s;
+    case KontextStufe::gebaeude:
+        return u"apartment"_s;
+    case KontextStufe::etage:
+        return u"layers"_s;
+    case KontextStufe::raum:
+        return u"meeting_room"_s;
+    }
+    return {};
+}
+
+QString kontextName(KontextStufe stufe)
+{
+    switch (stufe) {
+    case KontextStufe::grundstueck:
+        return u"kontextGrundstueck"_s;
+    case KontextStufe::gebaeude:
+        return u"kontextGebaeude"_s;
+    case KontextStufe::etage:
+        return u"kontextEtage"_s;
+    case KontextStufe::raum:
+        return u"kontextRaum"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
+                             ZeichenZustandNotifier &notifier,
+                             const projekte::KnotenPfad &etage,
+                             std::function<void(const projekte::KnotenPfad &)> etageWechseln,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_projekte(projekte)
+    , m_n(&notifier)
+    , m_etageWechseln(std::move(etageWechseln))
+    , m_projektId(etage.projektId)
+    , m_offen(etage)
+    , m_grundstueckId(etage.grundstueckId)
+    , m_gebaeudeId(etage.gebaeudeId)
+    , m_etageId(etage.etageId)
+    , m_reihe(new QHBoxLayout(this))
+{
+    setObjectName(u"kontextLeiste"_s);
+    m_reihe->setContentsMargins(0, 0, 0, 0);
+    m_reihe->setSpacing(4);
+    connect(&projekte, &ProjektListeNotifier::geaendert, this, &KontextLeiste::aktualisieren);
+    // the room item follows the canvas's focus, however it was set
+    connect(&notifier,
+            &ZeichenZustandNotifier::geaendert,
+            this,
+            [this, gesehen = notifier.zustand().einzelraumId]() mutable {
+                if (!m_n || m_n->zustand().einzelraumId == gesehen)
+                    return;
+                gesehen = m_n->zustand().einzelraumId;
+                aktualisieren();
+            });
+    aktualisieren();
+}
+
+void KontextLeiste::aktualisieren()
+{
+    // later, not at once: a pick from a menu rebuilds the bar while that menu still runs
+    while (QLayoutItem *alt = m_reihe->takeAt(0)) {
+        if (QWidget *w = alt->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete alt;
+    }
+    const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_projektId);
+    if (!projekt)
+        return;
+    projektseiten::KontextAuswahl auswahl {m_grundstueckId, m_gebaeudeId, m_etageId, {}};
+    if (m_n && m_etageId == m_offen.etageId)
+        auswahl.raumId = m_n->zustand().einzelraumId;
+    const QList<projektseiten::KontextElement> elemente =
+        projektseiten::kontextElemente(*projekt, auswahl);
+    const QColor sekundaer = AppDesign::textSekundaer(this);
+    for (const projektseiten::KontextElement &el : elemente) {
+        if (el.stufe != KontextStufe::grundstueck)
+            m_reihe->addWidget(symbol::label(u"chevron_right"_s, sekundaer, 18, this));
+        auto *knopf = design::konturKnopf(el.label, this, kontextSymbol(el.stufe));
+        knopf->setObjectName(kontextName(el.stufe));
+        knopf->setToolTip(el.label);
+        design::setzeTon(knopf, el.aktiv ? Ton::akzent : Ton::neutral);
+        const auto waehle = [this, stufe = el.stufe](const QString &id) {
+            switch (stufe) {
+            case KontextStufe::grundstueck:
+                grundstueckWaehlen(id);
+                break;
+            case KontextStufe::gebaeude:
+                gebaeudeWaehlen(id);
+                break;
+            case KontextStufe::etage:
+                etageWaehlen(id);
+                break;
+            case KontextStufe::raum:
+                raumWaehlen(id);
+                break;
+            }
+        };
+        if (el.menue) {
+            auto *menue = new QMenu(knopf);
+            menue->setObjectName(kontextName(el.stufe) + u"Menue"_s);
+            for (const projektseiten::KontextEintrag &e : el.eintraege)
+                menue->addAction(
+                    design::ohneKuerzel(e.name), this, [waehle, id = e.id] { waehle(id); });
+            knopf->setMenu(menue);
+        } else if (!el.eintraege.isEmpty()) {
+            // a chip: the one thing to pick at its level
+            connect(knopf, &QPushButton::clicked, this, [waehle, id = el.eintraege.first().id] {
+                waehle(id);
+            });
+        }
+        m_reihe->addWidget(knopf);
+        if (el.stufe == KontextStufe::raum && el.aktiv) {
+            auto *verlassen = new QToolButton(this);
+            verlassen->setObjectName(u"kontextRaumVerlassen"_s);
+            verlassen->setIcon(symbol::icon(u"close"_s, sekundaer, 18));
+            verlassen->setToolTip(u"Raumfokus verlassen"_s);
+            verlassen->setAutoRaise(true);
+            connect(verlassen, &QToolButton::clicked, this, [this] {
+                if (m_n)
+                    m_n->polygone().einzelraumVerlassen();
+            });
+            m_reihe->addWidget(verlassen);
+        }
+    }
+}
+
+void KontextLeiste::grundstueckWaehlen(const QString &id)
+{
+    m_grundstueckId = id;
+    m_gebaeudeId.reset();
+    m_etageId.reset();
+    aktualisieren();
+}
+
+void KontextLeiste::gebaeudeWaehlen(const QString &id)
+{
+    m_gebaeudeId = id;
+    m_etageId.reset();
+    aktualisieren();
+}
+
+void KontextLeiste::etageWaehlen(const QString &id)
+{
+    if (!m_grundstueckId || !m_gebaeudeId)
+        return;
+    m_etageId = id;
+    if (m_n)
+        m_n->polygone().einzelraumVerlassen();
+    aktualisieren();
+    if (m_etageWechseln)
+        m_etageWechseln({m_projektId, m_grundstueckId, m_gebaeudeId, id, {}});
+}
+
+void KontextLeiste::raumWaehlen(const QString &id)
+{
+    if (m_n)
+        m_n->polygone().einzelraumAktivieren(id);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "provider/projekte/ProjektBaum.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ProjektListeNotifier;
+class QHBoxLayout;
+class ZeichenZustandNotifier;
+
+// The chain of site, building, floor and room above the drawing: a chip where there is one to
+// pick, a menu where there are more. Picking a site or building only narrows what the next menu
+// offers; picking a floor moves the drawing there, picking a room focuses the canvas on it.
+class KontextLeiste final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `etageWechseln` gets the path of the floor chosen, also when it is the open one.
+    KontextLeiste(const ProjektListeNotifier &projekte,
+                  ZeichenZustandNotifier &notifier,
+                  const projekte::KnotenPfad &etage,
+                  std::function<void(const projekte::KnotenPfad &)> etageWechseln,
+                  QWidget *parent = nullptr);
+
+    // Shows the project as it now stands.
+    void aktualisieren();
+    // The items' picks, as a click on a chip or a menu entry makes them.
+    void grundstueckWaehlen(const QString &id);
+    void gebaeudeWaehlen(const QString &id);
+    void etageWaehlen(const QString &id);
+    void raumWaehlen(const QString &id);
+
+private:
+    const ProjektListeNotifier &m_projekte;
+    QPointer<ZeichenZustandNotifier> m_n;
+    std::function<void(const projekte::KnotenPfad &)> m_etageWechseln;
+    QString m_projektId;
+    // the floor open in the drawing: what the bar falls back to
+    projekte::KnotenPfad m_offen;
+    std::optional<QString> m_grundstueckId;
+    std::optional<QString> m_gebaeudeId;
+    std::optional<QString> m_etageId;
+    QHBoxLayout *m_reihe;
+};

@@ -1,0 +1,425 @@
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+
+#include "logik/belege/Wartungsplan.h"
+#include "logik/normen/DinNormenDaten.h"
+#include "logik/projektseiten/Cie97Auswahl.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
+#include "models/normen/NormBereich.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
+#include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/Cie97Dialog.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb raumSheetFarbe = 0xFFF39C12;
+constexpr int raumSheetBreite = 480;
+constexpr int raumSheetHoeheMax = 620;
+// reflectances in whole per cent
+constexpr int raumProzent = 100;
+
+QString raumZweiStellen(double wert)
+{
+    return QString::number(wert, 'f', 2);
+}
+
+// The area a stored task label belongs to, for the usage's default operating hours.
+std::optional<QString> raumBereichIdFuer(const QString &label)
+{
+    if (label.isEmpty())
+        return std::nullopt;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben())
+        if (normen::label(e.bereich, e.aufgabe) == label)
+            return e.bereich.id;
+    return std::nullopt;
+}
+
+QLabel *raumAbschnitt(const QString &titel, QWidget *eltern)
+{
+    return design::text(titel, TextStil::untertitel, eltern);
+}
+
+} // namespace
+
+RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
+                                         const projekte::KnotenPfad &raum,
+                                         QList<LeuchteModel> katalog,
+                                         QWidget *parent)
+    : QDialog(parent)
+    , m_n(&notifier)
+    , m_pfad(raum)
+    , m_katalog(std::move(katalog))
+{
+    setObjectName(u"raumBearbeitenSheet"_s);
+    setWindowTitle(u"Raum bearbeiten"_s);
+    setModal(true);
+    setMinimumWidth(raumSheetBreite);
+    const RaumModel *r = projekte::findeRaum(notifier.rahmen().projekte(), raum);
+    const RaumModel gespeichert = r ? *r : RaumModel {};
+    const projektseiten::RaumEingaben anfang = projektseiten::eingabenAus(gespeichert);
+    m_gespeicherteNorm = gespeichert.normBereich;
+    m_wartungsfaktor = anfang.wartungsfaktor;
+    m_heizkreise = anfang.heizkreise;
+
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(24, 20, 24, 20);
+    aussen->setSpacing(12);
+    aussen->addWidget(
+        AnlageSheet::kopfZeile(u"Raum bearbeiten"_s, u"meeting_room"_s, raumSheetFarbe, this));
+    aussen->addWidget(design::trenner(this));
+    // the sheet grows with its content up to the window and scrolls beyond
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inhalt = new QWidget(scroll);
+    auto *spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(0, 0, 8, 0);
+    spalte->setSpacing(10);
+    scroll->setWidget(inhalt);
+    aussen->addWidget(scroll, 1);
+
+    FormularTextfeld::Optionen no;
+    no.label = u"Raumbezeichnung *"_s;
+    no.pflicht = true;
+    no.validator = [](const QString &t) -> std::optional<QString> {
+        if (t.trimmed().isEmpty())
+            return u"Pflichtfeld ausfüllen"_s;
+        return std::nullopt;
+    };
+    m_name = new FormularTextfeld(no, inhalt);
+    m_name->setObjectName(u"raumName"_s);
+    m_name->setzeText(anfang.name);
+    spalte->addWidget(m_name);
+
+    m_norm = new QComboBox(inhalt);
+    m_norm->setObjectName(u"raumNorm"_s);
+    m_norm->setEditable(true);
+    m_norm->setInsertPolicy(QComboBox::NoInsert);
+    // long task names must not widen the sheet: the list shows them in full
+    m_norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_norm->setMinimumContentsLength(24);
+    m_norm->addItem(u"Keine Norm gewählt"_s);
+    int gewaehlt = 0;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
+        const QString label = normen::label(e.bereich, e.aufgabe);
+        m_norm->addItem(label + u" (%1 lx)"_s.arg(e.aufgabe.emSoll), label);
+        if (label == m_gespeicherteNorm)
+            gewaehlt = m_norm->count() - 1;
+    }
+    m_norm->setCurrentIndex(gewaehlt);
+    spalte->addWidget(m_norm);
+    m_aktuelleNorm =
+        design::text(u"Aktuelle Norm: "_s + m_gespeicherteNorm, TextStil::hinweis, inhalt);
+    m_aktuelleNorm->setObjectName(u"raumAktuelleNorm"_s);
+    spalte->addWidget(m_aktuelleNorm);
+
+    FormularTextfeld::Optionen ho;
+    ho.label = u"Deckenhöhe (m)"_s;
+    ho.tastatur = FormularTextfeld::Tastatur::zahl;
+    m_hoehe = new FormularTextfeld(ho, inhalt);
+    m_hoehe->setObjectName(u"raumHoehe"_s);
+    m_hoehe->setzeText(anfang.hoeheText);
+    spalte->addWidget(m_hoehe);
+
+    spalte->addWidget(raumAbschnitt(u"Reflexionsgrade"_s, inhalt));
+    const QString flaechen[3] = {u"Decke"_s, u"Wand"_s, u"Boden"_s};
+    const QString namen[3] = {u"reflexionDecke"_s, u"reflexionWand"_s, u"reflexionBoden"_s};
+    const double werte[3] = {anfang.reflexionDecke, anfang.reflexionWand, anfang.reflexionBoden};
+    for (int i = 0; i < 3; ++i) {
+        auto *zeile = new QHBoxLayout;
+        auto *name = design::text(flaechen[i], TextStil::koerper, inhalt);
+        name->setMinimumWidth(60);
+        zeile->addWidget(name);
+        m_reflexion[i] = new QSlider(Qt::Horizontal, inhalt);
+        m_reflexion[i]->setObjectName(namen[i]);
+        m_reflexion[i]->setRange(0, raumProzent);
+        m_reflexion[i]->setValue(static_cast<int>(std::lround(werte[i] * raumProzent)));
+        zeile->addWidget(m_reflexion[i], 1);
+        m_reflexionWert[i] = design::text({}, TextStil::hinweis, inhalt);
+        m_reflexionWert[i]->setMinimumWidth(40);
+        zeile->addWidget(m_reflexionWert[i]);
+        spalte->addLayout(zeile);
+        connect(m_reflexion[i], &QSlider::valueChanged, this, &RaumBearbeitenSheet::aktualisieren);
+    }
+
+    spalte->addWidget(raumAbschnitt(u"Wartungsfaktor"_s, inhalt));
+    auto *mfZeile = new QHBoxLayout;
+    mfZeile->addWidget(design::text(u"MF"_s, TextStil::koerper, inhalt));
+    m_mf = new QSlider(Qt::Horizontal, inhalt);
+    m_mf->setObjectName(u"raumWartungsfaktor"_s);
+    m_mf->setRange(0, projektseiten::wartungsfaktorSchritte);
+    mfZeile->addWidget(m_mf, 1);
+    m_mfWert = design::text({}, TextStil::hinweis, inhalt);
+    m_mfWert->setObjectName(u"raumWartungsfaktorWert"_s);
+    m_mfWert->setMinimumWidth(40);
+    mfZeile->addWidget(m_mfWert);
+    spalte->addLayout(mfZeile);
+    m_verschmutzung = design::text({}, TextStil::hinweis, inhalt);
+    m_verschmutzung->setObjectName(u"raumVerschmutzung"_s);
+    spalte->addWidget(m_verschmutzung);
+    auto *cie = design::textKnopf(u"MF nach CIE 97 berechnen"_s, inhalt);
+    cie->setObjectName(u"raumCie97"_s);
+    cie->setIcon(QIcon());
+    connect(cie, &QPushButton::clicked, this, &RaumBearbeitenSheet::cie97Oeffnen);
+    spalte->addWidget(cie, 0, Qt::AlignLeft);
+    connect(m_mf, &QSlider::valueChanged, this, [this](int schritt) {
+        const double mf = projektseiten::wartungsfaktorMin
+            + schritt * (projektseiten::wartungsfaktorMax - projektseiten::wartungsfaktorMin)
+                / projektseiten::wartungsfaktorSchritte;
+        // the slider moved by hand; a factor set by the CIE 97 dialog keeps its own value
+        if (std::abs(mf - m_wartungsfaktor) > 0.025)
+            m_wartungsfaktor = std::round(mf * 100) / 100;
+        aktualisieren();
+    });
+
+    spalte->addWidget(raumAbschnitt(u"Wartungsplan"_s, inhalt));
+    FormularTextfeld::Optionen so;
+    so.label = u"Betriebsstunden / Jahr (h/a)"_s;
+    so.tastatur = FormularTextfeld::Tastatur::zahl;
+    m_stunden = new FormularTextfeld(so, inhalt);
+    m_stunden->setObjectName(u"raumBetriebsstunden"_s);
+    m_stunden->setzeText(anfang.stundenText);
+    spalte->addWidget(m_stunden);
+    FormularTextfeld::Optionen mo;
+    mo.label = u"Reinigungsintervall (Mon.)"_s;
+    mo.tastatur = FormularTextfeld::Tastatur::zahl;
+    m_monate = new FormularTextfeld(mo, inhalt);
+    m_monate->setObjectName(u"raumReinigung"_s);
+    m_monate->setzeText(anfang.monateText);
+    spalte->addWidget(m_monate);
+    auto *leer = design::text(u"Leer lassen = automatisch (aus Nutzung bzw. Verschmutzungsgrad)."_s,
+                              TextStil::hinweis,
+                              inhalt);
+    spalte->addWidget(leer);
+
+    spalte->addWidget(raumAbschnitt(u"Fußbodenheizung"_s, inhalt));
+    auto *heizZeile = new QHBoxLayout;
+    heizZeile->addWidget(design::text(u"Anzahl Heizkreise"_s, TextStil::koerper, inhalt), 1);
+    m_weniger = new QToolButton(inhalt);
+    m_weniger->setObjectName(u"heizkreiseWeniger"_s);
+    m_weniger->setText(u"−"_s);
+    m_weniger->setToolTip(u"Weniger"_s);
+    heizZeile->addWidget(m_weniger);
+    m_heizkreisWert = design::text({}, TextStil::koerper, inhalt);
+    m_heizkreisWert->setObjectName(u"heizkreiseWert"_s);
+    m_heizkreisWert->setAlignment(Qt::AlignCenter);
+    m_heizkreisWert->setMinimumWidth(28);
+    heizZeile->addWidget(m_heizkreisWert);
+    auto *mehr = new QToolButton(inhalt);
+    mehr->setObjectName(u"heizkreiseMehr"_s);
+    mehr->setText(u"+"_s);
+    mehr->setToolTip(u"Mehr"_s);
+    heizZeile->addWidget(mehr);
+    spalte->addLayout(heizZeile);
+    connect(m_weniger, &QToolButton::clicked, this, [this] {
+        m_heizkreise = std::max(0, m_heizkreise - 1);
+        aktualisieren();
+    });
+    connect(mehr, &QToolButton::clicked, this, [this] {
+        ++m_heizkreise;
+        aktualisieren();
+    });
+    spalte->addWidget(
+        design::text(u"Nur relevant wenn ein Heizkreisverteiler auf der Etage vorhanden ist."_s,
+                     TextStil::hinweis,
+                     inhalt));
+    spalte->addStretch();
+
+    m_fehler = new FehlerBox(this);
+    m_fehler->setObjectName(u"raumBearbeitenFehler"_s);
+    aussen->addWidget(m_fehler);
+    m_speichern = design::primaerKnopf(u"Speichern"_s, this, u"check"_s);
+    m_speichern->setObjectName(u"raumSpeichern"_s);
+    aussen->addWidget(m_speichern);
+    connect(m_speichern, &QPushButton::clicked, this, &RaumBearbeitenSheet::speichern);
+    connect(m_norm, &QComboBox::currentIndexChanged, this, &RaumBearbeitenSheet::aktualisieren);
+    connect(
+        m_stunden->eingabe(), &QLineEdit::textChanged, this, &RaumBearbeitenSheet::aktualisieren);
+    setzeWartungsfaktor(m_wartungsfaktor);
+    // as high as the content, up to what a laptop screen leaves
+    scroll->setMinimumHeight(std::min(inhalt->sizeHint().height(), raumSheetHoeheMax));
+    m_name->eingabe()->setFocus();
+}
+
+void RaumBearbeitenSheet::setzeWartungsfaktor(double mf)
+{
+    m_wartungsfaktor = mf;
+    const double anteil =
+        (std::clamp(mf, projektseiten::wartungsfaktorMin, projektseiten::wartungsfaktorMax)
+         - projektseiten::wartungsfaktorMin)
+        / (projektseiten::wartungsfaktorMax - projektseiten::wartungsfaktorMin);
+    {
+        const QSignalBlocker still(m_mf);
+        m_mf->setValue(
+            static_cast<int>(std::lround(anteil * projektseiten::wartungsfaktorSchritte)));
+    }
+    aktualisieren();
+}
+
+void RaumBearbeitenSheet::aktualisieren()
+{
+    for (int i = 0; i < 3; ++i)
+        m_reflexionWert[i]->setText(raumZweiStellen(m_reflexion[i]->value() / double(raumProzent)));
+    m_mfWert->setText(raumZweiStellen(m_wartungsfaktor));
+    m_verschmutzung->setText(u"Verschmutzungsgrad: "_s
+                             + projektseiten::verschmutzungsgrad(m_wartungsfaktor));
+    // the stored task shows while none of the list is chosen (also one the list lacks)
+    m_aktuelleNorm->setVisible(!m_gespeicherteNorm.isEmpty() && m_norm->currentIndex() <= 0);
+    const QString norm = m_norm->currentIndex() > 0 ? m_norm->currentData().toString() : QString();
+    const auto bereich = raumBereichIdFuer(norm);
+    const int stunden = bereich ? wartungsplan::defaultBetriebsstundenFuerBereichId(*bereich)
+                                : projektseiten::standardBetriebsstunden;
+    m_stunden->eingabe()->setPlaceholderText(u"Auto: "_s + QString::number(stunden));
+    m_monate->eingabe()->setPlaceholderText(
+        u"Auto: "_s + QString::number(projektseiten::autoReinigungMonate(m_wartungsfaktor))
+        + u" Monate"_s);
+    m_heizkreisWert->setText(QString::number(m_heizkreise));
+    m_weniger->setEnabled(m_heizkreise > 0);
+}
+
+projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
+{
+    projektseiten::RaumEingaben e;
+    e.name = m_name->text();
+    if (m_norm->currentIndex() > 0)
+        e.normText = m_norm->currentData().toString();
+    e.hoeheText = m_hoehe->text();
+    e.reflexionDecke = m_reflexion[0]->value() / double(raumProzent);
+    e.reflexionWand = m_reflexion[1]->value() / double(raumProzent);
+    e.reflexionBoden = m_reflexion[2]->value() / double(raumProzent);
+    e.wartungsfaktor = m_wartungsfaktor;
+    e.stundenText = m_stunden->text();
+    e.monateText = m_monate->text();
+    e.heizkreise = m_heizkreise;
+    return e;
+}
+
+void RaumBearbeitenSheet::cie97Oeffnen()
+{
+    if (!m_n)
+        return;
+    const RaumModel *r = projekte::findeRaum(m_n->rahmen().projekte(), m_pfad);
+    if (!r)
+        return;
+    const projektseiten::MassgeblicheLebensdauer l =
+        projektseiten::massgeblicheLebensdauer(*r, m_katalog);
+    int stunden = projektseiten::ganzzahlEingabe(m_stunden->text().trimmed()).value_or(0);
+    if (stunden < 1) {
+        const auto bereich = raumBereichIdFuer(r->normBereich);
+        stunden = r->betriebsstundenProJahr > 0 ? r->betriebsstundenProJahr
+            : bereich ? wartungsplan::defaultBetriebsstundenFuerBereichId(*bereich)
+                      : projektseiten::standardBetriebsstunden;
+    }
+    auto *d = new Cie97Dialog(l.lebensdauerStunden, l.lxx, l.typ, stunden, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QDialog::accepted, this, [this, d] { setzeWartungsfaktor(d->wartungsfaktor()); });
+    d->open();
+}
+
+void RaumBearbeitenSheet::speichern()
+{
+    m_fehler->zeige({});
+    if (!m_n || !FormularTextfeld::pruefeAlle(this))
+        return;
+    const EtageModel *etage = projekte::findeEtage(m_n->rahmen().projekte(), m_pfad);
+    const RaumModel *raum = projekte::findeRaum(m_n->rahmen().projekte(), m_pfad);
+    if (!etage || !raum) {
+        m_fehler->zeige(u"Diesen Raum gibt es im Projekt nicht mehr."_s);
+        return;
+    }
+    const double hoehe = projektseiten::raumHoeheAus(m_hoehe->text(), raum->deckenhoehe);
+    const auto frage = projektseiten::etagenAnhebungsFrage(hoehe, *etage);
+    if (!frage) {
+        raumSchreiben();
+        return;
+    }
+    auto *d = new QMessageBox(QMessageBox::Information,
+                              u"Etagenhöhe wird angepasst"_s,
+                              u"Etagenhöhe wird angepasst"_s,
+                              QMessageBox::NoButton,
+                              this);
+    d->setObjectName(u"etagenhoeheFrage"_s);
+    d->setInformativeText(*frage);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QAbstractButton *ok = d->addButton(u"OK, anpassen"_s, QMessageBox::AcceptRole);
+    connect(d, &QMessageBox::finished, this, [this, d, ok, hoehe] {
+        if (d->clickedButton() != ok || !m_n)
+            return;
+        projekte::KnotenPfad etagenPfad = m_pfad;
+        etagenPfad.raumId.reset();
+        m_speichern->setEnabled(false);
+        // only the height changes: whatever else reached the floor meanwhile stays
+        const QFuture<Aenderung> anheben =
+            m_n->rahmen().aendereEtage(etagenPfad, AenderungsArt {}, [hoehe](EtageModel &e) {
+                e.deckenhoehe = std::max(e.deckenhoehe, hoehe);
+            });
+        (void)fortsetzung::wennFertig(anheben, this, [this](const QFuture<Aenderung> &f) {
+            m_speichern->setEnabled(true);
+            const Aenderung a = f.result();
+            if (a.ausgang != Ausgang::angewendet) {
+                m_fehler->zeige(
+                    u"Die Etagenhöhe wurde nicht angepasst: "_s
+                    + (a.ausgang == Ausgang::konflikt
+                           ? u"Das Projekt wurde inzwischen an anderer Stelle geändert."_s
+                           : a.fehler));
+                return;
+            }
+            raumSchreiben();
+        });
+    });
+    d->open();
+}
+
+void RaumBearbeitenSheet::raumSchreiben()
+{
+    if (!m_n)
+        return;
+    const projektseiten::RaumEingaben e = eingaben();
+    m_speichern->setEnabled(false);
+    // the fields of the sheet land on the room as it is when the write runs, so results or
+    // luminaires stored since the sheet opened stay
+    const QFuture<Aenderung> schreiben =
+        m_n->rahmen().aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e](RaumModel &r) {
+            projektseiten::eingabenAnwenden(r, e);
+        });
+    (void)fortsetzung::wennFertig(schreiben, this, [this, e](const QFuture<Aenderung> &f) {
+        m_speichern->setEnabled(true);
+        const Aenderung a = f.result();
+        if (a.ausgang != Ausgang::angewendet) {
+            m_fehler->zeige(
+                a.ausgang == Ausgang::konflikt
+                    ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Nichts "
+                      "wurde gespeichert."_s
+                    : a.ausgang == Ausgang::keinZiel
+                    ? u"Diesen Raum gibt es im Projekt nicht mehr."_s
+                    : u"Nicht gespeichert: "_s + a.fehler);
+            return;
+        }
+        if (m_n && m_pfad.raumId)
+            m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
+        accept();
+    });
+}

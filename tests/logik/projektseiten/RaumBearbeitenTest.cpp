@@ -1,0 +1,101 @@
+#include "logik/projektseiten/RaumBearbeiten.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace projektseiten;
+
+TEST(RaumBearbeiten, DeckenhoeheUndEtagenFrage)
+{
+    struct Fall
+    {
+        QString text;
+        double erwartet;
+    };
+    // stored 2.5 m: comma and point, clamped to 1..20 m, unreadable keeps what is stored
+    for (const Fall &f : {Fall {u"2,8"_s, 2.8},
+                          Fall {u" 2.8 "_s, 2.8},
+                          Fall {u"25"_s, 20.0},
+                          Fall {u"0,5"_s, 1.0},
+                          Fall {u"abc"_s, 2.5},
+                          Fall {u""_s, 2.5}}) {
+        SCOPED_TRACE(f.text.toStdString());
+        EXPECT_DOUBLE_EQ(raumHoeheAus(f.text, 2.5), f.erwartet);
+    }
+    EtageModel og;
+    og.bezeichnung = u"OG"_s;
+    og.deckenhoehe = 2.75;
+    const auto frage = etagenAnhebungsFrage(2.8, og);
+    ASSERT_TRUE(frage);
+    EXPECT_EQ(*frage,
+              u"Die Deckenhöhe des Raums (2.80 m) liegt über der aktuellen Etagenhöhe (2.75 m).\n\n"
+              u"Die Etagenhöhe von „OG\" wird automatisch auf 2.80 m angehoben. Andere Räume auf "
+              u"dieser Etage bleiben unverändert."_s);
+    // as high as the floor, or lower: nothing to ask
+    EXPECT_FALSE(etagenAnhebungsFrage(2.75, og));
+    EXPECT_FALSE(etagenAnhebungsFrage(2.5, og));
+}
+
+TEST(RaumBearbeiten, VerschmutzungUndReinigung)
+{
+    struct Fall
+    {
+        double mf;
+        const char *grad;
+        int monate;
+    };
+    for (const Fall &f : {Fall {1.0, "sehr sauber", 60},
+                          Fall {0.9, "sehr sauber", 60},
+                          Fall {0.85, "normal", 36},
+                          Fall {0.8, "normal", 36},
+                          Fall {0.7, "verschmutzt", 24},
+                          Fall {0.6, "stark verschmutzt", 12},
+                          Fall {0.55, "extrem", 6}}) {
+        SCOPED_TRACE(f.mf);
+        EXPECT_EQ(verschmutzungsgrad(f.mf), QString::fromUtf8(f.grad));
+        EXPECT_EQ(autoReinigungMonate(f.mf), f.monate);
+    }
+}
+
+// The sheet's values land field by field on the room as it is when written: results, outline
+// and luminaires that arrived meanwhile stay; no norm chosen keeps the stored one; blank hours
+// and months mean automatic.
+TEST(RaumBearbeiten, EingabenAnwenden)
+{
+    RaumModel r;
+    r.bezeichnung = u"Büro"_s;
+    r.normBereich = u"Bürogebäude – Schreiben"_s;
+    r.deckenhoehe = 2.5;
+    r.betriebsstundenProJahr = 3000;
+    r.reinigungsintervallMonate = 24;
+    const RaumEingaben anfang = eingabenAus(r);
+    EXPECT_EQ(anfang.hoeheText, u"2.50"_s);
+    EXPECT_EQ(anfang.stundenText, u"3000"_s);
+    EXPECT_EQ(anfang.monateText, u"24"_s);
+
+    RaumModel jetzt = r;
+    jetzt.emMittelwert = 512;
+    jetzt.polygon = {{0, 0}, {100, 0}, {100, 100}};
+    RaumEingaben e = anfang;
+    e.name = u"  Chefbüro "_s;
+    e.hoeheText = u"3,1"_s;
+    e.wartungsfaktor = 0.82;
+    e.stundenText = u""_s;
+    e.monateText = u"zwölf"_s;
+    e.heizkreise = 3;
+    e.reflexionDecke = 0.8;
+    eingabenAnwenden(jetzt, e);
+    EXPECT_EQ(jetzt.bezeichnung, u"Chefbüro"_s);
+    EXPECT_EQ(jetzt.normBereich, u"Bürogebäude – Schreiben"_s);
+    EXPECT_DOUBLE_EQ(jetzt.deckenhoehe, 3.1);
+    EXPECT_DOUBLE_EQ(jetzt.wartungsfaktor, 0.82);
+    EXPECT_EQ(jetzt.betriebsstundenProJahr, 0);
+    EXPECT_EQ(jetzt.reinigungsintervallMonate, 0);
+    EXPECT_EQ(jetzt.anzahlHeizkreise, 3);
+    EXPECT_DOUBLE_EQ(jetzt.reflexionsgradDecke, 0.8);
+    EXPECT_EQ(jetzt.emMittelwert, std::optional(512.0));
+    EXPECT_EQ(jetzt.polygon.size(), 3);
+    e.normText = u"Verkehrsflächen – Flure"_s;
+    eingabenAnwenden(jetzt, e);
+    EXPECT_EQ(jetzt.normBereich, u"Verkehrsflächen – Flure"_s);
+}
