@@ -1555,6 +1555,9 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
 
 TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 {
+    // the drag's hold is timed on a clock of the test's own: a busy machine must not turn it
+    // into a long press
+    TestUhr uhr;
     LeinwandUmgebung u;
     EtageModel og;
     og.id = u"og"_s;
@@ -1617,8 +1620,9 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
     warteEreignisse();
     const std::size_t schritte = n->commandStack().groesse();
+    l->setzeUhr(uhr);
     maus(l, QEvent::MouseButtonPress, bild({125, 100}), Qt::LeftButton, Qt::LeftButton);
-    QTest::qWait(120);
+    uhr.vorspulen(120);
     for (int x = 130; x <= 175; x += 5)
         maus(l, QEvent::MouseMove, bild({double(x), 100}), Qt::NoButton, Qt::LeftButton);
     maus(l, QEvent::MouseButtonRelease, bild({175, 100}), Qt::LeftButton, Qt::NoButton);
