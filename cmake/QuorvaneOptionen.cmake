@@ -14,9 +14,11 @@ if(CMAKE_UNITY_BUILD)
     target_compile_options(quorvane_optionen INTERFACE -Wno-subobject-linkage)
 endif()
 
-# Qt and the standard library headers every layer uses, compiled once per library.
+# Qt and the standard library headers every layer uses, compiled once per library. The JSON
+# library is among them: records hold `json::Json` by value, so half of all sources read its
+# 25,000 lines, which the precompiled header parses once per library instead of once per file.
 set(QUORVANE_PCH_KERN <QString> <QList> <QHash> <QMap> <QDateTime> <QObject>
-    <functional> <memory> <optional> <vector>)
+    <functional> <memory> <optional> <vector> <nlohmann/json.hpp>)
 
 # quorvane_schicht(<name> [WIDGETS]) makes the static library of one layer.
 function(quorvane_schicht name)

@@ -14,13 +14,11 @@
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
-#include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
-#include "provider/firma/FirmenDokumentStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -29,6 +27,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
+#include "provider/stundensaetze/StundensatzBereich.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
@@ -140,10 +139,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_konto = std::make_unique<KontoBereich>(d, std::move(optionen.mitgliedschaftsQuelle));
     m_firma = std::make_unique<FirmaBereich>(d);
     m_projekte = std::make_unique<ProjekteBereich>(d, *m_konto);
-    m_kollaboration = std::make_unique<KollaborationsBereich>(KollaborationsBereich::Dienste {
-        anmeldung(), dokumente(), dateien(), *m_uhr, m_projekte->liste()});
-    // Locks and presence go while the account may still delete them.
-    m_konto->auth().setzeVorAbmelden([this] { return m_kollaboration->allesFreigeben(); });
+    m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
 
     m_kunden = std::make_unique<KundenBereich>(d, *m_konto, *m_firma);
     m_rechnungen = std::make_unique<RechnungenBereich>(d, *m_konto, *m_firma);
@@ -155,23 +151,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
 
-    FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
-    m_stundensaetze = std::make_unique<StundensatzStore>(
-        StundensatzStore::Dienste {m_firma->datenbank(), dokumente(), *m_uhr, [firmenDokument] {
-                                       const auto &d = firmenDokument->dokument();
-                                       return d ? d->schluessel : QString();
-                                   }});
-    // The rates belong to the company: another company document means other rates.
-    connect(firmenDokument, &FirmenDokumentStore::geaendert, m_stundensaetze.get(), [this] {
-        if (m_stundensaetze->schluessel()
-            != (m_firma->firmenDokument().dokument()
-                    ? m_firma->firmenDokument().dokument()->schluessel
-                    : QString()))
-            m_stundensaetze->laden();
-    });
-    m_stundensaetze->laden();
-    m_syncs->registriereVollSync(u"Stundensätze"_s,
-                                 [this] { return m_stundensaetze->synchronisiere(); });
+    m_stundensaetze = std::make_unique<StundensatzBereich>(d, *m_firma);
     // The commercial areas replace this with their documents once they keep any.
     m_belegfluss = std::make_unique<KeinBelegfluss>();
 
@@ -182,14 +162,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         });
 
     wartung::verbindeLeuchten(m_wartung->ausProjekt(), m_leuchten->store());
-    m_datenpflege = std::make_unique<DatenpflegeBereich>(DatenpflegeBereich::Dienste {
-        anmeldung(),
-        dokumente(),
-        funktionen(),
-        *m_uhr,
-        m_firma->firmenDokument(),
-        m_firma->firmenSlots(),
-    });
+    m_datenpflege = std::make_unique<DatenpflegeBereich>(d, *m_firma);
 
     // Last: the account area follows the sign-in after every other area's stores.
     m_konto->starten();
@@ -208,6 +181,11 @@ AppKontext::~AppKontext()
     // that is gone by then. Work they start fails at once, so a few rounds settle it.
     for (int runde = 0; runde < 8; ++runde)
         QCoreApplication::sendPostedEvents();
+}
+
+StundensatzStore &AppKontext::stundensaetze() const
+{
+    return m_stundensaetze->store();
 }
 
 std::unique_ptr<Audiorekorder> AppKontext::neuerAudiorekorder() const

@@ -25,6 +25,7 @@ class CloudStarter;
 class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
+class StundensatzBereich;
 class StundensatzStore;
 class BelegflussQuelle;
 class AusstehendUpload;
@@ -125,7 +126,7 @@ public:
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
-    [[nodiscard]] StundensatzStore &stundensaetze() const { return *m_stundensaetze; }
+    [[nodiscard]] StundensatzStore &stundensaetze() const;
     [[nodiscard]] BelegflussQuelle &belegfluss() const { return *m_belegfluss; }
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
@@ -159,7 +160,7 @@ private:
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
-    std::unique_ptr<StundensatzStore> m_stundensaetze;
+    std::unique_ptr<StundensatzBereich> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;
     std::unique_ptr<DatenpflegeBereich> m_datenpflege;
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;

@@ -1,4 +1,4 @@
-// Every page the main window registers, reached through the route table as a signed-in planner
+// Every page the main window registers, reached through the router as a signed-in planner
 // reaches it, in both themes, as narrow as a phone-sized window, at a usual width and on a large
 // desktop: the window takes the width given, no horizontal scroll bar, nothing clipped,
 // nothing laid over another text, no "&" turned into an underlined letter. With
@@ -197,9 +197,9 @@ struct AngemeldetesFenster
     }
 };
 
-// Every pattern of the route table with the page it shows, children under their parent; the
+// Every pattern the router matches with the page it shows, children under their parent; the
 // project page once more with a floor, which opens the canvas.
-QList<std::pair<QString, QString>> alleRouten()
+QList<std::pair<QString, QString>> alleRouten(const QList<Route> &registriert)
 {
     QList<std::pair<QString, QString>> routen {{u"/projekt/:id?etage=eg"_s, u"LeinwandSeite"_s}};
     std::function<void(const QList<Route> &, const QString &)> sammle =
@@ -210,7 +210,7 @@ QList<std::pair<QString, QString>> alleRouten()
                 sammle(r.kinder, muster);
             }
         };
-    sammle(navigation::routenTabelle(), {});
+    sammle(registriert, {});
     return routen;
 }
 
@@ -238,7 +238,7 @@ TEST(SeitenGestalt, JedeSeiteDerRoutenInDreiBreitenUndBeidenThemen)
         warteEinwenig();
         ASSERT_EQ(f.fenster->dunkel(), dunkel);
         const QColor seitenFarbe = f.fenster->palette().color(QPalette::Window);
-        for (const auto &[muster, klasse] : alleRouten()) {
+        for (const auto &[muster, klasse] : alleRouten(router.routen())) {
             if (!router.hatSeite(klasse) && klasse != u"LeinwandSeite"_s)
                 continue;
             const QString ort = f.ortVon(muster);

@@ -253,6 +253,11 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Angebote"_s,
                             u"Leuchten"_s}));
+    // the company's hourly rates take part in the full sync from their own area
+    QStringList voll;
+    for (const auto &[modul, sync] : kontext.syncs().vollSyncs())
+        voll << modul;
+    EXPECT_TRUE(voll.contains(u"Stundensätze"_s)) << voll.join(u", "_s).toStdString();
 }
 
 // The membership search runs through the cloud's access rules: the member finds his company

@@ -99,6 +99,7 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
     });
     connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
     m_stapel->addWidget(m_liste);
+    m_leerInhalt = optionen.leer;
     m_leer = baueLeer(optionen.leer);
     m_leer->setObjectName(optionen.name + u"Leer"_s);
     m_stapel->addWidget(m_leer);
@@ -155,6 +156,28 @@ void ListenAnsicht::setzeZustand(bool laedt, const QString &fehler)
         m_zustand = Zustand::liste;
         m_stapel->setCurrentWidget(m_liste);
     }
+}
+
+void ListenAnsicht::setzeLeer(const Leer &leer)
+{
+    if (leer == m_leerInhalt)
+        return;
+    m_leerInhalt = leer;
+    QWidget *neu = baueLeer(leer);
+    neu->setObjectName(m_leer->objectName());
+    const bool gezeigt = m_stapel->currentWidget() == m_leer;
+    m_stapel->insertWidget(m_stapel->indexOf(m_leer), neu);
+    m_stapel->removeWidget(m_leer);
+    m_leer->deleteLater();
+    m_leer = neu;
+    if (gezeigt)
+        m_stapel->setCurrentWidget(m_leer);
+}
+
+void ListenAnsicht::setzeSuchText(const QString &text)
+{
+    if (m_suche)
+        m_suche->setText(text);
 }
 
 QString ListenAnsicht::suchText() const

@@ -32,6 +32,8 @@ public:
         QString symbol;
         QString titel;
         QString text;
+
+        bool operator==(const Leer &) const = default;
     };
     struct Optionen
     {
@@ -53,6 +55,9 @@ public:
 
     // Loading only while there is nothing to show yet; an error wins over a list.
     void setzeZustand(bool laedt, const QString &fehler);
+    // A list with a search or a view switch says why it is empty ("Keine Kunden gefunden.").
+    void setzeLeer(const Leer &leer);
+    void setzeSuchText(const QString &text);
     [[nodiscard]] Zustand zustand() const { return m_zustand; }
     [[nodiscard]] QString suchText() const;
     [[nodiscard]] QString filter() const { return m_filter; }
@@ -73,6 +78,7 @@ private:
     QStackedWidget *m_stapel;
     QListView *m_liste;
     QWidget *m_leer;
+    Leer m_leerInhalt;
     QLabel *m_status;
     Zustand m_zustand = Zustand::laedt;
 };

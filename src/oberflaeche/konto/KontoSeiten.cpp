@@ -24,18 +24,18 @@ void zurueckOder(Router *router, const QString &ersatz)
 void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenDienste &dienste)
 {
     KontoBereich *k = &kontoBereich;
-    router.registriere(u"LoginSeite"_s,
+    router.registriere(Route {u"/login"_s, u"LoginSeite"_s, {}, {}},
                        [k](const SeitenAufruf &a) { return new LoginSeite(*k, a.router); });
-    router.registriere(u"PasswortFestlegenSeite"_s, [k](const SeitenAufruf &a) {
-        return new PasswortFestlegenSeite(*k, a.router);
-    });
-    router.registriere(u"OnboardingSeite"_s, [k, dienste](const SeitenAufruf &a) {
-        return new OnboardingSeite(*k, dienste, a.router);
-    });
+    router.registriere(
+        Route {u"/passwort-festlegen"_s, u"PasswortFestlegenSeite"_s, {}, {}},
+        [k](const SeitenAufruf &a) { return new PasswortFestlegenSeite(*k, a.router); });
+    router.registriere(
+        Route {u"/onboarding"_s, u"OnboardingSeite"_s, {}, {}},
+        [k, dienste](const SeitenAufruf &a) { return new OnboardingSeite(*k, dienste, a.router); });
     Uhr *uhr = &dienste.uhr;
-    router.registriere(u"BaustelleStartSeite"_s, [k, uhr](const SeitenAufruf &a) {
-        return new StartSeite(*k, *uhr, a.router);
-    });
+    router.registriere(
+        Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
+        [k, uhr](const SeitenAufruf &a) { return new StartSeite(*k, *uhr, a.router); });
 }
 
 } // namespace konto

@@ -15,25 +15,28 @@ namespace seiten {
 
 void registriereSeiten(Router &router, DebugFlags &debugFlags, UrlOeffner &urlOeffner)
 {
-    router.registriere(u"ImpressumSeite"_s, [](const SeitenAufruf &a) {
-        QPointer<Router> r(a.router);
-        return new ImpressumSeite([r] { konto::zurueckOder(r, u"/"_s); });
-    });
-    router.registriere(u"AgbSeite"_s, [](const SeitenAufruf &a) {
+    router.registriere(Route {u"/impressum"_s, u"ImpressumSeite"_s, {}, {}},
+                       [](const SeitenAufruf &a) {
+                           QPointer<Router> r(a.router);
+                           return new ImpressumSeite([r] { konto::zurueckOder(r, u"/"_s); });
+                       });
+    router.registriere(Route {u"/agb"_s, u"AgbSeite"_s, {}, {}}, [](const SeitenAufruf &a) {
         QPointer<Router> r(a.router);
         return new AgbSeite([r] { konto::zurueckOder(r, u"/"_s); });
     });
     UrlOeffner *oeffner = &urlOeffner;
-    router.registriere(u"DatenschutzSeite"_s, [oeffner](const SeitenAufruf &a) {
-        QPointer<Router> r(a.router);
-        return new DatenschutzSeite(*oeffner, [r] { konto::zurueckOder(r, u"/"_s); });
-    });
+    router.registriere(
+        Route {u"/datenschutz"_s, u"DatenschutzSeite"_s, {}, {}}, [oeffner](const SeitenAufruf &a) {
+            QPointer<Router> r(a.router);
+            return new DatenschutzSeite(*oeffner, [r] { konto::zurueckOder(r, u"/"_s); });
+        });
     DebugFlags *flags = &debugFlags;
-    router.registriere(u"DebugEinstellungenSeite"_s, [flags](const SeitenAufruf &a) {
-        QPointer<Router> r(a.router);
-        return new DebugEinstellungenSeite(*flags,
-                                           [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
-    });
+    router.registriere(Route {u"/einstellungen/debug"_s, u"DebugEinstellungenSeite"_s, {}, {}},
+                       [flags](const SeitenAufruf &a) {
+                           QPointer<Router> r(a.router);
+                           return new DebugEinstellungenSeite(
+                               *flags, [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
+                       });
 }
 
 } // namespace seiten

@@ -5,16 +5,25 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Funktionen.h"
+#include "provider/AppDienste.h"
 #include "provider/datenpflege/DatenpflegeRegeln.h"
+#include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/FirmenSlotsStore.h"
 
 using namespace Qt::StringLiterals;
 
-DatenpflegeBereich::DatenpflegeBereich(const Dienste &dienste, QObject *parent)
+DatenpflegeBereich::DatenpflegeBereich(const AppDienste &dienste,
+                                       FirmaBereich &firma,
+                                       QObject *parent)
     : QObject(parent)
-    , m_dienste(dienste)
+    , m_dienste {dienste.anmeldung,
+                 dienste.dokumente,
+                 dienste.funktionen,
+                 dienste.uhr,
+                 firma.firmenDokument(),
+                 firma.firmenSlots()}
 {
     connect(&m_dienste.anmeldung, &Anmeldung::nutzerGeaendert, this, [this] {
         m_uids = {};

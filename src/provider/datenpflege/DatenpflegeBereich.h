@@ -10,7 +10,9 @@
 #include <optional>
 
 class Anmeldung;
+struct AppDienste;
 class Dokumente;
+class FirmaBereich;
 class FirmenDokumentStore;
 class FirmenSlots;
 class Funktionen;
@@ -24,15 +26,6 @@ class DatenpflegeBereich final : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Funktionen &funktionen;
-        Uhr &uhr;
-        FirmenDokumentStore &firmenDokument;
-        FirmenSlots &firmenSlots;
-    };
     // The company's user ids: loading, loaded or failed. A failed look-up stays an error: it
     // never narrows the company to the user's own id.
     struct Uids
@@ -43,7 +36,7 @@ public:
         bool geladen = false;
     };
 
-    explicit DatenpflegeBereich(const Dienste &dienste, QObject *parent = nullptr);
+    DatenpflegeBereich(const AppDienste &dienste, FirmaBereich &firma, QObject *parent = nullptr);
     ~DatenpflegeBereich() override;
 
     [[nodiscard]] bool berechtigt() const;
@@ -63,6 +56,16 @@ signals:
     void geaendert();
 
 private:
+    struct Dienste
+    {
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        Funktionen &funktionen;
+        Uhr &uhr;
+        FirmenDokumentStore &firmenDokument;
+        FirmenSlots &firmenSlots;
+    };
+
     Dienste m_dienste;
     Uids m_uids;
     QString m_uidsFuer;

@@ -1,5 +1,8 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 
+#include "provider/AppDienste.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/kollaboration/CloudUhr.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/EtagenSperre.h"
@@ -7,8 +10,10 @@
 #include "provider/kollaboration/KollaborationsService.h"
 #include "provider/kollaboration/ProjektLiveSync.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/ProjektSyncService.h"
 
+#include <QFuture>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -33,15 +38,26 @@ QString kollabDokumentSchluessel(DokumentArt art, const QString &id)
 }
 } // namespace
 
-KollaborationsBereich::KollaborationsBereich(Dienste dienste, QObject *parent)
+KollaborationsBereich::KollaborationsBereich(const AppDienste &dienste,
+                                             ProjekteBereich &projekte,
+                                             KontoBereich &konto,
+                                             QObject *parent)
     : QObject(parent)
-    , m_dienste(dienste)
+    , m_dienste {dienste.anmeldung,
+                 dienste.dokumente,
+                 dienste.dateien,
+                 dienste.uhr,
+                 projekte.liste()}
     , m_cloudUhr(std::make_unique<CloudUhr>(dienste.dokumente, dienste.anmeldung, dienste.uhr))
     , m_service(
           std::make_unique<KollaborationsService>(dienste.dokumente, *m_cloudUhr, dienste.uhr))
     , m_projektDateien(std::make_unique<ProjektSyncService>(
           dienste.dokumente, dienste.dateien, dienste.anmeldung))
-{}
+{
+    konto.auth().setzeVorAbmelden([bereich = QPointer(this)] {
+        return bereich ? bereich->allesFreigeben() : QtFuture::makeReadyFuture();
+    });
+}
 
 KollaborationsBereich::~KollaborationsBereich()
 {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Anmeldung;
+struct AppDienste;
 class CloudUhr;
 class Dateien;
 class Dokumente;
@@ -18,7 +19,9 @@ class DokumentSperre;
 class EtagenSperre;
 class KollaborationsNotifier;
 class KollaborationsService;
+class KontoBereich;
 class ProjektListeNotifier;
+class ProjekteBereich;
 class ProjektLiveSync;
 class ProjektSyncService;
 class Uhr;
@@ -32,16 +35,12 @@ class KollaborationsBereich : public QObject
     Q_OBJECT
 
 public:
-    struct Dienste
-    {
-        Anmeldung &anmeldung;
-        Dokumente &dokumente;
-        Dateien &dateien;
-        Uhr &uhr;
-        ProjektListeNotifier &projektListe;
-    };
-
-    explicit KollaborationsBereich(Dienste dienste, QObject *parent = nullptr);
+    // Gives up its locks and presence before the account signs out, while it may still delete
+    // them.
+    KollaborationsBereich(const AppDienste &dienste,
+                          ProjekteBereich &projekte,
+                          KontoBereich &konto,
+                          QObject *parent = nullptr);
     ~KollaborationsBereich() override;
 
     [[nodiscard]] KollaborationsService &service() const { return *m_service; }
@@ -70,6 +69,14 @@ public:
     QFuture<void> allesFreigeben();
 
 private:
+    struct Dienste
+    {
+        Anmeldung &anmeldung;
+        Dokumente &dokumente;
+        Dateien &dateien;
+        Uhr &uhr;
+        ProjektListeNotifier &projektListe;
+    };
     struct DokumentEintrag;
     struct ProjektEintrag;
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// One entry of the route table: a path pattern, the page it shows and, for the two parent
-// routes, their children. A segment beginning with ":" is a path parameter.
+// One route: a path pattern, the page it shows and optional children matched below it. A
+// segment beginning with ":" is a path parameter.
 struct Route
 {
     QString muster;
@@ -34,8 +34,9 @@ struct RoutenTreffer
 
 namespace navigation {
 
-// All 139 routes in matching order: 119 top-level paths, 13 children of "/projekt/:id" and 7 of
-// "/werkzeuge-rechner".
+// The routes of pages still to come, in matching order: each shows the placeholder until its
+// page is built. A built page's folder registers its route and factory with the router
+// together, so the router's routes are this table plus what the folders brought.
 [[nodiscard]] const QList<Route> &routenTabelle();
 [[nodiscard]] int anzahlRouten(const QList<Route> &tabelle);
 

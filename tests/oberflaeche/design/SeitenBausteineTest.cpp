@@ -4,6 +4,8 @@
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -83,6 +85,38 @@ TEST(ListenBauer, ZustaendeFilterUndAktivierung)
     EXPECT_EQ(ansicht.filter(), u"offen"_s);
     emit ansicht.liste()->activated(modell.index(0, 0));
     EXPECT_EQ(aktiviert, 0);
+}
+
+// A search without hits says so in place of the list's first-use text, under the same name,
+// and the page can clear the search it no longer applies.
+TEST(ListenBauer, LeerzustandWechseltMitDemGrund)
+{
+    QStandardItemModel modell;
+    ListenAnsicht ansicht(
+        {u"test"_s, {u"people"_s, u"Noch nichts."_s, u"Lege etwas an."_s}, {}, u"Suchen"_s, {}},
+        &modell,
+        new QStyledItemDelegate);
+    ansicht.setzeZustand(false, {});
+    const auto texte = [&] {
+        QStringList t;
+        const auto *leer = ansicht.findChild<QWidget *>(u"testLeer"_s);
+        if (leer && leer->isVisibleTo(&ansicht))
+            for (const QLabel *l : leer->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    t << l->text();
+        return t;
+    };
+    EXPECT_EQ(texte(), (QStringList {u"Noch nichts."_s, u"Lege etwas an."_s}));
+    ansicht.setzeLeer({u"search"_s, u"Nichts gefunden."_s, {}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ansicht.zustand(), ListenAnsicht::Zustand::leer);
+    EXPECT_EQ(texte(), QStringList {u"Nichts gefunden."_s});
+    EXPECT_EQ(ansicht.findChildren<QWidget *>(u"testLeer"_s).size(), 1);
+
+    ansicht.findChild<QLineEdit *>(u"testSuche"_s)->setText(u"Huber"_s);
+    EXPECT_EQ(ansicht.suchText(), u"Huber"_s);
+    ansicht.setzeSuchText({});
+    EXPECT_EQ(ansicht.suchText(), QString());
 }
 
 // The cancellation dialog stays open without a reason and hands the trimmed reason on.

@@ -2,6 +2,7 @@
 
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "provider/navigation/Routen.h"
 #include "provider/navigation/Waechter.h"
@@ -58,11 +59,14 @@ void klicke(QObject *ziel)
 TEST(StartSeite, FuehrtZuJederGebautenSeite)
 {
     SeitenUmgebung u;
+    // Where a place leads is read from every route of the application, also the routes of
+    // pages this shell does not register.
+    const QList<Route> alle = HauptFenster(*u.kontext).router().routen();
     // Built are the pages the shell registered; the others show the placeholder.
     QSet<QString> gebaut;
-    for (const QString &ort : alleOrte(navigation::routenTabelle())) {
+    for (const QString &ort : alleOrte(u.router->routen())) {
         u.router->gehe(ort);
-        const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort());
+        const auto treffer = navigation::finde(u.router->routen(), u.router->ort());
         if (treffer && u.router->aktuelleSeite()->objectName() != u"platzhalterSeite"_s)
             gebaut << treffer->seite;
     }
@@ -90,7 +94,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     for (QObject *ziel : std::as_const(ziele)) {
         SCOPED_TRACE(ziel->property("ziel").toString().toStdString());
         klicke(ziel);
-        const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort());
+        const auto treffer = navigation::finde(alle, u.router->ort());
         ASSERT_TRUE(treffer) << u.router->ort().toStdString();
         erreicht << treffer->seite;
         for (QObject *o : u.router->aktuelleSeite()->findChildren<QObject *>())
@@ -102,7 +106,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     }
     for (const QString &ort : std::as_const(weiter)) {
         u.router->push(ort);
-        if (const auto treffer = navigation::finde(navigation::routenTabelle(), u.router->ort()))
+        if (const auto treffer = navigation::finde(alle, u.router->ort()))
             erreicht << treffer->seite;
         u.router->pop();
     }

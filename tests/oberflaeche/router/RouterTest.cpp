@@ -25,18 +25,25 @@ struct RouterAufbau
 
     RouterAufbau()
     {
-        for (const QString &seite : {u"StartBildschirm"_s,
-                                     u"KundenListeSeite"_s,
-                                     u"LoginSeite"_s,
-                                     u"TodoDetailSeite"_s,
-                                     u"MitarbeiterStammdatenSeite"_s,
-                                     u"PasswortFestlegenSeite"_s})
-            router.registriere(seite, [this, seite](const SeitenAufruf &a) {
-                aufrufe << a;
-                auto *l = new QLabel(seite);
-                l->setObjectName(seite);
-                return l;
-            });
+        // built pages bring their routes, the others only their factory
+        const Route gebaut[] = {{u"/"_s, u"StartBildschirm"_s, {}, {}},
+                                {u"/kunden"_s, u"KundenListeSeite"_s, {}, {}},
+                                {u"/kunden/:id"_s, u"KundeDetailSeite"_s, {}, {}},
+                                {u"/login"_s, u"LoginSeite"_s, {}, {}},
+                                {u"/passwort-festlegen"_s, u"PasswortFestlegenSeite"_s, {}, {}}};
+        for (const Route &route : gebaut)
+            router.registriere(route, fabrik(route.seite));
+        for (const QString &seite : {u"TodoDetailSeite"_s, u"MitarbeiterStammdatenSeite"_s})
+            router.registriere(seite, fabrik(seite));
+    }
+    Router::Fabrik fabrik(const QString &seite)
+    {
+        return [this, seite](const SeitenAufruf &a) {
+            aufrufe << a;
+            auto *l = new QLabel(seite);
+            l->setObjectName(seite);
+            return l;
+        };
     }
     QString seite() const { return router.aktuelleSeite()->objectName(); }
 };

@@ -9,6 +9,7 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
@@ -613,9 +614,11 @@ const QList<SeitenFall> &seitenFaelle()
     return faelle;
 }
 
-// The internal page names of the route table, which a user must never read.
-QStringList seitenNamen()
+// The internal page names of every route the application matches, which a user must never
+// read: the main window's router holds them all once the page folders have registered theirs.
+QStringList seitenNamen(AppKontext &kontext)
 {
+    const HauptFenster fenster(kontext);
     QStringList namen;
     std::function<void(const QList<Route> &)> sammle = [&](const QList<Route> &routen) {
         for (const Route &r : routen) {
@@ -623,7 +626,7 @@ QStringList seitenNamen()
             sammle(r.kinder);
         }
     };
-    sammle(navigation::routenTabelle());
+    sammle(fenster.router().routen());
     return namen;
 }
 
@@ -868,6 +871,7 @@ TEST(SeitenGestalt, NeuerKundeVermerktDenHinweisBeimAnlegen)
 TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)
 {
     SeitenUmgebung u;
+    const QStringList klassen = seitenNamen(*u.kontext);
     for (const bool dunkel : {true, false}) {
         const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
         AppDesign::anwenden(*qApp, thema);
@@ -884,7 +888,7 @@ TEST(SeitenGestalt, PlatzhalterLesbarUndOhneKlassennamen)
             pruefeSeite(seite, bezeichnung, thema);
             u.foto(bezeichnung);
             for (const QLabel *l : seite->findChildren<QLabel *>())
-                for (const QString &klasse : seitenNamen())
+                for (const QString &klasse : klassen)
                     EXPECT_FALSE(l->text().contains(klasse)) << l->text().toStdString();
         }
     }

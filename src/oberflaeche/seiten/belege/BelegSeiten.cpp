@@ -10,7 +10,7 @@ void registriereSeiten(Router &router, const BelegflussSeite::Dienste &dienste)
 {
     // One page for both routes: with a kind and an id it follows one document, with only an
     // id (the project route) it gathers the project's documents.
-    router.registriere(u"BelegflussSeite"_s, [dienste](const SeitenAufruf &a) {
+    const Router::Fabrik fabrik = [dienste](const SeitenAufruf &a) {
         const QString typ = a.treffer.pfadParameter.value(u"typ"_s);
         const QString id = a.treffer.pfadParameter.value(u"id"_s);
         belegfluss::Auswahl auswahl;
@@ -21,7 +21,10 @@ void registriereSeiten(Router &router, const BelegflussSeite::Dienste &dienste)
             auswahl.projektId = id;
         }
         return new BelegflussSeite(dienste, auswahl, a.router);
-    });
+    };
+    router.registriere(Route {u"/belegfluss/projekt/:id"_s, u"BelegflussSeite"_s, {}, {}}, fabrik);
+    router.registriere(Route {u"/belegfluss/beleg/:typ/:id"_s, u"BelegflussSeite"_s, {}, {}},
+                       fabrik);
 }
 
 } // namespace belegseiten

@@ -19,13 +19,15 @@ void registriereSeiten(Router &router, AppKontext &kontext)
     BackupBereich *backup = &kontext.backup();
     auto ifcLeser = std::make_shared<IfcLeser>(kontext.uhr());
     router.registriere(
-        u"DatenaustauschSeite"_s, [dateiWahl, backup, ifcLeser](const SeitenAufruf &a) {
+        Route {u"/datenaustausch"_s, u"DatenaustauschSeite"_s, {}, {}},
+        [dateiWahl, backup, ifcLeser](const SeitenAufruf &a) {
             return new DatenaustauschSeite({*backup, *dateiWahl, ifcLeser.get()}, a.router);
         });
     DatenpflegeBereich *pflege = &kontext.datenpflege();
-    router.registriere(u"DatenpflegeSeite"_s, [pflege, dateiWahl](const SeitenAufruf &a) {
-        return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);
-    });
+    router.registriere(Route {u"/datenpflege"_s, u"DatenpflegeSeite"_s, {}, {}},
+                       [pflege, dateiWahl](const SeitenAufruf &a) {
+                           return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);
+                       });
 }
 
 } // namespace datenseiten

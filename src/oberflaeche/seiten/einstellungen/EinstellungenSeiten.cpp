@@ -19,25 +19,26 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
     auto dateiWahl = std::make_shared<DialogDateiWahl>();
     AppKontext *k = &kontext;
     UrlOeffner *oeffner = &urlOeffner;
-    router.registriere(u"EinstellungenSeite"_s, [k, oeffner, dateiWahl](const SeitenAufruf &a) {
-        QStringList admins;
-        for (const QString &adresse : firma::adminAdressen(k->einstellungen()))
-            admins.append(adresse.toLower());
-        const EinstellungenDienste dienste {
-            k->konto(),
-            k->funktionen(),
-            k->syncs(),
-            k->firma().firmenDokument(),
-            k->uhr(),
-            *oeffner,
-            *dateiWahl,
-            [k] { return k->neuerAudiorekorder(); },
-            k->pfade().dokumente,
-            admins,
-            &k->stundensaetze(),
-        };
-        return new EinstellungenSeite(dienste, a.router);
-    });
+    router.registriere(Route {u"/einstellungen"_s, u"EinstellungenSeite"_s, {}, {}},
+                       [k, oeffner, dateiWahl](const SeitenAufruf &a) {
+                           QStringList admins;
+                           for (const QString &adresse : firma::adminAdressen(k->einstellungen()))
+                               admins.append(adresse.toLower());
+                           const EinstellungenDienste dienste {
+                               k->konto(),
+                               k->funktionen(),
+                               k->syncs(),
+                               k->firma().firmenDokument(),
+                               k->uhr(),
+                               *oeffner,
+                               *dateiWahl,
+                               [k] { return k->neuerAudiorekorder(); },
+                               k->pfade().dokumente,
+                               admins,
+                               &k->stundensaetze(),
+                           };
+                           return new EinstellungenSeite(dienste, a.router);
+                       });
 }
 
 } // namespace einstellungsseiten

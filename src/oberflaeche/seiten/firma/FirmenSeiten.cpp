@@ -18,18 +18,20 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
     auto dateiWahl = std::make_shared<DialogDateiWahl>();
     AppKontext *k = &kontext;
     UrlOeffner *oeffner = &urlOeffner;
-    router.registriere(u"FirmenAdminSeite"_s, [k, oeffner, dateiWahl](const SeitenAufruf &a) {
-        const FirmenSeitenDienste dienste {
-            k->firma(),
-            k->dokumente(),
-            *dateiWahl,
-            *oeffner,
-            k->uhr(),
-            [k] { return k->konto().anmeldeZustand().nutzerEmail().value_or(QString()); },
-            &k->stundensaetze(),
-        };
-        return new FirmenAdminSeite(dienste, a.router);
-    });
+    router.registriere(
+        Route {u"/firmen-admin"_s, u"FirmenAdminSeite"_s, {}, {}},
+        [k, oeffner, dateiWahl](const SeitenAufruf &a) {
+            const FirmenSeitenDienste dienste {
+                k->firma(),
+                k->dokumente(),
+                *dateiWahl,
+                *oeffner,
+                k->uhr(),
+                [k] { return k->konto().anmeldeZustand().nutzerEmail().value_or(QString()); },
+                &k->stundensaetze(),
+            };
+            return new FirmenAdminSeite(dienste, a.router);
+        });
 }
 
 } // namespace firmenseiten

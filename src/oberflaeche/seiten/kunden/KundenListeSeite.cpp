@@ -4,6 +4,7 @@
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/kunden/KundeAnlegenDialog.h"
@@ -24,7 +25,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -68,6 +68,23 @@ aktionsKnopf(const QString &symbolName, const QString &tipp, const QString &name
     return k;
 }
 
+enum class LeerGrund { keine, keinTreffer, keineArchivierten };
+
+ListenAnsicht::Leer leerText(LeerGrund grund)
+{
+    switch (grund) {
+    case LeerGrund::keinTreffer:
+        return {u"search"_s, u"Keine Kunden gefunden."_s, {}};
+    case LeerGrund::keineArchivierten:
+        return {u"inventory_2"_s, u"Keine archivierten Kunden."_s, {}};
+    case LeerGrund::keine:
+        break;
+    }
+    return {u"people"_s,
+            u"Noch keine Kunden."_s,
+            u"Lege einen Kunden an oder speichere ein Projekt mit Kundennummer."_s};
+}
+
 } // namespace
 
 KundenListeSeite::KundenListeSeite(const KundenSeitenDienste &dienste,
@@ -92,7 +109,6 @@ KundenListeSeite::KundenListeSeite(const KundenSeitenDienste &dienste,
     }
     m_modell = new KundenListenModell(m_dienste.kunden, m_dienste.uhr, this);
     baueAktionen();
-    inhalt()->addWidget(baueSuche());
     inhalt()->addWidget(baueListe(), 1);
 
     m_neu = design::primaerKnopf(u"Neuer Kunde"_s, this, u"person_add"_s);
@@ -151,55 +167,32 @@ void KundenListeSeite::baueAktionen()
     m_archiv->setCheckable(true);
     connect(m_archiv, &QToolButton::toggled, this, [this](bool an) {
         m_archiv->setToolTip(an ? u"Archivierte ausblenden"_s : u"Archivierte anzeigen"_s);
-        m_suche->clear();
+        m_ansicht->setzeSuchText({});
         m_modell->setzeArchiviert(an);
     });
     fuegeAktionHinzu(m_archiv);
 }
 
-QWidget *KundenListeSeite::baueSuche()
-{
-    m_suche = new QLineEdit(this);
-    m_suche->setObjectName(u"kundenSuche"_s);
-    m_suche->setPlaceholderText(u"Firma, Kundennummer, Ansprechpartner …"_s);
-    m_suche->setClearButtonEnabled(true);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this)),
-                       QLineEdit::LeadingPosition);
-    connect(m_suche, &QLineEdit::textChanged, m_modell, &KundenListenModell::setzeSuche);
-    return m_suche;
-}
-
 QWidget *KundenListeSeite::baueListe()
 {
-    m_inhalt = new QStackedWidget(this);
-    m_liste = new QListView(m_inhalt);
-    m_liste->setObjectName(u"kundenListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new KundenKachel(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setMouseTracking(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_liste->viewport()->setAutoFillBackground(false);
-    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
-        if (const KundeModel *k = m_modell->kunde(i.row()); k && m_router)
+    m_ansicht = new ListenAnsicht({u"kunden"_s,
+                                   leerText(LeerGrund::keine),
+                                   u"Kunden werden geladen …"_s,
+                                   u"Firma, Kundennummer, Ansprechpartner …"_s,
+                                   {}},
+                                  m_modell,
+                                  new KundenKachel(this),
+                                  this);
+    connect(
+        m_ansicht, &ListenAnsicht::suchtextGeaendert, m_modell, &KundenListenModell::setzeSuche);
+    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
+        if (const KundeModel *k = m_modell->kunde(zeile); k && m_router)
             m_router->push(u"/kunden/"_s + k->id);
     });
-    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
-    connect(m_liste, &QListView::customContextMenuRequested, this, &KundenListeSeite::zeigeMenue);
-    m_inhalt->addWidget(m_liste);
-
-    m_leer = design::text(QString(), TextStil::hinweis, m_inhalt);
-    m_leer->setObjectName(u"kundenLeer"_s);
-    m_leer->setAlignment(Qt::AlignCenter);
-    m_inhalt->addWidget(m_leer);
-    m_fehler = design::text(QString(), TextStil::koerper, m_inhalt);
-    m_fehler->setObjectName(u"kundenFehler"_s);
-    m_fehler->setAlignment(Qt::AlignCenter);
-    design::setzeTon(m_fehler, Ton::fehler);
-    m_inhalt->addWidget(m_fehler);
-    return m_inhalt;
+    QListView *liste = m_ansicht->liste();
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QListView::customContextMenuRequested, this, &KundenListeSeite::zeigeMenue);
+    return m_ansicht;
 }
 
 void KundenListeSeite::aktualisiere()
@@ -207,24 +200,10 @@ void KundenListeSeite::aktualisiere()
     if (!m_modell)
         return;
     m_neu->setVisible(m_dienste.rechte.darf(Modul::kunden, Recht::anlegen));
-    const QString &fehler = m_dienste.kunden.ladeFehler();
-    if (!fehler.isEmpty()) {
-        m_fehler->setText(u"Fehler: "_s + fehler);
-        m_inhalt->setCurrentWidget(m_fehler);
-    } else if (m_modell->rowCount() == 0) {
-        if (m_dienste.kunden.laedt())
-            m_leer->setText(u"Kunden werden geladen …"_s);
-        else if (!m_modell->suche().isEmpty())
-            m_leer->setText(u"Keine Kunden gefunden."_s);
-        else if (m_modell->archiviert())
-            m_leer->setText(u"Keine archivierten Kunden."_s);
-        else
-            m_leer->setText(u"Noch keine Kunden.\nLege einen Kunden an oder\nspeichere ein "
-                            "Projekt mit Kundennummer."_s);
-        m_inhalt->setCurrentWidget(m_leer);
-    } else {
-        m_inhalt->setCurrentWidget(m_liste);
-    }
+    m_ansicht->setzeLeer(leerText(!m_modell->suche().isEmpty() ? LeerGrund::keinTreffer
+                                      : m_modell->archiviert() ? LeerGrund::keineArchivierten
+                                                               : LeerGrund::keine));
+    m_ansicht->setzeZustand(m_dienste.kunden.laedt(), m_dienste.kunden.ladeFehler());
 }
 
 void KundenListeSeite::zaehleProjekte()
@@ -264,7 +243,7 @@ void KundenListeSeite::neuerKunde()
 
 void KundenListeSeite::zeigeMenue(const QPoint &wo)
 {
-    const KundeModel *zeiger = m_modell->kunde(m_liste->indexAt(wo).row());
+    const KundeModel *zeiger = m_modell->kunde(m_ansicht->liste()->indexAt(wo).row());
     if (!zeiger)
         return;
     const KundeModel kunde = *zeiger;
@@ -302,7 +281,7 @@ void KundenListeSeite::zeigeMenue(const QPoint &wo)
         menue->close();
         return;
     }
-    menue->popup(m_liste->viewport()->mapToGlobal(wo));
+    menue->popup(m_ansicht->liste()->viewport()->mapToGlobal(wo));
 }
 
 void KundenListeSeite::archiviere(const KundeModel &kunde)

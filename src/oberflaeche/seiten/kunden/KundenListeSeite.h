@@ -3,11 +3,8 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
-class QLabel;
-class QLineEdit;
-class QListView;
+class ListenAnsicht;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class KundenListenModell;
 struct KundeModel;
@@ -25,7 +22,6 @@ public:
 private:
     void baueOhneZugriff();
     void baueAktionen();
-    QWidget *baueSuche();
     QWidget *baueListe();
     void aktualisiere();
     void exportiere();
@@ -37,11 +33,7 @@ private:
     KundenSeitenDienste m_dienste;
     Router *m_router;
     KundenListenModell *m_modell = nullptr;
-    QLineEdit *m_suche = nullptr;
-    QListView *m_liste = nullptr;
-    QStackedWidget *m_inhalt = nullptr;
-    QLabel *m_leer = nullptr;
-    QLabel *m_fehler = nullptr;
+    ListenAnsicht *m_ansicht = nullptr;
     QToolButton *m_archiv = nullptr;
     QPushButton *m_neu = nullptr;
 };

@@ -17,12 +17,15 @@ void registriereSeiten(Router &router, const KundenSeitenDienste &gegeben)
     KundenSeitenDienste dienste = gegeben;
     if (!dienste.dateiWahl)
         dienste.dateiWahl = dateiWahl.get();
-    router.registriere(u"KundenListeSeite"_s, [dienste, dateiWahl](const SeitenAufruf &a) {
-        return new KundenListeSeite(dienste, a.router);
-    });
-    router.registriere(u"KundeDetailSeite"_s, [dienste, dateiWahl](const SeitenAufruf &a) {
-        return new KundeDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
-    });
+    router.registriere(Route {u"/kunden"_s, u"KundenListeSeite"_s, {}, {}},
+                       [dienste, dateiWahl](const SeitenAufruf &a) {
+                           return new KundenListeSeite(dienste, a.router);
+                       });
+    router.registriere(Route {u"/kunden/:id"_s, u"KundeDetailSeite"_s, {}, {}},
+                       [dienste, dateiWahl](const SeitenAufruf &a) {
+                           return new KundeDetailSeite(
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                       });
 }
 
 } // namespace kundenseiten

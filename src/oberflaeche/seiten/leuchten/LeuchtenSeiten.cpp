@@ -24,7 +24,8 @@ void registriereSeiten(Router &router,
             return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl, katalog, fotoHochladen},
                                               a.router);
         };
-    router.registriere(u"LeuchtenDatenbankSeite"_s, seite);
+    router.registriere(Route {u"/leuchten-datenbank"_s, u"LeuchtenDatenbankSeite"_s, {}, {}},
+                       seite);
 }
 
 namespace {

@@ -18,15 +18,16 @@ void registriereSeiten(Router &router,
                        NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
-    router.registriere(u"NotbeleuchtungCheckSeite"_s, [](const SeitenAufruf &a) {
-        return new NotbeleuchtungCheckSeite(a.router);
-    });
-    router.registriere(u"EnergiebewertungSeite"_s, [l, leuchten](const SeitenAufruf &a) {
-        return new EnergiebewertungSeite(
-            *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
-    });
     router.registriere(
-        u"SchnellRaumplanungSeite"_s,
+        Route {u"/werkzeuge-rechner/notbeleuchtung"_s, u"NotbeleuchtungCheckSeite"_s, {}, {}},
+        [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router); });
+    router.registriere(Route {u"/projekt/:id/energie"_s, u"EnergiebewertungSeite"_s, {}, {}},
+                       [l, leuchten](const SeitenAufruf &a) {
+                           return new EnergiebewertungSeite(
+                               *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                       });
+    router.registriere(
+        Route {u"/projekt/:id/schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},
         [l, leuchten, operationen, normaufgaben](const SeitenAufruf &a) {
             return new SchnellRaumplanungSeite(
                 {*l,
@@ -37,13 +38,22 @@ void registriereSeiten(Router &router,
                 a.router);
         });
     // in a project and, without one, among the calculators
-    router.registriere(u"FlaechenBeleuchtungSeite"_s, [l, operationen](const SeitenAufruf &a) {
+    const Router::Fabrik flaechen = [l, operationen](const SeitenAufruf &a) {
         return new FlaechenBeleuchtungSeite(
             *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router);
-    });
-    router.registriere(u"TageslichtProSeite"_s, [l](const SeitenAufruf &a) {
-        return new TageslichtProSeite(*l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
-    });
+    };
+    router.registriere(
+        Route {u"/projekt/:id/flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
+        flaechen);
+    router.registriere(
+        Route {u"/werkzeuge-rechner/flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
+        flaechen);
+    router.registriere(
+        Route {u"/projekt/:projektId/tageslicht-pro"_s, u"TageslichtProSeite"_s, {}, {}},
+        [l](const SeitenAufruf &a) {
+            return new TageslichtProSeite(
+                *l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+        });
 }
 
 } // namespace planungsseiten

@@ -87,42 +87,49 @@ namespace projektseiten {
 void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
 {
     const ProjektSeitenDienste *d = &dienste;
-    router.registriere(u"ProjektListeSeite"_s,
+    router.registriere(Route {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) { return new ProjektListeSeite(*d, a.router); });
-    router.registriere(u"ProjektDetailSeite"_s, [d](const SeitenAufruf &a) -> QWidget * {
-        const QString id = a.treffer.pfadParameter.value(u"id"_s);
-        const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
-        if (!etage.isEmpty() && d->zeichnungen)
-            return new LeinwandSeite(d->liste,
-                                     *d->zeichnungen,
-                                     id,
-                                     etage,
-                                     a.router,
-                                     {d->kollaboration,
-                                      d->leuchten,
-                                      &d->einstellungen,
-                                      d->berechnung,
-                                      &d->profil,
-                                      d->dateiWahl,
-                                      &d->uhr});
-        return new ProjektDetailSeite(*d, id, a.router);
-    });
-    router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {
-        // an edit comes with the project's id as navigation value
-        const QString id = a.wert.toString();
-        return new ProjektAnlageSeite(*d,
-                                      id.isEmpty() ? std::nullopt : std::optional(id),
-                                      a.treffer.abfrageParameter.value(u"kundennummer"_s),
-                                      a.router);
-    });
-    router.registriere(u"LageplanSeite"_s,
+    router.registriere(Route {u"/projekt/:id"_s, u"ProjektDetailSeite"_s, {u"etage"_s}, {}},
+                       [d](const SeitenAufruf &a) -> QWidget * {
+                           const QString id = a.treffer.pfadParameter.value(u"id"_s);
+                           const QString etage = a.treffer.abfrageParameter.value(u"etage"_s);
+                           if (!etage.isEmpty() && d->zeichnungen)
+                               return new LeinwandSeite(d->liste,
+                                                        *d->zeichnungen,
+                                                        id,
+                                                        etage,
+                                                        a.router,
+                                                        {d->kollaboration,
+                                                         d->leuchten,
+                                                         &d->einstellungen,
+                                                         d->berechnung,
+                                                         &d->profil,
+                                                         d->dateiWahl,
+                                                         &d->uhr});
+                           return new ProjektDetailSeite(*d, id, a.router);
+                       });
+    router.registriere(
+        Route {u"/projekt-anlage"_s, u"ProjektAnlageSeite"_s, {u"kundennummer"_s}, {}},
+        [d](const SeitenAufruf &a) {
+            // an edit comes with the project's id as navigation value
+            const QString id = a.wert.toString();
+            return new ProjektAnlageSeite(*d,
+                                          id.isEmpty() ? std::nullopt : std::optional(id),
+                                          a.treffer.abfrageParameter.value(u"kundennummer"_s),
+                                          a.router);
+        });
+    router.registriere(Route {u"/lageplan"_s, u"LageplanSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) { return new LageplanSeite(*d, a.router); });
-    router.registriere(u"PlanArchivSeite"_s, [d](const SeitenAufruf &a) {
-        return new PlanArchivSeite(*d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
-    });
-    router.registriere(u"RaumnutzungWizardSeite"_s, [d](const SeitenAufruf &a) {
-        return new RaumnutzungSeite(*d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
-    });
+    router.registriere(Route {u"/projekt/:projektId/plan-archiv"_s, u"PlanArchivSeite"_s, {}, {}},
+                       [d](const SeitenAufruf &a) {
+                           return new PlanArchivSeite(
+                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                       });
+    router.registriere(Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
+                       [d](const SeitenAufruf &a) {
+                           return new RaumnutzungSeite(
+                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                       });
 }
 
 } // namespace projektseiten

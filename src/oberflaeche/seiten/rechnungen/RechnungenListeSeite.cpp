@@ -5,19 +5,19 @@
 #include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Uhr.h"
+#include "provider/bereich/BereichsStore.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 #include <QAbstractListModel>
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -216,27 +216,22 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
     m_untertitel->setObjectName(u"rechnungenUntertitel"_s);
     inhalt()->addWidget(m_untertitel);
 
-    m_stapel = new QStackedWidget(this);
-    m_liste = new QListView(m_stapel);
-    m_liste->setObjectName(u"rechnungsListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new RechnungsKachel(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->viewport()->setAutoFillBackground(false);
-    connect(m_liste, &QListView::activated, this, [this](const QModelIndex &i) {
-        if (const RechnungModel *r = m_modell->rechnung(i.row()); r && m_router)
+    m_ansicht = new ListenAnsicht(
+        {u"rechnungs"_s,
+         {u"receipt_long"_s,
+          u"Noch keine Rechnungen."_s,
+          u"Rechnungen entstehen aus Aufträgen und fälligen Wartungsverträgen."_s},
+         u"Rechnungen werden geladen …"_s,
+         {},
+         {}},
+        m_modell,
+        new RechnungsKachel(this),
+        this);
+    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
+        if (const RechnungModel *r = m_modell->rechnung(zeile); r && m_router)
             m_router->push(u"/rechnung/"_s + r->id);
     });
-    connect(m_liste, &QListView::clicked, m_liste, &QListView::activated);
-    m_stapel->addWidget(m_liste);
-    m_leer = design::text(QString(), TextStil::koerper, m_stapel);
-    m_leer->setObjectName(u"rechnungenLeer"_s);
-    m_leer->setAlignment(Qt::AlignCenter);
-    m_leer->setWordWrap(true);
-    m_stapel->addWidget(m_leer);
-    inhalt()->addWidget(m_stapel, 1);
+    inhalt()->addWidget(m_ansicht, 1);
 
     connect(
         &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
@@ -259,13 +254,6 @@ void RechnungenListeSeite::aktualisiere()
     m_untertitel->setText(u"%1 Belege  ·  offen %2  ·  %3 überfällig"_s.arg(liste.size())
                               .arg(geld::formatiere(offen))
                               .arg(ueberfaellig));
-    if (liste.isEmpty()) {
-        m_leer->setText(m_dienste.rechnungen.laedt()
-                            ? u"Rechnungen werden geladen …"_s
-                            : u"Noch keine Rechnungen. Rechnungen entstehen aus Aufträgen und "
-                              "fälligen Wartungsverträgen."_s);
-        m_stapel->setCurrentWidget(m_leer);
-    } else {
-        m_stapel->setCurrentWidget(m_liste);
-    }
+    m_ansicht->setzeZustand(m_dienste.rechnungen.laedt(),
+                            m_dienste.rechnungen.store().ladeFehler());
 }

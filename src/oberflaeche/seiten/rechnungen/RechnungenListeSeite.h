@@ -4,8 +4,7 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 
 class QLabel;
-class QListView;
-class QStackedWidget;
+class ListenAnsicht;
 class RechnungsListenModell;
 
 // All outgoing invoices, credit notes and cancellation invoices, newest first, each with its
@@ -23,8 +22,6 @@ private:
     RechnungsSeitenDienste m_dienste;
     Router *m_router = nullptr;
     RechnungsListenModell *m_modell = nullptr;
-    QStackedWidget *m_stapel = nullptr;
-    QListView *m_liste = nullptr;
-    QLabel *m_leer = nullptr;
+    ListenAnsicht *m_ansicht = nullptr;
     QLabel *m_untertitel = nullptr;
 };

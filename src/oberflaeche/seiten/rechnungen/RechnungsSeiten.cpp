@@ -11,15 +11,17 @@ namespace rechnungsseiten {
 
 void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
 {
-    router.registriere(u"RechnungenListeSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new RechnungenListeSeite(dienste, a.router);
-    });
-    router.registriere(u"RechnungDetailSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new RechnungDetailSeite(dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
-    });
-    router.registriere(u"MahnwesenSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new MahnwesenSeite(dienste, a.router);
-    });
+    router.registriere(
+        Route {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new RechnungenListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/rechnung/:id"_s, u"RechnungDetailSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new RechnungDetailSeite(
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                       });
+    router.registriere(
+        Route {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new MahnwesenSeite(dienste, a.router); });
 }
 
 } // namespace rechnungsseiten

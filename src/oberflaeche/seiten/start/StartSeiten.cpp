@@ -53,34 +53,40 @@ namespace startseiten {
 
 void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
 {
-    router.registriere(u"StartBildschirm"_s, [dienste](const SeitenAufruf &a) {
-        return new StartBildschirm(dienste, a.router);
-    });
-    router.registriere(u"VertriebsHubSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new HandelsHubSeite(
-            HandelsHubSeite::Art::vertrieb, dienste.nachbarn, dienste.rechte, a.router);
-    });
-    router.registriere(u"EinkaufsHubSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new HandelsHubSeite(
-            HandelsHubSeite::Art::einkauf, dienste.nachbarn, dienste.rechte, a.router);
-    });
-    router.registriere(u"HilfeSeite"_s, [dienste](const SeitenAufruf &a) {
-        return new HilfeSeite({dienste.konto.anmeldeZustand(),
-                               dienste.urlOeffner,
-                               dienste.uhr,
-                               dienste.berichtOrdner},
-                              a.router);
-    });
-    router.registriere(u"MeinProfilSeite"_s, [dienste](const SeitenAufruf &a) {
-        KontoBereich *konto = &dienste.konto;
-        auto *store = new MeinProfilStore(
-            dienste.dokumente,
-            [konto] { return konto->anmeldeZustand().nutzerEmail(); },
-            [konto] { return konto->firmenSchluessel(); });
-        auto *seite = new MeinProfilSeite(*store, a.router);
-        store->setParent(seite);
-        return seite;
-    });
+    router.registriere(
+        Route {u"/"_s, u"StartBildschirm"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new StartBildschirm(dienste, a.router); });
+    router.registriere(Route {u"/hub-vertrieb"_s, u"VertriebsHubSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new HandelsHubSeite(HandelsHubSeite::Art::vertrieb,
+                                                      dienste.nachbarn,
+                                                      dienste.rechte,
+                                                      a.router);
+                       });
+    router.registriere(
+        Route {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, {}, {}}, [dienste](const SeitenAufruf &a) {
+            return new HandelsHubSeite(
+                HandelsHubSeite::Art::einkauf, dienste.nachbarn, dienste.rechte, a.router);
+        });
+    router.registriere(Route {u"/hilfe"_s, u"HilfeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new HilfeSeite({dienste.konto.anmeldeZustand(),
+                                                  dienste.urlOeffner,
+                                                  dienste.uhr,
+                                                  dienste.berichtOrdner},
+                                                 a.router);
+                       });
+    router.registriere(Route {u"/personal/mein-profil"_s, u"MeinProfilSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           KontoBereich *konto = &dienste.konto;
+                           auto *store = new MeinProfilStore(
+                               dienste.dokumente,
+                               [konto] { return konto->anmeldeZustand().nutzerEmail(); },
+                               [konto] { return konto->firmenSchluessel(); });
+                           auto *seite = new MeinProfilSeite(*store, a.router);
+                           store->setParent(seite);
+                           return seite;
+                       });
 }
 
 } // namespace startseiten

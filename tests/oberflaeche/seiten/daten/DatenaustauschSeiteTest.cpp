@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString hinweisText(SeitenUmgebung &u)
+QString austauschHinweisText(SeitenUmgebung &u)
 {
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     return leiste ? leiste->text() : QString();
@@ -156,7 +156,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     vorschau->findChild<QPushButton *>(u"ifcImportieren"_s)->click();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(hinweisText(u),
+    EXPECT_EQ(austauschHinweisText(u),
               u"IFC importiert: Halle Süd (3 Räume, 14 Wände, 10 Öffnungen, 2 Leuchten)"_s);
     EXPECT_EQ(projekte.liste().size(), vorher + 1);
     EXPECT_TRUE(u.kontext->leuchten().store().finde(u"ifc_downlight"_s));
@@ -165,7 +165,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     seite->importiereIfc();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
     EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
-    EXPECT_EQ(hinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
+    EXPECT_EQ(austauschHinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
     EXPECT_FALSE(kachel->beschaeftigt());
     projekte.schreibenAbwarten();
 }
@@ -187,13 +187,13 @@ TEST(DatenaustauschSeite, SichernListeUndAbbruch)
 
     seite->sichern();
     EXPECT_EQ(wahl.letzterTitel, u"Backup speichern"_s);
-    EXPECT_EQ(hinweisText(u), QString());
+    EXPECT_EQ(austauschHinweisText(u), QString());
 
     wahl.speichernAntwort = QDir(ordner).filePath(u"qv_backup_2026-01-15_090000"_s);
     seite->sichern();
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [seite] { return seite->findChildren<QWidget *>(u"backupEintrag"_s).size() == 1; }));
-    EXPECT_EQ(hinweisText(u),
+    EXPECT_EQ(austauschHinweisText(u),
               u"Backup gespeichert: "_s
                   + QDir(ordner).filePath(u"qv_backup_2026-01-15_090000.qvz"_s));
     EXPECT_FALSE(seite->findChild<QLabel *>(u"keineBackups"_s));
@@ -252,8 +252,8 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
     }
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [seite] { return !seite->findChild<QWidget *>(u"fortschrittsKarte"_s); }));
-    EXPECT_FALSE(hinweisText(u).isEmpty());
-    EXPECT_FALSE(hinweisText(u).startsWith(u"Wiederherstellen fehlgeschlagen"_s));
+    EXPECT_FALSE(austauschHinweisText(u).isEmpty());
+    EXPECT_FALSE(austauschHinweisText(u).startsWith(u"Wiederherstellen fehlgeschlagen"_s));
 }
 
 // Basic authentication over plain http would send the password readable: the editor says so
