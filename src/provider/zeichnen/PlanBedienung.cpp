@@ -701,12 +701,26 @@ void PlanBedienung::polygonTap(QPointF punkt)
         [this, n, ebene] {
             if (!n)
                 return;
-            if (ebene == ZeichenEbene::raum)
+            switch (ebene) {
+            case ZeichenEbene::raum:
                 raumAbgeschlossen();
-            else
-                m_d.melden(u"Dieser Umriss wird auf dieser Ebene noch nicht angelegt."_s,
-                           HinweisArt::info,
-                           {});
+                break;
+            case ZeichenEbene::gelaende:
+                gelaendeAbgeschlossen();
+                break;
+            case ZeichenEbene::gebaeude:
+                gebaeudeAbgeschlossen();
+                break;
+            case ZeichenEbene::zone:
+                zoneAbgeschlossen();
+                break;
+            case ZeichenEbene::arbeitsplatz:
+                arbeitsplatzAbgeschlossen();
+                break;
+            default:
+                // other layers keep their points: the outline stays open
+                break;
+            }
         },
         ansicht().scale);
 }
@@ -770,11 +784,11 @@ void PlanBedienung::raumAbgeschlossen()
                     if (h > 0)
                         e.deckenhoehe = h;
                 });
-                m_n.polygone().polygonSpeichern(
-                    *ort.gebaeudeId, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
+                // stored with the building and the site, so a floor opened again shows them
+                m_n.polygone().umrissAnlegen(ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
                 if (gelaendeFehlt)
-                    m_n.polygone().polygonSpeichern(
-                        *ort.grundstueckId,
+                    m_n.polygone().umrissAnlegen(
+                        ort,
                         ZeichenEbene::gelaende,
                         u"Grundstück"_s,
                         zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand));

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/projekt/ZonenModel.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GestenAutomat.h"
 
 #include <QList>
@@ -12,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -105,6 +111,19 @@ class PlanBedienung final : public GestenZiel
 public:
     enum class HinweisArt { info, erfolg, fehler };
 
+    struct GebaeudeAntwort
+    {
+        GebaeudeModel gebaeude;
+        double erdgeschossHoeheM = 2.8;
+    };
+    struct ArbeitsplatzAntwort
+    {
+        beleuchtung::ArbeitsplatzNorm norm;
+        double nutzebeneM = 0.75;
+        // put before the zones' names when given
+        QString label;
+    };
+
     struct Dienste
     {
         std::function<plan::Ansicht()> ansicht;
@@ -114,6 +133,26 @@ public:
                            double flaecheM2,
                            std::function<void(std::optional<RaumModel>)> antwort)>
             raumFragen;
+        // The sheets of the other outlines just drawn, each answering once, none when
+        // cancelled: a site's name and description; a building with its ground floor's height;
+        // a zone for the room that holds it (none: in no room); a workplace's task, work plane
+        // and label.
+        std::function<void(double flaecheM2,
+                           std::function<void(std::optional<GrundstueckModel>)> antwort)>
+            grundstueckFragen;
+        std::function<void(double flaecheM2,
+                           std::function<void(std::optional<GebaeudeAntwort>)> antwort)>
+            gebaeudeFragen;
+        std::function<void(const std::optional<RaumModel> &raum,
+                           double flaecheM2,
+                           const QList<QPointF> &geometrie,
+                           std::function<void(std::optional<ZonenModel>)> antwort)>
+            zoneFragen;
+        std::function<void(std::function<void(std::optional<ArbeitsplatzAntwort>)> antwort)>
+            arbeitsplatzFragen;
+        // Shows the floor just created; without it the drawing state opens it, keeping its
+        // undo steps.
+        std::function<void(const projekte::KnotenPfad &etage)> etageWaehlen;
         // Asks before a deletion of the element named by `label`.
         std::function<void(const QString &label, std::function<void(bool)> antwort)> bestaetigen;
         // `rueckgaengig`, when given, is offered as the notice's action.
@@ -185,6 +224,16 @@ private:
     void auswaehlenTap(QPointF punkt);
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
+    void gelaendeAbgeschlossen();
+    void gebaeudeAbgeschlossen();
+    void zoneAbgeschlossen();
+    void arbeitsplatzAbgeschlossen();
+    // The site a building drawn now goes on: the open floor's, else the project's last; none
+    // when the project has no site.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> grundstueckFuerGebaeude() const;
+    void gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
+                         const QList<QPointF> &punkte,
+                         const GebaeudeAntwort &antwort);
     void leuchteTap(QPointF punkt);
     void notleuchteTap(QPointF punkt);
     void rettungszeichenTap(QPointF punkt);
@@ -195,6 +244,8 @@ private:
 
     ZeichenZustandNotifier &m_n;
     Dienste m_d;
+    // answers of sheets and writes that arrive after the canvas closed find it gone
+    std::shared_ptr<int> m_leben = std::make_shared<int>(0);
     Sitzung m_sitzung;
     // a second select tap this close to the last one takes the next hit under it
     std::optional<QPointF> m_letzterTap;
