@@ -74,7 +74,7 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::loeschen, A::loeschen, false, true},
     {W::massband, A::spaeter, true, false},
     {W::bemassung, A::spaeter, true, true},
-    {W::leuchteEinfuegen, A::spaeter, true, true},
+    {W::leuchteEinfuegen, A::einfuegen, true, true},
     {W::ledStripeZeichnen, A::spaeter, true, true},
     {W::moebelSetzen, A::spaeter, true, true},
     {W::sanitaerSetzen, A::spaeter, true, true},
@@ -640,8 +640,10 @@ void PlanBedienung::tippen(QPointF punkt)
         loeschenTap(punkt);
         break;
     case zeichnen::TapAktion::sensor:
-        if (m_d.sensorSetzen)
-            m_d.sensorSetzen(punkt);
+        sensorTap(punkt);
+        break;
+    case zeichnen::TapAktion::einfuegen:
+        einfuegenTap(punkt);
         break;
     case zeichnen::TapAktion::notleuchte:
         notleuchteTap(punkt);
@@ -1049,6 +1051,50 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     // the installation step's outlet panel comes with the installation mode
     m_n.geraete().wandauslassSetzen(raum->id, w);
     m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+}
+
+void PlanBedienung::sensorTap(QPointF punkt)
+{
+    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    if (!raumId) {
+        m_d.melden(u"Bitte in einen Raum tippen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    if (!p || !pfad || !m_d.sensorFragen)
+        return;
+    const QList<ProjektModel> liste {*p};
+    double hoehe = zeichnen::standardDeckenhoeheM;
+    if (const EtageModel *etage = projekte::findeEtage(liste, *pfad))
+        for (const RaumModel &r : etage->raeume)
+            if (r.id == *raumId && r.deckenhoehe > 0)
+                hoehe = r.deckenhoehe;
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.sensorFragen(hoehe, [this, lebt, punkt, raum = *raumId](std::optional<SensorInstanz> s) {
+        if (lebt.expired() || !s)
+            return;
+        // the room may have gone while the dialog was open
+        if (!zeichnen::raumUnterPunkt(m_n.zustand(), punkt))
+            return;
+        s->id = ids::uuid();
+        s->raumId = raum;
+        s->position = punkt / plan::einheitenProMeter;
+        m_n.geraete().sensorSetzen(raum, *s);
+        m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
+    });
+}
+
+void PlanBedienung::einfuegenTap(QPointF punkt)
+{
+    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    if (!raumId)
+        return;
+    const qsizetype anzahl = m_n.zustand().zwischenablage.size();
+    m_n.leuchten().leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter);
+    m_d.melden(u"%1 %2 eingefügt"_s.arg(anzahl).arg(anzahl == 1 ? u"Leuchte"_s : u"Leuchten"_s),
+               HinweisArt::info,
+               {});
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)

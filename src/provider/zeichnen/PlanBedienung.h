@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "models/elemente/SensorInstanz.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
@@ -39,6 +40,7 @@ enum class TapAktion {
     rettungszeichen,
     oeffnung,
     wandauslass,
+    einfuegen,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -158,8 +160,11 @@ public:
         // `rueckgaengig`, when given, is offered as the notice's action.
         std::function<void(const QString &text, HinweisArt art, std::function<void()> rueckgaengig)>
             melden;
-        // The sensor tool's own dialog.
-        std::function<void(QPointF punkt)> sensorSetzen;
+        // The sensor tool's dialog, opened with the room's ceiling height: kind, technology,
+        // protocol, mounting, reach and height of the sensor; none when cancelled.
+        std::function<void(double deckenhoeheM,
+                           std::function<void(std::optional<SensorInstanz>)> antwort)>
+            sensorFragen;
         // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
         // room tapped.
         std::function<void(const QString &raumId)> automatischAnordnen;
@@ -239,6 +244,8 @@ private:
     void rettungszeichenTap(QPointF punkt);
     void oeffnungTap(QPointF punkt);
     void wandauslassTap(QPointF punkt);
+    void sensorTap(QPointF punkt);
+    void einfuegenTap(QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

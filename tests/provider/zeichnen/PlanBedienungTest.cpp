@@ -40,6 +40,7 @@ struct BedienUmgebung : ZeichenUmgebung
     std::optional<PlanBedienung::ArbeitsplatzAntwort> arbeitsplatzAntwort;
     // the room the zone sheet was opened for
     std::optional<QString> zonenRaum;
+    std::optional<double> sensorHoehe;
     PlanBedienung bedienung {n, dienste()};
 
     explicit BedienUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
@@ -80,6 +81,13 @@ struct BedienUmgebung : ZeichenUmgebung
             f(zoneAntwort);
         };
         d.arbeitsplatzFragen = [this](auto f) { f(arbeitsplatzAntwort); };
+        d.sensorFragen = [this](double hoehe, auto f) {
+            sensorHoehe = hoehe;
+            SensorInstanz s;
+            s.typ = SensorTyp::praesenzmelder;
+            s.montagehoeheM = hoehe;
+            f(s);
+        };
         return d;
     }
 
@@ -788,4 +796,66 @@ TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)
     u.n.undo();
     u.abwarten();
     EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+}
+
+TEST(PlanBedienung, SensorNurImRaumMitDessenDeckenhoehe)
+{
+    BedienUmgebung u;
+    u.gespeicherteEtage().raeume[1].deckenhoehe = 3.5;
+    u.werkzeug(ZeichenWerkzeug::sensorSetzen);
+    u.bedienung.tippen({250, 50});
+    EXPECT_FALSE(u.sensorHoehe);
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte in einen Raum tippen."_s);
+
+    u.bedienung.tippen({350, 50});
+    u.abwarten();
+    EXPECT_EQ(u.sensorHoehe, 3.5);
+    ASSERT_EQ(u.raum(1).sensoren.size(), 1);
+    EXPECT_EQ(u.raum(1).sensoren[0].position, QPointF(7, 1));
+    EXPECT_DOUBLE_EQ(u.raum(1).sensoren[0].montagehoeheM, 3.5);
+    EXPECT_EQ(u.meldungen.last().text,
+              elemente::sensorTypBezeichnung(SensorTyp::praesenzmelder) + u" platziert"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(1).sensoren.isEmpty());
+}
+
+TEST(PlanBedienung, EinfuegenSetztDieAblageUmDenTapUndZaehlt)
+{
+    struct Fall
+    {
+        int anzahl;
+        QString text;
+    };
+    for (const Fall &f :
+         {Fall {1, u"1 Leuchte eingefügt"_s}, Fall {3, u"3 Leuchten eingefügt"_s}}) {
+        BedienUmgebung u;
+        u.n.aendere([&](ZeichenZustand &z) {
+            for (int i = 0; i < f.anzahl; ++i)
+                z.zwischenablage.append(zeichenLeuchte(u"q%1"_s.arg(i), {10.0 + i, 10}));
+        });
+        u.werkzeug(ZeichenWerkzeug::leuchteEinfuegen);
+        u.bedienung.tippen({250, 50});
+        EXPECT_TRUE(u.meldungen.isEmpty());
+        u.bedienung.tippen({100, 75});
+        u.abwarten();
+        const auto neu = u.leuchten(u"r1"_s);
+        ASSERT_EQ(neu.size(), f.anzahl);
+        // the copies keep their spacing around their middle, which lands on the tap
+        QPointF mitte;
+        for (const LeuchtenInstanz &l : neu)
+            mitte += l.position / f.anzahl;
+        EXPECT_NEAR(mitte.x(), 2, 1e-9);
+        EXPECT_NEAR(mitte.y(), 1.5, 1e-9);
+        if (f.anzahl > 1) {
+            EXPECT_TRUE(neu[0].gruppenId && neu[0].gruppenId == neu[2].gruppenId);
+        }
+        EXPECT_EQ(u.raum(0).leuchten.size(), f.anzahl);
+        ASSERT_EQ(u.meldungen.size(), 1);
+        EXPECT_EQ(u.meldungen[0].text, f.text);
+        u.n.undo();
+        u.abwarten();
+        EXPECT_TRUE(u.raum(0).leuchten.isEmpty());
+    }
 }
