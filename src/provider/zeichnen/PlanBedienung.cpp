@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/AuswahlMaler.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -52,6 +53,8 @@ constexpr double gelaendeAbstand = 250;
 constexpr double standardDeckenhoeheM = 2.8;
 // a corner of the selected outline is grabbed within this many screen pixels
 constexpr double eckGriffPx = 16;
+// the turning knob is grabbed closer than this many screen pixels
+constexpr double drehgriffPx = 30;
 // taps this close (drawing units) cycle through what lies under them
 constexpr double zyklusAbstand = 5;
 
@@ -448,28 +451,38 @@ bool PlanBedienung::langerDruck(QPointF punkt)
 
 ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
 {
+    const ZeichenZustand &z = m_n.zustand();
+    // In the turning mode only the knob of the selected luminaire is grabbed; a drag beside it
+    // neither moves anything nor draws a rubber band.
+    if (z.aktiverTransformMode == TransformMode::rotate) {
+        const auto ref = z.auswahl.von(ElementArt::leuchte);
+        if (!ref)
+            return ZugZielErgebnis::nichts;
+        const double skala = ansicht().scale > 0 ? ansicht().scale : 1;
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
+            if (l.id != ref->id)
+                continue;
+            const double groesse = m_d.leuchtenGroesseM ? m_d.leuchtenGroesseM(l.leuchtenId) : 0;
+            const QPointF griff = plan::leuchtenDrehgriff(l.position, l.rotationZ, groesse);
+            if (QLineF(griff, punkt).length() * skala >= zeichnen::drehgriffPx)
+                return ZugZielErgebnis::nichts;
+            const QPointF mitte = l.position * plan::einheitenProMeter;
+            const double winkel = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
+            m_sitzung = LeuchteDrehen {ref->ortId,
+                                       ref->id,
+                                       l.position,
+                                       l.rotationZ,
+                                       winkel * 180 / std::numbers::pi,
+                                       l.rotationZ};
+            return ZugZielErgebnis::gegriffen;
+        }
+        return ZugZielErgebnis::nichts;
+    }
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const ZeichenZustand &z = m_n.zustand();
     const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
-        // the selected luminaire turns in the turning mode; anything else moves
-        if (z.aktiverTransformMode == TransformMode::rotate
-            && z.auswahl.ist(ElementArt::leuchte, ref.id)) {
-            for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref.ortId))
-                if (l.id == ref.id) {
-                    const QPointF mitte = l.position * plan::einheitenProMeter;
-                    const double griff = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
-                    m_sitzung = LeuchteDrehen {ref.ortId,
-                                               ref.id,
-                                               l.position,
-                                               l.rotationZ,
-                                               griff * 180 / std::numbers::pi,
-                                               l.rotationZ};
-                    return ZugZielErgebnis::gegriffen;
-                }
-        }
         m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
         m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);

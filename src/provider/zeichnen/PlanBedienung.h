@@ -169,6 +169,9 @@ public:
         // room tapped.
         std::function<void(const QString &raumId)> automatischAnordnen;
         std::function<void(const QString &raumId)> lichtbandAnordnen;
+        // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
+        // sits beyond it.
+        std::function<double(const QString &leuchtenId)> leuchtenGroesseM;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
         // Elements drawn from the project alone (signs); true when one under the point was

@@ -3,6 +3,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -41,6 +42,7 @@ struct BedienUmgebung : ZeichenUmgebung
     // the room the zone sheet was opened for
     std::optional<QString> zonenRaum;
     std::optional<double> sensorHoehe;
+    double leuchtenGroesse = 0;
     PlanBedienung bedienung {n, dienste()};
 
     explicit BedienUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
@@ -81,6 +83,7 @@ struct BedienUmgebung : ZeichenUmgebung
             f(zoneAntwort);
         };
         d.arbeitsplatzFragen = [this](auto f) { f(arbeitsplatzAntwort); };
+        d.leuchtenGroesseM = [this](const QString &) { return leuchtenGroesse; };
         d.sensorFragen = [this](double hoehe, auto f) {
             sensorHoehe = hoehe;
             SensorInstanz s;
@@ -485,6 +488,38 @@ TEST(PlanBedienung, DrehenImDrehmodusIstEinSchritt)
     u.n.undo();
     u.abwarten();
     EXPECT_DOUBLE_EQ(u.leuchten(u"r1"_s)[0].rotationZ, 0);
+}
+
+TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
+{
+    struct Fall
+    {
+        double skala;
+        double abstandPx;
+        bool greift;
+    };
+    const Fall faelle[] = {{1, 29, true}, {1, 30, false}, {2, 29, true}, {2, 30, false}};
+    for (const Fall &f : faelle) {
+        MitLeuchte u;
+        u.leuchtenGroesse = 1.2;
+        u.a = {{}, f.skala};
+        u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+            u"l1"_s, 90, std::nullopt, std::nullopt);
+        u.n.leuchten().leuchteAuswaehlen(u"r1"_s, u"l1"_s);
+        u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+        // turned to the south, 1.2 m long: the knob is 0.9 m below the centre at (50, 95)
+        const QPointF griff(50, 95);
+        const QPointF start = griff + QPointF(f.abstandPx / f.skala, 0);
+        EXPECT_EQ(u.bedienung.zugZielErkennen(start),
+                  f.greift ? ZugZielErgebnis::gegriffen : ZugZielErgebnis::nichts)
+            << f.skala << " " << f.abstandPx;
+        u.bedienung.ziehen(start + QPointF(40, 40), true);
+        u.bedienung.zugBeenden(true);
+        u.abwarten();
+        EXPECT_FALSE(u.z().rahmenStart);
+        EXPECT_EQ(u.leuchten(u"r1"_s)[0].position, QPointF(1, 1));
+        EXPECT_EQ(u.leuchten(u"r1"_s)[0].rotationZ != 90, f.greift);
+    }
 }
 
 TEST(PlanBedienung, RahmenWaehltLeuchtenDarin)

@@ -34,6 +34,7 @@
 #include <QUuid>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -163,6 +164,12 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         sensorFragen(hoeheM, std::move(antwort));
     };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
+    dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
+        const auto typ = m_leuchtenTypen.constFind(leuchtenId);
+        return typ == m_leuchtenTypen.constEnd()
+            ? 0.0
+            : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
+    };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
