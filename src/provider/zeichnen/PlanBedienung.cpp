@@ -77,7 +77,7 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::loeschen, A::loeschen, false, true},
     {W::massband, A::spaeter, true, false},
     {W::bemassung, A::spaeter, true, true},
-    {W::leuchteEinfuegen, A::einfuegen, true, true},
+    {W::leuchteEinfuegen, A::spaeter, true, true},
     {W::ledStripeZeichnen, A::spaeter, true, true},
     {W::moebelSetzen, A::spaeter, true, true},
     {W::sanitaerSetzen, A::spaeter, true, true},
@@ -85,12 +85,12 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::textAnnotation, A::spaeter, true, true},
     {W::materialFaerben, A::spaeter, false, true},
     {W::pfeilLinie, A::spaeter, true, true},
-    {W::treppeSetzen, A::spaeter, true, true},
-    {W::aufzugSetzen, A::spaeter, true, true},
-    {W::gelaenderSetzen, A::spaeter, true, true},
-    {W::stuetzeSetzen, A::spaeter, true, true},
-    {W::schornsteinSetzen, A::spaeter, true, true},
-    {W::schachtSetzen, A::spaeter, true, true},
+    {W::treppeSetzen, A::architektur, true, true},
+    {W::aufzugSetzen, A::architektur, true, true},
+    {W::gelaenderSetzen, A::architektur, true, true},
+    {W::stuetzeSetzen, A::architektur, true, true},
+    {W::schornsteinSetzen, A::architektur, true, true},
+    {W::schachtSetzen, A::architektur, true, true},
 }};
 
 constexpr bool regelnGeordnet()
@@ -125,6 +125,25 @@ double vorzeichenFlaeche(const QList<QPointF> &p)
         a += u.x() * v.y() - v.x() * u.y();
     }
     return a / 2;
+}
+
+// The kind an architecture tool places.
+ElementArt architekturArt(ZeichenWerkzeug w)
+{
+    switch (w) {
+    case W::treppeSetzen:
+        return ElementArt::treppe;
+    case W::aufzugSetzen:
+        return ElementArt::aufzug;
+    case W::gelaenderSetzen:
+        return ElementArt::gelaender;
+    case W::schornsteinSetzen:
+        return ElementArt::schornstein;
+    case W::schachtSetzen:
+        return ElementArt::schacht;
+    default:
+        return ElementArt::stuetze;
+    }
 }
 
 } // namespace
@@ -655,8 +674,8 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::sensor:
         sensorTap(punkt);
         break;
-    case zeichnen::TapAktion::einfuegen:
-        einfuegenTap(punkt);
+    case zeichnen::TapAktion::architektur:
+        architekturTap(zeichnen::architekturArt(z.aktivesWerkzeug), punkt);
         break;
     case zeichnen::TapAktion::notleuchte:
         notleuchteTap(punkt);
@@ -1096,18 +1115,6 @@ void PlanBedienung::sensorTap(QPointF punkt)
         m_n.geraete().sensorSetzen(raum, *s);
         m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
     });
-}
-
-void PlanBedienung::einfuegenTap(QPointF punkt)
-{
-    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
-    if (!raumId)
-        return;
-    const qsizetype anzahl = m_n.zustand().zwischenablage.size();
-    m_n.leuchten().leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter);
-    m_d.melden(u"%1 %2 eingefügt"_s.arg(anzahl).arg(anzahl == 1 ? u"Leuchte"_s : u"Leuchten"_s),
-               HinweisArt::info,
-               {});
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)

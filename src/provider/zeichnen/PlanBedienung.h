@@ -40,7 +40,7 @@ enum class TapAktion {
     rettungszeichen,
     oeffnung,
     wandauslass,
-    einfuegen,
+    architektur,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -248,7 +248,7 @@ private:
     void oeffnungTap(QPointF punkt);
     void wandauslassTap(QPointF punkt);
     void sensorTap(QPointF punkt);
-    void einfuegenTap(QPointF punkt);
+    void architekturTap(ElementArt art, QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

@@ -1,5 +1,6 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <ranges>
@@ -856,41 +858,76 @@ TEST(PlanBedienung, SensorNurImRaumMitDessenDeckenhoehe)
     EXPECT_TRUE(u.raum(1).sensoren.isEmpty());
 }
 
-TEST(PlanBedienung, EinfuegenSetztDieAblageUmDenTapUndZaehlt)
+TEST(PlanBedienung, ArchitekturTapSetztStartgeometrieAlsEinenSchrittUndWaehltSie)
 {
+    const QPointF p(100, 200);
     struct Fall
     {
-        int anzahl;
-        QString text;
+        ZeichenWerkzeug werkzeug;
+        ElementArt art;
+        std::function<bool(const EtageModel &)> geometrie;
     };
-    for (const Fall &f :
-         {Fall {1, u"1 Leuchte eingefügt"_s}, Fall {3, u"3 Leuchten eingefügt"_s}}) {
+    const Fall faelle[] = {
+        {ZeichenWerkzeug::treppeSetzen,
+         ElementArt::treppe,
+         [](const EtageModel &e) {
+             return e.treppen.size() == 1 && e.treppen[0].antrittM == QPointF(2, 4)
+                 && e.treppen[0].austrittM == QPointF(2, 7);
+         }},
+        {ZeichenWerkzeug::aufzugSetzen,
+         ElementArt::aufzug,
+         [](const EtageModel &e) {
+             return e.aufzuege.size() == 1
+                 && e.aufzuege[0].schachtPolygon
+                 == QList<QPointF> {{62.5, 162.5}, {137.5, 162.5}, {137.5, 237.5}, {62.5, 237.5}};
+         }},
+        {ZeichenWerkzeug::gelaenderSetzen,
+         ElementArt::gelaender,
+         [](const EtageModel &e) {
+             return e.gelaender.size() == 1
+                 && e.gelaender[0].punkteM == QList<QPointF> {{2, 4}, {4, 4}};
+         }},
+        {ZeichenWerkzeug::stuetzeSetzen,
+         ElementArt::stuetze,
+         [](const EtageModel &e) {
+             return e.stuetzen.size() == 1 && e.stuetzen[0].positionM == QPointF(2, 4);
+         }},
+        {ZeichenWerkzeug::schornsteinSetzen,
+         ElementArt::schornstein,
+         [](const EtageModel &e) {
+             return e.schornsteine.size() == 1 && e.schornsteine[0].positionM == QPointF(2, 4);
+         }},
+        {ZeichenWerkzeug::schachtSetzen,
+         ElementArt::schacht,
+         [](const EtageModel &e) {
+             return e.schaechte.size() == 1
+                 && e.schaechte[0].polygon
+                 == QList<QPointF> {{75, 175}, {125, 175}, {125, 225}, {75, 225}};
+         }},
+    };
+    for (const Fall &f : faelle) {
         BedienUmgebung u;
-        u.n.aendere([&](ZeichenZustand &z) {
-            for (int i = 0; i < f.anzahl; ++i)
-                z.zwischenablage.append(zeichenLeuchte(u"q%1"_s.arg(i), {10.0 + i, 10}));
-        });
-        u.werkzeug(ZeichenWerkzeug::leuchteEinfuegen);
-        u.bedienung.tippen({250, 50});
-        EXPECT_TRUE(u.meldungen.isEmpty());
-        u.bedienung.tippen({100, 75});
+        u.werkzeug(f.werkzeug);
+        u.bedienung.tippen(p);
         u.abwarten();
-        const auto neu = u.leuchten(u"r1"_s);
-        ASSERT_EQ(neu.size(), f.anzahl);
-        // the copies keep their spacing around their middle, which lands on the tap
-        QPointF mitte;
-        for (const LeuchtenInstanz &l : neu)
-            mitte += l.position / f.anzahl;
-        EXPECT_NEAR(mitte.x(), 2, 1e-9);
-        EXPECT_NEAR(mitte.y(), 1.5, 1e-9);
-        if (f.anzahl > 1) {
-            EXPECT_TRUE(neu[0].gruppenId && neu[0].gruppenId == neu[2].gruppenId);
-        }
-        EXPECT_EQ(u.raum(0).leuchten.size(), f.anzahl);
-        ASSERT_EQ(u.meldungen.size(), 1);
-        EXPECT_EQ(u.meldungen[0].text, f.text);
+        EXPECT_TRUE(f.geometrie(u.etage())) << static_cast<int>(f.art);
+        EXPECT_TRUE(u.z().auswahl.von(f.art)) << static_cast<int>(f.art);
         u.n.undo();
         u.abwarten();
-        EXPECT_TRUE(u.raum(0).leuchten.isEmpty());
+        const EtageModel leer = u.etage();
+        EXPECT_TRUE(leer.treppen.isEmpty() && leer.aufzuege.isEmpty() && leer.gelaender.isEmpty()
+                    && leer.stuetzen.isEmpty() && leer.schornsteine.isEmpty()
+                    && leer.schaechte.isEmpty())
+            << static_cast<int>(f.art);
     }
+}
+
+TEST(PlanBedienung, ZweiTreppenNacheinanderBleibenBeide)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::treppeSetzen);
+    u.bedienung.tippen({100, 200});
+    u.bedienung.tippen({300, 200});
+    u.abwarten();
+    EXPECT_EQ(u.etage().treppen.size(), 2);
 }
