@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -159,6 +160,10 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     dienste.arbeitsplatzFragen = [this](auto antwort) {
         umrisssheets::arbeitsplatz(this, std::move(antwort));
+    };
+    dienste.etageWaehlen = [this](const projekte::KnotenPfad &etage) {
+        if (etage.etageId)
+            emit etageAngelegt(*etage.etageId);
     };
     dienste.sensorFragen = [this](double hoeheM, auto antwort) {
         sensorFragen(hoeheM, std::move(antwort));

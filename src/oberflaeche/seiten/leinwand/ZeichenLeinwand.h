@@ -81,6 +81,8 @@ signals:
     void hinweis(const QString &text, bool fehler);
     // A deletion's red notice, whose "Rückgängig" runs `rueckgaengig`.
     void loeschHinweis(const QString &text, std::function<void()> rueckgaengig);
+    // A floor made on the canvas (a drawn building's ground floor) is to be shown.
+    void etageAngelegt(const QString &etageId);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
