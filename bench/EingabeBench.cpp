@@ -1,6 +1,7 @@
 // The hands of the canvas on a large floor: 400 rooms of eight corners (3,200 vertices) and
 // 8,000 luminaires. Goals: a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with
-// its sort ≤ 2 ms, the drag-target detection ≤ 0.5 ms, a rubber band ≤ 5 ms.
+// its sort ≤ 2 ms, the drag-target detection ≤ 0.5 ms, a rubber band ≤ 5 ms; a replayed drag
+// of 200 updates writes the store at most once per element and 16 ms, and nothing mid-drag.
 // Run: build/<preset>/bench/bench_eingabe
 #include "plattform/TestUhr.h"
 #include "provider/projekte/ProjektListeZugang.h"
@@ -10,6 +11,7 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -38,7 +40,9 @@ public:
                      const std::optional<ProjektModel> &) override
     {
         liste = neu;
+        ++uebernahmen;
     }
+    int uebernahmen = 0;
     QFuture<bool> konfliktPruefen(const QString &, const QString &) override
     {
         return QtFuture::makeReadyFuture(false);
@@ -197,6 +201,56 @@ void BM_Rahmen(benchmark::State &state)
 }
 BENCHMARK(BM_Rahmen);
 
+// A luminaire dragged across its room by 200 pointer updates 16 ms apart, as a 60 Hz pointer
+// sends them, through the gesture machine the canvas uses; then the step's write lands.
+void BM_ZugWiedergabe(benchmark::State &state)
+{
+    GrosseEtage &e = etage();
+    const QPointF griff = QPointF(10 * raumB, 10 * raumT) + QPointF(25, 25);
+    double laengsterMs = 0;
+    int imZug = 0;
+    int gesamt = 0;
+    int zuege = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        const int vorher = e.store.uebernahmen;
+        const QPointF px = e.ansicht.zuBildschirm(griff);
+        e.gesten.zeigerRunter(ZeigerArt::maus, false, px);
+        e.gesten.start(px, 1);
+        e.uhr.vorspulen(100);
+        for (int i = 1; i <= 200; ++i) {
+            e.uhr.vorspulen(16);
+            t.start();
+            e.gesten.update(px + QPointF(i * 0.2, i * 0.1), 1, 1);
+            laengsterMs = std::max(laengsterMs, static_cast<double>(t.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        imZug += e.store.uebernahmen - vorher;
+        e.gesten.ende();
+        e.gesten.zeigerHoch(px);
+        for (int i = 0; i < 200 && e.n.schreibtNoch(); ++i)
+            QCoreApplication::processEvents();
+        gesamt += e.store.uebernahmen - vorher;
+        ++zuege;
+        // back where it was, so every run drags the same luminaire from the same place
+        e.n.undo();
+        for (int i = 0; i < 200 && e.n.schreibtNoch(); ++i)
+            QCoreApplication::processEvents();
+    }
+    state.counters["schreiben_im_zug"] = zuege ? static_cast<double>(imZug) / zuege : 0;
+    state.counters["schreiben_je_zug"] = zuege ? static_cast<double>(gesamt) / zuege : 0;
+    state.counters["laengstes_update_ms"] = laengsterMs;
+}
+BENCHMARK(BM_ZugWiedergabe)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // the writes a drag ends with are answered through the event loop
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -109,6 +109,13 @@ void zeichneAuswahlRahmen(QPainter &m, const Ansicht &a, const QRectF &rahmen)
     m.drawRect(rahmen.normalized());
 }
 
+QPointF leuchtenDrehgriff(QPointF positionM, double winkelGrad, double groesseM)
+{
+    const double t = winkelGrad * std::numbers::pi / 180;
+    return (positionM + QPointF(std::cos(t), std::sin(t)) * (groesseM / 2 + 0.3))
+        * einheitenProMeter;
+}
+
 void zeichneRotateHandle(
     QPainter &m, const Ansicht &a, const QPointF &mitte, double winkelGrad, double abstand)
 {

@@ -34,6 +34,9 @@ void zeichneRettungswegHandles(QPainter &maler,
                                const QString &id,
                                std::optional<ZugPunkt> dragPunkt);
 void zeichneAuswahlRahmen(QPainter &maler, const Ansicht &ansicht, const QRectF &rahmen);
+// Where a luminaire's turning knob sits, in drawing units: 0.3 m beyond half its size
+// (`groesseM`, its longest side) from its centre, in the direction it is turned to.
+[[nodiscard]] QPointF leuchtenDrehgriff(QPointF positionM, double winkelGrad, double groesseM);
 // The knob that turns an object, `abstand` drawing units from its centre at `winkelGrad`.
 void zeichneRotateHandle(QPainter &maler,
                          const Ansicht &ansicht,

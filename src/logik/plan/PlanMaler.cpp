@@ -16,6 +16,7 @@
 #include "logik/plan/Strichler.h"
 #include "models/zeichnen/ElementArt.h"
 
+#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -503,6 +505,23 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
             continue;
         maler.footprints().zeichne(m, e.ansicht, l, *typ);
     }
+    // the knob the turning mode grabs a single luminaire by
+    if (const auto gewaehlt = e.auswahl.von(ElementArt::leuchte);
+        gewaehlt && e.transformModus == TransformModus::rotate)
+        for (const LeuchtenInstanz &l : e.leuchten)
+            if (l.id == gewaehlt->id) {
+                const auto typ = e.leuchtenTypen.constFind(l.leuchtenId);
+                const double groesse = typ == e.leuchtenTypen.cend()
+                    ? 0
+                    : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
+                const QPointF mitte = l.position * einheitenProMeter;
+                zeichneRotateHandle(
+                    m,
+                    e.ansicht,
+                    mitte,
+                    l.rotationZ,
+                    QLineF(mitte, leuchtenDrehgriff(l.position, l.rotationZ, groesse)).length());
+            }
 }
 
 void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)

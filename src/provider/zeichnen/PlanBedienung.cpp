@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/AuswahlMaler.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -52,6 +53,8 @@ constexpr double gelaendeAbstand = 250;
 constexpr double standardDeckenhoeheM = 2.8;
 // a corner of the selected outline is grabbed within this many screen pixels
 constexpr double eckGriffPx = 16;
+// the turning knob is grabbed closer than this many screen pixels
+constexpr double drehgriffPx = 30;
 // taps this close (drawing units) cycle through what lies under them
 constexpr double zyklusAbstand = 5;
 
@@ -82,12 +85,12 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::textAnnotation, A::spaeter, true, true},
     {W::materialFaerben, A::spaeter, false, true},
     {W::pfeilLinie, A::spaeter, true, true},
-    {W::treppeSetzen, A::spaeter, true, true},
-    {W::aufzugSetzen, A::spaeter, true, true},
-    {W::gelaenderSetzen, A::spaeter, true, true},
-    {W::stuetzeSetzen, A::spaeter, true, true},
-    {W::schornsteinSetzen, A::spaeter, true, true},
-    {W::schachtSetzen, A::spaeter, true, true},
+    {W::treppeSetzen, A::architektur, true, true},
+    {W::aufzugSetzen, A::architektur, true, true},
+    {W::gelaenderSetzen, A::architektur, true, true},
+    {W::stuetzeSetzen, A::architektur, true, true},
+    {W::schornsteinSetzen, A::architektur, true, true},
+    {W::schachtSetzen, A::architektur, true, true},
 }};
 
 constexpr bool regelnGeordnet()
@@ -122,6 +125,25 @@ double vorzeichenFlaeche(const QList<QPointF> &p)
         a += u.x() * v.y() - v.x() * u.y();
     }
     return a / 2;
+}
+
+// The kind an architecture tool places.
+ElementArt architekturArt(ZeichenWerkzeug w)
+{
+    switch (w) {
+    case W::treppeSetzen:
+        return ElementArt::treppe;
+    case W::aufzugSetzen:
+        return ElementArt::aufzug;
+    case W::gelaenderSetzen:
+        return ElementArt::gelaender;
+    case W::schornsteinSetzen:
+        return ElementArt::schornstein;
+    case W::schachtSetzen:
+        return ElementArt::schacht;
+    default:
+        return ElementArt::stuetze;
+    }
 }
 
 } // namespace
@@ -448,28 +470,38 @@ bool PlanBedienung::langerDruck(QPointF punkt)
 
 ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
 {
+    const ZeichenZustand &z = m_n.zustand();
+    // In the turning mode only the knob of the selected luminaire is grabbed; a drag beside it
+    // neither moves anything nor draws a rubber band.
+    if (z.aktiverTransformMode == TransformMode::rotate) {
+        const auto ref = z.auswahl.von(ElementArt::leuchte);
+        if (!ref)
+            return ZugZielErgebnis::nichts;
+        const double skala = ansicht().scale > 0 ? ansicht().scale : 1;
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
+            if (l.id != ref->id)
+                continue;
+            const double groesse = m_d.leuchtenGroesseM ? m_d.leuchtenGroesseM(l.leuchtenId) : 0;
+            const QPointF griff = plan::leuchtenDrehgriff(l.position, l.rotationZ, groesse);
+            if (QLineF(griff, punkt).length() * skala >= zeichnen::drehgriffPx)
+                return ZugZielErgebnis::nichts;
+            const QPointF mitte = l.position * plan::einheitenProMeter;
+            const double winkel = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
+            m_sitzung = LeuchteDrehen {ref->ortId,
+                                       ref->id,
+                                       l.position,
+                                       l.rotationZ,
+                                       winkel * 180 / std::numbers::pi,
+                                       l.rotationZ};
+            return ZugZielErgebnis::gegriffen;
+        }
+        return ZugZielErgebnis::nichts;
+    }
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const ZeichenZustand &z = m_n.zustand();
     const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
-        // the selected luminaire turns in the turning mode; anything else moves
-        if (z.aktiverTransformMode == TransformMode::rotate
-            && z.auswahl.ist(ElementArt::leuchte, ref.id)) {
-            for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref.ortId))
-                if (l.id == ref.id) {
-                    const QPointF mitte = l.position * plan::einheitenProMeter;
-                    const double griff = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
-                    m_sitzung = LeuchteDrehen {ref.ortId,
-                                               ref.id,
-                                               l.position,
-                                               l.rotationZ,
-                                               griff * 180 / std::numbers::pi,
-                                               l.rotationZ};
-                    return ZugZielErgebnis::gegriffen;
-                }
-        }
         m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
         m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);
@@ -640,8 +672,10 @@ void PlanBedienung::tippen(QPointF punkt)
         loeschenTap(punkt);
         break;
     case zeichnen::TapAktion::sensor:
-        if (m_d.sensorSetzen)
-            m_d.sensorSetzen(punkt);
+        sensorTap(punkt);
+        break;
+    case zeichnen::TapAktion::architektur:
+        architekturTap(zeichnen::architekturArt(z.aktivesWerkzeug), punkt);
         break;
     case zeichnen::TapAktion::notleuchte:
         notleuchteTap(punkt);
@@ -701,12 +735,26 @@ void PlanBedienung::polygonTap(QPointF punkt)
         [this, n, ebene] {
             if (!n)
                 return;
-            if (ebene == ZeichenEbene::raum)
+            switch (ebene) {
+            case ZeichenEbene::raum:
                 raumAbgeschlossen();
-            else
-                m_d.melden(u"Dieser Umriss wird auf dieser Ebene noch nicht angelegt."_s,
-                           HinweisArt::info,
-                           {});
+                break;
+            case ZeichenEbene::gelaende:
+                gelaendeAbgeschlossen();
+                break;
+            case ZeichenEbene::gebaeude:
+                gebaeudeAbgeschlossen();
+                break;
+            case ZeichenEbene::zone:
+                zoneAbgeschlossen();
+                break;
+            case ZeichenEbene::arbeitsplatz:
+                arbeitsplatzAbgeschlossen();
+                break;
+            default:
+                // other layers keep their points: the outline stays open
+                break;
+            }
         },
         ansicht().scale);
 }
@@ -770,11 +818,11 @@ void PlanBedienung::raumAbgeschlossen()
                     if (h > 0)
                         e.deckenhoehe = h;
                 });
-                m_n.polygone().polygonSpeichern(
-                    *ort.gebaeudeId, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
+                // stored with the building and the site, so a floor opened again shows them
+                m_n.polygone().umrissAnlegen(ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
                 if (gelaendeFehlt)
-                    m_n.polygone().polygonSpeichern(
-                        *ort.grundstueckId,
+                    m_n.polygone().umrissAnlegen(
+                        ort,
                         ZeichenEbene::gelaende,
                         u"Grundstück"_s,
                         zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand));
@@ -1035,6 +1083,38 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     // the installation step's outlet panel comes with the installation mode
     m_n.geraete().wandauslassSetzen(raum->id, w);
     m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+}
+
+void PlanBedienung::sensorTap(QPointF punkt)
+{
+    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    if (!raumId) {
+        m_d.melden(u"Bitte in einen Raum tippen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    if (!p || !pfad || !m_d.sensorFragen)
+        return;
+    const QList<ProjektModel> liste {*p};
+    double hoehe = zeichnen::standardDeckenhoeheM;
+    if (const EtageModel *etage = projekte::findeEtage(liste, *pfad))
+        for (const RaumModel &r : etage->raeume)
+            if (r.id == *raumId && r.deckenhoehe > 0)
+                hoehe = r.deckenhoehe;
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.sensorFragen(hoehe, [this, lebt, punkt, raum = *raumId](std::optional<SensorInstanz> s) {
+        if (lebt.expired() || !s)
+            return;
+        // the room may have gone while the dialog was open
+        if (!zeichnen::raumUnterPunkt(m_n.zustand(), punkt))
+            return;
+        s->id = ids::uuid();
+        s->raumId = raum;
+        s->position = punkt / plan::einheitenProMeter;
+        m_n.geraete().sensorSetzen(raum, *s);
+        m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
+    });
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)

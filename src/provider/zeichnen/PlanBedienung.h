@@ -1,9 +1,15 @@
 #pragma once
 
+#include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/projekt/ZonenModel.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GestenAutomat.h"
 
 #include <QList>
@@ -12,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -33,6 +40,7 @@ enum class TapAktion {
     rettungszeichen,
     oeffnung,
     wandauslass,
+    architektur,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -105,6 +113,19 @@ class PlanBedienung final : public GestenZiel
 public:
     enum class HinweisArt { info, erfolg, fehler };
 
+    struct GebaeudeAntwort
+    {
+        GebaeudeModel gebaeude;
+        double erdgeschossHoeheM = 2.8;
+    };
+    struct ArbeitsplatzAntwort
+    {
+        beleuchtung::ArbeitsplatzNorm norm;
+        double nutzebeneM = 0.75;
+        // put before the zones' names when given
+        QString label;
+    };
+
     struct Dienste
     {
         std::function<plan::Ansicht()> ansicht;
@@ -114,17 +135,43 @@ public:
                            double flaecheM2,
                            std::function<void(std::optional<RaumModel>)> antwort)>
             raumFragen;
+        // The sheets of the other outlines just drawn, each answering once, none when
+        // cancelled: a site's name and description; a building with its ground floor's height;
+        // a zone for the room that holds it (none: in no room); a workplace's task, work plane
+        // and label.
+        std::function<void(double flaecheM2,
+                           std::function<void(std::optional<GrundstueckModel>)> antwort)>
+            grundstueckFragen;
+        std::function<void(double flaecheM2,
+                           std::function<void(std::optional<GebaeudeAntwort>)> antwort)>
+            gebaeudeFragen;
+        std::function<void(const std::optional<RaumModel> &raum,
+                           double flaecheM2,
+                           const QList<QPointF> &geometrie,
+                           std::function<void(std::optional<ZonenModel>)> antwort)>
+            zoneFragen;
+        std::function<void(std::function<void(std::optional<ArbeitsplatzAntwort>)> antwort)>
+            arbeitsplatzFragen;
+        // Shows the floor just created; without it the drawing state opens it, keeping its
+        // undo steps.
+        std::function<void(const projekte::KnotenPfad &etage)> etageWaehlen;
         // Asks before a deletion of the element named by `label`.
         std::function<void(const QString &label, std::function<void(bool)> antwort)> bestaetigen;
         // `rueckgaengig`, when given, is offered as the notice's action.
         std::function<void(const QString &text, HinweisArt art, std::function<void()> rueckgaengig)>
             melden;
-        // The sensor tool's own dialog.
-        std::function<void(QPointF punkt)> sensorSetzen;
+        // The sensor tool's dialog, opened with the room's ceiling height: kind, technology,
+        // protocol, mounting, reach and height of the sensor; none when cancelled.
+        std::function<void(double deckenhoeheM,
+                           std::function<void(std::optional<SensorInstanz>)> antwort)>
+            sensorFragen;
         // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
         // room tapped.
         std::function<void(const QString &raumId)> automatischAnordnen;
         std::function<void(const QString &raumId)> lichtbandAnordnen;
+        // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
+        // sits beyond it.
+        std::function<double(const QString &leuchtenId)> leuchtenGroesseM;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
         // Elements drawn from the project alone (signs); true when one under the point was
@@ -185,16 +232,30 @@ private:
     void auswaehlenTap(QPointF punkt);
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
+    void gelaendeAbgeschlossen();
+    void gebaeudeAbgeschlossen();
+    void zoneAbgeschlossen();
+    void arbeitsplatzAbgeschlossen();
+    // The site a building drawn now goes on: the open floor's, else the project's last; none
+    // when the project has no site.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> grundstueckFuerGebaeude() const;
+    void gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
+                         const QList<QPointF> &punkte,
+                         const GebaeudeAntwort &antwort);
     void leuchteTap(QPointF punkt);
     void notleuchteTap(QPointF punkt);
     void rettungszeichenTap(QPointF punkt);
     void oeffnungTap(QPointF punkt);
     void wandauslassTap(QPointF punkt);
+    void sensorTap(QPointF punkt);
+    void architekturTap(ElementArt art, QPointF punkt);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 
     ZeichenZustandNotifier &m_n;
     Dienste m_d;
+    // answers of sheets and writes that arrive after the canvas closed find it gone
+    std::shared_ptr<int> m_leben = std::make_shared<int>(0);
     Sitzung m_sitzung;
     // a second select tap this close to the last one takes the next hit under it
     std::optional<QPointF> m_letzterTap;

@@ -1,11 +1,14 @@
 #include "provider/zeichnen/PolygonOperationen.h"
 
+#include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/BerechnungsCache.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
 #include "provider/projekte/BaumRegeln.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +43,56 @@ struct PolygonDaten
     std::optional<QString> bezeichnung;
     QList<QPointF> punkte;
 };
+
+struct UmrissDaten
+{
+    projekte::KnotenPfad ort;
+    // the site's or building's id
+    QString id;
+    ZeichenEbene ebene;
+    QString bezeichnung;
+    QList<QPointF> punkte;
+};
+
+// Puts the outline in the list in place of one of the same id.
+void umrissEinsetzen(QList<CanvasPolygon> &liste, const CanvasPolygon &umriss)
+{
+    for (CanvasPolygon &p : liste)
+        if (p.id == umriss.id) {
+            p.punkte = umriss.punkte;
+            p.bezeichnung = umriss.bezeichnung;
+            return;
+        }
+    liste.append(umriss);
+}
+
+void umrissSchreiben(ZeichenZustandNotifier &n, const UmrissDaten &d, bool anlegen)
+{
+    const QString id = d.id;
+    const CanvasPolygon umriss {id, d.punkte, d.bezeichnung, {}};
+    // runs when the write has its turn, after this step returned
+    const auto pflegen = [id, umriss, anlegen](QList<CanvasPolygon> &liste) {
+        if (anlegen)
+            umrissEinsetzen(liste, umriss);
+        else
+            liste.removeIf([&](const CanvasPolygon &p) { return p.id == id; });
+    };
+    if (d.ebene == ZeichenEbene::gelaende) {
+        n.schreibeGrundstueck(d.ort,
+                              [pflegen](GrundstueckModel &g) { pflegen(g.gelaendePolygone); });
+        return;
+    }
+    n.schreibeGebaeude(d.ort, [pflegen](GebaeudeModel &b) {
+        pflegen(b.gebaeudePolygone);
+        if (b.etagen.isEmpty())
+            return;
+        // the lowest floors show the outline as their hull; upper floors keep their own
+        const int unterste = std::ranges::min(b.etagen, {}, &EtageModel::etageNummer).etageNummer;
+        for (EtageModel &e : b.etagen)
+            if (e.etageNummer == unterste)
+                pflegen(e.aussenHuelle);
+    });
+}
 
 struct RaumAnlegenDaten
 {
@@ -116,6 +169,31 @@ void PolygonOperationen::polygonSpeichern(const QString &id,
             n.polygone().polygonEntfernenIntern(d.id, d.ebene);
         }));
     aktivesPolygonVerwerfen();
+}
+
+QFuture<Aenderung> PolygonOperationen::umrissAnlegen(const projekte::KnotenPfad &ort,
+                                                     ZeichenEbene ebene,
+                                                     const QString &bezeichnung,
+                                                     const QList<QPointF> &punkte)
+{
+    const std::optional<QString> id = ebene == ZeichenEbene::gelaende ? ort.grundstueckId
+        : ebene == ZeichenEbene::gebaeude                             ? ort.gebaeudeId
+                                                                      : std::nullopt;
+    if (!id || punkte.size() < polygonMindestEcken)
+        return QtFuture::makeReadyFuture(Aenderung {});
+    QFuture<Aenderung> antwort = m_n.commandAusfuehren(paarCommand<UmrissDaten>(
+        u"UmrissAnlegenCommand"_s,
+        {ort, *id, ebene, bezeichnung, punkte},
+        [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
+            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+            umrissSchreiben(n, d, true);
+        },
+        [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
+            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+            umrissSchreiben(n, d, false);
+        }));
+    aktivesPolygonVerwerfen();
+    return antwort;
 }
 
 void PolygonOperationen::raumAnlegen(const QString &grundstueckId,

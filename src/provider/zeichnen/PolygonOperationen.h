@@ -1,7 +1,10 @@
 #pragma once
 
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/ZeichenEnums.h"
 
+#include <QFuture>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -35,6 +38,13 @@ public:
                           ZeichenEbene ebene,
                           const std::optional<QString> &bezeichnung,
                           const std::optional<QList<QPointF>> &punkte = std::nullopt);
+    // A site outline (`ort` names the site, whose id it takes) or a building outline (`ort`
+    // names the building; it is also the hull of the building's lowest floors): drawn and stored
+    // as one undo step, whose undo takes it out of the project too. Ends the drawing.
+    QFuture<Aenderung> umrissAnlegen(const projekte::KnotenPfad &ort,
+                                     ZeichenEbene ebene,
+                                     const QString &bezeichnung,
+                                     const QList<QPointF> &punkte);
     // The room goes to the project and its outline to the canvas as one undo step.
     void raumAnlegen(const QString &grundstueckId,
                      const QString &gebaeudeId,

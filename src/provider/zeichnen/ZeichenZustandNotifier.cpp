@@ -252,6 +252,20 @@ void ZeichenZustandNotifier::schreibeEtage(const projekte::KnotenPfad &etage,
     sammeln(m_rahmen.aendereEtage(etage, art, std::move(aenderung)));
 }
 
+void ZeichenZustandNotifier::schreibeGrundstueck(const projekte::KnotenPfad &ort,
+                                                 std::function<void(GrundstueckModel &)> aenderung)
+{
+    projekte::KnotenPfad pfad {ort.projektId, ort.grundstueckId, {}, {}, {}};
+    sammeln(m_rahmen.aendereGrundstueck(pfad, {}, std::move(aenderung)));
+}
+
+void ZeichenZustandNotifier::schreibeGebaeude(const projekte::KnotenPfad &ort,
+                                              std::function<void(GebaeudeModel &)> aenderung)
+{
+    projekte::KnotenPfad pfad {ort.projektId, ort.grundstueckId, ort.gebaeudeId, {}, {}};
+    sammeln(m_rahmen.aendereGebaeude(pfad, {}, std::move(aenderung)));
+}
+
 void ZeichenZustandNotifier::melde(const QString &text)
 {
     emit hinweis(text);

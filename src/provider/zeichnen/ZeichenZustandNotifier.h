@@ -88,6 +88,11 @@ public:
     void schreibeEtage(std::function<void(EtageModel &)> aenderung);
     void schreibeEtage(const projekte::KnotenPfad &etage,
                        std::function<void(EtageModel &)> aenderung);
+    // The site or building `ort` names (its own id in the path), as part of the running step.
+    void schreibeGrundstueck(const projekte::KnotenPfad &ort,
+                             std::function<void(GrundstueckModel &)> aenderung);
+    void schreibeGebaeude(const projekte::KnotenPfad &ort,
+                          std::function<void(GebaeudeModel &)> aenderung);
 
     // A failure the user must hear of, in German; the state stays as it was.
     void melde(const QString &text);

@@ -1,16 +1,21 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
@@ -32,6 +37,14 @@ struct BedienUmgebung : ZeichenUmgebung
     bool bestaetigt = true;
     QStringList gefragt;
     QList<Meldung> meldungen;
+    std::optional<GrundstueckModel> grundstueckAntwort;
+    std::optional<PlanBedienung::GebaeudeAntwort> gebaeudeAntwort;
+    std::optional<ZonenModel> zoneAntwort;
+    std::optional<PlanBedienung::ArbeitsplatzAntwort> arbeitsplatzAntwort;
+    // the room the zone sheet was opened for
+    std::optional<QString> zonenRaum;
+    std::optional<double> sensorHoehe;
+    double leuchtenGroesse = 0;
     PlanBedienung bedienung {n, dienste()};
 
     explicit BedienUmgebung(const QList<RaumModel> &raeume = {zeichenRaum(u"r1"_s, 0),
@@ -62,10 +75,41 @@ struct BedienUmgebung : ZeichenUmgebung
                 meldungen.append({t, art, std::move(r)});
             };
         d.gesperrt = [this] { return sperre; };
+        d.grundstueckFragen = [this](double, auto f) { f(grundstueckAntwort); };
+        d.gebaeudeFragen = [this](double, auto f) { f(gebaeudeAntwort); };
+        d.zoneFragen = [this](const std::optional<RaumModel> &raum,
+                              double,
+                              const QList<QPointF> &,
+                              std::function<void(std::optional<ZonenModel>)> f) {
+            zonenRaum = raum ? std::optional(raum->id) : std::nullopt;
+            f(zoneAntwort);
+        };
+        d.arbeitsplatzFragen = [this](auto f) { f(arbeitsplatzAntwort); };
+        d.leuchtenGroesseM = [this](const QString &) { return leuchtenGroesse; };
+        d.sensorFragen = [this](double hoehe, auto f) {
+            sensorHoehe = hoehe;
+            SensorInstanz s;
+            s.typ = SensorTyp::praesenzmelder;
+            s.montagehoeheM = hoehe;
+            f(s);
+        };
         return d;
     }
 
     void werkzeug(ZeichenWerkzeug w) { n.werkzeuge().werkzeugWaehlen(w); }
+    // Draws the outline on the layer and closes it at its first point.
+    void umrissZeichnen(ZeichenEbene ebene, const QList<QPointF> &punkte)
+    {
+        werkzeug(ZeichenWerkzeug::polygonZeichnen);
+        n.werkzeuge().ebeneWechseln(ebene);
+        for (const QPointF p : punkte)
+            bedienung.tippen(p);
+        bedienung.tippen(punkte.first());
+        // a closing waits for one store answer after the other
+        for (int i = 0; i < 8; ++i)
+            abwarten();
+    }
+    const GrundstueckModel &grundstueck(int i) const { return store.liste[0].grundstuecke[i]; }
     QList<LeuchtenInstanz> leuchten(const QString &raum) const
     {
         return z().leuchtenProRaum.value(raum);
@@ -143,6 +187,11 @@ TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSi
     EXPECT_EQ(u.z().gelaendePolygone[0].punkte.first(), QPointF(-275, -275));
     ASSERT_FALSE(u.meldungen.isEmpty());
     EXPECT_EQ(u.meldungen.last().text, u"✓ \"Büro\" angelegt – 20.0 m²"_s);
+    // a floor opened again finds both outlines in the project
+    ASSERT_EQ(u.grundstueck(0).gelaendePolygone.size(), 1);
+    EXPECT_EQ(u.grundstueck(0).gelaendePolygone[0].id, u"g"_s);
+    ASSERT_EQ(u.grundstueck(0).gebaeude[0].gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.etage().aussenHuelle.size(), 1);
 
     u.n.undo();
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
@@ -154,6 +203,188 @@ TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSi
     u.abwarten();
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
     EXPECT_TRUE(u.etage().raeume.isEmpty());
+    EXPECT_TRUE(u.grundstueck(0).gelaendePolygone.isEmpty());
+    EXPECT_TRUE(u.grundstueck(0).gebaeude[0].gebaeudePolygone.isEmpty());
+    EXPECT_TRUE(u.etage().aussenHuelle.isEmpty());
+}
+
+TEST(PlanBedienung, GelaendeUmrissBenenntDieEinzigeLiegenschaftSonstKommtEinGrundstueckHinzu)
+{
+    const QList<QPointF> umriss {{-100, -100}, {700, -100}, {700, 400}, {-100, 400}};
+    GrundstueckModel antwort;
+    antwort.bezeichnung = u"Werkhof"_s;
+    antwort.beschreibung = u"Nordteil"_s;
+    for (const bool zweiGrundstuecke : {false, true}) {
+        BedienUmgebung u;
+        if (zweiGrundstuecke) {
+            GrundstueckModel zweites;
+            zweites.id = u"g2"_s;
+            u.store.liste[0].grundstuecke.append(zweites);
+        }
+        u.grundstueckAntwort = antwort;
+        u.umrissZeichnen(ZeichenEbene::gelaende, umriss);
+
+        const auto &liste = u.store.liste[0].grundstuecke;
+        ASSERT_EQ(liste.size(), zweiGrundstuecke ? 3 : 1);
+        const GrundstueckModel &benannt = liste.last();
+        EXPECT_EQ(benannt.bezeichnung, u"Werkhof"_s);
+        EXPECT_EQ(benannt.beschreibung, u"Nordteil"_s);
+        ASSERT_EQ(benannt.gelaendePolygone.size(), 1);
+        EXPECT_EQ(benannt.gelaendePolygone[0].punkte, umriss);
+        EXPECT_EQ(benannt.gelaendePolygone[0].id, benannt.id);
+        // the room's site keeps its rooms when the new site is another one
+        EXPECT_EQ(u.etage().raeume.size(), 2);
+        EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::gebaeude);
+        EXPECT_TRUE(u.z().aktivePunkte.isEmpty());
+
+        u.n.undo();
+        u.abwarten();
+        EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
+        EXPECT_TRUE(u.store.liste[0].grundstuecke.last().gelaendePolygone.isEmpty());
+    }
+}
+
+TEST(PlanBedienung, AbgebrochenerUmrissBogenVerwirftDiePunkteUndSchreibtNichts)
+{
+    for (const ZeichenEbene ebene : {ZeichenEbene::gelaende,
+                                     ZeichenEbene::gebaeude,
+                                     ZeichenEbene::zone,
+                                     ZeichenEbene::arbeitsplatz}) {
+        BedienUmgebung u;
+        const QList<ProjektModel> vorher = u.store.liste;
+        u.umrissZeichnen(ebene, {{20, 20}, {120, 20}, {120, 100}});
+        EXPECT_TRUE(u.z().aktivePunkte.isEmpty()) << static_cast<int>(ebene);
+        EXPECT_EQ(u.store.liste, vorher) << static_cast<int>(ebene);
+        EXPECT_EQ(u.n.commandStack().groesse(), 0u);
+    }
+}
+
+TEST(PlanBedienung, GebaeudeUmrissLegtGebaeudeMitErdgeschossAnUndOeffnetEs)
+{
+    const QList<QPointF> umriss {{600, 0}, {900, 0}, {900, 300}, {600, 300}};
+    PlanBedienung::GebaeudeAntwort antwort;
+    antwort.gebaeude.bezeichnung = u"Halle 2"_s;
+    antwort.erdgeschossHoeheM = 4.5;
+    for (const bool ohneGrundstueck : {false, true}) {
+        BedienUmgebung u;
+        if (ohneGrundstueck)
+            u.store.liste[0].grundstuecke.clear();
+        else {
+            // a later site must not take the building drawn on the open floor's site
+            GrundstueckModel spaeter;
+            spaeter.id = u"g2"_s;
+            u.store.liste[0].grundstuecke.append(spaeter);
+        }
+        u.gebaeudeAntwort = antwort;
+        u.umrissZeichnen(ZeichenEbene::gebaeude, umriss);
+
+        const GrundstueckModel &g = u.grundstueck(0);
+        if (ohneGrundstueck)
+            EXPECT_EQ(g.bezeichnung, u"Liegenschaft"_s);
+        else
+            EXPECT_EQ(g.id, u"g"_s);
+        ASSERT_EQ(g.gebaeude.size(), ohneGrundstueck ? 1 : 2);
+        const GebaeudeModel &b = g.gebaeude.last();
+        EXPECT_EQ(b.bezeichnung, u"Halle 2"_s);
+        ASSERT_EQ(b.etagen.size(), 1);
+        const EtageModel &eg = b.etagen[0];
+        EXPECT_EQ(eg.bezeichnung, u"Erdgeschoss"_s);
+        EXPECT_EQ(eg.etageNummer, 0);
+        EXPECT_DOUBLE_EQ(eg.deckenhoehe, 4.5);
+        ASSERT_EQ(b.gebaeudePolygone.size(), 1);
+        EXPECT_EQ(b.gebaeudePolygone[0].punkte, umriss);
+        EXPECT_EQ(eg.aussenHuelle.size(), 1);
+
+        // the drawing goes on on the new floor, its outline shown and its step kept
+        ASSERT_TRUE(u.n.etagenKontext());
+        EXPECT_EQ(u.n.etagenKontext()->etageId, eg.id);
+        EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::raum);
+        ASSERT_EQ(u.z().gebaeudePolygone.size(), 1);
+        EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+        u.n.undo();
+        u.abwarten();
+        EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+        EXPECT_TRUE(u.grundstueck(0).gebaeude.last().gebaeudePolygone.isEmpty());
+        EXPECT_EQ(u.grundstueck(0).gebaeude.last().etagen.size(), 1);
+    }
+}
+
+TEST(PlanBedienung, ZoneGehoertDemRaumIhrerMitteUndIhrUndoNimmtSieAusDemProjekt)
+{
+    BedienUmgebung u;
+    ZonenModel zone;
+    zone.name = u"Tafel"_s;
+    zone.emSoll = 750;
+    u.zoneAntwort = zone;
+    // across both rooms, the average of its points lies in the second
+    u.umrissZeichnen(ZeichenEbene::zone, {{150, 20}, {450, 20}, {450, 100}, {350, 100}});
+
+    EXPECT_EQ(u.zonenRaum, u"r2"_s);
+    EXPECT_TRUE(u.raum(0).zusatzZonen.isEmpty());
+    ASSERT_EQ(u.raum(1).zusatzZonen.size(), 1);
+    const ZonenModel &gespeichert = u.raum(1).zusatzZonen[0];
+    EXPECT_EQ(gespeichert.name, u"Tafel"_s);
+    EXPECT_EQ(gespeichert.emSoll, 750);
+    EXPECT_EQ(gespeichert.geometrie.size(), 4);
+    EXPECT_TRUE(u.z().raumZonenZuordnung.value(u"r2"_s).contains(gespeichert.id));
+    EXPECT_TRUE(std::ranges::any_of(u.z().zonenPolygone,
+                                    [&](const CadPolygon &p) { return p.id == gespeichert.id; }));
+
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(1).zusatzZonen.isEmpty());
+    EXPECT_FALSE(u.z().zonenModelle.contains(gespeichert.id));
+    EXPECT_FALSE(std::ranges::any_of(u.z().zonenPolygone,
+                                     [&](const CadPolygon &p) { return p.id == gespeichert.id; }));
+}
+
+TEST(PlanBedienung, ZoneUndArbeitsplatzAusserhalbAllerRaeumeWerdenNichtStillVerloren)
+{
+    for (const ZeichenEbene ebene : {ZeichenEbene::zone, ZeichenEbene::arbeitsplatz}) {
+        BedienUmgebung u;
+        u.zoneAntwort = ZonenModel {};
+        u.arbeitsplatzAntwort = PlanBedienung::ArbeitsplatzAntwort {};
+        const auto zonen = u.z().zonenModelle.size();
+        u.umrissZeichnen(ebene, {{220, 20}, {280, 20}, {280, 100}});
+        EXPECT_EQ(u.z().zonenModelle.size(), zonen);
+        EXPECT_TRUE(u.z().aktivePunkte.isEmpty());
+        ASSERT_EQ(u.meldungen.size(), 1);
+        EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+        EXPECT_TRUE(u.raum(0).zusatzZonen.isEmpty() && u.raum(1).zusatzZonen.isEmpty());
+    }
+}
+
+TEST(PlanBedienung, ArbeitsplatzAusDreieckNimmtDasUmschliessendeRechteck)
+{
+    BedienUmgebung u;
+    PlanBedienung::ArbeitsplatzAntwort a;
+    a.norm = {u"Bürogebäude"_s, u"Schreiben, Lesen"_s, 500, 300, 100, 19, 0.6};
+    a.label = u"AP 1"_s;
+    u.arbeitsplatzAntwort = a;
+    // a triangle whose bounding rectangle is 1.6 m × 1.0 m around (2.0 m, 1.2 m)
+    u.umrissZeichnen(ZeichenEbene::arbeitsplatz, {{60, 35}, {140, 35}, {60, 85}});
+
+    ASSERT_EQ(u.raum(0).zusatzZonen.size(), 3);
+    const ZonenModel &arbeit = u.raum(0).zusatzZonen[0];
+    EXPECT_EQ(arbeit.name, u"AP 1 – Arbeitsbereich"_s);
+    EXPECT_EQ(arbeit.emSoll, 500);
+    const auto [links, rechts] = std::ranges::minmax(
+        arbeit.geometrie | std::views::transform([](QPointF p) { return p.x(); }));
+    const auto [oben, unten] = std::ranges::minmax(
+        arbeit.geometrie | std::views::transform([](QPointF p) { return p.y(); }));
+    EXPECT_NEAR(links, 60, 1e-6);
+    EXPECT_NEAR(rechts, 140, 1e-6);
+    EXPECT_NEAR(oben, 35, 1e-6);
+    EXPECT_NEAR(unten, 85, 1e-6);
+    EXPECT_EQ(u.z().arbeitsplatzPolygone.size(), 3);
+    ASSERT_FALSE(u.meldungen.isEmpty());
+    EXPECT_EQ(u.meldungen.last().text, u"Arbeitsplatz angelegt: 500 / 300 / 100 lx"_s);
+
+    // one step: all three leave drawing and project together
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).zusatzZonen.isEmpty());
+    EXPECT_TRUE(u.z().arbeitsplatzPolygone.isEmpty());
 }
 
 TEST(PlanBedienung, ZweiterRaumZeichnetKeineUmrisseMehr)
@@ -259,6 +490,38 @@ TEST(PlanBedienung, DrehenImDrehmodusIstEinSchritt)
     u.n.undo();
     u.abwarten();
     EXPECT_DOUBLE_EQ(u.leuchten(u"r1"_s)[0].rotationZ, 0);
+}
+
+TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
+{
+    struct Fall
+    {
+        double skala;
+        double abstandPx;
+        bool greift;
+    };
+    const Fall faelle[] = {{1, 29, true}, {1, 30, false}, {2, 29, true}, {2, 30, false}};
+    for (const Fall &f : faelle) {
+        MitLeuchte u;
+        u.leuchtenGroesse = 1.2;
+        u.a = {{}, f.skala};
+        u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+            u"l1"_s, 90, std::nullopt, std::nullopt);
+        u.n.leuchten().leuchteAuswaehlen(u"r1"_s, u"l1"_s);
+        u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+        // turned to the south, 1.2 m long: the knob is 0.9 m below the centre at (50, 95)
+        const QPointF griff(50, 95);
+        const QPointF start = griff + QPointF(f.abstandPx / f.skala, 0);
+        EXPECT_EQ(u.bedienung.zugZielErkennen(start),
+                  f.greift ? ZugZielErgebnis::gegriffen : ZugZielErgebnis::nichts)
+            << f.skala << " " << f.abstandPx;
+        u.bedienung.ziehen(start + QPointF(40, 40), true);
+        u.bedienung.zugBeenden(true);
+        u.abwarten();
+        EXPECT_FALSE(u.z().rahmenStart);
+        EXPECT_EQ(u.leuchten(u"r1"_s)[0].position, QPointF(1, 1));
+        EXPECT_EQ(u.leuchten(u"r1"_s)[0].rotationZ != 90, f.greift);
+    }
 }
 
 TEST(PlanBedienung, RahmenWaehltLeuchtenDarin)
@@ -570,4 +833,101 @@ TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)
     u.n.undo();
     u.abwarten();
     EXPECT_EQ(u.raum(0).wandauslaesse.size(), 1);
+}
+
+TEST(PlanBedienung, SensorNurImRaumMitDessenDeckenhoehe)
+{
+    BedienUmgebung u;
+    u.gespeicherteEtage().raeume[1].deckenhoehe = 3.5;
+    u.werkzeug(ZeichenWerkzeug::sensorSetzen);
+    u.bedienung.tippen({250, 50});
+    EXPECT_FALSE(u.sensorHoehe);
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Bitte in einen Raum tippen."_s);
+
+    u.bedienung.tippen({350, 50});
+    u.abwarten();
+    EXPECT_EQ(u.sensorHoehe, 3.5);
+    ASSERT_EQ(u.raum(1).sensoren.size(), 1);
+    EXPECT_EQ(u.raum(1).sensoren[0].position, QPointF(7, 1));
+    EXPECT_DOUBLE_EQ(u.raum(1).sensoren[0].montagehoeheM, 3.5);
+    EXPECT_EQ(u.meldungen.last().text,
+              elemente::sensorTypBezeichnung(SensorTyp::praesenzmelder) + u" platziert"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(1).sensoren.isEmpty());
+}
+
+TEST(PlanBedienung, ArchitekturTapSetztStartgeometrieAlsEinenSchrittUndWaehltSie)
+{
+    const QPointF p(100, 200);
+    struct Fall
+    {
+        ZeichenWerkzeug werkzeug;
+        ElementArt art;
+        std::function<bool(const EtageModel &)> geometrie;
+    };
+    const Fall faelle[] = {
+        {ZeichenWerkzeug::treppeSetzen,
+         ElementArt::treppe,
+         [](const EtageModel &e) {
+             return e.treppen.size() == 1 && e.treppen[0].antrittM == QPointF(2, 4)
+                 && e.treppen[0].austrittM == QPointF(2, 7);
+         }},
+        {ZeichenWerkzeug::aufzugSetzen,
+         ElementArt::aufzug,
+         [](const EtageModel &e) {
+             return e.aufzuege.size() == 1
+                 && e.aufzuege[0].schachtPolygon
+                 == QList<QPointF> {{62.5, 162.5}, {137.5, 162.5}, {137.5, 237.5}, {62.5, 237.5}};
+         }},
+        {ZeichenWerkzeug::gelaenderSetzen,
+         ElementArt::gelaender,
+         [](const EtageModel &e) {
+             return e.gelaender.size() == 1
+                 && e.gelaender[0].punkteM == QList<QPointF> {{2, 4}, {4, 4}};
+         }},
+        {ZeichenWerkzeug::stuetzeSetzen,
+         ElementArt::stuetze,
+         [](const EtageModel &e) {
+             return e.stuetzen.size() == 1 && e.stuetzen[0].positionM == QPointF(2, 4);
+         }},
+        {ZeichenWerkzeug::schornsteinSetzen,
+         ElementArt::schornstein,
+         [](const EtageModel &e) {
+             return e.schornsteine.size() == 1 && e.schornsteine[0].positionM == QPointF(2, 4);
+         }},
+        {ZeichenWerkzeug::schachtSetzen,
+         ElementArt::schacht,
+         [](const EtageModel &e) {
+             return e.schaechte.size() == 1
+                 && e.schaechte[0].polygon
+                 == QList<QPointF> {{75, 175}, {125, 175}, {125, 225}, {75, 225}};
+         }},
+    };
+    for (const Fall &f : faelle) {
+        BedienUmgebung u;
+        u.werkzeug(f.werkzeug);
+        u.bedienung.tippen(p);
+        u.abwarten();
+        EXPECT_TRUE(f.geometrie(u.etage())) << static_cast<int>(f.art);
+        EXPECT_TRUE(u.z().auswahl.von(f.art)) << static_cast<int>(f.art);
+        u.n.undo();
+        u.abwarten();
+        const EtageModel leer = u.etage();
+        EXPECT_TRUE(leer.treppen.isEmpty() && leer.aufzuege.isEmpty() && leer.gelaender.isEmpty()
+                    && leer.stuetzen.isEmpty() && leer.schornsteine.isEmpty()
+                    && leer.schaechte.isEmpty())
+            << static_cast<int>(f.art);
+    }
+}
+
+TEST(PlanBedienung, ZweiTreppenNacheinanderBleibenBeide)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::treppeSetzen);
+    u.bedienung.tippen({100, 200});
+    u.bedienung.tippen({300, 200});
+    u.abwarten();
+    EXPECT_EQ(u.etage().treppen.size(), 2);
 }

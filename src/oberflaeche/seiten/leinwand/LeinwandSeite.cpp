@@ -184,6 +184,19 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             l->setzeLeuchtenTypen(leuchten->liste());
         });
     }
+    // The page follows the canvas onto a floor drawn there, as it follows a copied floor: its
+    // buttons must act on the floor shown.
+    connect(m_leinwand, &ZeichenLeinwand::etageAngelegt, this, [this](const QString &etageId) {
+        QPointer<Router> router = m_router;
+        if (!router)
+            return;
+        const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, etageId);
+        QTimer::singleShot(0, router, [router, ort] {
+            if (router->kannZurueck())
+                router->pop();
+            router->push(ort);
+        });
+    });
     connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);

@@ -11,8 +11,10 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "oberflaeche/seiten/leinwand/UmrissSheets.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -33,6 +35,7 @@
 #include <QUuid>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,8 +47,6 @@ constexpr QRgb leinwandGrund = 0xFF0E1117;
 // One notch of a mouse wheel.
 constexpr double radRaster = 120;
 constexpr double radZoomSchritt = 1.1;
-// A room the project tree does not know is taken as an ordinary storey.
-constexpr double standardDeckenhoeheM = 2.8;
 
 QList<plan::Umriss> umrisse(const QList<CadPolygon> &polygone)
 {
@@ -145,8 +146,35 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         else
             emit hinweis(text, art == PlanBedienung::HinweisArt::fehler);
     };
-    dienste.sensorSetzen = [this](QPointF punkt) { sensorSetzen(punkt); };
+    dienste.grundstueckFragen = [this](double flaeche, auto antwort) {
+        umrisssheets::grundstueck(this, flaeche, std::move(antwort));
+    };
+    dienste.gebaeudeFragen = [this](double flaeche, auto antwort) {
+        umrisssheets::gebaeude(this, flaeche, std::move(antwort));
+    };
+    dienste.zoneFragen = [this](const std::optional<RaumModel> &raum,
+                                double flaeche,
+                                const QList<QPointF> &,
+                                std::function<void(std::optional<ZonenModel>)> antwort) {
+        umrisssheets::zone(this, raum, flaeche, std::move(antwort));
+    };
+    dienste.arbeitsplatzFragen = [this](auto antwort) {
+        umrisssheets::arbeitsplatz(this, std::move(antwort));
+    };
+    dienste.etageWaehlen = [this](const projekte::KnotenPfad &etage) {
+        if (etage.etageId)
+            emit etageAngelegt(*etage.etageId);
+    };
+    dienste.sensorFragen = [this](double hoeheM, auto antwort) {
+        sensorFragen(hoeheM, std::move(antwort));
+    };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
+    dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
+        const auto typ = m_leuchtenTypen.constFind(leuchtenId);
+        return typ == m_leuchtenTypen.constEnd()
+            ? 0.0
+            : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
+    };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
@@ -205,39 +233,24 @@ void ZeichenLeinwand::setzeSicht(LeinwandSicht sicht)
     emit ansichtGeaendert();
 }
 
-void ZeichenLeinwand::sensorSetzen(const QPointF &weltPunkt)
+void ZeichenLeinwand::sensorFragen(double deckenhoeheM,
+                                   std::function<void(std::optional<SensorInstanz>)> antwort)
 {
-    if (!m_n)
-        return;
-    std::optional<QString> raumId;
-    for (const CadPolygon &p : m_n->zustand().raumPolygone)
-        if (p.punkte.size() >= 3 && schnitt::punktInPolygon(weltPunkt, p.punkte)) {
-            raumId = p.id;
-            break;
-        }
-    if (!raumId)
-        return;
-    double hoeheM = standardDeckenhoeheM;
-    if (const auto e = etage())
-        for (const RaumModel &r : e->raeume)
-            if (r.id == *raumId && r.deckenhoehe > 0)
-                hoeheM = r.deckenhoehe;
     auto *dialog = new SensorDialog(
-        hoeheM,
-        [n = m_n, raum = *raumId, punktM = weltPunkt / plan::einheitenProMeter](
-            const std::optional<SensorDialog::Konfig> &k) {
-            if (!k || !n)
+        deckenhoeheM,
+        [antwort = std::move(antwort)](const std::optional<SensorDialog::Konfig> &k) {
+            if (!k) {
+                antwort(std::nullopt);
                 return;
+            }
             SensorInstanz s;
-            s.raumId = raum;
-            s.position = punktM;
             s.montagehoeheM = k->montagehoeheM;
             s.typ = k->typ;
             s.technologie = k->technologie;
             s.protokoll = k->protokoll;
             s.montageArt = k->montageArt;
             s.reichweiteM = k->reichweiteM;
-            n->geraete().sensorSetzen(raum, s);
+            antwort(s);
         },
         this);
     dialog->open();

@@ -3,6 +3,7 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
+#include "models/elemente/SensorInstanz.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,9 +51,9 @@ public:
     void setzeSperrAbfrage(std::function<bool()> fremdGesperrt);
     // The clock of the gesture delays; tests hand in their own before the first press.
     void setzeUhr(Uhr &uhr);
-    // With the sensor tool: asks for the sensor's kind and places it in the room under the
-    // point, at that room's ceiling height; outside every room nothing happens.
-    void sensorSetzen(const QPointF &weltPunkt);
+    // The sensor dialog, opened with the ceiling height of the room tapped; none when cancelled.
+    void sensorFragen(double deckenhoeheM,
+                      std::function<void(std::optional<SensorInstanz>)> antwort);
     // With the luminaire tool in automatic mode: proposes a grid of the prepared type for the
     // room and places it, if accepted, as one step beside the room's luminaires.
     void automatischAnordnen(const QString &raumId);
@@ -82,6 +83,8 @@ signals:
     void loeschHinweis(const QString &text, std::function<void()> rueckgaengig);
     // The zoom, the offset or the view (plan, section, 3D) changed.
     void ansichtGeaendert();
+    // A floor made on the canvas (a drawn building's ground floor) is to be shown.
+    void etageAngelegt(const QString &etageId);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

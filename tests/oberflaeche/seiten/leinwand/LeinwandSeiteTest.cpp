@@ -2150,3 +2150,73 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     ASSERT_TRUE(leer);
     EXPECT_TRUE(leer->findChild<QLabel *>(u"raumnutzungFehlt"_s)->isVisible());
 }
+
+// A zone drawn into a room and a building drawn beside the house are asked in their sheets and
+// stored; the building's ground floor opens on the canvas.
+TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{100, 100}, 1});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    const auto zeichne = [&](const QString &knopf, const QList<QPointF> &punkte) {
+        werkzeuge->knopf(knopf)->click();
+        warteEreignisse();
+        for (const QPointF p : punkte)
+            QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+        QTest::mouseMove(l, bild(punkte.first() + QPointF(2, 2)));
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(punkte.first() + QPointF(2, 2)));
+        warteEreignisse();
+    };
+    const auto bestaetige = [&](AnlageSheet *sheet,
+                                const QList<std::pair<QString, QString>> &texte) {
+        for (const auto &[feld, text] : texte) {
+            auto *f = sheet->findChild<FormularTextfeld *>(feld);
+            ASSERT_TRUE(f) << feld.toStdString();
+            f->setzeText(text);
+        }
+        sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+        for (int i = 0; i < 10; ++i) {
+            warteEreignisse();
+            u.liste().schreibenAbwarten();
+        }
+    };
+
+    zeichne(u"auswahlZonen"_s, {{50, 50}, {150, 50}, {150, 150}, {50, 150}});
+    auto *zone = l->findChild<AnlageSheet *>(u"zoneZeichnenSheet"_s);
+    ASSERT_TRUE(zone);
+    u.fotoInBeidenThemen(u"zone_anlegen"_s, zone);
+    bestaetige(zone, {{u"anlageBezeichnung"_s, u"Tafel"_s}, {u"zoneEmSoll"_s, u"750"_s}});
+    const RaumModel *buero = gespeicherterRaum(u.liste(), id, u"eg"_s);
+    ASSERT_TRUE(buero);
+    ASSERT_EQ(buero->zusatzZonen.size(), 1);
+    EXPECT_EQ(buero->zusatzZonen[0].name, u"Tafel"_s);
+    EXPECT_EQ(buero->zusatzZonen[0].emSoll, 750);
+
+    zeichne(u"auswahlGebaeude"_s, {{1000, 0}, {1300, 0}, {1300, 300}, {1000, 300}});
+    auto *gebaeude = l->findChild<AnlageSheet *>(u"gebaeudeZeichnenSheet"_s);
+    ASSERT_TRUE(gebaeude);
+    u.fotoInBeidenThemen(u"gebaeude_zeichnen"_s, gebaeude);
+    // a height that is no number gives the usual storey
+    bestaetige(gebaeude,
+               {{u"anlageBezeichnung"_s, u"Halle"_s}, {u"anlageDeckenhoehe"_s, u"hoch"_s}});
+    const GebaeudeModel *halle = nullptr;
+    for (const ProjektModel &p : u.liste().liste())
+        if (p.id == id)
+            for (const GebaeudeModel &b : p.grundstuecke.first().gebaeude)
+                if (b.bezeichnung == u"Halle"_s)
+                    halle = &b;
+    ASSERT_TRUE(halle);
+    ASSERT_EQ(halle->etagen.size(), 1);
+    EXPECT_DOUBLE_EQ(halle->etagen[0].deckenhoehe, 2.8);
+    ASSERT_EQ(halle->gebaeudePolygone.size(), 1);
+    ASSERT_TRUE(n->etagenKontext());
+    EXPECT_EQ(n->etagenKontext()->etageId, halle->etagen[0].id);
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
+}

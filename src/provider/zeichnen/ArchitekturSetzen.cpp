@@ -1,0 +1,148 @@
+// The six architecture tools: a tap puts a stair, lift, railing, column, chimney or shaft of
+// its start size on the open floor as one undo step and selects it for its panel.
+
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ArchitekturDaten
+{
+    projekte::KnotenPfad etage;
+    ElementRef ref;
+    // the floor's list with the new element at its end, where putting back puts it
+    EtageModel mit;
+};
+
+void setzen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
+{
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
+            zurueck(e, d.mit, d.ref);
+    });
+}
+
+void wegnehmen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto entferne = plan::elementArt(d.ref.art).entferne)
+            entferne(e, d.ref);
+    });
+}
+
+// "eine Treppe": how the notice names what could not be placed
+QString elementText(ElementArt art)
+{
+    switch (art) {
+    case ElementArt::treppe:
+        return u"eine Treppe"_s;
+    case ElementArt::aufzug:
+        return u"einen Aufzug"_s;
+    case ElementArt::gelaender:
+        return u"ein Geländer"_s;
+    case ElementArt::schornstein:
+        return u"einen Schornstein"_s;
+    case ElementArt::schacht:
+        return u"einen Schacht"_s;
+    default:
+        return u"eine Stütze"_s;
+    }
+}
+
+QList<QPointF> quadrat(QPointF mitte, double halb)
+{
+    return {mitte + QPointF(-halb, -halb),
+            mitte + QPointF(halb, -halb),
+            mitte + QPointF(halb, halb),
+            mitte + QPointF(-halb, halb)};
+}
+
+} // namespace
+
+void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    if (!etage) {
+        m_d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
+                   HinweisArt::fehler,
+                   {});
+        return;
+    }
+    constexpr double e = plan::einheitenProMeter;
+    const QPointF m = punkt / e;
+    EtageModel mit = *etage;
+    QString id;
+    switch (art) {
+    case ElementArt::treppe: {
+        TreppeInstanz t;
+        t.antrittM = m;
+        // a straight run of 3 m down the plan
+        t.austrittM = m + QPointF(0, 3);
+        id = t.id;
+        mit.treppen.append(t);
+        break;
+    }
+    case ElementArt::aufzug: {
+        AufzugInstanz a;
+        // a shaft of 1.5 m square, kept in drawing units
+        a.schachtPolygon = quadrat(punkt, 37.5);
+        id = a.id;
+        mit.aufzuege.append(a);
+        break;
+    }
+    case ElementArt::gelaender: {
+        GelaenderInstanz g;
+        g.punkteM = {m, m + QPointF(2, 0)};
+        id = g.id;
+        mit.gelaender.append(g);
+        break;
+    }
+    case ElementArt::stuetze: {
+        StuetzeInstanz s;
+        s.positionM = m;
+        id = s.id;
+        mit.stuetzen.append(s);
+        break;
+    }
+    case ElementArt::schornstein: {
+        SchornsteinInstanz s;
+        s.positionM = m;
+        id = s.id;
+        mit.schornsteine.append(s);
+        break;
+    }
+    case ElementArt::schacht: {
+        SchachtInstanz s;
+        // 1 m square, in drawing units
+        s.polygon = quadrat(punkt, 25);
+        id = s.id;
+        mit.schaechte.append(s);
+        break;
+    }
+    default:
+        return;
+    }
+    const ElementRef ref {art, id, etage->id};
+    m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
+        u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
+    m_n.objekte().architekturAuswaehlen(art, id);
+}

@@ -1,0 +1,378 @@
+// The closings of the site, building, zone and workplace outlines drawn with the polygon tool:
+// each asks its sheet, stores its record and its outline, and takes one undo step.
+
+#include "kern/Id.h"
+#include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "logik/plan/Ansicht.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/StrukturOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QFuture>
+#include <QRectF>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <ranges>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype mindestEcken = 3;
+constexpr double standardErdgeschossHoeheM = 2.8;
+
+QPointF mittelwert(const QList<QPointF> &punkte)
+{
+    QPointF summe;
+    for (const QPointF &p : punkte)
+        summe += p;
+    return punkte.isEmpty() ? summe : summe / static_cast<double>(punkte.size());
+}
+
+// The room whose outline holds the plain average of the drawn points.
+std::optional<QString> raumDerMitte(const ZeichenZustand &z, const QList<QPointF> &punkte)
+{
+    const QPointF mitte = mittelwert(punkte);
+    for (const CadPolygon &p : z.raumPolygone)
+        if (p.punkte.size() >= mindestEcken && zeichnen::punktInPolygon(mitte, p.punkte))
+            return p.id;
+    return std::nullopt;
+}
+
+QString nichtGespeichert(const Aenderung &a)
+{
+    return a.fehler.isEmpty() ? u"Nicht gespeichert."_s : u"Nicht gespeichert: "_s + a.fehler;
+}
+
+struct ZonenDaten
+{
+    QString raumId;
+    QList<ZonenModel> zonen;
+    // a workplace's zones are drawn on their own layer, a zone on the zone layer
+    bool arbeitsplatz = false;
+};
+
+void zonenAnlegen(ZeichenZustandNotifier &n, const ZonenDaten &d)
+{
+    for (const ZonenModel &zone : d.zonen) {
+        if (d.arbeitsplatz)
+            n.polygone().arbeitsplatzPolygonHinzufuegen(zone.id, zone.geometrie, zone.name);
+        else
+            n.polygone().polygonSpeichernIntern(
+                zone.id, ZeichenEbene::zone, zone.name, zone.geometrie);
+        n.polygone().weitereZoneRegistrieren(d.raumId, zone.id, zone);
+    }
+    n.schreibeRaum(d.raumId, [zonen = d.zonen](RaumModel &r) {
+        for (const ZonenModel &zone : zonen)
+            if (std::ranges::none_of(r.zusatzZonen,
+                                     [&](const ZonenModel &da) { return da.id == zone.id; }))
+                r.zusatzZonen.append(zone);
+    });
+}
+
+void zonenEntfernen(ZeichenZustandNotifier &n, const ZonenDaten &d)
+{
+    QStringList ids;
+    for (const ZonenModel &zone : d.zonen) {
+        n.polygone().zonenModellLoeschen(d.raumId, zone.id);
+        ids.append(zone.id);
+    }
+    // a zone undone leaves the project too, not only the drawing
+    n.schreibeRaum(d.raumId, [ids](RaumModel &r) {
+        r.zusatzZonen.removeIf([&](const ZonenModel &z) { return ids.contains(z.id); });
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Continues once the write has an answer; a write not stored is told and drops the drawing.
+void nachSchreiben(QFuture<Aenderung> schreiben,
+                   ZeichenZustandNotifier &n,
+                   std::weak_ptr<int> lebt,
+                   std::function<void(const QString &)> fehler,
+                   std::function<void()> weiter)
+{
+    (void)fortsetzung::wennFertig(
+        std::move(schreiben),
+        &n,
+        [&n, lebt, fehler = std::move(fehler), weiter = std::move(weiter)](QFuture<Aenderung> f) {
+            if (lebt.expired())
+                return;
+            Aenderung a {Ausgang::fehlgeschlagen, {}};
+            try {
+                if (f.resultCount() > 0)
+                    a = f.result();
+            } catch (const std::exception &e) {
+                a.fehler = QString::fromUtf8(e.what());
+            }
+            if (a.ausgang != Ausgang::angewendet) {
+                n.polygone().aktivesPolygonVerwerfen();
+                fehler(nichtGespeichert(a));
+                return;
+            }
+            weiter();
+        });
+}
+
+} // namespace
+
+void PlanBedienung::gelaendeAbgeschlossen()
+{
+    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    if (punkte.size() < mindestEcken)
+        return;
+    if (!m_d.grundstueckFragen) {
+        m_n.polygone().aktivesPolygonVerwerfen();
+        return;
+    }
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.grundstueckFragen(
+        m_n.zustand().berechneAktiveFlaeche(),
+        [this, lebt, punkte](std::optional<GrundstueckModel> antwort) {
+            if (lebt.expired())
+                return;
+            const ProjektModel *p = m_n.projekt();
+            if (!antwort || !p) {
+                m_n.polygone().aktivesPolygonVerwerfen();
+                return;
+            }
+            const QString projektId = m_n.projektId();
+            GrundstueckModel g = *antwort;
+            QFuture<Aenderung> schreiben;
+            // the site room drawing made on its own ("Liegenschaft", no outline) is the one
+            // the user now names, rather than a second one beside it
+            if (p->grundstuecke.size() == 1 && p->grundstuecke.first().gelaendePolygone.isEmpty()) {
+                g.id = p->grundstuecke.first().id;
+                schreiben = m_n.rahmen().aendereGrundstueck(
+                    {projektId, g.id}, {}, [g](GrundstueckModel &da) {
+                        da.bezeichnung = g.bezeichnung;
+                        da.beschreibung = g.beschreibung;
+                    });
+            } else {
+                if (g.id.isEmpty())
+                    g.id = ids::uuid();
+                g.parentId = projektId;
+                schreiben = StrukturOperationen(m_n.rahmen()).grundstueckHinzufuegen(projektId, g);
+            }
+            const auto fehler = [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); };
+            nachSchreiben(schreiben, m_n, lebt, fehler, [this, projektId, g, punkte] {
+                m_n.polygone().umrissAnlegen(
+                    {projektId, g.id}, ZeichenEbene::gelaende, g.bezeichnung, punkte);
+                m_n.werkzeuge().ebeneWechseln(ZeichenEbene::gebaeude);
+            });
+        });
+}
+
+std::optional<projekte::KnotenPfad> PlanBedienung::grundstueckFuerGebaeude() const
+{
+    const ProjektModel *p = m_n.projekt();
+    if (!p || p->grundstuecke.isEmpty())
+        return std::nullopt;
+    // the building belongs where the user is working, not to whichever site came last
+    if (const auto ort = m_n.etagenKontext(); ort && ort->grundstueckId)
+        for (const GrundstueckModel &g : p->grundstuecke)
+            if (g.id == *ort->grundstueckId)
+                return projekte::KnotenPfad {p->id, g.id};
+    return projekte::KnotenPfad {p->id, p->grundstuecke.last().id};
+}
+
+void PlanBedienung::gebaeudeAbgeschlossen()
+{
+    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    if (punkte.size() < mindestEcken)
+        return;
+    if (!m_d.gebaeudeFragen || !m_n.projekt()) {
+        m_n.polygone().aktivesPolygonVerwerfen();
+        return;
+    }
+    const std::weak_ptr<int> lebt = m_leben;
+    const double flaeche = m_n.zustand().berechneAktiveFlaeche();
+    const auto fragen = [this, lebt, punkte, flaeche](const projekte::KnotenPfad &grundstueck) {
+        m_d.gebaeudeFragen(flaeche,
+                           [this, lebt, punkte, grundstueck](std::optional<GebaeudeAntwort> a) {
+                               if (lebt.expired())
+                                   return;
+                               if (!a) {
+                                   m_n.polygone().aktivesPolygonVerwerfen();
+                                   return;
+                               }
+                               gebaeudeAnlegen(grundstueck, punkte, *a);
+                           });
+    };
+    if (const auto grundstueck = grundstueckFuerGebaeude()) {
+        fragen(*grundstueck);
+        return;
+    }
+    // a project without a site gets the one room drawing would make; it stays when the
+    // building sheet is cancelled
+    GrundstueckModel g;
+    g.id = ids::uuid();
+    g.parentId = m_n.projektId();
+    g.bezeichnung = u"Liegenschaft"_s;
+    nachSchreiben(
+        StrukturOperationen(m_n.rahmen()).grundstueckHinzufuegen(m_n.projektId(), g),
+        m_n,
+        lebt,
+        [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); },
+        [fragen, ort = projekte::KnotenPfad {m_n.projektId(), g.id}] { fragen(ort); });
+}
+
+void PlanBedienung::gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
+                                    const QList<QPointF> &punkte,
+                                    const GebaeudeAntwort &antwort)
+{
+    GebaeudeModel b = antwort.gebaeude;
+    if (b.id.isEmpty())
+        b.id = ids::uuid();
+    b.parentId = grundstueck.grundstueckId.value_or(QString());
+    EtageModel eg;
+    eg.id = ids::uuid();
+    eg.parentId = b.id;
+    eg.bezeichnung = u"Erdgeschoss"_s;
+    eg.etageNummer = 0;
+    eg.deckenhoehe =
+        antwort.erdgeschossHoeheM > 0 ? antwort.erdgeschossHoeheM : standardErdgeschossHoeheM;
+    projekte::KnotenPfad gebaeude = grundstueck;
+    gebaeude.gebaeudeId = b.id;
+    const std::weak_ptr<int> lebt = m_leben;
+    const auto fehler = [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); };
+    nachSchreiben(StrukturOperationen(m_n.rahmen()).gebaeudeHinzufuegen(grundstueck, b),
+                  m_n,
+                  lebt,
+                  fehler,
+                  [=, this] {
+                      nachSchreiben(
+                          StrukturOperationen(m_n.rahmen()).etageHinzufuegen(gebaeude, eg),
+                          m_n,
+                          lebt,
+                          fehler,
+                          [=, this] {
+                              const QFuture<Aenderung> umriss = m_n.polygone().umrissAnlegen(
+                                  gebaeude, ZeichenEbene::gebaeude, b.bezeichnung, punkte);
+                              projekte::KnotenPfad etage = gebaeude;
+                              etage.etageId = eg.id;
+                              // the new ground floor is shown once it holds its outline
+                              nachSchreiben(umriss, m_n, lebt, fehler, [this, etage] {
+                                  if (m_d.etageWaehlen)
+                                      m_d.etageWaehlen(etage);
+                                  else
+                                      m_n.etageOeffnen(etage);
+                                  m_n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+                              });
+                          });
+                  });
+}
+
+void PlanBedienung::zoneAbgeschlossen()
+{
+    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    if (punkte.size() < mindestEcken)
+        return;
+    const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
+    if (!raumId || !m_d.zoneFragen) {
+        // a zone is stored with its room; one in no room would be gone with the next opening
+        m_n.polygone().aktivesPolygonVerwerfen();
+        if (!raumId)
+            m_d.melden(u"Zonen bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    std::optional<RaumModel> raum;
+    if (const auto pfad = m_n.raumPfad(*raumId))
+        if (const RaumModel *r = projekte::findeRaum(m_n.rahmen().projekte(), *pfad))
+            raum = *r;
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.zoneFragen(
+        raum,
+        m_n.zustand().berechneAktiveFlaeche(),
+        punkte,
+        [this, lebt, punkte, raumId](std::optional<ZonenModel> zone) {
+            if (lebt.expired())
+                return;
+            m_n.polygone().aktivesPolygonVerwerfen();
+            if (!zone)
+                return;
+            if (zone->id.isEmpty())
+                zone->id = ids::uuid();
+            zone->projektId = m_n.projektId();
+            zone->geometrie = punkte;
+            m_n.commandAusfuehren(paarCommand<ZonenDaten>(
+                u"ZoneAnlegenCommand"_s, {*raumId, {*zone}}, zonenAnlegen, zonenEntfernen));
+        });
+}
+
+void PlanBedienung::arbeitsplatzAbgeschlossen()
+{
+    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    if (punkte.size() < mindestEcken)
+        return;
+    const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
+    if (!raumId || !m_d.arbeitsplatzFragen) {
+        m_n.polygone().aktivesPolygonVerwerfen();
+        if (!raumId)
+            m_d.melden(
+                u"Arbeitsplätze bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.arbeitsplatzFragen([this, lebt, punkte, raumId](std::optional<ArbeitsplatzAntwort> a) {
+        if (lebt.expired())
+            return;
+        m_n.polygone().aktivesPolygonVerwerfen();
+        if (!a)
+            return;
+        constexpr double e = plan::einheitenProMeter;
+        // whatever was drawn, the workplace is its axis-parallel bounding rectangle
+        const auto [minX, maxX] =
+            std::ranges::minmax(punkte | std::views::transform([](QPointF p) { return p.x(); }));
+        const auto [minY, maxY] =
+            std::ranges::minmax(punkte | std::views::transform([](QPointF p) { return p.y(); }));
+        const QRectF rahmen(QPointF(minX, minY), QPointF(maxX, maxY));
+        beleuchtung::ArbeitsplatzRaum ort;
+        for (const CadPolygon &p : m_n.zustand().raumPolygone)
+            if (p.id == *raumId)
+                for (const QPointF &q : p.punkte)
+                    ort.polygonM.append(q / e);
+        if (const auto pfad = m_n.raumPfad(*raumId))
+            if (const RaumModel *r = projekte::findeRaum(m_n.rahmen().projekte(), *pfad)) {
+                ort.deckenhoehe = r->deckenhoehe;
+                ort.wartungsfaktor = r->wartungsfaktor;
+                ort.reflexionsgradDecke = r->reflexionsgradDecke;
+                ort.reflexionsgradWand = r->reflexionsgradWand;
+                ort.reflexionsgradBoden = r->reflexionsgradBoden;
+            }
+        const auto ergebnis = beleuchtung::ArbeitsplatzZonen::berechne(a->label,
+                                                                       rahmen.center() / e,
+                                                                       a->norm,
+                                                                       m_n.projektId(),
+                                                                       ort,
+                                                                       rahmen.width() / e,
+                                                                       rahmen.height() / e,
+                                                                       a->nutzebeneM);
+        if (!ergebnis) {
+            m_d.melden(u"Arbeitsplatz konnte nicht berechnet werden."_s, HinweisArt::fehler, {});
+            return;
+        }
+        m_n.commandAusfuehren(paarCommand<ZonenDaten>(u"ArbeitsplatzAnlegenCommand"_s,
+                                                      {*raumId, ergebnis->alleZonen(), true},
+                                                      zonenAnlegen,
+                                                      zonenEntfernen));
+        m_d.melden(u"Arbeitsplatz angelegt: %1 / %2 / %3 lx"_s.arg(ergebnis->arbeitsbereich.emSoll)
+                       .arg(ergebnis->umgebungsbereich.emSoll)
+                       .arg(ergebnis->hintergrundbereich.emSoll),
+                   HinweisArt::info,
+                   {});
+    });
+}
