@@ -4,6 +4,7 @@
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/SchreibStapel.h"
 
+#include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QString>
@@ -25,6 +26,15 @@ struct Dokument
     CloudMap daten;
 
     bool operator==(const Dokument &) const = default;
+};
+
+// One document of a query as text: its data as the JSON object cloud::zuJson makes of it, read
+// without building the map (a sync compares versions before it decodes anything).
+struct DokumentText
+{
+    QString pfad;
+    QString id;
+    QByteArray text;
 };
 
 // A live listener; destroying it cancels the listener, and nothing is delivered afterwards.
@@ -74,6 +84,9 @@ public:
         return lies(pfad, Quelle::standard);
     }
     [[nodiscard]] virtual QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) = 0;
+    // The same documents as `abfragen`, as text. A store that keeps the text hands it on as it
+    // is; the default writes the text of each map.
+    [[nodiscard]] virtual QFuture<QList<DokumentText>> abfragenText(const Abfrage &abfrage);
     // The number of documents the query matches, with its limit applied.
     [[nodiscard]] virtual QFuture<qint64> zaehle(const Abfrage &abfrage) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/Knoten.h"
 #include "kern/json/Schema.h"
 #include "plattform/Datenbank.h"
 #include "plattform/cloud/CloudWert.h"
@@ -106,6 +107,11 @@ public:
     }
     // The cloud form, or the row form from zeilenJson.
     [[nodiscard]] T ausJson(const json::Json &j) const { return json::lese<T>(j); }
+    // The cloud form from a parsed tape: the record and the errors of ausJson.
+    [[nodiscard]] T ausKnoten(const json::Knoten &k) const
+    {
+        return json::detail::mitForm<json::Art<T>>(k, {});
+    }
 
 private:
     QStringList m_spalten;

@@ -3,6 +3,8 @@
 #include "kern/Datum.h"
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "kern/json/Knoten.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -24,6 +26,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 // What a load brought: the records, and the rows that could not be read.
 template <typename T> struct BereichsLadung
@@ -285,12 +290,12 @@ public:
         auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
         QFuture<void> ergebnis = fertig->versprechen.future();
         (void)fortsetzung::wennFertig(
-            FirmenMirrorSyncHelper::ladeAngebote(m_dienste.dokumente, n.uid, quelle, this),
+            FirmenMirrorSyncHelper::ladeAngeboteText(m_dienste.dokumente, n.uid, quelle, this),
             this,
-            [this, n, fertig](QFuture<QList<Dokument>> f) {
-                // Taken out of the future, so that the documents are freed by the worker and
-                // not by the UI thread when the last copy of the future goes.
-                auto angebote = std::make_shared<QList<Dokument>>();
+            [this, n, fertig](QFuture<FirmenMirrorSyncHelper::AngeboteText> f) {
+                // Taken out of the future, so that the texts are freed by the worker and not by
+                // the UI thread when the last copy of the future goes.
+                auto angebote = std::make_shared<FirmenMirrorSyncHelper::AngeboteText>();
                 if (f.isValid() && f.resultCount() > 0)
                     *angebote = f.takeResult();
                 (void)inReihe([this, n, fertig, angebote] {
@@ -336,55 +341,112 @@ public:
         QString fehler;
     };
 
-    // The cloud copies offered, one per id, as the merge needs them: a copy whose change time
-    // is the stored row's own text is not decoded (an unchanged sync decodes nothing); it
-    // stands for the row with the row's time. Later times win; on equal times the first
-    // offered stays. A copy that cannot be read, or names another id than its document, is
-    // skipped with a line in `protokoll`.
+    // The cloud copies offered, one per id, as the merge needs them, read from their text: a
+    // copy whose change time is the stored row's own text is not decoded (an unchanged sync
+    // decodes nothing); it stands for the row with the row's time. Later times win; on equal
+    // times the first offered stays. A copy that cannot be read, or names another id than its
+    // document, is skipped with a line in `protokoll`; an own copy under another company's
+    // key than `lizenzSchluessel` is left out.
     [[nodiscard]] static QHash<QString, Fassung<T>>
     fasseZusammen(const BereichsArt<T> &art,
                   const BereichsCodec<T> &codec,
-                  const QList<Dokument> &angebote,
+                  const FirmenMirrorSyncHelper::AngeboteText &angebote,
+                  const QString &lizenzSchluessel,
                   const QHash<QString, QString> &zeiten,
                   const QHash<QString, QDateTime> &lokaleZeiten,
                   QStringList &protokoll)
     {
         QHash<QString, Fassung<T>> ergebnis;
-        ergebnis.reserve(angebote.size());
-        for (const Dokument &d : angebote) {
+        ergebnis.reserve(angebote.eigene.size() + angebote.weitere.size());
+        const auto nimm = [&](const DokumentText &d, bool eigenes) {
             Fassung<T> fassung;
             try {
-                const auto zeit = d.daten.constFind(QStringLiteral("geaendertAm"));
-                const auto tot = d.daten.constFind(QStringLiteral("geloescht"));
-                const bool lebt = tot == d.daten.cend() || tot->flag() != std::optional(true);
-                const auto z = zeiten.constFind(d.id);
-                if (lebt && zeit != d.daten.cend() && z != zeiten.cend() && zeit->text()
-                    && *zeit->text() == z.value()) {
+                Angebot gelesen =
+                    liesAngebot(codec, d, eigenes ? &lizenzSchluessel : nullptr, zeiten);
+                if (gelesen.art == Angebot::Art::fremd)
+                    return;
+                fassung = std::move(gelesen.fassung);
+                if (gelesen.art == Angebot::Art::unveraendert) {
+                    // unchanged: the row stands for it
                     fassung.satz.*(art.id) = d.id;
                     const auto l = lokaleZeiten.constFind(d.id);
                     fassung.satz.*(art.geaendertAm) = l != lokaleZeiten.cend()
                         ? l.value()
-                        : datum::ausIso(z.value()).value_or(QDateTime());
+                        : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
                 } else {
-                    const json::Json j = cloud::zuJson(d.daten);
-                    const auto it = j.find("geloescht");
-                    fassung =
-                        Fassung<T> {codec.ausJson(j),
-                                    it != j.end() && it->is_boolean() && it->template get<bool>()};
                     cloud::pruefeSatzId(d.id, fassung.satz.*(art.id));
                 }
             } catch (const std::exception &e) {
                 protokoll << QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
                         + fehlerText(e);
-                continue;
+                return;
             }
             const QString id = fassung.satz.*(art.id);
             const auto it = ergebnis.constFind(id);
             if (it == ergebnis.cend()
                 || fassung.satz.*(art.geaendertAm) > it->satz.*(art.geaendertAm))
                 ergebnis.insert(id, std::move(fassung));
-        }
+        };
+        for (const DokumentText &d : angebote.eigene)
+            nimm(d, true);
+        for (const DokumentText &d : angebote.weitere)
+            nimm(d, false);
         return ergebnis;
+    }
+
+    // One offered copy as read from its text.
+    struct Angebot
+    {
+        // fremd: an own copy of another company's key; unveraendert: living, with the stored
+        // row's change time, not decoded; gelesen: the record read from the text's parsed tape
+        // (the tree reader's result and errors)
+        enum class Art { fremd, unveraendert, gelesen };
+        Art art = Art::gelesen;
+        Fassung<T> fassung;
+    };
+    [[nodiscard]] static Angebot liesAngebot(const BereichsCodec<T> &codec,
+                                             const DokumentText &d,
+                                             const QString *lizenzSchluessel,
+                                             const QHash<QString, QString> &zeiten)
+    {
+        json::Dokument band;
+        if (!band.lies(d.text)) {
+            // Text the tape parser does not take: the tree, with the tree reader's errors.
+            const json::Json j = json::lies(d.text);
+            if (lizenzSchluessel) {
+                const auto s = j.is_object() ? j.find("lizenzSchluessel") : j.end();
+                if (j.is_object() && s != j.end() && s->is_string()
+                    && !s->get<std::string>().empty()
+                    && json::text(s->get<std::string>()) != *lizenzSchluessel)
+                    return {Angebot::Art::fremd, {}};
+            }
+            const auto it = j.is_object() ? j.find("geloescht") : j.end();
+            return {Angebot::Art::gelesen,
+                    Fassung<T> {codec.ausJson(j),
+                                j.is_object() && it != j.end() && it->is_boolean()
+                                    && it->template get<bool>()}};
+        }
+        const json::Knoten wurzel = band.wurzel();
+        bool tot = false;
+        if (wurzel.typ() == json::Knoten::Typ::objekt) {
+            const json::KnotenObjekt felder(wurzel);
+            if (lizenzSchluessel) {
+                const json::Knoten *s = felder.finde("lizenzSchluessel");
+                if (s && s->typ() == json::Knoten::Typ::text && !s->text().empty()
+                    && json::text(std::string(s->text())) != *lizenzSchluessel)
+                    return {Angebot::Art::fremd, {}};
+            }
+            const json::Knoten *g = felder.finde("geloescht");
+            tot = g && g->typ() == json::Knoten::Typ::wahrheitswert && g->wahrheitswert();
+            const json::Knoten *zeit = felder.finde("geaendertAm");
+            const auto z = zeiten.constFind(d.id);
+            if (!tot && zeit && zeit->typ() == json::Knoten::Typ::text && z != zeiten.cend()) {
+                const std::string_view t = zeit->text();
+                if (z.value() == QString::fromUtf8(t.data(), qsizetype(t.size())))
+                    return {Angebot::Art::unveraendert, {}};
+            }
+        }
+        return {Angebot::Art::gelesen, Fassung<T> {codec.ausKnoten(wurzel), tot}};
     }
 
     // Merges with the rows of `db` and stores the result there; any thread, with a connection
@@ -658,7 +720,7 @@ private:
 
     // One step of the queue: holds it while the worker merges, stores and reads the list
     // again, then uploads and takes the list on the UI thread.
-    void starteAbgleich(QList<Dokument> angebote,
+    void starteAbgleich(FirmenMirrorSyncHelper::AngeboteText angebote,
                         const BereichsNutzer &n,
                         const std::shared_ptr<fortsetzung::GehaltenesVersprechen<void>> &fertig)
     {
@@ -680,10 +742,11 @@ private:
                 QHash<QString, Fassung<T>> remote;
                 {
                     // freed here, in the worker
-                    const QList<Dokument> dokumente = std::move(angebote);
+                    const FirmenMirrorSyncHelper::AngeboteText texte = std::move(angebote);
                     remote = fasseZusammen(art,
                                            codec,
-                                           dokumente,
+                                           texte,
+                                           n.lizenzSchluessel,
                                            bereich::aenderungsZeiten(*db, art.tabelle),
                                            lokaleZeiten,
                                            lauf.protokoll);

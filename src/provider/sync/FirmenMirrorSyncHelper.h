@@ -40,6 +40,20 @@ public:
     [[nodiscard]] static QFuture<QList<Dokument>>
     ladeAngebote(Dokumente &dokumente, const QString &uid, const Quelle &quelle, QObject *kontext);
 
+    // The same reads as text, for a reader that compares versions before it decodes anything.
+    // `eigene` are the user's own documents including those of another company's key, which
+    // the reader leaves out (`lizenzSchluessel` set and not the user's); `weitere` follow in
+    // the order above.
+    struct AngeboteText
+    {
+        QList<DokumentText> eigene;
+        QList<DokumentText> weitere;
+    };
+    [[nodiscard]] static QFuture<AngeboteText> ladeAngeboteText(Dokumente &dokumente,
+                                                                const QString &uid,
+                                                                const Quelle &quelle,
+                                                                QObject *kontext);
+
     // One record per id: a later `geaendertAm` replaces an earlier one, on equal times the one
     // offered first stays. A document the reader cannot read, or whose record names another id
     // than the document's, is logged and skipped.

@@ -1,4 +1,5 @@
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
@@ -807,4 +809,49 @@ TEST_P(CloudVertrag, GrenzenUndVerdeckteExistenz)
     monteur["rolle"] = "monteur";
     EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
               QString());
+}
+
+// A query as text gives the documents of the same query as maps, in the same order and limit,
+// each as the JSON a record reader gets from the map: stored text handed on as it is, and the
+// stored form's own spellings (timestamps, non-finite reals, keys beginning with "$") written
+// out as plain JSON.
+TEST_P(CloudVertrag, AbfragenAlsTextGebenDieselbenDokumente)
+{
+    auto heim = neu();
+    const QString uid = registriere(*heim, u"text@y.de"_s);
+    auto &d = heim->dokumente();
+    const CloudMap eigentuemer = {{u"eigentuemerId"_s, uid}};
+    const auto mit = [&](const QString &id, const QString &feld, const CloudWert &wert, int n) {
+        CloudMap daten = eigentuemer;
+        daten.insert(u"id"_s, id);
+        daten.insert(u"n"_s, n);
+        daten.insert(feld, wert);
+        warte(d.setze(u"kunden/"_s + id, daten, Schreibart::ersetzen));
+    };
+    mit(u"K1"_s, u"firma"_s, u"Licht \"Nord\" GmbH – Ü"_s, 4);
+    mit(u"K2"_s, u"am"_s, Zeitstempel {1'700'000'000'123'000}, 2);
+    mit(u"K3"_s, u"$kosten"_s, 12.5, 5);
+    mit(u"K4"_s, u"wert"_s, std::numeric_limits<double>::quiet_NaN(), 1);
+    mit(u"K5"_s, u"notiz"_s, u"$ kein Sonderwert"_s, 3);
+    mit(u"K6"_s, u"tags"_s, CloudListe {u"a"_s, CloudMap {{u"$zeit"_s, u"Text"_s}}}, 6);
+
+    const auto basis = Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid);
+    for (const Abfrage &abfrage :
+         {basis, basis.sortiertNach(u"n"_s).letzte(4), basis.wo(u"n"_s, Vergleich::kleiner, 4)}) {
+        const QList<Dokument> karten = warte(d.abfragen(abfrage));
+        const QList<DokumentText> texte = warte(d.abfragenText(abfrage));
+        ASSERT_EQ(texte.size(), karten.size());
+        for (qsizetype i = 0; i < karten.size(); ++i) {
+            SCOPED_TRACE(karten[i].pfad.toStdString());
+            EXPECT_EQ(texte[i].pfad, karten[i].pfad);
+            EXPECT_EQ(texte[i].id, karten[i].id);
+            // the server's text keeps its own key order, so both sides go through a map
+            EXPECT_EQ(cloud::zuJson(cloud::mapAusJson(json::lies(texte[i].text))),
+                      cloud::zuJson(karten[i].daten));
+            EXPECT_EQ(texte[i].text.contains("$real"), false);
+        }
+    }
+    EXPECT_EQ(warte(d.abfragenText(basis)).size(), 6);
+    EXPECT_EQ(vertragsFehlerCode(d.abfragenText(Abfrage::auf(u"kunden"_s))),
+              u"permission-denied"_s);
 }

@@ -81,13 +81,11 @@ struct NotizGeraet
     TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
     std::unique_ptr<BereichsStore<Notiz>> store;
 
-    explicit NotizGeraet(Dokumente &dokumente)
+    explicit NotizGeraet(Dokumente &dokumente, BereichsNutzer nutzer = {u"U1"_s, {}, {}})
         : db(Datenbank::oeffne(tmp.filePath(u"n.db"_s), notizArt().schema))
         , store(std::make_unique<BereichsStore<Notiz>>(
               notizArt(),
-              BereichsStore<Notiz>::Dienste {*db, dokumente, uhr, [] {
-                                                 return BereichsNutzer {u"U1"_s, {}, {}};
-                                             }}))
+              BereichsStore<Notiz>::Dienste {*db, dokumente, uhr, [nutzer] { return nutzer; }}))
     {
         store->ladeJetzt();
     }
@@ -119,6 +117,48 @@ TEST(BereichsStore, GrabsteinLoeschtAufDemAnderenGeraet)
     cloudtest::warte(b.store->synchronisiere());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return b.store->liste().isEmpty(); }));
     EXPECT_FALSE(b.db->eine(u"SELECT 1 FROM notizen"_s));
+}
+
+// The sync reads the cloud copies as text: an own copy under another company's key stays out,
+// a copy that cannot be read or names another id is skipped, the rest is stored; the same sync
+// again, once the user's key is stamped, finds every copy as old as its row and writes nothing.
+TEST(BereichsStore, AbgleichAusTextNimmtNurLesbareEigeneSaetze)
+{
+    ProtokollDokumente dokumente;
+    const auto legeAb = [&](const QString &pfad,
+                            const QString &id,
+                            const QString &schluessel,
+                            const QString &zeit) {
+        cloudtest::warte(dokumente.setze(pfad,
+                                         {{u"id"_s, id},
+                                          {u"text"_s, u"Notiz "_s + id},
+                                          {u"geaendertAm"_s, zeit},
+                                          {u"eigentuemerId"_s, u"U1"_s},
+                                          {u"lizenzSchluessel"_s, schluessel}},
+                                         Schreibart::ersetzen));
+    };
+    const QString t = u"2025-03-07T08:00:00.000"_s;
+    legeAb(u"kunden/N1"_s, u"N1"_s, u"L2"_s, t);
+    legeAb(u"kunden/N2"_s, u"N2"_s, u"L1"_s, t);
+    legeAb(u"kunden/N3"_s, u"N3"_s, {}, t);
+    legeAb(u"kunden/N4"_s, u"ANDERS"_s, {}, t);
+    legeAb(u"kunden/N5"_s, u"N5"_s, {}, u"kaputt"_s);
+    NotizGeraet g(dokumente, {u"U1"_s, u"L1"_s, {}});
+    cloudtest::warte(g.store->synchronisiere());
+    QStringList ids;
+    for (const Notiz &n : g.store->liste())
+        ids << n.id;
+    EXPECT_EQ(ids, (QStringList {u"N2"_s, u"N3"_s}));
+    // the next sync stamps the user's key on his own keyless record
+    cloudtest::warte(g.store->synchronisiere());
+    EXPECT_EQ(g.store->finde(u"N3"_s)->lizenzSchluessel, u"L1"_s);
+
+    const qint64 vorher = g.db->eine(u"PRAGMA data_version"_s)->first().toLongLong();
+    const auto rowidVorher = g.db->abfrage(u"SELECT rowid, geaendertAm FROM notizen"_s);
+    cloudtest::warte(g.store->synchronisiere());
+    EXPECT_EQ(g.db->abfrage(u"SELECT rowid, geaendertAm FROM notizen"_s), rowidVorher);
+    EXPECT_EQ(g.db->eine(u"PRAGMA data_version"_s)->first().toLongLong(), vorher);
+    EXPECT_EQ(g.store->liste().size(), 2);
 }
 
 // The load runs on a connection of its own; a change made meanwhile is not lost to the older

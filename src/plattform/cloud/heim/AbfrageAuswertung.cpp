@@ -2,7 +2,10 @@
 
 #include "plattform/cloud/CloudFehler.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +108,22 @@ QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfra
             dokumente.resize(*abfrage.grenze);
     }
     return dokumente;
+}
+
+QList<DokumentText>
+ordneUndBegrenzeTexte(QList<Dokument> dokumente, QList<QByteArray> texte, const Abfrage &abfrage)
+{
+    QHash<QString, QByteArray> textNachPfad;
+    textNachPfad.reserve(dokumente.size());
+    for (qsizetype i = 0; i < dokumente.size() && i < texte.size(); ++i)
+        textNachPfad.insert(dokumente[i].pfad, std::exchange(texte[i], {}));
+    texte = {};
+    const QList<Dokument> geordnet = ordneUndBegrenze(std::move(dokumente), abfrage);
+    QList<DokumentText> ergebnis;
+    ergebnis.reserve(geordnet.size());
+    for (const Dokument &d : geordnet)
+        ergebnis.append({d.pfad, d.id, textNachPfad.take(d.pfad)});
+    return ergebnis;
 }
 
 } // namespace heim

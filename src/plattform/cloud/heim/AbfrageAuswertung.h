@@ -15,5 +15,8 @@ void pruefeAbfrage(const Abfrage &abfrage);
 // Sorts by the query's order, then by path; documents lacking an order field drop out; then
 // the limit from the front or the end.
 [[nodiscard]] QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfrage);
+// The same order and limit for documents as text: `texte[i]` is the text of `dokumente[i]`.
+[[nodiscard]] QList<DokumentText>
+ordneUndBegrenzeTexte(QList<Dokument> dokumente, QList<QByteArray> texte, const Abfrage &abfrage);
 
 } // namespace heim

@@ -1,5 +1,6 @@
 #include "plattform/cloud/heim/DokumentDaten.h"
 
+#include "kern/json/Json.h"
 #include "plattform/cloud/CloudFehler.h"
 
 #include <cmath>
@@ -245,6 +246,16 @@ CloudMap dekodiere(const QByteArray &text)
 {
     const json::Json j = json::lies(text);
     return cloud::mapAusJson(j, gespeicherteForm);
+}
+
+QByteArray klartext(QByteArrayView gespeichert, const CloudMap &daten)
+{
+    // Timestamps, non-finite reals and escaped keys are the only things the stored form spells
+    // differently, and each of them begins a key with "$". A text value that merely begins
+    // with "$" takes the longer way, with the same result.
+    if (gespeichert.indexOf(QByteArrayView("\"$")) < 0)
+        return gespeichert.toByteArray();
+    return json::schreibe(cloud::zuJson(daten));
 }
 
 std::optional<CloudMap> nachDemSchreiben(const std::optional<CloudMap> &vorher,

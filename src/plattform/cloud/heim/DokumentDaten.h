@@ -4,6 +4,7 @@
 #include "plattform/cloud/SchreibStapel.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,9 @@ void pruefeDokumentPfad(const QString &pfad);
 // keys that begin with "$" escaped by one more "$".
 [[nodiscard]] QByteArray kodiere(const CloudMap &daten);
 [[nodiscard]] CloudMap dekodiere(const QByteArray &text);
+// The plain JSON of a document (as cloud::zuJson writes it) from its stored text and the data
+// read from it: the stored text itself when nothing in it is spelt in the stored form's own way.
+[[nodiscard]] QByteArray klartext(QByteArrayView gespeichert, const CloudMap &daten);
 
 // The document after a write: `vorher` is the stored data (nothing when missing); nothing
 // comes back for a deletion. Transforms are resolved against the stored values with `jetzt`

@@ -7,8 +7,11 @@
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
 #include <QRegularExpression>
+
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -293,6 +296,33 @@ HeimDokumentSpeicher::lies(const heim::Aufrufer &wer, const QString &pfad, Zeits
 QList<Dokument>
 HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt)
 {
+    QList<Dokument> treffer;
+    durchsuche(wer, abfrage, jetzt, [&](const QString &pfad, QByteArrayView, CloudMap &&daten) {
+        treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
+    });
+    return heim::ordneUndBegrenze(std::move(treffer), abfrage);
+}
+
+QList<DokumentText> HeimDokumentSpeicher::abfragenText(const heim::Aufrufer &wer,
+                                                       const Abfrage &abfrage,
+                                                       Zeitstempel jetzt)
+{
+    QList<Dokument> treffer;
+    QList<QByteArray> texte;
+    durchsuche(
+        wer, abfrage, jetzt, [&](const QString &pfad, QByteArrayView text, CloudMap &&daten) {
+            texte.append(heim::klartext(text, daten));
+            treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
+        });
+    return heim::ordneUndBegrenzeTexte(std::move(treffer), std::move(texte), abfrage);
+}
+
+void HeimDokumentSpeicher::durchsuche(
+    const heim::Aufrufer &wer,
+    const Abfrage &abfrage,
+    Zeitstempel jetzt,
+    const std::function<void(const QString &, QByteArrayView, CloudMap &&)> &treffer)
+{
     heim::pruefeAbfrage(abfrage);
     if (abfrage.sammlungsGruppe ? (abfrage.sammlung.isEmpty() || abfrage.sammlung.contains(u'/'))
                                 : !heim::istSammlungsPfad(abfrage.sammlung))
@@ -329,20 +359,22 @@ HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage
             break;
         }
     }
-    QList<Dokument> treffer;
     const GemerkteQuelle quelle(*m_quelle);
-    for (const auto &z : m_db.abfrage(sql, werte)) {
-        const QString pfad = z.value(u"pfad"_s).toString();
-        CloudMap daten = heim::dekodiere(z.value(u"daten"_s).toByteArray());
+    // Read in one pass, without a JSON tree; the documents of one answer share field names.
+    PostgresDatenLeser leser;
+    m_db.durchlaufe(sql, werte, [&](const ZeilenSicht &z) {
+        const QString pfad = QString::fromUtf8(z.text(0));
+        const std::string_view gespeichert = z.text(1);
+        const QByteArrayView text(gespeichert.data(), qsizetype(gespeichert.size()));
+        CloudMap daten = leser.lies(text);
         if (!heim::passt(daten, abfrage))
-            continue;
+            return;
         // The query's constraints admit only readable documents; should a rule ever grant on
         // something a query cannot pin, the document is left out, never named in a refusal.
         if (heim::verweigert({wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, quelle))
-            continue;
-        treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
-    }
-    return heim::ordneUndBegrenze(std::move(treffer), abfrage);
+            return;
+        treffer(pfad, text, std::move(daten));
+    });
 }
 
 void HeimDokumentSpeicher::wendeAn(const heim::Aufrufer &wer,

@@ -3,6 +3,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/heim/Zugriffsregeln.h"
 
+#include <QByteArrayView>
+
 #include <functional>
 
 class Datenbank;
@@ -20,6 +22,10 @@ public:
     [[nodiscard]] Dokument lies(const heim::Aufrufer &wer, const QString &pfad, Zeitstempel jetzt);
     [[nodiscard]] QList<Dokument>
     abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt);
+    // The same documents with their data as text, the stored text itself where it needs no
+    // change.
+    [[nodiscard]] QList<DokumentText>
+    abfragenText(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt);
     void
     schreibe(const heim::Aufrufer &wer, const QList<Schreibvorgang> &vorgaenge, Zeitstempel jetzt);
     // Runs `arbeit` until its reads are still current at the commit, at most a few times.
@@ -43,6 +49,13 @@ private:
     class HeimTransaktion;
 
     [[nodiscard]] std::optional<Zeile> zeile(const QString &pfad) const;
+    // Checks the query, then hands on every document it finds and the caller may read, with
+    // its stored text (valid during the call) and its data; neither ordered nor limited.
+    void
+    durchsuche(const heim::Aufrufer &wer,
+               const Abfrage &abfrage,
+               Zeitstempel jetzt,
+               const std::function<void(const QString &, QByteArrayView, CloudMap &&)> &treffer);
     void pruefe(const heim::RegelFall &fall, const QString &operation) const;
     // Applies the writes inside an open SQLite transaction.
     void

@@ -52,6 +52,15 @@ QFuture<QList<Dokument>> HeimDokumente::abfragen(const Abfrage &abfrage)
     });
 }
 
+QFuture<QList<DokumentText>> HeimDokumente::abfragenText(const Abfrage &abfrage)
+{
+    const auto wer = m_anmeldung.aufrufer();
+    const auto jetzt = m_arbeiter.jetzt();
+    return m_arbeiter.imHeim([wer, abfrage, jetzt](HeimArbeitsplatz &p) {
+        return p.dokumente.abfragenText(wer, abfrage, jetzt);
+    });
+}
+
 QFuture<qint64> HeimDokumente::zaehle(const Abfrage &abfrage)
 {
     const auto wer = m_anmeldung.aufrufer();

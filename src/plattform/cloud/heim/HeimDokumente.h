@@ -24,6 +24,7 @@ public:
     QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override;
     using Dokumente::lies;
     QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) override;
+    QFuture<QList<DokumentText>> abfragenText(const Abfrage &abfrage) override;
     QFuture<qint64> zaehle(const Abfrage &abfrage) override;
     QFuture<void> setze(const QString &pfad, const CloudMap &daten, Schreibart art) override;
     QFuture<void> aktualisiere(const QString &pfad, const CloudMap &felder) override;

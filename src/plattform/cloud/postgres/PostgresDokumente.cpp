@@ -232,6 +232,13 @@ QList<PgWert> PostgresDokumente::abfrageParameter(const Abfrage &abfrage)
 
 QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
 {
+    return heim::ordneUndBegrenze(frageMit(db, abfrage, nullptr), abfrage);
+}
+
+QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
+                                            const Abfrage &abfrage,
+                                            QList<QByteArray> *texte)
+{
     heim::pruefeAbfrage(abfrage);
     // The server refuses a query that could find a document the caller may not read, narrows
     // down by collection and by what the equality, array-contains and "in" filters pin; the
@@ -250,11 +257,15 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrag
         d.pfad = QString::fromUtf8(ergebnis.wert(i, 0));
         d.id = heim::idVon(d.pfad);
         d.existiert = true;
-        d.daten = leser.lies(ergebnis.wert(i, 1));
-        if (heim::passt(d.daten, abfrage))
-            dokumente.append(std::move(d));
+        const QByteArrayView text = ergebnis.wert(i, 1);
+        d.daten = leser.lies(text);
+        if (!heim::passt(d.daten, abfrage))
+            continue;
+        if (texte)
+            texte->append(heim::klartext(text, d.daten));
+        dokumente.append(std::move(d));
     }
-    return heim::ordneUndBegrenze(std::move(dokumente), abfrage);
+    return dokumente;
 }
 
 void PostgresDokumente::schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge)
@@ -277,6 +288,15 @@ QFuture<Dokument> PostgresDokumente::lies(const QString &pfad, Quelle)
 QFuture<QList<Dokument>> PostgresDokumente::abfragen(const Abfrage &abfrage)
 {
     return m_arbeiter.imServer([abfrage](PostgresPlatz &p) { return frageMit(p.db(), abfrage); });
+}
+
+QFuture<QList<DokumentText>> PostgresDokumente::abfragenText(const Abfrage &abfrage)
+{
+    return m_arbeiter.imServer([abfrage](PostgresPlatz &p) {
+        QList<QByteArray> texte;
+        QList<Dokument> dokumente = frageMit(p.db(), abfrage, &texte);
+        return heim::ordneUndBegrenzeTexte(std::move(dokumente), std::move(texte), abfrage);
+    });
 }
 
 QFuture<qint64> PostgresDokumente::zaehle(const Abfrage &abfrage)

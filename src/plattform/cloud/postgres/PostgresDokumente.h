@@ -36,6 +36,7 @@ public:
     QFuture<Dokument> lies(const QString &pfad, Quelle quelle) override;
     using Dokumente::lies;
     QFuture<QList<Dokument>> abfragen(const Abfrage &abfrage) override;
+    QFuture<QList<DokumentText>> abfragenText(const Abfrage &abfrage) override;
     QFuture<qint64> zaehle(const Abfrage &abfrage) override;
     QFuture<void> setze(const QString &pfad, const CloudMap &daten, Schreibart art) override;
     QFuture<void> aktualisiere(const QString &pfad, const CloudMap &felder) override;
@@ -63,6 +64,9 @@ public:
     // The statements behind a read, a query and a write, for the transaction and the tests.
     [[nodiscard]] static Dokument liesMit(PostgresVerbindung &db, const QString &pfad);
     [[nodiscard]] static QList<Dokument> frageMit(PostgresVerbindung &db, const Abfrage &abfrage);
+    // The same, keeping the server's text of each document beside its data in `texte`.
+    [[nodiscard]] static QList<Dokument>
+    frageMit(PostgresVerbindung &db, const Abfrage &abfrage, QList<QByteArray> *texte);
     static void schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge);
     // What the server's query function takes for a query: the collection, whether it is a
     // group, the containments every document meets, and the lists of which each meets one.
