@@ -24,6 +24,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -154,6 +155,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma);
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
+    m_materialien = std::make_unique<MaterialBibliothek>(d);
 
     FirmenDokumentStore *firmenDokument = &m_firma->firmenDokument();
     m_stundensaetze = std::make_unique<StundensatzStore>(

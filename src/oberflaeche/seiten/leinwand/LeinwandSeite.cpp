@@ -6,6 +6,8 @@
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
@@ -19,10 +21,12 @@
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -452,6 +456,10 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    if (m_dienste.bibliothek) {
+        h.moebelWaehlen = [this] { moebelWaehlen(); };
+        h.materialWaehlen = [this] { malMaterialWaehlen(); };
+    }
     return h;
 }
 
@@ -472,6 +480,43 @@ werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
             oben = &e;
     d.obersteEtage = oben && oben->id == *m_pfad.etageId;
     return d;
+}
+
+void LeinwandSeite::moebelWaehlen()
+{
+    if (!m_notifier || !m_dienste.bibliothek)
+        return;
+    QPointer<ZeichenZustandNotifier> n(m_notifier);
+    zeigeMoebelPicker(this,
+                      m_dienste.bibliothek->moebel(),
+                      m_dienste.bibliothek->sanitaer(),
+                      [n](const MoebelPickerErgebnis &e) {
+                          if (!n)
+                              return;
+                          if (e.sanitaer) {
+                              n->objekte().aktuellesSanitaerPresetSetzen(e.sanitaer);
+                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::sanitaerSetzen);
+                          } else if (e.moebel) {
+                              n->objekte().aktuellesMoebelPresetSetzen(e.moebel);
+                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::moebelSetzen);
+                          }
+                      });
+}
+
+void LeinwandSeite::malMaterialWaehlen()
+{
+    if (!m_notifier || !m_dienste.bibliothek)
+        return;
+    QPointer<ZeichenZustandNotifier> n(m_notifier);
+    zeigeMaterialPicker(this,
+                        m_dienste.bibliothek->materialien(),
+                        {u"Material/Farbe zum Malen wählen"_s, MaterialAspekt::optik, std::nullopt},
+                        [n](const Material &m) {
+                            if (!n)
+                                return;
+                            n->objekte().aktuellesMalMaterialSetzen(m);
+                            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+                        });
 }
 
 void LeinwandSeite::leuchteWaehlen(ZeichenWerkzeug werkzeug)
