@@ -71,7 +71,7 @@ private:
     int m_aufrufe = 0;
 };
 
-struct Ausgang
+struct EinreichungsAusgang
 {
     std::optional<bool> erfolg;
     QString meldung;
@@ -91,7 +91,7 @@ TEST(MoebelEinreichung, HochladenUndEintragSchreiben)
     auto k = gestarteterKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
     BrechendeDateien dateien(k->dateien(), 0);
     MoebelEinreichung e({k->anmeldung(), k->dokumente(), dateien});
-    Ausgang ausgang;
+    EinreichungsAusgang ausgang;
     QObject::connect(&e, &MoebelEinreichung::fertig, [&](bool ok, const QString &m) {
         ausgang = {ok, m};
     });
@@ -141,8 +141,10 @@ TEST(MoebelEinreichung, FehlgeschlagenerUploadSchreibtKeinenEintrag)
     const QString uid =
         cloudtest::warte(k->anmeldung().registrieren(u"f@x.de"_s, u"geheim123"_s)).uid;
     BrechendeDateien dateien(k->dateien(), 2);
+    MoebelEinreichung::Formular stuhl;
+    stuhl.bezeichnung = u"Stuhl"_s;
     MoebelEinreichung e({k->anmeldung(), k->dokumente(), dateien});
-    Ausgang ausgang;
+    EinreichungsAusgang ausgang;
     QObject::connect(&e, &MoebelEinreichung::fertig, [&](bool ok, const QString &m) {
         ausgang = {ok, m};
     });
@@ -167,7 +169,7 @@ TEST(MoebelEinreichung, FehlgeschlagenerUploadSchreibtKeinenEintrag)
     EXPECT_TRUE(e.ausZip());
     EXPECT_EQ(e.hauptIndex(), 0);
 
-    cloudtest::warte(e.einreichen({u"Stuhl"_s}));
+    cloudtest::warte(e.einreichen(stuhl));
     EXPECT_EQ(ausgang.erfolg, false);
     EXPECT_EQ(ausgang.meldung,
               u"Einreichung fehlgeschlagen: Exception: Upload fehlgeschlagen: Stuhl.mtl"_s);
@@ -180,7 +182,7 @@ TEST(MoebelEinreichung, FehlgeschlagenerUploadSchreibtKeinenEintrag)
     cloudtest::warte(e.waehle({{u"a.mtl"_s, QByteArray("m")}, {u"b.png"_s, QByteArray("p")}}));
     EXPECT_EQ(e.hauptIndex(), -1);
     EXPECT_EQ(hinweise.last(), u"Keine 3D-Modelldatei gefunden (glb/gltf/obj/3ds/fbx/dae)."_s);
-    cloudtest::warte(e.einreichen({u"Stuhl"_s}));
+    cloudtest::warte(e.einreichen(stuhl));
     EXPECT_EQ(ausgang.meldung, u"Bitte mindestens eine 3D-Modelldatei auswählen."_s);
 }
 
