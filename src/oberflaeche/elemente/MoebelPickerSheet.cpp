@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The presets of the shown tab as tiles: name, size, type.
@@ -65,10 +67,23 @@ namespace {
 
 constexpr int moebelKachelAbstand = 8;
 
+// Two columns of tiles 2.2 times as wide as high, whatever the sheet's width.
+QSize moebelKachelGroesse(const QWidget *ansicht)
+{
+    const auto *liste = qobject_cast<const QListView *>(ansicht);
+    const int breite = liste ? std::max(120, (liste->viewport()->width() - 1) / 2) : 240;
+    return {breite, static_cast<int>((breite - moebelKachelAbstand) / 2.2) + moebelKachelAbstand};
+}
+
 class MoebelKachelMaler final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return moebelKachelGroesse(option.widget);
+    }
 
     void paint(QPainter *maler,
                const QStyleOptionViewItem &option,
@@ -150,7 +165,6 @@ MoebelPickerSheet::MoebelPickerSheet(MoebelKatalog &moebel,
     m_raster->setFlow(QListView::LeftToRight);
     m_raster->setWrapping(true);
     m_raster->setResizeMode(QListView::Adjust);
-    m_raster->setUniformItemSizes(true);
     m_raster->setFrameShape(QFrame::NoFrame);
     m_raster->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -174,13 +188,9 @@ MoebelPickerSheet::MoebelPickerSheet(MoebelKatalog &moebel,
 
 bool MoebelPickerSheet::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    // two columns of tiles 2.2 times as wide as high, whatever the sheet's width
-    if (m_raster && objekt == m_raster->viewport() && ereignis->type() == QEvent::Resize) {
-        const int breite = std::max(120, m_raster->viewport()->width() / 2);
-        const int hoehe =
-            static_cast<int>((breite - moebelKachelAbstand) / 2.2) + moebelKachelAbstand;
-        m_raster->setGridSize({breite, hoehe});
-    }
+    // the tiles follow the width: lay them out anew
+    if (m_raster && objekt == m_raster->viewport() && ereignis->type() == QEvent::Resize)
+        m_raster->doItemsLayout();
     return DialogRahmen::eventFilter(objekt, ereignis);
 }
 
