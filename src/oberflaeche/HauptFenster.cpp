@@ -33,6 +33,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -158,7 +159,9 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.kunden().liste(),
                                                   &kontext.kollaboration(),
                                                   &kontext.wartung().ausProjekt(),
-                                                  &kontext.leuchten().store()},
+                                                  &kontext.leuchten().store(),
+                                                  nullptr,
+                                                  &kontext.materialien()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -22,6 +22,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -150,6 +151,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma);
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
+    m_materialien = std::make_unique<MaterialBibliothek>(d);
 
     m_stundensaetze = std::make_unique<StundensatzBereich>(d, *m_firma);
     // The commercial areas replace this with their documents once they keep any.

@@ -32,6 +32,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
+class MaterialBibliothek;
 class LeuchtenBibliothek;
 class RechnungenBereich;
 class WartungBereich;
@@ -122,6 +123,7 @@ public:
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
+    [[nodiscard]] MaterialBibliothek &materialien() const { return *m_materialien; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
+    std::unique_ptr<MaterialBibliothek> m_materialien;
     // before the contracts, which invoice through it
     std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;

@@ -75,33 +75,4 @@ private:
     std::optional<double> m_letzter;
 };
 
-// The scene of the last layout, rebuilt only when its signature changes. A build that throws is
-// remembered as failed for its signature, so an unchanged layout does not retry the expensive
-// build on every frame.
-template <typename Szene, typename Signatur> class SzenenCache
-{
-public:
-    // The scene for `signatur`, built by `bauen` when it is new; none after a failed build.
-    const Szene *hole(const Signatur &signatur, const std::function<Szene()> &bauen)
-    {
-        if (m_signatur && *m_signatur == signatur)
-            return m_szene ? &*m_szene : nullptr;
-        m_signatur = signatur;
-        m_szene.reset();
-        ++m_baue;
-        try {
-            m_szene = bauen();
-        } catch (const std::exception &) {
-            return nullptr;
-        }
-        return &*m_szene;
-    }
-    [[nodiscard]] int bauten() const { return m_baue; }
-
-private:
-    std::optional<Signatur> m_signatur;
-    std::optional<Szene> m_szene;
-    int m_baue = 0;
-};
-
 } // namespace dreid

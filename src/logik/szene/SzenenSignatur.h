@@ -38,25 +38,3 @@ struct SzenenSchluessel
 namespace szene {
 [[nodiscard]] quint64 signatur(const SzenenSchluessel &schluessel);
 } // namespace szene
-
-// The last scene of a view, rebuilt only when its signature changes.
-class SzenenCache
-{
-public:
-    // `bauen` is called without arguments and returns the new Szene3D
-    template <typename Bauen>
-    const Szene3D &szene(const SzenenSchluessel &schluessel, Bauen &&bauen)
-    {
-        const quint64 neu = szene::signatur(schluessel);
-        if (!m_signatur || *m_signatur != neu) {
-            m_szene = std::forward<Bauen>(bauen)();
-            m_signatur = neu;
-        }
-        return m_szene;
-    }
-    void verwerfen() { m_signatur.reset(); }
-
-private:
-    std::optional<quint64> m_signatur;
-    Szene3D m_szene;
-};

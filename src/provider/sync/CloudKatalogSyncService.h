@@ -13,11 +13,24 @@ class Dokumente;
 class Einstellungen;
 class Uhr;
 
+// Where a preset catalogue reads its presets and keeps its device cache.
+class KatalogQuelle
+{
+public:
+    virtual ~KatalogQuelle() = default;
+    [[nodiscard]] virtual QFuture<QList<json::Json>>
+    presetsGlobalLaden(const QString &sammlung) = 0;
+    [[nodiscard]] virtual QFuture<QList<json::Json>> presetsLaden(const QString &sammlung) = 0;
+    virtual void globalCacheSpeichern(const QString &sammlung,
+                                      const QList<json::Json> &presets) = 0;
+    [[nodiscard]] virtual QList<json::Json> globalCacheLaden(const QString &sammlung) const = 0;
+};
+
 // Catalogue presets (pick-list entries users can extend, such as furniture and sanitary
 // objects) from the cloud: the shared collection for everybody, the user's own and shared
 // ones, and a cache of the shared part in the preferences so a catalogue shows them at once,
 // also offline. No operation fails: a failure gives an empty list.
-class CloudKatalogSyncService
+class CloudKatalogSyncService final : public KatalogQuelle
 {
 public:
     CloudKatalogSyncService(Dokumente &dokumente,
@@ -26,11 +39,11 @@ public:
                             const Uhr &uhr);
 
     // Every document of the collection, each with its document id under `id`.
-    [[nodiscard]] QFuture<QList<json::Json>> presetsGlobalLaden(const QString &sammlung);
+    [[nodiscard]] QFuture<QList<json::Json>> presetsGlobalLaden(const QString &sammlung) override;
     // The presets the user owns or that are shared with him, one per document.
-    [[nodiscard]] QFuture<QList<json::Json>> presetsLaden(const QString &sammlung);
-    void globalCacheSpeichern(const QString &sammlung, const QList<json::Json> &presets);
-    [[nodiscard]] QList<json::Json> globalCacheLaden(const QString &sammlung) const;
+    [[nodiscard]] QFuture<QList<json::Json>> presetsLaden(const QString &sammlung) override;
+    void globalCacheSpeichern(const QString &sammlung, const QList<json::Json> &presets) override;
+    [[nodiscard]] QList<json::Json> globalCacheLaden(const QString &sammlung) const override;
     void markiereSync(const QString &sammlung);
     [[nodiscard]] std::optional<QDateTime> letzterSync(const QString &sammlung) const;
 

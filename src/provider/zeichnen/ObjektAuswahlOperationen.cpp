@@ -311,6 +311,18 @@ void ObjektAuswahlOperationen::aktuellesMoebelPresetSetzen(
     m_n.aendere([&](ZeichenZustand &z) { z.aktuellesMoebelPreset = preset; });
 }
 
+void ObjektAuswahlOperationen::aktuellesSanitaerPresetSetzen(
+    const std::optional<SanitaerPreset> &preset)
+{
+    m_n.aendere([&](ZeichenZustand &z) { z.aktuellesSanitaerPreset = preset; });
+}
+
+void ObjektAuswahlOperationen::aktuellesMalMaterialSetzen(const std::optional<Material> &material)
+{
+    if (material)
+        m_n.aendere([&](ZeichenZustand &z) { z.aktuellesMalMaterial = material; });
+}
+
 void ObjektAuswahlOperationen::aktuellesBrandschutzSymbolSetzen(
     const std::optional<BrandschutzSymbol> &symbol)
 {

@@ -2,6 +2,8 @@
 
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/MoebelPreset.h"
+#include "models/elemente/SanitaerPreset.h"
+#include "models/material/Material.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QPointF>
@@ -74,6 +76,9 @@ public:
     void rahmenAuswahlLeeren();
 
     void aktuellesMoebelPresetSetzen(const std::optional<MoebelPreset> &preset);
+    void aktuellesSanitaerPresetSetzen(const std::optional<SanitaerPreset> &preset);
+    // None keeps the current paint material.
+    void aktuellesMalMaterialSetzen(const std::optional<Material> &material);
     // None keeps the current symbol.
     void aktuellesBrandschutzSymbolSetzen(const std::optional<BrandschutzSymbol> &symbol);
 

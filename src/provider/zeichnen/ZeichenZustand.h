@@ -7,8 +7,10 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelPreset.h"
 #include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SanitaerPreset.h"
 #include "models/elemente/SchaltgruppeModel.h"
 #include "models/leuchte/LeuchtenReihe.h"
+#include "models/material/Material.h"
 #include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/ZonenModel.h"
@@ -342,6 +344,9 @@ struct ZeichenZustand
     // transforms, presets and the tap-move of devices
     TransformMode aktiverTransformMode = TransformMode::move;
     std::optional<MoebelPreset> aktuellesMoebelPreset;
+    std::optional<SanitaerPreset> aktuellesSanitaerPreset;
+    // what the paint tool paints with
+    std::optional<Material> aktuellesMalMaterial;
     std::optional<BrandschutzSymbol> aktuellesBrandschutzSymbol;
     std::optional<TapVerschieben> tapVerschieben;
     std::optional<ScaleHandleZug> dragScaleHandle;

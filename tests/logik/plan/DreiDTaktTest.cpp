@@ -102,27 +102,6 @@ TEST(DreiDTakt, LoslassenBeimFokusverlust)
     EXPECT_FALSE(takt.tick(0.3, false, false, 12));
 }
 
-TEST(DreiDTakt, SzeneNurBeiNeuerSignatur)
-{
-    dreid::SzenenCache<int, QString> cache;
-    int gebaut = 0;
-    const auto bauen = [&] { return ++gebaut; };
-    EXPECT_EQ(*cache.hole(QStringLiteral("a"), bauen), 1);
-    EXPECT_EQ(*cache.hole(QStringLiteral("a"), bauen), 1);
-    EXPECT_EQ(cache.bauten(), 1);
-    EXPECT_EQ(*cache.hole(QStringLiteral("b"), bauen), 2);
-    // a failed build is not retried while the layout stays the same
-    int versuche = 0;
-    const std::function<int()> scheitert = [&]() -> int {
-        ++versuche;
-        throw std::runtime_error("kaputt");
-    };
-    EXPECT_EQ(cache.hole(QStringLiteral("c"), scheitert), nullptr);
-    EXPECT_EQ(cache.hole(QStringLiteral("c"), scheitert), nullptr);
-    EXPECT_EQ(versuche, 1);
-    EXPECT_EQ(*cache.hole(QStringLiteral("d"), bauen), 3);
-}
-
 // The loop over a renderer that answers later: requests during a frame give one more frame, and
 // a renderer that fails ends the loop with its error reported, so the next request starts anew.
 TEST(DreiDTakt, RenderSchleifeFaengtFehlerUndFasstZusammen)

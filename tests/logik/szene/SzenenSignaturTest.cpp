@@ -4,20 +4,13 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(SzenenCache, BautNurBeiNeuerSignatur)
+// The scene build (dreid::SzenenBau) rebuilds exactly when the signature of its key differs.
+TEST(SzenenSignatur, AendertSichMitJedemTeilDesSchluessels)
 {
-    SzenenCache cache;
-    int gebaut = 0;
-    auto bauen = [&gebaut] {
-        ++gebaut;
-        return Szene3D {};
-    };
     SzenenSchluessel s;
     s.etagenVersionen = {3, 7};
     s.gebaeudeId = u"haus"_s;
-    (void)cache.szene(s, bauen);
-    (void)cache.szene(s, bauen);
-    EXPECT_EQ(gebaut, 1);
+    EXPECT_EQ(szene::signatur(s), szene::signatur(SzenenSchluessel(s)));
 
     struct Aenderung
     {
@@ -37,10 +30,7 @@ TEST(SzenenCache, BautNurBeiNeuerSignatur)
         SCOPED_TRACE(a.name);
         SzenenSchluessel anders = s;
         a.anwenden(anders);
-        const int vorher = gebaut;
-        (void)cache.szene(anders, bauen);
-        EXPECT_EQ(gebaut, vorher + 1);
-        (void)cache.szene(s, bauen);
+        EXPECT_NE(szene::signatur(anders), szene::signatur(s));
     }
     // an empty room id is a room id, not "no room"
     SzenenSchluessel leer = s;

@@ -3,6 +3,8 @@
 #include "ElementTestHilfen.h"
 #include "hilfen/TestHilfen.h"
 #include "models/elemente/AbsorberInstanz.h"
+#include "models/elemente/MoebelPreset.h"
+#include "models/elemente/SanitaerPreset.h"
 
 using namespace Qt::StringLiterals;
 using elementtest::parse;
@@ -49,4 +51,46 @@ TEST(AbsorberInstanz, AlphaUndTyp)
                   parse(R"({"positionM":{"x":0,"y":0},"flaecheM2":2,"alphaOverride":[0.1,"x"]})")),
               u"$.alphaOverride[1]"_s);
     EXPECT_EQ(elemente::alphaStandard(AbsorberTyp::vorhang)[3], 0.81);
+}
+
+TEST(SanitaerPreset, LesenMitVorgabenUndSchreiben)
+{
+    const auto leer = json::lese<SanitaerPreset>(parse(R"({"typ":"dusche"})"));
+    EXPECT_EQ(leer.typ, SanitaerTyp::wc);
+    EXPECT_EQ(leer.breiteM, 0.5);
+    EXPECT_EQ(leer.tiefeM, 0.5);
+    EXPECT_EQ(leer.hoeheM, 0.4);
+    EXPECT_FALSE(leer.id);
+    // furniture reads the same way, with its own defaults
+    const auto moebel = json::lese<MoebelPreset>(parse(R"({})"));
+    EXPECT_EQ(moebel.typ, MoebelTyp::bettEinzel);
+    EXPECT_EQ(moebel.hoeheM, 0.8);
+
+    // integers are taken as reals; a text where a number belongs is an error
+    EXPECT_EQ(json::lese<SanitaerPreset>(parse(R"({"breiteM":1})")).breiteM, 1.0);
+    EXPECT_ANY_THROW((void)json::lese<SanitaerPreset>(parse(R"({"breiteM":"x"})")));
+    EXPECT_ANY_THROW((void)json::lese<SanitaerPreset>(parse(R"({"ordner":3})")));
+
+    SanitaerPreset p;
+    p.typ = SanitaerTyp::waschtisch;
+    p.bezeichnung = u"Becken"_s;
+    const json::Json j = json::schreibe(p);
+    EXPECT_FALSE(j.contains("id"));
+    EXPECT_FALSE(j.contains("ordner"));
+    EXPECT_EQ(j.at("typ"), "waschtisch");
+    EXPECT_EQ(j.at("hoeheM"), 0.4);
+    EXPECT_EQ(json::lese<SanitaerPreset>(j), p);
+
+    p.id = u"std_wt"_s;
+    EXPECT_TRUE(p.istStandard());
+    p.ordner = u"Bad"_s;
+    EXPECT_FALSE(p.istStandard());
+    EXPECT_FALSE(p.istCustom());
+    const SanitaerInstanz s = p.erzeugeInstanz({2, 3});
+    EXPECT_EQ(s.typ, SanitaerTyp::waschtisch);
+    EXPECT_EQ(s.bezeichnung, u"Becken"_s);
+    EXPECT_EQ(s.positionM, QPointF(2, 3));
+    EXPECT_EQ(s.hoeheM, 0.4);
+    EXPECT_FALSE(s.frischwasserHoeheMOverride);
+    EXPECT_NE(s.id, p.erzeugeInstanz({2, 3}).id);
 }

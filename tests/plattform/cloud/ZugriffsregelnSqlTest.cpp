@@ -184,6 +184,29 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
           "WHERE pfad = 'users/X/daten/KB9'"_s},
          std::nullopt,
          u"users/X/daten|daten|users/X"_s},
+        // community submissions: the review is the server's, also through the write function
+        {"Eigene Einreichung als freigegeben",
+         w.b,
+         {ersetze(u"SELECT qv.schreiben(jsonb_build_array(jsonb_build_object('art', 'ersetzen', "
+                  "'pfad', 'community_moebel/E1', 'daten', '{\"eigentuemerId\": \"{B}\", "
+                  "\"eingereichtVon\": \"{B}\", \"verifiziert\": true}'::jsonb)))"_s,
+                  w)},
+         pd},
+        {"Einreichung in der Liste eines anderen",
+         w.b,
+         {ersetze(u"SELECT qv.schreiben(jsonb_build_array(jsonb_build_object('art', 'ersetzen', "
+                  "'pfad', 'community_moebel/E2', 'daten', '{\"eigentuemerId\": \"{B}\", "
+                  "\"eingereichtVon\": \"{A}\", \"verifiziert\": false}'::jsonb)))"_s,
+                  w)},
+         pd},
+        {"Ungeprüfte Einreichung, wie das Formular sie schreibt",
+         w.b,
+         {ersetze(u"SELECT qv.schreiben(jsonb_build_array(jsonb_build_object('art', 'ersetzen', "
+                  "'pfad', 'community_moebel/E3', 'daten', '{\"eigentuemerId\": \"{B}\", "
+                  "\"eingereichtVon\": \"{B}\", \"verifiziert\": false, \"abgelehnt\": "
+                  "false, \"notiz\": null}'::jsonb)))"_s,
+                  w)},
+         std::nullopt},
         // moved paths
         {"Eigenes Dokument auf einen Serverpfad verschieben",
          w.b,

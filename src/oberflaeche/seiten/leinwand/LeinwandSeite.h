@@ -18,6 +18,7 @@ class Einstellungen;
 class EtagenSperrPlakette;
 class KollaborationsBereich;
 class LeuchtenStore;
+class MaterialBibliothek;
 class NutzerprofilNotifier;
 class ProjektListeNotifier;
 class QPushButton;
@@ -54,6 +55,8 @@ public:
         // the file dialog and clock of the floor-plan import; none: no such button
         DateiWahl *dateiWahl = nullptr;
         const Uhr *uhr = nullptr;
+        // the furniture, sanitary and material catalogues; none: those pickers have no action
+        MaterialBibliothek *bibliothek = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -90,6 +93,10 @@ private:
     void ergebnisseZeigen();
     // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
+    // The toolbar's furniture picker: the chosen preset is placed next by its tool.
+    void moebelWaehlen();
+    // The paint tool's material picker: the chosen material is painted next.
+    void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
     // Offers the library's luminaires of the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);

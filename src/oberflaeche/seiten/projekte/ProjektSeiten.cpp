@@ -77,7 +77,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.wartung,
                               quellen.leuchten,
                               &quellen.projekte.berechnung(),
-                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get()});
+                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
+                              quellen.bibliothek});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -105,7 +106,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          d->berechnung,
                                                          &d->profil,
                                                          d->dateiWahl,
-                                                         &d->uhr});
+                                                         &d->uhr,
+                                                         d->bibliothek});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

@@ -13,6 +13,7 @@ class FirmaBereich;
 class KollaborationsBereich;
 class KundenListeNotifier;
 class LeuchtenStore;
+class MaterialBibliothek;
 class NutzerprofilNotifier;
 class ProjekteBereich;
 class QNetworkAccessManager;
@@ -44,6 +45,8 @@ public:
         const LeuchtenStore *leuchten = nullptr;
         // none: the system's file dialogs
         DateiWahl *dateiWahl = nullptr;
+        // none: the canvas's furniture and paint pickers stay without action
+        MaterialBibliothek *bibliothek = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

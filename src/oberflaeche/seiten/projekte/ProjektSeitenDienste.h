@@ -11,6 +11,7 @@ class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
 class LeuchtenStore;
+class MaterialBibliothek;
 class NutzerprofilNotifier;
 class ProjektBerechnung;
 class EinladungStore;
@@ -52,4 +53,6 @@ struct ProjektSeitenDienste
     ProjektBerechnung *berechnung = nullptr;
     // The save and open dialogs of the exports; none: the output sheet offers no files.
     DateiWahl *dateiWahl = nullptr;
+    // The furniture, sanitary and material catalogues of the canvas's pickers; none: no pickers.
+    MaterialBibliothek *bibliothek = nullptr;
 };

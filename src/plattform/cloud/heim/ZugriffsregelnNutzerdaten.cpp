@@ -146,7 +146,18 @@ Antwort praesenz(const RegelFall &fall, const QStringList &teile, const RegelQue
     return nurEigene(fall, teile[3]);
 }
 
-const QSet<QString> pruefFelder = {u"verifiziert"_s, u"abgelehnt"_s};
+const QSet<QString> pruefFelder = {u"verifiziert"_s, u"abgelehnt"_s, u"ablehnungsGrund"_s};
+
+// A new submission carries its review fields as not yet reviewed: both flags false (or
+// missing) and no reason.
+bool ungeprueft(const CloudMap &neu)
+{
+    const auto falsch = [&](const QString &feld) {
+        return !neu.contains(feld) || neu.value(feld).flag() == std::optional(false);
+    };
+    return falsch(u"verifiziert"_s) && falsch(u"abgelehnt"_s)
+        && neu.value(u"ablehnungsGrund"_s).istNull();
+}
 
 Antwort gemeinschaft(const RegelFall &fall)
 {
@@ -157,6 +168,13 @@ Antwort gemeinschaft(const RegelFall &fall)
         return nein(u"Nur der Einreicher ändert seine Einreichung"_s);
     if (fall.zugriff == Zugriff::loeschen)
         return erlaubt;
+    // the library lists submissions by their submitter: nobody files one in another's list
+    if (fall.nachher && fall.nachher->contains(u"eingereichtVon"_s)
+        && text(fall.nachher, u"eingereichtVon"_s) != besitzer)
+        return nein(u"Nur im eigenen Namen einreichen"_s);
+    if (!fall.vorher)
+        return wenn(fall.nachher && ungeprueft(*fall.nachher),
+                    u"Die Prüfung setzt nur der Server"_s);
     return wenn(!geaenderteFelder(fall).intersects(pruefFelder),
                 u"Die Prüfung setzt nur der Server"_s);
 }

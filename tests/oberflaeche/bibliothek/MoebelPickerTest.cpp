@@ -1,0 +1,217 @@
+#include "kern/json/Json.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/elemente/MoebelEditor.h"
+#include "oberflaeche/elemente/MoebelPickerSheet.h"
+#include "plattform/cloud/CloudWarten.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPromise>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct MoebelThema
+{
+    QPalette altePalette = QApplication::palette();
+    QString altesBlatt = qApp->styleSheet();
+
+    explicit MoebelThema(bool dunkel)
+    {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+    }
+    ~MoebelThema()
+    {
+        QApplication::setPalette(altePalette);
+        qApp->setStyleSheet(altesBlatt);
+    }
+};
+
+void moebelFoto(QWidget &w, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QDir().mkpath(ordner);
+    w.grab().save(QDir(ordner).filePath(name + u".png"_s));
+}
+
+// A device cache with the presets; the cloud answers nothing.
+class CacheQuelle final : public KatalogQuelle
+{
+public:
+    QHash<QString, QList<json::Json>> cache;
+
+    QFuture<QList<json::Json>> presetsGlobalLaden(const QString &) override { return leer(); }
+    QFuture<QList<json::Json>> presetsLaden(const QString &) override { return leer(); }
+    void globalCacheSpeichern(const QString &, const QList<json::Json> &) override {}
+    QList<json::Json> globalCacheLaden(const QString &s) const override { return cache.value(s); }
+
+private:
+    static QFuture<QList<json::Json>> leer()
+    {
+        QPromise<QList<json::Json>> p;
+        p.start();
+        p.addResult(QList<json::Json> {});
+        p.finish();
+        return p.future();
+    }
+};
+
+int reiterIndex(const QTabBar &leiste, const QString &text)
+{
+    for (int i = 0; i < leiste.count(); ++i)
+        if (leiste.tabText(i) == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(MoebelPickerSheet, ReiterSucheUndWahl)
+{
+    CacheQuelle quelle;
+    quelle.cache.insert(
+        u"m"_s,
+        {{{"id", "g1"},
+          {"typ", "bettDoppel"},
+          {"bezeichnung", "Malm"},
+          {"breiteM", 0.9},
+          {"tiefeM", 2.0},
+          {"ordner", "Schlafen"}},
+         {{"id", "g2"}, {"typ", "kuehlschrank"}, {"bezeichnung", "Minibar"}, {"ordner", "Bad"}},
+         {{"id", "g3"}, {"typ", "sofa3sitzer"}, {"bezeichnung", "Klippan"}, {"ordner", "Wohnen"}}});
+    quelle.cache.insert(
+        u"s"_s,
+        {{{"id", "s1"}, {"typ", "waschtisch"}, {"bezeichnung", "Becken 60"}, {"ordner", "Bad"}}});
+    MoebelKatalog moebel(quelle, {u"m"_s, u"me"_s});
+    SanitaerKatalog sanitaer(quelle, {u"s"_s, u"se"_s});
+    for (const bool dunkel : {false, true}) {
+        MoebelThema thema(dunkel);
+        MoebelPickerSheet sheet(moebel, sanitaer);
+        sheet.show();
+        QApplication::processEvents();
+        QTabBar *leiste = sheet.reiterLeiste();
+        ASSERT_EQ(leiste->count(), 11);
+        EXPECT_EQ(leiste->tabText(0), u"Sanitär"_s);
+        EXPECT_EQ(sheet.trefferAnzahl(), 1);
+
+        leiste->setCurrentIndex(reiterIndex(*leiste, u"Schlafen"_s));
+        QApplication::processEvents();
+        moebelFoto(sheet, dunkel ? u"moebel_picker_dunkel"_s : u"moebel_picker_hell"_s);
+        auto *raster = sheet.findChild<QListView *>(u"moebelPickerRaster"_s);
+        ASSERT_TRUE(raster);
+        ASSERT_EQ(sheet.trefferAnzahl(), 1);
+        EXPECT_TRUE(raster->model()->index(0, 0).data().toString().contains(u"90×200 cm"_s));
+
+        // the search holds across tabs; a tab without hits says so
+        auto *suche = sheet.findChild<QLineEdit *>(u"moebelPickerSuche"_s);
+        suche->setText(u"  KÜHL "_s);
+        EXPECT_EQ(sheet.trefferAnzahl(), 0);
+        EXPECT_TRUE(sheet.findChild<QLabel *>(u"moebelPickerLeer"_s)->isVisible());
+        leiste->setCurrentIndex(reiterIndex(*leiste, u"Bad"_s));
+        EXPECT_EQ(sheet.trefferAnzahl(), 1);
+        leiste->setCurrentIndex(reiterIndex(*leiste, u"Küche"_s));
+        EXPECT_EQ(sheet.trefferAnzahl(), 0);
+        suche->clear();
+
+        leiste->setCurrentIndex(0);
+        std::optional<MoebelPickerErgebnis> ergebnis;
+        QObject::connect(&sheet,
+                         &MoebelPickerSheet::gewaehlt,
+                         &sheet,
+                         [&](const MoebelPickerErgebnis &e) { ergebnis = e; });
+        emit raster->clicked(raster->model()->index(0, 0));
+        ASSERT_TRUE(ergebnis);
+        ASSERT_TRUE(ergebnis->sanitaer);
+        EXPECT_FALSE(ergebnis->moebel);
+        EXPECT_EQ(ergebnis->sanitaer->id, u"s1"_s);
+        EXPECT_FALSE(sheet.isVisible());
+    }
+}
+
+TEST(MoebelEditor, FelderAendernNurDieArbeitskopie)
+{
+    MoebelInstanz m;
+    m.typ = MoebelTyp::schreibtisch;
+    m.bezeichnung = u"Tisch"_s;
+    m.breiteM = 1.234;
+    m.tiefeM = 0.8;
+    m.winkelGrad = 400;
+    for (const bool dunkel : {false, true}) {
+        MoebelThema thema(dunkel);
+        MoebelEditor e(m);
+        e.show();
+        QApplication::processEvents();
+        moebelFoto(e, dunkel ? u"moebel_editor_dunkel"_s : u"moebel_editor_hell"_s);
+        auto *breite = e.findChild<QLineEdit *>(u"editorBreite"_s);
+        EXPECT_EQ(breite->text(), u"1.23"_s);
+        EXPECT_EQ(e.findChild<QLabel *>(u"editorDrehungWert"_s)->text(), u"400°"_s);
+        EXPECT_EQ(e.findChild<QSlider *>(u"editorDrehung"_s)->value(), 24);
+
+        breite->setText(u"1,2"_s);
+        breite->setText(u"0"_s);
+        breite->setText(u"inf"_s);
+        EXPECT_EQ(e.arbeitskopie().breiteM, 1.2);
+        EXPECT_EQ(breite->text(), u"inf"_s);
+        // untouched sizes come back unrounded
+        EXPECT_EQ(e.arbeitskopie().tiefeM, 0.8);
+        e.findChild<QLineEdit *>(u"editorBezeichnung"_s)->setText(u"   "_s);
+        EXPECT_FALSE(e.arbeitskopie().bezeichnung);
+        EXPECT_EQ(e.findChild<QLabel *>(u"editorName"_s)->text(), u"—"_s);
+        e.findChild<QSlider *>(u"editorDrehung"_s)->setValue(3);
+        EXPECT_EQ(e.arbeitskopie().winkelGrad, 45.0);
+
+        std::optional<MoebelInstanz> zurueck;
+        QObject::connect(
+            &e, &MoebelEditor::uebernommen, &e, [&](const MoebelInstanz &x) { zurueck = x; });
+        e.primaerKnopf()->click();
+        ASSERT_TRUE(zurueck);
+        EXPECT_EQ(zurueck->id, m.id);
+        EXPECT_EQ(zurueck->typ, m.typ);
+        EXPECT_EQ(zurueck->breiteM, 1.2);
+    }
+
+    // "Abbrechen" after edits reports nothing
+    MoebelEditor e(m);
+    bool gemeldet = false;
+    QObject::connect(&e, &MoebelEditor::uebernommen, &e, [&] { gemeldet = true; });
+    e.findChild<QLineEdit *>(u"editorBreite"_s)->setText(u"3"_s);
+    e.reject();
+    EXPECT_FALSE(gemeldet);
+}
+
+TEST(SanitaerEditor, FrischwasserOverrideFolgtDerEingabe)
+{
+    SanitaerInstanz s;
+    s.typ = SanitaerTyp::waschtisch;
+    for (const bool dunkel : {false, true}) {
+        MoebelThema thema(dunkel);
+        SanitaerEditor e(s);
+        e.show();
+        QApplication::processEvents();
+        moebelFoto(e, dunkel ? u"sanitaer_editor_dunkel"_s : u"sanitaer_editor_hell"_s);
+        auto *zeile = e.findChild<QLabel *>(u"editorFrischwasserZeile"_s);
+        EXPECT_EQ(zeile->text(), u"Frischwasser 0.55 m · Abfluss DN 40"_s);
+        auto *feld = e.findChild<QLineEdit *>(u"editorFrischwasser"_s);
+        EXPECT_EQ(feld->placeholderText(), u"leer = Default 0.55 m"_s);
+        EXPECT_FALSE(e.findChild<QLineEdit *>(u"editorHoehe"_s));
+        feld->setText(u"0"_s);
+        EXPECT_EQ(e.arbeitskopie().frischwasserHoeheMOverride, 0.0);
+        EXPECT_EQ(zeile->text(), u"Frischwasser 0.00 m · Abfluss DN 40"_s);
+        feld->setText(u"nan"_s);
+        EXPECT_EQ(e.arbeitskopie().frischwasserHoeheMOverride, 0.0);
+        feld->clear();
+        EXPECT_FALSE(e.arbeitskopie().frischwasserHoeheMOverride);
+        EXPECT_EQ(zeile->text(), u"Frischwasser 0.55 m · Abfluss DN 40"_s);
+    }
+}
