@@ -1,0 +1,733 @@
+#include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
+
+#include "logik/plan/Beschriftung.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/FehlerBox.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "oberflaeche/elemente/MoebelPickerSheet.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/GrundrissImport.h"
+#include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KontextLeiste.h"
+#include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
+#include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+#include "oberflaeche/seiten/projekte/ZonenSheet.h"
+#include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/kollaboration/EtagenSperre.h"
+#include "provider/kollaboration/WennFertig.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SichtKnopf
+{
+    LeinwandSicht sicht;
+    QString name;
+    QString text;
+};
+
+// set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
+// a deletion's notice stays a little longer than others, so its undo can be reached
+constexpr int loeschHinweisDauerMs = 3500;
+const QString moebelHinweisSchluessel = u"lichtberechnung_moebel_hinweis_unterdrueckt"_s;
+
+std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNotifier *profil)
+{
+    if (!profil || !profil->profil())
+        return std::nullopt;
+    switch (profil->profil()->berechnungsMethode) {
+    case BerechnungsMethode::ueberschlag:
+        return beleuchtung::BerechnungsMethode::ueberschlag;
+    case BerechnungsMethode::raytracing:
+        return beleuchtung::BerechnungsMethode::raytracing;
+    case BerechnungsMethode::radiosity:
+        break;
+    }
+    return beleuchtung::BerechnungsMethode::radiosity;
+}
+
+// the results beside the plan: room name and three chips fit
+constexpr int ergebnisBreite = 340;
+
+// The page is as wide as the window: the plan needs every pixel.
+constexpr int leinwandMaxBreite = 100000;
+
+std::optional<projekte::KnotenPfad>
+etagenPfad(const QList<ProjektModel> &liste, const QString &projektId, const QString &etageId)
+{
+    const ProjektModel *p = projekte::findeProjekt(liste, projektId);
+    if (!p)
+        return std::nullopt;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                if (e.id == etageId)
+                    return projekte::KnotenPfad {projektId, g.id, b.id, e.id};
+    return std::nullopt;
+}
+
+QString etagenTitel(const QList<ProjektModel> &liste, const projekte::KnotenPfad &pfad)
+{
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, pfad);
+    const EtageModel *e = projekte::findeEtage(liste, pfad);
+    if (!b || !e)
+        return u"Plan"_s;
+    return b->bezeichnung + u" · "_s + e->bezeichnung;
+}
+
+} // namespace
+
+LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
+                             ZeichenZustandRegister &zeichnungen,
+                             const QString &projektId,
+                             const QString &etageId,
+                             Router *router,
+                             const Dienste &dienste,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_router(router)
+    , m_projektId(projektId)
+    , m_dienste(dienste)
+{
+    setObjectName(u"LeinwandSeite"_s);
+    const QList<ProjektModel> &liste = projekte.liste();
+    const auto pfad = etagenPfad(liste, projektId, etageId);
+    auto *rahmen = new SeitenRahmen({pfad ? etagenTitel(liste, *pfad) : u"Plan"_s,
+                                     leinwandMaxBreite,
+                                     [this] {
+                                         if (m_router && m_router->kannZurueck())
+                                             m_router->pop();
+                                     },
+                                     false},
+                                    this);
+    rahmen->setzeSymbol(u"architecture"_s, Ton::primaer);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rahmen);
+
+    if (!pfad) {
+        auto *fehler = new FehlerBox(rahmen);
+        fehler->zeige(u"Diese Etage gibt es im Projekt nicht mehr."_s);
+        rahmen->inhalt()->addWidget(fehler);
+        rahmen->inhalt()->addStretch();
+        return;
+    }
+    ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
+    m_notifier = &notifier;
+    // the switch between plan and sections sits in the body, where its tones read
+    auto *leiste = new QHBoxLayout;
+    leiste->setContentsMargins(0, 0, 0, 0);
+    rahmen->inhalt()->addLayout(leiste);
+    rahmen->inhalt()->addWidget(
+        new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
+    m_leinwand = new ZeichenLeinwand(notifier, rahmen);
+    auto *mitte = new QHBoxLayout;
+    mitte->setContentsMargins(0, 0, 0, 0);
+    m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
+    mitte->addWidget(m_werkzeugLeiste);
+    mitte->addWidget(m_leinwand, 1);
+    m_ergebnisse = new QScrollArea(rahmen);
+    m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
+    m_ergebnisse->setWidgetResizable(true);
+    m_ergebnisse->setFrameShape(QFrame::NoFrame);
+    m_ergebnisse->setFixedWidth(ergebnisBreite);
+    m_ergebnisse->hide();
+    mitte->addWidget(m_ergebnisse);
+    rahmen->inhalt()->addLayout(mitte, 1);
+    m_pfad = *pfad;
+    m_projekte = &projekte;
+    m_kontext = new KontextLeiste(
+        projekte,
+        notifier,
+        *pfad,
+        [this](const projekte::KnotenPfad &ziel) { etageWechseln(ziel); },
+        rahmen);
+    rahmen->fuegeAktionHinzu(m_kontext);
+    m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
+    connect(&projekte,
+            &ProjektListeNotifier::geaendert,
+            m_werkzeugLeiste,
+            &ZeichenWerkzeugLeiste::aktualisieren);
+    if (const LeuchtenStore *leuchten = dienste.leuchten) {
+        // the catalogue types the plan draws footprints and the info strip from
+        m_leinwand->setzeLeuchtenTypen(leuchten->liste());
+        connect(leuchten, &LeuchtenStore::geaendert, m_leinwand, [l = m_leinwand, leuchten] {
+            l->setzeLeuchtenTypen(leuchten->liste());
+        });
+    }
+    // The page follows the canvas onto a floor drawn there, as it follows a copied floor: its
+    // buttons must act on the floor shown.
+    connect(m_leinwand, &ZeichenLeinwand::etageAngelegt, this, [this](const QString &etageId) {
+        QPointer<Router> router = m_router;
+        if (!router)
+            return;
+        const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, etageId);
+        QTimer::singleShot(0, router, [router, ort] {
+            if (router->kannZurueck())
+                router->pop();
+            router->push(ort);
+        });
+    });
+    connect(m_leinwand, &ZeichenLeinwand::hinweis, this, [this](const QString &text, bool fehler) {
+        Hinweisleiste::zeigeIn(
+            this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
+    });
+    connect(m_leinwand,
+            &ZeichenLeinwand::loeschHinweis,
+            this,
+            [this](const QString &text, std::function<void()> rueckgaengig) {
+                Hinweisleiste::zeigeMitAktionIn(this,
+                                                text,
+                                                Hinweisleiste::Art::fehler,
+                                                u"Rückgängig"_s,
+                                                std::move(rueckgaengig),
+                                                loeschHinweisDauerMs);
+            });
+    // edits written to the store alone (furniture, signs, texts) must show without a state change
+    connect(&projekte,
+            &ProjektListeNotifier::geaendert,
+            m_leinwand,
+            &ZeichenLeinwand::projektGeaendert);
+    connect(&projekte, &ProjektListeNotifier::geaendert, this, &LeinwandSeite::ergebnisseZeigen);
+    // the note on what the values are follows the chosen calculation method
+    if (m_dienste.profil)
+        connect(m_dienste.profil,
+                &NutzerprofilNotifier::geaendert,
+                this,
+                &LeinwandSeite::ergebnisseZeigen);
+    // a change of floor tells how many undo steps it dropped, once per drop
+    connect(
+        &notifier,
+        &ZeichenZustandNotifier::geaendert,
+        this,
+        [this, n = &notifier, gesehen = notifier.zustand().commandStackVerwurfSequenz]() mutable {
+            const ZeichenZustand &z = n->zustand();
+            if (z.commandStackVerwurfSequenz == gesehen)
+                return;
+            gesehen = z.commandStackVerwurfSequenz;
+            if (const auto text = plan::verwurfHinweis(z.commandStackVerwurfAnzahl))
+                Hinweisleiste::zeigeIn(this, *text, Hinweisleiste::Art::info);
+        });
+    connect(&notifier, &ZeichenZustandNotifier::hinweis, this, [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::info);
+    });
+
+    const SichtKnopf knoepfe[] = {
+        {LeinwandSicht::draufsicht, u"sichtDraufsicht"_s, u"Grundriss"_s},
+        {LeinwandSicht::nordSchnitt, u"sichtNord"_s, u"Nord"_s},
+        {LeinwandSicht::suedSchnitt, u"sichtSued"_s, u"Süd"_s},
+        {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s},
+        {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s},
+        {LeinwandSicht::dreiD, u"sicht3D"_s, u"3D"_s},
+    };
+    QList<QPushButton *> sichtKnoepfe;
+    for (const SichtKnopf &k : knoepfe) {
+        auto *knopf = design::textKnopf(k.text, rahmen);
+        knopf->setObjectName(k.name);
+        sichtKnoepfe.append(knopf);
+        leiste->addWidget(knopf);
+    }
+    // the view shown reads in the accent colour, the others stay quiet
+    const auto markiere = [sichtKnoepfe](qsizetype aktiv) {
+        for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
+            design::setzeTon(sichtKnoepfe[i], i == aktiv ? Ton::akzent : Ton::neutral);
+    };
+    for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
+        connect(sichtKnoepfe[i],
+                &QPushButton::clicked,
+                m_leinwand,
+                [l = m_leinwand, s = knoepfe[i].sicht, markiere, i] {
+                    l->setzeSicht(s);
+                    markiere(i);
+                });
+    markiere(0);
+    leiste->addSpacing(12);
+    m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
+    if (const EtageModel *e = projekte::findeEtage(liste, m_pfad))
+        m_steuerung->kompass()->setzeWinkel(e->nordwinkelGrad);
+    // the floor's north is stored once the rose is let go, not on every step of the turn
+    connect(m_steuerung->kompass(), &KompassKnopf::losgelassen, this, [this](double grad) {
+        if (m_notifier)
+            m_notifier->schreibeEtage(m_pfad, [grad](EtageModel &e) { e.nordwinkelGrad = grad; });
+    });
+    leiste->addWidget(m_steuerung);
+    leiste->addSpacing(12);
+    leiste->addStretch();
+    if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
+        // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
+        // the lock where the edit happens
+        m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
+        leiste->addWidget(m_sperrPlakette);
+        m_leinwand->setzeSperrAbfrage([p = QPointer(m_sperrPlakette)] {
+            return p && p->sperre().stand() == EtagenSperre::Stand::fremd;
+        });
+    }
+    if (dienste.berechnung) {
+        auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);
+        berechnen->setObjectName(u"leinwandBerechnen"_s);
+        connect(berechnen, &QPushButton::clicked, this, &LeinwandSeite::berechnen);
+        leiste->addWidget(berechnen);
+        m_karte = new FortschrittsKarte({u"Beleuchtung wird berechnet …"_s,
+                                         u"Raum"_s,
+                                         u"Wird nach dem laufenden Raum beendet …"_s},
+                                        m_leinwand);
+        connect(m_karte, &FortschrittsKarte::abbrechen, this, [this] { m_lauf.cancel(); });
+    }
+    auto *ergebnisse = design::konturKnopf(u"Ergebnisse"_s, rahmen, u"insert_chart"_s);
+    ergebnisse->setObjectName(u"leinwandErgebnisseKnopf"_s);
+    connect(ergebnisse, &QPushButton::clicked, this, [this] {
+        m_ergebnisse->setVisible(!m_ergebnisse->isVisible());
+        ergebnisseZeigen();
+    });
+    leiste->addWidget(ergebnisse);
+    if (dienste.dateiWahl && dienste.uhr) {
+        auto *importieren =
+            design::konturKnopf(u"Grundriss importieren"_s, rahmen, u"upload_file"_s);
+        importieren->setObjectName(u"leinwandGrundrissImport"_s);
+        connect(importieren, &QPushButton::clicked, this, [this, n = &notifier, d = dienste] {
+            const EtageModel *etage = projekte::findeEtage(m_projekte->liste(), m_pfad);
+            if (!etage) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
+                return;
+            }
+            grundrissimport::importieren(this,
+                                         *d.dateiWahl,
+                                         *n,
+                                         m_pfad,
+                                         etage->pixelProMeter,
+                                         !etage->aussenHuelle.isEmpty(),
+                                         *d.uhr);
+        });
+        leiste->addWidget(importieren);
+    }
+    auto *bearbeiten = design::konturKnopf(u"Bearbeiten"_s, rahmen, u"edit"_s);
+    bearbeiten->setObjectName(u"leinwandBearbeiten"_s);
+    bearbeiten->setToolTip(u"Den ausgewählten Raum oder die ausgewählte Zone bearbeiten"_s);
+    const auto waehlbar = [bearbeiten, n = &notifier] {
+        const ZeichenZustand &z = n->zustand();
+        bearbeiten->setEnabled(z.ausgewaehltesRaumPolygonId || z.ausgewaehltesZonenPolygonId);
+    };
+    waehlbar();
+    connect(&notifier, &ZeichenZustandNotifier::geaendert, bearbeiten, waehlbar);
+    connect(bearbeiten, &QPushButton::clicked, this, [this, n = &notifier] {
+        const ZeichenZustand &z = n->zustand();
+        if (z.ausgewaehltesRaumPolygonId)
+            raumBearbeiten(*z.ausgewaehltesRaumPolygonId);
+        else if (z.ausgewaehltesZonenPolygonId)
+            zoneBearbeiten(*z.ausgewaehltesZonenPolygonId);
+    });
+    leiste->addWidget(bearbeiten);
+    auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
+    einpassen->setObjectName(u"leinwandEinpassen"_s);
+    connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
+    leiste->addWidget(einpassen);
+    auto *kopieren = design::konturKnopf(u"Etage duplizieren"_s, rahmen, u"content_copy"_s);
+    kopieren->setObjectName(u"leinwandEtageKopieren"_s);
+    connect(kopieren, &QPushButton::clicked, this, &LeinwandSeite::etageKopieren);
+    leiste->addWidget(kopieren);
+    m_leinwand->setFocus();
+}
+
+void LeinwandSeite::etageKopieren()
+{
+    if (!m_notifier)
+        return;
+    // The copy queues behind the floor's edits still waiting, so it copies what the drawing shows.
+    gebaeudesheets::etageDuplizieren(
+        this, m_notifier->rahmen(), m_pfad, [this](const QString &neueId) {
+            projekte::KnotenPfad neu = m_pfad;
+            neu.etageId = neueId;
+            const EtageModel *e = projekte::findeEtage(m_notifier->rahmen().projekte(), neu);
+            const QString text = u"Etage „"_s + (e ? e->bezeichnung : QString())
+                + u"\" angelegt – liegt exakt übereinander."_s;
+            QPointer<Router> router = m_router;
+            if (!router) {
+                Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg);
+                return;
+            }
+            // The canvas moves onto the copy; opening another floor empties the undo steps, so
+            // none reaches back to the floor left. The copy's notice comes after that one's.
+            const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, neueId);
+            QTimer::singleShot(0, router, [router, ort, text] {
+                if (router->kannZurueck())
+                    router->pop();
+                router->push(ort);
+                Hinweisleiste::zeigeIn(router->aktuelleSeite(), text, Hinweisleiste::Art::erfolg);
+            });
+        });
+}
+
+void LeinwandSeite::etageWechseln(const projekte::KnotenPfad &ziel)
+{
+    if (!m_projekte || !ziel.etageId)
+        return;
+    // the floor's place in the tree decides where it is opened, not what the bar had chosen
+    const auto pfad = etagenPfad(m_projekte->liste(), m_projektId, *ziel.etageId);
+    if (!pfad)
+        return;
+    if (*pfad == m_pfad) {
+        if (m_leinwand)
+            m_leinwand->einpassen();
+        return;
+    }
+    QPointer<Router> router = m_router;
+    if (!router)
+        return;
+    // Edits still on their way keep the floor they were made on, so the page may go at once.
+    const QString ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, *pfad->etageId);
+    QTimer::singleShot(0, router, [router, ort] {
+        if (router->kannZurueck())
+            router->pop();
+        router->push(ort);
+    });
+}
+
+RaumBearbeitenSheet *LeinwandSeite::raumBearbeiten(const QString &raumId)
+{
+    if (!m_notifier)
+        return nullptr;
+    // the room as the tree holds it; one only drawn and not stored yet has nothing to edit
+    const auto pfad = m_notifier->raumPfad(raumId);
+    if (!pfad || !projekte::findeRaum(m_notifier->rahmen().projekte(), *pfad)) {
+        Hinweisleiste::zeigeIn(
+            this, u"Der Raum ist noch nicht gespeichert."_s, Hinweisleiste::Art::info);
+        return nullptr;
+    }
+    auto *sheet = new RaumBearbeitenSheet(*m_notifier,
+                                          *pfad,
+                                          m_dienste.leuchten ? m_dienste.leuchten->liste()
+                                                             : QList<LeuchteModel> {},
+                                          this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::accepted, this, [this] {
+        Hinweisleiste::zeigeIn(this, u"Raum gespeichert."_s, Hinweisleiste::Art::erfolg);
+    });
+    sheet->open();
+    return sheet;
+}
+
+ZonenSheet *LeinwandSeite::zoneBearbeiten(const QString &zonenId)
+{
+    if (!m_notifier)
+        return nullptr;
+    const ZeichenZustand &z = m_notifier->zustand();
+    // a room's own zone is the room: its values are edited in the room's sheet
+    std::optional<QString> raumId;
+    for (auto it = z.raumZonenZuordnung.cbegin(); it != z.raumZonenZuordnung.cend(); ++it)
+        if (it.value().contains(zonenId))
+            raumId = it.key();
+    if (raumId == zonenId) {
+        raumBearbeiten(zonenId);
+        return nullptr;
+    }
+    const auto zone = z.zonenModelle.find(zonenId);
+    const auto pfad = raumId ? m_notifier->raumPfad(*raumId) : std::nullopt;
+    const RaumModel *raum =
+        pfad ? projekte::findeRaum(m_notifier->rahmen().projekte(), *pfad) : nullptr;
+    if (zone == z.zonenModelle.cend() || !raum) {
+        Hinweisleiste::zeigeIn(
+            this, u"Die Zone gehört zu keinem gespeicherten Raum."_s, Hinweisleiste::Art::info);
+        return nullptr;
+    }
+    ZonenSheet::Vorgabe v;
+    v.projektId = m_projektId;
+    v.bestehende = zone.value();
+    v.raum = *raum;
+    auto *sheet = new ZonenSheet(
+        v,
+        [this, n = QPointer(m_notifier), raumId = *raumId](std::optional<ZonenModel> ergebnis) {
+            if (n && ergebnis)
+                n->polygone().zoneSpeichern(raumId, *ergebnis);
+        },
+        this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
+}
+
+void LeinwandSeite::berechnen()
+{
+    if (!m_dienste.berechnung || !m_notifier || m_lauf.isRunning())
+        return;
+    Einstellungen *einstellungen = m_dienste.einstellungen;
+    if (einstellungen && einstellungen->flag(moebelHinweisSchluessel).value_or(false)) {
+        berechnungStarten();
+        return;
+    }
+    auto *d = new QMessageBox(QMessageBox::Information,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              u"Hinweis zur Lichtberechnung"_s,
+                              QMessageBox::NoButton,
+                              this);
+    d->setInformativeText(
+        u"Die Lichtberechnung erfolgt nach DIN EN 12464-1 OHNE Möbel-Einfluss. Em, Emin, Emax, "
+        u"Uo, UGR und die Heatmap zeigen die Werte des leeren Raums.\n\nMöbel sind reine "
+        u"3D-Visualisierung und beeinflussen ausschließlich den Decken-/Wand-Bounce in der "
+        u"3D-Ansicht."_s);
+    d->setObjectName(u"berechnungsHinweis"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto *nichtMehr = new QCheckBox(u"Hinweis nicht mehr anzeigen"_s, d);
+    d->setCheckBox(nichtMehr);
+    d->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QAbstractButton *los = d->addButton(u"Berechnen"_s, QMessageBox::AcceptRole);
+    connect(d, &QMessageBox::finished, this, [this, d, los, nichtMehr, einstellungen] {
+        if (d->clickedButton() != los)
+            return;
+        if (nichtMehr->isChecked() && einstellungen)
+            einstellungen->setzeFlag(moebelHinweisSchluessel, true);
+        berechnungStarten();
+    });
+    d->open();
+}
+
+void LeinwandSeite::berechnungStarten()
+{
+    if (m_lauf.isRunning())
+        return;
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    ProjektBerechnungsOptionen optionen;
+    optionen.methode = methodeAus(m_dienste.profil);
+    QPointer<FortschrittsKarte> karte(m_karte);
+    optionen.onFortschritt = [karte](int fertig, int gesamt, const QString &raum) {
+        if (karte)
+            karte->setzeFortschritt(fertig, gesamt, raum);
+    };
+    m_karte->zeige();
+    m_lauf = m_dienste.berechnung->projektBerechnen(m_projektId, katalog, optionen);
+    (void)fortsetzung::wennFertig(
+        m_lauf, this, [this](const QFuture<ProjektBerechnungsErgebnis> &f) {
+            berechnungBeendet(f);
+        });
+}
+
+void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf)
+{
+    m_karte->hide();
+    // a cancelled run hands back no value and writes nothing
+    if (lauf.isCanceled() || lauf.resultCount() == 0) {
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung abgebrochen – nichts gespeichert."_s, Hinweisleiste::Art::info);
+        return;
+    }
+    const ProjektBerechnungsErgebnis ergebnis = lauf.result();
+    switch (ergebnis.ausgang) {
+    case LaufAusgang::fertig:
+        break;
+    case LaufAusgang::abgebrochen:
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung abgebrochen – nichts gespeichert."_s, Hinweisleiste::Art::info);
+        return;
+    case LaufAusgang::fehlgeschlagen:
+        Hinweisleiste::zeigeIn(
+            this, u"Berechnung fehlgeschlagen: "_s + ergebnis.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    if (m_notifier)
+        zeichnen::berechnungUebernehmen(*m_notifier, ergebnis.raeume);
+    if (!ergebnis.raeume.isEmpty()) {
+        m_ergebnisse->show();
+        ergebnisseZeigen();
+    }
+    // Left-out luminaires make the result incomplete: the notice says so and stays longer.
+    Hinweisleiste::zeigeIn(this,
+                           zeichnen::berechnungsHinweis(ergebnis.raeume.size(), ergebnis.hinweise),
+                           ergebnis.raeume.isEmpty()         ? Hinweisleiste::Art::fehler
+                               : ergebnis.hinweise.isEmpty() ? Hinweisleiste::Art::erfolg
+                                                             : Hinweisleiste::Art::info,
+                           ergebnis.hinweise.isEmpty() ? Hinweisleiste::standardDauerMs
+                                                       : 3 * Hinweisleiste::standardDauerMs);
+}
+
+void LeinwandSeite::ergebnisseZeigen()
+{
+    if (!m_ergebnisse || !m_ergebnisse->isVisible() || !m_projekte)
+        return;
+    const QList<ProjektModel> &liste = m_projekte->liste();
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, m_pfad);
+    const EtageModel *e = projekte::findeEtage(liste, m_pfad);
+    if (!b || !e)
+        return;
+    // the card as high as its rows, the rest of the column empty
+    auto *spalte = new QWidget;
+    auto *l = new QVBoxLayout(spalte);
+    l->setContentsMargins(0, 0, 0, 0);
+    const bool mitProfil = m_dienste.profil && m_dienste.profil->profil();
+    l->addWidget(new ErgebnisUebersichtPanel(
+        projektseiten::ergebnisZeilen(*b, *e),
+        b->bezeichnung + u" · "_s + e->bezeichnung,
+        nullptr,
+        mitProfil ? projektseiten::werteHinweis(m_dienste.profil->profil()->berechnungsMethode)
+                  : QString()));
+    l->addStretch();
+    delete m_ergebnisse->takeWidget();
+    m_ergebnisse->setWidget(spalte);
+}
+
+werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
+{
+    werkzeugleiste::LeistenHost h;
+    if (m_dienste.berechnung)
+        h.berechnen = [this] { berechnen(); };
+    h.etageKopieren = [this] { etageKopieren(); };
+    h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    if (m_dienste.bibliothek) {
+        h.moebelWaehlen = [this] { moebelWaehlen(); };
+        h.materialWaehlen = [this] { malMaterialWaehlen(); };
+    }
+    return h;
+}
+
+werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
+{
+    werkzeugleiste::DachInfo d;
+    if (!m_projekte || !m_pfad.etageId)
+        return d;
+    const GebaeudeModel *b = projekte::findeGebaeude(m_projekte->liste(), m_pfad);
+    if (!b)
+        return d;
+    d.gebaeudeId = b->id;
+    d.hatDach = b->dach.has_value();
+    // of two floors sharing the highest number, the first stored counts as the top one
+    const EtageModel *oben = nullptr;
+    for (const EtageModel &e : b->etagen)
+        if (!oben || e.etageNummer > oben->etageNummer)
+            oben = &e;
+    d.obersteEtage = oben && oben->id == *m_pfad.etageId;
+    return d;
+}
+
+void LeinwandSeite::moebelWaehlen()
+{
+    if (!m_notifier || !m_dienste.bibliothek)
+        return;
+    QPointer<ZeichenZustandNotifier> n(m_notifier);
+    zeigeMoebelPicker(this,
+                      m_dienste.bibliothek->moebel(),
+                      m_dienste.bibliothek->sanitaer(),
+                      [n](const MoebelPickerErgebnis &e) {
+                          if (!n)
+                              return;
+                          if (e.sanitaer) {
+                              n->objekte().aktuellesSanitaerPresetSetzen(e.sanitaer);
+                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::sanitaerSetzen);
+                          } else if (e.moebel) {
+                              n->objekte().aktuellesMoebelPresetSetzen(e.moebel);
+                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::moebelSetzen);
+                          }
+                      });
+}
+
+void LeinwandSeite::malMaterialWaehlen()
+{
+    if (!m_notifier || !m_dienste.bibliothek)
+        return;
+    QPointer<ZeichenZustandNotifier> n(m_notifier);
+    zeigeMaterialPicker(this,
+                        m_dienste.bibliothek->materialien(),
+                        {u"Material/Farbe zum Malen wählen"_s, MaterialAspekt::optik, std::nullopt},
+                        [n](const Material &m) {
+                            if (!n)
+                                return;
+                            n->objekte().aktuellesMalMaterialSetzen(m);
+                            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+                        });
+}
+
+void LeinwandSeite::leuchteWaehlen(ZeichenWerkzeug werkzeug)
+{
+    if (!m_notifier || !m_werkzeugLeiste)
+        return;
+    const LeuchteTyp art = werkzeug == ZeichenWerkzeug::notleuchteSetzen ? LeuchteTyp::notleuchte
+        : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen
+        ? LeuchteTyp::rettungszeichenleuchte
+        : LeuchteTyp::normal;
+    QList<LeuchteModel> typen;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &t : m_dienste.leuchten->liste())
+            if (t.leuchteTyp == art)
+                typen.append(t);
+    if (typen.isEmpty()) {
+        // Without a type of this kind nothing is prepared: an exit sign must never be placed
+        // with whatever general luminaire was prepared before.
+        Hinweisleiste::zeigeIn(this,
+                               art == LeuchteTyp::normal
+                                   ? u"Die Leuchtenbibliothek ist leer."_s
+                                   : u"Die Leuchtenbibliothek enthält keine Leuchte dieser Art."_s,
+                               Hinweisleiste::Art::info);
+        return;
+    }
+    QToolButton *knopf = m_werkzeugLeiste->knopf(
+        werkzeug == ZeichenWerkzeug::notleuchteSetzen                   ? u"auswahlNotleuchte"_s
+            : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen ? u"auswahlRzl"_s
+                                                                        : u"auswahlLeuchte"_s);
+    auto *menue = new QMenu(this);
+    menue->setObjectName(u"leuchtenAuswahlMenue"_s);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    for (const LeuchteModel &t : std::as_const(typen)) {
+        const QString name =
+            t.hersteller.isEmpty() ? t.modellName : t.hersteller + u" "_s + t.modellName;
+        menue->addAction(name, this, [this, werkzeug, t] {
+            if (!m_notifier || !m_werkzeugLeiste)
+                return;
+            m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
+            if (t.bauart == Bauart::ledStripe) {
+                m_notifier->stripes().stripeVarianteSetzen(t.id);
+                m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+                Hinweisleiste::zeigeIn(
+                    this,
+                    u"LED-Stripe „"_s + t.modellName
+                        + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
+                          u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
+                          u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
+                          u"Statusleiste angezeigt."_s,
+                    Hinweisleiste::Art::info,
+                    6000);
+                return;
+            }
+            m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+            m_werkzeugLeiste->zeigePlatzierenFlyout(
+                werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
+        });
+    }
+    if (knopf)
+        menue->popup(knopf->mapToGlobal(QPoint(knopf->width() + 4, 0)));
+    else
+        menue->popup(mapToGlobal(QPoint(0, 0)));
+}
