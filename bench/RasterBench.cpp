@@ -10,12 +10,15 @@
 #include "logik/raster/Bild.h"
 #include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
+#include "logik/raster/RasterPipeline.h"
+#include "logik/raster/SoftwareRasterizer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,35 @@ const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
 
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// The rasterizer alone on the frame's screen triangles, rows as spans (0) beside the edges tested
+// at every pixel (1), in the same run so the load of the machine weighs on both alike.
+void BM_Raster1600x900Deckung(benchmark::State &state)
+{
+    static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
+    const raster::KameraDaten k = kamera(1600, 900);
+    const std::vector<raster::RasterDreieck> bildschirm = raster::pipeline::projiziere(welt, k);
+    const auto zeichne = state.range(0) == 0 ? &raster::rasterizer::dreiecksRaster
+                                             : &raster::rasterizer::dreiecksRasterJePixel;
+    for (auto _ : state) {
+        raster::Bildpuffer p(k.breite, k.hoehe);
+        p.leeren();
+        // opaque layers with depth, then the glass over them, as a frame draws them
+        for (const raster::RasterDreieck &d : bildschirm)
+            if (d.opazitaet >= 1)
+                zeichne(p, d, raster::TiefeSchreiben::ja, 0, k.hoehe);
+        for (const raster::RasterDreieck &d : bildschirm)
+            if (d.opazitaet < 1)
+                zeichne(p, d, raster::TiefeSchreiben::nein, 0, k.hoehe);
+        benchmark::DoNotOptimize(p.farbe.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Raster1600x900Deckung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 namespace {
 
 void anhaengen32(QByteArray &a, quint32 w)
