@@ -6,6 +6,9 @@
 // CI build, 8 shared cores at load 13–14, 1600 × 900 on one core: 354–360 ms with a division
 // per channel in blending, 338–354 ms with the reciprocal table (same frame bit for bit); the
 // time is spread over the per-pixel edge tests, perspective weights and shading.
+// Rows as spans with depth and weights stepped along them (BM_Raster1600x900Deckung, the
+// rasterizer alone, same run, CPU time): CI build 216 ms against 258 ms per pixel; -O2 212–233 ms
+// against 271–295 ms at load 22, 28 % fewer instructions; blending is now the largest share.
 #include "logik/lichtansicht/MeshBvh.h"
 #include "logik/raster/Bild.h"
 #include "logik/raster/GlbLeser.h"
