@@ -4,6 +4,7 @@
 #include "logik/szene/Mesh3D.h"
 
 #include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <random>
 

@@ -1,8 +1,12 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace raster;
 using rasterizer::mische;
