@@ -206,7 +206,8 @@ void dreieckZeichnen(Bildpuffer &puffer,
         const double r1 = (py - d.y2) * (d.x0 - d.x2);
         const double r2 = (py - d.y0) * (d.x1 - d.x0);
         // The columns where the row can be covered at all, from each edge's crossing with the
-        // row, widened by a pixel; coverage itself is still decided by the edge values below.
+        // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
+        // whatever the rounding); coverage itself is still decided by the edge values below.
         double links = spalten.von, rechts = spalten.bis;
         const auto grenze = [&](double xa, double dy, double r) {
             // s·((px − xa)·dy − r) ≥ 0
@@ -215,9 +216,9 @@ void dreieckZeichnen(Bildpuffer &puffer,
                 return;
             const double px = xa + r / dy;
             if (sdy > 0)
-                links = std::max(links, std::floor(px - 0.5) - 1);
+                links = std::max(links, std::ceil(px - 0.5) - 1);
             else
-                rechts = std::min(rechts, std::ceil(px - 0.5) + 1);
+                rechts = std::min(rechts, std::floor(px - 0.5) + 1);
         };
         grenze(d.x1, d.y2 - d.y1, r0);
         grenze(d.x2, d.y0 - d.y2, r1);
