@@ -9,6 +9,8 @@
 // Rows as spans with depth and weights stepped along them (BM_Raster1600x900Deckung, the
 // rasterizer alone, same run, CPU time): CI build 216 ms against 258 ms per pixel; -O2 212–233 ms
 // against 271–295 ms at load 22, 28 % fewer instructions; blending is now the largest share.
+// With the rows' search narrowed (load 7): rasterizer alone 197 ms against 231 ms per pixel,
+// whole frame 234 ms on one core, 82 ms in eight bands; gesture size 182 ms and 80 ms.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
