@@ -6,16 +6,26 @@
 // CI build, 8 shared cores at load 13–14, 1600 × 900 on one core: 354–360 ms with a division
 // per channel in blending, 338–354 ms with the reciprocal table (same frame bit for bit); the
 // time is spread over the per-pixel edge tests, perspective weights and shading.
+// Rows as spans with depth and weights stepped along them (BM_Raster1600x900Deckung, the
+// rasterizer alone, same run, CPU time): CI build 216 ms against 258 ms per pixel; -O2 212–233 ms
+// against 271–295 ms at load 22, 28 % fewer instructions; blending is now the largest share.
+// With the rows' search narrowed (load 7): rasterizer alone 197 ms against 231 ms per pixel,
+// whole frame 234 ms on one core, 82 ms in eight bands; gesture size 182 ms and 80 ms.
+// BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
+// level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
 #include "logik/raster/Bild.h"
 #include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
+#include "logik/raster/RasterPipeline.h"
+#include "logik/raster/SoftwareRasterizer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,6 +111,35 @@ const int kerne = std::max(1, int(std::thread::hardware_concurrency()));
 
 BENCHMARK(BM_Bild1600x900)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BildGeste1100)->Arg(1)->Arg(kerne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// The rasterizer alone on the frame's screen triangles, rows as spans (0) beside the edges tested
+// at every pixel (1), in the same run so the load of the machine weighs on both alike.
+void BM_Raster1600x900Deckung(benchmark::State &state)
+{
+    static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
+    const raster::KameraDaten k = kamera(1600, 900);
+    const std::vector<raster::RasterDreieck> bildschirm = raster::pipeline::projiziere(welt, k);
+    const auto zeichne = state.range(0) == 0 ? &raster::rasterizer::dreiecksRaster
+                                             : &raster::rasterizer::dreiecksRasterJePixel;
+    for (auto _ : state) {
+        raster::Bildpuffer p(k.breite, k.hoehe);
+        p.leeren();
+        // opaque layers with depth, then the glass over them, as a frame draws them
+        for (const raster::RasterDreieck &d : bildschirm)
+            if (d.opazitaet >= 1)
+                zeichne(p, d, raster::TiefeSchreiben::ja, 0, k.hoehe);
+        for (const raster::RasterDreieck &d : bildschirm)
+            if (d.opazitaet < 1)
+                zeichne(p, d, raster::TiefeSchreiben::nein, 0, k.hoehe);
+        benchmark::DoNotOptimize(p.farbe.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Raster1600x900Deckung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 namespace {
 
 void anhaengen32(QByteArray &a, quint32 w)

@@ -61,26 +61,37 @@ int MeshBvh::baue(int start, int ende, int tiefe)
     const int index = int(m_knoten.size());
     m_knoten.push_back({});
     Knoten k;
+    Knoten mitten;
     for (int i = start; i < ende; ++i) {
         erweitere(k, m_dreiecke[i].a);
         erweitere(k, m_dreiecke[i].b);
         erweitere(k, m_dreiecke[i].c);
+        erweitere(mitten, m_dreiecke[i].mitte);
     }
     if (ende - start > blattGroesse && tiefe < maxTiefe) {
         const Vec3 e = k.max - k.min;
         const int a = e.x >= e.y && e.x >= e.z ? 0 : e.y >= e.z ? 1 : 2;
-        // The lower half by centroid goes left, NaN keys last. Only the halves matter, not the
-        // order inside them, so a selection does instead of a full sort on every level.
-        const int mitte = start + (ende - start) / 2;
-        std::nth_element(m_dreiecke.begin() + start,
-                         m_dreiecke.begin() + mitte,
-                         m_dreiecke.begin() + ende,
-                         [a](const Dreieck &p, const Dreieck &q) {
-                             const double x = achse(p.mitte, a), y = achse(q.mitte, a);
-                             if (std::isnan(x))
-                                 return false;
-                             return std::isnan(y) || x < y;
-                         });
+        // Split at the middle of the centroids' extent on the longest axis: one pass that moves
+        // each triangle at most once. Where that leaves a side empty (centroids all alike, or
+        // NaN), the lower half by centroid goes left instead, NaN keys last.
+        const double schnitt = (achse(mitten.min, a) + achse(mitten.max, a)) / 2;
+        const auto teil =
+            std::partition(m_dreiecke.begin() + start,
+                           m_dreiecke.begin() + ende,
+                           [a, schnitt](const Dreieck &p) { return achse(p.mitte, a) < schnitt; });
+        int mitte = int(teil - m_dreiecke.begin());
+        if (mitte == start || mitte == ende) {
+            mitte = start + (ende - start) / 2;
+            std::nth_element(m_dreiecke.begin() + start,
+                             m_dreiecke.begin() + mitte,
+                             m_dreiecke.begin() + ende,
+                             [a](const Dreieck &p, const Dreieck &q) {
+                                 const double x = achse(p.mitte, a), y = achse(q.mitte, a);
+                                 if (std::isnan(x))
+                                     return false;
+                                 return std::isnan(y) || x < y;
+                             });
+        }
         k.links = baue(start, mitte, tiefe + 1);
         k.rechts = baue(mitte, ende, tiefe + 1);
     } else {

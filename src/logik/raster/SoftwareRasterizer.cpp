@@ -105,11 +105,20 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
     return mischeSchnell(alt, neu);
 }
 
-void dreiecksRaster(Bildpuffer &puffer,
-                    const RasterDreieck &d,
-                    TiefeSchreiben tiefeSchreiben,
-                    int zeileVon,
-                    int zeileBis)
+namespace {
+
+enum class Deckung { jePixel, spanne };
+
+// `jePixel` tests the three edges at every pixel of the row's window; `spanne` finds the row's
+// first and last covered pixel with the same edge values and draws the pixels between without
+// testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
+// so the covered pixels of a row are one run and both ways cover the same pixels.
+template <Deckung deckung>
+void dreieckZeichnen(Bildpuffer &puffer,
+                     const RasterDreieck &d,
+                     TiefeSchreiben tiefeSchreiben,
+                     int zeileVon,
+                     int zeileBis)
 {
     const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
     Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
@@ -146,13 +155,59 @@ void dreiecksRaster(Bildpuffer &puffer,
     const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
 
     const double invFlaeche = 1.0 / flaeche;
+    // one pixel to the right moves each edge value by its edge's dy
+    const double schritt0 = (d.y2 - d.y1) * invFlaeche;
+    const double schritt1 = (d.y0 - d.y2) * invFlaeche;
+    const double schritt2 = (d.y1 - d.y0) * invFlaeche;
+    const double schrittTiefe = schritt0 * d.z0 + schritt1 * d.z1 + schritt2 * d.z2;
+    const double schrittW0 = schritt0 * d.invW0;
+    const double schrittW1 = schritt1 * d.invW1;
+    const double schrittW2 = schritt2 * d.invW2;
+    const double schrittQ = schrittW0 + schrittW1 + schrittW2;
+    const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
+    const bool einfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
+    // the pixel `index` once it has passed the depth test, from its perspective weights
+    const auto zeichne = [&](std::size_t index, double tiefe, double w0, double w1, double w2) {
+        const double q = w0 + w1 + w2;
+        const double k = q == 0 ? 1.0 : 1.0 / q;
+        const auto perspektivisch = [&](double a0, double a1, double a2) {
+            return (w0 * a0 + w1 * a1 + w2 * a2) * k;
+        };
+        double hell = perspektivisch(d.hell0, d.hell1, d.hell2);
+        if (d.lightmapTextur) {
+            const RasterTextur::GreyAlpha probe = d.lightmapTextur->abtastenBilinearGreyAlpha(
+                perspektivisch(d.lmUv0.u, d.lmUv1.u, d.lmUv2.u),
+                perspektivisch(d.lmUv0.v, d.lmUv1.v, d.lmUv2.v));
+            if (probe.deckung > lightmapMindestDeckung)
+                hell *= probe.grau / 255.0;
+        }
+        const double m = alphaKonstant ? d.alpha0 : perspektivisch(d.alpha0, d.alpha1, d.alpha2);
+        std::uint32_t neu = 0;
+        if (!d.textur) {
+            const double l = klemme01(hell);
+            neu = kanal(fr255 * l) | kanal(fg255 * l) << 8 | kanal(fb255 * l) << 16
+                | (alphaKonstant ? alphaFest : kanal(fa255 * klemme01(m)) << 24);
+        } else {
+            const std::uint32_t texel =
+                d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
+                                   perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
+            const std::uint32_t a = m >= 1 ? 255u : kanal(double(texel >> 24) * m);
+            neu = kanal(double(texel & 0xFF) * hell)
+                | kanal(double((texel >> 8) & 0xFF) * hell) << 8
+                | kanal(double((texel >> 16) & 0xFF) * hell) << 16 | a << 24;
+        }
+        puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
+        if (schreibeTiefe)
+            puffer.tiefe[index] = static_cast<float>(tiefe);
+    };
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const double r0 = (py - d.y1) * (d.x2 - d.x1);
         const double r1 = (py - d.y2) * (d.x0 - d.x2);
         const double r2 = (py - d.y0) * (d.x1 - d.x0);
         // The columns where the row can be covered at all, from each edge's crossing with the
-        // row, widened by a pixel; coverage itself is still decided by the edge values below.
+        // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
+        // whatever the rounding); coverage itself is still decided by the edge values below.
         double links = spalten.von, rechts = spalten.bis;
         const auto grenze = [&](double xa, double dy, double r) {
             // s·((px − xa)·dy − r) ≥ 0
@@ -161,69 +216,113 @@ void dreiecksRaster(Bildpuffer &puffer,
                 return;
             const double px = xa + r / dy;
             if (sdy > 0)
-                links = std::max(links, std::floor(px - 0.5) - 1);
+                links = std::max(links, std::ceil(px - 0.5) - 1);
             else
-                rechts = std::min(rechts, std::ceil(px - 0.5) + 1);
+                rechts = std::min(rechts, std::floor(px - 0.5) + 1);
         };
         grenze(d.x1, d.y2 - d.y1, r0);
         grenze(d.x2, d.y0 - d.y2, r1);
         grenze(d.x0, d.y1 - d.y0, r2);
         if (!(links <= rechts))
             continue;
-        const int von = static_cast<int>(links);
-        const int bis = static_cast<int>(rechts);
-        const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-        for (int j = von; j <= bis; ++j) {
-            const double px = j + 0.5;
-            const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
-            const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
-            const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
-            if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
-                continue;
-            const double b0 = e0 * invFlaeche;
-            const double b1 = e1 * invFlaeche;
-            const double b2 = e2 * invFlaeche;
-            const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-            const std::size_t index = zeile + j;
-            if (!(tiefe < double(puffer.tiefe[index]) - 1e-6))
-                continue;
-            const double w0 = b0 * d.invW0;
-            const double w1 = b1 * d.invW1;
-            const double w2 = b2 * d.invW2;
-            const double q = w0 + w1 + w2;
-            const double k = q == 0 ? 1.0 : 1.0 / q;
-            const auto perspektivisch = [&](double a0, double a1, double a2) {
-                return (w0 * a0 + w1 * a1 + w2 * a2) * k;
+        int von = static_cast<int>(links);
+        int bis = static_cast<int>(rechts);
+        if constexpr (deckung == Deckung::spanne) {
+            const auto gedeckt = [&](int j) {
+                const double px = j + 0.5;
+                return innen(s * ((px - d.x1) * (d.y2 - d.y1) - r0), ol0)
+                    && innen(s * ((px - d.x2) * (d.y0 - d.y2) - r1), ol1)
+                    && innen(s * ((px - d.x0) * (d.y1 - d.y0) - r2), ol2);
             };
-            double hell = perspektivisch(d.hell0, d.hell1, d.hell2);
-            if (d.lightmapTextur) {
-                const RasterTextur::GreyAlpha probe = d.lightmapTextur->abtastenBilinearGreyAlpha(
-                    perspektivisch(d.lmUv0.u, d.lmUv1.u, d.lmUv2.u),
-                    perspektivisch(d.lmUv0.v, d.lmUv1.v, d.lmUv2.v));
-                if (probe.deckung > lightmapMindestDeckung)
-                    hell *= probe.grau / 255.0;
+            // the window is the crossings widened by a pixel: a few steps from either end
+            while (von <= bis && !gedeckt(von))
+                ++von;
+            while (bis > von && !gedeckt(bis))
+                --bis;
+        }
+        const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
+        if constexpr (deckung == Deckung::spanne) {
+            if (von > bis)
+                continue;
+            // Depth and the weights are linear along the row: the span's first pixel from the
+            // edge values, every further one a step on.
+            const double px = von + 0.5;
+            const double b0 = ((px - d.x1) * (d.y2 - d.y1) - r0) * invFlaeche;
+            const double b1 = ((px - d.x2) * (d.y0 - d.y2) - r1) * invFlaeche;
+            const double b2 = ((px - d.x0) * (d.y1 - d.y0) - r2) * invFlaeche;
+            double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+            double w0 = b0 * d.invW0;
+            double w1 = b1 * d.invW1;
+            double w2 = b2 * d.invW2;
+            if (einfarbig) {
+                // Colour and alpha of one triangle colour: only the brightness changes along the
+                // span, its perspective numerator and denominator each by a fixed step.
+                double q = w0 + w1 + w2;
+                double h = w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2;
+                for (int j = von; j <= bis; ++j) {
+                    const std::size_t index = zeile + j;
+                    if (tiefe < double(puffer.tiefe[index]) - 1e-6) {
+                        const double l = klemme01(q == 0 ? h : h / q);
+                        const std::uint32_t neu = kanal(fr255 * l) | kanal(fg255 * l) << 8
+                            | kanal(fb255 * l) << 16 | alphaFest;
+                        puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
+                        if (schreibeTiefe)
+                            puffer.tiefe[index] = static_cast<float>(tiefe);
+                    }
+                    tiefe += schrittTiefe;
+                    q += schrittQ;
+                    h += schrittHell;
+                }
+                continue;
             }
-            const double m =
-                alphaKonstant ? d.alpha0 : perspektivisch(d.alpha0, d.alpha1, d.alpha2);
-            std::uint32_t neu = 0;
-            if (!d.textur) {
-                const double l = klemme01(hell);
-                neu = kanal(fr255 * l) | kanal(fg255 * l) << 8 | kanal(fb255 * l) << 16
-                    | (alphaKonstant ? alphaFest : kanal(fa255 * klemme01(m)) << 24);
-            } else {
-                const std::uint32_t texel =
-                    d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
-                                       perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
-                const std::uint32_t a = m >= 1 ? 255u : kanal(double(texel >> 24) * m);
-                neu = kanal(double(texel & 0xFF) * hell)
-                    | kanal(double((texel >> 8) & 0xFF) * hell) << 8
-                    | kanal(double((texel >> 16) & 0xFF) * hell) << 16 | a << 24;
+            for (int j = von; j <= bis; ++j) {
+                const std::size_t index = zeile + j;
+                if (tiefe < double(puffer.tiefe[index]) - 1e-6)
+                    zeichne(index, tiefe, w0, w1, w2);
+                tiefe += schrittTiefe;
+                w0 += schrittW0;
+                w1 += schrittW1;
+                w2 += schrittW2;
             }
-            puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
-            if (schreibeTiefe)
-                puffer.tiefe[index] = static_cast<float>(tiefe);
+        } else {
+            for (int j = von; j <= bis; ++j) {
+                const double px = j + 0.5;
+                const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
+                const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
+                const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
+                if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
+                    continue;
+                const double b0 = e0 * invFlaeche;
+                const double b1 = e1 * invFlaeche;
+                const double b2 = e2 * invFlaeche;
+                const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+                const std::size_t index = zeile + j;
+                if (!(tiefe < double(puffer.tiefe[index]) - 1e-6))
+                    continue;
+                zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
+            }
         }
     }
+}
+
+} // namespace
+
+void dreiecksRaster(Bildpuffer &puffer,
+                    const RasterDreieck &d,
+                    TiefeSchreiben tiefeSchreiben,
+                    int zeileVon,
+                    int zeileBis)
+{
+    dreieckZeichnen<Deckung::spanne>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
+}
+
+void dreiecksRasterJePixel(Bildpuffer &puffer,
+                           const RasterDreieck &d,
+                           TiefeSchreiben tiefeSchreiben,
+                           int zeileVon,
+                           int zeileBis)
+{
+    dreieckZeichnen<Deckung::jePixel>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

@@ -31,6 +31,13 @@ void dreiecksRaster(Bildpuffer &puffer,
                     TiefeSchreiben tiefeSchreiben,
                     int zeileVon,
                     int zeileBis);
+// The same with the edges tested at every pixel of the row's window: the way frames were drawn
+// before rows became spans, kept to hold the two against each other.
+void dreiecksRasterJePixel(Bildpuffer &puffer,
+                           const RasterDreieck &d,
+                           TiefeSchreiben tiefeSchreiben,
+                           int zeileVon,
+                           int zeileBis);
 
 // The colour `neu` (0xAABBGGRR) written over `alt`: alpha 255 replaces, 0 leaves it, anything
 // else blends with integer arithmetic.

@@ -1,8 +1,12 @@
 #include "logik/lichtansicht/MeshBvh.h"
 
+#include "kern/geo3d/Schnitt.h"
 #include "logik/szene/Mesh3D.h"
 
+#include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace lichtansicht;
 using geo3d::Vec3;
@@ -69,4 +73,46 @@ TEST(MeshBvh, CachePrueftInhaltUndLage)
     const auto anders = holeOderBaueMeshBvh(
         QStringLiteral("stuhl-cache"), streifen(3), geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_EQ(anders->dreiecke().size(), 3u);
+}
+
+// Whatever the split, the hierarchy must answer as a test of every triangle would: a soup of
+// clustered and scattered triangles (unbalanced splits), a stack of equal centroids (no split by
+// position) and a triangle with a NaN corner, against many segments.
+TEST(MeshBvh, AntwortetWieJedesDreieck)
+{
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> weit(-10, 10), nah(0, 0.5), klein(-0.3, 0.3);
+    Mesh3D m;
+    const auto dreieck = [&m](const Vec3 &a, const Vec3 &b, const Vec3 &c) {
+        const int i = int(m.vertices.size());
+        for (const Vec3 &p : {a, b, c})
+            m.vertices.append(Vertex3D {p, {0, 0, 1}, {}});
+        m.dreiecke.append({i, i + 1, i + 2, 0});
+    };
+    for (int i = 0; i < 1500; ++i) {
+        const Vec3 c = i % 3 == 0 ? Vec3 {weit(zufall), weit(zufall), weit(zufall)}
+                                  : Vec3 {nah(zufall), nah(zufall), nah(zufall)};
+        dreieck(c + Vec3 {klein(zufall), klein(zufall), klein(zufall)},
+                c + Vec3 {klein(zufall), klein(zufall), klein(zufall)},
+                c + Vec3 {klein(zufall), klein(zufall), klein(zufall)});
+    }
+    for (int i = 0; i < 40; ++i)
+        dreieck({-1, -1, 3.0 + i * 0.01}, {1, -1, 3.0 + i * 0.01}, {0, 2, 3.0 + i * 0.01});
+    dreieck({std::nan(""), 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const geo3d::Mat4 lage = geo3d::Mat4::verschiebung({0.5, -0.25, 1});
+    const MeshBvh bvh = MeshBvh::ausMesh(m, lage);
+    ASSERT_EQ(bvh.dreiecke().size(), std::size_t(m.dreiecke.size()));
+    int treffer = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Vec3 a {weit(zufall), weit(zufall), weit(zufall)};
+        const Vec3 b = i % 2 ? Vec3 {weit(zufall), weit(zufall), weit(zufall)}
+                             : Vec3 {nah(zufall), nah(zufall), nah(zufall) + 1};
+        bool soll = false;
+        for (const MeshBvh::Dreieck &t : bvh.dreiecke())
+            soll = soll || geo3d::segmentTrifftDreieck(a, b - a, t.a, t.b, t.c, geo3d::fensterMesh);
+        ASSERT_EQ(bvh.schneidetStrecke(a, b), soll) << i;
+        treffer += soll;
+    }
+    EXPECT_GT(treffer, 300);
+    EXPECT_LT(treffer, 2700);
 }

@@ -1,8 +1,12 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace raster;
 using rasterizer::mische;
@@ -228,5 +232,122 @@ TEST(SoftwareRasterizer, ZeilenbaenderGleichEinemKern)
         const Bildpuffer viele = bild(baender);
         EXPECT_EQ(viele.farbe, eins.farbe);
         EXPECT_EQ(viele.tiefe, eins.tiefe);
+    }
+}
+
+// Rows drawn as spans must cover exactly the pixels the per-pixel edge test covers: the span ends
+// are where a one-pixel slip would show (a shared edge drawn twice or a gap), so the cases put
+// corners and edges on pixel centres and borders, make slivers, both windings, steep and flat
+// edges and triangles reaching past the frame, plus many random ones blended over each other.
+// Depth and weights stepped along the span may differ from the per-pixel values in the last
+// bits only, so colour stays within one step of a channel.
+namespace {
+
+std::vector<RasterDreieck> spannenFaelle()
+{
+    std::vector<RasterDreieck> faelle = {
+        dreieck(0.5, 0.5, 10.5, 0.5, 0.5, 10.5), // edges through pixel centres
+        dreieck(0.5, 10.5, 10.5, 0.5, 0.5, 0.5), // the same, other winding
+        dreieck(2, 2, 12, 2, 12, 12), // corners on pixel borders
+        dreieck(3.5, 1.0, 3.6, 30.0, 3.4, 30.0), // a sliver narrower than a pixel
+        dreieck(0, 5.45, 40, 5.45, 0, 5.6), // a sliver lower than a pixel
+        dreieck(-30, -30, 70, 10, 5, 60), // past the frame on three sides
+        dreieck(1.25, 0.75, 39.75, 1.25, 20.5, 39.5), // arbitrary fractions
+        dreieck(20.5, 0.5, 39.5, 19.5, 20.5, 39.5), // a steep diagonal through centres
+    };
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> ort(-5, 45), groesse(-12, 12), t(0.05, 0.95),
+        h(0.2, 1.4);
+    // the triangles point at it, so it outlives them
+    static const RasterTextur textur =
+        texturAus(2, 2, {0xFF2040C0u, 0x80FFFFFFu, 0xFF000000u, 0xFF808080u});
+    for (std::size_t i = 0; i < 608; ++i) {
+        RasterDreieck d = faelle[i % 8];
+        if (i >= 8) {
+            const double x = ort(zufall), y = ort(zufall);
+            d = dreieck(x,
+                        y,
+                        x + groesse(zufall),
+                        y + groesse(zufall),
+                        x + groesse(zufall),
+                        y + groesse(zufall));
+            if (i % 4 == 0) {
+                // corners snapped to pixel centres and a horizontal edge
+                d.x0 = std::floor(d.x0) + 0.5;
+                d.y0 = std::floor(d.y0) + 0.5;
+                d.x1 = std::floor(d.x1) + 0.5;
+                d.y1 = d.y0;
+            }
+        }
+        d.z0 = t(zufall);
+        d.z1 = t(zufall);
+        d.z2 = t(zufall);
+        d.invW0 = t(zufall);
+        d.invW1 = t(zufall);
+        d.invW2 = t(zufall);
+        d.hell0 = h(zufall);
+        d.hell1 = h(zufall);
+        d.hell2 = h(zufall);
+        d.farbe = 0xFF000000u | (zufall() & 0xFFFFFF);
+        if (i % 3 == 0)
+            d.alpha0 = d.alpha1 = d.alpha2 = 0.45;
+        if (i % 5 == 0)
+            d.alpha1 = 0.8;
+        if (i % 7 == 0) {
+            d.textur = &textur;
+            d.uv1 = {1, 0};
+            d.uv2 = {0, 1};
+        }
+        if (i < 8)
+            faelle[i] = d;
+        else
+            faelle.push_back(d);
+    }
+    return faelle;
+}
+
+int groessteKanalAbweichung(const Bildpuffer &a, const Bildpuffer &b)
+{
+    int groesste = 0;
+    for (std::size_t i = 0; i < a.farbe.size(); ++i)
+        for (int s = 0; s < 32; s += 8)
+            groesste = std::max(
+                groesste, std::abs(int((a.farbe[i] >> s) & 0xFF) - int((b.farbe[i] >> s) & 0xFF)));
+    return groesste;
+}
+
+} // namespace
+
+TEST(SoftwareRasterizer, SpannenDeckenWieJePixelTest)
+{
+    const std::vector<RasterDreieck> faelle = spannenFaelle();
+    // each case alone: the covered pixels exactly, colour and depth all but equal
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        Bildpuffer spannen = leer(40, 40), jePixel = leer(40, 40);
+        rasterizer::dreiecksRaster(spannen, faelle[i], TiefeSchreiben::ja, 0, 40);
+        rasterizer::dreiecksRasterJePixel(jePixel, faelle[i], TiefeSchreiben::ja, 0, 40);
+        int abweichendeDeckung = 0;
+        float tiefenAbweichung = 0;
+        for (std::size_t p = 0; p < spannen.farbe.size(); ++p) {
+            abweichendeDeckung += (spannen.farbe[p] == 0) != (jePixel.farbe[p] == 0);
+            tiefenAbweichung =
+                std::max(tiefenAbweichung, std::abs(spannen.tiefe[p] - jePixel.tiefe[p]));
+        }
+        ASSERT_EQ(abweichendeDeckung, 0) << "Fall " << i;
+        ASSERT_LE(tiefenAbweichung, 1e-6f) << "Fall " << i;
+        ASSERT_LE(groessteKanalAbweichung(spannen, jePixel), 1) << "Fall " << i;
+        if (i < 8) {
+            EXPECT_GT(gedeckt(spannen), 0) << "Fall " << i;
+        }
+    }
+    // all of them over each other, with and without depth writes
+    for (const TiefeSchreiben tiefe : {TiefeSchreiben::ja, TiefeSchreiben::nein}) {
+        Bildpuffer spannen = leer(40, 40), jePixel = leer(40, 40);
+        for (const RasterDreieck &d : faelle) {
+            rasterizer::dreiecksRaster(spannen, d, tiefe, 0, 40);
+            rasterizer::dreiecksRasterJePixel(jePixel, d, tiefe, 0, 40);
+        }
+        EXPECT_LE(groessteKanalAbweichung(spannen, jePixel), 1);
+        EXPECT_EQ(gedeckt(spannen), 1600);
     }
 }
