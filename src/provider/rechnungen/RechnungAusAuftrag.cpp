@@ -189,4 +189,55 @@ Abrechnungsmarken marken(const QList<RegieEintrag> &regie)
     return m;
 }
 
+std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,
+                                        const QString &auftragId)
+{
+    if (auftragId.isEmpty())
+        return std::nullopt;
+    for (const RechnungModel &r : neuesteZuerst)
+        if (r.auftragId == auftragId && r.belegArt == RechnungBelegart::rechnung
+            && r.status != RechnungStatus::storniert)
+            return r;
+    return std::nullopt;
+}
+
+RechnungModel zuSpeichern(const Kopf &kopf,
+                          QList<RechnungPosition> zeilen,
+                          const std::optional<RechnungModel> &bestehend,
+                          const QDateTime &jetzt)
+{
+    RechnungModel r;
+    if (bestehend) {
+        r = *bestehend;
+    } else {
+        RechnungModel::Entwurf e;
+        e.projektId = kopf.projektId;
+        e.mehrwertsteuerProzent = kopf.mwstProzent;
+        e.kleinunternehmer = kopf.kleinunternehmer;
+        e.reverseCharge = kopf.reverseCharge || kopf.bauleistung;
+        e.auftragId = kopf.auftragId;
+        e.referenzAuftragsnummer = kopf.auftragsnummer;
+        e.zahlungszielTage = kopf.zahlungszielTage > 0 ? kopf.zahlungszielTage : 14;
+        r = RechnungModel::entwurf(e, jetzt);
+        r.kopfNotizen = kopf.kopfNotizen;
+    }
+    r.positionen = std::move(zeilen);
+    r.kundenname = kopf.kundenname;
+    r.kundenAdresse = kopf.kundenAdresse;
+    r.kundenAnsprechpartner = kopf.kundenAnsprechpartner;
+    r.kundenEmail = kopf.kundenEmail;
+    r.kundenTelefon = kopf.kundenTelefon;
+    r.bearbeiterName = kopf.bearbeiterName;
+    r.bearbeiterFirma = kopf.bearbeiterFirma;
+    r.kundenDebitorenkonto = kopf.kundenDebitorenkonto;
+    r.kundenLeitwegId = kopf.kundenLeitwegId;
+    r.istBauleistung = kopf.bauleistung;
+    r.skontoProzent = kopf.skontoProzent;
+    r.skontoTage = kopf.skontoTage;
+    r.leistungsdatumVon = kopf.leistungVon;
+    r.leistungsdatumBis = kopf.leistungBis;
+    r.geaendertAm = jetzt;
+    return r;
+}
+
 } // namespace rechnungausauftrag

@@ -2,9 +2,11 @@
 
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/belege/RechnungModel.h"
 #include "models/belege/RechnungPosition.h"
 #include "provider/einstellungen/Zuschlaege.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,5 +85,49 @@ struct Abrechnungsmarken
     QStringList materialIds;
 };
 [[nodiscard]] Abrechnungsmarken marken(const QList<RegieEintrag> &regie);
+
+// The order's invoice that the editor updates: the newest plain invoice referring to the
+// order that is not cancelled. A cancellation invoice carries the order reference of the
+// invoice it cancels, but it is never the one to update; after a cancellation the order is
+// billed anew.
+[[nodiscard]] std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,
+                                                      const QString &auftragId);
+
+// What the editor shows and the save writes besides the lines.
+struct Kopf
+{
+    QString projektId;
+    QString auftragId;
+    QString auftragsnummer;
+    QString kundenname;
+    QString kundenAdresse;
+    QString kundenAnsprechpartner;
+    QString kundenEmail;
+    QString kundenTelefon;
+    QString bearbeiterName;
+    QString bearbeiterFirma;
+    qint64 kundenDebitorenkonto = 0;
+    QString kundenLeitwegId;
+    double mwstProzent = 19.0;
+    bool kleinunternehmer = false;
+    bool reverseCharge = false;
+    bool bauleistung = false;
+    // the order's payment days; below 1 the invoice is due after 14 days
+    int zahlungszielTage = 0;
+    double skontoProzent = 0;
+    qint64 skontoTage = 0;
+    std::optional<QDateTime> leistungVon;
+    std::optional<QDateTime> leistungBis;
+    QList<BelegNotiz> kopfNotizen;
+};
+
+// The invoice the save hands to the store: without an existing one a new draft with the
+// header notes; with one that invoice with the new lines, recipient, discount and service
+// dates, its number, state, kind, rate, tax flags, texts, payments and dunning kept. The store
+// itself keeps the lines and amounts of an invoice that is no longer a draft.
+[[nodiscard]] RechnungModel zuSpeichern(const Kopf &kopf,
+                                        QList<RechnungPosition> zeilen,
+                                        const std::optional<RechnungModel> &bestehend,
+                                        const QDateTime &jetzt);
 
 } // namespace rechnungausauftrag

@@ -143,3 +143,83 @@ TEST(RechnungAusAuftrag, ZuschlaegeUndAnfahrt)
     ohne.zuschlaege = {zuschlag(10, Basis::gesamtsumme)};
     EXPECT_TRUE(zeilen(ohne).isEmpty());
 }
+
+// The invoice to update is the order's newest plain invoice that stands: never the
+// cancellation invoice that carries the same order reference, nor the invoice it cancelled.
+TEST(RechnungAusAuftrag, BestehendeRechnungDesAuftrags)
+{
+    const QDateTime jetzt(QDate(2026, 3, 2), QTime(9, 0));
+    const auto rechnung = [&](const QString &auftrag, RechnungBelegart art, RechnungStatus s) {
+        RechnungModel::Entwurf e;
+        e.auftragId = auftrag;
+        RechnungModel r = RechnungModel::entwurf(e, jetzt);
+        r.belegArt = art;
+        r.status = s;
+        return r;
+    };
+    const RechnungModel storno =
+        rechnung(u"A1"_s, RechnungBelegart::storno, RechnungStatus::erstellt);
+    const RechnungModel storniert =
+        rechnung(u"A1"_s, RechnungBelegart::rechnung, RechnungStatus::storniert);
+    const RechnungModel anderer =
+        rechnung(u"A2"_s, RechnungBelegart::rechnung, RechnungStatus::erstellt);
+    EXPECT_FALSE(bestehende({storno, storniert, anderer}, u"A1"_s));
+    const RechnungModel neu =
+        rechnung(u"A1"_s, RechnungBelegart::rechnung, RechnungStatus::entwurf);
+    EXPECT_EQ(bestehende({storno, neu, storniert, anderer}, u"A1"_s)->id, neu.id);
+    EXPECT_EQ(bestehende({storno, neu, anderer}, u"A2"_s)->id, anderer.id);
+    EXPECT_FALSE(bestehende(
+        {rechnung(QString(), RechnungBelegart::rechnung, RechnungStatus::entwurf)}, QString()));
+}
+
+// A first save makes a draft of the order (construction work taxed by reverse charge, due 14
+// days on when the order names no payment days, with the header notes); a later save takes the
+// stored invoice and replaces only lines, recipient, discount and service dates.
+TEST(RechnungAusAuftrag, NeuOderAktualisiert)
+{
+    const QDateTime jetzt(QDate(2026, 3, 2), QTime(9, 0));
+    Kopf kopf;
+    kopf.projektId = u"P1"_s;
+    kopf.auftragId = u"A1"_s;
+    kopf.auftragsnummer = u"AU-2026-0000007"_s;
+    kopf.kundenname = u"Huber GmbH"_s;
+    kopf.bauleistung = true;
+    kopf.mwstProzent = 19;
+    kopf.skontoProzent = 2;
+    kopf.skontoTage = 10;
+    kopf.leistungVon = jetzt.addDays(-3);
+    kopf.kopfNotizen = {{u"N1"_s, {BelegNotizZielgruppe::kundeRechnung}, u"Danke"_s}};
+    const QList<RechnungPosition> zeilenA = {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, 100)};
+
+    const RechnungModel neu = zuSpeichern(kopf, zeilenA, std::nullopt, jetzt);
+    EXPECT_EQ(neu.status, RechnungStatus::entwurf);
+    EXPECT_EQ(neu.belegArt, RechnungBelegart::rechnung);
+    EXPECT_TRUE(neu.reverseCharge);
+    EXPECT_TRUE(neu.istBauleistung);
+    EXPECT_EQ(neu.faelligAm, jetzt.addDays(14));
+    EXPECT_EQ(neu.auftragId, u"A1"_s);
+    EXPECT_EQ(neu.referenzAuftragsnummer, u"AU-2026-0000007"_s);
+    EXPECT_EQ(neu.kopfNotizen, kopf.kopfNotizen);
+    EXPECT_EQ(neu.leistungsdatumVon, kopf.leistungVon);
+    EXPECT_EQ(neu.positionen, zeilenA);
+
+    RechnungModel gespeichert = neu;
+    gespeichert.nummer = u"RE-2026-0000001"_s;
+    gespeichert.status = RechnungStatus::versendet;
+    gespeichert.mehrwertsteuerProzent = 7;
+    gespeichert.kopfNotizen = {};
+    Kopf spaeter = kopf;
+    spaeter.kundenname = u"Huber & Söhne GmbH"_s;
+    spaeter.leistungVon.reset();
+    spaeter.mwstProzent = 19;
+    const QList<RechnungPosition> zeilenB = {RechnungPosition::neu(u"Kabel"_s, 2, u"m"_s, 50)};
+    const RechnungModel update = zuSpeichern(spaeter, zeilenB, gespeichert, jetzt.addDays(1));
+    EXPECT_EQ(update.id, gespeichert.id);
+    EXPECT_EQ(update.nummer, gespeichert.nummer);
+    EXPECT_EQ(update.status, RechnungStatus::versendet);
+    EXPECT_EQ(update.mehrwertsteuerProzent, 7);
+    EXPECT_TRUE(update.kopfNotizen.isEmpty());
+    EXPECT_EQ(update.kundenname, u"Huber & Söhne GmbH"_s);
+    EXPECT_FALSE(update.leistungsdatumVon);
+    EXPECT_EQ(update.positionen, zeilenB);
+}
