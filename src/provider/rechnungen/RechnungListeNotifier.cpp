@@ -157,6 +157,10 @@ void RechnungListeNotifier::leeren()
 
 QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::speichern(RechnungModel r)
 {
+    // A new invoice needs the right to create, a stored one (draft or not) the right to edit.
+    const bool neu = !m_store->finde(r.id).has_value();
+    if (const auto nein = verweigert(neu ? Recht::anlegen : Recht::bearbeiten))
+        return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(*nein);
     const BereichsNutzer n = m_dienste.nutzer();
     if (r.eigentuemerId.isEmpty())
         r.eigentuemerId = n.uid;

@@ -61,7 +61,9 @@ public:
 
     // Stores a new or edited invoice. A draft stays unnumbered; one in any other state draws
     // its number, and without one it is kept as a draft (`ohneNummer`). Lines, amounts and tax
-    // settings of an issued invoice are never rewritten: only a draft's are taken.
+    // settings of an issued invoice are never rewritten: only a draft's are taken. A new
+    // invoice needs the right to create, a stored one the right to edit; a refusal fails the
+    // future with the rights store's notice.
     QFuture<BelegGespeichert<RechnungModel>> speichern(RechnungModel rechnung);
     // Issues a draft (numbered, `erstellt`); an invoice issued already keeps number and state.
     QFuture<BelegGespeichert<RechnungModel>> ausstellen(const QString &id);

@@ -776,3 +776,64 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
                           Abfrage::auf(u"kunden"_s).wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
                     .isEmpty());
 }
+
+// A fitter holds no right in the invoice module: from his own database session, past any
+// client, he can neither enter an invoice into the company's books nor change the owner's,
+// while an invoice of his own without the company's key stays his to write.
+TEST_F(PostgresCloudTest, RechnungenDerFirmaNurMitModulrecht)
+{
+    auto chef = neu();
+    const QString uidChef = registriere(*chef, u"chef@a.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    const QString k = firma.lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(chef->funktionen(), k, "max@a.de");
+    auto monteur = neu();
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@a.de"_s, passwort)).uid;
+    const auto rechnung = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return CloudMap {{u"id"_s, id},
+                         {u"eigentuemerId"_s, uid},
+                         {u"freigegebeneUids"_s, CloudListe {}},
+                         {u"vollzugriffUids"_s, CloudListe {}},
+                         {u"lizenzSchluessel"_s, schluessel},
+                         {u"kundenname"_s, u"Huber GmbH"_s}};
+    };
+    CloudMap vomChef = rechnung(u"R1"_s, uidChef, k);
+    vomChef.insert(u"vollzugriffUids"_s, CloudListe {uidMax});
+    warte(chef->dokumente().setze(u"rechnungen/R1"_s, vomChef, Schreibart::ersetzen));
+
+    PostgresVerbindung sitzung(
+        datenbank + u" user="_s + uidMax + u' '
+        + PostgresVerbindung::parameter(u"password"_s,
+                                        cloudtest::pgRollenPasswort(datenbank, uidMax, passwort)));
+    auto schreibe = [&](const QString &pfad, const json::Json &daten) {
+        const json::Json vorgang = json::Json::array(
+            {{{"art", "ersetzen"}, {"pfad", json::utf8(pfad)}, {"daten", daten}}});
+        try {
+            sitzung.ausfuehren(u"SELECT qv.schreiben($1)"_s,
+                               {PgWert::text(QString::fromUtf8(json::schreibe(vorgang)))});
+        } catch (const CloudFehler &f) {
+            return f.code();
+        }
+        return QString();
+    };
+    const auto satz = [&](const QString &id, const QString &schluessel) {
+        return json::Json {{"id", json::utf8(id)},
+                           {"eigentuemerId", json::utf8(uidMax)},
+                           {"lizenzSchluessel", json::utf8(schluessel)},
+                           {"kundenname", "Meier"}};
+    };
+    EXPECT_EQ(schreibe(u"rechnungen/R2"_s, satz(u"R2"_s, k)), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(u"firmen/"_s + firma.firmaId + u"/rechnungen/R2"_s, satz(u"R2"_s, k)),
+              u"permission-denied"_s);
+    json::Json geaendert = {{"id", "R1"},
+                            {"eigentuemerId", json::utf8(uidChef)},
+                            {"vollzugriffUids", json::Json::array({json::utf8(uidMax)})},
+                            {"lizenzSchluessel", json::utf8(k)},
+                            {"kundenname", "Meier"}};
+    EXPECT_EQ(schreibe(u"rechnungen/R1"_s, geaendert), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(u"rechnungen/R3"_s, satz(u"R3"_s, QString())), QString());
+
+    EXPECT_EQ(warte(chef->dokumente().lies(u"rechnungen/R1"_s)).daten.value(u"kundenname"_s),
+              CloudWert(u"Huber GmbH"_s));
+    EXPECT_FALSE(warte(chef->dokumente().lies(u"rechnungen/R2"_s)).existiert);
+}

@@ -2108,3 +2108,131 @@ TEST_P(Zugriffsregeln, JedeBelegartLiestUndSchreibt)
         }
     }
 }
+
+// Invoices are the company's books: under the company's key a member creates one only with
+// the right to create and changes one only with the right to edit, whoever owns the record;
+// without the key the record is his own, and a non-member on the full-access list keeps it.
+TEST_P(Zugriffsregeln, RechnungenNachModulrecht)
+{
+    Quelle quelle = welt();
+    const auto rechte = [](std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{u"rechnungen"_s, r}};
+    };
+    const Aufrufer nurLesen {u"uR1"_s, u"r1@x.de"_s};
+    const Aufrufer anleger {u"uR2"_s, u"r2@x.de"_s};
+    const Aufrufer bearbeiter {u"uR3"_s, u"r3@x.de"_s};
+    quelle.docs.insert(u"mitgliedsEintraege/K_21"_s,
+                       mit(mitgliedsSatz(nurLesen.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_22"_s,
+                       mit(mitgliedsSatz(anleger.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::anlegen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_23"_s,
+                       mit(mitgliedsSatz(bearbeiter.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::bearbeiten})));
+    const auto rechnung = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return mit(eigenerSatz(id, uid), u"lizenzSchluessel"_s, schluessel);
+    };
+    // stored invoices of the view-only member and of the creating member, both under K; the
+    // second lists the view-only member and the outsider for full access
+    const CloudMap eigene = rechnung(u"R1"_s, u"uR1"_s, u"K"_s);
+    const CloudMap geteilt = mit(
+        rechnung(u"R2"_s, u"uR2"_s, u"K"_s), u"vollzugriffUids"_s, CloudListe {u"uR1"_s, u"uF"_s});
+    quelle.docs.insert(u"rechnungen/R1"_s, eigene);
+    quelle.docs.insert(u"rechnungen/R2"_s, geteilt);
+    const auto geaendert = [](CloudMap m) { return mit(std::move(m), u"notiz"_s, u"neu"_s); };
+    pruefe(
+        {
+            {"Nur lesen legt keine Firmenrechnung an",
+             nurLesen,
+             Zugriff::anlegen,
+             u"rechnungen/R9"_s,
+             {},
+             rechnung(u"R9"_s, u"uR1"_s, u"K"_s),
+             false},
+            {"Nur lesen legt keine Eingangsrechnung der Firma an",
+             nurLesen,
+             Zugriff::anlegen,
+             u"eingangs_rechnungen/E9"_s,
+             {},
+             rechnung(u"E9"_s, u"uR1"_s, u"K"_s),
+             false},
+            {"Ohne Firmenschlüssel ist die Rechnung die eigene",
+             nurLesen,
+             Zugriff::anlegen,
+             u"rechnungen/R9"_s,
+             {},
+             rechnung(u"R9"_s, u"uR1"_s, QString()),
+             true},
+            {"Recht anlegen legt an",
+             anleger,
+             Zugriff::anlegen,
+             u"rechnungen/R9"_s,
+             {},
+             rechnung(u"R9"_s, u"uR2"_s, u"K"_s),
+             true},
+            {"Inhaber legt an",
+             inhaber,
+             Zugriff::anlegen,
+             u"rechnungen/R9"_s,
+             {},
+             rechnung(u"R9"_s, u"uA"_s, u"K"_s),
+             true},
+            {"Eigentümer ohne Recht bearbeiten ändert nicht",
+             nurLesen,
+             Zugriff::aendern,
+             u"rechnungen/R1"_s,
+             eigene,
+             geaendert(eigene),
+             false},
+            {"Firmenschlüssel nachtragen braucht das Recht bearbeiten",
+             anleger,
+             Zugriff::aendern,
+             u"rechnungen/R8"_s,
+             rechnung(u"R8"_s, u"uR2"_s, QString()),
+             rechnung(u"R8"_s, u"uR2"_s, u"K"_s),
+             false},
+            {"Recht anlegen ändert nicht",
+             anleger,
+             Zugriff::aendern,
+             u"rechnungen/R2"_s,
+             geteilt,
+             geaendert(geteilt),
+             false},
+            {"Vollzugriff ersetzt das Recht des Mitglieds nicht",
+             nurLesen,
+             Zugriff::aendern,
+             u"rechnungen/R2"_s,
+             geteilt,
+             geaendert(geteilt),
+             false},
+            {"Nichtmitglied mit Vollzugriff ändert",
+             fremd,
+             Zugriff::aendern,
+             u"rechnungen/R2"_s,
+             geteilt,
+             geaendert(geteilt),
+             true},
+            {"Eigentümer mit Recht bearbeiten ändert",
+             bearbeiter,
+             Zugriff::aendern,
+             u"rechnungen/R3"_s,
+             rechnung(u"R3"_s, u"uR3"_s, u"K"_s),
+             geaendert(rechnung(u"R3"_s, u"uR3"_s, u"K"_s)),
+             true},
+            {"Angebote fragen weiter nur den Eigentümer",
+             nurLesen,
+             Zugriff::anlegen,
+             u"angebote/A9"_s,
+             {},
+             rechnung(u"A9"_s, u"uR1"_s, u"K"_s),
+             true},
+        },
+        quelle);
+}

@@ -198,7 +198,9 @@ TEST(RechnungListeNotifier, AktionenFragenDieRechte)
         if (!erlaubt.contains(recht))
             throw Fehler(u"Dafür fehlt Ihnen das Recht."_s);
     });
+    erlaubt = {Recht::anlegen};
     const RechnungModel r = a.ausgestellt(10000);
+    erlaubt.clear();
     RechnungModel faellig = r;
     faellig.faelligAm = a.uhr.jetzt().addDays(-20);
     cloudtest::warte(a.rechnungen.store().aendere(r.id, [&](RechnungModel &x) { x = faellig; }));
@@ -212,6 +214,16 @@ TEST(RechnungListeNotifier, AktionenFragenDieRechte)
         Recht recht;
         std::function<QFuture<void>()> rufe;
     } faelle[] = {
+        {"neuer Entwurf",
+         Recht::anlegen,
+         [&] { return QFuture<void>(l.speichern(a.neueRechnung())); }},
+        {"gespeicherte ändern",
+         Recht::bearbeiten,
+         [&] {
+             RechnungModel geaendert = vorher;
+             geaendert.kundenname = u"Andere GmbH"_s;
+             return QFuture<void>(l.speichern(geaendert));
+         }},
         {"Zahlung",
          Recht::bearbeiten,
          [&] {
@@ -244,6 +256,13 @@ TEST(RechnungListeNotifier, AktionenFragenDieRechte)
         EXPECT_EQ(*a.rechnungen.rechnung(r.id), vorher) << f.aktion;
     }
     EXPECT_EQ(a.rechnungen.liste().size(), 1);
+
+    // the right to create saves a new draft, but changing it afterwards needs the right to edit
+    erlaubt = {Recht::anlegen};
+    RechnungModel entwurf = cloudtest::warte(l.speichern(a.neueRechnung())).beleg;
+    entwurf.kundenname = u"Andere GmbH"_s;
+    EXPECT_THROW(cloudtest::warte(l.speichern(entwurf)), Fehler);
+    EXPECT_EQ(l.rechnung(entwurf.id)->kundenname, u"Huber GmbH"_s);
 
     // the right to edit books the payment, but a dunning letter still needs the release
     erlaubt = {Recht::bearbeiten};

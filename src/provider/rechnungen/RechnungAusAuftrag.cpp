@@ -1,0 +1,243 @@
+#include "provider/rechnungen/RechnungAusAuftrag.h"
+
+#include "kern/Geld.h"
+#include "kern/Id.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace rechnungausauftrag {
+
+namespace {
+
+// Headings and the empty quick-entry row carry no amount of the order.
+qint64 zeilenBetragInCent(const AuftragsZeile &z)
+{
+    if (!z.position.traegtBetrag() || z.position.istLeerSkelett())
+        return 0;
+    return rechnungsposition::gesamt(z.vkProEinheitInCent, z.position.menge)
+        + z.position.portoFrachtInCent;
+}
+
+QString mitArtikelnummer(const AngebotPosition &p)
+{
+    const QString nummer = p.quellArtikelnummer.trimmed();
+    if (nummer.isEmpty())
+        return p.beschreibung;
+    QString text = u"Art.-Nr. "_s + nummer;
+    if (!p.beschreibung.isEmpty())
+        text += u'\n' + p.beschreibung;
+    return text;
+}
+
+RechnungPosition zeile(RechnungPositionsTyp typ)
+{
+    RechnungPosition p;
+    p.id = ids::uuid();
+    p.typ = typ;
+    return p;
+}
+
+json::Json alsNotiz(const QString &text)
+{
+    return belegnotiz::schreibe({ids::uuid(), {BelegNotizZielgruppe::kundeRechnung}, text});
+}
+
+} // namespace
+
+Summen summen(const Quellen &q)
+{
+    Summen s;
+    qint64 auftragCent = 0;
+    for (const AuftragsZeile &z : q.auftrag.zeilen)
+        auftragCent += zeilenBetragInCent(z);
+    s.auftragNetto = geld::inEuro(auftragCent);
+    for (const RegieEintrag &r : q.regie) {
+        if (!r.inRechnung)
+            continue;
+        (r.stunden ? s.stunden : s.material) += r.menge * r.einzelpreisEuro;
+    }
+    for (const zuschlaege::Zuschlag &z : q.zuschlaege) {
+        const double betrag = zuschlagBetrag(z, s);
+        switch (z.basis) {
+        case zuschlaege::Basis::alleStunden:
+            s.zuschlagStunden += betrag;
+            break;
+        case zuschlaege::Basis::alleMaterial:
+            s.zuschlagMaterial += betrag;
+            break;
+        case zuschlaege::Basis::gesamtsumme:
+            s.zuschlagGesamt += betrag;
+            break;
+        }
+    }
+    s.netto = s.auftragNetto + s.stunden + s.material + s.zuschlagStunden + s.zuschlagMaterial
+        + s.zuschlagGesamt + (q.anfahrt ? q.anfahrt->gesamtEuro : 0.0);
+    return s;
+}
+
+double zuschlagBetrag(const zuschlaege::Zuschlag &z, const Summen &s)
+{
+    double basis = 0;
+    switch (z.basis) {
+    case zuschlaege::Basis::alleStunden:
+        basis = s.stunden;
+        break;
+    case zuschlaege::Basis::alleMaterial:
+        basis = s.material;
+        break;
+    case zuschlaege::Basis::gesamtsumme:
+        basis = s.auftragNetto + s.stunden + s.material;
+        break;
+    }
+    return z.prozentsatz / 100.0 * basis;
+}
+
+QList<RechnungPosition> zeilen(const Quellen &q)
+{
+    QList<RechnungPosition> liste;
+    QList<json::Json> positionsNotizen;
+    for (const AuftragsZeile &z : q.auftrag.zeilen) {
+        const AngebotPosition &p = z.position;
+        if (p.istLeerSkelett())
+            continue;
+        RechnungPosition r = zeile(RechnungPositionsTyp::auftragsPosition);
+        r.bezeichnung = p.bezeichnung;
+        r.einheit = p.einheit;
+        r.quellPositionId = p.id;
+        if (!p.traegtBetrag()) {
+            // headings and subtotals take the invoice's rate and no amount
+            r.beschreibung = p.beschreibung;
+            r.menge = 0;
+        } else {
+            r.beschreibung = mitArtikelnummer(p);
+            r.menge = p.menge;
+            r.einzelpreisInCent = z.vkProEinheitInCent;
+            r.gesamtInCent = zeilenBetragInCent(z);
+            r.mwstSatzProzent = q.mwstProzent;
+        }
+        liste << r;
+        for (const BelegNotiz &n : p.notizen)
+            if (n.fuer(BelegNotizZielgruppe::kundeRechnung) && !n.text.isEmpty())
+                positionsNotizen << alsNotiz(p.positionsNummer >= 1
+                                                 ? u"Pos. "_s + QString::number(p.positionsNummer)
+                                                     + u": "_s + n.text
+                                                 : n.text);
+    }
+    for (const bool stunden : {true, false})
+        for (const RegieEintrag &e : q.regie) {
+            if (!e.inRechnung || e.stunden != stunden)
+                continue;
+            RechnungPosition r = zeile(stunden ? RechnungPositionsTyp::regieStunden
+                                               : RechnungPositionsTyp::regieMaterial);
+            r.bezeichnung = e.bezeichnung;
+            r.beschreibung = e.kurz;
+            r.menge = e.menge;
+            r.einheit = stunden ? u"h"_s : u"Stk"_s;
+            r.einzelpreisInCent = geld::ausEuro(e.einzelpreisEuro);
+            r.gesamtInCent = geld::ausEuro(e.einzelpreisEuro * e.menge);
+            r.quellPositionId = e.id;
+            liste << r;
+        }
+    if (q.anfahrt && q.anfahrt->gesamtEuro > 0) {
+        RechnungPosition r = zeile(RechnungPositionsTyp::anfahrt);
+        r.bezeichnung = u"Anfahrt"_s;
+        r.beschreibung = q.anfahrt->berechnungsdetails;
+        r.menge = q.anfahrt->kilometerEinfach * q.anfahrt->anzahlFahrten;
+        r.einheit = u"km"_s;
+        r.gesamtInCent = geld::ausEuro(q.anfahrt->gesamtEuro);
+        liste << r;
+    }
+    const Summen s = summen(q);
+    for (const zuschlaege::Zuschlag &z : q.zuschlaege) {
+        const double betrag = zuschlagBetrag(z, s);
+        // below half a cent a surcharge would print as a line of 0,00 €
+        if (betrag == 0 || std::abs(betrag) < 0.005)
+            continue;
+        RechnungPosition r = zeile(RechnungPositionsTyp::zuschlag);
+        r.bezeichnung = z.bezeichnung;
+        r.beschreibung = zuschlaege::anzeigeKurz(z);
+        r.menge = 1;
+        r.einheit = u"pauschal"_s;
+        r.einzelpreisInCent = geld::ausEuro(betrag);
+        r.gesamtInCent = r.einzelpreisInCent;
+        r.quellPositionId = z.id;
+        liste << r;
+    }
+    rechnungsposition::nummeriere(liste);
+    if (!liste.isEmpty())
+        liste.first().notizen += positionsNotizen;
+    return liste;
+}
+
+QList<BelegNotiz> kopfNotizen(const AuftragsEntwurf &auftrag)
+{
+    QList<BelegNotiz> notizen;
+    for (const BelegNotiz &n : auftrag.kopfNotizen)
+        if (n.fuer(BelegNotizZielgruppe::kundeRechnung) && !n.text.isEmpty())
+            notizen << BelegNotiz {ids::uuid(), {BelegNotizZielgruppe::kundeRechnung}, n.text};
+    return notizen;
+}
+
+Abrechnungsmarken marken(const QList<RegieEintrag> &regie)
+{
+    Abrechnungsmarken m;
+    for (const RegieEintrag &e : regie)
+        if (e.inRechnung)
+            (e.stunden ? m.stempelIds : m.materialIds) += e.quellIds;
+    return m;
+}
+
+std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,
+                                        const QString &auftragId)
+{
+    if (auftragId.isEmpty())
+        return std::nullopt;
+    for (const RechnungModel &r : neuesteZuerst)
+        if (r.auftragId == auftragId && r.belegArt == RechnungBelegart::rechnung
+            && r.status != RechnungStatus::storniert)
+            return r;
+    return std::nullopt;
+}
+
+RechnungModel zuSpeichern(const Kopf &kopf,
+                          QList<RechnungPosition> zeilen,
+                          const std::optional<RechnungModel> &bestehend,
+                          const QDateTime &jetzt)
+{
+    RechnungModel r;
+    if (bestehend) {
+        r = *bestehend;
+    } else {
+        RechnungModel::Entwurf e;
+        e.projektId = kopf.projektId;
+        e.mehrwertsteuerProzent = kopf.mwstProzent;
+        e.kleinunternehmer = kopf.kleinunternehmer;
+        e.reverseCharge = kopf.reverseCharge || kopf.bauleistung;
+        e.auftragId = kopf.auftragId;
+        e.referenzAuftragsnummer = kopf.auftragsnummer;
+        e.zahlungszielTage = kopf.zahlungszielTage > 0 ? kopf.zahlungszielTage : 14;
+        r = RechnungModel::entwurf(e, jetzt);
+        r.kopfNotizen = kopf.kopfNotizen;
+    }
+    r.positionen = std::move(zeilen);
+    r.kundenname = kopf.kundenname;
+    r.kundenAdresse = kopf.kundenAdresse;
+    r.kundenAnsprechpartner = kopf.kundenAnsprechpartner;
+    r.kundenEmail = kopf.kundenEmail;
+    r.kundenTelefon = kopf.kundenTelefon;
+    r.bearbeiterName = kopf.bearbeiterName;
+    r.bearbeiterFirma = kopf.bearbeiterFirma;
+    r.kundenDebitorenkonto = kopf.kundenDebitorenkonto;
+    r.kundenLeitwegId = kopf.kundenLeitwegId;
+    r.istBauleistung = kopf.bauleistung;
+    r.skontoProzent = kopf.skontoProzent;
+    r.skontoTage = kopf.skontoTage;
+    r.leistungsdatumVon = kopf.leistungVon;
+    r.leistungsdatumBis = kopf.leistungBis;
+    r.geaendertAm = jetzt;
+    return r;
+}
+
+} // namespace rechnungausauftrag

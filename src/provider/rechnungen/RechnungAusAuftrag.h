@@ -1,0 +1,133 @@
+#pragma once
+
+#include "logik/belege/AngebotZuAuftrag.h"
+#include "models/belege/BelegNotiz.h"
+#include "models/belege/RechnungModel.h"
+#include "models/belege/RechnungPosition.h"
+#include "provider/einstellungen/Zuschlaege.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The lines of a project's invoice, built afresh from its sources at every save: the frozen
+// order, the time-and-material entries marked for the invoice, the travel line and the ticked
+// surcharges. Amounts are reckoned in unrounded euros and rounded to cents, halves away from
+// zero, only when a line is made.
+namespace rechnungausauftrag {
+
+// One group of hours or one material record from the time clock or the site.
+struct RegieEintrag
+{
+    QString id;
+    bool stunden = true;
+    QString bezeichnung;
+    QString kurz;
+    double menge = 0;
+    double einzelpreisEuro = 0;
+    bool inRechnung = true;
+    // the time stamps of an hours group, or the one material record
+    QStringList quellIds;
+};
+
+struct Anfahrt
+{
+    double kilometerEinfach = 0;
+    int anzahlFahrten = 1;
+    double gesamtEuro = 0;
+    QString berechnungsdetails;
+};
+
+struct Quellen
+{
+    AuftragsEntwurf auftrag;
+    // the order's VAT rate, given to its lines
+    double mwstProzent = 19.0;
+    QList<RegieEintrag> regie;
+    std::optional<Anfahrt> anfahrt;
+    // the ticked surcharges, in the profile's order
+    QList<zuschlaege::Zuschlag> zuschlaege;
+};
+
+// The running sums of the editor, in euros as unrounded reals.
+struct Summen
+{
+    double auftragNetto = 0;
+    double stunden = 0;
+    double material = 0;
+    double zuschlagStunden = 0;
+    double zuschlagMaterial = 0;
+    // surcharges on the order, hours and material together
+    double zuschlagGesamt = 0;
+    // all of the above and the travel line
+    double netto = 0;
+};
+
+[[nodiscard]] Summen summen(const Quellen &q);
+// What one surcharge adds, in euros, from the sums' bases; the travel line is never a base.
+[[nodiscard]] double zuschlagBetrag(const zuschlaege::Zuschlag &z, const Summen &s);
+
+// The invoice's lines numbered 10, 20, 30 … across all sources; the order's empty quick-entry
+// row takes no line and no number. The order's position notes for the invoice go onto the
+// first line, each led by "Pos. " and the position's number.
+[[nodiscard]] QList<RechnungPosition> zeilen(const Quellen &q);
+
+// The order's header notes meant for the invoice, each a new note with that one tag.
+[[nodiscard]] QList<BelegNotiz> kopfNotizen(const AuftragsEntwurf &auftrag);
+
+// The records to mark as billed: time stamps of hours and material records on the invoice.
+struct Abrechnungsmarken
+{
+    QStringList stempelIds;
+    QStringList materialIds;
+};
+[[nodiscard]] Abrechnungsmarken marken(const QList<RegieEintrag> &regie);
+
+// The order's invoice that the editor updates: the newest plain invoice referring to the
+// order that is not cancelled. A cancellation invoice carries the order reference of the
+// invoice it cancels, but it is never the one to update; after a cancellation the order is
+// billed anew.
+[[nodiscard]] std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,
+                                                      const QString &auftragId);
+
+// What the editor shows and the save writes besides the lines.
+struct Kopf
+{
+    QString projektId;
+    QString auftragId;
+    QString auftragsnummer;
+    QString kundenname;
+    QString kundenAdresse;
+    QString kundenAnsprechpartner;
+    QString kundenEmail;
+    QString kundenTelefon;
+    QString bearbeiterName;
+    QString bearbeiterFirma;
+    qint64 kundenDebitorenkonto = 0;
+    QString kundenLeitwegId;
+    double mwstProzent = 19.0;
+    bool kleinunternehmer = false;
+    bool reverseCharge = false;
+    bool bauleistung = false;
+    // the order's payment days; below 1 the invoice is due after 14 days
+    int zahlungszielTage = 0;
+    double skontoProzent = 0;
+    qint64 skontoTage = 0;
+    std::optional<QDateTime> leistungVon;
+    std::optional<QDateTime> leistungBis;
+    QList<BelegNotiz> kopfNotizen;
+};
+
+// The invoice the save hands to the store: without an existing one a new draft with the
+// header notes; with one that invoice with the new lines, recipient, discount and service
+// dates, its number, state, kind, rate, tax flags, texts, payments and dunning kept. The store
+// itself keeps the lines and amounts of an invoice that is no longer a draft.
+[[nodiscard]] RechnungModel zuSpeichern(const Kopf &kopf,
+                                        QList<RechnungPosition> zeilen,
+                                        const std::optional<RechnungModel> &bestehend,
+                                        const QDateTime &jetzt);
+
+} // namespace rechnungausauftrag

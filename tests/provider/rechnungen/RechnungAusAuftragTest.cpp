@@ -1,0 +1,225 @@
+#include "provider/rechnungen/RechnungAusAuftrag.h"
+
+#include "models/belege/BelegNotiz.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace rechnungausauftrag;
+
+namespace {
+
+AuftragsZeile auftragsZeile(const QString &text, double menge, qint64 vk, qint64 nummer)
+{
+    AngebotPosition p = AngebotPosition::neu(text, AngebotKategorie::sonstiges, menge);
+    p.positionsNummer = nummer;
+    return {p, vk};
+}
+
+RegieEintrag regie(const QString &id, bool stunden, double menge, double preis, bool drauf = true)
+{
+    return {id, stunden, id, id + u" kurz"_s, menge, preis, drauf, {id + u"-quelle"_s}};
+}
+
+zuschlaege::Zuschlag zuschlag(double prozent, zuschlaege::Basis basis)
+{
+    return {u"Z"_s + QString::number(prozent), u"Zuschlag"_s, prozent, basis, true};
+}
+
+} // namespace
+
+// The order's heading, empty quick-entry row, a priced line with freight and an article number,
+// and a line without one become lines 10, 20, 30 with the order's rate on priced lines only;
+// the line total is the rounded price times quantity plus freight; the position notes for the
+// invoice land on the first line.
+TEST(RechnungAusAuftrag, AuftragsZeilen)
+{
+    Quellen q;
+    q.mwstProzent = 7;
+    q.auftrag.zeilen << AuftragsZeile {AngebotPosition::ueberschrift(u"Verteilung"_s), 0};
+    AuftragsZeile leer = auftragsZeile(QString(), 1, 0, 0);
+    q.auftrag.zeilen << leer;
+    AuftragsZeile kabel = auftragsZeile(u"Kabel"_s, 2.5, 1999, 20);
+    kabel.position.portoFrachtInCent = 300;
+    kabel.position.quellArtikelnummer = u" 4711 "_s;
+    kabel.position.beschreibung = u"NYM-J 3x1,5"_s;
+    kabel.position.notizen = {
+        {u"N1"_s, {BelegNotizZielgruppe::kundeRechnung}, u"Verlegt im Keller"_s},
+        {u"N2"_s, {BelegNotizZielgruppe::intern}, u"nur intern"_s},
+    };
+    q.auftrag.zeilen << kabel;
+    AuftragsZeile dose = auftragsZeile(u"Dose"_s, 3, 250, 30);
+    dose.position.beschreibung = u"UP"_s;
+    q.auftrag.zeilen << dose;
+
+    const QList<RechnungPosition> z = zeilen(q);
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0].positionsNummer, 10);
+    EXPECT_EQ(z[0].menge, 0);
+    EXPECT_EQ(z[0].gesamtInCent, 0);
+    EXPECT_EQ(z[0].mwstSatzProzent, 0);
+    EXPECT_EQ(z[1].positionsNummer, 20);
+    EXPECT_EQ(z[1].typ, RechnungPositionsTyp::auftragsPosition);
+    EXPECT_EQ(z[1].einzelpreisInCent, 1999);
+    EXPECT_EQ(z[1].gesamtInCent, 5298); // 4997.5 → 4998, plus 300
+    EXPECT_EQ(z[1].beschreibung, u"Art.-Nr. 4711\nNYM-J 3x1,5"_s);
+    EXPECT_EQ(z[1].mwstSatzProzent, 7);
+    EXPECT_EQ(z[1].quellPositionId, kabel.position.id);
+    EXPECT_EQ(z[2].positionsNummer, 30);
+    EXPECT_EQ(z[2].beschreibung, u"UP"_s);
+    EXPECT_EQ(z[2].gesamtInCent, 750);
+    ASSERT_EQ(z[0].notizen.size(), 1);
+    EXPECT_EQ(belegnotiz::lese(z[0].notizen[0], BelegNotizAltform::keine).text,
+              u"Pos. 20: Verlegt im Keller"_s);
+    EXPECT_DOUBLE_EQ(summen(q).auftragNetto, 60.48);
+}
+
+// Only entries marked for the invoice become lines, hours before material whatever the list
+// order; a material entry at price 0 is a line of 0 cents and is marked billed all the same.
+TEST(RechnungAusAuftrag, RegieUndAbrechnungsmarken)
+{
+    Quellen q;
+    q.regie = {regie(u"material:1"_s, false, 4, 0),
+               regie(u"stunden:1"_s, true, 2.5, 58.5),
+               regie(u"stunden:2"_s, true, 1, 58.5, false),
+               regie(u"material:2"_s, false, 3, 1.995)};
+    const QList<RechnungPosition> z = zeilen(q);
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0].typ, RechnungPositionsTyp::regieStunden);
+    EXPECT_EQ(z[0].einheit, u"h"_s);
+    EXPECT_EQ(z[0].gesamtInCent, 14625);
+    EXPECT_EQ(z[1].typ, RechnungPositionsTyp::regieMaterial);
+    EXPECT_EQ(z[1].gesamtInCent, 0);
+    EXPECT_EQ(z[2].einheit, u"Stk"_s);
+    EXPECT_EQ(z[2].gesamtInCent, 599); // 5.985 € rounds half away from zero
+    EXPECT_EQ(z[2].positionsNummer, 30);
+
+    const Abrechnungsmarken m = marken(q.regie);
+    EXPECT_EQ(m.stempelIds, QStringList {u"stunden:1-quelle"_s});
+    EXPECT_EQ(m.materialIds, (QStringList {u"material:1-quelle"_s, u"material:2-quelle"_s}));
+}
+
+// A surcharge is reckoned on the unrounded sums and becomes a line only from half a cent on;
+// the travel line is never part of its base, and a travel line of 0 € is left out.
+TEST(RechnungAusAuftrag, ZuschlaegeUndAnfahrt)
+{
+    using zuschlaege::Basis;
+    const struct
+    {
+        const char *fall;
+        double stundenEuro;
+        zuschlaege::Zuschlag zuschlag;
+        std::optional<qint64> zeileInCent;
+    } faelle[] = {
+        {"0,004 € gibt keine Zeile", 0.04, zuschlag(10, Basis::alleStunden), std::nullopt},
+        {"0,005 € gibt einen Cent", 0.05, zuschlag(10, Basis::alleStunden), 1},
+        {"negativer Prozentsatz", 100, zuschlag(-10, Basis::alleStunden), -1000},
+        {"Materialbasis ohne Material", 100, zuschlag(10, Basis::alleMaterial), std::nullopt},
+        // 100 € hours + 50 € order; the 80 € travel line is not in the base
+        {"Gesamtsumme ohne Anfahrt", 100, zuschlag(10, Basis::gesamtsumme), 1500},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Quellen q;
+        q.auftrag.zeilen << auftragsZeile(u"Pauschale"_s, 1, 5000, 10);
+        q.regie = {regie(u"stunden:1"_s, true, 1, f.stundenEuro)};
+        q.anfahrt = Anfahrt {20, 2, 80, u"20 km"_s};
+        q.zuschlaege = {f.zuschlag};
+        const QList<RechnungPosition> z = zeilen(q);
+        ASSERT_EQ(z.size(), f.zeileInCent ? 4 : 3);
+        EXPECT_EQ(z[2].typ, RechnungPositionsTyp::anfahrt);
+        EXPECT_EQ(z[2].menge, 40);
+        EXPECT_EQ(z[2].gesamtInCent, 8000);
+        if (f.zeileInCent) {
+            EXPECT_EQ(z[3].typ, RechnungPositionsTyp::zuschlag);
+            EXPECT_EQ(z[3].gesamtInCent, *f.zeileInCent);
+            EXPECT_EQ(z[3].einheit, u"pauschal"_s);
+            EXPECT_EQ(z[3].positionsNummer, 40);
+        }
+    }
+
+    Quellen ohne;
+    ohne.anfahrt = Anfahrt {0, 1, 0, QString()};
+    ohne.zuschlaege = {zuschlag(10, Basis::gesamtsumme)};
+    EXPECT_TRUE(zeilen(ohne).isEmpty());
+}
+
+// The invoice to update is the order's newest plain invoice that stands: never the
+// cancellation invoice that carries the same order reference, nor the invoice it cancelled.
+TEST(RechnungAusAuftrag, BestehendeRechnungDesAuftrags)
+{
+    const QDateTime jetzt(QDate(2026, 3, 2), QTime(9, 0));
+    const auto rechnung = [&](const QString &auftrag, RechnungBelegart art, RechnungStatus s) {
+        RechnungModel::Entwurf e;
+        e.auftragId = auftrag;
+        RechnungModel r = RechnungModel::entwurf(e, jetzt);
+        r.belegArt = art;
+        r.status = s;
+        return r;
+    };
+    const RechnungModel storno =
+        rechnung(u"A1"_s, RechnungBelegart::storno, RechnungStatus::erstellt);
+    const RechnungModel storniert =
+        rechnung(u"A1"_s, RechnungBelegart::rechnung, RechnungStatus::storniert);
+    const RechnungModel anderer =
+        rechnung(u"A2"_s, RechnungBelegart::rechnung, RechnungStatus::erstellt);
+    EXPECT_FALSE(bestehende({storno, storniert, anderer}, u"A1"_s));
+    const RechnungModel neu =
+        rechnung(u"A1"_s, RechnungBelegart::rechnung, RechnungStatus::entwurf);
+    EXPECT_EQ(bestehende({storno, neu, storniert, anderer}, u"A1"_s)->id, neu.id);
+    EXPECT_EQ(bestehende({storno, neu, anderer}, u"A2"_s)->id, anderer.id);
+    EXPECT_FALSE(bestehende(
+        {rechnung(QString(), RechnungBelegart::rechnung, RechnungStatus::entwurf)}, QString()));
+}
+
+// A first save makes a draft of the order (construction work taxed by reverse charge, due 14
+// days on when the order names no payment days, with the header notes); a later save takes the
+// stored invoice and replaces only lines, recipient, discount and service dates.
+TEST(RechnungAusAuftrag, NeuOderAktualisiert)
+{
+    const QDateTime jetzt(QDate(2026, 3, 2), QTime(9, 0));
+    Kopf kopf;
+    kopf.projektId = u"P1"_s;
+    kopf.auftragId = u"A1"_s;
+    kopf.auftragsnummer = u"AU-2026-0000007"_s;
+    kopf.kundenname = u"Huber GmbH"_s;
+    kopf.bauleistung = true;
+    kopf.mwstProzent = 19;
+    kopf.skontoProzent = 2;
+    kopf.skontoTage = 10;
+    kopf.leistungVon = jetzt.addDays(-3);
+    kopf.kopfNotizen = {{u"N1"_s, {BelegNotizZielgruppe::kundeRechnung}, u"Danke"_s}};
+    const QList<RechnungPosition> zeilenA = {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, 100)};
+
+    const RechnungModel neu = zuSpeichern(kopf, zeilenA, std::nullopt, jetzt);
+    EXPECT_EQ(neu.status, RechnungStatus::entwurf);
+    EXPECT_EQ(neu.belegArt, RechnungBelegart::rechnung);
+    EXPECT_TRUE(neu.reverseCharge);
+    EXPECT_TRUE(neu.istBauleistung);
+    EXPECT_EQ(neu.faelligAm, jetzt.addDays(14));
+    EXPECT_EQ(neu.auftragId, u"A1"_s);
+    EXPECT_EQ(neu.referenzAuftragsnummer, u"AU-2026-0000007"_s);
+    EXPECT_EQ(neu.kopfNotizen, kopf.kopfNotizen);
+    EXPECT_EQ(neu.leistungsdatumVon, kopf.leistungVon);
+    EXPECT_EQ(neu.positionen, zeilenA);
+
+    RechnungModel gespeichert = neu;
+    gespeichert.nummer = u"RE-2026-0000001"_s;
+    gespeichert.status = RechnungStatus::versendet;
+    gespeichert.mehrwertsteuerProzent = 7;
+    gespeichert.kopfNotizen = {};
+    Kopf spaeter = kopf;
+    spaeter.kundenname = u"Huber & Söhne GmbH"_s;
+    spaeter.leistungVon.reset();
+    spaeter.mwstProzent = 19;
+    const QList<RechnungPosition> zeilenB = {RechnungPosition::neu(u"Kabel"_s, 2, u"m"_s, 50)};
+    const RechnungModel update = zuSpeichern(spaeter, zeilenB, gespeichert, jetzt.addDays(1));
+    EXPECT_EQ(update.id, gespeichert.id);
+    EXPECT_EQ(update.nummer, gespeichert.nummer);
+    EXPECT_EQ(update.status, RechnungStatus::versendet);
+    EXPECT_EQ(update.mehrwertsteuerProzent, 7);
+    EXPECT_TRUE(update.kopfNotizen.isEmpty());
+    EXPECT_EQ(update.kundenname, u"Huber & Söhne GmbH"_s);
+    EXPECT_FALSE(update.leistungsdatumVon);
+    EXPECT_EQ(update.positionen, zeilenB);
+}
