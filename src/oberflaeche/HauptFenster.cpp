@@ -158,7 +158,9 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.kunden().liste(),
                                                   &kontext.kollaboration(),
                                                   &kontext.wartung().ausProjekt(),
-                                                  &kontext.leuchten().store()},
+                                                  &kontext.leuchten().store(),
+                                                  nullptr,
+                                                  &kontext.leuchten().katalog()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

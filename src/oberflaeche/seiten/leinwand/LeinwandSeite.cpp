@@ -9,6 +9,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
@@ -30,13 +31,11 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -478,60 +477,52 @@ void LeinwandSeite::leuchteWaehlen(ZeichenWerkzeug werkzeug)
 {
     if (!m_notifier || !m_werkzeugLeiste)
         return;
-    const LeuchteTyp art = werkzeug == ZeichenWerkzeug::notleuchteSetzen ? LeuchteTyp::notleuchte
-        : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen
-        ? LeuchteTyp::rettungszeichenleuchte
-        : LeuchteTyp::normal;
-    QList<LeuchteModel> typen;
-    if (m_dienste.leuchten)
-        for (const LeuchteModel &t : m_dienste.leuchten->liste())
-            if (t.leuchteTyp == art)
-                typen.append(t);
-    if (typen.isEmpty()) {
-        // Without a type of this kind nothing is prepared: an exit sign must never be placed
-        // with whatever general luminaire was prepared before.
-        Hinweisleiste::zeigeIn(this,
-                               art == LeuchteTyp::normal
-                                   ? u"Die Leuchtenbibliothek ist leer."_s
-                                   : u"Die Leuchtenbibliothek enthält keine Leuchte dieser Art."_s,
-                               Hinweisleiste::Art::info);
+    if (!m_dienste.leuchten) {
+        Hinweisleiste::zeigeIn(
+            this, u"Die Leuchtenbibliothek ist nicht verfügbar."_s, Hinweisleiste::Art::fehler);
         return;
     }
-    QToolButton *knopf = m_werkzeugLeiste->knopf(
-        werkzeug == ZeichenWerkzeug::notleuchteSetzen                   ? u"auswahlNotleuchte"_s
-            : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen ? u"auswahlRzl"_s
-                                                                        : u"auswahlLeuchte"_s);
-    auto *menue = new QMenu(this);
-    menue->setObjectName(u"leuchtenAuswahlMenue"_s);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const LeuchteModel &t : std::as_const(typen)) {
-        const QString name =
-            t.hersteller.isEmpty() ? t.modellName : t.hersteller + u" "_s + t.modellName;
-        menue->addAction(name, this, [this, werkzeug, t] {
-            if (!m_notifier || !m_werkzeugLeiste)
-                return;
-            m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
-            if (t.bauart == Bauart::ledStripe) {
-                m_notifier->stripes().stripeVarianteSetzen(t.id);
-                m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
-                Hinweisleiste::zeigeIn(
-                    this,
-                    u"LED-Stripe „"_s + t.modellName
-                        + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
-                          u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
-                          u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
-                          u"Statusleiste angezeigt."_s,
-                    Hinweisleiste::Art::info,
-                    6000);
-                return;
-            }
-            m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
-            m_werkzeugLeiste->zeigePlatzierenFlyout(
-                werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
-        });
+    const bool notleuchte = werkzeug == ZeichenWerkzeug::notleuchteSetzen;
+    const bool rzl = werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen;
+    LeuchtenAuswahlDialog::Eingabe eingabe;
+    eingabe.art = notleuchte ? LeuchteTyp::notleuchte
+        : rzl                ? LeuchteTyp::rettungszeichenleuchte
+                             : LeuchteTyp::normal;
+    eingabe.aktuelleId = m_notifier->zustand().pendingLeuchtenId;
+    eingabe.filterAngeboten = !notleuchte && !rzl;
+    // A tool whose picker was closed keeps the type prepared before: an exit sign is never
+    // placed with a general luminaire chosen for another tool.
+    auto *dialog = new LeuchtenAuswahlDialog(
+        {*m_dienste.leuchten, m_dienste.katalog, m_dienste.dateiWahl},
+        eingabe,
+        [this, werkzeug](const std::optional<LeuchteModel> &gewaehlt) {
+            if (gewaehlt)
+                leuchteVorbereiten(werkzeug, *gewaehlt);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &t)
+{
+    if (!m_notifier || !m_werkzeugLeiste)
+        return;
+    m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
+    if (t.bauart == Bauart::ledStripe) {
+        m_notifier->stripes().stripeVarianteSetzen(t.id);
+        m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+        Hinweisleiste::zeigeIn(
+            this,
+            u"LED-Stripe „"_s + t.modellName
+                + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
+                  u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
+                  u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
+                  u"Statusleiste angezeigt."_s,
+            Hinweisleiste::Art::info,
+            6000);
+        return;
     }
-    if (knopf)
-        menue->popup(knopf->mapToGlobal(QPoint(knopf->width() + 4, 0)));
-    else
-        menue->popup(mapToGlobal(QPoint(0, 0)));
+    m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+    m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
 }

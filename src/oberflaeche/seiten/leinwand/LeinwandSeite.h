@@ -12,8 +12,10 @@
 class FortschrittsKarte;
 class Einstellungen;
 class EtagenSperrPlakette;
+class KatalogNotifier;
 class KollaborationsBereich;
 class LeuchtenStore;
+struct LeuchteModel;
 class NutzerprofilNotifier;
 class ProjektListeNotifier;
 class QPushButton;
@@ -39,8 +41,9 @@ public:
     {
         // none without collaboration (a machine that never signed in): no lock badge
         KollaborationsBereich *kollaboration = nullptr;
-        // the luminaire library; none: luminaires are drawn without their type
-        const LeuchtenStore *leuchten = nullptr;
+        // the luminaire library, which the picker also stores downloads and imports in; none:
+        // luminaires are drawn without their type and none can be chosen
+        LeuchtenStore *leuchten = nullptr;
         // where the guided planning keeps its progress; none: nothing is kept
         Einstellungen *einstellungen = nullptr;
         // the run over all rooms; none: no "Berechnen"
@@ -50,6 +53,8 @@ public:
         // the file dialog and clock of the floor-plan import; none: no such button
         DateiWahl *dateiWahl = nullptr;
         const Uhr *uhr = nullptr;
+        // the cloud catalogue of the luminaire picker; none: only the own library
+        KatalogNotifier *katalog = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -79,8 +84,11 @@ private:
     // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
-    // Offers the library's luminaires of the tool's kind, then the placement choices.
+    // Opens the luminaire picker for the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);
+    // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the
+    // placement choices.
+    void leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &typ);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

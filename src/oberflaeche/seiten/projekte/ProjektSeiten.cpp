@@ -76,7 +76,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.wartung,
                               quellen.leuchten,
                               &quellen.projekte.berechnung(),
-                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get()});
+                              quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
+                              quellen.katalog});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -103,7 +104,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                       d->berechnung,
                                       &d->profil,
                                       d->dateiWahl,
-                                      &d->uhr});
+                                      &d->uhr,
+                                      d->katalog});
         return new ProjektDetailSeite(*d, id, a.router);
     });
     router.registriere(u"ProjektAnlageSeite"_s, [d](const SeitenAufruf &a) {

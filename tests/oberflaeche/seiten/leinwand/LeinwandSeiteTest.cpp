@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
@@ -57,6 +58,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -1665,9 +1667,18 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     const qsizetype vorher = leuchten().size();
     ASSERT_EQ(vorher, 4);
 
-    // the placement flyout's "Automatik" switches the tool into the mode
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, typ, false);
+    // The toolbar's luminaire button opens the picker; choosing the panel there prepares it
+    // and opens the placement flyout, whose "Automatik" switches the tool into the mode.
+    leiste->knopf(u"auswahlLeuchte"_s)->click();
+    warteEreignisse();
+    auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+    ASSERT_TRUE(picker);
+    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Panel 600 LED"_s);
+    ASSERT_EQ(picker->eigeneAnzahl(), 1);
+    picker->zeileGewaehlt(1);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, typ);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::leuchteSetzen);
     ASSERT_TRUE(leiste->flyout());
     leiste->flyout()->findChild<QAbstractButton *>(u"platzierenAutomatik"_s)->click();
     warteEreignisse();
