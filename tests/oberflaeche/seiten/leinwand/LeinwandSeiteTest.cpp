@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
@@ -1777,4 +1778,144 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher);
+}
+
+// A light-band module chosen for the luminaire tool: the flyout's "Lichtband" and a tap in a
+// room open the band dialog at the room's ceiling; "Abbrechen" places nothing and ends the
+// mode, confirming places all modules in one step with the chosen mounting, and the next
+// dialog for the same module starts from the settings confirmed.
+TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel modul;
+    modul.id = u"band_modul"_s;
+    modul.hersteller = u"Lichtwerk"_s;
+    modul.modellName = u"Linea 1500"_s;
+    modul.bauart = Bauart::lichtbandeinsatz;
+    modul.laengeM = 1.5;
+    modul.breiteM = 0.1;
+    modul.leistungW = 40;
+    modul.lichtstromLm = 5000;
+    modul.dimmTyp = DimmTyp::dali;
+    modul.schienensystem = Schienensystem::ridiLineaEvo;
+    modul.cAngles = {0, 90, 180, 270};
+    modul.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        modul.candelaMatrix.append({320, 270, 150, 5});
+    lichtband::erinnerung().remove(modul.id);
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(modul));
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(modul.id); });
+    const auto leuchten = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        for (const RaumModel &r : e->raeume)
+            if (r.id == u"buero1"_s)
+                return r.leuchten;
+        return QList<LeuchtenInstanz>();
+    };
+    const qsizetype vorher = leuchten().size();
+
+    const auto oeffneBand = [&]() -> LichtbandDialog * {
+        n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+        n->leuchten().leuchteVorbereitenFuerPlatzierung(modul.id);
+        leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, modul.id, true);
+        if (!leiste->flyout())
+            return nullptr;
+        leiste->flyout()->findChild<QAbstractButton *>(u"platzierenLichtband"_s)->click();
+        warteEreignisse();
+        if (!n->zustand().leuchtenLichtbandModus)
+            return nullptr;
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({150, 125}).toPoint());
+        warteEreignisse();
+        for (auto *d : l->findChildren<LichtbandDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+    auto *dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    const auto knopf = [&](const QString &name) {
+        return dialog->findChild<QAbstractButton *>(name);
+    };
+    const auto text = [&](const QString &name) {
+        return dialog->findChild<QLabel *>(name)->text();
+    };
+    // the room is 2.8 m high: on the ceiling at 2.8 m, a suspension would start at 2.5 m
+    EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::decke);
+    EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.8);
+    EXPECT_DOUBLE_EQ(dialog->einstellungen().abhaengeHoeheM, 2.5);
+    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2.8 m  (Deckenhoehe)"_s);
+    EXPECT_TRUE(text(u"lichtbandDali"_s).startsWith(u"DALI: VL2TM"_s));
+    EXPECT_EQ(knopf(u"lichtbandZuegeAuto"_s), nullptr);
+    knopf(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().leuchtenLichtbandModus);
+    EXPECT_EQ(leuchten().size(), vorher);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+
+    dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    knopf(u"lichtbandKette"_s)->click();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.5);
+    for (int i = 0; i < 20; ++i) {
+        knopf(u"lichtbandHoeheMinus"_s)->click();
+        warteEreignisse();
+    }
+    EXPECT_EQ(text(u"lichtbandHoehe"_s), u"1.0 m"_s);
+    knopf(u"lichtbandHoehePlus"_s)->click();
+    warteEreignisse();
+    knopf(u"lichtbandQuer"_s)->click();
+    warteEreignisse();
+    const int zuege = dialog->ergebnis().anzahlZuege;
+    knopf(u"lichtbandZuegePlus"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
+    ASSERT_NE(knopf(u"lichtbandZuegeAuto"_s), nullptr);
+    knopf(u"lichtbandMuster_2-0"_s)->click();
+    warteEreignisse();
+    u.fotoInBeidenThemen(u"lichtband_dialog"_s, dialog);
+    const auto segmente = dialog->ergebnis().anzahlSegmenteGesamt();
+    ASSERT_GT(segmente, 0);
+    EXPECT_EQ(knopf(u"lichtbandSetzen"_s)->text(),
+              QString::number(segmente) + u" Segmente setzen"_s);
+    knopf(u"lichtbandSetzen"_s)->click();
+    cloudtest::warteBis([&] { return leuchten().size() == vorher + segmente; });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_TRUE(hinweis(u).contains(u" Lichtband-Segmente gesetzt · "_s));
+    EXPECT_FALSE(n->zustand().leuchtenLichtbandModus);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    for (const LeuchtenInstanz &x : leuchten().mid(vorher)) {
+        EXPECT_EQ(x.leuchtenId, modul.id);
+        EXPECT_NEAR(x.montagehoeheM, 1.1, 1e-9);
+        EXPECT_EQ(x.lichtbandMontageArt, LichtbandMontageArt::kettenabhaengung);
+        EXPECT_TRUE(x.querAusgerichtet);
+        EXPECT_TRUE(x.lichtbandGruppenId);
+    }
+
+    // the next band of this module starts where the last one was confirmed
+    dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::kettenabhaengung);
+    EXPECT_FALSE(dialog->einstellungen().laengs);
+    EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
+    EXPECT_EQ(dialog->einstellungen().muster, (QList<int> {1, 1, 0}));
+    knopf(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+
+    // one undo takes the whole band away
+    leiste->knopf(u"werkzeugUndo"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(leuchten().size(), vorher);
+    lichtband::erinnerung().remove(modul.id);
 }
