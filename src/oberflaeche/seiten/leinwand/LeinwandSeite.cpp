@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
@@ -24,6 +25,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -149,6 +151,17 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
     mitte->addWidget(m_werkzeugLeiste);
     mitte->addWidget(m_leinwand, 1);
+    // the property panel of the selected element, beside the plan
+    m_panel = new PanelAnsicht(
+        notifier,
+        panel::inhaltsTabelle([this, n = &notifier](const QString &raumId, const QString &id) {
+            leuchteLoeschen(*n, raumId, id);
+        }),
+        [this](const QString &text) {
+            Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
+        },
+        rahmen);
+    mitte->addWidget(m_panel);
     m_ergebnisse = new QScrollArea(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
     m_ergebnisse->setWidgetResizable(true);
@@ -525,4 +538,34 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
     }
     m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
     m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
+}
+
+void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
+                                    const QString &raumId,
+                                    const QString &id)
+{
+    // the deletion is one undo step; its notice offers that step back while the page lives
+    (void)fortsetzung::wennFertig(
+        n.leuchten().leuchteEntfernen(raumId, id),
+        this,
+        [this, notifier = QPointer(&n)](const QFuture<Aenderung> &f) {
+            const Aenderung a = f.result();
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(this,
+                                       a.fehler.isEmpty() ? u"Die Leuchte wurde nicht gelöscht."_s
+                                                          : a.fehler,
+                                       Hinweisleiste::Art::fehler);
+                return;
+            }
+            Hinweisleiste::zeigeMitAktionIn(
+                this,
+                u"Leuchte gelöscht"_s,
+                Hinweisleiste::Art::fehler,
+                u"Rückgängig"_s,
+                [notifier] {
+                    if (notifier)
+                        notifier->undo();
+                },
+                loeschHinweisDauerMs);
+        });
 }

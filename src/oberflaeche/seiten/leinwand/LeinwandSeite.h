@@ -17,6 +17,7 @@ class KollaborationsBereich;
 class LeuchtenStore;
 struct LeuchteModel;
 class NutzerprofilNotifier;
+class PanelAnsicht;
 class ProjektListeNotifier;
 class QPushButton;
 class DateiWahl;
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] ZeichenLeinwand *leinwand() const { return m_leinwand; }
     // None without collaboration (a machine that never signed in) or when the floor is missing.
     [[nodiscard]] EtagenSperrPlakette *sperrPlakette() const { return m_sperrPlakette; }
+    // None when the floor was not found.
+    [[nodiscard]] PanelAnsicht *panel() const { return m_panel; }
 
     // "Berechnen": every room of the project with luminaires, after the note on furniture
     // (unless the user turned it off), with the progress card; the results show on the plan.
@@ -89,9 +92,12 @@ private:
     // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the
     // placement choices.
     void leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &typ);
+    // The panel's delete of one luminaire, with its notice and undo.
+    void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;
+    PanelAnsicht *m_panel = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;
     QString m_projektId;

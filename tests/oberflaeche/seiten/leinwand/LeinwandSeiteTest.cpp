@@ -20,6 +20,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
@@ -1918,4 +1919,60 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     lichtband::erinnerung().remove(modul.id);
+}
+
+// Selecting a luminaire shows its panel beside the plan (never over it, where it would take the
+// plan's clicks); an angle typed as "-30" is stored as 330°, "inf" keeps the shown value, the
+// orientation toggles, and clearing the selection hides the panel again.
+TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    PanelAnsicht *p = seite->panel();
+    EXPECT_FALSE(p->isVisible());
+    const QList<LeuchtenInstanz> liste = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_FALSE(liste.isEmpty());
+    const QString leuchte = liste.first().id;
+    const auto instanz = [&] {
+        for (const LeuchtenInstanz &x : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (x.id == leuchte)
+                return x;
+        return LeuchtenInstanz();
+    };
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    warteEreignisse();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->inhalt(), u"leuchte"_s);
+    // the panel and the plan do not overlap
+    EXPECT_FALSE(p->geometry().intersects(l->geometry()));
+    u.fotoInBeidenThemen(u"panel_leuchte"_s);
+
+    const auto tippe = [&](const QString &name, const QString &text) {
+        auto *feld = p->findChild<QLineEdit *>(name);
+        ASSERT_TRUE(feld) << name.toStdString();
+        feld->setText(text);
+        emit feld->editingFinished();
+        warteEreignisse();
+    };
+    tippe(u"panelDrehung"_s, u"-30"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    tippe(u"panelDrehung"_s, u"inf"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    tippe(u"panelHoehe"_s, u"2,4"_s);
+    EXPECT_DOUBLE_EQ(instanz().montagehoeheM, 2.4);
+
+    const bool quer = instanz().querAusgerichtet;
+    p->findChild<QPushButton *>(u"panelQuer"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(instanz().querAusgerichtet, !quer);
+
+    n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
+    warteEreignisse();
+    EXPECT_FALSE(p->isVisible());
 }
