@@ -27,12 +27,14 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -156,12 +158,14 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         notifier,
         panel::inhaltsTabelle([this, n = &notifier](const QString &raumId, const QString &id) {
             leuchteLoeschen(*n, raumId, id);
-        }),
+        }) + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
         [this](const QString &text) {
             Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
         },
         rahmen);
     mitte->addWidget(m_panel);
+    // texts live in the project alone: their edits show when the store has them
+    connect(&projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::aktualisieren);
     m_ergebnisse = new QScrollArea(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
     m_ergebnisse->setWidgetResizable(true);
@@ -568,4 +572,52 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                 },
                 loeschHinweisDauerMs);
         });
+}
+
+panel::TextDienste LeinwandSeite::textDienste(ZeichenZustandNotifier &n)
+{
+    panel::TextDienste d;
+    d.notifier = &n;
+    d.finde = [this](const QString &id) -> std::optional<TextAnnotationInstanz> {
+        const EtageModel *e =
+            m_projekte ? projekte::findeEtage(m_projekte->liste(), m_pfad) : nullptr;
+        if (e)
+            for (const TextAnnotationInstanz &t : e->textAnnotationen)
+                if (t.id == id)
+                    return t;
+        return std::nullopt;
+    };
+    d.textBearbeiten = [this, notifier = QPointer(&n)](const TextAnnotationInstanz &t) {
+        auto *dialog = new QInputDialog(this);
+        dialog->setObjectName(u"textBearbeiten"_s);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(u"Text"_s);
+        dialog->setLabelText(u"Text"_s);
+        dialog->setTextValue(t.text);
+        dialog->setOkButtonText(u"Übernehmen"_s);
+        dialog->setCancelButtonText(u"Abbrechen"_s);
+        connect(
+            dialog,
+            &QInputDialog::textValueSelected,
+            this,
+            [this, notifier, id = t.id](const QString &text) {
+                if (!notifier)
+                    return;
+                // an empty text is stored as it is
+                panel::fuehreAus(
+                    {{},
+                     [notifier, id, text] {
+                         return panel::textAendern(
+                             *notifier, id, [text](TextAnnotationInstanz &x) { x.text = text; });
+                     },
+                     {}},
+                    *notifier,
+                    this,
+                    [this](const QString &meldung) {
+                        Hinweisleiste::zeigeIn(this, meldung, Hinweisleiste::Art::fehler);
+                    });
+            });
+        dialog->open();
+    };
+    return d;
 }

@@ -2,6 +2,7 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
 #include <QFuture>
@@ -94,6 +95,8 @@ private:
     void leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &typ);
     // The panel's delete of one luminaire, with its notice and undo.
     void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
+    // What the text panel reads and opens: the floor's annotations and the text editor.
+    [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

@@ -108,8 +108,29 @@ void PanelAnsicht::aktualisieren()
         auto *titel = design::text(m_gezeigt[i].titel, TextStil::klein, zeile);
         titel->setWordWrap(false);
         l->addWidget(titel);
-        for (qsizetype k = 0; k < m_gezeigt[i].kinder.size(); ++k)
-            l->addWidget(baueSteuerung(i, k, zeile));
+        // icon buttons and short texts share a line (colour dots, rotate left, angle, right)
+        QHBoxLayout *strecke = nullptr;
+        for (qsizetype k = 0; k < m_gezeigt[i].kinder.size(); ++k) {
+            const panel::Steuerung &s = m_gezeigt[i].kinder[k];
+            const bool knapp = (s.art == panel::SteuerArt::taste && s.label.isEmpty())
+                || (s.art == panel::SteuerArt::text && strecke);
+            QWidget *w = baueSteuerung(i, k, zeile);
+            if (!knapp) {
+                if (strecke)
+                    strecke->addStretch();
+                strecke = nullptr;
+                l->addWidget(w);
+                continue;
+            }
+            if (!strecke) {
+                strecke = new QHBoxLayout;
+                strecke->setSpacing(6);
+                l->addLayout(strecke);
+            }
+            strecke->addWidget(w);
+        }
+        if (strecke)
+            strecke->addStretch();
         m_zeilen->addWidget(zeile);
     }
     m_zeilen->addStretch();
@@ -132,7 +153,7 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         if (!s.label.isEmpty() || !s.wert.isEmpty()) {
             auto *t = new QLabel(s.label.isEmpty() ? s.wert : s.label, zeile);
             t->setStyleSheet(u"color:%1;"_s.arg(farbe.name()));
-            z->addWidget(t, 1);
+            z->addWidget(t, s.art == A::symbol ? 1 : 0);
         } else {
             z->addStretch();
         }
@@ -143,7 +164,16 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         k->setObjectName(s.name);
         if (!s.icon.isEmpty())
             k->setIcon(symbol::icon(s.icon, farbe, 18));
-        k->setStyleSheet(tastenStil(s.farbe, s.aktiv));
+        if (s.label.isEmpty()) {
+            k->setFixedSize(32, 32);
+            k->setIconSize(QSize(20, 20));
+            k->setStyleSheet(
+                u"QPushButton{background:transparent;border:%1px solid %2;border-radius:16px;}"_s
+                    .arg(s.aktiv ? 2 : 1)
+                    .arg(s.aktiv ? u"#FFFFFF"_s : u"rgba(149,165,181,90)"_s));
+        } else {
+            k->setStyleSheet(tastenStil(s.farbe, s.aktiv));
+        }
         k->setEnabled(!s.tippen.leer());
         connect(k, &QPushButton::clicked, this, [this, zi, ki] {
             if (const panel::Steuerung *jetzt = steuerung(zi, ki))
@@ -206,6 +236,8 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
             return;
         QString text = feld->text().trimmed();
         text.remove(u'°');
+        if (text.endsWith(u"px"_s))
+            text = text.chopped(2).trimmed();
         if (text.endsWith(u" m"_s) || text.endsWith(u'm'))
             text = text.left(text.lastIndexOf(u'm')).trimmed();
         std::optional<double> wert = zahl::lese(text);
@@ -224,5 +256,7 @@ void PanelAnsicht::fuehreAus(const panel::Absicht &absicht)
 {
     if (!m_n || absicht.leer())
         return;
-    panel::fuehreAus(absicht, *m_n, this, m_melde);
+    // the intent lives in the shown content, which the change it makes may rebuild
+    const panel::Absicht kopie = absicht;
+    panel::fuehreAus(kopie, *m_n, this, m_melde);
 }

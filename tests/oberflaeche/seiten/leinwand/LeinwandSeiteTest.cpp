@@ -45,12 +45,14 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -1974,5 +1976,71 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
 
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
+    EXPECT_FALSE(p->isVisible());
+}
+
+// A selected text shows its panel; two quick rotations both count (each write takes the stored
+// text as it is when it runs), a size outside 8..64 px changes nothing while "12,5" is taken,
+// the current colour is the one ringed, and "Löschen" removes it and hides the panel.
+TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
+{
+    EXPECT_EQ(panel::einzeilig(u"Zeile 1\nZeile 2"_s), u"Zeile 1 / Zeile 2"_s);
+    EXPECT_DOUBLE_EQ(panel::gedreht(350, 15), 5);
+    EXPECT_DOUBLE_EQ(panel::gedreht(0, -15), 345);
+    EXPECT_DOUBLE_EQ(panel::gedreht(7.5, -15), 352.5);
+
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad etage {id, u"g"_s, u"b"_s, u"eg"_s};
+    TextAnnotationInstanz t;
+    t.text = u"Technik\nRaum"_s;
+    t.positionM = {3, 2};
+    t.winkelGrad = 350;
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        etage, {}, [t](EtageModel &e) { e.textAnnotationen = {t}; }));
+    const auto gespeichert = [&] {
+        const EtageModel *e = projekte::findeEtage(u.liste().liste(), etage);
+        return e && !e->textAnnotationen.isEmpty() ? std::optional(e->textAnnotationen.first())
+                                                   : std::nullopt;
+    };
+    n->annotationen().textAnnotationAuswaehlen(t.id);
+    warteEreignisse();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->inhalt(), u"text"_s);
+    EXPECT_EQ(p->findChild<QPushButton *>(u"panelTextInhalt"_s)->text(), u"Technik / Raum"_s);
+    u.fotoInBeidenThemen(u"panel_text"_s);
+
+    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
+    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(gespeichert()->winkelGrad, 20);
+
+    const auto groesse = [&](const QString &text) {
+        auto *feld = p->findChild<QLineEdit *>(u"panelTextGroesse"_s);
+        feld->setText(text);
+        emit feld->editingFinished();
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return gespeichert()->schriftgroessePx;
+    };
+    EXPECT_DOUBLE_EQ(groesse(u"7"_s), 14);
+    EXPECT_DOUBLE_EQ(groesse(u"65"_s), 14);
+    EXPECT_DOUBLE_EQ(groesse(u"12,5"_s), 12.5);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelTextGroesse"_s)->text(), u"13px"_s);
+
+    p->findChild<QPushButton *>(u"panelTextFarbe1"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_EQ(gespeichert()->farbeArgb, 0xFFFFAB40);
+
+    p->findChild<QPushButton *>(u"panelTextLoeschen"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_FALSE(gespeichert());
     EXPECT_FALSE(p->isVisible());
 }
