@@ -16,14 +16,23 @@ namespace leuchtenauswahl {
 
 namespace {
 
-bool enthaelt(const QString &text, const QString &sucheKlein)
+// compared without case and without copying the texts: this runs for every entry per keystroke
+bool enthaelt(const QString &text, const QString &suche)
 {
-    return text.toLower().contains(sucheKlein);
+    return text.contains(suche, Qt::CaseInsensitive);
 }
 
-bool enthaelt(const std::optional<QString> &text, const QString &sucheKlein)
+bool enthaelt(const std::optional<QString> &text, const QString &suche)
 {
-    return text && enthaelt(*text, sucheKlein);
+    return text && enthaelt(*text, suche);
+}
+
+bool suchePasst(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
+{
+    // The display name is the file name less its endings, so whatever occurs in it occurs in
+    // the file name too.
+    return f.suche.isEmpty() || enthaelt(e.dateiname, f.suche) || enthaelt(e.modellName, f.suche)
+        || enthaelt(e.hersteller, f.suche);
 }
 
 } // namespace
@@ -55,13 +64,8 @@ bool passt(const LeuchtenAuswahlFilter &f, const LeuchteModel &l)
         return false;
     if (!f.dimmung.isEmpty() && !f.dimmung.contains(l.dimmTyp))
         return false;
-    if (!f.suche.isEmpty()) {
-        const QString s = f.suche.toLower();
-        if (!enthaelt(l.hersteller, s) && !enthaelt(l.modellName, s)
-            && !enthaelt(l.artikelNummer, s))
-            return false;
-    }
-    return true;
+    return f.suche.isEmpty() || enthaelt(l.hersteller, f.suche) || enthaelt(l.modellName, f.suche)
+        || enthaelt(l.artikelNummer, f.suche);
 }
 
 bool passt(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
@@ -73,14 +77,8 @@ bool passt(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
         return false;
     if (f.bereich && e.bereich != *f.bereich)
         return false;
-    if (!f.suche.isEmpty()) {
-        const QString s = f.suche.toLower();
-        if (!enthaelt(e.dateiname, s) && !enthaelt(e.anzeigeName(), s) && !enthaelt(e.modellName, s)
-            && !enthaelt(e.hersteller, s))
-            return false;
-    }
     if (f.notModus())
-        return !f.betriebsdauer || e.betriebsdauer == f.betriebsdauer;
+        return (!f.betriebsdauer || e.betriebsdauer == f.betriebsdauer) && suchePasst(f, e);
     if (!f.bauarten.isEmpty() && !f.bauarten.contains(e.bauart))
         return false;
     if (!f.montagen.isEmpty() && (!e.montageArt || !f.montagen.contains(*e.montageArt)))
@@ -91,7 +89,7 @@ bool passt(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
         return false;
     if (f.farbe && !leuchtenfilter::passtFarbtemperatur(*f.farbe, e.kannTunableWhite, e.cctK))
         return false;
-    return true;
+    return suchePasst(f, e);
 }
 
 QList<LeuchteModel> gefiltert(const LeuchtenAuswahlFilter &filter, const QList<LeuchteModel> &liste)
