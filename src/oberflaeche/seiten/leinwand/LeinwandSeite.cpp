@@ -165,7 +165,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         rahmen);
     mitte->addWidget(m_panel);
     // texts live in the project alone: their edits show when the store has them
-    connect(&projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::aktualisieren);
+    connect(
+        &projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::spaeterAktualisieren);
     m_ergebnisse = new QScrollArea(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
     m_ergebnisse->setWidgetResizable(true);

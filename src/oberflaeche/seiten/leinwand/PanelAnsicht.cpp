@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,12 +57,37 @@ PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
     setObjectName(u"panelAnsicht"_s);
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(breite);
-    m_zeilen = new QVBoxLayout(this);
+    // the rows scroll inside the panel: a tall content must never stretch the page, which
+    // would move the plan under the pointer
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    auto *rollen = new QScrollArea(this);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inhalt = new QWidget(rollen);
+    rollen->setWidget(inhalt);
+    aussen->addWidget(rollen);
+    m_zeilen = new QVBoxLayout(inhalt);
     m_zeilen->setContentsMargins(12, 12, 12, 12);
     m_zeilen->setSpacing(8);
-    connect(&notifier, &ZeichenZustandNotifier::geaendert, this, &PanelAnsicht::aktualisieren);
-    hide();
+    // Rebuilt after the input that changed the state, once per burst of changes: building the
+    // controls inside a press would stretch the press past the long-press time.
+    connect(
+        &notifier, &ZeichenZustandNotifier::geaendert, this, &PanelAnsicht::spaeterAktualisieren);
+    m_signatur = u"-"_s;
     aktualisieren();
+}
+
+void PanelAnsicht::spaeterAktualisieren()
+{
+    if (m_geplant)
+        return;
+    m_geplant = true;
+    QTimer::singleShot(0, this, [this] {
+        m_geplant = false;
+        aktualisieren();
+    });
 }
 
 const panel::Steuerung *PanelAnsicht::steuerung(qsizetype zeile, qsizetype kind) const
@@ -76,17 +103,9 @@ void PanelAnsicht::aktualisieren()
     std::optional<panel::Auswahl> auswahl;
     if (m_n)
         auswahl = panel::waehle(m_tabelle, {m_n->zustand()});
-    if (!auswahl) {
-        m_inhalt.clear();
-        m_gezeigt.clear();
-        m_signatur.clear();
-        hide();
-        return;
-    }
-    m_inhalt = auswahl->name;
-    m_gezeigt = panel::sichtbar(auswahl->zeilen);
+    m_inhalt = auswahl ? auswahl->name : QString();
+    m_gezeigt = auswahl ? panel::sichtbar(auswahl->zeilen) : QList<panel::PanelZeile> {};
     const QString signatur = signaturVon(m_inhalt, m_gezeigt);
-    show();
     if (signatur == m_signatur)
         return;
     m_signatur = signatur;
@@ -101,7 +120,7 @@ void PanelAnsicht::aktualisieren()
         delete eintrag;
     }
     for (qsizetype i = 0; i < m_gezeigt.size(); ++i) {
-        auto *zeile = new QWidget(this);
+        auto *zeile = new QWidget(m_zeilen->parentWidget());
         auto *l = new QVBoxLayout(zeile);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(4);
@@ -132,6 +151,12 @@ void PanelAnsicht::aktualisieren()
         if (strecke)
             strecke->addStretch();
         m_zeilen->addWidget(zeile);
+    }
+    if (m_gezeigt.isEmpty()) {
+        auto *leer = design::text(
+            u"Ein Element auswählen, um seine Eigenschaften zu sehen."_s, TextStil::hinweis, this);
+        leer->setObjectName(u"panelLeer"_s);
+        m_zeilen->addWidget(leer);
     }
     m_zeilen->addStretch();
 }

@@ -13,8 +13,10 @@ class QVBoxLayout;
 class ZeichenZustandNotifier;
 
 // The canvas's property panel: shows the first content of the table whose element is selected,
-// as rows of controls, and hides while none applies. It stands beside the plan, not over it: a
-// panel floating over the plan would take the clicks and drags meant for what lies under it.
+// as rows of controls, and a hint while none applies. It stands beside the plan, not over it: a
+// panel floating over the plan would take the clicks and drags meant for what lies under it; and
+// it keeps its place while the selection changes, so a press that selects does not resize the
+// plan under the pointer in the middle of a drag.
 // Number and angle fields commit on Enter or when they lose focus; text that is no finite
 // number keeps the shown value.
 class PanelAnsicht final : public QFrame
@@ -25,9 +27,10 @@ public:
                  std::function<void(const QString &)> melde,
                  QWidget *parent = nullptr);
 
-    // The content shown; empty while the panel is hidden.
+    // The content shown; empty while nothing it knows is selected.
     [[nodiscard]] QString inhalt() const { return m_inhalt; }
     void aktualisieren();
+    void spaeterAktualisieren();
 
     static constexpr int breite = 300;
 
@@ -46,4 +49,5 @@ private:
     QList<panel::PanelZeile> m_gezeigt;
     // what the widgets show; an unchanged one keeps its fields (and their focus)
     QString m_signatur;
+    bool m_geplant = false;
 };

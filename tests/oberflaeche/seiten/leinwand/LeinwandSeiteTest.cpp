@@ -1923,9 +1923,9 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     lichtband::erinnerung().remove(modul.id);
 }
 
-// Selecting a luminaire shows its panel beside the plan (never over it, where it would take the
+// Selecting a luminaire fills the panel beside the plan (never over it, where it would take the
 // plan's clicks); an angle typed as "-30" is stored as 330°, "inf" keeps the shown value, the
-// orientation toggles, and clearing the selection hides the panel again.
+// orientation toggles, and clearing the selection empties the panel again.
 TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
 {
     LeinwandUmgebung u;
@@ -1935,7 +1935,8 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
     PanelAnsicht *p = seite->panel();
-    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(p->inhalt().isEmpty());
+    EXPECT_TRUE(p->findChild<QWidget *>(u"panelLeer"_s));
     const QList<LeuchtenInstanz> liste = n->zustand().leuchtenProRaum.value(u"buero1"_s);
     ASSERT_FALSE(liste.isEmpty());
     const QString leuchte = liste.first().id;
@@ -1948,6 +1949,7 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
     warteEreignisse();
     ASSERT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->findChild<QWidget *>(u"panelLeer"_s));
     EXPECT_EQ(p->inhalt(), u"leuchte"_s);
     // the panel and the plan do not overlap
     EXPECT_FALSE(p->geometry().intersects(l->geometry()));
@@ -1976,12 +1978,12 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
 
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
-    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(p->inhalt().isEmpty());
 }
 
 // A selected text shows its panel; two quick rotations both count (each write takes the stored
 // text as it is when it runs), a size outside 8..64 px changes nothing while "12,5" is taken,
-// the current colour is the one ringed, and "Löschen" removes it and hides the panel.
+// the current colour is the one ringed, and "Löschen" removes it and empties the panel.
 TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
 {
     EXPECT_EQ(panel::einzeilig(u"Zeile 1\nZeile 2"_s), u"Zeile 1 / Zeile 2"_s);
@@ -2042,5 +2044,5 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
     u.liste().schreibenAbwarten();
     warteEreignisse();
     EXPECT_FALSE(gespeichert());
-    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(p->inhalt().isEmpty());
 }
