@@ -161,7 +161,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.wartung().ausProjekt(),
                                                   &kontext.leuchten().store(),
                                                   nullptr,
-                                                  &kontext.materialien()},
+                                                  &kontext.materialien(),
+                                                  &kontext.leuchten().katalog()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -33,8 +33,13 @@ void LeuchtenEigenschaften::aendereLeuchte(const std::optional<QString> &raumId,
                 continue;
             for (LeuchtenInstanz &l : *it)
                 if (l.id == leuchteId) {
+                    const LeuchtenInstanz vorher = l;
                     aenderung(l);
                     gefunden = true;
+                    // height, angles and mounting change the light: the old result no longer
+                    // holds, and the overlay must not show it as met
+                    if (l != vorher)
+                        z.veralteteRaumIds.insert(it.key());
                 }
         }
     });

@@ -778,6 +778,15 @@ TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
     EXPECT_FALSE(wieder.zustand().luxGitter.contains(u"r1"_s));
     EXPECT_TRUE(wieder.zustand().veralteteRaumIds.contains(u"r1"_s));
 
+    // A property edit outdates the result as well; one that changes nothing does not.
+    u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds.remove(u"r1"_s); });
+    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+        u"b"_s, u.z().leuchtenProRaum.value(u"r1"_s).first().rotationZ, std::nullopt, std::nullopt);
+    EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
+    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, u"b"_s, 2.1);
+    EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r1"_s));
+    u.abwarten();
+
     // A room without a stored result is not marked: there is nothing to outdate.
     u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
     u.abwarten();

@@ -13,6 +13,8 @@
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
@@ -30,22 +32,23 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMenu>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -159,6 +162,20 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
     mitte->addWidget(m_werkzeugLeiste);
     mitte->addWidget(m_leinwand, 1);
+    // the property panel of the selected element, beside the plan
+    m_panel = new PanelAnsicht(
+        notifier,
+        panel::inhaltsTabelle([this, n = &notifier](const QString &raumId, const QString &id) {
+            leuchteLoeschen(*n, raumId, id);
+        }) + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
+        [this](const QString &text) {
+            Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
+        },
+        rahmen);
+    mitte->addWidget(m_panel);
+    // texts live in the project alone: their edits show when the store has them
+    connect(
+        &projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::spaeterAktualisieren);
     m_ergebnisse = new QScrollArea(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
     m_ergebnisse->setWidgetResizable(true);
@@ -674,60 +691,130 @@ void LeinwandSeite::leuchteWaehlen(ZeichenWerkzeug werkzeug)
 {
     if (!m_notifier || !m_werkzeugLeiste)
         return;
-    const LeuchteTyp art = werkzeug == ZeichenWerkzeug::notleuchteSetzen ? LeuchteTyp::notleuchte
-        : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen
-        ? LeuchteTyp::rettungszeichenleuchte
-        : LeuchteTyp::normal;
-    QList<LeuchteModel> typen;
-    if (m_dienste.leuchten)
-        for (const LeuchteModel &t : m_dienste.leuchten->liste())
-            if (t.leuchteTyp == art)
-                typen.append(t);
-    if (typen.isEmpty()) {
-        // Without a type of this kind nothing is prepared: an exit sign must never be placed
-        // with whatever general luminaire was prepared before.
-        Hinweisleiste::zeigeIn(this,
-                               art == LeuchteTyp::normal
-                                   ? u"Die Leuchtenbibliothek ist leer."_s
-                                   : u"Die Leuchtenbibliothek enthält keine Leuchte dieser Art."_s,
-                               Hinweisleiste::Art::info);
+    if (!m_dienste.leuchten) {
+        Hinweisleiste::zeigeIn(
+            this, u"Die Leuchtenbibliothek ist nicht verfügbar."_s, Hinweisleiste::Art::fehler);
         return;
     }
-    QToolButton *knopf = m_werkzeugLeiste->knopf(
-        werkzeug == ZeichenWerkzeug::notleuchteSetzen                   ? u"auswahlNotleuchte"_s
-            : werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen ? u"auswahlRzl"_s
-                                                                        : u"auswahlLeuchte"_s);
-    auto *menue = new QMenu(this);
-    menue->setObjectName(u"leuchtenAuswahlMenue"_s);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    for (const LeuchteModel &t : std::as_const(typen)) {
-        const QString name =
-            t.hersteller.isEmpty() ? t.modellName : t.hersteller + u" "_s + t.modellName;
-        menue->addAction(name, this, [this, werkzeug, t] {
-            if (!m_notifier || !m_werkzeugLeiste)
-                return;
-            m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
-            if (t.bauart == Bauart::ledStripe) {
-                m_notifier->stripes().stripeVarianteSetzen(t.id);
-                m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
-                Hinweisleiste::zeigeIn(
-                    this,
-                    u"LED-Stripe „"_s + t.modellName
-                        + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
-                          u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
-                          u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
-                          u"Statusleiste angezeigt."_s,
-                    Hinweisleiste::Art::info,
-                    6000);
+    const bool notleuchte = werkzeug == ZeichenWerkzeug::notleuchteSetzen;
+    const bool rzl = werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen;
+    LeuchtenAuswahlDialog::Eingabe eingabe;
+    eingabe.art = notleuchte ? LeuchteTyp::notleuchte
+        : rzl                ? LeuchteTyp::rettungszeichenleuchte
+                             : LeuchteTyp::normal;
+    eingabe.aktuelleId = m_notifier->zustand().pendingLeuchtenId;
+    eingabe.filterAngeboten = !notleuchte && !rzl;
+    // A tool whose picker was closed keeps the type prepared before: an exit sign is never
+    // placed with a general luminaire chosen for another tool.
+    auto *dialog = new LeuchtenAuswahlDialog(
+        {*m_dienste.leuchten, m_dienste.katalog, m_dienste.dateiWahl},
+        eingabe,
+        [this, werkzeug](const std::optional<LeuchteModel> &gewaehlt) {
+            if (gewaehlt)
+                leuchteVorbereiten(werkzeug, *gewaehlt);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &t)
+{
+    if (!m_notifier || !m_werkzeugLeiste)
+        return;
+    m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
+    if (t.bauart == Bauart::ledStripe) {
+        m_notifier->stripes().stripeVarianteSetzen(t.id);
+        m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+        Hinweisleiste::zeigeIn(
+            this,
+            u"LED-Stripe „"_s + t.modellName
+                + u"\" aktiv. Eckpunkte am Raum-Polygon antippen (mind. 2 Punkte) → "
+                  u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
+                  u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
+                  u"Statusleiste angezeigt."_s,
+            Hinweisleiste::Art::info,
+            6000);
+        return;
+    }
+    m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+    m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
+}
+
+void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
+                                    const QString &raumId,
+                                    const QString &id)
+{
+    // the deletion is one undo step; its notice offers that step back while the page lives
+    (void)fortsetzung::wennFertig(
+        n.leuchten().leuchteEntfernen(raumId, id),
+        this,
+        [this, notifier = QPointer(&n)](const QFuture<Aenderung> &f) {
+            const Aenderung a = f.result();
+            if (a.ausgang != Ausgang::angewendet) {
+                Hinweisleiste::zeigeIn(this,
+                                       a.fehler.isEmpty() ? u"Die Leuchte wurde nicht gelöscht."_s
+                                                          : a.fehler,
+                                       Hinweisleiste::Art::fehler);
                 return;
             }
-            m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
-            m_werkzeugLeiste->zeigePlatzierenFlyout(
-                werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
+            Hinweisleiste::zeigeMitAktionIn(
+                this,
+                u"Leuchte gelöscht"_s,
+                Hinweisleiste::Art::fehler,
+                u"Rückgängig"_s,
+                [notifier] {
+                    if (notifier)
+                        notifier->undo();
+                },
+                loeschHinweisDauerMs);
         });
-    }
-    if (knopf)
-        menue->popup(knopf->mapToGlobal(QPoint(knopf->width() + 4, 0)));
-    else
-        menue->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+panel::TextDienste LeinwandSeite::textDienste(ZeichenZustandNotifier &n)
+{
+    panel::TextDienste d;
+    d.notifier = &n;
+    d.finde = [this](const QString &id) -> std::optional<TextAnnotationInstanz> {
+        const EtageModel *e =
+            m_projekte ? projekte::findeEtage(m_projekte->liste(), m_pfad) : nullptr;
+        if (e)
+            for (const TextAnnotationInstanz &t : e->textAnnotationen)
+                if (t.id == id)
+                    return t;
+        return std::nullopt;
+    };
+    d.textBearbeiten = [this, notifier = QPointer(&n)](const TextAnnotationInstanz &t) {
+        auto *dialog = new QInputDialog(this);
+        dialog->setObjectName(u"textBearbeiten"_s);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(u"Text"_s);
+        dialog->setLabelText(u"Text"_s);
+        dialog->setTextValue(t.text);
+        dialog->setOkButtonText(u"Übernehmen"_s);
+        dialog->setCancelButtonText(u"Abbrechen"_s);
+        connect(
+            dialog,
+            &QInputDialog::textValueSelected,
+            this,
+            [this, notifier, id = t.id](const QString &text) {
+                if (!notifier)
+                    return;
+                // an empty text is stored as it is
+                panel::fuehreAus(
+                    {{},
+                     [notifier, id, text] {
+                         return panel::textAendern(
+                             *notifier, id, [text](TextAnnotationInstanz &x) { x.text = text; });
+                     },
+                     {}},
+                    *notifier,
+                    this,
+                    [this](const QString &meldung) {
+                        Hinweisleiste::zeigeIn(this, meldung, Hinweisleiste::Art::fehler);
+                    });
+            });
+        dialog->open();
+    };
+    return d;
 }

@@ -2,6 +2,7 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
 #include <QFuture>
@@ -16,10 +17,13 @@ class RaumBearbeitenSheet;
 class ZonenSheet;
 class Einstellungen;
 class EtagenSperrPlakette;
+class KatalogNotifier;
 class KollaborationsBereich;
 class LeuchtenStore;
 class MaterialBibliothek;
+struct LeuchteModel;
 class NutzerprofilNotifier;
+class PanelAnsicht;
 class ProjektListeNotifier;
 class QPushButton;
 class DateiWahl;
@@ -44,8 +48,9 @@ public:
     {
         // none without collaboration (a machine that never signed in): no lock badge
         KollaborationsBereich *kollaboration = nullptr;
-        // the luminaire library; none: luminaires are drawn without their type
-        const LeuchtenStore *leuchten = nullptr;
+        // the luminaire library, which the picker also stores downloads and imports in; none:
+        // luminaires are drawn without their type and none can be chosen
+        LeuchtenStore *leuchten = nullptr;
         // where the guided planning keeps its progress; none: nothing is kept
         Einstellungen *einstellungen = nullptr;
         // the run over all rooms; none: no "Berechnen"
@@ -57,6 +62,8 @@ public:
         const Uhr *uhr = nullptr;
         // the furniture, sanitary and material catalogues; none: those pickers have no action
         MaterialBibliothek *bibliothek = nullptr;
+        // the cloud catalogue of the luminaire picker; none: only the own library
+        KatalogNotifier *katalog = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -71,6 +78,8 @@ public:
     [[nodiscard]] ZeichenLeinwand *leinwand() const { return m_leinwand; }
     // None without collaboration (a machine that never signed in) or when the floor is missing.
     [[nodiscard]] EtagenSperrPlakette *sperrPlakette() const { return m_sperrPlakette; }
+    // None when the floor was not found.
+    [[nodiscard]] PanelAnsicht *panel() const { return m_panel; }
 
     // "Berechnen": every room of the project with luminaires, after the note on furniture
     // (unless the user turned it off), with the progress card; the results show on the plan.
@@ -98,11 +107,19 @@ private:
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
-    // Offers the library's luminaires of the tool's kind, then the placement choices.
+    // Opens the luminaire picker for the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);
+    // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the
+    // placement choices.
+    void leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &typ);
+    // The panel's delete of one luminaire, with its notice and undo.
+    void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
+    // What the text panel reads and opens: the floor's annotations and the text editor.
+    [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;
+    PanelAnsicht *m_panel = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;
     QString m_projektId;

@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
@@ -175,6 +176,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             ? 0.0
             : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
     };
+    dienste.lichtbandAnordnen = [this](const QString &raumId) { lichtbandAnordnen(raumId); };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
@@ -267,28 +269,10 @@ void ZeichenLeinwand::automatischAnordnen(const QString &raumId)
     }
     AutomatikVorschauDialog::Eingabe ein;
     ein.leuchte = *typ;
-    for (const CadPolygon &p : m_n->zustand().raumPolygone)
-        if (p.id == raumId) {
-            ein.raum.polygon = p.punkte;
-            ein.raumName = p.bezeichnung.value_or(QString());
-        }
-    // a room not stored yet is judged under the usual office conditions
-    ein.raum.raumHoeheM = 3;
-    if (const auto e = etage())
-        for (const RaumModel &r : e->raeume)
-            if (r.id == raumId) {
-                if (!r.bezeichnung.isEmpty())
-                    ein.raumName = r.bezeichnung;
-                if (r.deckenhoehe > 0)
-                    ein.raum.raumHoeheM = r.deckenhoehe;
-                ein.raum.nutzebeneM = r.nutzebeneM;
-                ein.raum.reflexionDecke = r.reflexionsgradDecke;
-                ein.raum.reflexionWaende = r.reflexionsgradWand;
-                ein.raum.reflexionBoden = r.reflexionsgradBoden;
-                ein.raum.wartungsfaktor = r.wartungsfaktor;
-                if (const auto ziel = DinNormenDaten::emSollFuer(r.normBereich))
-                    ein.normZiel = int(*ziel);
-            }
+    const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
+    ein.raum = raum.raum;
+    ein.raumName = raum.name;
+    ein.normZiel = raum.normZiel;
     ein.raum.montagehoeheM = ein.raum.raumHoeheM;
     auto *dialog = new AutomatikVorschauDialog(
         std::move(ein),
@@ -312,6 +296,77 @@ void ZeichenLeinwand::automatischAnordnen(const QString &raumId)
                         emit hinweis(text, false);
                     else
                         emit hinweis(a.fehler.isEmpty() ? u"Die Leuchten wurden nicht gesetzt."_s
+                                                        : a.fehler,
+                                     true);
+                });
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+ZeichenLeinwand::RaumFuerAnordnung ZeichenLeinwand::raumFuerAnordnung(const QString &raumId) const
+{
+    RaumFuerAnordnung a;
+    if (m_n)
+        for (const CadPolygon &p : m_n->zustand().raumPolygone)
+            if (p.id == raumId) {
+                a.raum.polygon = p.punkte;
+                a.name = p.bezeichnung.value_or(QString());
+            }
+    // a room not stored yet is judged under the usual office conditions
+    a.raum.raumHoeheM = 3;
+    if (const auto e = etage())
+        for (const RaumModel &r : e->raeume)
+            if (r.id == raumId) {
+                if (!r.bezeichnung.isEmpty())
+                    a.name = r.bezeichnung;
+                if (r.deckenhoehe > 0)
+                    a.raum.raumHoeheM = r.deckenhoehe;
+                a.raum.nutzebeneM = r.nutzebeneM;
+                a.raum.reflexionDecke = r.reflexionsgradDecke;
+                a.raum.reflexionWaende = r.reflexionsgradWand;
+                a.raum.reflexionBoden = r.reflexionsgradBoden;
+                a.raum.wartungsfaktor = r.wartungsfaktor;
+                if (const auto ziel = DinNormenDaten::emSollFuer(r.normBereich))
+                    a.normZiel = int(*ziel);
+            }
+    return a;
+}
+
+void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
+{
+    if (!m_n || !m_n->zustand().pendingLeuchtenId)
+        return;
+    const auto typ = m_leuchtenTypen.constFind(*m_n->zustand().pendingLeuchtenId);
+    if (typ == m_leuchtenTypen.constEnd()) {
+        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
+        return;
+    }
+    const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
+    LichtbandDialog::Eingabe ein {*typ, raum.raum, raum.name, raum.normZiel, {}};
+    auto *dialog = new LichtbandDialog(
+        std::move(ein),
+        [this, n = m_n, raumId](const std::optional<LichtbandDialog::Ergebnis> &band) {
+            if (!n)
+                return;
+            // confirmed or not, the next tap places single luminaires again
+            n->aendere([](ZeichenZustand &z) { z.leuchtenLichtbandModus = false; });
+            if (!band)
+                return;
+            const QString text = QString::number(band->module.size())
+                + u" Lichtband-Segmente gesetzt · "_s + QString::number(band->zuege) + u" Züge à "_s
+                + QString::number(band->segmenteProZug);
+            fortsetzung::wennFertig(
+                leuchtenvorschlag::uebernehmen(
+                    *n, raumId, band->module, leuchtenvorschlag::Art::hinzufuegen),
+                this,
+                [this, text](const QFuture<Aenderung> &f) {
+                    const Aenderung a = f.result();
+                    if (a.ausgang == Ausgang::angewendet)
+                        emit hinweis(text, false);
+                    else
+                        emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
                                                         : a.fehler,
                                      true);
                 });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
@@ -57,6 +58,9 @@ public:
     // With the luminaire tool in automatic mode: proposes a grid of the prepared type for the
     // room and places it, if accepted, as one step beside the room's luminaires.
     void automatischAnordnen(const QString &raumId);
+    // With the luminaire tool in light-band mode: lays out rows of the prepared module type in
+    // the room and places them, if confirmed, as one step; the mode ends either way.
+    void lichtbandAnordnen(const QString &raumId);
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
@@ -100,6 +104,14 @@ protected:
 
 private:
     [[nodiscard]] std::optional<EtageModel> etage() const;
+    // What the layout dialogs know of a room: outline, heights, reflectances, name, target.
+    struct RaumFuerAnordnung
+    {
+        beleuchtung::AnordnungsRaum raum;
+        QString name;
+        std::optional<int> normZiel;
+    };
+    [[nodiscard]] RaumFuerAnordnung raumFuerAnordnung(const QString &raumId) const;
     // a pick in the 3D view selects the luminaire hit, anything else clears the selection
     void waehleIn3D(const std::optional<QString> &id);
     void beruehrung(QEvent *ereignis);

@@ -78,7 +78,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.leuchten,
                               &quellen.projekte.berechnung(),
                               quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
-                              quellen.bibliothek});
+                              quellen.bibliothek,
+                              quellen.katalog});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -107,7 +108,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          &d->profil,
                                                          d->dateiWahl,
                                                          &d->uhr,
-                                                         d->bibliothek});
+                                                         d->bibliothek,
+                                                         d->katalog});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

@@ -10,6 +10,7 @@
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
+class KatalogNotifier;
 class KollaborationsBereich;
 class KundenListeNotifier;
 class LeuchtenStore;
@@ -42,11 +43,13 @@ public:
         // none: the speed dial's maintenance contract stays dimmed
         WartungsvertragAusProjekt *wartung = nullptr;
         // none: the drawing canvas knows no catalogue types
-        const LeuchtenStore *leuchten = nullptr;
+        LeuchtenStore *leuchten = nullptr;
         // none: the system's file dialogs
         DateiWahl *dateiWahl = nullptr;
         // none: the canvas's furniture and paint pickers stay without action
         MaterialBibliothek *bibliothek = nullptr;
+        // none: the luminaire picker lists only the own library
+        KatalogNotifier *katalog = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -7,6 +7,7 @@ class BelegQuelle;
 class DateiWahl;
 class Einstellungen;
 class Geokodierung;
+class KatalogNotifier;
 class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
@@ -48,11 +49,13 @@ struct ProjektSeitenDienste
     // A maintenance contract proposed from the project; none: the entry stays dimmed.
     WartungsvertragAusProjekt *wartung = nullptr;
     // The luminaire library the drawing canvas draws catalogue types from; none: no footprints.
-    const LeuchtenStore *leuchten = nullptr;
+    LeuchtenStore *leuchten = nullptr;
     // The lighting run of all rooms the drawing's "Berechnen" starts; none: no such action.
     ProjektBerechnung *berechnung = nullptr;
     // The save and open dialogs of the exports; none: the output sheet offers no files.
     DateiWahl *dateiWahl = nullptr;
     // The furniture, sanitary and material catalogues of the canvas's pickers; none: no pickers.
     MaterialBibliothek *bibliothek = nullptr;
+    // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
+    KatalogNotifier *katalog = nullptr;
 };

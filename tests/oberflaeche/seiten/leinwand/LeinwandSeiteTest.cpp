@@ -21,7 +21,10 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
+#include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
+#include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
@@ -51,12 +54,14 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -67,6 +72,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -1695,9 +1701,18 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     const qsizetype vorher = leuchten().size();
     ASSERT_EQ(vorher, 4);
 
-    // the placement flyout's "Automatik" switches the tool into the mode
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, typ, false);
+    // The toolbar's luminaire button opens the picker; choosing the panel there prepares it
+    // and opens the placement flyout, whose "Automatik" switches the tool into the mode.
+    leiste->knopf(u"auswahlLeuchte"_s)->click();
+    warteEreignisse();
+    auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+    ASSERT_TRUE(picker);
+    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Panel 600 LED"_s);
+    ASSERT_EQ(picker->eigeneAnzahl(), 1);
+    picker->zeileGewaehlt(1);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, typ);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::leuchteSetzen);
     ASSERT_TRUE(leiste->flyout());
     leiste->flyout()->findChild<QAbstractButton *>(u"platzierenAutomatik"_s)->click();
     warteEreignisse();
@@ -2219,4 +2234,268 @@ TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
     ASSERT_TRUE(n->etagenKontext());
     EXPECT_EQ(n->etagenKontext()->etageId, halle->etagen[0].id);
     EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
+}
+
+// A light-band module chosen for the luminaire tool: the flyout's "Lichtband" and a tap in a
+// room open the band dialog at the room's ceiling; "Abbrechen" places nothing and ends the
+// mode, confirming places all modules in one step with the chosen mounting, and the next
+// dialog for the same module starts from the settings confirmed.
+TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel modul;
+    modul.id = u"band_modul"_s;
+    modul.hersteller = u"Lichtwerk"_s;
+    modul.modellName = u"Linea 1500"_s;
+    modul.bauart = Bauart::lichtbandeinsatz;
+    modul.laengeM = 1.5;
+    modul.breiteM = 0.1;
+    modul.leistungW = 40;
+    modul.lichtstromLm = 5000;
+    modul.dimmTyp = DimmTyp::dali;
+    modul.schienensystem = Schienensystem::ridiLineaEvo;
+    modul.cAngles = {0, 90, 180, 270};
+    modul.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        modul.candelaMatrix.append({320, 270, 150, 5});
+    lichtband::erinnerung().remove(modul.id);
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(modul));
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(modul.id); });
+    const auto leuchten = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        for (const RaumModel &r : e->raeume)
+            if (r.id == u"buero1"_s)
+                return r.leuchten;
+        return QList<LeuchtenInstanz>();
+    };
+    const qsizetype vorher = leuchten().size();
+
+    const auto oeffneBand = [&]() -> LichtbandDialog * {
+        n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+        n->leuchten().leuchteVorbereitenFuerPlatzierung(modul.id);
+        leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, modul.id, true);
+        if (!leiste->flyout())
+            return nullptr;
+        leiste->flyout()->findChild<QAbstractButton *>(u"platzierenLichtband"_s)->click();
+        warteEreignisse();
+        if (!n->zustand().leuchtenLichtbandModus)
+            return nullptr;
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({150, 125}).toPoint());
+        warteEreignisse();
+        for (auto *d : l->findChildren<LichtbandDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+    auto *dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    const auto knopf = [&](const QString &name) {
+        return dialog->findChild<QAbstractButton *>(name);
+    };
+    const auto text = [&](const QString &name) {
+        return dialog->findChild<QLabel *>(name)->text();
+    };
+    // the room is 2.8 m high: on the ceiling at 2.8 m, a suspension would start at 2.5 m
+    EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::decke);
+    EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.8);
+    EXPECT_DOUBLE_EQ(dialog->einstellungen().abhaengeHoeheM, 2.5);
+    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2.8 m  (Deckenhoehe)"_s);
+    EXPECT_TRUE(text(u"lichtbandDali"_s).startsWith(u"DALI: VL2TM"_s));
+    EXPECT_EQ(knopf(u"lichtbandZuegeAuto"_s), nullptr);
+    knopf(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().leuchtenLichtbandModus);
+    EXPECT_EQ(leuchten().size(), vorher);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+
+    dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    knopf(u"lichtbandKette"_s)->click();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.5);
+    for (int i = 0; i < 20; ++i) {
+        knopf(u"lichtbandHoeheMinus"_s)->click();
+        warteEreignisse();
+    }
+    EXPECT_EQ(text(u"lichtbandHoehe"_s), u"1.0 m"_s);
+    knopf(u"lichtbandHoehePlus"_s)->click();
+    warteEreignisse();
+    knopf(u"lichtbandQuer"_s)->click();
+    warteEreignisse();
+    const int zuege = dialog->ergebnis().anzahlZuege;
+    knopf(u"lichtbandZuegePlus"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
+    ASSERT_NE(knopf(u"lichtbandZuegeAuto"_s), nullptr);
+    knopf(u"lichtbandMuster_2-0"_s)->click();
+    warteEreignisse();
+    u.fotoInBeidenThemen(u"lichtband_dialog"_s, dialog);
+    const auto segmente = dialog->ergebnis().anzahlSegmenteGesamt();
+    ASSERT_GT(segmente, 0);
+    EXPECT_EQ(knopf(u"lichtbandSetzen"_s)->text(),
+              QString::number(segmente) + u" Segmente setzen"_s);
+    knopf(u"lichtbandSetzen"_s)->click();
+    cloudtest::warteBis([&] { return leuchten().size() == vorher + segmente; });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_TRUE(hinweis(u).contains(u" Lichtband-Segmente gesetzt · "_s));
+    EXPECT_FALSE(n->zustand().leuchtenLichtbandModus);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    for (const LeuchtenInstanz &x : leuchten().mid(vorher)) {
+        EXPECT_EQ(x.leuchtenId, modul.id);
+        EXPECT_NEAR(x.montagehoeheM, 1.1, 1e-9);
+        EXPECT_EQ(x.lichtbandMontageArt, LichtbandMontageArt::kettenabhaengung);
+        EXPECT_TRUE(x.querAusgerichtet);
+        EXPECT_TRUE(x.lichtbandGruppenId);
+    }
+
+    // the next band of this module starts where the last one was confirmed
+    dialog = oeffneBand();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::kettenabhaengung);
+    EXPECT_FALSE(dialog->einstellungen().laengs);
+    EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
+    EXPECT_EQ(dialog->einstellungen().muster, (QList<int> {1, 1, 0}));
+    knopf(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+
+    // one undo takes the whole band away
+    leiste->knopf(u"werkzeugUndo"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(leuchten().size(), vorher);
+    lichtband::erinnerung().remove(modul.id);
+}
+
+// Selecting a luminaire fills the panel beside the plan (never over it, where it would take the
+// plan's clicks); an angle typed as "-30" is stored as 330°, "inf" keeps the shown value, the
+// orientation toggles, and clearing the selection empties the panel again.
+TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    PanelAnsicht *p = seite->panel();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+    EXPECT_TRUE(p->findChild<QWidget *>(u"panelLeer"_s));
+    const QList<LeuchtenInstanz> liste = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_FALSE(liste.isEmpty());
+    const QString leuchte = liste.first().id;
+    const auto instanz = [&] {
+        for (const LeuchtenInstanz &x : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (x.id == leuchte)
+                return x;
+        return LeuchtenInstanz();
+    };
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    warteEreignisse();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->findChild<QWidget *>(u"panelLeer"_s));
+    EXPECT_EQ(p->inhalt(), u"leuchte"_s);
+    // the panel and the plan do not overlap
+    EXPECT_FALSE(p->geometry().intersects(l->geometry()));
+    u.fotoInBeidenThemen(u"panel_leuchte"_s);
+
+    const auto tippe = [&](const QString &name, const QString &text) {
+        auto *feld = p->findChild<QLineEdit *>(name);
+        ASSERT_TRUE(feld) << name.toStdString();
+        feld->setText(text);
+        emit feld->editingFinished();
+        warteEreignisse();
+    };
+    tippe(u"panelDrehung"_s, u"-30"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    tippe(u"panelDrehung"_s, u"inf"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    tippe(u"panelHoehe"_s, u"2,4"_s);
+    EXPECT_DOUBLE_EQ(instanz().montagehoeheM, 2.4);
+
+    const bool quer = instanz().querAusgerichtet;
+    p->findChild<QPushButton *>(u"panelQuer"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(instanz().querAusgerichtet, !quer);
+
+    n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
+    warteEreignisse();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected text shows its panel; two quick rotations both count (each write takes the stored
+// text as it is when it runs), a size outside 8..64 px changes nothing while "12,5" is taken,
+// the current colour is the one ringed, and "Löschen" removes it and empties the panel.
+TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
+{
+    EXPECT_EQ(panel::einzeilig(u"Zeile 1\nZeile 2"_s), u"Zeile 1 / Zeile 2"_s);
+    EXPECT_DOUBLE_EQ(panel::gedreht(350, 15), 5);
+    EXPECT_DOUBLE_EQ(panel::gedreht(0, -15), 345);
+    EXPECT_DOUBLE_EQ(panel::gedreht(7.5, -15), 352.5);
+
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad etage {id, u"g"_s, u"b"_s, u"eg"_s};
+    TextAnnotationInstanz t;
+    t.text = u"Technik\nRaum"_s;
+    t.positionM = {3, 2};
+    t.winkelGrad = 350;
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        etage, {}, [t](EtageModel &e) { e.textAnnotationen = {t}; }));
+    const auto gespeichert = [&] {
+        const EtageModel *e = projekte::findeEtage(u.liste().liste(), etage);
+        return e && !e->textAnnotationen.isEmpty() ? std::optional(e->textAnnotationen.first())
+                                                   : std::nullopt;
+    };
+    n->annotationen().textAnnotationAuswaehlen(t.id);
+    warteEreignisse();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->inhalt(), u"text"_s);
+    EXPECT_EQ(p->findChild<QPushButton *>(u"panelTextInhalt"_s)->text(), u"Technik / Raum"_s);
+    u.fotoInBeidenThemen(u"panel_text"_s);
+
+    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
+    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(gespeichert()->winkelGrad, 20);
+
+    const auto groesse = [&](const QString &text) {
+        auto *feld = p->findChild<QLineEdit *>(u"panelTextGroesse"_s);
+        feld->setText(text);
+        emit feld->editingFinished();
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return gespeichert()->schriftgroessePx;
+    };
+    EXPECT_DOUBLE_EQ(groesse(u"7"_s), 14);
+    EXPECT_DOUBLE_EQ(groesse(u"65"_s), 14);
+    EXPECT_DOUBLE_EQ(groesse(u"12,5"_s), 12.5);
+    EXPECT_EQ(p->findChild<QLineEdit *>(u"panelTextGroesse"_s)->text(), u"13px"_s);
+
+    p->findChild<QPushButton *>(u"panelTextFarbe1"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_EQ(gespeichert()->farbeArgb, 0xFFFFAB40);
+
+    p->findChild<QPushButton *>(u"panelTextLoeschen"_s)->click();
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_FALSE(gespeichert());
+    EXPECT_TRUE(p->inhalt().isEmpty());
 }

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_leuchtenauswahl LeuchtenAuswahlBench.cpp)
+target_link_libraries(bench_leuchtenauswahl PRIVATE logik)

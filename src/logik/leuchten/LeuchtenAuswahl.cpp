@@ -1,0 +1,241 @@
+#include "logik/leuchten/LeuchtenAuswahl.h"
+
+#include "models/leuchte/LeuchteModel.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+bool LeuchtenAuswahlFilter::aktiv() const
+{
+    return ugr || farbe || !bauarten.isEmpty() || !montagen.isEmpty() || !dimmung.isEmpty()
+        || betriebsdauer || bereich;
+}
+
+namespace leuchtenauswahl {
+
+namespace {
+
+// compared without case and without copying the texts: this runs for every entry per keystroke
+bool enthaelt(const QString &text, const QString &suche)
+{
+    return text.contains(suche, Qt::CaseInsensitive);
+}
+
+bool enthaelt(const std::optional<QString> &text, const QString &suche)
+{
+    return text && enthaelt(*text, suche);
+}
+
+bool suchePasst(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
+{
+    // The display name is the file name less its endings, so whatever occurs in it occurs in
+    // the file name too.
+    return f.suche.isEmpty() || enthaelt(e.dateiname, f.suche) || enthaelt(e.modellName, f.suche)
+        || enthaelt(e.hersteller, f.suche);
+}
+
+} // namespace
+
+bool passt(const LeuchtenAuswahlFilter &f, const LeuchteModel &l)
+{
+    if (l.leuchteTyp != f.art)
+        return false;
+    if (f.bereich && l.bereich != *f.bereich)
+        return false;
+    if (!f.bauarten.isEmpty() && !f.bauarten.contains(l.bauart))
+        return false;
+    if (!f.montagen.isEmpty()
+        && std::none_of(l.montageArten.cbegin(), l.montageArten.cend(), [&](MontageArt m) {
+               return f.montagen.contains(m);
+           }))
+        return false;
+    if (f.ugr) {
+        const std::optional<double> ugr = referenzUgr(l);
+        // nothing is known against an own luminaire without any glare value
+        const bool ok =
+            *f.ugr == UgrFilter::ab22 && !ugr ? true : leuchtenfilter::passtUgr(*f.ugr, ugr);
+        if (!ok)
+            return false;
+    }
+    if (f.farbe
+        && !leuchtenfilter::passtFarbtemperatur(
+            *f.farbe, l.lichtKanalTyp == LichtKanalTyp::tunableWhite, l.cctK))
+        return false;
+    if (!f.dimmung.isEmpty() && !f.dimmung.contains(l.dimmTyp))
+        return false;
+    return f.suche.isEmpty() || enthaelt(l.hersteller, f.suche) || enthaelt(l.modellName, f.suche)
+        || enthaelt(l.artikelNummer, f.suche);
+}
+
+bool passt(const LeuchtenAuswahlFilter &f, const KatalogIndexEintrag &e)
+{
+    // its luminaire is in the own library and listed there
+    if (e.istGecacht)
+        return false;
+    if (e.leuchteTyp != f.art)
+        return false;
+    if (f.bereich && e.bereich != *f.bereich)
+        return false;
+    if (f.notModus())
+        return (!f.betriebsdauer || e.betriebsdauer == f.betriebsdauer) && suchePasst(f, e);
+    if (!f.bauarten.isEmpty() && !f.bauarten.contains(e.bauart))
+        return false;
+    if (!f.montagen.isEmpty() && (!e.montageArt || !f.montagen.contains(*e.montageArt)))
+        return false;
+    if (f.ugr && !leuchtenfilter::passtUgr(*f.ugr, e.manuellUgr))
+        return false;
+    if (!f.dimmung.isEmpty() && !f.dimmung.contains(e.dimmTyp))
+        return false;
+    if (f.farbe && !leuchtenfilter::passtFarbtemperatur(*f.farbe, e.kannTunableWhite, e.cctK))
+        return false;
+    return suchePasst(f, e);
+}
+
+QList<LeuchteModel> gefiltert(const LeuchtenAuswahlFilter &filter, const QList<LeuchteModel> &liste)
+{
+    QList<LeuchteModel> treffer;
+    for (const LeuchteModel &l : liste)
+        if (passt(filter, l))
+            treffer.append(l);
+    return treffer;
+}
+
+QList<KatalogIndexEintrag> gefiltert(const LeuchtenAuswahlFilter &filter,
+                                     const QList<KatalogIndexEintrag> &eintraege)
+{
+    QList<KatalogIndexEintrag> treffer;
+    for (const KatalogIndexEintrag &e : eintraege)
+        if (passt(filter, e))
+            treffer.append(e);
+    return treffer;
+}
+
+bool phasenGewaehlt(const QSet<DimmTyp> &dimmung)
+{
+    return dimmung.contains(DimmTyp::phasenanschnitt) || dimmung.contains(DimmTyp::phasenabschnitt);
+}
+
+void phasenUmschalten(QSet<DimmTyp> &dimmung)
+{
+    if (phasenGewaehlt(dimmung)) {
+        dimmung.remove(DimmTyp::phasenanschnitt);
+        dimmung.remove(DimmTyp::phasenabschnitt);
+    } else {
+        dimmung.insert(DimmTyp::phasenanschnitt);
+        dimmung.insert(DimmTyp::phasenabschnitt);
+    }
+}
+
+QString bauartText(Bauart art)
+{
+    switch (art) {
+    case Bauart::lichtbandeinsatz:
+        return u"Lichtbandeinsatz"_s;
+    case Bauart::lichtband:
+        return u"Lichtband"_s;
+    case Bauart::ledStripe:
+        return u"LED-Stripe"_s;
+    case Bauart::ledPanel:
+        return u"LED-Panel"_s;
+    case Bauart::downlight:
+        return u"Downlight"_s;
+    case Bauart::einbaustrahler:
+        return u"Einbaustrahler"_s;
+    case Bauart::hallentiefstrahler:
+        return u"Hallenstrahler"_s;
+    case Bauart::lowbay:
+        return u"Lowbay"_s;
+    case Bauart::ringleuchte:
+        return u"Ringleuchte"_s;
+    case Bauart::feuchtraumleuchte:
+        return u"Feuchtraum"_s;
+    case Bauart::strassenleuchte:
+        return u"Mastleuchte"_s;
+    case Bauart::strahler:
+        return u"Strahler"_s;
+    case Bauart::fluter:
+        return u"Fluter"_s;
+    case Bauart::pollerleuchte:
+        return u"Pollerleuchte"_s;
+    case Bauart::bodeneinbauleuchte:
+        return u"Bodeneinbau"_s;
+    case Bauart::lichtstele:
+        return u"Lichtstele"_s;
+    case Bauart::mastaufsatzleuchte:
+        return u"Mastaufsatz"_s;
+    case Bauart::stufenleuchte:
+        return u"Stufenleuchte"_s;
+    case Bauart::unterwasserleuchte:
+        return u"Unterwasser"_s;
+    case Bauart::bodenaufbauStrahler:
+        return u"Bodenaufbau-Strahler"_s;
+    case Bauart::unknown:
+        break;
+    }
+    return u"Sonstige"_s;
+}
+
+QString montageText(MontageArt art)
+{
+    switch (art) {
+    case MontageArt::anbau:
+        return u"Anbau"_s;
+    case MontageArt::einbau:
+        return u"Einbau"_s;
+    case MontageArt::pendel:
+        return u"Pendel"_s;
+    case MontageArt::wand:
+        return u"Wand"_s;
+    case MontageArt::mastaufsatz:
+        break;
+    }
+    return u"Mastaufsatz"_s;
+}
+
+QString dimmText(DimmTyp typ)
+{
+    switch (typ) {
+    case DimmTyp::dali:
+        return u"DALI"_s;
+    case DimmTyp::einsZehnV:
+        return u"1–10 V"_s;
+    case DimmTyp::phasenanschnitt:
+        return u"Phasenanschnitt"_s;
+    case DimmTyp::phasenabschnitt:
+        return u"Phasenabschnitt"_s;
+    case DimmTyp::nein:
+        break;
+    }
+    return u"nicht dimmbar"_s;
+}
+
+QString dauerText(RzlBetriebsdauer dauer)
+{
+    switch (dauer) {
+    case RzlBetriebsdauer::h1:
+        return u"1 h"_s;
+    case RzlBetriebsdauer::h3:
+        return u"3 h"_s;
+    case RzlBetriebsdauer::h8:
+        return u"8 h"_s;
+    case RzlBetriebsdauer::zentralbatterie:
+        break;
+    }
+    return u"Zentralbatterie"_s;
+}
+
+std::optional<QString> ugrKlasse(std::optional<double> manuellUgr)
+{
+    if (!manuellUgr)
+        return std::nullopt;
+    if (*manuellUgr <= 16)
+        return u"UGR < 16"_s;
+    if (*manuellUgr <= 19)
+        return u"UGR < 19"_s;
+    if (*manuellUgr <= 22)
+        return u"UGR < 22"_s;
+    return std::nullopt;
+}
+
+} // namespace leuchtenauswahl

@@ -1,0 +1,418 @@
+#include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
+
+#include "kern/Zahl.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/leuchten/LeuchtenFilterKnopf.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb lbOrange = 0xFFF39C12;
+constexpr QRgb lbGruen = 0xFF2ECC71;
+constexpr QRgb lbRot = 0xFFE74C3C;
+constexpr int lbBreite = 360;
+
+struct MusterWahl
+{
+    QString text;
+    QList<int> muster;
+};
+
+const QList<MusterWahl> &musterWahlen()
+{
+    static const QList<MusterWahl> wahlen {
+        {u"Voll"_s, {1}},
+        {u"1-0"_s, {1, 0}},
+        {u"2-0"_s, {1, 1, 0}},
+        {u"1-00"_s, {1, 0, 0}},
+    };
+    return wahlen;
+}
+
+QLabel *lbText(const QString &text, QWidget *eltern, const QString &name = {})
+{
+    auto *l = new QLabel(text, eltern);
+    l->setWordWrap(true);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QLabel *lbFarbig(const QString &text, QRgb farbe, QWidget *eltern, const QString &name = {})
+{
+    auto *l = lbText(text, eltern, name);
+    l->setStyleSheet(u"color:%1;"_s.arg(QColor(farbe).name()));
+    return l;
+}
+
+// A line with an icon in front, in one colour.
+QWidget *lbMeldung(const QString &symbolName,
+                   const QString &text,
+                   QRgb farbe,
+                   QWidget *eltern,
+                   const QString &name)
+{
+    auto *zeile = new QWidget(eltern);
+    auto *z = new QHBoxLayout(zeile);
+    z->setContentsMargins(0, 0, 0, 0);
+    z->addWidget(symbol::label(symbolName, QColor(farbe), 16, zeile), 0, Qt::AlignTop);
+    z->addWidget(lbFarbig(text, farbe, zeile, name), 1);
+    return zeile;
+}
+
+} // namespace
+
+LichtbandDialog::LichtbandDialog(Eingabe eingabe, Antwort antwort, QWidget *parent)
+    : QDialog(parent)
+    , m_eingabe(std::move(eingabe))
+    , m_antwort(std::move(antwort))
+{
+    setObjectName(u"lichtbandDialog"_s);
+    setWindowTitle(u"Lichtband konfigurieren"_s);
+    const auto erinnert = lichtband::erinnerung().constFind(m_eingabe.leuchte.id);
+    m_e = lichtband::startEinstellungen(
+        m_eingabe.raum.raumHoeheM,
+        erinnert != lichtband::erinnerung().constEnd() ? std::optional(*erinnert) : std::nullopt,
+        m_eingabe.start);
+    auto *l = new QVBoxLayout(this);
+    auto *titel = new QHBoxLayout;
+    titel->addWidget(symbol::label(u"view_week"_s, QColor(lbOrange), 22, this));
+    auto *kopf = lbFarbig(u"Lichtband konfigurieren"_s, lbOrange, this);
+    kopf->setStyleSheet(kopf->styleSheet() + u"font-size:16px;font-weight:bold;"_s);
+    titel->addWidget(kopf, 1);
+    l->addLayout(titel);
+    const LeuchteModel &t = m_eingabe.leuchte;
+    QString unter = (t.hersteller + u' ' + t.modellName).trimmed() + u" · "_s
+        + zahl::fest(lichtband::segmentLaengeM(t), 2) + u" m/Segment"_s;
+    if (!m_eingabe.raumName.isEmpty())
+        unter += u" · "_s + m_eingabe.raumName;
+    auto *untertitel = design::text(unter, TextStil::klein, this);
+    untertitel->setObjectName(u"lichtbandUntertitel"_s);
+    l->addWidget(untertitel);
+
+    auto *rollen = new QScrollArea(this);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inhalt = new QWidget(rollen);
+    m_inhaltLayout = new QVBoxLayout(m_inhalt);
+    m_inhaltLayout->setContentsMargins(0, 0, 6, 0);
+    rollen->setWidget(m_inhalt);
+    l->addWidget(rollen, 1);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, this);
+    abbrechen->setObjectName(u"lichtbandAbbrechen"_s);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    m_setzen = new QPushButton(this);
+    m_setzen->setObjectName(u"lichtbandSetzen"_s);
+    m_setzen->setIcon(symbol::icon(u"check"_s, Qt::white, 18));
+    m_setzen->setMinimumHeight(48);
+    m_setzen->setStyleSheet(
+        u"QPushButton{background:#F39C12;color:white;font-weight:bold;padding:6px 16px;"
+        u"border:none;border-radius:8px;}QPushButton:disabled{background:#7f8c8d;}"_s);
+    connect(m_setzen, &QPushButton::clicked, this, &QDialog::accept);
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(m_setzen);
+    l->addLayout(knoepfe);
+    setMinimumWidth(lbBreite + 40);
+    resize(lbBreite + 60, 760);
+    berechnen();
+}
+
+void LichtbandDialog::berechnen()
+{
+    m_eingabe.raum.montagehoeheM = lichtband::montagehoehe(m_e, m_eingabe.raum.raumHoeheM);
+    beleuchtung::LichtbandOptionen o;
+    o.muster = m_e.muster;
+    o.emSoll = m_eingabe.normZiel;
+    o.erzwungeneZuege = m_e.zuege;
+    o.laengsAusgerichtet = m_e.laengs;
+    m_ergebnis = beleuchtung::LichtbandAnordnung::berechne(o, m_eingabe.leuchte, m_eingabe.raum);
+    baueAnzeige();
+}
+
+void LichtbandDialog::baueAnzeige()
+{
+    // The controls are built anew after each change; the one clicked goes once its click has
+    // been handled, and leaves the dialog at once so that nothing finds it by name.
+    while (QLayoutItem *eintrag = m_inhaltLayout->takeAt(0)) {
+        if (QWidget *w = eintrag->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete eintrag;
+    }
+    QWidget *e = m_inhalt;
+    const auto abschnitt = [&](const QString &text) {
+        auto *l = design::text(text, TextStil::abschnitt, e);
+        m_inhaltLayout->addWidget(l);
+    };
+    const auto chips =
+        [&](const QList<std::tuple<QString, QString, bool, std::function<void()>>> &liste) {
+            auto *zeile = new QWidget(e);
+            auto *z = new QHBoxLayout(zeile);
+            z->setContentsMargins(0, 0, 0, 0);
+            for (const auto &[name, text, gewaehlt, tippen] : liste) {
+                auto *k = new LeuchtenFilterKnopf(text, gewaehlt, gewaehlt, zeile);
+                k->setObjectName(name);
+                connect(k, &QPushButton::clicked, this, [this, tippen] {
+                    tippen();
+                    berechnen();
+                });
+                z->addWidget(k);
+            }
+            z->addStretch();
+            m_inhaltLayout->addWidget(zeile);
+        };
+    const auto stepper = [&](const QString &name,
+                             const QString &label,
+                             const QString &wert,
+                             QWidget *extra,
+                             std::function<void(int)> schritt) {
+        auto *zeile = new QWidget(e);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        z->addWidget(lbText(label, zeile));
+        if (extra) {
+            extra->setParent(zeile);
+            z->addWidget(extra);
+        }
+        z->addStretch();
+        const QColor farbe = AppDesign::textPrimaer(this);
+        auto *minus = new QToolButton(zeile);
+        minus->setObjectName(name + u"Minus"_s);
+        minus->setIcon(symbol::icon(u"remove"_s, farbe, 14));
+        minus->setFixedSize(28, 28);
+        auto *plus = new QToolButton(zeile);
+        plus->setObjectName(name + u"Plus"_s);
+        plus->setIcon(symbol::icon(u"add"_s, farbe, 14));
+        plus->setFixedSize(28, 28);
+        auto *w = lbText(wert, zeile, name);
+        w->setWordWrap(false);
+        w->setAlignment(Qt::AlignCenter);
+        w->setFixedWidth(64);
+        connect(minus, &QToolButton::clicked, this, [schritt] { schritt(-1); });
+        connect(plus, &QToolButton::clicked, this, [schritt] { schritt(1); });
+        z->addWidget(minus);
+        z->addWidget(w);
+        z->addWidget(plus);
+        m_inhaltLayout->addWidget(zeile);
+    };
+    const double decke = m_eingabe.raum.raumHoeheM;
+
+    abschnitt(u"Montage"_s);
+    using M = LichtbandMontageArt;
+    const auto montage = [this](M art) { return [this, art] { m_e.montageArt = art; }; };
+    chips({{u"lichtbandDecke"_s, u"Decke"_s, m_e.montageArt == M::decke, montage(M::decke)},
+           {u"lichtbandKette"_s,
+            u"Kette"_s,
+            m_e.montageArt == M::kettenabhaengung,
+            montage(M::kettenabhaengung)},
+           {u"lichtbandSeil"_s,
+            u"Seil"_s,
+            m_e.montageArt == M::seilabhaengung,
+            montage(M::seilabhaengung)}});
+    if (m_e.montageArt == M::decke) {
+        auto *zeile = new QWidget(e);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        z->addWidget(lbText(u"Montagehöhe"_s, zeile));
+        z->addStretch();
+        z->addWidget(lbText(zahl::fest(montagehoeheM(), 1) + u" m  (Deckenhoehe)"_s,
+                            zeile,
+                            u"lichtbandMontagehoehe"_s));
+        m_inhaltLayout->addWidget(zeile);
+    } else {
+        stepper(u"lichtbandHoehe"_s,
+                u"Höhe ab Boden"_s,
+                zahl::fest(m_e.abhaengeHoeheM, 1) + u" m"_s,
+                nullptr,
+                [this, decke](int s) {
+                    m_e.abhaengeHoeheM = lichtband::abhaengeSchritt(m_e.abhaengeHoeheM, s, decke);
+                    berechnen();
+                });
+    }
+
+    abschnitt(u"Ausrichtung"_s);
+    chips({{u"lichtbandLaengs"_s, u"Längs"_s, m_e.laengs, [this] { m_e.laengs = true; }},
+           {u"lichtbandQuer"_s, u"Quer"_s, !m_e.laengs, [this] { m_e.laengs = false; }}});
+
+    QPushButton *auto_ = nullptr;
+    if (m_e.zuege) {
+        auto_ = design::textKnopf(u"Auto"_s, e);
+        auto_->setObjectName(u"lichtbandZuegeAuto"_s);
+        connect(auto_, &QPushButton::clicked, this, [this] {
+            m_e.zuege.reset();
+            berechnen();
+        });
+    }
+    stepper(u"lichtbandZuege"_s,
+            u"Züge"_s,
+            QString::number(m_e.zuege.value_or(m_ergebnis.anzahlZuege)),
+            auto_,
+            [this](int s) {
+                m_e.zuege = lichtband::zuegeSchritt(m_e.zuege, m_ergebnis.anzahlZuege, s);
+                berechnen();
+            });
+
+    abschnitt(u"Muster"_s);
+    QList<std::tuple<QString, QString, bool, std::function<void()>>> muster;
+    for (const MusterWahl &w : musterWahlen())
+        muster.append(
+            {u"lichtbandMuster_"_s + w.text, w.text, w.muster == m_e.muster, [this, m = w.muster] {
+                 m_e.muster = m;
+             }});
+    chips(muster);
+
+    // the figures
+    auto *kasten = new QFrame(e);
+    kasten->setObjectName(u"lichtbandKennwerte"_s);
+    kasten->setFrameShape(QFrame::StyledPanel);
+    auto *raster = new QGridLayout(kasten);
+    int zeile = 0;
+    const auto kennwert = [&](const QString &label, const QString &wert, const QString &name) {
+        auto *l = lbText(label, kasten);
+        l->setStyleSheet(u"color:#95A5B5;"_s);
+        raster->addWidget(l, zeile, 0);
+        raster->addWidget(lbText(wert, kasten, name), zeile, 1, Qt::AlignRight);
+        ++zeile;
+    };
+    const auto &r = m_ergebnis;
+    kennwert(u"Segmente/Zug"_s,
+             QString::number(r.segmenteProZug) + u" (Muster: "_s + r.musterText + u')',
+             u"lichtbandSegmenteProZug"_s);
+    kennwert(u"Zugabstand"_s, zahl::fest(r.zugabstandM, 2) + u" m"_s, u"lichtbandZugabstand"_s);
+    kennwert(u"Zuglänge"_s, zahl::fest(r.zuglaengeM, 2) + u" m"_s, u"lichtbandZuglaenge"_s);
+    kennwert(u"Leuchten ges."_s,
+             QString::number(r.anzahlSegmenteGesamt()),
+             u"lichtbandLeuchtenGesamt"_s);
+    m_inhaltLayout->addWidget(kasten);
+
+    // the uniformity check of the rows' spacing
+    const bool u0ok = r.gleichmaessigkeitU0 >= u0Mindestens;
+    m_inhaltLayout->addWidget(lbMeldung(u0ok ? u"check_circle"_s : u"warning_amber"_s,
+                                        u"Gleichmäßigkeit U₀ (DIN EN 12464-1) "_s
+                                            + zahl::fest(r.gleichmaessigkeitU0, 2)
+                                            + (u0ok ? u"  ≥ 0.60 ✓"_s : u"  < 0.60 ✗"_s),
+                                        u0ok ? lbGruen : lbRot,
+                                        e,
+                                        u"lichtbandU0"_s));
+    if (!u0ok) {
+        m_inhaltLayout->addWidget(
+            lbFarbig(u"Zugabstand zu groß für gleichmäßige Ausleuchtung.\nEmpfehlung: mindestens "_s
+                         + QString::number(r.empfohleneZuege) + u" Züge (e/h ≤ 1.5)."_s,
+                     lbRot,
+                     e));
+        auto *uebernehmen = design::textKnopf(
+            u"→ "_s + QString::number(r.empfohleneZuege) + u" Züge übernehmen"_s, e);
+        uebernehmen->setObjectName(u"lichtbandEmpfehlung"_s);
+        connect(uebernehmen, &QPushButton::clicked, this, [this, n = r.empfohleneZuege] {
+            // the stepper's bounds hold here too
+            m_e.zuege = std::clamp(n, 1, lichtband::zuegeMax);
+            berechnen();
+        });
+        m_inhaltLayout->addWidget(uebernehmen, 0, Qt::AlignLeft);
+    }
+
+    // the accessories for the bill of materials
+    auto *zubehoer = new QFrame(e);
+    zubehoer->setObjectName(u"lichtbandZubehoer"_s);
+    zubehoer->setFrameShape(QFrame::StyledPanel);
+    auto *zl = new QVBoxLayout(zubehoer);
+    auto *zkopf = lbText(u"Zubehör (Stückliste Stufe 8)"_s, zubehoer);
+    zkopf->setStyleSheet(u"font-weight:bold;"_s);
+    zl->addWidget(zkopf);
+    QStringList zeilen;
+    const std::optional<Schienensystem> system = m_eingabe.leuchte.schienensystem;
+    if (!system) {
+        zeilen << u"Schienen:  – System unbekannt –"_s;
+    } else {
+        const auto stuecke =
+            beleuchtung::LichtbandAnordnung::schienenAufteilung(system, r.zuglaengeM);
+        zeilen << u"── Schienen je Zug ("_s + lichtband::systemName(*system) + u"):"_s;
+        for (const auto &[laenge, n] : stuecke)
+            zeilen << QString::number(n) + u"× "_s + lichtband::schienenLaenge(laenge);
+        zeilen << u"── Gesamt (×"_s + QString::number(r.anzahlZuege) + u" Züge):"_s;
+        for (const auto &[laenge, n] : stuecke)
+            zeilen << QString::number(n * r.anzahlZuege) + u"× "_s
+                    + lichtband::schienenLaenge(laenge);
+    }
+    const int traeger = r.segmenteProZug - r.leermoduleProZug;
+    zeilen << u"Geräteträger (best.): "_s + QString::number(traeger * r.anzahlZuege) + u" ("_s
+            + QString::number(traeger) + u"× je Zug)"_s;
+    if (r.leermoduleProZug > 0)
+        zeilen << u"Leermodule: "_s + QString::number(r.leermoduleProZug * r.anzahlZuege) + u" ("_s
+                + QString::number(r.leermoduleProZug) + u"× je Zug)"_s;
+    zeilen << u"Verbinder: "_s + QString::number(r.anzahlVerbinder)
+           << u"Einspeiser: "_s + QString::number(r.anzahlEinspeiser)
+           << u"Endkappen: "_s + QString::number(r.anzahlEndkappen);
+    const int punkte = lichtband::abhaengepunkteJeZug(r.zuglaengeM);
+    zeilen << u"Abhängepunkte: "_s + QString::number(punkte * r.anzahlZuege) + u" ("_s
+            + QString::number(punkte) + u"× je Zug, ≤1500 mm Abst.)"_s;
+    auto *liste = lbText(zeilen.join(u'\n'), zubehoer, u"lichtbandZubehoerText"_s);
+    zl->addWidget(liste);
+    m_inhaltLayout->addWidget(zubehoer);
+
+    if (const auto dali = lichtband::daliHinweis(m_eingabe.leuchte.dimmTyp, system)) {
+        using A = lichtband::DaliHinweis::Art;
+        m_inhaltLayout->addWidget(lbMeldung(dali->art == A::passt      ? u"check_circle"_s
+                                                : dali->art == A::info ? u"info_outline"_s
+                                                                       : u"warning_amber"_s,
+                                            dali->text,
+                                            dali->art == A::passt ? lbGruen : lbOrange,
+                                            e,
+                                            u"lichtbandDali"_s));
+    }
+    if (r.emErwartet > 0) {
+        const bool erfuellt = m_eingabe.normZiel && r.emErwartet >= *m_eingabe.normZiel;
+        QString text = u"Em ca. "_s + zahl::fest(r.emErwartet, 0) + u" lx"_s;
+        if (m_eingabe.normZiel)
+            text += u"  (Soll: "_s + QString::number(*m_eingabe.normZiel) + u" lx)"_s;
+        m_inhaltLayout->addWidget(lbMeldung(erfuellt ? u"check_circle"_s : u"warning_amber"_s,
+                                            text,
+                                            erfuellt ? lbGruen : lbRot,
+                                            e,
+                                            u"lichtbandEm"_s));
+    }
+    m_inhaltLayout->addStretch();
+
+    const auto anzahl = r.anzahlSegmenteGesamt();
+    m_setzen->setText(QString::number(anzahl) + u" Segmente setzen"_s);
+    m_setzen->setEnabled(anzahl > 0);
+}
+
+void LichtbandDialog::done(int ergebnis)
+{
+    if (m_antwort) {
+        std::optional<Ergebnis> a;
+        if (ergebnis == QDialog::Accepted && m_ergebnis.anzahlSegmenteGesamt() > 0) {
+            lichtband::erinnerung().insert(m_eingabe.leuchte.id, m_e);
+            Ergebnis r {m_ergebnis.instanzen, m_ergebnis.anzahlZuege, m_ergebnis.segmenteProZug};
+            for (LeuchtenInstanz &l : r.module) {
+                l.montagehoeheM = montagehoeheM();
+                l.lichtbandMontageArt = m_e.montageArt;
+            }
+            a = std::move(r);
+        }
+        std::exchange(m_antwort, {})(a);
+    }
+    QDialog::done(ergebnis);
+}

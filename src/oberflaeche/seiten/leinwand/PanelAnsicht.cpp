@@ -1,0 +1,287 @@
+#include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
+
+#include "kern/Zahl.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString signaturVon(const QString &inhalt, const QList<panel::PanelZeile> &zeilen)
+{
+    QStringList teile {inhalt};
+    for (const panel::PanelZeile &z : zeilen) {
+        teile << z.titel;
+        for (const panel::Steuerung &s : z.kinder)
+            teile << QString::number(int(s.art)) + s.name + s.label + s.icon + s.wert
+                    + (s.aktiv ? u"+"_s : u"-"_s) + QString::number(s.farbe);
+    }
+    return teile.join(u'\x1f');
+}
+
+QString tastenStil(QRgb farbe, bool aktiv)
+{
+    const QColor c(farbe);
+    return u"QPushButton{color:%1;background:rgba(%2,%3,%4,%5);border:1px solid rgba(%2,%3,%4,%6);"
+           u"border-radius:6px;padding:4px 8px;text-align:left;}"_s.arg(c.name())
+               .arg(c.red())
+               .arg(c.green())
+               .arg(c.blue())
+               .arg(aktiv ? 60 : 20)
+               .arg(aktiv ? 200 : 90);
+}
+
+} // namespace
+
+PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
+                           QList<panel::Eintrag> tabelle,
+                           std::function<void(const QString &)> melde,
+                           QWidget *parent)
+    : QFrame(parent)
+    , m_n(&notifier)
+    , m_tabelle(std::move(tabelle))
+    , m_melde(std::move(melde))
+{
+    setObjectName(u"panelAnsicht"_s);
+    setFrameShape(QFrame::StyledPanel);
+    setFixedWidth(breite);
+    // the rows scroll inside the panel: a tall content must never stretch the page, which
+    // would move the plan under the pointer
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    auto *rollen = new QScrollArea(this);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inhalt = new QWidget(rollen);
+    rollen->setWidget(inhalt);
+    aussen->addWidget(rollen);
+    m_zeilen = new QVBoxLayout(inhalt);
+    m_zeilen->setContentsMargins(12, 12, 12, 12);
+    m_zeilen->setSpacing(8);
+    // Rebuilt after the input that changed the state, once per burst of changes: building the
+    // controls inside a press would stretch the press past the long-press time.
+    connect(
+        &notifier, &ZeichenZustandNotifier::geaendert, this, &PanelAnsicht::spaeterAktualisieren);
+    m_signatur = u"-"_s;
+    aktualisieren();
+}
+
+void PanelAnsicht::spaeterAktualisieren()
+{
+    if (m_geplant)
+        return;
+    m_geplant = true;
+    QTimer::singleShot(0, this, [this] {
+        m_geplant = false;
+        aktualisieren();
+    });
+}
+
+const panel::Steuerung *PanelAnsicht::steuerung(qsizetype zeile, qsizetype kind) const
+{
+    if (zeile < 0 || zeile >= m_gezeigt.size())
+        return nullptr;
+    const auto &kinder = m_gezeigt[zeile].kinder;
+    return kind >= 0 && kind < kinder.size() ? &kinder[kind] : nullptr;
+}
+
+void PanelAnsicht::aktualisieren()
+{
+    std::optional<panel::Auswahl> auswahl;
+    if (m_n)
+        auswahl = panel::waehle(m_tabelle, {m_n->zustand()});
+    m_inhalt = auswahl ? auswahl->name : QString();
+    m_gezeigt = auswahl ? panel::sichtbar(auswahl->zeilen) : QList<panel::PanelZeile> {};
+    const QString signatur = signaturVon(m_inhalt, m_gezeigt);
+    if (signatur == m_signatur)
+        return;
+    m_signatur = signatur;
+    // The clicked control is among the old widgets: they leave at once and go once its click
+    // has been handled.
+    while (QLayoutItem *eintrag = m_zeilen->takeAt(0)) {
+        if (QWidget *w = eintrag->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete eintrag;
+    }
+    for (qsizetype i = 0; i < m_gezeigt.size(); ++i) {
+        auto *zeile = new QWidget(m_zeilen->parentWidget());
+        auto *l = new QVBoxLayout(zeile);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(4);
+        auto *titel = design::text(m_gezeigt[i].titel, TextStil::klein, zeile);
+        titel->setWordWrap(false);
+        l->addWidget(titel);
+        // icon buttons and short texts share a line (colour dots, rotate left, angle, right)
+        QHBoxLayout *strecke = nullptr;
+        for (qsizetype k = 0; k < m_gezeigt[i].kinder.size(); ++k) {
+            const panel::Steuerung &s = m_gezeigt[i].kinder[k];
+            const bool knapp = (s.art == panel::SteuerArt::taste && s.label.isEmpty())
+                || (s.art == panel::SteuerArt::text && strecke);
+            QWidget *w = baueSteuerung(i, k, zeile);
+            if (!knapp) {
+                if (strecke)
+                    strecke->addStretch();
+                strecke = nullptr;
+                l->addWidget(w);
+                continue;
+            }
+            if (!strecke) {
+                strecke = new QHBoxLayout;
+                strecke->setSpacing(6);
+                l->addLayout(strecke);
+            }
+            strecke->addWidget(w);
+        }
+        if (strecke)
+            strecke->addStretch();
+        m_zeilen->addWidget(zeile);
+    }
+    if (m_gezeigt.isEmpty()) {
+        auto *leer = design::text(
+            u"Ein Element auswählen, um seine Eigenschaften zu sehen."_s, TextStil::hinweis, this);
+        leer->setObjectName(u"panelLeer"_s);
+        m_zeilen->addWidget(leer);
+    }
+    m_zeilen->addStretch();
+}
+
+QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern)
+{
+    const panel::Steuerung &s = m_gezeigt[zi].kinder[ki];
+    const QColor farbe(s.farbe);
+    using A = panel::SteuerArt;
+    switch (s.art) {
+    case A::symbol:
+    case A::text: {
+        auto *zeile = new QWidget(eltern);
+        zeile->setObjectName(s.name);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        if (!s.icon.isEmpty())
+            z->addWidget(symbol::label(s.icon, farbe, s.art == A::symbol ? 28 : 16, zeile));
+        if (!s.label.isEmpty() || !s.wert.isEmpty()) {
+            auto *t = new QLabel(s.label.isEmpty() ? s.wert : s.label, zeile);
+            t->setStyleSheet(u"color:%1;"_s.arg(farbe.name()));
+            z->addWidget(t, s.art == A::symbol ? 1 : 0);
+        } else {
+            z->addStretch();
+        }
+        return zeile;
+    }
+    case A::taste: {
+        auto *k = new QPushButton(design::ohneKuerzel(s.label), eltern);
+        k->setObjectName(s.name);
+        if (!s.icon.isEmpty())
+            k->setIcon(symbol::icon(s.icon, farbe, 18));
+        if (s.label.isEmpty()) {
+            k->setFixedSize(32, 32);
+            k->setIconSize(QSize(20, 20));
+            k->setStyleSheet(
+                u"QPushButton{background:transparent;border:%1px solid %2;border-radius:16px;}"_s
+                    .arg(s.aktiv ? 2 : 1)
+                    .arg(s.aktiv ? u"#FFFFFF"_s : u"rgba(149,165,181,90)"_s));
+        } else {
+            k->setStyleSheet(tastenStil(s.farbe, s.aktiv));
+        }
+        k->setEnabled(!s.tippen.leer());
+        connect(k, &QPushButton::clicked, this, [this, zi, ki] {
+            if (const panel::Steuerung *jetzt = steuerung(zi, ki))
+                fuehreAus(jetzt->tippen);
+        });
+        return k;
+    }
+    case A::stepper: {
+        auto *zeile = new QWidget(eltern);
+        zeile->setObjectName(s.name);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        z->addWidget(new QLabel(s.label, zeile), 1);
+        const QColor text = AppDesign::textPrimaer(this);
+        auto *minus = new QToolButton(zeile);
+        minus->setObjectName(s.name + u"Minus"_s);
+        minus->setIcon(symbol::icon(u"remove"_s, text, 14));
+        auto *wert = new QLabel(s.wert, zeile);
+        wert->setObjectName(s.name + u"Wert"_s);
+        wert->setAlignment(Qt::AlignCenter);
+        wert->setMinimumWidth(56);
+        auto *plus = new QToolButton(zeile);
+        plus->setObjectName(s.name + u"Plus"_s);
+        plus->setIcon(symbol::icon(u"add"_s, text, 14));
+        connect(minus, &QToolButton::clicked, this, [this, zi, ki] {
+            if (const panel::Steuerung *jetzt = steuerung(zi, ki))
+                fuehreAus(jetzt->tippen);
+        });
+        connect(plus, &QToolButton::clicked, this, [this, zi, ki] {
+            if (const panel::Steuerung *jetzt = steuerung(zi, ki))
+                fuehreAus(jetzt->plus);
+        });
+        z->addWidget(minus);
+        z->addWidget(wert);
+        z->addWidget(plus);
+        return zeile;
+    }
+    case A::winkel:
+    case A::zahl:
+        break;
+    }
+    auto *zeile = new QWidget(eltern);
+    auto *z = new QHBoxLayout(zeile);
+    z->setContentsMargins(0, 0, 0, 0);
+    if (!s.icon.isEmpty())
+        z->addWidget(symbol::label(s.icon, farbe, 16, zeile));
+    if (!s.label.isEmpty())
+        z->addWidget(new QLabel(s.label, zeile), 1);
+    else
+        z->addStretch(1);
+    auto *feld = new QLineEdit(s.wert, zeile);
+    feld->setObjectName(s.name);
+    feld->setMaximumWidth(110);
+    feld->setAlignment(Qt::AlignRight);
+    z->addWidget(feld);
+    // Enter and the loss of focus both commit; the second of the pair finds nothing changed
+    connect(feld, &QLineEdit::editingFinished, this, [this, zi, ki, feld] {
+        const panel::Steuerung *jetzt = steuerung(zi, ki);
+        if (!jetzt || feld->text() == jetzt->wert || !jetzt->bestaetigt)
+            return;
+        QString text = feld->text().trimmed();
+        text.remove(u'°');
+        if (text.endsWith(u"px"_s))
+            text = text.chopped(2).trimmed();
+        if (text.endsWith(u" m"_s) || text.endsWith(u'm'))
+            text = text.left(text.lastIndexOf(u'm')).trimmed();
+        std::optional<double> wert = zahl::lese(text);
+        if (wert && jetzt->art == panel::SteuerArt::winkel)
+            wert = zahl::winkel360(*wert);
+        if (!wert) {
+            feld->setText(jetzt->wert);
+            return;
+        }
+        fuehreAus(jetzt->bestaetigt(*wert));
+    });
+    return zeile;
+}
+
+void PanelAnsicht::fuehreAus(const panel::Absicht &absicht)
+{
+    if (!m_n || absicht.leer())
+        return;
+    // the intent lives in the shown content, which the change it makes may rebuild
+    const panel::Absicht kopie = absicht;
+    panel::fuehreAus(kopie, *m_n, this, m_melde);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "provider/zeichnen/PanelInhalt.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QVBoxLayout;
+class ZeichenZustandNotifier;
+
+// The canvas's property panel: shows the first content of the table whose element is selected,
+// as rows of controls, and a hint while none applies. It stands beside the plan, not over it: a
+// panel floating over the plan would take the clicks and drags meant for what lies under it; and
+// it keeps its place while the selection changes, so a press that selects does not resize the
+// plan under the pointer in the middle of a drag.
+// Number and angle fields commit on Enter or when they lose focus; text that is no finite
+// number keeps the shown value.
+class PanelAnsicht final : public QFrame
+{
+public:
+    PanelAnsicht(ZeichenZustandNotifier &notifier,
+                 QList<panel::Eintrag> tabelle,
+                 std::function<void(const QString &)> melde,
+                 QWidget *parent = nullptr);
+
+    // The content shown; empty while nothing it knows is selected.
+    [[nodiscard]] QString inhalt() const { return m_inhalt; }
+    void aktualisieren();
+    void spaeterAktualisieren();
+
+    static constexpr int breite = 300;
+
+private:
+    QWidget *baueSteuerung(qsizetype zeile, qsizetype kind, QWidget *eltern);
+    // The control as the latest build of the content has it: a click runs what the drawing
+    // state holds now, not what it held when the widget was made.
+    [[nodiscard]] const panel::Steuerung *steuerung(qsizetype zeile, qsizetype kind) const;
+    void fuehreAus(const panel::Absicht &absicht);
+
+    QPointer<ZeichenZustandNotifier> m_n;
+    QList<panel::Eintrag> m_tabelle;
+    std::function<void(const QString &)> m_melde;
+    QVBoxLayout *m_zeilen = nullptr;
+    QString m_inhalt;
+    QList<panel::PanelZeile> m_gezeigt;
+    // what the widgets show; an unchanged one keeps its fields (and their focus)
+    QString m_signatur;
+    bool m_geplant = false;
+};

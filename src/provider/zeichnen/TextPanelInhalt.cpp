@@ -1,0 +1,209 @@
+#include "provider/zeichnen/TextPanelInhalt.h"
+
+#include "kern/Zahl.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QFuture>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace panel {
+
+namespace {
+
+constexpr QRgb textOrange = 0xFFF39C12;
+constexpr QRgb textCyan = 0xFF00ACC1;
+constexpr QRgb textRot = 0xFFE74C3C;
+
+QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
+{
+    return f.then([gefunden](const Aenderung &a) {
+        if (a.ausgang == Ausgang::fehlgeschlagen)
+            throw std::runtime_error(a.fehler.toStdString());
+        if (a.ausgang == Ausgang::konflikt)
+            return SchreibErgebnis::konflikt;
+        if (a.ausgang == Ausgang::keinZiel || !*gefunden)
+            return SchreibErgebnis::nichtGefunden;
+        return SchreibErgebnis::geschrieben;
+    });
+}
+
+Steuerung textTaste(const QString &name,
+                    const QString &label,
+                    const QString &icon,
+                    QRgb farbe,
+                    Absicht tippen,
+                    bool aktiv = false)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label;
+    s.icon = icon;
+    s.farbe = farbe;
+    s.aktiv = aktiv;
+    s.tippen = std::move(tippen);
+    return s;
+}
+
+} // namespace
+
+QFuture<SchreibErgebnis> textAendern(ZeichenZustandNotifier &n,
+                                     const QString &id,
+                                     std::function<void(TextAnnotationInstanz &)> aenderung)
+{
+    const auto pfad = n.etagenKontext();
+    if (!pfad)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    auto gefunden = std::make_shared<bool>(false);
+    return alsErgebnis(n.rahmen().aendereEtage(*pfad,
+                                               {},
+                                               [id, aenderung, gefunden](EtageModel &e) {
+                                                   for (TextAnnotationInstanz &t :
+                                                        e.textAnnotationen)
+                                                       if (t.id == id) {
+                                                           aenderung(t);
+                                                           *gefunden = true;
+                                                       }
+                                               }),
+                       gefunden);
+}
+
+QFuture<SchreibErgebnis> textLoeschen(ZeichenZustandNotifier &n, const QString &idText)
+{
+    // a copy: clearing the selection may rebuild whatever holds the caller's text
+    const QString id = idText;
+    const auto pfad = n.etagenKontext();
+    if (!pfad)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    n.annotationen().textAnnotationAuswaehlen(std::nullopt);
+    auto gefunden = std::make_shared<bool>(false);
+    return alsErgebnis(
+        n.rahmen().aendereEtage(*pfad,
+                                {},
+                                [id, gefunden](EtageModel &e) {
+                                    *gefunden = e.textAnnotationen.removeIf([&](const auto &t) {
+                                        return t.id == id;
+                                    }) > 0;
+                                }),
+        gefunden);
+}
+
+QString einzeilig(const QString &text)
+{
+    QString t = text;
+    t.replace(u"\r\n"_s, u"\n"_s);
+    t.replace(u'\n', u" / "_s);
+    return t;
+}
+
+double gedreht(double grad, double schritt)
+{
+    const auto w = zahl::winkel360(grad + schritt);
+    return w.value_or(0);
+}
+
+std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste &d)
+{
+    const auto id = k.zustand.auswahl.id(ElementArt::textAnnotation);
+    if (!id || !d.finde)
+        return std::nullopt;
+    const auto t = d.finde(*id);
+    if (!t)
+        return std::nullopt;
+    const QString tid = t->id;
+    QList<PanelZeile> zeilen;
+
+    Steuerung objekt;
+    objekt.art = SteuerArt::symbol;
+    objekt.name = u"panelTextSymbol"_s;
+    objekt.icon = u"text_fields"_s;
+    objekt.label = u"Text"_s;
+    objekt.farbe = textOrange;
+    zeilen.append({u"Objekt"_s, {objekt}});
+
+    // each edit is a store write whose outcome the panel tells when it is not written
+    const auto zustand = [tid, n = d.notifier](std::function<void(TextAnnotationInstanz &)> f) {
+        Absicht a;
+        a.speicher = [tid, f, n]() {
+            return n ? textAendern(*n, tid, f)
+                     : QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+        };
+        return a;
+    };
+
+    PanelZeile parameter {u"Parameter"_s, {}};
+    Absicht bearbeiten;
+    if (d.textBearbeiten)
+        bearbeiten.leinwand = [f = d.textBearbeiten, t = *t] { f(t); };
+    parameter.kinder.append(
+        textTaste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, textCyan, bearbeiten));
+    Steuerung groesse;
+    groesse.art = SteuerArt::zahl;
+    groesse.name = u"panelTextGroesse"_s;
+    groesse.icon = u"format_size"_s;
+    groesse.wert = zahl::fest(t->schriftgroessePx, 0) + u"px"_s;
+    // sizes outside 8..64 px change nothing
+    groesse.bestaetigt = [zustand](double v) {
+        if (!(v >= textGroesseMin && v <= textGroesseMax))
+            return Absicht {};
+        return zustand([v](TextAnnotationInstanz &x) { x.schriftgroessePx = v; });
+    };
+    parameter.kinder.append(groesse);
+    for (std::size_t i = 0; i < textFarben.size(); ++i) {
+        const QRgb farbe = textFarben[i];
+        parameter.kinder.append(
+            textTaste(u"panelTextFarbe"_s + QString::number(i),
+                      {},
+                      u"circle"_s,
+                      farbe,
+                      zustand([farbe](TextAnnotationInstanz &x) { x.farbeArgb = farbe; }),
+                      static_cast<QRgb>(t->farbeArgb) == farbe));
+    }
+    zeilen.append(parameter);
+
+    PanelZeile lage {u"Lage"_s, {}};
+    lage.kinder.append(textTaste(
+        u"panelTextLinks"_s, {}, u"rotate_left"_s, textCyan, zustand([](TextAnnotationInstanz &x) {
+            x.winkelGrad = gedreht(x.winkelGrad, -15);
+        })));
+    Steuerung winkel;
+    winkel.art = SteuerArt::text;
+    winkel.name = u"panelTextWinkel"_s;
+    winkel.label = zahl::fest(t->winkelGrad, 0) + u"°"_s;
+    winkel.farbe = 0xFF95A5B5;
+    lage.kinder.append(winkel);
+    lage.kinder.append(textTaste(
+        u"panelTextRechts"_s,
+        {},
+        u"rotate_right"_s,
+        textCyan,
+        zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
+    zeilen.append(lage);
+
+    Absicht weg;
+    weg.speicher = [tid, n = d.notifier]() {
+        return n ? textLoeschen(*n, tid)
+                 : QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    };
+    zeilen.append({u"Aktion"_s,
+                   {textTaste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, textRot, weg)}});
+    return zeilen;
+}
+
+Eintrag textEintrag(TextDienste dienste)
+{
+    return {u"text"_s,
+            [](const Kontext &k) {
+                return k.zustand.auswahl.id(ElementArt::textAnnotation).has_value();
+            },
+            [dienste](const Kontext &k) { return textInhalt(k, dienste); }};
+}
+
+} // namespace panel
