@@ -31,15 +31,11 @@ namespace panel {
 
 namespace {
 
-constexpr QRgb panelCyan = 0xFF00ACC1;
-constexpr QRgb panelTeal = 0xFF00838F;
-constexpr QRgb panelRot = 0xFFE74C3C;
-
 Steuerung taste(const QString &name,
                 const QString &label,
                 const QString &icon,
                 Absicht tippen,
-                QRgb farbe = panelCyan,
+                QRgb farbe = akzent::cyan,
                 bool aktiv = false)
 {
     Steuerung s;
@@ -56,7 +52,7 @@ Steuerung loeschTaste(const QString &name, std::function<void()> loeschen)
 {
     Absicht a;
     a.leinwand = std::move(loeschen);
-    return taste(name, u"Löschen"_s, u"delete"_s, a, panelRot);
+    return taste(name, u"Löschen"_s, u"delete"_s, a, akzent::rot);
 }
 
 Steuerung textFeld(const QString &name, const QString &label, const QString &icon = {})
@@ -795,7 +791,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
         Absicht oeffnen;
         if (r.auswahl)
             oeffnen.leinwand = [r, f] { r.auswahl(f); };
-        Steuerung s = taste(name, label, {}, oeffnen, panelTeal);
+        Steuerung s = taste(name, label, {}, oeffnen, akzent::teal);
         s.wert = anzeige;
         return s;
     };
@@ -822,7 +818,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
                    u"HCL aktiv"_s,
                    hcl ? u"toggle_on"_s : u"toggle_off"_s,
                    aendere([hcl](SchaltgruppeModel &x) { x.hclAktiv = !hcl; }),
-                   panelTeal,
+                   akzent::teal,
                    hcl));
     if (hcl) {
         QList<HclProfil> profile;
@@ -846,7 +842,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
         Absicht oeffnen;
         if (r.auswahl)
             oeffnen.leinwand = [r, f] { r.auswahl(f); };
-        Steuerung profil = taste(u"panelHclProfil"_s, u"Profil"_s, {}, oeffnen, panelTeal);
+        Steuerung profil = taste(u"panelHclProfil"_s, u"Profil"_s, {}, oeffnen, akzent::teal);
         profil.wert = f.aktuell ? f.optionen.at(*f.aktuell) : QString();
         l.append(profil);
     }

@@ -13,10 +13,6 @@ namespace panel {
 
 namespace {
 
-constexpr QRgb panelCyan = 0xFF00ACC1;
-constexpr QRgb panelOrange = 0xFFF39C12;
-constexpr QRgb panelRot = 0xFFE74C3C;
-
 struct Gefunden
 {
     QString raumId;
@@ -89,7 +85,7 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
     objekt.art = SteuerArt::symbol;
     objekt.name = u"panelLeuchteSymbol"_s;
     objekt.icon = u"lightbulb"_s;
-    objekt.farbe = panelOrange;
+    objekt.farbe = akzent::orange;
     zeilen.append({u"Objekt"_s, {objekt}});
 
     PanelZeile lage {u"Lage"_s, {}};
@@ -100,7 +96,7 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
     lage.kinder.append(taste(u"panelQuer"_s,
                              l.querAusgerichtet ? u"Quer"_s : u"Längs"_s,
                              l.querAusgerichtet ? u"swap_horiz"_s : u"swap_vert"_s,
-                             panelCyan,
+                             akzent::cyan,
                              quer,
                              l.querAusgerichtet));
     lage.kinder.append(winkelFeld(
@@ -145,7 +141,7 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
         gruppe.art = SteuerArt::text;
         gruppe.name = u"panelGruppe"_s;
         gruppe.icon = u"auto_awesome"_s;
-        gruppe.farbe = panelOrange;
+        gruppe.farbe = akzent::orange;
         gruppe.label = u"Gruppe · %1 Leuchten"_s.arg(anzahl);
         parameter.kinder.append(gruppe);
     }
@@ -162,9 +158,10 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
         weg.leinwand = [loeschen, raumId, id] { loeschen(raumId, id); };
     zeilen.append(
         {u"Aktion"_s,
-         {taste(u"panelKopieren"_s, u"Leuchte kopieren"_s, u"content_copy"_s, panelCyan, kopieren),
-          taste(u"panelEinfuegen"_s, u"Einfügen"_s, u"content_paste"_s, panelCyan, einfuegen),
-          taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, panelRot, weg)}});
+         {taste(
+              u"panelKopieren"_s, u"Leuchte kopieren"_s, u"content_copy"_s, akzent::cyan, kopieren),
+          taste(u"panelEinfuegen"_s, u"Einfügen"_s, u"content_paste"_s, akzent::cyan, einfuegen),
+          taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
     return zeilen;
 }
 

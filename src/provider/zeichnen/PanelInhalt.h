@@ -19,6 +19,14 @@ struct ZeichenZustand;
 // screen.
 namespace panel {
 
+// The accent colours every panel content uses.
+namespace akzent {
+inline constexpr QRgb cyan = 0xFF00ACC1;
+inline constexpr QRgb teal = 0xFF00838F;
+inline constexpr QRgb orange = 0xFFF39C12;
+inline constexpr QRgb rot = 0xFFE74C3C;
+} // namespace akzent
+
 // How a write of the project ended; anything but `geschrieben` is shown to the user, so the
 // plan and the project never drift apart in silence.
 enum class SchreibErgebnis {

@@ -18,10 +18,6 @@ namespace panel {
 
 namespace {
 
-constexpr QRgb textOrange = 0xFFF39C12;
-constexpr QRgb textCyan = 0xFF00ACC1;
-constexpr QRgb textRot = 0xFFE74C3C;
-
 QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
 {
     return f.then([gefunden](const Aenderung &a) {
@@ -125,7 +121,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     objekt.name = u"panelTextSymbol"_s;
     objekt.icon = u"text_fields"_s;
     objekt.label = u"Text"_s;
-    objekt.farbe = textOrange;
+    objekt.farbe = akzent::orange;
     zeilen.append({u"Objekt"_s, {objekt}});
 
     // each edit is a store write whose outcome the panel tells when it is not written
@@ -143,7 +139,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     if (d.textBearbeiten)
         bearbeiten.leinwand = [f = d.textBearbeiten, t = *t] { f(t); };
     parameter.kinder.append(
-        textTaste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, textCyan, bearbeiten));
+        textTaste(u"panelTextInhalt"_s, einzeilig(t->text), u"edit"_s, akzent::cyan, bearbeiten));
     Steuerung groesse;
     groesse.art = SteuerArt::zahl;
     groesse.name = u"panelTextGroesse"_s;
@@ -170,9 +166,11 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
 
     PanelZeile lage {u"Lage"_s, {}};
     lage.kinder.append(textTaste(
-        u"panelTextLinks"_s, {}, u"rotate_left"_s, textCyan, zustand([](TextAnnotationInstanz &x) {
-            x.winkelGrad = gedreht(x.winkelGrad, -15);
-        })));
+        u"panelTextLinks"_s,
+        {},
+        u"rotate_left"_s,
+        akzent::cyan,
+        zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, -15); })));
     Steuerung winkel;
     winkel.art = SteuerArt::text;
     winkel.name = u"panelTextWinkel"_s;
@@ -183,7 +181,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
         u"panelTextRechts"_s,
         {},
         u"rotate_right"_s,
-        textCyan,
+        akzent::cyan,
         zustand([](TextAnnotationInstanz &x) { x.winkelGrad = gedreht(x.winkelGrad, 15); })));
     zeilen.append(lage);
 
@@ -192,8 +190,9 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
         return n ? textLoeschen(*n, tid)
                  : QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     };
-    zeilen.append({u"Aktion"_s,
-                   {textTaste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, textRot, weg)}});
+    zeilen.append(
+        {u"Aktion"_s,
+         {textTaste(u"panelTextLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
     return zeilen;
 }
 
