@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
@@ -31,6 +32,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -163,11 +165,29 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     mitte->addWidget(m_werkzeugLeiste);
     mitte->addWidget(m_leinwand, 1);
     // the property panel of the selected element, beside the plan
+    // the installation rows stand before and after the luminaire rows in their order of
+    // precedence: six before, the cable strand after
+    const QList<panel::Eintrag> installation = panel::installationsEintraege(
+        notifier,
+        installationsRueckrufe(
+            this,
+            notifier,
+            [this](const panel::Absicht &a) {
+                if (m_panel)
+                    m_panel->fuehreAus(a);
+            },
+            [leuchten = dienste.leuchten] {
+                return leuchten ? leuchten->liste() : QList<LeuchteModel>();
+            }));
     m_panel = new PanelAnsicht(
         notifier,
-        panel::inhaltsTabelle([this, n = &notifier](const QString &raumId, const QString &id) {
-            leuchteLoeschen(*n, raumId, id);
-        }) + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
+        installation.mid(0, installation.size() - 1)
+            + panel::inhaltsTabelle(
+                [this, n = &notifier](const QString &raumId, const QString &id) {
+                    leuchteLoeschen(*n, raumId, id);
+                })
+            + installation.mid(installation.size() - 1)
+            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
         [this](const QString &text) {
             Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
         },

@@ -33,13 +33,15 @@ public:
     void spaeterAktualisieren();
 
     static constexpr int breite = 300;
+    // Runs an intent of a shown content; also the way back for its dialogs, which confirm after
+    // the click that opened them.
+    void fuehreAus(const panel::Absicht &absicht);
 
 private:
     QWidget *baueSteuerung(qsizetype zeile, qsizetype kind, QWidget *eltern);
     // The control as the latest build of the content has it: a click runs what the drawing
     // state holds now, not what it held when the widget was made.
     [[nodiscard]] const panel::Steuerung *steuerung(qsizetype zeile, qsizetype kind) const;
-    void fuehreAus(const panel::Absicht &absicht);
 
     QPointer<ZeichenZustandNotifier> m_n;
     QList<panel::Eintrag> m_tabelle;

@@ -2434,6 +2434,43 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
 
+// A selected sensor shows its installation panel beside the plan; its mounting toggle writes the
+// stored sensor, and the panel follows the store.
+TEST(LeinwandSeite, PanelDesAusgewaehltenSensors)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    SensorInstanz sensor;
+    sensor.id = u"sen"_s;
+    sensor.position = {2, 2};
+    sensor.montageArt = SensorMontageArt::anbau;
+    n->schreibeEtage(pfad, [sensor](EtageModel &e) { e.raeume[0].sensoren = {sensor}; });
+    const QString raumId = etage().raeume[0].id;
+    n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        z.auswahl.setze({ElementArt::sensor, u"sen"_s, raumId});
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"sensor"_s);
+    u.fotoInBeidenThemen(u"panel_sensor"_s);
+    auto *montage = p->findChild<QPushButton *>(u"panelSensorMontage"_s);
+    ASSERT_TRUE(montage);
+    montage->click();
+    cloudtest::warteBis(
+        [&] { return etage().raeume[0].sensoren[0].montageArt == SensorMontageArt::einbau; });
+    EXPECT_EQ(etage().raeume[0].sensoren.size(), 1);
+}
+
 // A selected text shows its panel; two quick rotations both count (each write takes the stored
 // text as it is when it runs), a size outside 8..64 px changes nothing while "12,5" is taken,
 // the current colour is the one ringed, and "Löschen" removes it and empties the panel.
