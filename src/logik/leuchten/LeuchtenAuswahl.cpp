@@ -225,17 +225,4 @@ QString dauerText(RzlBetriebsdauer dauer)
     return u"Zentralbatterie"_s;
 }
 
-std::optional<QString> ugrKlasse(std::optional<double> manuellUgr)
-{
-    if (!manuellUgr)
-        return std::nullopt;
-    if (*manuellUgr <= 16)
-        return u"UGR < 16"_s;
-    if (*manuellUgr <= 19)
-        return u"UGR < 19"_s;
-    if (*manuellUgr <= 22)
-        return u"UGR < 22"_s;
-    return std::nullopt;
-}
-
 } // namespace leuchtenauswahl

@@ -64,7 +64,5 @@ void phasenUmschalten(QSet<DimmTyp> &dimmung);
 [[nodiscard]] QString montageText(MontageArt art);
 [[nodiscard]] QString dimmText(DimmTyp typ);
 [[nodiscard]] QString dauerText(RzlBetriebsdauer dauer);
-// The glare class a catalogue row shows; nothing above 22 or without a value.
-[[nodiscard]] std::optional<QString> ugrKlasse(std::optional<double> manuellUgr);
 
 } // namespace leuchtenauswahl

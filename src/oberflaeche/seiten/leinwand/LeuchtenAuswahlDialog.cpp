@@ -5,6 +5,7 @@
 #include "kern/Runden.h"
 #include "logik/eulumdat/LdtParseErgebnis.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "logik/leuchten/KatalogRegeln.h"
 #include "logik/leuchten/LdtImport.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -114,7 +115,7 @@ QList<Marke> katalogMarken(const KatalogIndexEintrag &e, QRgb neutral)
         m.append({u"Tunable White"_s, auswahlIndigo});
     else if (e.cctK)
         m.append({QString::number(*e.cctK) + u" K"_s, neutral});
-    if (const auto klasse = leuchtenauswahl::ugrKlasse(e.manuellUgr))
+    if (const auto klasse = katalog::ugrKategorie(e.manuellUgr))
         m.append({*klasse, neutral});
     if (e.betriebsdauer)
         m.append({leuchtenauswahl::dauerText(*e.betriebsdauer), auswahlRot});
