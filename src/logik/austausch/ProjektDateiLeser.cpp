@@ -4,6 +4,9 @@
 #include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "logik/austausch/ProjektMappe.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -16,9 +19,9 @@ constexpr qint64 projektDateiVersion = 2;
 
 } // namespace
 
-Ergebnis<ProjektModel> liesProjektDatei(const QByteArray &bytes)
+Ergebnis<GelesenesProjekt> liesProjektDatei(const QByteArray &bytes)
 {
-    using E = Ergebnis<ProjektModel>;
+    using E = Ergebnis<GelesenesProjekt>;
     const QString keine = u"Die Datei ist keine Projektdatei."_s;
     if (bytes.size() > groessteProjektDatei)
         return E::fehlgeschlagen(u"Die Datei ist zu groß für eine Projektdatei."_s);
@@ -46,13 +49,36 @@ Ergebnis<ProjektModel> liesProjektDatei(const QByteArray &bytes)
     const auto projekt = dok.find("projekt");
     if (projekt == dok.end() || !projekt->is_object())
         return E::fehlgeschlagen(keine);
-    E e;
+    GelesenesProjekt gelesen;
     try {
-        e.wert = json::lese<ProjektModel>(*projekt);
+        gelesen.projekt = json::lese<ProjektModel>(*projekt);
     } catch (const std::exception &f) {
         return E::fehlgeschlagen(u"Die Projektdatei ist beschädigt: "_s + fehlerText(f));
     }
+    // The types are the writer's whole library; one he cannot have read himself must not keep
+    // the project out, so it is skipped and named. Files of the first version carry none.
+    Warnungen warnungen;
+    int uebersprungen = 0;
+    const auto leuchten = dok.find("leuchten");
+    if (leuchten != dok.end() && !leuchten->is_array()) {
+        warnungen.append({u"$.leuchten"_s, u"Keine Liste von Leuchtentypen"_s});
+    } else if (leuchten != dok.end()) {
+        gelesen.leuchten.reserve(qsizetype(leuchten->size()));
+        for (std::size_t i = 0; i < leuchten->size(); ++i) {
+            try {
+                gelesen.leuchten.append(json::lese<LeuchteModel>((*leuchten)[i]));
+            } catch (const std::exception &f) {
+                ++uebersprungen;
+                warnungen.append({u"$.leuchten["_s + QString::number(i) + u']',
+                                  u"Leuchtentyp unlesbar: "_s + fehlerText(f)});
+            }
+        }
+    }
+    E e;
+    e.wert = std::move(gelesen);
     e.gelesen = 1;
+    e.uebersprungen = uebersprungen;
+    e.warnungen = std::move(warnungen);
     return e;
 }
 
@@ -69,6 +95,29 @@ ProjektModel alsNeuesProjekt(ProjektModel p, const QString &id, const Zeitpunkt 
     p.titelbildPfad.reset();
     p.titelbildStorageUrl.reset();
     return p;
+}
+
+QList<LeuchteModel> fehlendeLeuchten(const GelesenesProjekt &datei,
+                                     const std::function<bool(const QString &id)> &vorhanden,
+                                     const QDateTime &jetzt)
+{
+    const QStringList ids = verwendeteLeuchtenIds(datei.projekt);
+    const QSet<QString> verwendet(ids.cbegin(), ids.cend());
+    QSet<QString> genommen;
+    QList<LeuchteModel> neu;
+    for (LeuchteModel l : datei.leuchten) {
+        if (!verwendet.contains(l.id) || genommen.contains(l.id) || vorhanden(l.id))
+            continue;
+        genommen.insert(l.id);
+        // a standard type of the writer's version is an ordinary import here: the seeding
+        // and the sign-out clean-up treat standard rows as their own
+        l.isStandard = false;
+        l.gemeinschaftGeteilt = false;
+        l.ldtStorageRef.reset();
+        l.importiertAm = jetzt;
+        neu.append(std::move(l));
+    }
+    return neu;
 }
 
 } // namespace austausch

@@ -120,6 +120,15 @@ bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &l
     return true;
 }
 
+bool LeuchtenStore::gespeichert(const QString &id)
+{
+    try {
+        return leuchten::vorhanden(datenbank(), id);
+    } catch (const std::exception &) {
+        return true;
+    }
+}
+
 bool LeuchtenStore::loeschen(const QString &id)
 {
     try {

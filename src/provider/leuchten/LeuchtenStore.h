@@ -43,6 +43,9 @@ public:
     // the file refused it; the cloud is then not asked.
     bool hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes = {});
     bool loeschen(const QString &id);
+    // Whether the file holds a type of this id, listed or not (another account's import on this
+    // device counts). An unreadable file answers yes, so nothing is written over it unseen.
+    [[nodiscard]] bool gespeichert(const QString &id);
 
     // What follows a local write in the cloud; run without waiting, never failing the write.
     struct CloudSchritte

@@ -591,6 +591,11 @@ void loesche(Datenbank &db, const QString &id)
     db.ausfuehren(u"DELETE FROM leuchten WHERE id = ?"_s, {id});
 }
 
+bool vorhanden(const Datenbank &db, const QString &id)
+{
+    return db.eine(u"SELECT 1 FROM leuchten WHERE id = ?"_s, {id}).has_value();
+}
+
 void loescheNichtStandard(Datenbank &db)
 {
     db.ausfuehren(u"DELETE FROM leuchten WHERE isStandard = 0"_s);
@@ -621,7 +626,7 @@ QList<LeuchteModel> standardleuchten()
 void seedStandardleuchten(Datenbank &db)
 {
     for (const LeuchteModel &l : standardleuchten()) {
-        if (db.eine(u"SELECT 1 FROM leuchten WHERE id = ?"_s, {l.id}))
+        if (vorhanden(db, l.id))
             continue;
         try {
             speichere(db, l, {});

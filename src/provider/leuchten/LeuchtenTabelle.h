@@ -22,6 +22,8 @@ inline constexpr char16_t dateiName[] = u"leuchten.db";
 // Replaces the row of the same id as a whole, owner included.
 void speichere(Datenbank &db, const LeuchteModel &leuchte, const QString &nutzerId);
 void loesche(Datenbank &db, const QString &id);
+// Whether a row of this id exists, whoever's import it is.
+[[nodiscard]] bool vorhanden(const Datenbank &db, const QString &id);
 void loescheNichtStandard(Datenbank &db);
 // Adds the standard luminaires whose id is missing; rows under their ids are never overwritten.
 void seedStandardleuchten(Datenbank &db);

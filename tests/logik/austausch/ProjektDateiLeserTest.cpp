@@ -53,14 +53,17 @@ TEST(ProjektDateiLeser, EigenerExportKommtZurueck)
     const ProjektModel p = json::lese<ProjektModel>(json::schreibe(beispiel()));
     LeuchteModel l;
     l.id = u"L1"_s;
+    l.importiertAm = QDateTime(QDate(2025, 1, 2), QTime(8, 0));
     const QByteArray datei = austausch::projektDatei(p, {l}, QDateTime(QDate(2025, 3, 7), {}));
     const auto e = austausch::liesProjektDatei(datei);
     ASSERT_TRUE(e.ok()) << qPrintable(e.fehler);
-    EXPECT_EQ(*e.wert, p);
+    EXPECT_EQ(e.wert->projekt, p);
+    ASSERT_EQ(e.wert->leuchten.size(), 1);
+    EXPECT_EQ(e.wert->leuchten[0].id, u"L1"_s);
 
     // as a new project of this user: a fresh id, nobody else's owner, sharing or cloud state
     const Zeitpunkt jetzt = Zeitpunkt::ausIso(u"2026-01-02T03:04:05Z"_s).value();
-    const ProjektModel neu = austausch::alsNeuesProjekt(*e.wert, u"neu"_s, jetzt);
+    const ProjektModel neu = austausch::alsNeuesProjekt(e.wert->projekt, u"neu"_s, jetzt);
     EXPECT_EQ(neu.id, u"neu"_s);
     EXPECT_EQ(neu.geaendertAm, jetzt);
     EXPECT_TRUE(neu.eigentuemerId.isEmpty());
@@ -70,6 +73,68 @@ TEST(ProjektDateiLeser, EigenerExportKommtZurueck)
     EXPECT_FALSE(neu.titelbildPfad);
     EXPECT_EQ(neu.grundstuecke, p.grundstuecke);
     EXPECT_EQ(neu.name, p.name);
+}
+
+TEST(ProjektDateiLeser, NurFehlendeVerwendeteLeuchtenWerdenUebernommen)
+{
+    // the writer passes his whole library: the placed type, one he never placed, a standard
+    // type every library has, and the placed type once more
+    LeuchteModel platziert;
+    platziert.id = u"L1"_s;
+    platziert.importiertAm = QDateTime(QDate(2025, 1, 2), QTime(8, 0));
+    platziert.hersteller = u"Lichtwerk"_s;
+    platziert.isStandard = true;
+    platziert.gemeinschaftGeteilt = true;
+    platziert.ldtStorageRef = u"leuchten/fremd/L1.ldt"_s;
+    platziert.cAngles = {0, 90};
+    platziert.gAngles = {0, 90};
+    platziert.candelaMatrix = {{100, 0}, {100, 0}};
+    LeuchteModel unbenutzt = platziert;
+    unbenutzt.id = u"L9"_s;
+    ProjektModel p = beispiel();
+    RaumModel &r = p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    LeuchtenInstanz zweite = r.leuchten[0];
+    zweite.id = u"i2"_s;
+    zweite.leuchtenId = u"STD"_s;
+    r.leuchten.append(zweite);
+    LeuchteModel standard = platziert;
+    standard.id = u"STD"_s;
+    const auto e = austausch::liesProjektDatei(austausch::projektDatei(
+        p, {platziert, unbenutzt, standard, platziert}, QDateTime(QDate(2025, 3, 7), {})));
+    ASSERT_TRUE(e.ok()) << qPrintable(e.fehler);
+    ASSERT_EQ(e.wert->leuchten.size(), 4);
+
+    const QDateTime jetzt(QDate(2026, 1, 2), QTime(3, 4, 5));
+    const auto neu = austausch::fehlendeLeuchten(
+        *e.wert, [](const QString &id) { return id == u"STD"_s; }, jetzt);
+    ASSERT_EQ(neu.size(), 1);
+    EXPECT_EQ(neu[0].id, u"L1"_s);
+    EXPECT_EQ(neu[0].hersteller, u"Lichtwerk"_s);
+    EXPECT_EQ(neu[0].candelaMatrix, platziert.candelaMatrix);
+    EXPECT_FALSE(neu[0].isStandard);
+    EXPECT_FALSE(neu[0].gemeinschaftGeteilt);
+    EXPECT_FALSE(neu[0].ldtStorageRef);
+    EXPECT_EQ(neu[0].importiertAm, jetzt);
+
+    // a type the file's writer could not have read is skipped and named, the project still comes
+    json::Json dok =
+        json::lies(austausch::projektDatei(p, {platziert}, QDateTime(QDate(2025, 3, 7), {})));
+    dok["leuchten"].push_back(json::Json::parse(R"({"id":"L2","cri":"hell"})"));
+    const auto mitFehler = austausch::liesProjektDatei(json::schreibe(dok));
+    ASSERT_TRUE(mitFehler.ok()) << qPrintable(mitFehler.fehler);
+    EXPECT_EQ(mitFehler.wert->leuchten.size(), 1);
+    EXPECT_EQ(mitFehler.uebersprungen, 1);
+    ASSERT_EQ(mitFehler.warnungen.size(), 1);
+    EXPECT_EQ(mitFehler.warnungen[0].ort, u"$.leuchten[1]"_s);
+    dok["leuchten"] = json::Json::object();
+    const auto keineListe = austausch::liesProjektDatei(json::schreibe(dok));
+    ASSERT_TRUE(keineListe.ok());
+    EXPECT_TRUE(keineListe.wert->leuchten.isEmpty());
+
+    // a type the library holds already is never taken from the file
+    EXPECT_TRUE(austausch::fehlendeLeuchten(
+                    *e.wert, [](const QString &) { return true; }, jetzt)
+                    .isEmpty());
 }
 
 TEST(ProjektDateiLeser, FremdeUndKaputteDateienWerdenAbgelehnt)
@@ -117,8 +182,8 @@ TEST(ProjektDateiLeser, GespeicherteDatei)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const auto e = austausch::liesProjektDatei(f.readAll());
     ASSERT_TRUE(e.ok()) << qPrintable(e.fehler);
-    EXPECT_EQ(e.wert->name, u"Kanzlei Roth"_s);
-    const EtageModel &eg = e.wert->grundstuecke.value(0).gebaeude.value(0).etagen.value(0);
+    EXPECT_EQ(e.wert->projekt.name, u"Kanzlei Roth"_s);
+    const EtageModel &eg = e.wert->projekt.grundstuecke.value(0).gebaeude.value(0).etagen.value(0);
     ASSERT_EQ(eg.raeume.size(), 1);
     EXPECT_EQ(eg.raeume[0].polygon.size(), 4);
     EXPECT_EQ(eg.raeume[0].leuchten.value(0).leuchtenId, u"L1"_s);

@@ -5,12 +5,15 @@
 #include "kern/Id.h"
 #include "kern/Zeitpunkt.h"
 #include "logik/austausch/ProjektDateiLeser.h"
+#include "models/leuchte/LeuchteModel.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QFile>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QtConcurrent>
@@ -21,16 +24,41 @@ namespace projektimport {
 
 namespace {
 
-Ergebnis<ProjektModel> lies(const QString &pfad)
+using Gelesen = Ergebnis<austausch::GelesenesProjekt>;
+
+Gelesen lies(const QString &pfad)
 {
     QFile datei(pfad);
     if (datei.size() > austausch::groessteProjektDatei)
-        return Ergebnis<ProjektModel>::fehlgeschlagen(
-            u"Die Datei ist zu groß für eine Projektdatei."_s);
+        return Gelesen::fehlgeschlagen(u"Die Datei ist zu groß für eine Projektdatei."_s);
     if (!datei.open(QIODevice::ReadOnly))
-        return Ergebnis<ProjektModel>::fehlgeschlagen(u"Datei kann nicht geöffnet werden: "_s
-                                                      + datei.errorString());
+        return Gelesen::fehlgeschlagen(u"Datei kann nicht geöffnet werden: "_s
+                                       + datei.errorString());
     return austausch::liesProjektDatei(datei.readAll());
+}
+
+// Stores the missing types one by one; the count of those the library refused.
+int leuchtenUebernehmen(LeuchtenStore &store, const QList<LeuchteModel> &neu)
+{
+    int abgelehnt = 0;
+    for (const LeuchteModel &l : neu)
+        if (!store.hinzufuegen(l))
+            ++abgelehnt;
+    return abgelehnt;
+}
+
+QString erfolgsText(const QString &name, qsizetype uebernommen, int abgelehnt)
+{
+    QString text = u"Projekt importiert: "_s + name;
+    if (uebernommen == 1)
+        text += u", 1 Leuchtentyp übernommen"_s;
+    else if (uebernommen > 1)
+        text += u", "_s + QString::number(uebernommen) + u" Leuchtentypen übernommen"_s;
+    if (abgelehnt > 0)
+        text += u" – "_s + QString::number(abgelehnt)
+            + (abgelehnt == 1 ? u" Leuchtentyp konnte nicht gespeichert werden"_s
+                              : u" Leuchtentypen konnten nicht gespeichert werden"_s);
+    return text;
 }
 
 } // namespace
@@ -38,38 +66,53 @@ Ergebnis<ProjektModel> lies(const QString &pfad)
 void importiere(QWidget *eltern,
                 DateiWahl &dateiWahl,
                 ProjektListeNotifier &liste,
+                LeuchtenStore *leuchten,
                 const Uhr &uhr,
                 std::function<void(const QString &text, bool fehler)> fertig)
 {
     QPointer<QWidget> e(eltern);
     QPointer<ProjektListeNotifier> l(&liste);
+    QPointer<LeuchtenStore> ls(leuchten);
     const Uhr *u = &uhr;
     dateiWahl.oeffnen(
         eltern,
         u"Projektdatei wählen"_s,
         u"Projektdatei (*.qvz)"_s,
-        [e, l, u, fertig](const std::optional<QString> &pfad) {
+        [e, l, ls, u, fertig](const std::optional<QString> &pfad) {
             if (!e || !pfad)
                 return;
             (void)fortsetzung::wennFertig(
                 QtConcurrent::run([p = *pfad] { return lies(p); }),
                 e.data(),
-                [e, l, u, fertig](const Ergebnis<ProjektModel> &gelesen) {
+                [e, l, ls, u, fertig](const Gelesen &gelesen) {
                     if (!e || !l)
                         return;
                     if (!gelesen.ok()) {
                         fertig(u"Import fehlgeschlagen: "_s + gelesen.fehler, true);
                         return;
                     }
+                    // the types first: the project's placements find them once it appears
+                    QList<LeuchteModel> typen;
+                    int abgelehnt = 0;
+                    if (ls) {
+                        typen = austausch::fehlendeLeuchten(
+                            *gelesen.wert,
+                            [&](const QString &id) { return ls->gespeichert(id); },
+                            u->jetzt());
+                        abgelehnt = leuchtenUebernehmen(*ls, typen);
+                    }
                     const ProjektModel neu =
-                        austausch::alsNeuesProjekt(*gelesen.wert, ids::uuid(), u->jetzt());
+                        austausch::alsNeuesProjekt(gelesen.wert->projekt, ids::uuid(), u->jetzt());
                     // the store outlives the page, so it carries the answer; the page may be gone
-                    fortsetzung::wennFertig(l->projektHinzufuegen(neu),
-                                            l.data(),
-                                            [e, fertig, name = neu.name] {
-                                                if (e)
-                                                    fertig(u"Projekt importiert: "_s + name, false);
-                                            })
+                    fortsetzung::wennFertig(
+                        l->projektHinzufuegen(neu),
+                        l.data(),
+                        [e,
+                         fertig,
+                         text = erfolgsText(neu.name, typen.size() - abgelehnt, abgelehnt)] {
+                            if (e)
+                                fertig(text, false);
+                        })
                         .onFailed(l.data(), [e, fertig](const std::exception &f) {
                             if (e)
                                 fertig(u"Import fehlgeschlagen: "_s + fehlerText(f), true);

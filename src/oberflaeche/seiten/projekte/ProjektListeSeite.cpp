@@ -492,6 +492,7 @@ void ProjektListeSeite::projektImportieren()
         this,
         *m_dienste.dateiWahl,
         m_dienste.liste,
+        m_dienste.leuchten,
         m_dienste.uhr,
         [selbst](const QString &text, bool fehler) {
             if (selbst)
