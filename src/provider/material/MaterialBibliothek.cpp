@@ -8,17 +8,28 @@
 #include "provider/sync/CloudKatalogSyncService.h"
 
 #include <QDir>
+#include <QObject>
 
 MaterialBibliothek::MaterialBibliothek(const AppDienste &d)
     : m_sync(
         std::make_unique<CloudKatalogSyncService>(d.dokumente, d.anmeldung, d.einstellungen, d.uhr))
 {
     const Anmeldung *anmeldung = &d.anmeldung;
-    m_materialien = std::make_unique<MaterialStore>(MaterialStore::Dienste {
-        QDir(d.pfade.dokumente).filePath(MaterialStore::dateiName), [anmeldung] {
-            const auto n = anmeldung->nutzer();
-            return n ? n->uid : QString();
-        }});
+    m_materialien = std::make_unique<MaterialStore>(
+        MaterialStore::Dienste {QDir(d.pfade.dokumente).filePath(MaterialStore::dateiName),
+                                [anmeldung] {
+                                    const auto n = anmeldung->nutzer();
+                                    return n ? n->uid : QString();
+                                },
+                                m_sync.get(),
+                                &d.dokumente,
+        {}});
+    // another account must not go on seeing the previous one's materials
+    MaterialStore *store = m_materialien.get();
+    QObject::connect(&d.anmeldung, &Anmeldung::nutzerGeaendert, store, [store] {
+        if (store->geladen() || store->laedt())
+            store->laden();
+    });
     m_moebel = std::make_unique<MoebelKatalog>(
         *m_sync,
         MoebelKatalog::Sammlungen {sammlungen::globalMoebelKatalog,

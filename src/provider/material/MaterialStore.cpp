@@ -8,9 +8,14 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "provider/sync/CloudKatalogSyncService.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QPromise>
 
 #include <memory>
 
@@ -38,6 +43,33 @@ void erstelleMaterialienTabelle(Datenbank &db)
 QVariant kategorieWert(const Material &m)
 {
     return m.kategorie ? QVariant(namensTabelle(*m.kategorie).name(*m.kategorie)) : QVariant();
+}
+
+QString freigabenText(const Material &m)
+{
+    json::Json a = json::Json::array();
+    for (const QString &uid : m.freigegebeneUids)
+        a.push_back(json::utf8(uid));
+    return QString::fromUtf8(json::schreibe(a));
+}
+
+// the columns are NOT NULL; a text the document left out binds as NULL otherwise
+QString nieNull(const QString &text)
+{
+    return text.isNull() ? QString(u""_s) : text;
+}
+
+QString payload(const Material &m)
+{
+    return QString::fromUtf8(json::schreibe(json::schreibe(m)));
+}
+
+QFuture<void> fertig()
+{
+    QPromise<void> p;
+    p.start();
+    p.finish();
+    return p.future();
 }
 
 } // namespace
@@ -109,8 +141,10 @@ QList<Material> MaterialStore::lies(const QString &pfad, const QString &nutzer)
 
 void MaterialStore::laden()
 {
-    if (m_laedt)
+    if (m_laedt) {
+        m_nochmal = true;
         return;
+    }
     m_laedt = true;
     const QString nutzer = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
     struct Ergebnis
@@ -125,11 +159,151 @@ void MaterialStore::laden()
             return {{}, fehlerText(e)};
         }
     });
-    (void)fortsetzung::wennFertig(
-        arbeit, this, [this](const Ergebnis &e) { uebernimm(e.liste, e.fehler); });
+    (void)fortsetzung::wennFertig(arbeit, this, [this, nutzer](const Ergebnis &e) {
+        if (m_nochmal) {
+            // the account changed meanwhile: this list may be the previous user's
+            m_nochmal = false;
+            m_laedt = false;
+            laden();
+            return;
+        }
+        uebernimm(e.liste, e.fehler, nutzer);
+    });
 }
 
-void MaterialStore::uebernimm(QList<Material> liste, QString fehler)
+qint64 MaterialStore::jetztMs() const
+{
+    return m_dienste.jetztMs ? m_dienste.jetztMs() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QList<Material> MaterialStore::gleicheAb(const QString &pfad,
+                                         const QString &nutzer,
+                                         const QList<json::Json> &dokumente,
+                                         qint64 jetzt)
+{
+    auto db = Datenbank::oeffne(pfad, schema());
+    for (json::Json dok : dokumente) {
+        qint64 cloudZeit = jetzt;
+        if (const auto t = dok.find("geaendertAm"); t != dok.end() && t->is_number_integer())
+            cloudZeit = t->get<qint64>();
+        if (dok.is_object())
+            dok.erase("geaendertAm");
+        const Material m = json::lese<Material>(dok);
+        const auto zeile = db->eine(u"SELECT geaendert_am FROM materialien WHERE id = ?"_s, {m.id});
+        if (!zeile) {
+            db->ausfuehren(
+                u"INSERT INTO materialien (id, bezeichnung, kategorie, quelle, json_payload, "
+                "ist_eigen, eigentuemerId, freigegebeneUids, erstellt_am, geaendert_am) "
+                "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"_s,
+                {m.id,
+                 nieNull(m.bezeichnung),
+                 kategorieWert(m),
+                 nieNull(m.quelle),
+                 payload(m),
+                 nieNull(m.eigentuemerId),
+                 freigabenText(m),
+                 cloudZeit,
+                 cloudZeit});
+            continue;
+        }
+        // equal times keep the local row: it may hold a change the cloud has not seen
+        if (zeile->value(u"geaendert_am"_s).toLongLong() >= cloudZeit)
+            continue;
+        db->ausfuehren(u"UPDATE materialien SET bezeichnung = ?, kategorie = ?, quelle = ?, "
+                       "json_payload = ?, eigentuemerId = ?, freigegebeneUids = ?, "
+                       "geaendert_am = ? WHERE id = ?"_s,
+                       {nieNull(m.bezeichnung),
+                        kategorieWert(m),
+                        nieNull(m.quelle),
+                        payload(m),
+                        nieNull(m.eigentuemerId),
+                        freigabenText(m),
+                        cloudZeit,
+                        m.id});
+    }
+
+    QList<Material> geclaimt;
+    QList<QString> texte;
+    db->durchlaufe(u"SELECT json_payload FROM materialien WHERE ist_eigen = 1 "
+                   "AND (eigentuemerId IS NULL OR eigentuemerId = '')"_s,
+                   {},
+                   [&texte](const ZeilenSicht &z) {
+                       const std::string_view t = z.text(0);
+                       texte.append(QString::fromUtf8(t.data(), qsizetype(t.size())));
+                   });
+    for (const QString &text : std::as_const(texte)) {
+        Material m = json::leseText<Material>(text.toUtf8());
+        m.eigentuemerId = nutzer;
+        db->ausfuehren(u"UPDATE materialien SET eigentuemerId = ?, json_payload = ?, "
+                       "geaendert_am = ? WHERE id = ?"_s,
+                       {nutzer, payload(m), jetzt, m.id});
+        geclaimt.append(std::move(m));
+    }
+    return geclaimt;
+}
+
+QFuture<void> MaterialStore::synchronisieren()
+{
+    const QString nutzer = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
+    if (nutzer.isEmpty() || !m_dienste.quelle)
+        return fertig();
+    if (m_sync.isValid() && !m_sync.isFinished())
+        return m_sync;
+    const QString pfad = m_dienste.pfad;
+    const qint64 jetzt = jetztMs();
+    m_sync =
+        fortsetzung::wennFertig(m_dienste.quelle->presetsLaden(sammlungen::materialKatalog),
+                                this,
+                                [this, pfad, nutzer, jetzt](const QList<json::Json> &dokumente) {
+                                    return fortsetzung::wennFertig(
+                                               hintergrund::lauf([pfad, nutzer, jetzt, dokumente] {
+                                                   return gleicheAb(pfad, nutzer, dokumente, jetzt);
+                                               }),
+                                               this,
+                                               [this, nutzer](const QList<Material> &geclaimt) {
+                                                   return schreibeNacheinander(geclaimt, nutzer);
+                                               })
+                                        .unwrap();
+                                })
+            .unwrap();
+    // a failed run ends quietly and the list stays as shown; what it wrote comes with the next
+    // load
+    (void)fortsetzung::wennFertig(m_sync, this, [this](const QFuture<void> &f) {
+        try {
+            QFuture<void>(f).waitForFinished();
+        } catch (...) {
+            return;
+        }
+        if (f.isCanceled())
+            return;
+        laden();
+    });
+    return m_sync;
+}
+
+QFuture<void> MaterialStore::schreibeNacheinander(QList<Material> offen, QString nutzer)
+{
+    if (offen.isEmpty() || !m_dienste.dokumente)
+        return fertig();
+    Material m = offen.takeFirst();
+    // only what the user owns or is shared with him; a material without owner becomes his
+    if (!m.eigentuemerId.isEmpty() && m.eigentuemerId != nutzer
+        && !m.freigegebeneUids.contains(nutzer))
+        return schreibeNacheinander(std::move(offen), std::move(nutzer));
+    if (m.eigentuemerId.isEmpty())
+        m.eigentuemerId = nutzer;
+    json::Json dok = json::schreibe(m);
+    dok["geaendertAm"] = jetztMs();
+    return fortsetzung::wennFertig(
+               m_dienste.dokumente->setze(sammlungen::materialKatalog + u'/' + m.id,
+                                          cloud::mapAusJson(dok),
+                                          Schreibart::ersetzen),
+               this,
+               [this, offen, nutzer] { return schreibeNacheinander(offen, nutzer); })
+        .unwrap();
+}
+
+void MaterialStore::uebernimm(QList<Material> liste, QString fehler, const QString &nutzer)
 {
     m_liste = std::move(liste);
     m_fehler = std::move(fehler);
@@ -159,4 +333,8 @@ void MaterialStore::uebernimm(QList<Material> liste, QString fehler)
     };
     MaterialResolver::setzeHooks(std::move(hooks));
     emit geaendert();
+    if (m_fehler.isEmpty() && !nutzer.isEmpty() && nutzer != m_synchronisiertFuer) {
+        m_synchronisiertFuer = nutzer;
+        (void)synchronisieren();
+    }
 }

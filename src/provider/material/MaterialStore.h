@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kern/json/Json.h"
 #include "models/material/Material.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,11 +11,14 @@
 #include <functional>
 
 class Datenbank;
+class Dokumente;
+class KatalogQuelle;
 struct DatenbankSchema;
 
 // The materials a user chooses from: the built-in catalogue, seeded once into an empty local
 // table, plus the user's own materials and those shared with him. Every load registers the
-// lookups of MaterialResolver over the loaded list.
+// lookups of MaterialResolver over the loaded list. The first load for a signed-in user is
+// followed by one sync with the cloud's `material_katalog`; the newer change time wins.
 class MaterialStore : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,12 @@ public:
         QString pfad;
         // the signed-in user's id, empty when nobody is signed in
         std::function<QString()> nutzerId;
+        // the user's own and shared materials in the cloud, and where claimed ones are written;
+        // none: no sync
+        KatalogQuelle *quelle = nullptr;
+        Dokumente *dokumente = nullptr;
+        // milliseconds since 1970 UTC; none: the system clock
+        std::function<qint64()> jetztMs;
     };
 
     static inline const QString dateiName = QStringLiteral("torvalumen_material.db");
@@ -34,7 +45,13 @@ public:
 
     // Seeds an empty table and reads the visible rows on a worker with a connection of its
     // own; `geaendert` follows when the list (or the error the pickers show) is there.
+    // A call while a load runs loads again afterwards, so a load never shows the list of the
+    // user signed in before.
     void laden();
+    // One run: the cloud's documents merged into the table by change time, rows without owner
+    // claimed for the user and written to the cloud one after the other, then a load. Nothing
+    // when nobody is signed in; a failure ends the run and keeps what was written.
+    QFuture<void> synchronisieren();
     [[nodiscard]] const QList<Material> &liste() const { return m_liste; }
     [[nodiscard]] bool geladen() const { return m_geladen; }
     [[nodiscard]] bool laedt() const { return m_laedt; }
@@ -46,16 +63,29 @@ public:
 
     // What a load reads; runs on any thread.
     [[nodiscard]] static QList<Material> lies(const QString &pfad, const QString &nutzerId);
+    // The table side of a sync run on any thread: merges `dokumente` (material JSON with
+    // `geaendertAm`) and claims the rows without owner; returns the claimed materials, which
+    // the cloud still has to get.
+    [[nodiscard]] static QList<Material> gleicheAb(const QString &pfad,
+                                                   const QString &nutzerId,
+                                                   const QList<json::Json> &dokumente,
+                                                   qint64 jetztMs);
 
 signals:
     void geaendert();
 
 private:
-    void uebernimm(QList<Material> liste, QString fehler);
+    void uebernimm(QList<Material> liste, QString fehler, const QString &nutzer);
+    [[nodiscard]] qint64 jetztMs() const;
+    QFuture<void> schreibeNacheinander(QList<Material> offen, QString nutzer);
 
     Dienste m_dienste;
     QList<Material> m_liste;
     QString m_fehler;
     bool m_geladen = false;
     bool m_laedt = false;
+    bool m_nochmal = false;
+    // the user whose first load started a sync run; one run per user and process
+    QString m_synchronisiertFuer;
+    QFuture<void> m_sync;
 };

@@ -5,8 +5,17 @@
 #include "kern/json/Schema.h"
 #include "logik/material/MaterialResolver.h"
 #include "plattform/Datenbank.h"
+#include "plattform/Pfade.h"
+#include "plattform/cloud/Abfrage.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/SchreibStapel.h"
+#include "provider/material/MaterialBibliothek.h"
+#include "provider/sync/TestKontext.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,7 +33,7 @@ struct MaterialStoreAufbau
     [[nodiscard]] std::unique_ptr<MaterialStore> store()
     {
         return std::make_unique<MaterialStore>(
-            MaterialStore::Dienste {pfad(), [this] { return nutzer; }});
+            MaterialStore::Dienste {pfad(), [this] { return nutzer; }, nullptr, nullptr, {}});
     }
     void eigenes(const QString &id,
                  const QString &name,
@@ -126,5 +135,148 @@ TEST(MaterialStore, HooksUeberDieGeladeneListe)
     // no building physics: the building-part catalogue answers, or nothing
     EXPECT_EQ(MaterialResolver::lambdaVon(u"ral-9010"_s), std::nullopt);
     EXPECT_EQ(MaterialResolver::uWertVon(u"stahlbeton-2300"_s), std::nullopt);
+    MaterialResolver::entferneHooks();
+}
+
+namespace {
+
+struct MaterialZeile
+{
+    QString eigentuemer;
+    int eigen = -1;
+    qint64 geaendert = 0;
+    QString name;
+};
+
+MaterialZeile zeileVon(const QString &pfad, const QString &id)
+{
+    auto db = Datenbank::oeffne(pfad, MaterialStore::schema());
+    const auto z = db->eine(u"SELECT eigentuemerId, ist_eigen, geaendert_am, json_payload "
+                            "FROM materialien WHERE id = ?"_s,
+                            {id});
+    if (!z)
+        return {};
+    const Material m = json::leseText<Material>(z->value(u"json_payload"_s).toByteArray());
+    return {z->value(u"eigentuemerId"_s).toString(),
+            z->value(u"ist_eigen"_s).toInt(),
+            z->value(u"geaendert_am"_s).toLongLong(),
+            m.bezeichnung};
+}
+
+json::Json cloudDokument(const QString &id,
+                         const QString &name,
+                         const QString &eigentuemer,
+                         std::optional<qint64> geaendert)
+{
+    Material m;
+    m.id = id;
+    m.bezeichnung = name;
+    m.eigentuemerId = eigentuemer;
+    json::Json d = json::schreibe(m);
+    if (geaendert)
+        d["geaendertAm"] = *geaendert;
+    return d;
+}
+
+} // namespace
+
+// The newer change time wins, an equal one keeps the local row, a document without a time
+// counts as changed now; built-in rows stay built-in; rows without owner become the user's.
+TEST(MaterialStore, AbgleichNachAenderungszeitUndUebernahmeOhneEigentuemer)
+{
+    MaterialStoreAufbau a;
+    materialLadeUndWarte(*a.store());
+    a.eigenes(u"eigen-alt"_s, u"Alt lokal"_s, u"abc"_s, u"[]"_s); // geaendert_am 1
+    a.eigenes(u"eigen-gleich"_s, u"Gleich lokal"_s, u"abc"_s, u"[]"_s);
+    a.eigenes(u"eigen-ohne"_s, u"Ohne Zeit lokal"_s, u"abc"_s, u"[]"_s);
+    a.eigenes(u"eigen-herrenlos"_s, u"Herrenlos"_s, u""_s, u"[]"_s);
+    const qint64 jetzt = 1'900'000'000'000;
+
+    const auto geclaimt = MaterialStore::gleicheAb(
+        a.pfad(),
+        u"abc"_s,
+        {cloudDokument(u"eigen-neu"_s, u"Neu"_s, u"abc"_s, 500),
+         cloudDokument(u"eigen-alt"_s, u"Alt aus Cloud"_s, u"abc"_s, 2),
+         cloudDokument(u"eigen-gleich"_s, u"Gleich aus Cloud"_s, u"abc"_s, 1),
+         cloudDokument(u"eigen-ohne"_s, u"Ohne Zeit aus Cloud"_s, u"abc"_s, std::nullopt),
+         cloudDokument(u"ral-9010"_s, u"Mein Weiß"_s, u"abc"_s, jetzt + 1)},
+        jetzt);
+
+    const struct
+    {
+        const char *id;
+        MaterialZeile erwartet;
+    } faelle[] = {
+        {"eigen-neu", {u"abc"_s, 1, 500, u"Neu"_s}},
+        {"eigen-alt", {u"abc"_s, 1, 2, u"Alt aus Cloud"_s}},
+        {"eigen-gleich", {u"abc"_s, 1, 1, u"Gleich lokal"_s}},
+        {"eigen-ohne", {u"abc"_s, 1, jetzt, u"Ohne Zeit aus Cloud"_s}},
+        {"ral-9010", {u"abc"_s, 0, jetzt + 1, u"Mein Weiß"_s}},
+        {"eigen-herrenlos", {u"abc"_s, 1, jetzt, u"Herrenlos"_s}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.id);
+        const MaterialZeile z = zeileVon(a.pfad(), QString::fromUtf8(f.id));
+        EXPECT_EQ(z.eigentuemer, f.erwartet.eigentuemer);
+        EXPECT_EQ(z.eigen, f.erwartet.eigen);
+        EXPECT_EQ(z.geaendert, f.erwartet.geaendert);
+        EXPECT_EQ(z.name, f.erwartet.name);
+    }
+    ASSERT_EQ(geclaimt.size(), 1);
+    EXPECT_EQ(geclaimt[0].id, u"eigen-herrenlos"_s);
+    EXPECT_EQ(geclaimt[0].eigentuemerId, u"abc"_s);
+}
+
+// In the running application: the first load for a signed-in user pulls his cloud materials,
+// a row without owner becomes his and reaches the cloud, and the next account does not see
+// the previous one's materials.
+TEST(MaterialBibliothek, ErsteLadungGleichtAbUndKontowechselLaedtNeu)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    const QString anna =
+        cloudtest::warte(k->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s)).uid;
+    cloudtest::warte(k->dokumente().setze(
+        u"material_katalog/eigen-cloud"_s,
+        cloud::mapAusJson(cloudDokument(u"eigen-cloud"_s, u"Annas Putz"_s, anna, 100)),
+        Schreibart::ersetzen));
+    const QString pfad = QDir(k->pfade().dokumente).filePath(MaterialStore::dateiName);
+    {
+        // a row from before owners were kept, beside the built-in catalogue
+        auto db = Datenbank::oeffne(pfad, MaterialStore::schema());
+        MaterialStore::seedeStandardMaterialien(*db, 1);
+        Material m;
+        m.id = u"eigen-alt"_s;
+        m.bezeichnung = u"Alter Estrich"_s;
+        db->ausfuehren(u"INSERT INTO materialien (id, bezeichnung, quelle, json_payload, "
+                       "ist_eigen, eigentuemerId, freigegebeneUids, erstellt_am, geaendert_am) "
+                       "VALUES (?, ?, '', ?, 1, '', '[]', 1, 1)"_s,
+                       {m.id, m.bezeichnung, QString::fromUtf8(json::schreibe(json::schreibe(m)))});
+    }
+
+    MaterialStore &store = k->materialien().materialien();
+    const auto hat = [&store](const QString &id) {
+        return std::any_of(store.liste().cbegin(), store.liste().cend(), [&id](const Material &m) {
+            return m.id == id;
+        });
+    };
+    store.laden();
+    cloudtest::warteBis([&] { return hat(u"eigen-cloud"_s); });
+    EXPECT_TRUE(hat(u"eigen-alt"_s));
+    cloudtest::warteBis([&] {
+        const auto d = cloudtest::warte(
+            k->dokumente().lies(u"material_katalog/eigen-alt"_s, Dokumente::Quelle::nurServer));
+        return d.existiert;
+    });
+    const auto alt = cloudtest::warte(
+        k->dokumente().lies(u"material_katalog/eigen-alt"_s, Dokumente::Quelle::nurServer));
+    EXPECT_EQ(alt.daten.value(u"eigentuemerId"_s).text(), anna);
+    EXPECT_TRUE(alt.daten.contains(u"geaendertAm"_s));
+
+    cloudtest::warte(k->anmeldung().abmelden());
+    cloudtest::warte(k->anmeldung().registrieren(u"ben@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis([&] { return !store.laedt() && !hat(u"eigen-cloud"_s); });
+    EXPECT_FALSE(hat(u"eigen-alt"_s));
+    EXPECT_TRUE(hat(u"ral-9010"_s));
     MaterialResolver::entferneHooks();
 }
