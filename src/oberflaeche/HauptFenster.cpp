@@ -226,7 +226,9 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
              return nutzer ? nutzer->uid : QString();
          },
          leuchtenseiten::eingebetteteDatenbank(kontext.leuchten(), &kontext.projekte().liste()),
-         {}});
+         {},
+         {},
+         {&kontext.anmeldung(), &kontext.dokumente(), &kontext.dateien(), nullptr}});
     auto *startSeiten = new StartSeitenModul(kontext, *urlOeffner, m_router);
     startseiten::registriereSeiten(*m_router, startSeiten->dienste());
 

@@ -148,7 +148,9 @@ TEST(BibliothekSeite, TabsAnmeldungUndLiveListe)
                  platz->setObjectName(u"leuchtenPlatz"_s);
                  return platz;
              },
-             [](QWidget *, const QString &) {}});
+             [](QWidget *, const QString &) {},
+             {},
+             {}});
         u.fenster.resize(1200, 800);
         u.fenster.show();
         u.router->gehe(u"/bibliothek"_s);
@@ -240,6 +242,8 @@ TEST(BibliothekSeite, LeuchtenEingebettet)
             {&k->dokumente(),
              [] { return QString(); },
              leuchtenseiten::eingebetteteDatenbank(k->leuchten(), &k->projekte().liste()),
+             {},
+             {},
              {}});
         u.fenster.resize(1200, 800);
         u.fenster.show();

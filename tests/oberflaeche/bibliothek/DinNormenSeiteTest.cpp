@@ -123,7 +123,8 @@ TEST(DinNormenSeite, HierarchieUndSuche)
 TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
 {
     QTemporaryDir tmp;
-    MaterialStore store({tmp.filePath(MaterialStore::dateiName), [] { return QString(); }});
+    MaterialStore store(
+        {tmp.filePath(MaterialStore::dateiName), [] { return QString(); }, nullptr, nullptr, {}});
     for (const bool dunkel : {false, true}) {
         BibliothekThema thema(dunkel);
         MaterialPickerSheet sheet(

@@ -278,7 +278,8 @@ void BibliothekSeite::baueEinreichungsTab(int index)
                               {art.sammlung, nutzer, art.symbol, art.leerTitel, art.leerText},
                               tab),
         1);
-    if (m_dienste.einreichen) {
+    if (m_dienste.einreichen
+        && (m_dienste.einreichbar.isEmpty() || m_dienste.einreichbar.contains(art.sammlung))) {
         auto *knopf = design::primaerKnopf(art.knopf, tab, u"add"_s);
         knopf->setObjectName(u"einreichenKnopf"_s);
         const QString sammlung = art.sammlung;

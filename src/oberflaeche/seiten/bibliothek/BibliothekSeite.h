@@ -1,9 +1,11 @@
 #pragma once
 
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/bibliothek/MoebelEinreichenSeite.h"
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -25,6 +27,10 @@ struct BibliothekSeitenDienste
     std::function<QWidget *(Router *router, QWidget *eltern)> leuchten;
     // opens the submission form of a community collection; no button without it
     std::function<void(QWidget *seite, const QString &sammlung)> einreichen;
+    // the collections a submission form exists for; empty: every one
+    QStringList einreichbar;
+    // the furniture submission's services; without them it has no sheet and no page
+    MoebelEinreichenDienste moebel;
 };
 
 // The live list of one user's submissions to one community collection, newest first: a

@@ -4,9 +4,13 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/bibliothek/BibliothekSeite.h"
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
+#include "oberflaeche/seiten/bibliothek/MoebelEinreichenSeite.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "provider/navigation/Routen.h"
 
 #include <QPointer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +18,30 @@ namespace bibliotheksseiten {
 
 void registriereSeiten(Router &router, BibliothekSeitenDienste bibliothek)
 {
+    MoebelEinreichenDienste moebel = bibliothek.moebel;
+    // the application's own dialogs unless a caller brings others; kept by the factories
+    std::shared_ptr<DateiWahl> dialoge;
+    if (!moebel.dateiWahl) {
+        dialoge = std::make_shared<DialogDateiWahl>();
+        moebel.dateiWahl = dialoge.get();
+    }
+    const bool moebelGeht =
+        moebel.anmeldung && moebel.dokumente && moebel.dateien && moebel.dateiWahl;
+    if (moebelGeht && !bibliothek.einreichen) {
+        bibliothek.einreichbar = {u"community_moebel"_s};
+        bibliothek.einreichen = [moebel, dialoge](QWidget *seite, const QString &) {
+            auto *sheet = new MoebelEinreichenSheet(moebel, seite);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+        };
+    }
+    if (moebelGeht)
+        router.registriere(Route {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
+                           [moebel, dialoge](const SeitenAufruf &a) {
+                               QPointer<Router> r(a.router);
+                               return new MoebelEinreichenSeite(
+                                   moebel, [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
+                           });
     router.registriere(
         Route {u"/bibliothek"_s, u"BibliothekSeite"_s, {}, {}},
         [bibliothek](const SeitenAufruf &a) { return new BibliothekSeite(bibliothek, a.router); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -21,4 +22,17 @@ public:
     oeffnen(QWidget *eltern, const QString &titel, const QString &filter, Antwort antwort) = 0;
     virtual void
     speichern(QWidget *eltern, const QString &titel, const QString &vorschlag, Antwort antwort) = 0;
+
+    // Several files at once; an empty list when cancelled. Where a dialog offers only one file,
+    // one is asked for.
+    using MehrereAntwort = std::function<void(const QStringList &pfade)>;
+    virtual void oeffnenMehrere(QWidget *eltern,
+                                const QString &titel,
+                                const QString &filter,
+                                MehrereAntwort antwort)
+    {
+        oeffnen(eltern, titel, filter, [antwort](const std::optional<QString> &pfad) {
+            antwort(pfad ? QStringList {*pfad} : QStringList {});
+        });
+    }
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <memory>
 
@@ -78,6 +79,29 @@ void DialogDateiWahl::oeffnen(QWidget *eltern,
     auto *dialog = new QFileDialog(eltern, titel, startOrdner(), filter);
     dialog->setFileMode(QFileDialog::ExistingFile);
     zeigeDateiDialog(dialog, std::move(antwort), false);
+}
+
+void DialogDateiWahl::oeffnenMehrere(QWidget *eltern,
+                                     const QString &titel,
+                                     const QString &filter,
+                                     MehrereAntwort antwort)
+{
+    auto *dialog = new QFileDialog(eltern, titel, startOrdner(), filter);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto gemeldet = std::make_shared<bool>(false);
+    QObject::connect(
+        dialog, &QFileDialog::filesSelected, dialog, [antwort, gemeldet](const QStringList &pfade) {
+            *gemeldet = true;
+            if (!pfade.isEmpty())
+                merke(pfade.first(), false);
+            antwort(pfade);
+        });
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [antwort, gemeldet](int) {
+        if (!*gemeldet)
+            antwort({});
+    });
+    dialog->open();
 }
 
 void DialogDateiWahl::speichern(QWidget *eltern,

@@ -11,6 +11,10 @@ public:
     void ordner(QWidget *eltern, const QString &titel, Antwort antwort) override;
     void
     oeffnen(QWidget *eltern, const QString &titel, const QString &filter, Antwort antwort) override;
+    void oeffnenMehrere(QWidget *eltern,
+                        const QString &titel,
+                        const QString &filter,
+                        MehrereAntwort antwort) override;
     void speichern(QWidget *eltern,
                    const QString &titel,
                    const QString &vorschlag,

@@ -9,6 +9,8 @@ public:
     std::optional<QString> ordnerAntwort;
     std::optional<QString> oeffnenAntwort;
     std::optional<QString> speichernAntwort;
+    // several files; none: answered like a single file
+    std::optional<QStringList> mehrereAntwort;
     QString letzterTitel;
 
     void ordner(QWidget *, const QString &titel, Antwort antwort) override
@@ -20,6 +22,18 @@ public:
     {
         letzterTitel = titel;
         antwort(oeffnenAntwort);
+    }
+    void oeffnenMehrere(QWidget *eltern,
+                        const QString &titel,
+                        const QString &filter,
+                        MehrereAntwort antwort) override
+    {
+        if (!mehrereAntwort) {
+            DateiWahl::oeffnenMehrere(eltern, titel, filter, std::move(antwort));
+            return;
+        }
+        letzterTitel = titel;
+        antwort(*mehrereAntwort);
     }
     void speichern(QWidget *, const QString &titel, const QString &, Antwort antwort) override
     {
