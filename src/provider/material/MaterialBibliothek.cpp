@@ -23,7 +23,7 @@ MaterialBibliothek::MaterialBibliothek(const AppDienste &d)
                                 },
                                 m_sync.get(),
                                 &d.dokumente,
-        {}});
+                                {}});
     // another account must not go on seeing the previous one's materials
     MaterialStore *store = m_materialien.get();
     QObject::connect(&d.anmeldung, &Anmeldung::nutzerGeaendert, store, [store] {

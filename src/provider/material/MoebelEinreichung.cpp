@@ -1,6 +1,5 @@
 #include "provider/material/MoebelEinreichung.h"
 
-#include "kern/Id.h"
 #include "logik/material/EinreichungsRegeln.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
@@ -9,6 +8,7 @@
 #include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
+#include "provider/material/EinreichungsLauf.h"
 
 #include <QPromise>
 #include <QStringList>
@@ -26,19 +26,6 @@ QFuture<void> einreichungFertig()
     p.finish();
     return p.future();
 }
-
-struct EinreichungsZug
-{
-    QString id;
-    QString uid;
-    std::optional<QString> email;
-    MoebelEinreichung::Formular formular;
-    QList<archiv::PaketEintrag> dateien;
-    int haupt = -1;
-    bool ausZip = false;
-    QStringList pfade;
-    QString hauptPfad;
-};
 
 } // namespace
 
@@ -130,104 +117,54 @@ QFuture<void> MoebelEinreichung::einreichen(const Formular &formular)
         emit fertig(false, u"Bitte zuerst einloggen."_s);
         return einreichungFertig();
     }
-    auto zug = std::make_shared<EinreichungsZug>();
-    zug->id = ids::uuid();
-    zug->uid = nutzer->uid;
-    zug->email = nutzer->email;
-    zug->formular = formular;
-    zug->dateien = m_dateien;
-    zug->haupt = m_haupt;
-    zug->ausZip = m_ausZip;
     m_beschaeftigt = true;
-    setzeStatus(u"Lade hoch (0 / "_s + QString::number(zug->dateien.size()) + u") …"_s);
-
-    auto ende = std::make_shared<QPromise<void>>();
-    ende->start();
-    const QFuture<void> ergebnis = ende->future();
-    auto schritt = std::make_shared<std::function<void(int)>>();
-    *schritt = [this, zug, ende, schritt](int i) {
-        const auto abschluss = [ende, schritt] {
-            *schritt = nullptr;
-            ende->finish();
-        };
-        if (i < zug->dateien.size()) {
-            const archiv::PaketEintrag &datei = zug->dateien[i];
-            const QString pfad = u"community_moebel/"_s + zug->id + u'/' + datei.name;
-            setzeStatus(u"Lade hoch ("_s + QString::number(i + 1) + u" / "_s
-                        + QString::number(zug->dateien.size()) + u") — "_s + datei.name);
-            fortsetzung::wennFertig(
-                m_d.dateien.hochladen(datei.daten, einreichung::inhaltstyp(datei.name), pfad),
-                this,
-                [this, zug, i, pfad, schritt, abschluss](QFuture<QString> f) {
-                    QString adresse;
-                    try {
-                        adresse = f.result();
-                    } catch (...) {}
-                    if (adresse.isEmpty()) {
-                        // no document for a half-stored package
-                        scheitern(
-                            u"Einreichung fehlgeschlagen: Exception: Upload fehlgeschlagen: "_s
-                            + zug->dateien[i].name);
-                        abschluss();
-                        return;
-                    }
-                    zug->pfade.append(pfad);
-                    if (i == zug->haupt)
-                        zug->hauptPfad = pfad;
-                    (*schritt)(i + 1);
-                });
-            return;
-        }
-        const Formular &f = zug->formular;
-        const auto h = einreichung::parseMeter(f.hoehe);
-        const auto b = einreichung::parseMeter(f.breite);
-        const auto t = einreichung::parseMeter(f.tiefe);
-        const QString notiz = f.notiz.trimmed();
+    setzeStatus(u"Lade hoch (0 / "_s + QString::number(m_dateien.size()) + u") …"_s);
+    einreichung::Lauf lauf;
+    lauf.sammlung = u"community_moebel"_s;
+    for (const archiv::PaketEintrag &d : std::as_const(m_dateien))
+        lauf.dateien.append({d.name, d.daten, einreichung::inhaltstyp(d.name)});
+    lauf.status = [](int nummer, int anzahl, const QString &name) {
+        return u"Lade hoch ("_s + QString::number(nummer) + u" / "_s + QString::number(anzahl)
+            + u") — "_s + name;
+    };
+    const QString format = m_ausZip ? u"zip"_s : einreichung::endung(m_dateien[m_haupt].name);
+    lauf.felder = [formular, format, haupt = m_haupt](const QStringList &pfade) {
+        const auto h = einreichung::parseMeter(formular.hoehe);
+        const auto b = einreichung::parseMeter(formular.breite);
+        const auto t = einreichung::parseMeter(formular.tiefe);
+        const QString notiz = formular.notiz.trimmed();
         CloudListe alle;
-        for (const QString &p : std::as_const(zug->pfade))
+        for (const QString &p : pfade)
             alle.append(p);
-        const CloudMap dokument {
-            {u"bezeichnung"_s, f.bezeichnung.trimmed()},
-            {u"kategorie"_s, einreichung::kategorieText(f.kategorie)},
+        return CloudMap {
+            {u"bezeichnung"_s, formular.bezeichnung.trimmed()},
+            {u"kategorie"_s, einreichung::kategorieText(formular.kategorie)},
             {u"geschaetztMase"_s,
              h && b && t
                  ? CloudWert(CloudMap {{u"hoeheM"_s, *h}, {u"breiteM"_s, *b}, {u"tiefeM"_s, *t}})
                  : CloudWert(nullptr)},
-            // the owner field is what the cloud's rules check: only the submitter changes or
-            // withdraws a submission, and only under his own id
-            {u"eigentuemerId"_s, zug->uid},
-            {u"eingereichtVon"_s, zug->uid},
-            {u"eingereichtVonEmail"_s, zug->email ? CloudWert(*zug->email) : CloudWert(nullptr)},
-            {u"eingereichtAm"_s, CloudWert::serverZeit()},
-            {u"format"_s,
-             zug->ausZip ? u"zip"_s : einreichung::endung(zug->dateien[zug->haupt].name)},
-            {u"hauptDatei"_s, zug->hauptPfad},
+            {u"format"_s, format},
+            {u"hauptDatei"_s, pfade.value(haupt)},
             {u"alleDateien"_s, alle},
-            {u"verifiziert"_s, false},
-            {u"abgelehnt"_s, false},
             {u"notiz"_s, notiz.isEmpty() ? CloudWert(nullptr) : CloudWert(notiz)},
             {u"verwendungenAnzahl"_s, 0},
         };
-        setzeStatus(u"Schreibe Eintrag …"_s);
-        fortsetzung::wennFertig(
-            m_d.dokumente.setze(u"community_moebel/"_s + zug->id, dokument, Schreibart::ersetzen),
-            this,
-            [this, abschluss](QFuture<void> w) {
-                try {
-                    w.waitForFinished();
-                } catch (...) {
-                    scheitern(u"Einreichung fehlgeschlagen: "_s
-                              + fortsetzung::fehlerTextVon(std::current_exception()));
-                    abschluss();
-                    return;
-                }
-                m_beschaeftigt = false;
-                m_status.clear();
-                emit geaendert();
-                emit fertig(true, u"Eingereicht — wir prüfen es."_s);
-                abschluss();
-            });
     };
-    (*schritt)(0);
-    return ergebnis;
+    return fortsetzung::wennFertig(
+        einreichung::laufen(this,
+                            {m_d.dokumente, m_d.dateien},
+                            *nutzer,
+                            std::move(lauf),
+                            [this](const QString &status) { setzeStatus(status); }),
+        this,
+        [this](const std::optional<QString> &fehler) {
+            if (fehler) {
+                scheitern(*fehler);
+                return;
+            }
+            m_beschaeftigt = false;
+            m_status.clear();
+            emit geaendert();
+            emit fertig(true, u"Eingereicht — wir prüfen es."_s);
+        });
 }
