@@ -9,6 +9,16 @@ namespace raster {
 
 Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera, int baender)
 {
+    Bildpuffer puffer;
+    rastereIn(puffer, dreiecke, kamera, baender);
+    return puffer;
+}
+
+void rastereIn(Bildpuffer &puffer,
+               const std::vector<WeltDreieck> &dreiecke,
+               const KameraDaten &kamera,
+               int baender)
+{
     KameraDaten k = kamera;
     k.breite = std::max(k.breite, 1);
     k.hoehe = std::max(k.hoehe, 1);
@@ -16,8 +26,7 @@ Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &
     // 200,000 triangles would otherwise fault in some 50 MB anew every time.
     thread_local std::vector<RasterDreieck> bildschirm;
     pipeline::projiziereIn(dreiecke, k, bildschirm);
-    Bildpuffer puffer(k.breite, k.hoehe);
-    puffer.leeren();
+    puffer.neueGroesse(k.breite, k.hoehe);
     std::vector<const RasterDreieck *> opak, transparent;
     opak.reserve(bildschirm.size());
     for (const RasterDreieck &d : bildschirm) {
@@ -36,7 +45,6 @@ Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &
                          });
         rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
     }
-    return puffer;
 }
 
 } // namespace raster
