@@ -244,7 +244,7 @@ void BM_MeshBvh100000Vertices(benchmark::State &state)
     }
 }
 
-// A hit still checks the signature of the mesh's content and placement.
+// A hit compares the mesh's serial and placement, without a pass over its vertices.
 void BM_MeshBvhCacheTreffer(benchmark::State &state)
 {
     const Mesh3D &mesh = grossesMesh();
