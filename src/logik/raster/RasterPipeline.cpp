@@ -101,7 +101,7 @@ std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
     return ausgabe;
 }
 
-void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+void projiziereIn(std::span<const WeltDreieck> dreiecke,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe)
 {
