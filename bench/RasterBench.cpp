@@ -11,6 +11,14 @@
 // against 271–295 ms at load 22, 28 % fewer instructions; blending is now the largest share.
 // With the rows' search narrowed (load 7): rasterizer alone 197 ms against 231 ms per pixel,
 // whole frame 234 ms on one core, 82 ms in eight bands; gesture size 182 ms and 80 ms.
+// Triangles hidden behind the farthest depth of every 16 × 16 tile they touch in a strip skipped
+// whole, edge reciprocals once per triangle, the colour channels blended side by side in one word,
+// the depth buffer kept by the worker, projection in parallel parts with bands (same frame bit for
+// bit). Release -O3 of the frame path, old and new in the same run, CPU time of one core at load
+// 15: 1600 × 900 154–168 ms → 122–131 ms, gesture size 104–109 ms → 87–91 ms; callgrind
+// 1.58 → 1.28 billion instructions a frame. CI build at load 14: 158 ms on one core, 119 ms in
+// eight bands (no core free), gesture size 93 ms and 83 ms. The cache hit of a 100,000-vertex
+// mesh's BVH compares serials: 1.5 ms → 0.03 µs.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
@@ -244,7 +252,7 @@ void BM_MeshBvh100000Vertices(benchmark::State &state)
     }
 }
 
-// A hit still checks the signature of the mesh's content and placement.
+// A hit compares the mesh's serial and placement, without a pass over its vertices.
 void BM_MeshBvhCacheTreffer(benchmark::State &state)
 {
     const Mesh3D &mesh = grossesMesh();

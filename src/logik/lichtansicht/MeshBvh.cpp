@@ -132,12 +132,11 @@ bool MeshBvh::schneidetStrecke(const Vec3 &a, const Vec3 &b) const
 
 quint64 meshSignatur(const Mesh3D &mesh, const geo3d::Mat4 &transform)
 {
-    // the records are plain numbers without padding, so their bytes are their content
-    static_assert(sizeof(Vertex3D) == 8 * sizeof(double) && sizeof(Dreieck3D) == 4 * sizeof(int));
-    size_t h =
-        qHashBits(mesh.vertices.constData(), sizeof(Vertex3D) * std::size_t(mesh.vertices.size()));
-    h = qHashBits(
-        mesh.dreiecke.constData(), sizeof(Dreieck3D) * std::size_t(mesh.dreiecke.size()), h);
+    // The serial names the content, so a hit costs a lookup and not a pass over 100,000
+    // vertices; the counts also catch an append that forgot to renew the serial.
+    const quint64 kopf[3] = {
+        mesh.serie.wert(), quint64(mesh.vertices.size()), quint64(mesh.dreiecke.size())};
+    const size_t h = qHashBits(kopf, sizeof(kopf));
     return qHashBits(transform.m.data(), sizeof(double) * transform.m.size(), h);
 }
 

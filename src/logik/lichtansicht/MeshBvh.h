@@ -51,12 +51,12 @@ private:
 };
 
 // The hierarchy of a piece's placed mesh from a cache of the last 50, keyed by the piece's id
-// and checked against a signature of the mesh's content and the transform, so a changed model
+// and checked against a signature of the mesh's serial and the transform, so a changed model
 // or a moved piece is never answered with a stale hierarchy.
 [[nodiscard]] std::shared_ptr<const MeshBvh>
 holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &transform);
 
-// The signature of a mesh's positions and triangles and a transform.
+// The signature of a mesh's serial and sizes and a transform.
 [[nodiscard]] quint64 meshSignatur(const Mesh3D &mesh, const geo3d::Mat4 &transform);
 
 } // namespace lichtansicht

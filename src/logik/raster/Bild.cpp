@@ -2,30 +2,68 @@
 
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <span>
+#include <vector>
 
 namespace raster {
 
 Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera, int baender)
 {
+    Bildpuffer puffer;
+    rastereIn(puffer, dreiecke, kamera, baender);
+    return puffer;
+}
+
+void rastereIn(Bildpuffer &puffer,
+               const std::vector<WeltDreieck> &dreiecke,
+               const KameraDaten &kamera,
+               int baender)
+{
     KameraDaten k = kamera;
     k.breite = std::max(k.breite, 1);
     k.hoehe = std::max(k.hoehe, 1);
     // The screen triangles of the last frame on this thread keep their memory: a frame of
-    // 200,000 triangles would otherwise fault in some 50 MB anew every time.
-    thread_local std::vector<RasterDreieck> bildschirm;
-    pipeline::projiziereIn(dreiecke, k, bildschirm);
-    Bildpuffer puffer(k.breite, k.hoehe);
-    puffer.leeren();
-    std::vector<const RasterDreieck *> opak, transparent;
-    opak.reserve(bildschirm.size());
-    for (const RasterDreieck &d : bildschirm) {
-        if (d.opazitaet >= 1 || std::isnan(d.opazitaet))
-            opak.push_back(&d);
-        else
-            transparent.push_back(&d);
+    // 200,000 triangles would otherwise fault in some 50 MB anew every time. With several
+    // bands the world triangles are projected in as many consecutive parts at once; taken in
+    // part order they are the same list as from one pass.
+    const std::size_t teile = std::clamp<std::size_t>(
+        std::size_t(std::max(baender, 1)), 1, std::max<std::size_t>(dreiecke.size() / 4096, 1));
+    thread_local std::vector<std::vector<RasterDreieck>> eigene;
+    // the pool's threads fill this thread's lists: a name of the thread-local would be theirs
+    std::vector<std::vector<RasterDreieck>> &bildschirm = eigene;
+    bildschirm.resize(std::max(bildschirm.size(), teile));
+    const auto projiziereTeil = [&](std::size_t t) {
+        const std::size_t von = dreiecke.size() * t / teile;
+        const std::size_t bis = dreiecke.size() * (t + 1) / teile;
+        pipeline::projiziereIn(
+            std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von), k, bildschirm[t]);
+    };
+    if (teile == 1) {
+        projiziereTeil(0);
+    } else {
+        std::vector<std::size_t> nummern(teile);
+        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+        QtConcurrent::blockingMap(nummern, projiziereTeil);
     }
+    puffer.neueGroesse(k.breite, k.hoehe);
+    std::vector<const RasterDreieck *> opak, transparent;
+    std::size_t anzahl = 0;
+    for (std::size_t t = 0; t < teile; ++t)
+        anzahl += bildschirm[t].size();
+    opak.reserve(anzahl);
+    for (std::size_t t = 0; t < teile; ++t)
+        for (const RasterDreieck &d : bildschirm[t]) {
+            if (d.opazitaet >= 1 || std::isnan(d.opazitaet))
+                opak.push_back(&d);
+            else
+                transparent.push_back(&d);
+        }
     rasterizer::rasterisiereAlle(puffer, opak, TiefeSchreiben::ja, baender);
     if (!transparent.empty()) {
         // stable, so equal depths keep the scene order and every run gives the same frame
@@ -36,7 +74,6 @@ Bildpuffer rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &
                          });
         rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
     }
-    return puffer;
 }
 
 } // namespace raster

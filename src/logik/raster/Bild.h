@@ -12,5 +12,11 @@ namespace raster {
 // ones farthest first without it. `baender` row bands draw in parallel with the same result.
 [[nodiscard]] Bildpuffer
 rastere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera, int baender = 1);
+// The same into `puffer`, whose memory is used again where it is large enough: a worker that
+// hands the colour on with each frame keeps the depth buffer from frame to frame.
+void rastereIn(Bildpuffer &puffer,
+               const std::vector<WeltDreieck> &dreiecke,
+               const KameraDaten &kamera,
+               int baender = 1);
 
 } // namespace raster

@@ -16,6 +16,16 @@ Bildpuffer::Bildpuffer(int b, int h)
     , tiefe(farbe.size())
 {}
 
+void Bildpuffer::neueGroesse(int b, int h)
+{
+    breite = std::max(b, 1);
+    hoehe = std::max(h, 1);
+    const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
+    // one pass over each buffer: assigning writes the cleared values directly
+    farbe.assign(n, 0u);
+    tiefe.assign(n, leereTiefe);
+}
+
 void Bildpuffer::leeren()
 {
     std::fill(farbe.begin(), farbe.end(), 0u);

@@ -18,6 +18,8 @@ struct Bildpuffer
     Bildpuffer(int breite, int hoehe);
     // Transparent black, so uncovered pixels let the canvas background show; depth far away.
     void leeren();
+    // The size `breite` × `hoehe` (each at least 1), cleared; memory already held is used again.
+    void neueGroesse(int breite, int hoehe);
 };
 
 } // namespace raster

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace raster::pipeline {
 
@@ -100,7 +101,7 @@ std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
     return ausgabe;
 }
 
-void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+void projiziereIn(std::span<const WeltDreieck> dreiecke,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe)
 {
@@ -124,9 +125,20 @@ void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
             transformiere(kamera.viewProjektion, d.p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
             transformiere(kamera.viewProjektion, d.p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
         };
-        const Polygon poly = clippeNearPlane(ecken);
-        for (int i = 1; i + 1 < poly.n; ++i) {
-            const ClipVertex *v[3] = {&poly.v[0], &poly.v[i], &poly.v[i + 1]};
+        // Most triangles lie wholly before the near plane: they are their own polygon, without
+        // building one.
+        const bool ganzDavor = ecken[0].w > wGrenze && ecken[1].w > wGrenze && ecken[2].w > wGrenze;
+        std::optional<Polygon> poly;
+        const ClipVertex *polyEcken[4] = {&ecken[0], &ecken[1], &ecken[2], nullptr};
+        int n = 3;
+        if (!ganzDavor) {
+            poly = clippeNearPlane(ecken);
+            n = poly->n;
+            for (int i = 0; i < n; ++i)
+                polyEcken[i] = &poly->v[i];
+        }
+        for (int i = 1; i + 1 < n; ++i) {
+            const ClipVertex *v[3] = {polyEcken[0], polyEcken[i], polyEcken[i + 1]};
             double sx[3], sy[3];
             for (int k = 0; k < 3; ++k) {
                 sx[k] = (v[k]->x / v[k]->w * 0.5 + 0.5) * breite;

@@ -6,6 +6,7 @@
 #include "logik/raster/WeltDreieck.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace raster {
@@ -41,7 +42,7 @@ namespace pipeline {
 [[nodiscard]] std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
                                                     const KameraDaten &kamera);
 // The same into `ausgabe`, which is cleared first and keeps its capacity.
-void projiziereIn(const std::vector<WeltDreieck> &dreiecke,
+void projiziereIn(std::span<const WeltDreieck> dreiecke,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe);
 

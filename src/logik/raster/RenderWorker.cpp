@@ -81,6 +81,8 @@ struct RenderWorker::Zustand
     {
         std::vector<WeltDreieck> dreiecke;
         std::exception_ptr baufehler;
+        // the colour leaves with every frame, the depth buffer stays for the next one
+        Bildpuffer puffer;
         for (;;) {
             Nachricht n;
             {
@@ -124,8 +126,8 @@ struct RenderWorker::Zustand
             try {
                 if (baufehler)
                     std::rethrow_exception(baufehler);
-                bild.antwort->addResult(
-                    alsBild(rastere(dreiecke, bild.auftrag.kamera, bild.auftrag.baender)));
+                rastereIn(puffer, dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                bild.antwort->addResult(alsBild(std::move(puffer)));
             } catch (...) {
                 bild.antwort->setException(std::current_exception());
             }

@@ -62,7 +62,7 @@ private:
     std::optional<quint64> m_letzteVersion;
 };
 
-// The frame buffer as an RGBA image that owns the pixels.
+// The frame buffer's colour as an RGBA image that owns the pixels; the depth stays in `puffer`.
 [[nodiscard]] QImage alsBild(Bildpuffer &&puffer);
 
 } // namespace raster

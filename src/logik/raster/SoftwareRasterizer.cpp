@@ -59,6 +59,10 @@ double klemme01(double wert)
 constexpr double lightmapMindestDeckung = 32;
 // rows of a strip: its colour and depth (1600 px × 16 × 8 bytes) fit a core's L2 cache
 constexpr int streifenZeilen = 16;
+// columns of a tile of a strip whose farthest depth is kept for the occlusion test
+constexpr int kachelSpalten = 16;
+// A pixel passes the depth test only when it is nearer than the buffer by more than this.
+constexpr double tiefenAbstand = 1e-6;
 
 } // namespace
 
@@ -89,13 +93,20 @@ inline std::uint32_t mischeSchnell(std::uint32_t alt, std::uint32_t neu)
         return alt;
     const std::uint32_t q = ((alt >> 24) * (255 - a)) >> 8;
     const std::uint32_t aus = a + q;
-    std::uint32_t ergebnis = std::min<std::uint32_t>(aus, 255) << 24;
-    for (int s = 0; s < 24; s += 8) {
-        const std::uint32_t n = (neu >> s) & 0xFF;
-        const std::uint32_t o = (alt >> s) & 0xFF;
-        ergebnis |= std::min<std::uint32_t>(geteilt(n * a + o * q, aus), 255) << s;
-    }
-    return ergebnis;
+    // The three colour channels side by side in 21-bit lanes of one word: n · a + o · q is at
+    // most 255 · 255 · 2 < 2¹⁷ per lane, so one multiply-add serves all three. Each quotient is
+    // at most 255, as n · a + o · q ≤ 255 · aus.
+    const auto lanes = [](std::uint32_t c) {
+        return std::uint64_t(c & 0xFF) | std::uint64_t((c >> 8) & 0xFF) << 21
+            | std::uint64_t((c >> 16) & 0xFF) << 42;
+    };
+    const std::uint64_t summe = lanes(neu) * a + lanes(alt) * q;
+    const std::uint64_t k = kehrwerte[aus];
+    const auto kanalVon = [&](int lane) {
+        return std::uint32_t((((summe >> (21 * lane)) & 0x1FFFFF) * k) >> 40);
+    };
+    return std::min<std::uint32_t>(aus, 255) << 24 | kanalVon(0) | kanalVon(1) << 8
+        | kanalVon(2) << 16;
 }
 
 } // namespace
@@ -200,6 +211,18 @@ void dreieckZeichnen(Bildpuffer &puffer,
         if (schreibeTiefe)
             puffer.tiefe[index] = static_cast<float>(tiefe);
     };
+    // Each edge's crossing with a row, from a reciprocal taken once: a division per edge and
+    // row cost as much as the pixels of a small triangle's row.
+    struct Kante
+    {
+        double xa, dy, kehrDy;
+        bool links;
+    };
+    const auto kante = [s](double xa, double dy) {
+        return Kante {xa, dy, dy == 0 ? 0.0 : 1.0 / dy, s * dy > 0};
+    };
+    const Kante kanten[3] = {
+        kante(d.x1, d.y2 - d.y1), kante(d.x2, d.y0 - d.y2), kante(d.x0, d.y1 - d.y0)};
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const double r0 = (py - d.y1) * (d.x2 - d.x1);
@@ -209,20 +232,19 @@ void dreieckZeichnen(Bildpuffer &puffer,
         // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
         // whatever the rounding); coverage itself is still decided by the edge values below.
         double links = spalten.von, rechts = spalten.bis;
-        const auto grenze = [&](double xa, double dy, double r) {
+        const auto grenze = [&](const Kante &k, double r) {
             // s·((px − xa)·dy − r) ≥ 0
-            const double sdy = s * dy;
-            if (sdy == 0)
+            if (k.dy == 0)
                 return;
-            const double px = xa + r / dy;
-            if (sdy > 0)
+            const double px = k.xa + r * k.kehrDy;
+            if (k.links)
                 links = std::max(links, std::ceil(px - 0.5) - 1);
             else
                 rechts = std::min(rechts, std::floor(px - 0.5) + 1);
         };
-        grenze(d.x1, d.y2 - d.y1, r0);
-        grenze(d.x2, d.y0 - d.y2, r1);
-        grenze(d.x0, d.y1 - d.y0, r2);
+        grenze(kanten[0], r0);
+        grenze(kanten[1], r1);
+        grenze(kanten[2], r2);
         if (!(links <= rechts))
             continue;
         int von = static_cast<int>(links);
@@ -261,10 +283,12 @@ void dreieckZeichnen(Bildpuffer &puffer,
                 double h = w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2;
                 for (int j = von; j <= bis; ++j) {
                     const std::size_t index = zeile + j;
-                    if (tiefe < double(puffer.tiefe[index]) - 1e-6) {
+                    if (tiefe < double(puffer.tiefe[index]) - tiefenAbstand) {
                         const double l = klemme01(q == 0 ? h : h / q);
-                        const std::uint32_t neu = kanal(fr255 * l) | kanal(fg255 * l) << 8
-                            | kanal(fb255 * l) << 16 | alphaFest;
+                        // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
+                        const auto k = [l](double f) { return std::uint32_t(f * l + 0.5); };
+                        const std::uint32_t neu =
+                            k(fr255) | k(fg255) << 8 | k(fb255) << 16 | alphaFest;
                         puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
                         if (schreibeTiefe)
                             puffer.tiefe[index] = static_cast<float>(tiefe);
@@ -277,7 +301,7 @@ void dreieckZeichnen(Bildpuffer &puffer,
             }
             for (int j = von; j <= bis; ++j) {
                 const std::size_t index = zeile + j;
-                if (tiefe < double(puffer.tiefe[index]) - 1e-6)
+                if (tiefe < double(puffer.tiefe[index]) - tiefenAbstand)
                     zeichne(index, tiefe, w0, w1, w2);
                 tiefe += schrittTiefe;
                 w0 += schrittW0;
@@ -297,7 +321,7 @@ void dreieckZeichnen(Bildpuffer &puffer,
                 const double b2 = e2 * invFlaeche;
                 const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
                 const std::size_t index = zeile + j;
-                if (!(tiefe < double(puffer.tiefe[index]) - 1e-6))
+                if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
                     continue;
                 zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
             }
@@ -325,6 +349,98 @@ void dreiecksRasterJePixel(Bildpuffer &puffer,
     dreieckZeichnen<Deckung::jePixel>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
 }
 
+namespace {
+
+// The farthest depth in each tile of one strip, so a triangle lying behind everything drawn
+// in the tiles it touches is passed over whole instead of failing the depth test pixel by
+// pixel. A tile is measured again only when a triangle writing depth touched it since.
+class StreifenVerdeckung
+{
+public:
+    StreifenVerdeckung(const Bildpuffer &puffer, int zeileVon, int zeileBis)
+        : m_puffer(puffer)
+        , m_von(zeileVon)
+        , m_bis(zeileBis)
+        , m_fernste(std::size_t((puffer.breite + kachelSpalten - 1) / kachelSpalten), INFINITY)
+        , m_veraltet(m_fernste.size(), 1)
+    {}
+
+    // Whether no pixel of `d` in this strip can pass the depth test. Only answers yes for
+    // triangles whose depth along a row is known to within `spielraum` of its corners' depths:
+    // corners near the frame and at least half a pixel of area; the others are drawn.
+    [[nodiscard]] bool verdeckt(const RasterDreieck &d)
+    {
+        const double b = m_puffer.breite, h = m_puffer.hoehe;
+        const auto nah = [](double v, double groesse) {
+            return v >= -4 * groesse && v <= 5 * groesse;
+        };
+        if (!nah(d.x0, b) || !nah(d.x1, b) || !nah(d.x2, b) || !nah(d.y0, h) || !nah(d.y1, h)
+            || !nah(d.y2, h))
+            return false;
+        const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
+        if (!(std::abs(flaeche) >= 0.5))
+            return false;
+        const double zMin = std::min({d.z0, d.z1, d.z2});
+        const double zBetrag = std::max({std::abs(d.z0), std::abs(d.z1), std::abs(d.z2)});
+        // far above the rounding of the barycentric weights and the steps along a row for
+        // such a triangle, far below the depth between two surfaces worth telling apart
+        const double spielraum = 1e-6 * (1 + zBetrag);
+        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
+        if (spalten.von > spalten.bis)
+            return false;
+        const double grenze = zMin - spielraum + tiefenAbstand;
+        for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k) {
+            // depths only ever come nearer, so a stale farthest depth is still an upper bound
+            // and is measured again only when it alone does not hide the triangle
+            if (grenze >= m_fernste[std::size_t(k)])
+                continue;
+            if (!m_veraltet[std::size_t(k)] || !(grenze >= messe(k)))
+                return false;
+        }
+        return true;
+    }
+
+    // `d` is about to write depth into the tiles it touches.
+    void schreibt(const RasterDreieck &d)
+    {
+        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
+        for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
+            m_veraltet[std::size_t(k)] = 1;
+    }
+
+private:
+    double messe(int k)
+    {
+        const int von = k * kachelSpalten;
+        const int breite = std::min(m_puffer.breite - von, kachelSpalten);
+        // a maximum per column first: independent lanes the compiler turns into vector code
+        std::array<float, kachelSpalten> spalte;
+        spalte.fill(-INFINITY);
+        for (int zeile = m_von; zeile < m_bis; ++zeile) {
+            const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
+            if (breite == kachelSpalten) {
+                for (int j = 0; j < kachelSpalten; ++j)
+                    spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
+            } else {
+                for (int j = 0; j < breite; ++j)
+                    spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
+            }
+        }
+        const float f = *std::max_element(spalte.begin(), spalte.end());
+        m_fernste[std::size_t(k)] = f;
+        m_veraltet[std::size_t(k)] = 0;
+        return f;
+    }
+
+    const Bildpuffer &m_puffer;
+    int m_von;
+    int m_bis;
+    std::vector<double> m_fernste;
+    std::vector<unsigned char> m_veraltet;
+};
+
+} // namespace
+
 void rasterisiereAlle(Bildpuffer &puffer,
                       const std::vector<const RasterDreieck *> &dreiecke,
                       TiefeSchreiben tiefeSchreiben,
@@ -347,8 +463,14 @@ void rasterisiereAlle(Bildpuffer &puffer,
     const auto zeichne = [&](int b) {
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
-        for (const RasterDreieck *d : proStreifen[b])
+        StreifenVerdeckung verdeckung(puffer, von, bis);
+        for (const RasterDreieck *d : proStreifen[b]) {
+            if (verdeckung.verdeckt(*d))
+                continue;
+            if (tiefeSchreiben == TiefeSchreiben::ja)
+                verdeckung.schreibt(*d);
             dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
+        }
     };
     if (baender <= 1) {
         for (int b = 0; b < streifen; ++b)

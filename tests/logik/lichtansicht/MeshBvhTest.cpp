@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
+#include <utility>
 
 using namespace lichtansicht;
 using geo3d::Vec3;
@@ -73,6 +75,33 @@ TEST(MeshBvh, CachePrueftInhaltUndLage)
     const auto anders = holeOderBaueMeshBvh(
         QStringLiteral("stuhl-cache"), streifen(3), geo3d::Mat4::verschiebung({1, 0, 0}));
     EXPECT_EQ(anders->dreiecke().size(), 3u);
+}
+
+// The cache compares serials, not contents: whatever path a mesh takes, a hierarchy from the
+// cache must be the one of the mesh as it is now.
+TEST(MeshBvh, CacheTrifftNurDieselbeSerie)
+{
+    const QString id = QStringLiteral("regal-serie");
+    Mesh3D m = streifen(20);
+    const auto erste = holeOderBaueMeshBvh(id, m, {});
+    // handing the mesh to a scene moves it: the same content, a hit
+    const auto geteilt = std::make_shared<const Mesh3D>(std::move(m));
+    EXPECT_EQ(holeOderBaueMeshBvh(id, *geteilt, {}), erste);
+
+    // a copy changed in place
+    Mesh3D kopie = *geteilt;
+    kopie.vertices[0].position.z = -5;
+    const auto ausKopie = holeOderBaueMeshBvh(id, kopie, {});
+    EXPECT_NE(ausKopie, erste);
+    EXPECT_EQ(ausKopie->knoten().front().min.z, -5);
+
+    // a change in place that renews the serial, and an append that forgot to
+    kopie.vertices[0].position.z = -7;
+    kopie.serie.erneuern();
+    EXPECT_EQ(holeOderBaueMeshBvh(id, kopie, {})->knoten().front().min.z, -7);
+    kopie.vertices.append(Vertex3D {{0, 0, -9}, {0, 0, 1}, {}});
+    kopie.dreiecke.append({0, 1, int(kopie.vertices.size()) - 1, 0});
+    EXPECT_EQ(holeOderBaueMeshBvh(id, kopie, {})->knoten().front().min.z, -9);
 }
 
 // Whatever the split, the hierarchy must answer as a test of every triangle would: a soup of

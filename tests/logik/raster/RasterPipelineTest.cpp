@@ -1,8 +1,11 @@
 #include "logik/raster/RasterPipeline.h"
 
+#include "logik/raster/Bild.h"
 #include "logik/raster/Kamera3D.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 using namespace raster;
 using geo3d::Vec3;
@@ -118,4 +121,33 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     vonOben.einzelraum = true;
     EXPECT_TRUE(pipeline::verborgen(
         oben.p0, oben.p1, oben.p2, true, true, std::nullopt, std::nullopt, 1, vonOben));
+}
+
+// A large scene is projected in parts on several threads at once; taken in order the parts are
+// the one list, so the frame is the same bit for bit, including triangles cut at the near plane
+// and transparent ones sorted by depth.
+TEST(RasterPipeline, ProjektionInTeilenGleichEinemDurchgang)
+{
+    std::mt19937 zufall(9);
+    std::uniform_real_distribution<double> x(-1.5, 6), yz(-2, 2), t(0, 1);
+    std::vector<WeltDreieck> welt;
+    for (int i = 0; i < 20000; ++i) {
+        const Vec3 a {x(zufall), yz(zufall), yz(zufall)};
+        WeltDreieck d = dreieck(a,
+                                a + Vec3 {0.1 * t(zufall), 0.3 * t(zufall), 0.05},
+                                a + Vec3 {0.1 * t(zufall), -0.05, 0.3 * t(zufall)});
+        d.farbe = zufall() | 0xFF000000u;
+        d.hell1 = t(zufall);
+        if (i % 3 == 0)
+            d.opazitaet = d.alpha0 = d.alpha1 = d.alpha2 = 0.5;
+        welt.push_back(d);
+    }
+    const KameraDaten k = blickEntlangX();
+    const Bildpuffer eins = rastere(welt, k, 1);
+    for (int baender : {2, 7}) {
+        SCOPED_TRACE(baender);
+        const Bildpuffer viele = rastere(welt, k, baender);
+        EXPECT_EQ(viele.farbe, eins.farbe);
+        EXPECT_EQ(viele.tiefe, eins.tiefe);
+    }
 }

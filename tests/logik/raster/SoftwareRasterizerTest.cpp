@@ -1,6 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -75,17 +76,24 @@ TEST(SoftwareRasterizer, MischenMitGanzzahligerDeckung)
 
 TEST(SoftwareRasterizer, MischenTeiltExaktFuerJedeDeckung)
 {
-    // every new and stored alpha, at the channel values where rounding would show
+    // every new and stored alpha, at the channel values where rounding would show, in each
+    // of the three channels (they are blended side by side in one word)
     for (std::uint32_t a = 1; a < 255; ++a)
         for (std::uint32_t altA = 0; altA < 256; ++altA)
             for (std::uint32_t k : {0u, 1u, 127u, 128u, 254u, 255u}) {
                 const std::uint32_t q = (altA * (255 - a)) >> 8;
                 const std::uint32_t aus = a + q;
-                const std::uint32_t soll =
-                    std::min<std::uint32_t>((k * a + (255 - k) * q) / aus, 255);
-                const std::uint32_t ist =
-                    mische(rgba(int(255 - k), 0, 0, int(altA)), rgba(int(k), 0, 0, int(a)));
-                ASSERT_EQ(ist & 0xFF, soll) << a << " " << altA << " " << k;
+                const std::uint32_t n[3] = {k, 255 - k, 255 - k / 2};
+                const std::uint32_t o[3] = {255 - k, k, k / 3};
+                const std::uint32_t ist = mische(rgba(int(o[0]), int(o[1]), int(o[2]), int(altA)),
+                                                 rgba(int(n[0]), int(n[1]), int(n[2]), int(a)));
+                for (int c = 0; c < 3; ++c) {
+                    const std::uint32_t soll =
+                        std::min<std::uint32_t>((n[c] * a + o[c] * q) / aus, 255);
+                    ASSERT_EQ((ist >> (8 * c)) & 0xFF, soll)
+                        << a << " " << altA << " " << k << " channel " << c;
+                }
+                ASSERT_EQ(ist >> 24, std::min<std::uint32_t>(aus, 255));
             }
 }
 
@@ -349,5 +357,64 @@ TEST(SoftwareRasterizer, SpannenDeckenWieJePixelTest)
         }
         EXPECT_LE(groessteKanalAbweichung(spannen, jePixel), 1);
         EXPECT_EQ(gedeckt(spannen), 1600);
+    }
+}
+
+// Triangles lying behind everything drawn in their tiles are passed over whole. That must never
+// change a pixel: the frame equals each triangle drawn alone, in order, bit for bit. The scene
+// puts hidden triangles right behind surfaces (depths a hair beyond the depth test's margin and a
+// hair within it), beside holes in them, across tile borders and the ragged last tile and strip,
+// in front at negative depths, as slivers, far past the frame and with NaN depth.
+TEST(SoftwareRasterizer, VerdeckteDreieckeAendernNichts)
+{
+    const int b = 70, h = 50;
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> x(-10, 80), y(-10, 60), hell(0.3, 1.2);
+    std::vector<RasterDreieck> opak, transparent;
+    // a near wall with a hole in the middle
+    for (const auto &[x0, y0, x1, y1] : {std::array {0.0, 0.0, 70.0, 20.0},
+                                         std::array {0.0, 20.0, 30.0, 50.0},
+                                         std::array {41.0, 20.0, 70.0, 50.0}}) {
+        opak.push_back(dreieck(x0, y0, x1, y0, x1, y1, 0.3));
+        opak.push_back(dreieck(x0, y0, x1, y1, x0, y1, 0.3));
+    }
+    const double abstaende[] = {1e-3, 2e-6, 1.0001e-6, 1e-6, 5e-7, 0, -1e-6, -1.5e-6, -3e-6};
+    for (int i = 0; i < 300; ++i) {
+        RasterDreieck d = dreieck(x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall));
+        const double z = 0.3 + abstaende[i % 9];
+        d.z0 = z;
+        d.z1 = z + (i % 3 == 0 ? 0.01 : 0);
+        d.z2 = z;
+        if (i % 11 == 0)
+            d = dreieck(-400, -300, 900, 10, 30, 700, 0.9); // past the frame, behind
+        if (i % 19 == 0)
+            d = dreieck(x(zufall), y(zufall), x(zufall), 20, 35, 30, -0.5); // nearer
+        if (i % 13 == 0)
+            d = dreieck(5, 5, 60, 5.2, 5, 5.01, 0.2); // a sliver in front
+        if (i % 17 == 0)
+            d.z1 = std::numeric_limits<double>::quiet_NaN();
+        d.hell0 = hell(zufall);
+        d.hell2 = hell(zufall);
+        d.farbe = zufall() | 0xFF000000u;
+        if (i % 4 == 0) {
+            d.opazitaet = 0.5;
+            d.alpha0 = d.alpha1 = d.alpha2 = 0.5;
+            transparent.push_back(d);
+        } else {
+            opak.push_back(d);
+        }
+    }
+    Bildpuffer einzeln = leer(b, h);
+    for (const RasterDreieck &d : opak)
+        rasterizer::dreiecksRaster(einzeln, d, TiefeSchreiben::ja, 0, h);
+    for (const RasterDreieck &d : transparent)
+        rasterizer::dreiecksRaster(einzeln, d, TiefeSchreiben::nein, 0, h);
+    for (int baender : {1, 3}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer p = leer(b, h);
+        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+        EXPECT_EQ(p.farbe, einzeln.farbe);
+        EXPECT_EQ(p.tiefe, einzeln.tiefe);
     }
 }
