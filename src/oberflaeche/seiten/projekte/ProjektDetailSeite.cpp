@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
@@ -327,13 +328,15 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         auto *l = new QHBoxLayout(huelle);
         l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
         // rows take the width, the add buttons sit at the start of their level
-        if (qobject_cast<ListenZeile *>(teil))
+        if (qobject_cast<ListenZeile *>(teil) || qobject_cast<RaumErgebnisZeile *>(teil))
             l->addWidget(teil);
         else
             l->addWidget(teil, 0, Qt::AlignLeft);
         gebaeude->fuegeHinzu(huelle);
     };
     const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
+    const ZeichenZustandNotifier *zeichnung =
+        m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
     for (const auto &g : p.grundstuecke) {
         auto *gz = new ListenZeile({u"terrain"_s,
                                     g.bezeichnung,
@@ -360,6 +363,19 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
                 });
                 eingerueckt(z, 2);
+                // a result the open drawing has outdated is not shown as valid, stored or not
+                for (const RaumModel &r : e.raeume) {
+                    auto *rz = new RaumErgebnisZeile(
+                        r,
+                        r.ergebnisVeraltet
+                            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
+                        gebaeude);
+                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, etageId = e.id] {
+                        if (m_router)
+                            m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
+                    });
+                    eingerueckt(rz, 3);
+                }
             }
             if (darfAnlegen) {
                 auto *neu = design::textKnopf(u"Etage anlegen"_s, gebaeude);
