@@ -22,6 +22,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
@@ -29,6 +30,7 @@
 #include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -218,6 +220,9 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_speedDial = new ProjektSpeedDial(this, QString());
     connect(m_speedDial, &ProjektSpeedDial::gewaehlt, this, &ProjektDetailSeite::speedDialGewaehlt);
     connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &ProjektDetailSeite::zeigen);
+    // the bill of materials names luminaires from the catalogue
+    if (dienste.leuchten)
+        connect(dienste.leuchten, &LeuchtenStore::geaendert, this, &ProjektDetailSeite::zeigen);
     zeigen();
     (void)m_dienste.liste.einzelnesProjektSyncen(m_id);
 }
@@ -431,9 +436,12 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         planung->addStretch();
         gebaeude->spalte()->addLayout(planung);
     }
-    if (faktenVon(p).raeume)
+    if (faktenVon(p).raeume) {
         m_spalte->addWidget(
             new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
+        m_spalte->addWidget(new StuecklistePanel(
+            p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
+    }
     if (m_entfernt) {
         auto *zurueck =
             new ListenZeile({u"restore"_s,

@@ -671,7 +671,16 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_EQ(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s), QStringList {u"Norm OK"_s});
     EXPECT_TRUE(zeile(u"Lager"_s)->findChild<QWidget *>(u"raumZeileKeineLeuchten"_s));
     EXPECT_EQ(texte(zeile(u"Lager"_s), u"raumZeileEPlanung"_s), QStringList {u"2 Wandauslass…"_s});
+    // the bill of materials of the same project: two luminaires of an unknown type
+    auto *stueckliste = seite->findChild<QWidget *>(u"stuecklistePanel"_s);
+    ASSERT_TRUE(stueckliste);
+    EXPECT_EQ(texte(stueckliste, u"stuecklisteGesamt"_s), QStringList {u"2 Stk."_s});
     u.inBeidenThemen(u"projekt_raumzeilen"_s, [] {});
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        // the page builds its content anew on a theme change
+        seite->findChild<QWidget *>(u"stuecklistePanel"_s)
+            ->grab()
+            .save(QDir(ordner).filePath(u"projekt_stueckliste.png"_s));
 
     p.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].ergebnisVeraltet = true;
     cloudtest::warte(u.liste().projektAktualisieren(p));
