@@ -43,15 +43,68 @@ private:
     QList<StuecklistenZeile> m_zeilen;
 };
 
+constexpr double standardModulM = 1.5;
+constexpr double befestigungsAbstandM = 1.5;
+constexpr double schienenRestM = 0.01;
+
 bool gehoertZuLichtband(const LeuchtenInstanz &l, const LeuchteModel *m)
 {
-    return l.lichtbandGruppenId || l.istStripeStuetzstelle
+    return l.lichtbandGruppenId
         || (m
             && (m->bauart == Bauart::lichtband || m->bauart == Bauart::lichtbandeinsatz
                 || m->schienensystem));
 }
 
+QList<double> schienenLaengen(std::optional<Schienensystem> system)
+{
+    if (system == Schienensystem::ridiLineaEvo)
+        return {4.5, 3.0, 1.5};
+    if (system == Schienensystem::triluxELineNext)
+        return {2.5, 1.25};
+    return {3.0, 1.5};
+}
+
 } // namespace
+
+int lichtbandSegmente(const QList<QPointF> &positionenM, double modulM)
+{
+    const int n = static_cast<int>(positionenM.size());
+    if (n < 2 || !(modulM > 0))
+        return n;
+    double minX = positionenM[0].x(), maxX = minX, minY = positionenM[0].y(), maxY = minY;
+    for (const QPointF &p : positionenM) {
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    const int segmente =
+        static_cast<int>(std::lround(std::max(maxX - minX, maxY - minY) / modulM)) + 1;
+    return segmente >= n ? segmente : n;
+}
+
+QList<QPair<double, int>>
+lichtbandSchienen(int segmente, std::optional<Schienensystem> system, double modulM)
+{
+    const QList<double> laengen = schienenLaengen(system);
+    double rest = segmente * modulM;
+    QList<QPair<double, int>> schienen;
+    for (const double l : laengen) {
+        // a rail fits when it is not longer than what is left, up to rounding
+        const int anzahl = static_cast<int>(std::floor(rest / l + 1e-9));
+        if (anzahl > 0) {
+            schienen.append({l, anzahl});
+            rest -= anzahl * l;
+        }
+    }
+    if (rest > schienenRestM) {
+        if (!schienen.isEmpty() && schienen.last().first == laengen.last())
+            ++schienen.last().second;
+        else
+            schienen.append({laengen.last(), 1});
+    }
+    return schienen;
+}
 
 int Stueckliste::leuchtenGesamt() const
 {
@@ -65,7 +118,8 @@ int Stueckliste::leuchtenGesamt() const
 bool Stueckliste::leer() const
 {
     return leuchten.isEmpty() && notleuchten.isEmpty() && rettungszeichen.isEmpty()
-        && sonderverbraucher.isEmpty() && wandauslaesse.isEmpty() && sensoren < 1;
+        && lichtbaender.isEmpty() && sonderverbraucher.isEmpty() && wandauslaesse.isEmpty()
+        && sensoren < 1;
 }
 
 Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &katalog)
@@ -77,6 +131,9 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
     Zaehler kontexte[3];
     Zaehler verbraucher;
     QMap<WandauslassFeldTyp, int> einsaetze;
+    // the placements of each band by group, groups in the order first met
+    QHash<QString, qsizetype> bandIndex;
+    QList<QList<LeuchtenInstanz>> baender;
     Stueckliste s;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
@@ -84,8 +141,20 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
                 for (const RaumModel &r : e.raeume) {
                     for (const LeuchtenInstanz &l : r.leuchten) {
                         const LeuchteModel *m = nachId.value(l.leuchtenId, nullptr);
-                        if (gehoertZuLichtband(l, m))
+                        if (l.istStripeStuetzstelle)
                             continue;
+                        if (gehoertZuLichtband(l, m)) {
+                            const QString gruppe =
+                                l.lichtbandGruppenId.value_or(l.gruppenId.value_or(l.id));
+                            const auto it = bandIndex.constFind(gruppe);
+                            if (it != bandIndex.cend()) {
+                                baender[*it].append(l);
+                            } else {
+                                bandIndex.insert(gruppe, baender.size());
+                                baender.append({l});
+                            }
+                            continue;
+                        }
                         StuecklistenZeile &z =
                             kontexte[static_cast<int>(l.kontext)].zeile(l.leuchtenId);
                         if (z.anzahl == 0) {
@@ -127,6 +196,44 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
     s.notleuchten = kontexte[static_cast<int>(LeuchtenKontext::notbeleuchtung)].nachTitel();
     s.rettungszeichen = kontexte[static_cast<int>(LeuchtenKontext::rettungszeichen)].nachTitel();
     s.sonderverbraucher = verbraucher.zeilen();
+    QHash<QString, qsizetype> bandArten;
+    for (const QList<LeuchtenInstanz> &band : std::as_const(baender)) {
+        const LeuchteModel *m = nachId.value(band.first().leuchtenId, nullptr);
+        const double modul = m && m->laengeM > 0 ? m->laengeM : standardModulM;
+        QList<QPointF> positionen;
+        for (const LeuchtenInstanz &l : band)
+            positionen.append(l.position);
+        const int segmente = lichtbandSegmente(positionen, modul);
+        const int n = static_cast<int>(band.size());
+        LichtbandZeile z;
+        z.laengeM = segmente * modul;
+        z.leuchtenJeBand = n;
+        z.segmenteJeBand = segmente;
+        z.schienenJeBand = lichtbandSchienen(segmente, m ? m->schienensystem : std::nullopt, modul);
+        int schienen = 0;
+        for (const auto &[laenge, anzahl] : std::as_const(z.schienenJeBand))
+            schienen += anzahl;
+        z.verbinderJeBand = std::max(0, schienen - 1);
+        z.befestigungJeBand = std::max(
+            2, static_cast<int>(std::ceil(segmente * modul / befestigungsAbstandM - 1e-9)));
+        const QString art =
+            band.first().leuchtenId + u'_' + QString::number(segmente) + u'_' + QString::number(n);
+        const auto it = bandArten.constFind(art);
+        if (it == bandArten.cend()) {
+            if (m)
+                z.leuchte = *m;
+            z.anzahlBaender = 1;
+            bandArten.insert(art, s.lichtbaender.size());
+            s.lichtbaender.append(z);
+            continue;
+        }
+        // the same kind again: one more band; its luminaire stays the first one found
+        LichtbandZeile &alt = s.lichtbaender[*it];
+        const std::optional<LeuchteModel> leuchte = m ? std::optional(*m) : alt.leuchte;
+        z.anzahlBaender = alt.anzahlBaender + 1;
+        alt = z;
+        alt.leuchte = leuchte;
+    }
     for (auto it = einsaetze.cbegin(); it != einsaetze.cend(); ++it)
         s.wandauslaesse.append(
             {wandauslassBezeichnung(it.key()), u"Wandauslass-Einsatz"_s, it.value()});

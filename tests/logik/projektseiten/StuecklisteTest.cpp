@@ -108,3 +108,63 @@ TEST(Stueckliste, VerbraucherEinsaetzeSensoren)
     nurSensor.sensoren.resize(1);
     EXPECT_FALSE(projektseiten::stueckliste(mitRaeumen({nurSensor}), {}).leer());
 }
+
+// Four modules of 1.5 m whose centres span 6 m make a band of five segments, 7.5 m: one blind
+// cover, rails 2 × 3 m and 1 × 1.5 m, two connectors, five fixings; a second such band counts
+// the same line twice. A single module gets one 1.5 m rail, no connector and two fixings.
+TEST(Stueckliste, Lichtbaender)
+{
+    LeuchteModel modul;
+    modul.id = u"modul"_s;
+    modul.bauart = Bauart::lichtband;
+    modul.laengeM = 1.5;
+    const auto band = [](const QString &gruppe, QList<double> xe) {
+        QList<LeuchtenInstanz> l;
+        for (const double x : xe) {
+            LeuchtenInstanz p = platz(u"modul"_s);
+            p.id = gruppe + QString::number(x);
+            p.lichtbandGruppenId = gruppe;
+            p.position = QPointF(x, 2);
+            l.append(p);
+        }
+        return l;
+    };
+    RaumModel r;
+    r.leuchten = band(u"a"_s, {0, 1.5, 4.5, 6}) + band(u"b"_s, {10, 11.5, 14.5, 16});
+    LeuchtenInstanz einzeln = platz(u"modul"_s);
+    einzeln.id = u"einzeln"_s;
+    r.leuchten.append(einzeln);
+    LeuchtenInstanz stuetze = platz(u"modul"_s);
+    stuetze.lichtbandGruppenId = u"a"_s;
+    stuetze.istStripeStuetzstelle = true;
+    r.leuchten.append(stuetze);
+    const auto s = projektseiten::stueckliste(mitRaeumen({r}), {modul});
+
+    EXPECT_TRUE(s.leuchten.isEmpty());
+    ASSERT_EQ(s.lichtbaender.size(), 2);
+    const projektseiten::LichtbandZeile &b = s.lichtbaender[0];
+    EXPECT_EQ(b.anzahlBaender, 2);
+    EXPECT_DOUBLE_EQ(b.laengeM, 7.5);
+    EXPECT_EQ(b.leuchtenJeBand, 4);
+    EXPECT_EQ(b.segmenteJeBand, 5);
+    EXPECT_EQ(b.schienenJeBand, (QList<QPair<double, int>> {{3.0, 2}, {1.5, 1}}));
+    EXPECT_EQ(b.verbinderJeBand, 2);
+    EXPECT_EQ(b.befestigungJeBand, 5);
+    const projektseiten::LichtbandZeile &e = s.lichtbaender[1];
+    EXPECT_EQ(e.segmenteJeBand, 1);
+    EXPECT_EQ(e.schienenJeBand, (QList<QPair<double, int>> {{1.5, 1}}));
+    EXPECT_EQ(e.verbinderJeBand, 0);
+    EXPECT_EQ(e.befestigungJeBand, 2);
+}
+
+// Rails from the longest length down, a rest above 1 cm one shortest rail more.
+TEST(Stueckliste, Schienen)
+{
+    using S = QList<QPair<double, int>>;
+    EXPECT_EQ(projektseiten::lichtbandSchienen(5, std::nullopt, 1.5), (S {{3.0, 2}, {1.5, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(4, Schienensystem::ridiLineaEvo, 1.5),
+              (S {{4.5, 1}, {1.5, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(3, Schienensystem::triluxELineNext, 1.0),
+              (S {{2.5, 1}, {1.25, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(1, std::nullopt, 1.2), (S {{1.5, 1}}));
+}

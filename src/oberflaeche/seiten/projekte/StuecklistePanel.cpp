@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -73,6 +75,22 @@ QWidget *zeile(const projektseiten::StuecklistenZeile &z, QRgb farbe, QWidget *e
     return w;
 }
 
+// A whole length without decimals, any other with a decimal comma: 6, 7,5, 1,25.
+QString laenge(double m, bool eineStelle)
+{
+    if (std::abs(m - std::round(m)) < 1e-9)
+        return QString::number(std::lround(m));
+    return (eineStelle ? QString::number(m, 'f', 1) : QString::number(m)).replace(u'.', u',');
+}
+
+QLabel *unterzeile(const QString &text, QWidget *eltern)
+{
+    auto *l = design::text(text, TextStil::klein, eltern);
+    l->setObjectName(u"stuecklisteUnterzeile"_s);
+    l->setContentsMargins(12, 0, 0, 0);
+    return l;
+}
+
 } // namespace
 
 StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
@@ -103,10 +121,45 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
     liste(u"Notleuchten"_s, s.notleuchten, static_cast<int>(s.notleuchten.size()), gruen);
     liste(u"Rettungszeichen"_s, s.rettungszeichen, static_cast<int>(s.rettungszeichen.size()), rot);
 
+    if (!s.lichtbaender.isEmpty()) {
+        int baender = 0;
+        for (const auto &b : s.lichtbaender)
+            baender += b.anzahlBaender;
+        fuegeHinzu(abschnitt(u"Lichtbänder"_s, baender, orange, this));
+        for (const projektseiten::LichtbandZeile &b : s.lichtbaender) {
+            fuegeHinzu(
+                zeile({u"Lichtband "_s + laenge(b.laengeM, true) + u" m"_s, {}, b.anzahlBaender},
+                      orange,
+                      this));
+            if (b.leuchte) {
+                QStringList teile {b.leuchte->hersteller + u' ' + b.leuchte->modellName};
+                if (!b.leuchte->artikelNummer.isEmpty())
+                    teile << u"Art. "_s + b.leuchte->artikelNummer;
+                teile << QString::number(std::lround(b.leuchte->leistungW)) + u" W"_s;
+                fuegeHinzu(unterzeile(u"Geräteträger: "_s + teile.join(u" · "_s), this));
+            }
+            fuegeHinzu(unterzeile(u"ein Lichtband besteht aus:"_s, this));
+            fuegeHinzu(unterzeile(u"  %1×  Leuchten-Modul"_s.arg(b.leuchtenJeBand), this));
+            if (b.segmenteJeBand > b.leuchtenJeBand)
+                fuegeHinzu(unterzeile(
+                    u"  %1×  Blindabdeckung"_s.arg(b.segmenteJeBand - b.leuchtenJeBand), this));
+            for (const auto &[l, anzahl] : b.schienenJeBand)
+                fuegeHinzu(unterzeile(
+                    u"  %1×  Schiene %2 m"_s.arg(QString::number(anzahl), laenge(l, false)), this));
+            if (b.verbinderJeBand > 0)
+                fuegeHinzu(unterzeile(u"  %1×  Verbinder"_s.arg(b.verbinderJeBand), this));
+            fuegeHinzu(unterzeile(u"  1×  Einspeisung"_s, this));
+            fuegeHinzu(unterzeile(u"  2×  Endkappe"_s, this));
+            fuegeHinzu(unterzeile(u"  %1×  Befestigung"_s.arg(b.befestigungJeBand), this));
+        }
+    }
+
     auto *summe = new QWidget(this);
     summe->setObjectName(u"stuecklisteSumme"_s);
     summe->setAttribute(Qt::WA_StyledBackground);
-    summe->setStyleSheet(u"#stuecklisteSumme { background: palette(mid); border-radius: 6px; }"_s);
+    // a grey tint reads on both themes, the text keeps the theme's colour
+    summe->setStyleSheet(
+        u"#stuecklisteSumme { background: rgba(128, 128, 128, 22%); border-radius: 6px; }"_s);
     auto *sl = new QHBoxLayout(summe);
     sl->setContentsMargins(10, 8, 10, 8);
     auto *sLabel = new QLabel(u"Gesamt Leuchten"_s, summe);

@@ -645,6 +645,14 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     };
     RaumModel knapp = raum(u"Büro 1"_s, 499.6, true);
     RaumModel gut = raum(u"Büro 2"_s, 540, true);
+    // a band of two 1.5 m modules 1.5 m apart: 3 m on one rail
+    for (const double x : {1.0, 2.5}) {
+        LeuchtenInstanz modul;
+        modul.id = u"m"_s + QString::number(x);
+        modul.lichtbandGruppenId = u"band"_s;
+        modul.position = QPointF(x, 2);
+        gut.leuchten.append(modul);
+    }
     RaumModel leer = raum(u"Lager"_s, std::nullopt, false);
     leer.wandauslaesse.resize(2);
     e.raeume = {knapp, gut, leer};
@@ -671,16 +679,24 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_EQ(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s), QStringList {u"Norm OK"_s});
     EXPECT_TRUE(zeile(u"Lager"_s)->findChild<QWidget *>(u"raumZeileKeineLeuchten"_s));
     EXPECT_EQ(texte(zeile(u"Lager"_s), u"raumZeileEPlanung"_s), QStringList {u"2 Wandauslass…"_s});
-    // the bill of materials of the same project: two luminaires of an unknown type
     auto *stueckliste = seite->findChild<QWidget *>(u"stuecklistePanel"_s);
     ASSERT_TRUE(stueckliste);
+    // the bill of materials: the two single luminaires, the band apart and not in the total
     EXPECT_EQ(texte(stueckliste, u"stuecklisteGesamt"_s), QStringList {u"2 Stk."_s});
+    EXPECT_TRUE(texte(stueckliste, u"stuecklisteTitel"_s).contains(u"Lichtband 3 m"_s));
+    EXPECT_TRUE(texte(stueckliste, u"stuecklisteUnterzeile"_s).contains(u"  1×  Schiene 3 m"_s));
     u.inBeidenThemen(u"projekt_raumzeilen"_s, [] {});
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-        // the page builds its content anew on a theme change
-        seite->findChild<QWidget *>(u"stuecklistePanel"_s)
-            ->grab()
-            .save(QDir(ordner).filePath(u"projekt_stueckliste.png"_s));
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            // the page builds its content anew on a theme change
+            seite->findChild<QWidget *>(u"stuecklistePanel"_s)
+                ->grab()
+                .save(QDir(ordner).filePath(dunkel ? u"projekt_stueckliste_dunkel.png"_s
+                                                   : u"projekt_stueckliste_hell.png"_s));
+        }
 
     p.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].ergebnisVeraltet = true;
     cloudtest::warte(u.liste().projektAktualisieren(p));
