@@ -5,10 +5,9 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "models/normen/NormBereich.h"
-#include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 
-#include <QComboBox>
 #include <QFuture>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,9 +23,7 @@ namespace {
 constexpr QRgb grundstueckFarbe = 0xFF2ECC71;
 constexpr QRgb gebaeudeFarbe = 0xFF00838F;
 constexpr QRgb zonenFarbe = 0xFFE74C3C;
-constexpr QRgb arbeitsplatzFarbe = 0xFFF39C12;
 constexpr double standardHoeheM = 2.8;
-constexpr double standardNutzebeneM = 0.75;
 
 QString flaecheText(double flaecheM2)
 {
@@ -185,70 +182,30 @@ void zone(QWidget *eltern,
 void arbeitsplatz(QWidget *eltern,
                   std::function<void(std::optional<PlanBedienung::ArbeitsplatzAntwort>)> antwort)
 {
-    auto wert = std::make_shared<std::optional<PlanBedienung::ArbeitsplatzAntwort>>();
-    const QList<NormEintrag> aufgaben = DinNormenDaten::alleAufgaben();
-    auto *aufgabe = new QComboBox;
-    aufgabe->setObjectName(u"arbeitsplatzAufgabe"_s);
-    int vorwahl = 0;
-    for (int i = 0; i < aufgaben.size(); ++i) {
-        const NormEintrag &e = aufgaben[i];
-        aufgabe->addItem(normen::label(e.bereich, e.aufgabe), i);
-        if (vorwahl == 0 && e.aufgabe.bezeichnung == u"Schreiben, Lesen, Datenverarbeitung"_s)
-            vorwahl = i;
-    }
-    aufgabe->setCurrentIndex(vorwahl);
-    auto *sheet = new AnlageSheet(
-        {u"arbeitsplatzZeichnenSheet"_s,
-         u"Arbeitsplatz"_s,
-         u"desk"_s,
-         arbeitsplatzFarbe,
-         {{u"arbeitsplatzNutzebene"_s,
-           u"Nutzebene (m)"_s,
-           {},
-           zahl::fest(standardNutzebeneM, 2, u','),
-           false,
-           true,
-           u"m"_s},
-          {u"arbeitsplatzLabel"_s, u"Bezeichnung (optional)"_s, {}, {}, false, false, {}}},
-         u"Anlegen"_s},
-        [wert, aufgabe, aufgaben](const QStringList &t) -> std::optional<QFuture<Aenderung>> {
-            const int i = aufgabe->currentData().toInt();
-            if (i < 0 || i >= aufgaben.size())
-                return std::nullopt;
-            const NormEintrag &e = aufgaben[i];
-            PlanBedienung::ArbeitsplatzAntwort a;
-            a.norm = {e.bereich.bezeichnung,
-                      e.aufgabe.bezeichnung,
-                      static_cast<int>(e.aufgabe.emSoll),
-                      static_cast<int>(e.aufgabe.emUmgebung),
-                      static_cast<int>(e.aufgabe.emHintergrund),
-                      static_cast<int>(e.aufgabe.ugrMax),
-                      e.aufgabe.uoMin};
-            // the task's own work plane unless the user typed another
-            const std::optional<double> ebene = zahl::lese(t.value(0));
-            a.nutzebeneM = ebene && *ebene >= 0 ? *ebene : standardNutzebeneM;
-            a.label = t.value(1).trimmed();
-            *wert = a;
-            return sofort();
+    auto *sheet = new ArbeitsplatzSheet(
+        [antwort = std::move(antwort)](std::optional<ArbeitsplatzConfig> c) {
+            if (!antwort)
+                return;
+            if (!c) {
+                antwort(std::nullopt);
+                return;
+            }
+            const NormAufgabe &a = c->norm.aufgabe;
+            PlanBedienung::ArbeitsplatzAntwort w;
+            w.norm = {c->norm.bereich.bezeichnung,
+                      a.bezeichnung,
+                      static_cast<int>(a.emSoll),
+                      static_cast<int>(a.emUmgebung),
+                      static_cast<int>(a.emHintergrund),
+                      static_cast<int>(a.ugrMax),
+                      a.uoMin};
+            w.nutzebeneM = c->nutzebeneM;
+            w.label = c->bezeichnung;
+            antwort(w);
         },
         eltern);
-    aufgabe->setParent(sheet);
-    if (auto *ebene = sheet->findChild<FormularTextfeld *>(u"arbeitsplatzNutzebene"_s)) {
-        const auto folgen = [ebene, aufgabe, aufgaben] {
-            const int i = aufgabe->currentData().toInt();
-            const double h = i >= 0 && i < aufgaben.size() && aufgaben[i].aufgabe.nutzebeneM > 0
-                ? aufgaben[i].aufgabe.nutzebeneM
-                : standardNutzebeneM;
-            ebene->setzeText(zahl::fest(h, 2, u','));
-        };
-        folgen();
-        QObject::connect(aufgabe, &QComboBox::currentIndexChanged, sheet, folgen);
-    }
-    auto *label = new QLabel(u"Sehaufgabe"_s, sheet);
-    label->setProperty("feldLabel", true);
-    sheet->zusatz()->addWidget(label);
-    sheet->zusatz()->addWidget(aufgabe);
-    oeffne(sheet, wert, std::move(antwort));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 } // namespace umrisssheets

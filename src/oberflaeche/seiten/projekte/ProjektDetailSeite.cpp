@@ -19,8 +19,10 @@
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
@@ -28,6 +30,7 @@
 #include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -217,6 +220,9 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_speedDial = new ProjektSpeedDial(this, QString());
     connect(m_speedDial, &ProjektSpeedDial::gewaehlt, this, &ProjektDetailSeite::speedDialGewaehlt);
     connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &ProjektDetailSeite::zeigen);
+    // the bill of materials names luminaires from the catalogue
+    if (dienste.leuchten)
+        connect(dienste.leuchten, &LeuchtenStore::geaendert, this, &ProjektDetailSeite::zeigen);
     zeigen();
     (void)m_dienste.liste.einzelnesProjektSyncen(m_id);
 }
@@ -327,13 +333,15 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         auto *l = new QHBoxLayout(huelle);
         l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
         // rows take the width, the add buttons sit at the start of their level
-        if (qobject_cast<ListenZeile *>(teil))
+        if (qobject_cast<ListenZeile *>(teil) || qobject_cast<RaumErgebnisZeile *>(teil))
             l->addWidget(teil);
         else
             l->addWidget(teil, 0, Qt::AlignLeft);
         gebaeude->fuegeHinzu(huelle);
     };
     const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
+    const ZeichenZustandNotifier *zeichnung =
+        m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
     for (const auto &g : p.grundstuecke) {
         auto *gz = new ListenZeile({u"terrain"_s,
                                     g.bezeichnung,
@@ -360,6 +368,19 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
                 });
                 eingerueckt(z, 2);
+                // a result the open drawing has outdated is not shown as valid, stored or not
+                for (const RaumModel &r : e.raeume) {
+                    auto *rz = new RaumErgebnisZeile(
+                        r,
+                        r.ergebnisVeraltet
+                            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
+                        gebaeude);
+                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, etageId = e.id] {
+                        if (m_router)
+                            m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
+                    });
+                    eingerueckt(rz, 3);
+                }
             }
             if (darfAnlegen) {
                 auto *neu = design::textKnopf(u"Etage anlegen"_s, gebaeude);
@@ -415,9 +436,12 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         planung->addStretch();
         gebaeude->spalte()->addLayout(planung);
     }
-    if (faktenVon(p).raeume)
+    if (faktenVon(p).raeume) {
         m_spalte->addWidget(
             new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
+        m_spalte->addWidget(new StuecklistePanel(
+            p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
+    }
     if (m_entfernt) {
         auto *zurueck =
             new ListenZeile({u"restore"_s,

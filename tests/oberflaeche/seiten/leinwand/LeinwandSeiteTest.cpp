@@ -31,6 +31,7 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -60,6 +61,7 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -2081,6 +2083,48 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     for (const CadPolygon &p : n->zustand().zonenPolygone)
         umbenannt = umbenannt || (p.id == u"z1"_s && p.bezeichnung == u"Arbeitsbereich"_s);
     EXPECT_TRUE(umbenannt);
+}
+
+// A workplace drawn in a room asks its task in the workplace sheet; placing it stores its three
+// zones in that room through the floor's write path, and one undo takes all three out again.
+TEST(LeinwandSeite, ArbeitsplatzZeichnenUndSpeichern)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto zonen = [&] {
+        return projekte::findeRaum(u.liste().liste(), raumPfad)->zusatzZonen;
+    };
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::arbeitsplatz);
+    const QList<QPointF> umriss {{50, 50}, {150, 50}, {150, 100}, {50, 100}};
+    for (const QPointF p : umriss)
+        seite->leinwand()->bedienung()->tippen(p);
+    seite->leinwand()->bedienung()->tippen(umriss.first());
+    ArbeitsplatzSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<ArbeitsplatzSheet *>(u"arbeitsplatzSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    ASSERT_TRUE(sheet);
+    u.fotoInBeidenThemen(u"arbeitsplatz_sheet"_s);
+    sheet->findChild<FormularTextfeld *>(u"arbeitsplatzName"_s)->setzeText(u"Platz 1"_s);
+    sheet->findChild<QPushButton *>(u"arbeitsplatzPlatzieren"_s)->click();
+    cloudtest::warteBis([&] { return zonen().size() == 3; });
+    ASSERT_EQ(zonen().size(), 3);
+    EXPECT_EQ(zonen()[0].name, u"Platz 1 – Arbeitsbereich"_s);
+    EXPECT_EQ(zonen()[0].emSoll, 500);
+    EXPECT_EQ(zonen()[1].emSoll, 300);
+    EXPECT_EQ(zonen()[2].emSoll, 100);
+    EXPECT_EQ(n->zustand().arbeitsplatzPolygone.size(), 3);
+
+    n->undo();
+    cloudtest::warteBis([&] { return zonen().isEmpty(); });
+    EXPECT_TRUE(zonen().isEmpty());
 }
 
 // The room-usage wizard: every room with its mark, the editor beside the list on a wide window,

@@ -20,6 +20,7 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -611,4 +612,99 @@ TEST(ProjektSeiten, EPlanungOeffnetDieZeichnung)
     const ZeichenZustandNotifier *n = u.kontext->projekte().zeichnungen().notifier(p.id);
     ASSERT_TRUE(n);
     EXPECT_TRUE(n->zustand().installationsModus);
+}
+
+// The floors of the project page list their rooms with their results against the task's
+// targets; a result marked stale shows the notice instead of old values, also once the mark
+// arrives after the page was built, and a room without luminaires says it cannot be calculated.
+TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Verwaltung"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Grundstück"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    const auto raum = [](const QString &id, std::optional<double> em, bool leuchte) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.flaeche = 24;
+        r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+        r.emMittelwert = em;
+        r.uniformitaet = 0.62;
+        r.ugr = 18.2;
+        if (leuchte)
+            r.leuchten.append(LeuchtenInstanz {});
+        return r;
+    };
+    RaumModel knapp = raum(u"Büro 1"_s, 499.6, true);
+    RaumModel gut = raum(u"Büro 2"_s, 540, true);
+    // a band of two 1.5 m modules 1.5 m apart: 3 m on one rail
+    for (const double x : {1.0, 2.5}) {
+        LeuchtenInstanz modul;
+        modul.id = u"m"_s + QString::number(x);
+        modul.lichtbandGruppenId = u"band"_s;
+        modul.position = QPointF(x, 2);
+        gut.leuchten.append(modul);
+    }
+    RaumModel leer = raum(u"Lager"_s, std::nullopt, false);
+    leer.wandauslaesse.resize(2);
+    e.raeume = {knapp, gut, leer};
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto zeile = [&](const QString &id) {
+        return seite->findChild<RaumErgebnisZeile *>(u"raumZeile_"_s + id);
+    };
+    ASSERT_TRUE(zeile(u"Büro 1"_s) && zeile(u"Büro 2"_s) && zeile(u"Lager"_s));
+    const auto texte = [](QWidget *w, const QString &name) {
+        QStringList t;
+        for (auto *l : w->findChildren<QLabel *>(name))
+            t << l->text();
+        return t;
+    };
+    EXPECT_EQ(texte(zeile(u"Büro 1"_s), u"raumZeileIst"_s),
+              (QStringList {u"500 lx"_s, u"0.62"_s, u"18.2"_s}));
+    EXPECT_EQ(texte(zeile(u"Büro 1"_s), u"raumZeileNorm"_s), QStringList {u"Norm ✗"_s});
+    EXPECT_EQ(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s), QStringList {u"Norm OK"_s});
+    EXPECT_TRUE(zeile(u"Lager"_s)->findChild<QWidget *>(u"raumZeileKeineLeuchten"_s));
+    EXPECT_EQ(texte(zeile(u"Lager"_s), u"raumZeileEPlanung"_s), QStringList {u"2 Wandauslass…"_s});
+    auto *stueckliste = seite->findChild<QWidget *>(u"stuecklistePanel"_s);
+    ASSERT_TRUE(stueckliste);
+    // the bill of materials: the two single luminaires, the band apart and not in the total
+    EXPECT_EQ(texte(stueckliste, u"stuecklisteGesamt"_s), QStringList {u"2 Stk."_s});
+    EXPECT_TRUE(texte(stueckliste, u"stuecklisteTitel"_s).contains(u"Lichtband 3 m"_s));
+    EXPECT_TRUE(texte(stueckliste, u"stuecklisteUnterzeile"_s).contains(u"  1×  Schiene 3 m"_s));
+    u.inBeidenThemen(u"projekt_raumzeilen"_s, [] {});
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            // the page builds its content anew on a theme change
+            seite->findChild<QWidget *>(u"stuecklistePanel"_s)
+                ->grab()
+                .save(QDir(ordner).filePath(dunkel ? u"projekt_stueckliste_dunkel.png"_s
+                                                   : u"projekt_stueckliste_hell.png"_s));
+        }
+
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].ergebnisVeraltet = true;
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    cloudtest::warteBis([&] {
+        return zeile(u"Büro 2"_s)
+            && zeile(u"Büro 2"_s)->findChild<QWidget *>(u"raumZeileVeraltet"_s);
+    });
+    ASSERT_TRUE(zeile(u"Büro 2"_s));
+    EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileIst"_s).isEmpty());
+    EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s).isEmpty());
 }

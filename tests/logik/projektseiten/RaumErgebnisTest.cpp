@@ -1,0 +1,114 @@
+#include "logik/projektseiten/RaumErgebnis.h"
+
+#include "models/elemente/LeuchtenInstanz.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using projektseiten::RaumErgebnisStand;
+
+namespace {
+
+const QString ablage = u"Bürogebäude – Ablage, Kopieren u. Ä."_s;
+
+RaumModel raum(const QString &norm, std::optional<double> em, int leuchten = 1)
+{
+    RaumModel r;
+    r.id = u"r"_s;
+    r.normBereich = norm;
+    r.emMittelwert = em;
+    for (int i = 0; i < leuchten; ++i)
+        r.leuchten.append(LeuchtenInstanz {});
+    return r;
+}
+
+const projektseiten::IstSollZeile *zeile(const projektseiten::RaumErgebnis &e, const QString &label)
+{
+    for (const auto &z : e.zeilen)
+        if (z.label == label)
+            return &z;
+    return nullptr;
+}
+
+} // namespace
+
+// The stored text finds its task with or without a bracketed lux note; the surfaces get a third
+// of 300 lx, above their floors.
+TEST(RaumErgebnis, NormSollwerteAusDemText)
+{
+    for (const QString &text : {ablage, ablage + u" (300 lx)"_s, u"  "_s + ablage + u"  "_s}) {
+        const auto s = projektseiten::normSollwerte(text);
+        ASSERT_TRUE(s) << text.toStdString();
+        EXPECT_EQ(s->emSoll, 300);
+        EXPECT_DOUBLE_EQ(s->uoMin, 0.6);
+        EXPECT_EQ(s->ugrMax, 19);
+        EXPECT_EQ(s->raMin, 80);
+        EXPECT_EQ(s->emWand, 100);
+        EXPECT_EQ(s->emDecke, 100);
+        EXPECT_EQ(s->emZylindrisch, 100);
+    }
+    EXPECT_FALSE(projektseiten::normSollwerte({}));
+    EXPECT_FALSE(projektseiten::normSollwerte(u"Bürogebäude – Gibt es nicht"_s));
+}
+
+// What a row shows: the values against the targets, the stale notice instead of old values, or
+// why there is nothing to calculate.
+TEST(RaumErgebnis, StandUndZeilen)
+{
+    // 499.6 lx shows as 500 lx and still misses 500 lx
+    RaumModel knapp = raum(u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s, 499.6);
+    auto e = projektseiten::raumErgebnis(knapp, false);
+    ASSERT_EQ(e.stand, RaumErgebnisStand::berechnet);
+    EXPECT_FALSE(e.normOk);
+    EXPECT_EQ(e.zeilen.value(0),
+              (projektseiten::IstSollZeile {u"Em"_s, u"500 lx"_s, u"≥ 500 lx"_s, false, true}));
+
+    // a UGR above the task's limit fails the UGR line and, through the overall check, Em too
+    RaumModel blendet = raum(ablage, 350);
+    blendet.ugr = 21.04;
+    blendet.uniformitaet = 0.65;
+    e = projektseiten::raumErgebnis(blendet, false);
+    EXPECT_FALSE(e.normOk);
+    ASSERT_TRUE(zeile(e, u"UGR"_s));
+    EXPECT_EQ(zeile(e, u"UGR"_s)->ist, u"21.0"_s);
+    EXPECT_FALSE(zeile(e, u"UGR"_s)->erfuellt);
+    EXPECT_FALSE(zeile(e, u"Em"_s)->erfuellt);
+    EXPECT_TRUE(zeile(e, u"U₀"_s)->erfuellt);
+    EXPECT_EQ(zeile(e, u"U₀"_s)->soll, u"≥ 0.60"_s);
+
+    // without a task: no target texts, U₀ judged against 0.6, UGR 19, Ra 80
+    RaumModel frei = raum({}, 120);
+    frei.uniformitaet = 0.55;
+    frei.ugr = 19;
+    frei.raIst = 79;
+    frei.wandEmMittel = 10;
+    e = projektseiten::raumErgebnis(frei, false);
+    EXPECT_TRUE(e.normOk);
+    EXPECT_TRUE(zeile(e, u"Em"_s)->erfuellt);
+    EXPECT_TRUE(zeile(e, u"Em"_s)->soll.isEmpty());
+    EXPECT_FALSE(zeile(e, u"U₀"_s)->erfuellt);
+    EXPECT_TRUE(zeile(e, u"UGR"_s)->erfuellt);
+    EXPECT_FALSE(zeile(e, u"Ra"_s)->erfuellt);
+    EXPECT_FALSE(zeile(e, u"Wand (2021)"_s)->bewertet);
+
+    // zero lux with a task: never met
+    EXPECT_FALSE(projektseiten::raumErgebnis(raum(ablage, 0), false).normOk);
+
+    // a stale result shows no values at all
+    e = projektseiten::raumErgebnis(raum(ablage, 350), true);
+    EXPECT_EQ(e.stand, RaumErgebnisStand::veraltet);
+    EXPECT_TRUE(e.zeilen.isEmpty());
+    EXPECT_EQ(projektseiten::raumErgebnis(raum(ablage, std::nullopt), true).stand,
+              RaumErgebnisStand::nichtBerechnet);
+
+    // only emergency luminaires and outlets: nothing to calculate, the outlets as chips
+    RaumModel ohne = raum(ablage, 350, 0);
+    LeuchtenInstanz schild;
+    schild.kontext = LeuchtenKontext::rettungszeichen;
+    ohne.leuchten = {schild};
+    ohne.wandauslaesse.resize(3);
+    ohne.sensoren.resize(1);
+    e = projektseiten::raumErgebnis(ohne, false);
+    EXPECT_EQ(e.stand, RaumErgebnisStand::keineLeuchten);
+    EXPECT_EQ(e.ePlanung, (QStringList {u"3 Wandauslass…"_s, u"1 Sensor"_s}));
+}

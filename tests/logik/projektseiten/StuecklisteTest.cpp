@@ -1,0 +1,170 @@
+#include "logik/projektseiten/Stueckliste.h"
+
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/projekt/WandauslassInstanz.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LeuchtenInstanz platz(const QString &leuchte, LeuchtenKontext kontext = LeuchtenKontext::allgemein)
+{
+    LeuchtenInstanz l;
+    l.leuchtenId = leuchte;
+    l.kontext = kontext;
+    return l;
+}
+
+ProjektModel mitRaeumen(const QList<RaumModel> &raeume)
+{
+    EtageModel e;
+    e.raeume = raeume;
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+    return p;
+}
+
+} // namespace
+
+// Luminaires count by type over every room, emergency ones apart; a type missing from the
+// catalogue is named by its id; light-band parts and strip supports are no single luminaires.
+TEST(Stueckliste, LeuchtenNachTypUndKontext)
+{
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lumo"_s;
+    panel.modellName = u"Panel 600"_s;
+    panel.artikelNummer = u"P-600"_s;
+    panel.leistungW = 31.6;
+    panel.dimmTyp = DimmTyp::dali;
+    LeuchteModel band;
+    band.id = u"band"_s;
+    band.bauart = Bauart::lichtband;
+
+    RaumModel a;
+    a.leuchten = {platz(u"panel"_s), platz(u"panel"_s), platz(u"band"_s)};
+    LeuchtenInstanz stuetze = platz(u"panel"_s);
+    stuetze.istStripeStuetzstelle = true;
+    RaumModel b;
+    b.leuchten = {platz(u"panel"_s),
+                  platz(u"panel"_s, LeuchtenKontext::notbeleuchtung),
+                  platz(u"0123456789ab"_s),
+                  stuetze};
+    const auto s = projektseiten::stueckliste(mitRaeumen({a, b}), {panel, band});
+
+    ASSERT_EQ(s.leuchten.size(), 2);
+    // sorted by title: "Leuchte (…" before "Lumo …"
+    EXPECT_EQ(s.leuchten[0], (projektseiten::StuecklistenZeile {u"Leuchte (01234567…)"_s, {}, 1}));
+    EXPECT_EQ(
+        s.leuchten[1],
+        (projektseiten::StuecklistenZeile {u"Lumo Panel 600"_s, u"Art. P-600 · 32 W · dali"_s, 3}));
+    ASSERT_EQ(s.notleuchten.size(), 1);
+    EXPECT_EQ(s.notleuchten[0].anzahl, 1);
+    EXPECT_TRUE(s.rettungszeichen.isEmpty());
+    EXPECT_EQ(s.leuchtenGesamt(), 5);
+    EXPECT_FALSE(s.leer());
+}
+
+// Consumers count by name, fuse and flags; inserts by field type, empty fields not at all; a
+// project with nothing is empty, one with only a sensor is not.
+TEST(Stueckliste, VerbraucherEinsaetzeSensoren)
+{
+    EXPECT_TRUE(projektseiten::stueckliste(mitRaeumen({RaumModel {}}), {}).leer());
+
+    SonderverbraucherInstanz sauna;
+    sauna.bezeichnung = u"Sauna"_s;
+    sauna.absicherungA = 16;
+    sauna.drehstrom = true;
+    sauna.rcdPflicht = true;
+    sauna.anzahl = 4;
+    SonderverbraucherInstanz keiner = sauna;
+    keiner.anzahl = 0;
+    keiner.bezeichnung = u"Nichts"_s;
+    WandauslassInstanz w;
+    w.felderOben = {WandauslassFeldTyp::steckdose230V};
+    w.felderUnten = {WandauslassFeldTyp::leer};
+    RaumModel r;
+    r.sonderverbraucher = {sauna, keiner};
+    r.wandauslaesse = {w};
+    r.sensoren.resize(2);
+    const auto s = projektseiten::stueckliste(mitRaeumen({r}), {});
+    EXPECT_EQ(
+        s.sonderverbraucher,
+        (QList<projektseiten::StuecklistenZeile> {{u"Sauna"_s, u"16 A · 3-phasig · FI/LS"_s, 4}}));
+    ASSERT_EQ(s.wandauslaesse.size(), 1);
+    EXPECT_EQ(s.wandauslaesse[0].titel, wandauslassBezeichnung(WandauslassFeldTyp::steckdose230V));
+    EXPECT_EQ(s.wandauslaesse[0].anzahl, 1);
+    EXPECT_EQ(s.sensoren, 2);
+    EXPECT_EQ(s.leuchtenGesamt(), 0);
+
+    RaumModel nurSensor;
+    nurSensor.sensoren.resize(1);
+    EXPECT_FALSE(projektseiten::stueckliste(mitRaeumen({nurSensor}), {}).leer());
+}
+
+// Four modules of 1.5 m whose centres span 6 m make a band of five segments, 7.5 m: one blind
+// cover, rails 2 × 3 m and 1 × 1.5 m, two connectors, five fixings; a second such band counts
+// the same line twice. A single module gets one 1.5 m rail, no connector and two fixings.
+TEST(Stueckliste, Lichtbaender)
+{
+    LeuchteModel modul;
+    modul.id = u"modul"_s;
+    modul.bauart = Bauart::lichtband;
+    modul.laengeM = 1.5;
+    const auto band = [](const QString &gruppe, QList<double> xe) {
+        QList<LeuchtenInstanz> l;
+        for (const double x : xe) {
+            LeuchtenInstanz p = platz(u"modul"_s);
+            p.id = gruppe + QString::number(x);
+            p.lichtbandGruppenId = gruppe;
+            p.position = QPointF(x, 2);
+            l.append(p);
+        }
+        return l;
+    };
+    RaumModel r;
+    r.leuchten = band(u"a"_s, {0, 1.5, 4.5, 6}) + band(u"b"_s, {10, 11.5, 14.5, 16});
+    LeuchtenInstanz einzeln = platz(u"modul"_s);
+    einzeln.id = u"einzeln"_s;
+    r.leuchten.append(einzeln);
+    LeuchtenInstanz stuetze = platz(u"modul"_s);
+    stuetze.lichtbandGruppenId = u"a"_s;
+    stuetze.istStripeStuetzstelle = true;
+    r.leuchten.append(stuetze);
+    const auto s = projektseiten::stueckliste(mitRaeumen({r}), {modul});
+
+    EXPECT_TRUE(s.leuchten.isEmpty());
+    ASSERT_EQ(s.lichtbaender.size(), 2);
+    const projektseiten::LichtbandZeile &b = s.lichtbaender[0];
+    EXPECT_EQ(b.anzahlBaender, 2);
+    EXPECT_DOUBLE_EQ(b.laengeM, 7.5);
+    EXPECT_EQ(b.leuchtenJeBand, 4);
+    EXPECT_EQ(b.segmenteJeBand, 5);
+    EXPECT_EQ(b.schienenJeBand, (QList<QPair<double, int>> {{3.0, 2}, {1.5, 1}}));
+    EXPECT_EQ(b.verbinderJeBand, 2);
+    EXPECT_EQ(b.befestigungJeBand, 5);
+    const projektseiten::LichtbandZeile &e = s.lichtbaender[1];
+    EXPECT_EQ(e.segmenteJeBand, 1);
+    EXPECT_EQ(e.schienenJeBand, (QList<QPair<double, int>> {{1.5, 1}}));
+    EXPECT_EQ(e.verbinderJeBand, 0);
+    EXPECT_EQ(e.befestigungJeBand, 2);
+}
+
+// Rails from the longest length down, a rest above 1 cm one shortest rail more.
+TEST(Stueckliste, Schienen)
+{
+    using S = QList<QPair<double, int>>;
+    EXPECT_EQ(projektseiten::lichtbandSchienen(5, std::nullopt, 1.5), (S {{3.0, 2}, {1.5, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(4, Schienensystem::ridiLineaEvo, 1.5),
+              (S {{4.5, 1}, {1.5, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(3, Schienensystem::triluxELineNext, 1.0),
+              (S {{2.5, 1}, {1.25, 1}}));
+    EXPECT_EQ(projektseiten::lichtbandSchienen(1, std::nullopt, 1.2), (S {{1.5, 1}}));
+}
