@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
+#include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -31,6 +32,7 @@
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/AnnotationsPanelInhalt.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -179,9 +181,21 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             [leuchten = dienste.leuchten] {
                 return leuchten ? leuchten->liste() : QList<LeuchteModel>();
             }));
+    panel::AnnotationsDienste annotationen;
+    annotationen.masszahlBearbeiten = [this](const QString &id, const QString &bisher) {
+        auto *dialog = new MasszahlDialog(bisher, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog, id] {
+            if (m_panel)
+                m_panel->fuehreAus(panel::masszahlSetzen(id, dialog->text()));
+        });
+        dialog->open();
+    };
     m_panel = new PanelAnsicht(
         notifier,
-        installation.mid(0, installation.size() - 1)
+        // the strip first, then dimension and line, then the devices
+        installation.mid(0, 1) + panel::annotationsEintraege(std::move(annotationen))
+            + installation.mid(1, installation.size() - 2)
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);

@@ -231,6 +231,9 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
             if (const panel::Steuerung *jetzt = steuerung(zi, ki))
                 fuehreAus(jetzt->plus);
         });
+        // a stepper at its limit leaves that side out
+        minus->setEnabled(!s.tippen.leer());
+        plus->setEnabled(!s.plus.leer());
         z->addWidget(minus);
         z->addWidget(wert);
         z->addWidget(plus);
