@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "oberflaeche/elemente/MoebelEditor.h"
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
@@ -38,6 +39,7 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
@@ -191,11 +193,14 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         });
         dialog->open();
     };
+    const panel::ObjektDienste objekte = objektDienste(notifier);
     m_panel = new PanelAnsicht(
         notifier,
-        // the strip first, then dimension and line, then the devices
-        installation.mid(0, 1) + panel::annotationsEintraege(std::move(annotationen))
-            + installation.mid(1, installation.size() - 2)
+        // the sign and the strip first, then dimension and line, then a room's wall devices,
+        // furniture and sanitary objects, and the distribution devices
+        QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
+            + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
+            + panel::moebelEintraege(objekte) + installation.mid(3, installation.size() - 4)
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);
@@ -803,6 +808,69 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                 },
                 loeschHinweisDauerMs);
         });
+}
+
+panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
+{
+    panel::ObjektDienste d;
+    d.notifier = &n;
+    d.auswahlLoeschen = [this] {
+        if (m_leinwand)
+            m_leinwand->auswahlLoeschen();
+    };
+    // the editors answer after the click that opened them: their write runs through the panel
+    d.moebelBearbeiten = [this, notifier = QPointer(&n)](const MoebelInstanz &m) {
+        zeigeMoebelEditor(this, m, [this, notifier](const MoebelInstanz &neu) {
+            if (m_panel && notifier)
+                m_panel->fuehreAus(
+                    {{},
+                     [notifier, neu] {
+                         return panel::moebelAendern(
+                             *notifier, neu.id, [neu](MoebelInstanz &x) { x = neu; });
+                     },
+                     {}});
+        });
+    };
+    d.sanitaerBearbeiten = [this, notifier = QPointer(&n)](const SanitaerInstanz &s) {
+        zeigeSanitaerEditor(this, s, [this, notifier](const SanitaerInstanz &neu) {
+            if (m_panel && notifier)
+                m_panel->fuehreAus(
+                    {{},
+                     [notifier, neu] {
+                         return panel::sanitaerAendern(
+                             *notifier, neu.id, [neu](SanitaerInstanz &x) { x = neu; });
+                     },
+                     {}});
+        });
+    };
+    d.notizBearbeiten = [this, notifier = QPointer(&n)](const BrandschutzSymbolInstanz &s) {
+        auto *dialog = new QInputDialog(this);
+        dialog->setObjectName(u"schildNotiz"_s);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(u"Notiz"_s);
+        dialog->setLabelText(u"Notiz (z.B. Standort)"_s);
+        dialog->setTextValue(s.notiz.value_or(QString()));
+        dialog->setOkButtonText(u"Übernehmen"_s);
+        dialog->setCancelButtonText(u"Abbrechen"_s);
+        connect(dialog,
+                &QInputDialog::textValueSelected,
+                this,
+                [this, notifier, id = s.id](const QString &text) {
+                    if (!m_panel || !notifier)
+                        return;
+                    m_panel->fuehreAus(
+                        {{},
+                         [notifier, id, notiz = panel::notizAus(text)] {
+                             return panel::schildAendern(
+                                 *notifier, id, [notiz](BrandschutzSymbolInstanz &x) {
+                                     x.notiz = notiz;
+                                 });
+                         },
+                         {}});
+                });
+        dialog->open();
+    };
+    return d;
 }
 
 panel::TextDienste LeinwandSeite::textDienste(ZeichenZustandNotifier &n)

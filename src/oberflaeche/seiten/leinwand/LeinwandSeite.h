@@ -2,6 +2,7 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
@@ -116,6 +117,7 @@ private:
     void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

@@ -1,0 +1,183 @@
+#include "provider/zeichnen/ObjektPanelInhalt.h"
+
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+const panel::Steuerung *opSteuerung(const QList<panel::PanelZeile> &zeilen, const QString &name)
+{
+    for (const auto &z : zeilen)
+        for (const auto &s : z.kinder)
+            if (s.name == name)
+                return &s;
+    return nullptr;
+}
+
+struct OpLauf
+{
+    ZeichenUmgebung u;
+    QObject kontext;
+    QStringList meldungen;
+    int geloescht = 0;
+    panel::ObjektDienste d;
+    QList<panel::Eintrag> tabelle;
+
+    OpLauf()
+    {
+        d.notifier = &u.n;
+        d.auswahlLoeschen = [this] { ++geloescht; };
+        tabelle = QList<panel::Eintrag> {panel::schildEintrag(d)} + panel::moebelEintraege(d);
+    }
+
+    void waehle(ElementArt art, const QString &id)
+    {
+        u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({art, id, u"e"_s}); });
+    }
+
+    std::optional<panel::Auswahl> inhalt() { return panel::waehle(tabelle, {u.z()}); }
+
+    const panel::Steuerung *steuerung(const QString &name)
+    {
+        static std::optional<panel::Auswahl> letzte;
+        letzte = inhalt();
+        return letzte ? opSteuerung(letzte->zeilen, name) : nullptr;
+    }
+
+    void fuehre(const panel::Absicht &a)
+    {
+        panel::fuehreAus(a, u.n, &kontext, [this](const QString &t) { meldungen.append(t); });
+        u.abwarten();
+    }
+    void minus(const QString &name)
+    {
+        const auto *s = steuerung(name);
+        ASSERT_TRUE(s);
+        fuehre(s->tippen);
+    }
+    void plus(const QString &name)
+    {
+        const auto *s = steuerung(name);
+        ASSERT_TRUE(s);
+        fuehre(s->plus);
+    }
+};
+
+} // namespace
+
+// A piece without a name takes its type's; steps are kept to the centimetre, positions may go
+// below zero, the height above the floor stops at zero.
+TEST(ObjektPanelInhalt, MoebelSchrittweiseAufDenZentimeter)
+{
+    OpLauf l;
+    MoebelInstanz m;
+    m.id = u"m1"_s;
+    m.typ = MoebelTyp::custom;
+    m.breiteM = 1.6;
+    m.tiefeM = 2;
+    m.positionM = {0.02, 1};
+    m.bodenabstandM = 0.03;
+    l.u.gespeicherteEtage().moebel = {m};
+
+    l.waehle(ElementArt::moebel, u"weg"_s);
+    EXPECT_FALSE(l.inhalt());
+    l.waehle(ElementArt::moebel, u"m1"_s);
+    const auto a = l.inhalt();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"moebel"_s);
+    EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektTitel"_s)->label,
+              elemente::anzeige(MoebelTyp::custom));
+    EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektGroesse"_s)->label, u"1.60 × 2.00 m"_s);
+
+    l.minus(u"panelObjektX"_s);
+    EXPECT_DOUBLE_EQ(l.u.etage().moebel[0].positionM.x(), -0.03);
+    l.minus(u"panelBodenabstand"_s);
+    EXPECT_EQ(l.u.etage().moebel[0].bodenabstandM, 0.0);
+    EXPECT_TRUE(l.steuerung(u"panelBodenabstand"_s)->tippen.leer());
+    for (int i = 0; i < 10; ++i)
+        l.plus(u"panelBodenabstand"_s);
+    EXPECT_EQ(l.u.etage().moebel[0].bodenabstandM, 0.5);
+    EXPECT_EQ(l.steuerung(u"panelBodenabstand"_s)->wert, u"0.50 m"_s);
+
+    // a typed angle is stored as entered
+    l.fuehre(l.steuerung(u"panelKippX"_s)->bestaetigt(12.5));
+    EXPECT_EQ(l.u.etage().moebel[0].rotationXGrad, 12.5);
+
+    l.fuehre(l.steuerung(u"panelLoeschen"_s)->tippen);
+    EXPECT_EQ(l.geloescht, 1);
+    EXPECT_TRUE(l.meldungen.isEmpty());
+}
+
+// Sanitary objects have no X and Y; an object removed in the meantime is reported, not written.
+TEST(ObjektPanelInhalt, SanitaerOhnePositionUndVerschwundenes)
+{
+    OpLauf l;
+    SanitaerInstanz s;
+    s.id = u"s1"_s;
+    s.bezeichnung = u"Waschtisch Bad"_s;
+    l.u.gespeicherteEtage().sanitaer = {s};
+    l.waehle(ElementArt::sanitaer, u"s1"_s);
+    const auto a = l.inhalt();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektTitel"_s)->label, u"Waschtisch Bad"_s);
+    EXPECT_FALSE(opSteuerung(a->zeilen, u"panelObjektX"_s));
+    const panel::Absicht hoeher = opSteuerung(a->zeilen, u"panelBodenabstand"_s)->plus;
+    l.u.gespeicherteEtage().sanitaer.clear();
+    l.fuehre(hoeher);
+    EXPECT_TRUE(l.u.etage().sanitaer.isEmpty());
+    EXPECT_EQ(l.meldungen,
+              QStringList {u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s});
+}
+
+// The sign comes before everything else; count, size range and the note.
+TEST(ObjektPanelInhalt, SchildAnzahlGroesseNotiz)
+{
+    OpLauf l;
+    BrandschutzSymbolInstanz s =
+        BrandschutzSymbolInstanz::neu({1, 1}, BrandschutzSymbol::feuerloescher);
+    s.id = u"b1"_s;
+    s.groesseM = 1.5;
+    MoebelInstanz m;
+    m.id = u"m1"_s;
+    l.u.gespeicherteEtage().brandschutzSymbole = {s};
+    l.u.gespeicherteEtage().moebel = {m};
+    l.u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::moebel, u"m1"_s, u"e"_s});
+        z.auswahl.setze({ElementArt::brandschutzSymbol, u"b1"_s, u"e"_s});
+    });
+    const auto a = l.inhalt();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"brandschutzSymbol"_s);
+    const QString name = elemente::anzeige(BrandschutzSymbol::feuerloescher);
+    EXPECT_EQ(opSteuerung(a->zeilen, u"panelSchildNorm"_s)->label,
+              u"DIN ISO 7010 · "_s + panel::iso7010Code(name));
+    EXPECT_FALSE(panel::iso7010Code(name).isEmpty());
+
+    EXPECT_TRUE(l.steuerung(u"panelSchildAnzahl"_s)->tippen.leer());
+    l.plus(u"panelSchildAnzahl"_s);
+    l.plus(u"panelSchildAnzahl"_s);
+    EXPECT_EQ(l.u.etage().brandschutzSymbole[0].anzahl, 3);
+    l.minus(u"panelSchildAnzahl"_s);
+    EXPECT_EQ(l.u.etage().brandschutzSymbole[0].anzahl, 2);
+
+    EXPECT_EQ(l.steuerung(u"panelSchildGroesse"_s)->wert, u"150 cm"_s);
+    EXPECT_TRUE(l.steuerung(u"panelSchildGroesse"_s)->plus.leer());
+    l.minus(u"panelSchildGroesse"_s);
+    EXPECT_DOUBLE_EQ(l.u.etage().brandschutzSymbole[0].groesseM, 1.2);
+    for (int i = 0; i < 12; ++i)
+        if (const auto *g = l.steuerung(u"panelSchildGroesse"_s); !g->tippen.leer())
+            l.fuehre(g->tippen);
+    EXPECT_DOUBLE_EQ(l.u.etage().brandschutzSymbole[0].groesseM, 0.2);
+    EXPECT_EQ(l.steuerung(u"panelSchildGroesse"_s)->wert, u"20 cm"_s);
+
+    EXPECT_EQ(panel::notizAus(u"  Flur 2 "_s), u"Flur 2"_s);
+    EXPECT_FALSE(panel::notizAus(u"   "_s));
+    EXPECT_EQ(panel::iso7010Code(u"Notausgang links (E001)"_s), u"E001"_s);
+    EXPECT_EQ(panel::iso7010Code(u"ohne Code"_s), QString());
+}
