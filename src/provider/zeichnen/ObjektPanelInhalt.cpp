@@ -3,7 +3,7 @@
 #include "kern/Zahl.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
-#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -20,19 +18,6 @@ using namespace Qt::StringLiterals;
 namespace panel {
 
 namespace {
-
-QFuture<SchreibErgebnis> alsErgebnis(QFuture<Aenderung> f, std::shared_ptr<bool> gefunden)
-{
-    return f.then([gefunden](const Aenderung &a) {
-        if (a.ausgang == Ausgang::fehlgeschlagen)
-            throw std::runtime_error(a.fehler.toStdString());
-        if (a.ausgang == Ausgang::konflikt)
-            return SchreibErgebnis::konflikt;
-        if (a.ausgang == Ausgang::keinZiel || !*gefunden)
-            return SchreibErgebnis::nichtGefunden;
-        return SchreibErgebnis::geschrieben;
-    });
-}
 
 template <typename T>
 QFuture<SchreibErgebnis> aendereIn(ZeichenZustandNotifier &n,
@@ -43,18 +28,14 @@ QFuture<SchreibErgebnis> aendereIn(ZeichenZustandNotifier &n,
     const auto pfad = n.etagenKontext();
     if (!pfad)
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
-    auto gefunden = std::make_shared<bool>(false);
-    return alsErgebnis(
-        n.rahmen().aendereEtage(*pfad,
-                                {},
-                                [liste, id, f = std::move(f), gefunden](EtageModel &e) {
-                                    for (T &x : e.*liste)
-                                        if (x.id == id) {
-                                            f(x);
-                                            *gefunden = true;
-                                        }
-                                }),
-        gefunden);
+    return schreibeInEtage(n, *pfad, [liste, id, f = std::move(f)](EtageModel &e) {
+        for (T &x : e.*liste)
+            if (x.id == id) {
+                f(x);
+                return true;
+            }
+        return false;
+    });
 }
 
 // The object of the selection on the floor it names, as the project holds it.
@@ -407,6 +388,456 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     return zeilen;
 }
 
+namespace {
+
+// A height of its own or none ("Etage": the floor's); stepping from none starts at 2.5 m.
+constexpr double ohneHoeheStartM = 2.5;
+
+template <typename T, typename E>
+Steuerung typWahl(const ObjektDienste &d,
+                  Schreiber<T> schreiber,
+                  const QString &id,
+                  const QString &name,
+                  const QString &label,
+                  E aktuell,
+                  QList<E> werte,
+                  E T::*feld)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label + u": "_s + typText(aktuell);
+    s.icon = u"arrow_drop_down"_s;
+    s.farbe = akzent::cyan;
+    if (!d.auswahl)
+        return s;
+    AuswahlFrage f;
+    f.titel = label;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        f.optionen.append(typText(werte[i]));
+        if (werte[i] == aktuell)
+            f.aktuell = int(i);
+    }
+    f.gewaehlt = [d, schreiber, id, werte, feld](int i) {
+        if (i < 0 || i >= werte.size())
+            return Absicht {};
+        const E wert = werte[i];
+        return schreibe<T>(d, schreiber, id, [feld, wert](T &o) { o.*feld = wert; });
+    };
+    s.tippen.leinwand = [a = d.auswahl, f] { a(f); };
+    return s;
+}
+
+// A stepper of metres: steps rounded to the centimetre, optionally within [min, max]; `minusBis`
+// withholds the minus at or below it.
+template <typename T>
+Steuerung laengenStepper(const ObjektDienste &d,
+                         Schreiber<T> schreiber,
+                         const QString &id,
+                         const QString &name,
+                         const QString &label,
+                         std::optional<double> wert,
+                         double schritt,
+                         std::function<void(T &, double)> setze,
+                         std::optional<double> minusBis,
+                         std::optional<std::pair<double, double>> bereich = std::nullopt)
+{
+    Steuerung s;
+    s.art = SteuerArt::stepper;
+    s.name = name;
+    s.label = label;
+    s.wert = wert ? zahl::fest(*wert, 2) + u" m"_s : u"Etage"_s;
+    const double basis = wert.value_or(ohneHoeheStartM);
+    const auto ziel = [&](double v) {
+        if (bereich)
+            v = std::clamp(v, bereich->first, bereich->second);
+        const double r = aufZentimeter(v);
+        return schreibe<T>(d, schreiber, id, [setze, r](T &o) { setze(o, r); });
+    };
+    if (!minusBis || basis > *minusBis + 1e-9)
+        s.tippen = ziel(basis - schritt);
+    s.plus = ziel(basis + schritt);
+    return s;
+}
+
+template <typename T>
+Steuerung ganzzahlStepper(const ObjektDienste &d,
+                          Schreiber<T> schreiber,
+                          const QString &id,
+                          const QString &name,
+                          const QString &label,
+                          int wert,
+                          int schritt,
+                          int minusAb,
+                          const QString &einheit,
+                          int T::*feld)
+{
+    Steuerung s;
+    s.art = SteuerArt::stepper;
+    s.name = name;
+    s.label = label;
+    s.wert = QString::number(wert) + einheit;
+    if (wert > minusAb)
+        s.tippen = schreibe<T>(d, schreiber, id, [feld, v = wert - schritt](T &o) { o.*feld = v; });
+    s.plus = schreibe<T>(d, schreiber, id, [feld, v = wert + schritt](T &o) { o.*feld = v; });
+    return s;
+}
+
+template <typename T>
+Steuerung schalter(const ObjektDienste &d,
+                   Schreiber<T> schreiber,
+                   const QString &id,
+                   const QString &name,
+                   const QString &label,
+                   bool an,
+                   bool T::*feld)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label;
+    s.icon = an ? u"check_box"_s : u"check_box_outline_blank"_s;
+    s.aktiv = an;
+    s.farbe = an ? akzent::teal : akzent::cyan;
+    s.tippen = schreibe<T>(d, schreiber, id, [feld, v = !an](T &o) { o.*feld = v; });
+    return s;
+}
+
+template <typename T, typename Typ>
+std::optional<QList<PanelZeile>>
+architekturInhalt(const Kontext &k,
+                  const ObjektDienste &d,
+                  ElementArt art,
+                  QList<T> EtageModel::*liste,
+                  const QString &icon,
+                  Typ T::*typFeld,
+                  const std::function<QList<Steuerung>(const T &)> &parameter)
+{
+    const auto ref = k.zustand.auswahl.von(art);
+    if (!ref)
+        return std::nullopt;
+    const auto o = finde<T>(d, *ref, liste);
+    if (!o)
+        return std::nullopt;
+    const QString name =
+        o->bezeichnung && !o->bezeichnung->isEmpty() ? *o->bezeichnung : typText((*o).*typFeld);
+    Absicht weg;
+    if (d.auswahlLoeschen)
+        weg.leinwand = d.auswahlLoeschen;
+    return QList<PanelZeile> {
+        {u"Objekt"_s, {titel(u"panelObjektTitel"_s, icon, name)}},
+        {u"Parameter"_s, parameter(*o)},
+        {u"Aktion"_s, {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}}};
+}
+
+template <typename T>
+QFuture<SchreibErgebnis>
+aendereArchitektur(ZeichenZustandNotifier &n, const QString &id, std::function<void(T &)> f);
+
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<TreppeInstanz>(ZeichenZustandNotifier &n,
+                                                           const QString &id,
+                                                           std::function<void(TreppeInstanz &)> f)
+{
+    return aendereIn<TreppeInstanz>(n, &EtageModel::treppen, id, std::move(f));
+}
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<AufzugInstanz>(ZeichenZustandNotifier &n,
+                                                           const QString &id,
+                                                           std::function<void(AufzugInstanz &)> f)
+{
+    return aendereIn<AufzugInstanz>(n, &EtageModel::aufzuege, id, std::move(f));
+}
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<GelaenderInstanz>(
+    ZeichenZustandNotifier &n, const QString &id, std::function<void(GelaenderInstanz &)> f)
+{
+    return aendereIn<GelaenderInstanz>(n, &EtageModel::gelaender, id, std::move(f));
+}
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<SchachtInstanz>(ZeichenZustandNotifier &n,
+                                                            const QString &id,
+                                                            std::function<void(SchachtInstanz &)> f)
+{
+    return aendereIn<SchachtInstanz>(n, &EtageModel::schaechte, id, std::move(f));
+}
+
+} // namespace
+
+QString typText(TreppenTyp t)
+{
+    switch (t) {
+    case TreppenTyp::geradLaeufig:
+        return u"Gerade Treppe"_s;
+    case TreppenTyp::podest:
+        return u"Podesttreppe"_s;
+    case TreppenTyp::halbgewendelt:
+        return u"Halbgewendelt"_s;
+    case TreppenTyp::vollgewendelt:
+        return u"Vollgewendelt"_s;
+    case TreppenTyp::spindel:
+        return u"Spindeltreppe"_s;
+    case TreppenTyp::aussentreppe:
+        return u"Außentreppe"_s;
+    }
+    return {};
+}
+
+QString typText(TreppenRichtung r)
+{
+    switch (r) {
+    case TreppenRichtung::aufwaerts:
+        return u"Aufwärts"_s;
+    case TreppenRichtung::abwaerts:
+        return u"Abwärts"_s;
+    case TreppenRichtung::zweiseitig:
+        return u"Zweiseitig"_s;
+    }
+    return {};
+}
+
+QString typText(AufzugTyp t)
+{
+    switch (t) {
+    case AufzugTyp::seilaufzug:
+        return u"Seilaufzug"_s;
+    case AufzugTyp::hydraulik:
+        return u"Hydraulik"_s;
+    case AufzugTyp::mrl:
+        return u"Maschinenraumlos"_s;
+    case AufzugTyp::plattformlift:
+        return u"Plattformlift"_s;
+    case AufzugTyp::lasten:
+        return u"Lastenaufzug"_s;
+    }
+    return {};
+}
+
+QString typText(GelaenderTyp t)
+{
+    switch (t) {
+    case GelaenderTyp::bruestung:
+        return u"Brüstung"_s;
+    case GelaenderTyp::stabwerk:
+        return u"Stabwerk"_s;
+    case GelaenderTyp::glasgelaender:
+        return u"Glasgeländer"_s;
+    case GelaenderTyp::seilgelaender:
+        return u"Seilgeländer"_s;
+    case GelaenderTyp::handlauf:
+        return u"Handlauf"_s;
+    }
+    return {};
+}
+
+QString typText(SchachtTyp t)
+{
+    switch (t) {
+    case SchachtTyp::installation:
+        return u"Installationsschacht"_s;
+    case SchachtTyp::lueftung:
+        return u"Lüftungsschacht"_s;
+    case SchachtTyp::aufzug:
+        return u"Aufzugsschacht"_s;
+    case SchachtTyp::muell:
+        return u"Müllabwurf"_s;
+    case SchachtTyp::steigleitung:
+        return u"Steigleitung"_s;
+    case SchachtTyp::sonstig:
+        return u"Sonstig"_s;
+    }
+    return {};
+}
+
+std::optional<QList<PanelZeile>> treppenInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = TreppeInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, TreppenTyp>(
+        k, d, ElementArt::treppe, &EtageModel::treppen, u"stairs"_s, &T::typ, [&](const T &o) {
+            Steuerung steigungen = ganzzahlStepper<T>(d,
+                                                      s,
+                                                      o.id,
+                                                      u"panelSteigungen"_s,
+                                                      u"Steigungen"_s,
+                                                      o.anzahlSteigungen,
+                                                      1,
+                                                      2,
+                                                      {},
+                                                      &T::anzahlSteigungen);
+            steigungen.wert +=
+                u" ≙ "_s + zahl::fest(o.anzahlSteigungen * o.steigungM, 2, u',') + u" m"_s;
+            return QList<Steuerung> {typWahl<T, TreppenTyp>(d,
+                                                            s,
+                                                            o.id,
+                                                            u"panelTyp"_s,
+                                                            u"Typ"_s,
+                                                            o.typ,
+                                                            {TreppenTyp::geradLaeufig,
+                                                             TreppenTyp::podest,
+                                                             TreppenTyp::halbgewendelt,
+                                                             TreppenTyp::vollgewendelt,
+                                                             TreppenTyp::spindel,
+                                                             TreppenTyp::aussentreppe},
+                                                            &T::typ),
+                                     typWahl<T, TreppenRichtung>(d,
+                                                                 s,
+                                                                 o.id,
+                                                                 u"panelRichtung"_s,
+                                                                 u"Richtung"_s,
+                                                                 o.richtung,
+                                                                 {TreppenRichtung::aufwaerts,
+                                                                  TreppenRichtung::abwaerts,
+                                                                  TreppenRichtung::zweiseitig},
+                                                                 &T::richtung),
+                                     steigungen,
+                                     laengenStepper<T>(
+                                         d,
+                                         s,
+                                         o.id,
+                                         u"panelLaufbreite"_s,
+                                         u"Laufbreite"_s,
+                                         o.laufbreiteM,
+                                         objektSchrittM,
+                                         [](T &x, double v) { x.laufbreiteM = v; },
+                                         0.55)};
+        });
+}
+
+std::optional<QList<PanelZeile>> aufzugInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = AufzugInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, AufzugTyp>(
+        k, d, ElementArt::aufzug, &EtageModel::aufzuege, u"elevator"_s, &T::typ, [&](const T &o) {
+            return QList<Steuerung> {typWahl<T, AufzugTyp>(d,
+                                                           s,
+                                                           o.id,
+                                                           u"panelTyp"_s,
+                                                           u"Typ"_s,
+                                                           o.typ,
+                                                           {AufzugTyp::seilaufzug,
+                                                            AufzugTyp::hydraulik,
+                                                            AufzugTyp::mrl,
+                                                            AufzugTyp::plattformlift,
+                                                            AufzugTyp::lasten},
+                                                           &T::typ),
+                                     ganzzahlStepper<T>(d,
+                                                        s,
+                                                        o.id,
+                                                        u"panelHaltestellen"_s,
+                                                        u"Haltestellen"_s,
+                                                        o.anzahlHaltestellen,
+                                                        1,
+                                                        2,
+                                                        {},
+                                                        &T::anzahlHaltestellen),
+                                     ganzzahlStepper<T>(d,
+                                                        s,
+                                                        o.id,
+                                                        u"panelNutzlast"_s,
+                                                        u"Nutzlast"_s,
+                                                        o.nutzlastKg,
+                                                        70,
+                                                        140,
+                                                        u" kg"_s,
+                                                        &T::nutzlastKg),
+                                     schalter<T>(d,
+                                                 s,
+                                                 o.id,
+                                                 u"panelBarrierefrei"_s,
+                                                 u"Barrierefrei"_s,
+                                                 o.barrierefrei,
+                                                 &T::barrierefrei),
+                                     laengenStepper<T>(
+                                         d,
+                                         s,
+                                         o.id,
+                                         u"panelHoehe"_s,
+                                         u"Höhe"_s,
+                                         o.hoeheM,
+                                         0.1,
+                                         [](T &x, double v) { x.hoeheM = v; },
+                                         std::nullopt,
+                                         std::pair {0.3, 50.0})};
+        });
+}
+
+std::optional<QList<PanelZeile>> gelaenderInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = GelaenderInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, GelaenderTyp>(
+        k, d, ElementArt::gelaender, &EtageModel::gelaender, u"fence"_s, &T::typ, [&](const T &o) {
+            return QList<Steuerung> {typWahl<T, GelaenderTyp>(d,
+                                                              s,
+                                                              o.id,
+                                                              u"panelTyp"_s,
+                                                              u"Typ"_s,
+                                                              o.typ,
+                                                              {GelaenderTyp::bruestung,
+                                                               GelaenderTyp::stabwerk,
+                                                               GelaenderTyp::glasgelaender,
+                                                               GelaenderTyp::seilgelaender,
+                                                               GelaenderTyp::handlauf},
+                                                              &T::typ),
+                                     laengenStepper<T>(
+                                         d,
+                                         s,
+                                         o.id,
+                                         u"panelHoehe"_s,
+                                         u"Höhe"_s,
+                                         o.hoeheM,
+                                         objektSchrittM,
+                                         [](T &x, double v) { x.hoeheM = v; },
+                                         0.5)};
+        });
+}
+
+std::optional<QList<PanelZeile>> schachtInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = SchachtInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, SchachtTyp>(
+        k,
+        d,
+        ElementArt::schacht,
+        &EtageModel::schaechte,
+        u"crop_square"_s,
+        &T::typ,
+        [&](const T &o) {
+            return QList<Steuerung> {typWahl<T, SchachtTyp>(d,
+                                                            s,
+                                                            o.id,
+                                                            u"panelTyp"_s,
+                                                            u"Typ"_s,
+                                                            o.typ,
+                                                            {SchachtTyp::installation,
+                                                             SchachtTyp::lueftung,
+                                                             SchachtTyp::aufzug,
+                                                             SchachtTyp::muell,
+                                                             SchachtTyp::steigleitung,
+                                                             SchachtTyp::sonstig},
+                                                            &T::typ),
+                                     schalter<T>(d,
+                                                 s,
+                                                 o.id,
+                                                 u"panelDurchgaengig"_s,
+                                                 u"Durchgängig"_s,
+                                                 o.durchgaengig,
+                                                 &T::durchgaengig),
+                                     laengenStepper<T>(
+                                         d,
+                                         s,
+                                         o.id,
+                                         u"panelHoehe"_s,
+                                         u"Höhe"_s,
+                                         o.hoeheM,
+                                         0.1,
+                                         [](T &x, double v) { x.hoeheM = v; },
+                                         std::nullopt,
+                                         std::pair {0.3, 50.0})};
+        });
+}
+
 Eintrag schildEintrag(ObjektDienste dienste)
 {
     return {u"brandschutzSymbol"_s,
@@ -426,6 +857,19 @@ QList<Eintrag> moebelEintraege(ObjektDienste dienste)
          [](const Kontext &k) { return k.zustand.auswahl.von(ElementArt::sanitaer).has_value(); },
          [dienste](const Kontext &k) { return sanitaerInhalt(k, dienste); }},
     };
+}
+
+QList<Eintrag> architekturEintraege(ObjektDienste dienste)
+{
+    const auto eintrag = [&](const QString &name, ElementArt art, auto inhalt) {
+        return Eintrag {name,
+                        [art](const Kontext &k) { return k.zustand.auswahl.von(art).has_value(); },
+                        [dienste, inhalt](const Kontext &k) { return inhalt(k, dienste); }};
+    };
+    return {eintrag(u"treppe"_s, ElementArt::treppe, &treppenInhalt),
+            eintrag(u"aufzug"_s, ElementArt::aufzug, &aufzugInhalt),
+            eintrag(u"gelaender"_s, ElementArt::gelaender, &gelaenderInhalt),
+            eintrag(u"schacht"_s, ElementArt::schacht, &schachtInhalt)};
 }
 
 } // namespace panel

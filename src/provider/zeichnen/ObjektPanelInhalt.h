@@ -1,8 +1,13 @@
 #pragma once
 
+#include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/PanelInhalt.h"
 
 #include <QFuture>
@@ -31,7 +36,16 @@ struct ObjektDienste
     std::function<void(const SanitaerInstanz &)> sanitaerBearbeiten;
     // the host's entry of a sign's note; it writes through `notizSetzen`
     std::function<void(const BrandschutzSymbolInstanz &)> notizBearbeiten;
+    // the host's choice among labelled values (types of stairs, lifts, railings and shafts)
+    std::function<void(const AuswahlFrage &)> auswahl;
 };
+
+// The labels of the architecture types as the panel offers them, in the enumerations' order.
+[[nodiscard]] QString typText(TreppenTyp t);
+[[nodiscard]] QString typText(TreppenRichtung r);
+[[nodiscard]] QString typText(AufzugTyp t);
+[[nodiscard]] QString typText(GelaenderTyp t);
+[[nodiscard]] QString typText(SchachtTyp t);
 
 // One step of a position or height, kept to the centimetre so ten steps of 0.05 m make 0.50.
 inline constexpr double objektSchrittM = 0.05;
@@ -62,9 +76,21 @@ schildAendern(ZeichenZustandNotifier &n,
 [[nodiscard]] std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k,
                                                             const ObjektDienste &d);
 
+// Stairs, lifts, railings and shafts of the open floor: type, dimensions, delete.
+[[nodiscard]] std::optional<QList<PanelZeile>> treppenInhalt(const Kontext &k,
+                                                             const ObjektDienste &d);
+[[nodiscard]] std::optional<QList<PanelZeile>> aufzugInhalt(const Kontext &k,
+                                                            const ObjektDienste &d);
+[[nodiscard]] std::optional<QList<PanelZeile>> gelaenderInhalt(const Kontext &k,
+                                                               const ObjektDienste &d);
+[[nodiscard]] std::optional<QList<PanelZeile>> schachtInhalt(const Kontext &k,
+                                                             const ObjektDienste &d);
+
 // The rows of the priority table: the sign first of all contents, furniture and sanitary
 // objects after the devices of a room's wall.
 [[nodiscard]] Eintrag schildEintrag(ObjektDienste dienste);
 [[nodiscard]] QList<Eintrag> moebelEintraege(ObjektDienste dienste);
+// after furniture and sanitary objects: stair, lift, railing, shaft
+[[nodiscard]] QList<Eintrag> architekturEintraege(ObjektDienste dienste);
 
 } // namespace panel

@@ -38,7 +38,10 @@ struct OpLauf
 
     void waehle(ElementArt art, const QString &id)
     {
-        u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({art, id, u"e"_s}); });
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze({art, id, u"e"_s});
+        });
     }
 
     std::optional<panel::Auswahl> inhalt() { return panel::waehle(tabelle, {u.z()}); }
@@ -180,4 +183,65 @@ TEST(ObjektPanelInhalt, SchildAnzahlGroesseNotiz)
     EXPECT_FALSE(panel::notizAus(u"   "_s));
     EXPECT_EQ(panel::iso7010Code(u"Notausgang links (E001)"_s), u"E001"_s);
     EXPECT_EQ(panel::iso7010Code(u"ohne Code"_s), QString());
+}
+
+// Stair risers and width, lift payload and own height, railing height, shaft toggle and type:
+// the limits withhold the minus, steps stay on the centimetre, and a type is chosen by label.
+TEST(ObjektPanelInhalt, ArchitekturStepperUndTyp)
+{
+    OpLauf l;
+    QList<panel::AuswahlFrage> fragen;
+    l.d.auswahl = [&](const panel::AuswahlFrage &f) { fragen.append(f); };
+    l.tabelle = panel::architekturEintraege(l.d);
+    TreppeInstanz t;
+    t.id = u"t"_s;
+    t.typ = TreppenTyp::spindel;
+    t.anzahlSteigungen = 16;
+    t.steigungM = 0.175;
+    t.laufbreiteM = 0.6;
+    AufzugInstanz a;
+    a.id = u"a"_s;
+    a.nutzlastKg = 210;
+    SchachtInstanz s;
+    s.id = u"s"_s;
+    l.u.gespeicherteEtage().treppen = {t};
+    l.u.gespeicherteEtage().aufzuege = {a};
+    l.u.gespeicherteEtage().schaechte = {s};
+
+    l.waehle(ElementArt::treppe, u"t"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektTitel"_s)->label, u"Spindeltreppe"_s);
+    EXPECT_EQ(l.steuerung(u"panelSteigungen"_s)->wert, u"16 ≙ 2,80 m"_s);
+    l.minus(u"panelLaufbreite"_s);
+    EXPECT_EQ(l.u.etage().treppen[0].laufbreiteM, 0.55);
+    EXPECT_TRUE(l.steuerung(u"panelLaufbreite"_s)->tippen.leer());
+    l.u.gespeicherteEtage().treppen[0].anzahlSteigungen = 2;
+    EXPECT_TRUE(l.steuerung(u"panelSteigungen"_s)->tippen.leer());
+
+    l.fuehre(l.steuerung(u"panelTyp"_s)->tippen);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0].optionen.size(), 6);
+    EXPECT_EQ(fragen[0].aktuell, 4);
+    l.fuehre(fragen[0].gewaehlt(1));
+    EXPECT_EQ(l.u.etage().treppen[0].typ, TreppenTyp::podest);
+
+    l.waehle(ElementArt::aufzug, u"a"_s);
+    l.minus(u"panelNutzlast"_s);
+    EXPECT_EQ(l.u.etage().aufzuege[0].nutzlastKg, 140);
+    EXPECT_TRUE(l.steuerung(u"panelNutzlast"_s)->tippen.leer());
+    EXPECT_EQ(l.steuerung(u"panelHoehe"_s)->wert, u"Etage"_s);
+    l.plus(u"panelHoehe"_s);
+    EXPECT_DOUBLE_EQ(*l.u.etage().aufzuege[0].hoeheM, 2.6);
+    l.u.gespeicherteEtage().aufzuege[0].hoeheM = 50.0;
+    l.plus(u"panelHoehe"_s);
+    EXPECT_DOUBLE_EQ(*l.u.etage().aufzuege[0].hoeheM, 50.0);
+    const bool vorher = l.u.etage().aufzuege[0].barrierefrei;
+    l.minus(u"panelBarrierefrei"_s);
+    l.minus(u"panelBarrierefrei"_s);
+    EXPECT_EQ(l.u.etage().aufzuege[0].barrierefrei, vorher);
+
+    l.waehle(ElementArt::schacht, u"s"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektTitel"_s)->label, u"Installationsschacht"_s);
+    l.minus(u"panelHoehe"_s);
+    EXPECT_DOUBLE_EQ(*l.u.etage().schaechte[0].hoeheM, 2.4);
+    EXPECT_TRUE(l.meldungen.isEmpty());
 }

@@ -195,7 +195,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         });
         dialog->open();
     };
-    const panel::ObjektDienste objekte = objektDienste(notifier);
+    panel::ObjektDienste objekte = objektDienste(notifier);
+    objekte.auswahl = rueckrufe.auswahl;
     const panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
     m_panel = new PanelAnsicht(
         notifier,
@@ -204,7 +205,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
             + QList<panel::Eintrag> {panel::dachEintrag(bauwerk)}
             + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
-            + panel::moebelEintraege(objekte) + installation.mid(3, installation.size() - 4)
+            + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
+            + installation.mid(3, installation.size() - 4)
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);
