@@ -8,6 +8,7 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -2611,4 +2612,28 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     weg->click();
     cloudtest::warteBis([&] { return etage().moebel.isEmpty(); });
     EXPECT_EQ(etage().brandschutzSymbole.size(), 1);
+    TreppeInstanz treppe;
+    treppe.id = u"treppe"_s;
+    treppe.antrittM = {8, 1};
+    treppe.austrittM = {8, 4};
+    n->schreibeEtage(pfad, [treppe](EtageModel &e) { e.treppen = {treppe}; });
+    ASSERT_EQ(etage().treppen.size(), 1);
+    n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        z.auswahl.setze({ElementArt::treppe, u"treppe"_s, u"eg"_s});
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"treppe"_s);
+    u.fotoInBeidenThemen(u"panel_treppe"_s);
+
+    n->aendere([&](ZeichenZustand &z) { z.auswahl = {}; });
+    n->polygone().raumPolygonAuswaehlen(etage().raeume[0].id);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"raum"_s);
+    u.fotoInBeidenThemen(u"panel_raum"_s);
+    auto *schliessen = p->findChild<QPushButton *>(u"panelSchliessen"_s);
+    ASSERT_TRUE(schliessen);
+    schliessen->click();
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), QString());
 }
