@@ -509,7 +509,8 @@ architekturInhalt(const Kontext &k,
                   QList<T> EtageModel::*liste,
                   const QString &icon,
                   Typ T::*typFeld,
-                  const std::function<QList<Steuerung>(const T &)> &parameter)
+                  const std::function<QList<Steuerung>(const T &)> &parameter,
+                  const std::function<QList<Steuerung>(const T &)> &lage = {})
 {
     const auto ref = k.zustand.auswahl.von(art);
     if (!ref)
@@ -524,6 +525,7 @@ architekturInhalt(const Kontext &k,
         weg.leinwand = d.auswahlLoeschen;
     return QList<PanelZeile> {
         {u"Objekt"_s, {titel(u"panelObjektTitel"_s, icon, name)}},
+        {u"Lage"_s, lage ? lage(*o) : QList<Steuerung> {}},
         {u"Parameter"_s, parameter(*o)},
         {u"Aktion"_s, {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}}};
 }
@@ -558,6 +560,20 @@ QFuture<SchreibErgebnis> aendereArchitektur<SchachtInstanz>(ZeichenZustandNotifi
                                                             std::function<void(SchachtInstanz &)> f)
 {
     return aendereIn<SchachtInstanz>(n, &EtageModel::schaechte, id, std::move(f));
+}
+
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<StuetzeInstanz>(ZeichenZustandNotifier &n,
+                                                            const QString &id,
+                                                            std::function<void(StuetzeInstanz &)> f)
+{
+    return aendereIn<StuetzeInstanz>(n, &EtageModel::stuetzen, id, std::move(f));
+}
+template <>
+QFuture<SchreibErgebnis> aendereArchitektur<SchornsteinInstanz>(
+    ZeichenZustandNotifier &n, const QString &id, std::function<void(SchornsteinInstanz &)> f)
+{
+    return aendereIn<SchornsteinInstanz>(n, &EtageModel::schornsteine, id, std::move(f));
 }
 
 } // namespace
@@ -838,6 +854,201 @@ std::optional<QList<PanelZeile>> schachtInhalt(const Kontext &k, const ObjektDie
         });
 }
 
+QString typText(StuetzenQuerschnitt q)
+{
+    switch (q) {
+    case StuetzenQuerschnitt::rechteckig:
+        return u"Rechteckig"_s;
+    case StuetzenQuerschnitt::rund:
+        return u"Rund"_s;
+    case StuetzenQuerschnitt::hProfil:
+        return u"H-Profil"_s;
+    case StuetzenQuerschnitt::iProfil:
+        return u"I-Profil"_s;
+    case StuetzenQuerschnitt::lProfil:
+        return u"L-Profil"_s;
+    case StuetzenQuerschnitt::rohr:
+        return u"Rohr"_s;
+    }
+    return {};
+}
+
+QString typText(SchornsteinBrennstoff b)
+{
+    switch (b) {
+    case SchornsteinBrennstoff::fest:
+        return u"Festbrennstoff"_s;
+    case SchornsteinBrennstoff::gas:
+        return u"Gas"_s;
+    case SchornsteinBrennstoff::oel:
+        return u"Öl"_s;
+    case SchornsteinBrennstoff::abluft:
+        return u"Abluft"_s;
+    }
+    return {};
+}
+
+std::optional<QList<PanelZeile>> stuetzenInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = StuetzeInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, StuetzenQuerschnitt>(
+        k,
+        d,
+        ElementArt::stuetze,
+        &EtageModel::stuetzen,
+        u"view_column"_s,
+        &T::querschnitt,
+        [&](const T &o) {
+            return QList<Steuerung> {
+                typWahl<T, StuetzenQuerschnitt>(d,
+                                                s,
+                                                o.id,
+                                                u"panelTyp"_s,
+                                                u"Querschnitt"_s,
+                                                o.querschnitt,
+                                                {StuetzenQuerschnitt::rechteckig,
+                                                 StuetzenQuerschnitt::rund,
+                                                 StuetzenQuerschnitt::hProfil,
+                                                 StuetzenQuerschnitt::iProfil,
+                                                 StuetzenQuerschnitt::lProfil,
+                                                 StuetzenQuerschnitt::rohr},
+                                                &T::querschnitt),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelBreite"_s,
+                    u"Breite"_s,
+                    o.abmessungXM,
+                    objektSchrittM,
+                    [](T &x, double v) { x.abmessungXM = v; },
+                    0.1),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelTiefe"_s,
+                    u"Tiefe"_s,
+                    o.abmessungYM,
+                    objektSchrittM,
+                    [](T &x, double v) { x.abmessungYM = v; },
+                    0.1),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelHoehe"_s,
+                    u"Höhe"_s,
+                    o.hoeheM,
+                    0.1,
+                    [](T &x, double v) { x.hoeheM = v; },
+                    std::nullopt,
+                    std::pair {0.3, 20.0})};
+        },
+        [&](const T &o) {
+            return drehBlock<T>(d,
+                                s,
+                                o.id,
+                                o.winkelGrad,
+                                o.rotationXGrad,
+                                o.rotationYGrad,
+                                &T::winkelGrad,
+                                &T::rotationXGrad,
+                                &T::rotationYGrad);
+        });
+}
+
+std::optional<QList<PanelZeile>> schornsteinInhalt(const Kontext &k, const ObjektDienste &d)
+{
+    using T = SchornsteinInstanz;
+    constexpr auto s = &aendereArchitektur<T>;
+    return architekturInhalt<T, SchornsteinBrennstoff>(
+        k,
+        d,
+        ElementArt::schornstein,
+        &EtageModel::schornsteine,
+        u"fireplace"_s,
+        &T::brennstoff,
+        [&](const T &o) {
+            return QList<Steuerung> {
+                typWahl<T, SchornsteinBrennstoff>(d,
+                                                  s,
+                                                  o.id,
+                                                  u"panelTyp"_s,
+                                                  u"Brennstoff"_s,
+                                                  o.brennstoff,
+                                                  {SchornsteinBrennstoff::fest,
+                                                   SchornsteinBrennstoff::gas,
+                                                   SchornsteinBrennstoff::oel,
+                                                   SchornsteinBrennstoff::abluft},
+                                                  &T::brennstoff),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelBreite"_s,
+                    u"Breite"_s,
+                    o.aussenBreiteM,
+                    objektSchrittM,
+                    [](T &x, double v) { x.aussenBreiteM = v; },
+                    0.15),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelTiefe"_s,
+                    u"Tiefe"_s,
+                    o.aussenTiefeM,
+                    objektSchrittM,
+                    [](T &x, double v) { x.aussenTiefeM = v; },
+                    0.15),
+                ganzzahlStepper<T>(d,
+                                   s,
+                                   o.id,
+                                   u"panelZuege"_s,
+                                   u"Züge"_s,
+                                   o.anzahlZuege,
+                                   1,
+                                   1,
+                                   {},
+                                   &T::anzahlZuege),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelHoehe"_s,
+                    u"Höhe"_s,
+                    o.hoeheM,
+                    0.1,
+                    [](T &x, double v) { x.hoeheM = v; },
+                    std::nullopt,
+                    std::pair {0.3, 50.0}),
+                laengenStepper<T>(
+                    d,
+                    s,
+                    o.id,
+                    u"panelUeberFirst"_s,
+                    u"Üb. First"_s,
+                    o.hoeheUeberFirstM,
+                    objektSchrittM,
+                    [](T &x, double v) { x.hoeheUeberFirstM = v; },
+                    0.0,
+                    std::pair {0.0, 5.0})};
+        },
+        [&](const T &o) {
+            return drehBlock<T>(d,
+                                s,
+                                o.id,
+                                o.rotationZGrad,
+                                o.rotationXGrad,
+                                o.rotationYGrad,
+                                &T::rotationZGrad,
+                                &T::rotationXGrad,
+                                &T::rotationYGrad);
+        });
+}
+
 Eintrag schildEintrag(ObjektDienste dienste)
 {
     return {u"brandschutzSymbol"_s,
@@ -869,6 +1080,8 @@ QList<Eintrag> architekturEintraege(ObjektDienste dienste)
     return {eintrag(u"treppe"_s, ElementArt::treppe, &treppenInhalt),
             eintrag(u"aufzug"_s, ElementArt::aufzug, &aufzugInhalt),
             eintrag(u"gelaender"_s, ElementArt::gelaender, &gelaenderInhalt),
+            eintrag(u"stuetze"_s, ElementArt::stuetze, &stuetzenInhalt),
+            eintrag(u"schornstein"_s, ElementArt::schornstein, &schornsteinInhalt),
             eintrag(u"schacht"_s, ElementArt::schacht, &schachtInhalt)};
 }
 

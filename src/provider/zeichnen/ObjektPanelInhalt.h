@@ -6,6 +6,8 @@
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/PanelInhalt.h"
@@ -46,6 +48,8 @@ struct ObjektDienste
 [[nodiscard]] QString typText(AufzugTyp t);
 [[nodiscard]] QString typText(GelaenderTyp t);
 [[nodiscard]] QString typText(SchachtTyp t);
+[[nodiscard]] QString typText(StuetzenQuerschnitt q);
+[[nodiscard]] QString typText(SchornsteinBrennstoff b);
 
 // One step of a position or height, kept to the centimetre so ten steps of 0.05 m make 0.50.
 inline constexpr double objektSchrittM = 0.05;
@@ -83,6 +87,10 @@ schildAendern(ZeichenZustandNotifier &n,
                                                             const ObjektDienste &d);
 [[nodiscard]] std::optional<QList<PanelZeile>> gelaenderInhalt(const Kontext &k,
                                                                const ObjektDienste &d);
+[[nodiscard]] std::optional<QList<PanelZeile>> stuetzenInhalt(const Kontext &k,
+                                                              const ObjektDienste &d);
+[[nodiscard]] std::optional<QList<PanelZeile>> schornsteinInhalt(const Kontext &k,
+                                                                 const ObjektDienste &d);
 [[nodiscard]] std::optional<QList<PanelZeile>> schachtInhalt(const Kontext &k,
                                                              const ObjektDienste &d);
 
@@ -90,7 +98,7 @@ schildAendern(ZeichenZustandNotifier &n,
 // objects after the devices of a room's wall.
 [[nodiscard]] Eintrag schildEintrag(ObjektDienste dienste);
 [[nodiscard]] QList<Eintrag> moebelEintraege(ObjektDienste dienste);
-// after furniture and sanitary objects: stair, lift, railing, shaft
+// after furniture and sanitary objects: stair, lift, railing, column, chimney, shaft
 [[nodiscard]] QList<Eintrag> architekturEintraege(ObjektDienste dienste);
 
 } // namespace panel

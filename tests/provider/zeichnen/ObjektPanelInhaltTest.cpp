@@ -245,3 +245,38 @@ TEST(ObjektPanelInhalt, ArchitekturStepperUndTyp)
     EXPECT_DOUBLE_EQ(*l.u.etage().schaechte[0].hoeheM, 2.4);
     EXPECT_TRUE(l.meldungen.isEmpty());
 }
+
+// Column and chimney: titles from cross-section and fuel, their turn row, and the limits.
+TEST(ObjektPanelInhalt, StuetzeUndSchornstein)
+{
+    OpLauf l;
+    l.tabelle = panel::architekturEintraege(l.d);
+    StuetzeInstanz st;
+    st.id = u"st"_s;
+    st.querschnitt = StuetzenQuerschnitt::hProfil;
+    st.hoeheM = 20.0;
+    SchornsteinInstanz sch;
+    sch.id = u"sch"_s;
+    sch.brennstoff = SchornsteinBrennstoff::oel;
+    sch.anzahlZuege = 1;
+    sch.hoeheUeberFirstM = 0;
+    l.u.gespeicherteEtage().stuetzen = {st};
+    l.u.gespeicherteEtage().schornsteine = {sch};
+
+    l.waehle(ElementArt::stuetze, u"st"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektTitel"_s)->label, u"H-Profil"_s);
+    ASSERT_TRUE(l.steuerung(u"panelDrehZ"_s));
+    l.plus(u"panelHoehe"_s);
+    EXPECT_DOUBLE_EQ(*l.u.etage().stuetzen[0].hoeheM, 20.0);
+    l.fuehre(l.steuerung(u"panelDrehZ"_s)->bestaetigt(270));
+    EXPECT_EQ(l.u.etage().stuetzen[0].winkelGrad, 270);
+
+    l.waehle(ElementArt::schornstein, u"sch"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektTitel"_s)->label, u"Öl"_s);
+    EXPECT_TRUE(l.steuerung(u"panelZuege"_s)->tippen.leer());
+    EXPECT_TRUE(l.steuerung(u"panelUeberFirst"_s)->tippen.leer());
+    for (int i = 0; i < 120; ++i)
+        l.plus(u"panelUeberFirst"_s);
+    EXPECT_DOUBLE_EQ(l.u.etage().schornsteine[0].hoeheUeberFirstM, 5.0);
+    EXPECT_TRUE(l.meldungen.isEmpty());
+}
