@@ -71,7 +71,8 @@ Steuerung taste(const QString &name,
 
 } // namespace
 
-std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen)
+std::optional<QList<PanelZeile>>
+leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const LeuchtenParameter &zusatz)
 {
     const auto g = ausgewaehlteLeuchte(k.zustand);
     // emergency luminaires and exit signs have contents of their own
@@ -145,6 +146,9 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
         gruppe.label = u"Gruppe · %1 Leuchten"_s.arg(anzahl);
         parameter.kinder.append(gruppe);
     }
+    if (zusatz)
+        if (auto weitere = zusatz(k, raumId, id))
+            parameter.kinder.append(*weitere);
     zeilen.append(parameter);
 
     Absicht kopieren;
@@ -165,7 +169,7 @@ std::optional<QList<PanelZeile>> leuchtenInhalt(const Kontext &k, const LeuchteL
     return zeilen;
 }
 
-QList<Eintrag> inhaltsTabelle(const LeuchteLoeschen &loeschen)
+QList<Eintrag> inhaltsTabelle(const LeuchteLoeschen &loeschen, LeuchtenParameter parameter)
 {
     return {
         {u"leuchte"_s,
@@ -173,7 +177,9 @@ QList<Eintrag> inhaltsTabelle(const LeuchteLoeschen &loeschen)
              const auto ref = k.zustand.auswahl.von(ElementArt::leuchte);
              return ref && k.zustand.ausgewaehlteLeuchtenIds.size() <= 1;
          },
-         [loeschen](const Kontext &k) { return leuchtenInhalt(k, loeschen); }},
+         [loeschen, parameter](const Kontext &k) {
+             return leuchtenInhalt(k, loeschen, parameter);
+         }},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QObject>
@@ -599,4 +600,43 @@ TEST(InstallationsPanelInhalt, LoeschenIstEinEigenerSchritt)
     u.abwarten();
     EXPECT_EQ(u.raum(0).sensoren.size(), 1);
     EXPECT_EQ(u.raum(0).wandauslaesse.size(), 2);
+}
+
+// The luminaire's own content carries its group's tunable-white settings in its "Parameter"
+// row, and only for a tunable-white group.
+TEST(InstallationsPanelInhalt, TunableWhiteImParameterDerLeuchte)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    raum.leuchten = {zeichenLeuchte(u"l1"_s, {1, 1}), zeichenLeuchte(u"l2"_s, {2, 1})};
+    SchaltgruppeModel tw;
+    tw.id = u"tw"_s;
+    tw.raumId = u"r1"_s;
+    tw.steuerungsArt = SteuerungsArt::knxTwKanal;
+    tw.leuchtenInstanzIds = {u"l1"_s};
+    raum.schaltgruppen = {tw};
+    ZeichenUmgebung u({raum});
+    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    IpHost host;
+    const auto r = host.rueckrufe();
+    const auto tabelle = panel::inhaltsTabelle(
+        {}, [&](const panel::Kontext &k, const QString &raumId, const QString &id) {
+            return panel::twHclSteuerungen(k, u.n, r, raumId, id);
+        });
+    const auto parameter = [&](const QString &id) -> QList<panel::Steuerung> {
+        u.n.aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze({ElementArt::leuchte, id, u"r1"_s});
+        });
+        const auto a = panel::waehle(tabelle, {u.z()});
+        if (!a)
+            return {};
+        for (const auto &zeile : a->zeilen)
+            if (zeile.titel == u"Parameter"_s)
+                return zeile.kinder;
+        return {};
+    };
+    const auto *kopf = ipSteuerung(parameter(u"l1"_s), u"panelTwKopf"_s);
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(kopf->label, u"KNX Tunable White"_s);
+    EXPECT_FALSE(ipSteuerung(parameter(u"l2"_s), u"panelTwKopf"_s));
 }

@@ -7,13 +7,16 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
+#include "oberflaeche/elemente/MoebelEditor.h"
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
+#include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -31,11 +34,15 @@
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/AnnotationsPanelInhalt.h"
+#include "provider/zeichnen/BauwerkPanelInhalt.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
@@ -167,27 +174,51 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     // the property panel of the selected element, beside the plan
     // the installation rows stand before and after the luminaire rows in their order of
     // precedence: six before, the cable strand after
-    const QList<panel::Eintrag> installation = panel::installationsEintraege(
+    const panel::InstallationsRueckrufe rueckrufe = installationsRueckrufe(
+        this,
         notifier,
-        installationsRueckrufe(
-            this,
-            notifier,
-            [this](const panel::Absicht &a) {
-                if (m_panel)
-                    m_panel->fuehreAus(a);
-            },
-            [leuchten = dienste.leuchten] {
-                return leuchten ? leuchten->liste() : QList<LeuchteModel>();
-            }));
+        [this](const panel::Absicht &a) {
+            if (m_panel)
+                m_panel->fuehreAus(a);
+        },
+        [leuchten = dienste.leuchten] {
+            return leuchten ? leuchten->liste() : QList<LeuchteModel>();
+        });
+    const QList<panel::Eintrag> installation = panel::installationsEintraege(notifier, rueckrufe);
+    panel::AnnotationsDienste annotationen;
+    annotationen.masszahlBearbeiten = [this](const QString &id, const QString &bisher) {
+        auto *dialog = new MasszahlDialog(bisher, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog, id] {
+            if (m_panel)
+                m_panel->fuehreAus(panel::masszahlSetzen(id, dialog->text()));
+        });
+        dialog->open();
+    };
+    panel::ObjektDienste objekte = objektDienste(notifier);
+    objekte.auswahl = rueckrufe.auswahl;
+    const panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
     m_panel = new PanelAnsicht(
         notifier,
-        installation.mid(0, installation.size() - 1)
+        // the sign, the strip and the roof first, then dimension and line, then a room's wall
+        // devices, furniture and sanitary objects, and the distribution devices
+        QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
+            + QList<panel::Eintrag> {panel::dachEintrag(bauwerk)}
+            + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
+            + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
+            + installation.mid(3, installation.size() - 4)
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);
+                },
+                [n = QPointer(&notifier),
+                 rueckrufe](const panel::Kontext &k, const QString &raumId, const QString &id) {
+                    return n ? panel::twHclSteuerungen(k, *n, rueckrufe, raumId, id) : std::nullopt;
                 })
             + installation.mid(installation.size() - 1)
-            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
+            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))}
+            // site, building, room and, last of all, the zone
+            + panel::bauwerkEintraege(bauwerk),
         [this](const QString &text) {
             Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
         },
@@ -789,6 +820,121 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                 },
                 loeschHinweisDauerMs);
         });
+}
+
+panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
+{
+    panel::ObjektDienste d;
+    d.notifier = &n;
+    d.auswahlLoeschen = [this] {
+        if (m_leinwand)
+            m_leinwand->auswahlLoeschen();
+    };
+    // the editors answer after the click that opened them: their write runs through the panel
+    d.moebelBearbeiten = [this, notifier = QPointer(&n)](const MoebelInstanz &m) {
+        zeigeMoebelEditor(this, m, [this, notifier](const MoebelInstanz &neu) {
+            if (m_panel && notifier)
+                m_panel->fuehreAus(
+                    {{},
+                     [notifier, neu] {
+                         return panel::moebelAendern(
+                             *notifier, neu.id, [neu](MoebelInstanz &x) { x = neu; });
+                     },
+                     {}});
+        });
+    };
+    d.sanitaerBearbeiten = [this, notifier = QPointer(&n)](const SanitaerInstanz &s) {
+        zeigeSanitaerEditor(this, s, [this, notifier](const SanitaerInstanz &neu) {
+            if (m_panel && notifier)
+                m_panel->fuehreAus(
+                    {{},
+                     [notifier, neu] {
+                         return panel::sanitaerAendern(
+                             *notifier, neu.id, [neu](SanitaerInstanz &x) { x = neu; });
+                     },
+                     {}});
+        });
+    };
+    d.notizBearbeiten = [this, notifier = QPointer(&n)](const BrandschutzSymbolInstanz &s) {
+        auto *dialog = new QInputDialog(this);
+        dialog->setObjectName(u"schildNotiz"_s);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(u"Notiz"_s);
+        dialog->setLabelText(u"Notiz (z.B. Standort)"_s);
+        dialog->setTextValue(s.notiz.value_or(QString()));
+        dialog->setOkButtonText(u"Übernehmen"_s);
+        dialog->setCancelButtonText(u"Abbrechen"_s);
+        connect(dialog,
+                &QInputDialog::textValueSelected,
+                this,
+                [this, notifier, id = s.id](const QString &text) {
+                    if (!m_panel || !notifier)
+                        return;
+                    m_panel->fuehreAus(
+                        {{},
+                         [notifier, id, notiz = panel::notizAus(text)] {
+                             return panel::schildAendern(
+                                 *notifier, id, [notiz](BrandschutzSymbolInstanz &x) {
+                                     x.notiz = notiz;
+                                 });
+                         },
+                         {}});
+                });
+        dialog->open();
+    };
+    return d;
+}
+
+panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
+{
+    panel::BauwerkDienste d;
+    d.notifier = &n;
+    d.raumBearbeiten = [this](const QString &id) { raumBearbeiten(id); };
+    d.zoneBearbeiten = [this](const QString &id) { zoneBearbeiten(id); };
+    d.raumLoeschen = [this, notifier = QPointer(&n)](const QString &id) {
+        auto *dialog = new BestaetigungsDialog(
+            BestaetigungsDialog::text(LoeschBestaetigung::raum),
+            [notifier, id](bool ja) {
+                if (ja && notifier)
+                    notifier->entfernen().raumEntfernen(id);
+            },
+            this);
+        dialog->open();
+    };
+    d.zoneLoeschen = [this, notifier = QPointer(&n)](const QString &raumId, const ZonenModel &z) {
+        const QString name = z.name.isEmpty() ? u"Zone"_s : z.name;
+        auto *dialog = new BestaetigungsDialog(
+            {u"Zone löschen?"_s, u"„"_s + name + u"\" wird unwiderruflich entfernt."_s, false},
+            [notifier, raumId, id = z.id](bool ja) {
+                if (!ja || !notifier)
+                    return;
+                notifier->polygone().zonenModellLoeschen(raumId, id);
+                notifier->polygone().zonenPolygonAuswaehlen(std::nullopt);
+                if (!raumId.isEmpty())
+                    notifier->schreibeRaum(raumId, [id](RaumModel &r) {
+                        r.zusatzZonen.removeIf([&](const ZonenModel &x) { return x.id == id; });
+                    });
+            },
+            this);
+        dialog->open();
+    };
+    // the roof goes at once, without asking, as it came
+    d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
+        if (!notifier || !m_projekte)
+            return;
+        const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
+        if (!p)
+            return;
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                if (b.id == gebaeudeId) {
+                    notifier->objekte().dachAuswaehlen(std::nullopt);
+                    notifier->schreibeGebaeude({m_projektId, g.id, b.id},
+                                               [](GebaeudeModel &x) { x.dach.reset(); });
+                    return;
+                }
+    };
+    return d;
 }
 
 panel::TextDienste LeinwandSeite::textDienste(ZeichenZustandNotifier &n)

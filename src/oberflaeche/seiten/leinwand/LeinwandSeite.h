@@ -2,6 +2,8 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/BauwerkPanelInhalt.h"
+#include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
@@ -116,6 +118,9 @@ private:
     void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);
+    // What the room, zone, roof, building and site contents open and delete.
+    [[nodiscard]] panel::BauwerkDienste bauwerkDienste(ZeichenZustandNotifier &n);
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

@@ -7,6 +7,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -231,6 +234,15 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
             if (const panel::Steuerung *jetzt = steuerung(zi, ki))
                 fuehreAus(jetzt->plus);
         });
+        // a stepper at its limit leaves that side out; the withheld sign stays visible, dimmed
+        const QColor gedimmt = AppDesign::textSekundaer(this);
+        for (auto [knopf, name, offen] : {std::tuple {minus, u"remove"_s, !s.tippen.leer()},
+                                          std::tuple {plus, u"add"_s, !s.plus.leer()}}) {
+            QIcon i = knopf->icon();
+            i.addPixmap(symbol::bild(name, gedimmt, 14), QIcon::Disabled);
+            knopf->setIcon(i);
+            knopf->setEnabled(offen);
+        }
         z->addWidget(minus);
         z->addWidget(wert);
         z->addWidget(plus);

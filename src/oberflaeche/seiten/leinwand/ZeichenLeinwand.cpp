@@ -208,6 +208,12 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
 
 ZeichenLeinwand::~ZeichenLeinwand() = default;
 
+void ZeichenLeinwand::auswahlLoeschen()
+{
+    if (m_n && m_tasten)
+        m_tasten->loeschen();
+}
+
 ZeichenZustandNotifier *ZeichenLeinwand::notifier() const
 {
     return m_n;

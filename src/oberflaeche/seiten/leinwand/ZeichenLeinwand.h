@@ -73,6 +73,8 @@ public:
 
     // None once the project was closed under the canvas.
     [[nodiscard]] ZeichenZustandNotifier *notifier() const;
+    // Deletes the selected element as the delete key does, with its notice.
+    void auswahlLoeschen();
     [[nodiscard]] plan::PlanEingabe planEingabe() const;
     [[nodiscard]] plan::SchnittEingabe schnittEingabe() const;
     [[nodiscard]] const plan::PlanMaler &planMaler() const { return m_planMaler; }

@@ -8,6 +8,7 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -2579,4 +2580,104 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
     warteEreignisse();
     EXPECT_FALSE(gespeichert());
     EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected dimension, line, piece of furniture and fire-safety sign each show their panel;
+// the furniture's "Löschen" deletes it from the floor as the delete key does.
+TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+
+    BemassungInstanz b = BemassungInstanz::zweiPunkte(u"mass"_s, true, {1, 1}, {4, 1}, 1);
+    n->annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
+    n->annotationen().bemassungAuswaehlen(u"mass"_s);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"bemassung"_s);
+    u.fotoInBeidenThemen(u"panel_bemassung"_s);
+    auto *links = p->findChild<QPushButton *>(u"panelSeiteLinks"_s);
+    ASSERT_TRUE(links);
+    links->click();
+    cloudtest::warteBis([&] {
+        const EtageModel e = etage();
+        return e.bemassungen.size() == 1 && e.bemassungen[0].seite == MasskettenSeite::links;
+    });
+
+    n->annotationen().pfeilLinieStartSetzen({1, 3});
+    n->annotationen().pfeilLinieEndSetzenUndHinzufuegen({5, 3});
+    n->annotationen().pfeilLinieAuswaehlen(n->zustand().pfeilLinienAktuell.last().id);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"pfeilLinie"_s);
+    u.fotoInBeidenThemen(u"panel_linie"_s);
+
+    MoebelInstanz m;
+    m.id = u"tisch"_s;
+    m.bezeichnung = u"Besprechungstisch"_s;
+    m.positionM = {3, 3};
+    m.breiteM = 1.6;
+    m.tiefeM = 0.8;
+    BrandschutzSymbolInstanz s =
+        BrandschutzSymbolInstanz::neu({2, 4}, BrandschutzSymbol::feuerloescher);
+    s.id = u"loescher"_s;
+    n->schreibeEtage(pfad, [m, s](EtageModel &e) {
+        e.moebel = {m};
+        e.brandschutzSymbole = {s};
+    });
+    ASSERT_EQ(etage().moebel.size(), 1);
+    n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        z.bemassungAusgewaehltId.reset();
+        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.setze({ElementArt::brandschutzSymbol, u"loescher"_s, u"eg"_s});
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"brandschutzSymbol"_s);
+    u.fotoInBeidenThemen(u"panel_schild"_s);
+
+    n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        z.auswahl.setze({ElementArt::moebel, u"tisch"_s, u"eg"_s});
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"moebel"_s);
+    u.fotoInBeidenThemen(u"panel_moebel"_s);
+    auto *weg = p->findChild<QPushButton *>(u"panelLoeschen"_s);
+    ASSERT_TRUE(weg);
+    weg->click();
+    cloudtest::warteBis([&] { return etage().moebel.isEmpty(); });
+    EXPECT_EQ(etage().brandschutzSymbole.size(), 1);
+    TreppeInstanz treppe;
+    treppe.id = u"treppe"_s;
+    treppe.antrittM = {8, 1};
+    treppe.austrittM = {8, 4};
+    n->schreibeEtage(pfad, [treppe](EtageModel &e) { e.treppen = {treppe}; });
+    ASSERT_EQ(etage().treppen.size(), 1);
+    n->aendere([&](ZeichenZustand &z) {
+        z.auswahl = {};
+        z.auswahl.setze({ElementArt::treppe, u"treppe"_s, u"eg"_s});
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"treppe"_s);
+    u.fotoInBeidenThemen(u"panel_treppe"_s);
+
+    n->aendere([&](ZeichenZustand &z) { z.auswahl = {}; });
+    n->polygone().raumPolygonAuswaehlen(etage().raeume[0].id);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"raum"_s);
+    u.fotoInBeidenThemen(u"panel_raum"_s);
+    auto *schliessen = p->findChild<QPushButton *>(u"panelSchliessen"_s);
+    ASSERT_TRUE(schliessen);
+    schliessen->click();
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), QString());
 }

@@ -1,0 +1,374 @@
+#include "provider/zeichnen/BauwerkPanelInhalt.h"
+
+#include "kern/Zahl.h"
+#include "models/elemente/DachData.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "models/projekt/RaumModel.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QPolygonF>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace panel {
+
+namespace {
+
+constexpr QRgb gruen = 0xFF2ECC71;
+constexpr QRgb grau = 0xFF95A5B5;
+
+const ProjektModel *projektVon(const BauwerkDienste &d)
+{
+    return d.notifier ? d.notifier->projekt() : nullptr;
+}
+
+struct RaumFund
+{
+    const RaumModel *raum = nullptr;
+    const GebaeudeModel *gebaeude = nullptr;
+};
+
+RaumFund findeRaum(const ProjektModel *p, const QString &id)
+{
+    if (p)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    for (const auto &r : e.raeume)
+                        if (r.id == id)
+                            return {&r, &b};
+    return {};
+}
+
+const GebaeudeModel *findeGebaeude(const ProjektModel *p, const QString &id)
+{
+    if (p)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                if (b.id == id)
+                    return &b;
+    return nullptr;
+}
+
+Steuerung symbol(const QString &name, const QString &icon, QRgb farbe, const QString &text)
+{
+    Steuerung s;
+    s.art = SteuerArt::symbol;
+    s.name = name;
+    s.icon = icon;
+    s.farbe = farbe;
+    s.label = text;
+    return s;
+}
+
+Steuerung text(const QString &name, const QString &t, QRgb farbe = grau)
+{
+    Steuerung s;
+    s.art = SteuerArt::text;
+    s.name = name;
+    s.farbe = farbe;
+    s.label = t;
+    return s;
+}
+
+Steuerung
+taste(const QString &name, const QString &label, const QString &icon, QRgb farbe, Absicht tippen)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label;
+    s.icon = icon;
+    s.farbe = farbe;
+    s.tippen = std::move(tippen);
+    return s;
+}
+
+Absicht leinwand(const std::function<void(const QString &)> &f, const QString &id)
+{
+    Absicht a;
+    if (f)
+        a.leinwand = [f, id] { f(id); };
+    return a;
+}
+
+Absicht zustand(std::function<void(ZeichenZustandNotifier &)> f)
+{
+    Absicht a;
+    a.zustand = std::move(f);
+    return a;
+}
+
+Steuerung schliessen(std::function<void(ZeichenZustandNotifier &)> f)
+{
+    return taste(u"panelSchliessen"_s, u"Schließen"_s, u"close"_s, grau, zustand(std::move(f)));
+}
+
+Steuerung loeschen(Absicht a)
+{
+    return taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, std::move(a));
+}
+
+} // namespace
+
+ZonenModel grundzone(const RaumModel &raum, const QString &projektId)
+{
+    ZonenModel z;
+    z.id = raum.id;
+    z.projektId = projektId;
+    z.name = raum.bezeichnung + u" – Grundzone"_s;
+    z.isOutdoor = false;
+    z.geometrie = raum.polygon;
+    z.parameter = ZonenParameter {};
+    z.parameter.hoeheM = 3.0;
+    z.parameter.nutzebeneM = 0.85;
+    z.parameter.wartungsfaktor = 0.8;
+    z.normBereich.clear();
+    z.emSoll = 500;
+    z.ugrMax = 19;
+    z.uoMin = 0.6;
+    return z;
+}
+
+std::optional<ZonenModel> findeZone(const ProjektModel &p, const QString &zonenId)
+{
+    if (const RaumModel *r = findeRaum(&p, zonenId).raum)
+        return grundzone(*r, p.id);
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                for (const auto &r : e.raeume)
+                    for (const ZonenModel &z : r.zusatzZonen)
+                        if (z.id == zonenId)
+                            return z;
+    return std::nullopt;
+}
+
+QString raumDerZone(const ZeichenZustand &z, const ProjektModel *p, const QString &zonenId)
+{
+    for (auto it = z.raumZonenZuordnung.cbegin(); it != z.raumZonenZuordnung.cend(); ++it)
+        if (it.value().contains(zonenId))
+            return it.key();
+    if (p)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    for (const auto &r : e.raeume) {
+                        if (r.id == zonenId)
+                            return r.id;
+                        for (const ZonenModel &zone : r.zusatzZonen)
+                            if (zone.id == zonenId)
+                                return r.id;
+                    }
+    // a zone drawn but not yet assigned: the room whose outline holds its centre
+    const CadPolygon *umriss = nullptr;
+    for (const auto *liste : {&z.zonenPolygone, &z.arbeitsplatzPolygone}) {
+        for (const CadPolygon &c : *liste)
+            if (c.id == zonenId) {
+                umriss = &c;
+                break;
+            }
+        if (umriss)
+            break;
+    }
+    if (!umriss || umriss->punkte.isEmpty())
+        return {};
+    QPointF mitte;
+    for (const QPointF &q : umriss->punkte)
+        mitte += q;
+    mitte /= double(umriss->punkte.size());
+    for (const CadPolygon &r : z.raumPolygone)
+        if (r.punkte.size() >= 3 && QPolygonF(r.punkte).containsPoint(mitte, Qt::OddEvenFill))
+            return r.id;
+    return {};
+}
+
+std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDienste &d)
+{
+    if (!k.zustand.ausgewaehltesRaumPolygonId)
+        return std::nullopt;
+    const QString id = *k.zustand.ausgewaehltesRaumPolygonId;
+    const RaumModel *r = findeRaum(projektVon(d), id).raum;
+    PanelZeile objekt {
+        u"Objekt"_s,
+        {symbol(
+            u"panelRaumTitel"_s, u"meeting_room"_s, akzent::cyan, r ? r->bezeichnung : u"Raum"_s)}};
+    if (r && r->flaeche > 0)
+        objekt.kinder.append(
+            text(u"panelRaumFlaeche"_s, zahl::fest(r->flaeche, 1) + u" m²"_s, akzent::cyan));
+    if (r && !r->normBereich.isEmpty())
+        objekt.kinder.append(text(u"panelRaumNorm"_s, r->normBereich));
+    return QList<PanelZeile> {objekt,
+                              {u"Aktion"_s,
+                               {taste(u"panelBearbeiten"_s,
+                                      u"Bearbeiten"_s,
+                                      u"edit"_s,
+                                      akzent::cyan,
+                                      leinwand(d.raumBearbeiten, id)),
+                                taste(u"panelRaumKonfigurieren"_s,
+                                      u"Raum konfigurieren"_s,
+                                      u"tune"_s,
+                                      akzent::orange,
+                                      zustand([id](ZeichenZustandNotifier &n) {
+                                          n.polygone().einzelraumAktivieren(id);
+                                      })),
+                                schliessen([](ZeichenZustandNotifier &n) {
+                                    n.polygone().raumPolygonAuswaehlen(std::nullopt);
+                                }),
+                                loeschen(leinwand(d.raumLoeschen, id))}}};
+}
+
+std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDienste &d)
+{
+    if (!k.zustand.ausgewaehltesZonenPolygonId)
+        return std::nullopt;
+    const QString id = *k.zustand.ausgewaehltesZonenPolygonId;
+    const ProjektModel *p = projektVon(d);
+    const std::optional<ZonenModel> zone = p ? findeZone(*p, id) : std::nullopt;
+    PanelZeile objekt {
+        u"Objekt"_s,
+        {symbol(u"panelZoneTitel"_s, u"grid_on"_s, akzent::rot, zone ? zone->name : u"Zone"_s)}};
+    if (zone && !zone->normBereich.isEmpty())
+        objekt.kinder.append(text(u"panelZoneNorm"_s, zone->normBereich));
+    objekt.kinder.append(text(
+        u"panelZoneSoll"_s, QString::number(zone ? zone->emSoll : 500) + u" lx"_s, akzent::rot));
+
+    PanelZeile aktion {u"Aktion"_s,
+                       {taste(u"panelBearbeiten"_s,
+                              u"Bearbeiten"_s,
+                              u"edit"_s,
+                              akzent::orange,
+                              leinwand(d.zoneBearbeiten, id)),
+                        schliessen([](ZeichenZustandNotifier &n) {
+                            n.polygone().zonenPolygonAuswaehlen(std::nullopt);
+                        })}};
+    const QString raumId = raumDerZone(k.zustand, p, id);
+    // a room's base zone goes with its room, not on its own
+    if (!(zone && raumId == id)) {
+        Absicht weg;
+        if (d.zoneLoeschen) {
+            ZonenModel z = zone.value_or(ZonenModel {});
+            z.id = id;
+            weg.leinwand = [f = d.zoneLoeschen, raumId, z] { f(raumId, z); };
+        }
+        aktion.kinder.append(loeschen(weg));
+    }
+    return QList<PanelZeile> {objekt, aktion};
+}
+
+std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDienste &d)
+{
+    if (!k.zustand.ausgewaehltesDachGebaeudeId)
+        return std::nullopt;
+    const QString id = *k.zustand.ausgewaehltesDachGebaeudeId;
+    const GebaeudeModel *b = findeGebaeude(projektVon(d), id);
+    if (!b || !b->dach)
+        return std::nullopt;
+    const DachData &dach = *b->dach;
+    return QList<PanelZeile> {
+        {u"Objekt"_s,
+         {symbol(u"panelDachTitel"_s,
+                 u"house"_s,
+                 akzent::orange,
+                 u"Dach: "_s + elemente::anzeige(dach.form)),
+          text(u"panelDachGebaeude"_s,
+               u"("_s + (b->bezeichnung.isEmpty() ? u"Gebäude"_s : b->bezeichnung) + u")"_s),
+          text(u"panelDachHoehen"_s,
+               u"Traufe "_s + zahl::fest(dach.traufhoeheM, 2) + u" m · First +"_s
+                   + zahl::fest(dach.firsthoeheM, 2) + u" m"_s)}},
+        {u"Aktion"_s,
+         {taste(u"panelBearbeiten"_s,
+                u"Bearbeiten"_s,
+                u"edit"_s,
+                akzent::orange,
+                leinwand(d.dachBearbeiten, id)),
+          schliessen([](ZeichenZustandNotifier &n) { n.objekte().dachAuswaehlen(std::nullopt); }),
+          loeschen(leinwand(d.dachLoeschen, id))}}};
+}
+
+std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkDienste &d)
+{
+    if (!k.zustand.ausgewaehltesGebaeudePolygonId)
+        return std::nullopt;
+    const QString id = *k.zustand.ausgewaehltesGebaeudePolygonId;
+    const GebaeudeModel *b = findeGebaeude(projektVon(d), id);
+    const QString name = b && !b->bezeichnung.isEmpty() ? b->bezeichnung : u"Gebäude"_s;
+    PanelZeile objekt {u"Objekt"_s,
+                       {symbol(u"panelGebaeudeTitel"_s, u"apartment"_s, akzent::cyan, name)}};
+    if (b && b->nutzungstyp)
+        objekt.kinder.append(
+            text(u"panelGebaeudeNutzung"_s, gebaeudeNutzungstypBezeichnung(*b->nutzungstyp)));
+    return QList<PanelZeile> {objekt,
+                              {u"Aktion"_s,
+                               {taste(u"panelBearbeiten"_s,
+                                      u"Gebäude bearbeiten"_s,
+                                      u"edit"_s,
+                                      akzent::cyan,
+                                      leinwand(d.gebaeudeBearbeiten, id)),
+                                schliessen([](ZeichenZustandNotifier &n) {
+                                    n.polygone().gebaeudePolygonAuswaehlen(std::nullopt);
+                                }),
+                                loeschen(leinwand(d.gebaeudeLoeschen, id))}}};
+}
+
+std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const BauwerkDienste &d)
+{
+    if (!k.zustand.ausgewaehltesGelaendePolygonId)
+        return std::nullopt;
+    const QString id = *k.zustand.ausgewaehltesGelaendePolygonId;
+    QString name;
+    if (const ProjektModel *p = projektVon(d))
+        for (const auto &g : p->grundstuecke)
+            if (g.id == id) {
+                name = g.bezeichnung;
+                break;
+            }
+    return QList<PanelZeile> {{u"Objekt"_s,
+                               {symbol(u"panelGrundstueckTitel"_s,
+                                       u"landscape"_s,
+                                       gruen,
+                                       name.isEmpty() ? u"Grundstück"_s : name)}},
+                              {u"Aktion"_s,
+                               {taste(u"panelBearbeiten"_s,
+                                      u"Bearbeiten"_s,
+                                      u"edit"_s,
+                                      gruen,
+                                      leinwand(d.grundstueckBearbeiten, id)),
+                                schliessen([](ZeichenZustandNotifier &n) {
+                                    n.polygone().gelaendePolygonAuswaehlen(std::nullopt);
+                                }),
+                                loeschen(leinwand(d.grundstueckLoeschen, id))}}};
+}
+
+Eintrag dachEintrag(BauwerkDienste dienste)
+{
+    return {u"dach"_s,
+            [](const Kontext &k) { return k.zustand.ausgewaehltesDachGebaeudeId.has_value(); },
+            [dienste](const Kontext &k) { return dachInhalt(k, dienste); }};
+}
+
+QList<Eintrag> bauwerkEintraege(BauwerkDienste dienste)
+{
+    return {
+        {u"grundstueck"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehltesGelaendePolygonId.has_value(); },
+         [dienste](const Kontext &k) { return grundstueckInhalt(k, dienste); }},
+        {u"gebaeude"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehltesGebaeudePolygonId.has_value(); },
+         [dienste](const Kontext &k) { return gebaeudeInhalt(k, dienste); }},
+        {u"raum"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehltesRaumPolygonId.has_value(); },
+         [dienste](const Kontext &k) { return raumInhalt(k, dienste); }},
+        {u"zone"_s,
+         [](const Kontext &k) { return k.zustand.ausgewaehltesZonenPolygonId.has_value(); },
+         [dienste](const Kontext &k) { return zonenInhalt(k, dienste); }},
+    };
+}
+
+} // namespace panel

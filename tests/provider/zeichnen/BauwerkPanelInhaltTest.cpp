@@ -1,0 +1,146 @@
+#include "provider/zeichnen/BauwerkPanelInhalt.h"
+
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+const panel::Steuerung *bpSteuerung(const QList<panel::PanelZeile> &zeilen, const QString &name)
+{
+    for (const auto &z : zeilen)
+        for (const auto &s : z.kinder)
+            if (s.name == name)
+                return &s;
+    return nullptr;
+}
+
+CadPolygon bpUmriss(const QString &id, QList<QPointF> punkte)
+{
+    CadPolygon c;
+    c.id = id;
+    c.punkte = std::move(punkte);
+    return c;
+}
+
+} // namespace
+
+// A room's own id as a zone is its base zone: named after the room, 500 lx, not deletable on
+// its own; an extra zone of the room can be deleted and names its room.
+TEST(BauwerkPanelInhalt, GrundzoneUndZusatzzone)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    raum.bezeichnung = u"Büro 1"_s;
+    ZonenModel extra;
+    extra.id = u"z1"_s;
+    extra.name = u"Arbeitsplatz"_s;
+    extra.normBereich = u"Schreiben, Lesen"_s;
+    extra.emSoll = 750;
+    raum.zusatzZonen = {extra};
+    ZeichenUmgebung u({raum});
+    QList<QPair<QString, QString>> geloescht;
+    panel::BauwerkDienste d;
+    d.notifier = &u.n;
+    d.zoneLoeschen = [&](const QString &raumId, const ZonenModel &z) {
+        geloescht.append({raumId, z.id});
+    };
+    const auto tabelle = panel::bauwerkEintraege(d);
+    const auto zeige = [&](const QString &id) {
+        u.n.polygone().zonenPolygonAuswaehlen(id);
+        return panel::waehle(tabelle, {u.z()});
+    };
+
+    auto a = zeige(u"r1"_s);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"zone"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneTitel"_s)->label, u"Büro 1 – Grundzone"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneSoll"_s)->label, u"500 lx"_s);
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelZoneNorm"_s));
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelLoeschen"_s));
+
+    a = zeige(u"z1"_s);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneSoll"_s)->label, u"750 lx"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneNorm"_s)->label, u"Schreiben, Lesen"_s);
+    const auto *weg = bpSteuerung(a->zeilen, u"panelLoeschen"_s);
+    ASSERT_TRUE(weg);
+    weg->tippen.leinwand();
+    EXPECT_EQ(geloescht, (QList<QPair<QString, QString>> {{u"r1"_s, u"z1"_s}}));
+
+    // a zone nobody knows: fallback texts
+    a = zeige(u"unbekannt"_s);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneTitel"_s)->label, u"Zone"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelZoneSoll"_s)->label, u"500 lx"_s);
+}
+
+// A workplace area drawn but not yet assigned finds its room by its centre; a centre outside
+// every room, or a room outline of two points, gives none.
+TEST(BauwerkPanelInhalt, RaumDerZoneUeberDenMittelpunkt)
+{
+    ZeichenZustand z;
+    z.raumPolygone = {bpUmriss(u"linie"_s, {{0, 0}, {500, 500}}),
+                      bpUmriss(u"a"_s, {{0, 0}, {200, 0}, {200, 150}, {0, 150}}),
+                      bpUmriss(u"b"_s, {{300, 0}, {500, 0}, {500, 150}, {300, 150}})};
+    z.arbeitsplatzPolygone = {bpUmriss(u"ap"_s, {{320, 20}, {380, 20}, {380, 60}, {320, 60}}),
+                              bpUmriss(u"draussen"_s, {{600, 600}, {700, 600}, {650, 700}})};
+    EXPECT_EQ(panel::raumDerZone(z, nullptr, u"ap"_s), u"b"_s);
+    EXPECT_EQ(panel::raumDerZone(z, nullptr, u"draussen"_s), QString());
+    EXPECT_EQ(panel::raumDerZone(z, nullptr, u"fehlt"_s), QString());
+    z.raumZonenZuordnung.insert(u"a"_s, {u"ap"_s});
+    EXPECT_EQ(panel::raumDerZone(z, nullptr, u"ap"_s), u"a"_s);
+}
+
+// Room summary without area or norm text; a roof only with a roof; a building without name.
+TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
+{
+    RaumModel raum = zeichenRaum(u"r1"_s, 0);
+    raum.flaeche = 0;
+    ZeichenUmgebung u({raum});
+    panel::BauwerkDienste d;
+    d.notifier = &u.n;
+    QStringList bearbeitet;
+    d.raumBearbeiten = [&](const QString &id) { bearbeitet.append(id); };
+    const auto tabelle = QList<panel::Eintrag> {panel::dachEintrag(d)} + panel::bauwerkEintraege(d);
+
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    auto a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"raum"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelRaumTitel"_s)->label, u"r1"_s);
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelRaumFlaeche"_s));
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelRaumNorm"_s));
+    bpSteuerung(a->zeilen, u"panelBearbeiten"_s)->tippen.leinwand();
+    EXPECT_EQ(bearbeitet, QStringList {u"r1"_s});
+    // "Schließen" clears the selection and with it the content
+    panel::fuehreAus(bpSteuerung(a->zeilen, u"panelSchliessen"_s)->tippen, u.n, nullptr, {});
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+
+    u.gespeicherteEtage();
+    u.store.liste[0].grundstuecke[0].gebaeude[0].bezeichnung.clear();
+    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesDachGebaeudeId = u"b"_s; });
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+    DachData dach;
+    dach.traufhoeheM = 3;
+    dach.firsthoeheM = 2.5;
+    u.store.liste[0].grundstuecke[0].gebaeude[0].dach = dach;
+    a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"dach"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelDachGebaeude"_s)->label, u"(Gebäude)"_s);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelDachHoehen"_s)->label,
+              u"Traufe 3.00 m · First +2.50 m"_s);
+
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ausgewaehltesDachGebaeudeId.reset();
+        z.ausgewaehltesGebaeudePolygonId = u"b"_s;
+    });
+    a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, u"Gebäude"_s);
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelGebaeudeNutzung"_s));
+}
