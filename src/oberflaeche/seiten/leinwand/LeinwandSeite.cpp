@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "logik/plan/Beschriftung.h"
+#include "models/leuchte/LeuchteModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
@@ -32,6 +33,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
@@ -182,6 +184,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_panel = new PanelAnsicht(
         notifier,
         installation.mid(0, installation.size() - 1)
+            + QList<panel::Eintrag> {panel::mehrfachEintrag(mehrfachDienste(notifier)),
+                                     panel::gruppenEintrag(gruppenDienste(notifier))}
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);
@@ -765,22 +769,67 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                                     const QString &raumId,
                                     const QString &id)
 {
+    loeschHinweis(n,
+                  n.leuchten().leuchteEntfernen(raumId, id),
+                  u"Leuchte gelöscht"_s,
+                  u"Die Leuchte wurde nicht gelöscht."_s);
+}
+
+panel::GruppenDienste LeinwandSeite::gruppenDienste(ZeichenZustandNotifier &n)
+{
+    panel::GruppenDienste d;
+    d.istLichtbandeinsatz =
+        [leuchten = QPointer<const LeuchtenStore>(m_dienste.leuchten)](const QString &leuchtenId) {
+            if (leuchten)
+                for (const LeuchteModel &t : leuchten->liste())
+                    if (t.id == leuchtenId)
+                        return t.bauart == Bauart::lichtbandeinsatz;
+            return false;
+        };
+    d.gruppeLoeschen = [this, notifier = QPointer(&n)](const QString &gruppenId) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          panel::gruppeEntfernen(*notifier, gruppenId),
+                          u"Gruppe gelöscht"_s,
+                          u"Die Gruppe wurde nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::MehrfachDienste LeinwandSeite::mehrfachDienste(ZeichenZustandNotifier &n)
+{
+    panel::MehrfachDienste d;
+    d.auswahlLoeschen = [this, notifier = QPointer(&n)] {
+        if (!notifier)
+            return;
+        const qsizetype anzahl = notifier->zustand().ausgewaehlteLeuchtenIds.size();
+        loeschHinweis(*notifier,
+                      panel::auswahlEntfernen(*notifier),
+                      QString::number(anzahl) + u" Leuchten gelöscht"_s,
+                      u"Die Leuchten wurden nicht gelöscht."_s);
+    };
+    return d;
+}
+
+void LeinwandSeite::loeschHinweis(ZeichenZustandNotifier &n,
+                                  QFuture<Aenderung> loeschen,
+                                  const QString &erfolg,
+                                  const QString &fehlschlag)
+{
     // the deletion is one undo step; its notice offers that step back while the page lives
     (void)fortsetzung::wennFertig(
-        n.leuchten().leuchteEntfernen(raumId, id),
+        std::move(loeschen),
         this,
-        [this, notifier = QPointer(&n)](const QFuture<Aenderung> &f) {
+        [this, notifier = QPointer(&n), erfolg, fehlschlag](const QFuture<Aenderung> &f) {
             const Aenderung a = f.result();
             if (a.ausgang != Ausgang::angewendet) {
-                Hinweisleiste::zeigeIn(this,
-                                       a.fehler.isEmpty() ? u"Die Leuchte wurde nicht gelöscht."_s
-                                                          : a.fehler,
-                                       Hinweisleiste::Art::fehler);
+                Hinweisleiste::zeigeIn(
+                    this, a.fehler.isEmpty() ? fehlschlag : a.fehler, Hinweisleiste::Art::fehler);
                 return;
             }
             Hinweisleiste::zeigeMitAktionIn(
                 this,
-                u"Leuchte gelöscht"_s,
+                erfolg,
                 Hinweisleiste::Art::fehler,
                 u"Rückgängig"_s,
                 [notifier] {

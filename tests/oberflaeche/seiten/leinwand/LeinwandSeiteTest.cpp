@@ -57,6 +57,7 @@
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
@@ -2431,6 +2432,51 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
 
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected group shows its panel: its raster steps through the room's outline as one undo
+// step. A frame selection shows the multi-selection panel, whose delete removes every selected
+// luminaire at once and tells it.
+TEST(LeinwandSeite, GruppenUndMehrfachPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const QList<LeuchtenInstanz> vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_GE(vorher.size(), 2);
+    QList<LeuchtenInstanz> gruppe = vorher;
+    for (LeuchtenInstanz &l : gruppe)
+        l.gruppenId = u"raster"_s;
+    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, gruppe);
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(u"raster"_s);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"gruppe"_s);
+    u.fotoInBeidenThemen(u"panel_gruppe"_s);
+    const auto anzahl = [&] { return n->zustand().leuchtenProRaum.value(u"buero1"_s).size(); };
+    const qsizetype bisher = anzahl();
+    auto *plus = p->findChild<QToolButton *>(u"panelGruppeSpaltenPlus"_s);
+    ASSERT_TRUE(plus);
+    plus->click();
+    warteEreignisse();
+    EXPECT_GT(anzahl(), bisher);
+    n->undo();
+    warteEreignisse();
+    EXPECT_EQ(anzahl(), bisher);
+
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(std::nullopt);
+    n->aendere([&](ZeichenZustand &z) {
+        z.ausgewaehlteLeuchtenIds = {gruppe[0].id, gruppe[1].id};
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"mehrfach"_s);
+    u.fotoInBeidenThemen(u"panel_mehrfach"_s);
+    p->findChild<QPushButton *>(u"panelMehrfachLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return hinweis(u) == u"2 Leuchten gelöscht"_s; });
+    EXPECT_EQ(anzahl(), bisher - 2);
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
 
