@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using zeichnen::einheitenProMeter;
@@ -371,6 +372,8 @@ void reihenAnzahlAendern(ZeichenZustandNotifier &n, const QString &gruppenId, in
 
 namespace {
 
+std::unique_ptr<CanvasCommand> entfernenCommand(QList<LeuchtenImRaum> weg, QString name);
+
 QFuture<Aenderung> entfernen(ZeichenZustandNotifier &n, QList<LeuchtenImRaum> weg, QString name)
 {
     if (weg.isEmpty())
@@ -380,7 +383,12 @@ QFuture<Aenderung> entfernen(ZeichenZustandNotifier &n, QList<LeuchtenImRaum> we
         for (const LeuchtenImRaum &r : std::as_const(weg))
             z.luxGitter.remove(r.raumId);
     });
-    return n.commandAusfuehren(paarCommand<QList<LeuchtenImRaum>>(
+    return n.commandAusfuehren(entfernenCommand(std::move(weg), std::move(name)));
+}
+
+std::unique_ptr<CanvasCommand> entfernenCommand(QList<LeuchtenImRaum> weg, QString name)
+{
+    return paarCommand<QList<LeuchtenImRaum>>(
         std::move(name),
         std::move(weg),
         [](ZeichenZustandNotifier &n, const QList<LeuchtenImRaum> &d) {
@@ -390,7 +398,7 @@ QFuture<Aenderung> entfernen(ZeichenZustandNotifier &n, QList<LeuchtenImRaum> we
         [](ZeichenZustandNotifier &n, const QList<LeuchtenImRaum> &d) {
             for (const LeuchtenImRaum &r : d)
                 n.leuchten().leuchtenEinfuegenIntern(r.raumId, r.leuchten);
-        }));
+        });
 }
 
 } // namespace
@@ -401,6 +409,15 @@ QFuture<Aenderung> auswahlEntfernen(ZeichenZustandNotifier &n)
     auto weg = proRaum(n.zustand(), [&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
     n.objekte().rahmenAuswahlLeeren();
     return entfernen(n, std::move(weg), u"LeuchtenAuswahlEntfernenCommand"_s);
+}
+
+std::unique_ptr<CanvasCommand> gruppeEntfernenCommand(const ZeichenZustandNotifier &n,
+                                                      const QString &gruppenId)
+{
+    auto weg = gruppeProRaum(n.zustand(), gruppenId);
+    if (weg.isEmpty())
+        return nullptr;
+    return entfernenCommand(std::move(weg), u"LeuchtenGruppeEntfernenCommand"_s);
 }
 
 QFuture<Aenderung> gruppeEntfernen(ZeichenZustandNotifier &n, const QString &gruppenIdText)

@@ -3,6 +3,7 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchtenReihe.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/CanvasCommand.h"
 #include "provider/zeichnen/PanelInhalt.h"
 
 #include <QFuture>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ZeichenZustandNotifier;
@@ -54,6 +56,10 @@ void gruppeRasterAendern(ZeichenZustandNotifier &n,
 void reihenAnzahlAendern(ZeichenZustandNotifier &n, const QString &gruppenId, int delta);
 // Removes the multi-selection as one undo step with one write per room, and clears it.
 [[nodiscard]] QFuture<Aenderung> auswahlEntfernen(ZeichenZustandNotifier &n);
+// The step removing every member of the group, to run alone or with others; none for a group
+// without members.
+[[nodiscard]] std::unique_ptr<CanvasCommand> gruppeEntfernenCommand(const ZeichenZustandNotifier &n,
+                                                                    const QString &gruppenId);
 // Removes every member of the group as one undo step with one write per room, and deselects it.
 [[nodiscard]] QFuture<Aenderung> gruppeEntfernen(ZeichenZustandNotifier &n,
                                                  const QString &gruppenId);

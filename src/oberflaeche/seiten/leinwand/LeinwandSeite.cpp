@@ -3,6 +3,7 @@
 #include "logik/plan/Beschriftung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -38,7 +39,9 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/OeffnungsPanelInhalt.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -48,6 +51,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -191,7 +195,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     leuchteLoeschen(*n, raumId, id);
                 })
             + installation.mid(installation.size() - 1)
-            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))},
+            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier)),
+                                     panel::oeffnungsEintrag({&notifier,
+                                                              [l = QPointer(m_leinwand)] {
+                                                                  if (l)
+                                                                      l->auswahlLoeschen();
+                                                              }}),
+                                     panel::rzlEintrag(rzlDienste(notifier))},
         [this](const QString &text) {
             Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
         },
@@ -786,6 +796,10 @@ panel::GruppenDienste LeinwandSeite::gruppenDienste(ZeichenZustandNotifier &n)
                         return t.bauart == Bauart::lichtbandeinsatz;
             return false;
         };
+    d.lichtbandKonfigurieren = [this](const QString &gruppenId) {
+        if (m_leinwand)
+            m_leinwand->lichtbandNeuKonfigurieren(gruppenId);
+    };
     d.gruppeLoeschen = [this, notifier = QPointer(&n)](const QString &gruppenId) {
         if (notifier)
             loeschHinweis(*notifier,
@@ -807,6 +821,42 @@ panel::MehrfachDienste LeinwandSeite::mehrfachDienste(ZeichenZustandNotifier &n)
                       panel::auswahlEntfernen(*notifier),
                       QString::number(anzahl) + u" Leuchten gelöscht"_s,
                       u"Die Leuchten wurden nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::RzlDienste LeinwandSeite::rzlDienste(ZeichenZustandNotifier &n)
+{
+    panel::RzlDienste d;
+    d.loeschen = [this, notifier = QPointer(&n)](const QString &raumId, const QString &id) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          notifier->leuchten().leuchteEntfernen(raumId, id),
+                          u"Rettungszeichen gelöscht"_s,
+                          u"Das Rettungszeichen wurde nicht gelöscht."_s);
+    };
+    d.hinweis = [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg, 3000);
+    };
+    d.zentralbatterieHinweis = [this] {
+        auto *dialog = new DialogRahmen({u"Zentralbatterieanlage"_s, u"Verstanden"_s, 440}, this);
+        dialog->setObjectName(u"zentralbatterieHinweis"_s);
+        auto *text =
+            new QLabel(u"Bei Zentralbatterieanlagen muss vor Ort geprüft werden:\n\n"
+                       "• Typ der Anlage (z.B. nach DIN EN 50171)\n"
+                       "• Mit oder ohne Einzelleuchtenüberwachung\n"
+                       "• Tatsächliche Betriebsdauer der Anlage (1h / 3h / 8h)\n"
+                       "• Ob alle angeschlossenen Leuchten kompatibel sind\n\n"
+                       "Die Angabe hier dient nur der Dokumentation des Bestandsgebäudes."_s,
+                       dialog);
+        text->setWordWrap(true);
+        dialog->koerper()->addWidget(text);
+        // a notice to read, not a choice: its one button closes it
+        for (QPushButton *k : dialog->findChildren<QPushButton *>())
+            if (k != dialog->primaerKnopf())
+                k->hide();
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
     };
     return d;
 }

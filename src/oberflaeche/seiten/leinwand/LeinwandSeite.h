@@ -4,6 +4,7 @@
 #include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
+#include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
@@ -124,6 +125,7 @@ private:
     // What the group and multi-selection panels delete through and look up.
     [[nodiscard]] panel::GruppenDienste gruppenDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::MehrfachDienste mehrfachDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::RzlDienste rzlDienste(ZeichenZustandNotifier &n);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
 

@@ -61,6 +61,10 @@ public:
     // With the luminaire tool in light-band mode: lays out rows of the prepared module type in
     // the room and places them, if confirmed, as one step; the mode ends either way.
     void lichtbandAnordnen(const QString &raumId);
+    // The light-band dialog for a placed band; confirmed, the new band replaces it in one step.
+    void lichtbandNeuKonfigurieren(const QString &gruppenId);
+    // Deletes the selection as the Delete key does, with its question where one is asked.
+    void auswahlLoeschen();
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const

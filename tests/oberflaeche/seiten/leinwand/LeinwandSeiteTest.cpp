@@ -2369,6 +2369,39 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     knopf(u"lichtbandAbbrechen"_s)->click();
     warteEreignisse();
 
+    // reconfiguring from the group panel: "Abbrechen" keeps the band, confirming replaces it as
+    // one step
+    const QList<LeuchtenInstanz> band = leuchten().mid(vorher);
+    ASSERT_TRUE(band.front().gruppenId);
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(band.front().gruppenId);
+    warteEreignisse();
+    ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
+    const auto konfigurieren = [&]() -> LichtbandDialog * {
+        seite->panel()->findChild<QPushButton *>(u"panelLichtbandKonfigurieren"_s)->click();
+        warteEreignisse();
+        for (auto *d : l->findChildren<LichtbandDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    dialog = konfigurieren();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QAbstractButton *>(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(leuchten().mid(vorher), band);
+    dialog = konfigurieren();
+    ASSERT_TRUE(dialog);
+    const auto neuSegmente = dialog->ergebnis().anzahlSegmenteGesamt();
+    dialog->findChild<QAbstractButton *>(u"lichtbandSetzen"_s)->click();
+    cloudtest::warteBis([&] {
+        return leuchten().size() == vorher + neuSegmente && !leuchten().contains(band.front());
+    });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 2);
+    leiste->knopf(u"werkzeugUndo"_s)->click();
+    cloudtest::warteBis([&] { return leuchten().mid(vorher).size() == band.size(); });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+
     // one undo takes the whole band away
     leiste->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
@@ -2431,6 +2464,37 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_EQ(instanz().querAusgerichtet, !quer);
 
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
+    warteEreignisse();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected window shows its panel; a width typed with a decimal comma is stored, and
+// "Schließen" ends the selection.
+TEST(LeinwandSeite, OeffnungsPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto fenster = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].oeffnungen[0];
+    };
+    const QString raumId = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].id;
+    n->oeffnungen().oeffnungAuswaehlen(raumId, fenster().id);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"oeffnung"_s);
+    u.fotoInBeidenThemen(u"panel_oeffnung"_s);
+    auto *breite = p->findChild<QLineEdit *>(u"panelOeffnungBreite"_s);
+    ASSERT_TRUE(breite);
+    breite->setText(u"1,25"_s);
+    emit breite->editingFinished();
+    cloudtest::warteBis([&] { return std::abs(fenster().breiteM - 1.25) < 1e-9; });
+    p->findChild<QPushButton *>(u"panelOeffnungSchliessen"_s)->click();
     warteEreignisse();
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
