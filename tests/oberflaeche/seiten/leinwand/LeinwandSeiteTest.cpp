@@ -71,6 +71,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -2466,6 +2467,47 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
     EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected exit sign shows its panel; the central battery as its duration is stored and
+// brings the notice about checking the installation on site.
+TEST(LeinwandSeite, RettungszeichenPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    LeuchtenInstanz zeichen;
+    zeichen.id = u"rzl1"_s;
+    zeichen.leuchtenId = u"panel"_s;
+    zeichen.kontext = LeuchtenKontext::rettungszeichen;
+    zeichen.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
+    zeichen.position = {1, 1};
+    zeichen.montagehoeheM = 2.2;
+    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, {zeichen});
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, u"rzl1"_s);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"rettungszeichen"_s);
+    u.fotoInBeidenThemen(u"panel_rettungszeichen"_s);
+    auto *dauer = p->findChild<QComboBox *>(u"panelRzlDauer"_s);
+    ASSERT_TRUE(dauer);
+    dauer->setCurrentIndex(3);
+    emit dauer->activated(3);
+    warteEreignisse();
+    auto *hinweisDialog = seite->findChild<QDialog *>(u"zentralbatterieHinweis"_s);
+    ASSERT_TRUE(hinweisDialog);
+    EXPECT_TRUE(hinweisDialog->isVisible());
+    u.fotoInBeidenThemen(u"zentralbatterie"_s, hinweisDialog);
+    hinweisDialog->accept();
+    const auto gespeichert = [&] {
+        for (const LeuchtenInstanz &l : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (l.id == u"rzl1"_s)
+                return l.betriebsdauer;
+        return std::optional<RzlBetriebsdauer>();
+    };
+    EXPECT_EQ(gespeichert(), RzlBetriebsdauer::zentralbatterie);
 }
 
 // A selected window shows its panel; a width typed with a decimal comma is stored, and
