@@ -58,7 +58,7 @@ enum class SteuerArt {
     // a number edited in place
     zahl,
     text,
-    // one of `optionen`, chosen from a drop-down
+    // one of `optionen`, chosen from a drop-down; `label` shows while none is chosen
     auswahl,
 };
 

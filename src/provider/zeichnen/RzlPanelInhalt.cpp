@@ -201,6 +201,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     Steuerung bild;
     bild.art = SteuerArt::auswahl;
     bild.name = u"panelRzlPiktogramm"_s;
+    bild.label = u"Piktogramm"_s;
     bild.icon = u"directions_run"_s;
     bild.farbe = gruen;
     for (const P p : bilder)
@@ -217,6 +218,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     Steuerung weite;
     weite.art = SteuerArt::auswahl;
     weite.name = u"panelRzlWeite"_s;
+    weite.label = u"Erkennungsweite"_s;
     weite.icon = u"visibility"_s;
     weite.farbe = akzent::cyan;
     for (std::size_t i = 0; i < erkennungsweiten.size(); ++i) {
@@ -264,6 +266,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     Steuerung dauer;
     dauer.art = SteuerArt::auswahl;
     dauer.name = u"panelRzlDauer"_s;
+    dauer.label = u"Betriebsdauer"_s;
     dauer.icon = u"battery_charging_full"_s;
     dauer.farbe = akzent::orange;
     for (std::size_t i = 0; i < dauern.size(); ++i) {

@@ -246,6 +246,8 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         auto *liste = new QComboBox(zeile);
         liste->setObjectName(s.name);
         liste->addItems(s.optionen);
+        // a value not offered shows what the list is for instead of an empty box
+        liste->setPlaceholderText(s.label);
         liste->setCurrentIndex(s.gewaehlt);
         liste->setMaxVisibleItems(8);
         z->addWidget(liste, 1);
