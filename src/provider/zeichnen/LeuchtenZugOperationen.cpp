@@ -308,10 +308,15 @@ void LeuchtenZugOperationen::aendereAlle(const Auswahl &auswahl,
                                          const std::function<void(LeuchtenInstanz &)> &f)
 {
     m_n.aendere([&](ZeichenZustand &z) {
-        for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
-            for (LeuchtenInstanz &l : liste)
-                if (auswahl(l))
+        for (auto it = z.leuchtenProRaum.begin(); it != z.leuchtenProRaum.end(); ++it)
+            for (LeuchtenInstanz &l : *it)
+                if (auswahl(l)) {
+                    const LeuchtenInstanz vorher = l;
                     f(l);
+                    // a turned or reoriented placement lights the room differently
+                    if (l != vorher)
+                        z.veralteteRaumIds.insert(it.key());
+                }
     });
     m_n.schreibeEtage([auswahl, f](EtageModel &e) {
         for (RaumModel &r : e.raeume)
@@ -334,8 +339,12 @@ void LeuchtenZugOperationen::gruppeMontagehoeheSetzen(const QString &gruppenId, 
     m_n.aendere([&](ZeichenZustand &z) {
         for (auto it = z.leuchtenProRaum.begin(); it != z.leuchtenProRaum.end(); ++it)
             for (LeuchtenInstanz &l : *it)
-                if (l.gruppenId == gruppenId)
+                if (l.gruppenId == gruppenId) {
+                    const double vorher = l.montagehoeheM;
                     l.montagehoeheM = montagehoeheImRaum(hoeheM, raumHoeheImZustand(z, it.key()));
+                    if (l.montagehoeheM != vorher)
+                        z.veralteteRaumIds.insert(it.key());
+                }
     });
     const QHash<QString, double> hoehen = [&] {
         QHash<QString, double> h;
@@ -424,8 +433,10 @@ void LeuchtenZugOperationen::werteSetzenIntern(const QString &raumId,
         if (liste == z.leuchtenProRaum.end())
             return;
         for (LeuchtenInstanz &l : *liste)
-            if (const auto w = werte.constFind(l.id); w != werte.constEnd())
+            if (const auto w = werte.constFind(l.id); w != werte.constEnd() && l.*feld != *w) {
                 l.*feld = *w;
+                z.veralteteRaumIds.insert(raumId);
+            }
     });
     m_n.schreibeRaum(raumId, [feld, werte](RaumModel &r) {
         for (LeuchtenInstanz &l : r.leuchten)

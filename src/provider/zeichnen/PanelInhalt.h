@@ -58,6 +58,8 @@ enum class SteuerArt {
     // a number edited in place
     zahl,
     text,
+    // one of `optionen`, chosen from a drop-down; `label` shows while none is chosen
+    auswahl,
 };
 
 struct Steuerung
@@ -76,6 +78,10 @@ struct Steuerung
     Absicht plus;
     // the committed value of an angle or number field, already read and checked
     std::function<Absicht(double)> bestaetigt;
+    // a drop-down's entries, the one shown (-1: none) and what choosing entry i does
+    QList<QString> optionen;
+    int gewaehlt = -1;
+    std::function<Absicht(int)> waehlen;
 };
 
 struct PanelZeile

@@ -1,7 +1,9 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "logik/plan/Beschriftung.h"
+#include "models/leuchte/LeuchteModel.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -38,12 +40,15 @@
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
+#include "provider/zeichnen/OeffnungsPanelInhalt.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -53,6 +58,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -201,12 +207,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_panel = new PanelAnsicht(
         notifier,
         // the sign, the strip and the roof first, then dimension and line, then a room's wall
-        // devices, furniture and sanitary objects, and the distribution devices
+        // devices, furniture and sanitary objects, and the distribution devices; a
+        // multi-selection and a group before their single luminaires
         QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
             + QList<panel::Eintrag> {panel::dachEintrag(bauwerk)}
             + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
             + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
             + installation.mid(3, installation.size() - 4)
+            + QList<panel::Eintrag> {panel::mehrfachEintrag(mehrfachDienste(notifier)),
+                                     panel::gruppenEintrag(gruppenDienste(notifier))}
             + panel::inhaltsTabelle(
                 [this, n = &notifier](const QString &raumId, const QString &id) {
                     leuchteLoeschen(*n, raumId, id);
@@ -216,7 +225,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     return n ? panel::twHclSteuerungen(k, *n, rueckrufe, raumId, id) : std::nullopt;
                 })
             + installation.mid(installation.size() - 1)
-            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier))}
+            + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier)),
+                                     panel::oeffnungsEintrag({&notifier,
+                                                              [l = QPointer(m_leinwand)] {
+                                                                  if (l)
+                                                                      l->auswahlLoeschen();
+                                                              }}),
+                                     panel::rzlEintrag(rzlDienste(notifier))}
             // site, building, room and, last of all, the zone
             + panel::bauwerkEintraege(bauwerk),
         [this](const QString &text) {
@@ -796,22 +811,107 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                                     const QString &raumId,
                                     const QString &id)
 {
+    loeschHinweis(n,
+                  n.leuchten().leuchteEntfernen(raumId, id),
+                  u"Leuchte gelöscht"_s,
+                  u"Die Leuchte wurde nicht gelöscht."_s);
+}
+
+panel::GruppenDienste LeinwandSeite::gruppenDienste(ZeichenZustandNotifier &n)
+{
+    panel::GruppenDienste d;
+    d.istLichtbandeinsatz =
+        [leuchten = QPointer<const LeuchtenStore>(m_dienste.leuchten)](const QString &leuchtenId) {
+            if (leuchten)
+                for (const LeuchteModel &t : leuchten->liste())
+                    if (t.id == leuchtenId)
+                        return t.bauart == Bauart::lichtbandeinsatz;
+            return false;
+        };
+    d.lichtbandKonfigurieren = [this](const QString &gruppenId) {
+        if (m_leinwand)
+            m_leinwand->lichtbandNeuKonfigurieren(gruppenId);
+    };
+    d.gruppeLoeschen = [this, notifier = QPointer(&n)](const QString &gruppenId) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          panel::gruppeEntfernen(*notifier, gruppenId),
+                          u"Gruppe gelöscht"_s,
+                          u"Die Gruppe wurde nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::MehrfachDienste LeinwandSeite::mehrfachDienste(ZeichenZustandNotifier &n)
+{
+    panel::MehrfachDienste d;
+    d.auswahlLoeschen = [this, notifier = QPointer(&n)] {
+        if (!notifier)
+            return;
+        const qsizetype anzahl = notifier->zustand().ausgewaehlteLeuchtenIds.size();
+        loeschHinweis(*notifier,
+                      panel::auswahlEntfernen(*notifier),
+                      QString::number(anzahl) + u" Leuchten gelöscht"_s,
+                      u"Die Leuchten wurden nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::RzlDienste LeinwandSeite::rzlDienste(ZeichenZustandNotifier &n)
+{
+    panel::RzlDienste d;
+    d.loeschen = [this, notifier = QPointer(&n)](const QString &raumId, const QString &id) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          notifier->leuchten().leuchteEntfernen(raumId, id),
+                          u"Rettungszeichen gelöscht"_s,
+                          u"Das Rettungszeichen wurde nicht gelöscht."_s);
+    };
+    d.hinweis = [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg, 3000);
+    };
+    d.zentralbatterieHinweis = [this] {
+        auto *dialog = new DialogRahmen({u"Zentralbatterieanlage"_s, u"Verstanden"_s, 440}, this);
+        dialog->setObjectName(u"zentralbatterieHinweis"_s);
+        auto *text =
+            new QLabel(u"Bei Zentralbatterieanlagen muss vor Ort geprüft werden:\n\n"
+                       "• Typ der Anlage (z.B. nach DIN EN 50171)\n"
+                       "• Mit oder ohne Einzelleuchtenüberwachung\n"
+                       "• Tatsächliche Betriebsdauer der Anlage (1h / 3h / 8h)\n"
+                       "• Ob alle angeschlossenen Leuchten kompatibel sind\n\n"
+                       "Die Angabe hier dient nur der Dokumentation des Bestandsgebäudes."_s,
+                       dialog);
+        text->setWordWrap(true);
+        dialog->koerper()->addWidget(text);
+        // a notice to read, not a choice: its one button closes it
+        for (QPushButton *k : dialog->findChildren<QPushButton *>())
+            if (k != dialog->primaerKnopf())
+                k->hide();
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    };
+    return d;
+}
+
+void LeinwandSeite::loeschHinweis(ZeichenZustandNotifier &n,
+                                  QFuture<Aenderung> loeschen,
+                                  const QString &erfolg,
+                                  const QString &fehlschlag)
+{
     // the deletion is one undo step; its notice offers that step back while the page lives
     (void)fortsetzung::wennFertig(
-        n.leuchten().leuchteEntfernen(raumId, id),
+        std::move(loeschen),
         this,
-        [this, notifier = QPointer(&n)](const QFuture<Aenderung> &f) {
+        [this, notifier = QPointer(&n), erfolg, fehlschlag](const QFuture<Aenderung> &f) {
             const Aenderung a = f.result();
             if (a.ausgang != Ausgang::angewendet) {
-                Hinweisleiste::zeigeIn(this,
-                                       a.fehler.isEmpty() ? u"Die Leuchte wurde nicht gelöscht."_s
-                                                          : a.fehler,
-                                       Hinweisleiste::Art::fehler);
+                Hinweisleiste::zeigeIn(
+                    this, a.fehler.isEmpty() ? fehlschlag : a.fehler, Hinweisleiste::Art::fehler);
                 return;
             }
             Hinweisleiste::zeigeMitAktionIn(
                 this,
-                u"Leuchte gelöscht"_s,
+                erfolg,
                 Hinweisleiste::Art::fehler,
                 u"Rückgängig"_s,
                 [notifier] {

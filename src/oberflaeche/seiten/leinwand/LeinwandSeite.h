@@ -2,8 +2,11 @@
 
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
+#include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
+#include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
@@ -116,6 +119,15 @@ private:
     void leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteModel &typ);
     // The panel's delete of one luminaire, with its notice and undo.
     void leuchteLoeschen(ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
+    // A deletion's notice: its undo offered when it was stored, else why it was not.
+    void loeschHinweis(ZeichenZustandNotifier &n,
+                       QFuture<Aenderung> loeschen,
+                       const QString &erfolg,
+                       const QString &fehlschlag);
+    // What the group and multi-selection panels delete through and look up.
+    [[nodiscard]] panel::GruppenDienste gruppenDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::MehrfachDienste mehrfachDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::RzlDienste rzlDienste(ZeichenZustandNotifier &n);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Symbol.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -246,6 +247,27 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         z->addWidget(minus);
         z->addWidget(wert);
         z->addWidget(plus);
+        return zeile;
+    }
+    case A::auswahl: {
+        auto *zeile = new QWidget(eltern);
+        auto *z = new QHBoxLayout(zeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        if (!s.icon.isEmpty())
+            z->addWidget(symbol::label(s.icon, farbe, 16, zeile));
+        auto *liste = new QComboBox(zeile);
+        liste->setObjectName(s.name);
+        liste->addItems(s.optionen);
+        // a value not offered shows what the list is for instead of an empty box
+        liste->setPlaceholderText(s.label);
+        liste->setCurrentIndex(s.gewaehlt);
+        liste->setMaxVisibleItems(8);
+        z->addWidget(liste, 1);
+        connect(liste, &QComboBox::activated, this, [this, zi, ki](int i) {
+            const panel::Steuerung *jetzt = steuerung(zi, ki);
+            if (jetzt && jetzt->waehlen && i >= 0 && i != jetzt->gewaehlt)
+                fuehreAus(jetzt->waehlen(i));
+        });
         return zeile;
     }
     case A::winkel:

@@ -18,10 +18,12 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenVorschlag.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/SammelCommand.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -39,6 +41,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -366,6 +370,67 @@ void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
             fortsetzung::wennFertig(
                 leuchtenvorschlag::uebernehmen(
                     *n, raumId, band->module, leuchtenvorschlag::Art::hinzufuegen),
+                this,
+                [this, text](const QFuture<Aenderung> &f) {
+                    const Aenderung a = f.result();
+                    if (a.ausgang == Ausgang::angewendet)
+                        emit hinweis(text, false);
+                    else
+                        emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
+                                                        : a.fehler,
+                                     true);
+                });
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
+{
+    if (!m_n)
+        return;
+    QString raumId;
+    std::optional<QString> typId;
+    const auto &proRaum = m_n->zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend() && !typId; ++it)
+        for (const LeuchtenInstanz &l : *it)
+            if (l.gruppenId == gruppenId) {
+                raumId = it.key();
+                typId = l.leuchtenId;
+                break;
+            }
+    if (!typId)
+        return;
+    const auto typ = m_leuchtenTypen.constFind(*typId);
+    if (typ == m_leuchtenTypen.constEnd()) {
+        emit hinweis(u"Der Leuchtentyp ist nicht geladen."_s, true);
+        return;
+    }
+    const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
+    LichtbandDialog::Eingabe ein {*typ, raum.raum, raum.name, raum.normZiel, {}};
+    // the band stays as it is until the new one is confirmed: "Abbrechen" keeps it
+    auto *dialog = new LichtbandDialog(
+        std::move(ein),
+        [this, n = m_n, raumId, gruppenId](const std::optional<LichtbandDialog::Ergebnis> &band) {
+            if (!n || !band)
+                return;
+            std::vector<std::unique_ptr<CanvasCommand>> teile;
+            if (auto weg = panel::gruppeEntfernenCommand(*n, gruppenId))
+                teile.push_back(std::move(weg));
+            auto neu = leuchtenvorschlag::command(
+                *n, raumId, band->module, leuchtenvorschlag::Art::hinzufuegen);
+            if (!neu) {
+                emit hinweis(u"Den Raum gibt es im Projekt nicht mehr."_s, true);
+                return;
+            }
+            teile.push_back(std::move(neu));
+            const QString text = QString::number(band->module.size())
+                + u" Lichtband-Segmente gesetzt · "_s + QString::number(band->zuege) + u" Züge à "_s
+                + QString::number(band->segmenteProZug);
+            fortsetzung::wennFertig(
+                n->commandAusfuehren(std::make_unique<SammelCommand>(
+                    u"LichtbandNeuKonfigurierenCommand"_s, std::move(teile))),
                 this,
                 [this, text](const QFuture<Aenderung> &f) {
                     const Aenderung a = f.result();

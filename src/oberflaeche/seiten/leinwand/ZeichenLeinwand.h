@@ -61,6 +61,10 @@ public:
     // With the luminaire tool in light-band mode: lays out rows of the prepared module type in
     // the room and places them, if confirmed, as one step; the mode ends either way.
     void lichtbandAnordnen(const QString &raumId);
+    // The light-band dialog for a placed band; confirmed, the new band replaces it in one step.
+    void lichtbandNeuKonfigurieren(const QString &gruppenId);
+    // Deletes the selection as the Delete key does, with its question where one is asked.
+    void auswahlLoeschen();
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
@@ -73,8 +77,6 @@ public:
 
     // None once the project was closed under the canvas.
     [[nodiscard]] ZeichenZustandNotifier *notifier() const;
-    // Deletes the selected element as the delete key does, with its notice.
-    void auswahlLoeschen();
     [[nodiscard]] plan::PlanEingabe planEingabe() const;
     [[nodiscard]] plan::SchnittEingabe schnittEingabe() const;
     [[nodiscard]] const plan::PlanMaler &planMaler() const { return m_planMaler; }

@@ -59,6 +59,7 @@
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
@@ -73,6 +74,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -2413,6 +2415,39 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     knopf(u"lichtbandAbbrechen"_s)->click();
     warteEreignisse();
 
+    // reconfiguring from the group panel: "Abbrechen" keeps the band, confirming replaces it as
+    // one step
+    const QList<LeuchtenInstanz> band = leuchten().mid(vorher);
+    ASSERT_TRUE(band.front().gruppenId);
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(band.front().gruppenId);
+    warteEreignisse();
+    ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
+    const auto konfigurieren = [&]() -> LichtbandDialog * {
+        seite->panel()->findChild<QPushButton *>(u"panelLichtbandKonfigurieren"_s)->click();
+        warteEreignisse();
+        for (auto *d : l->findChildren<LichtbandDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    dialog = konfigurieren();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QAbstractButton *>(u"lichtbandAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(leuchten().mid(vorher), band);
+    dialog = konfigurieren();
+    ASSERT_TRUE(dialog);
+    const auto neuSegmente = dialog->ergebnis().anzahlSegmenteGesamt();
+    dialog->findChild<QAbstractButton *>(u"lichtbandSetzen"_s)->click();
+    cloudtest::warteBis([&] {
+        return leuchten().size() == vorher + neuSegmente && !leuchten().contains(band.front());
+    });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 2);
+    leiste->knopf(u"werkzeugUndo"_s)->click();
+    cloudtest::warteBis([&] { return leuchten().mid(vorher).size() == band.size(); });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+
     // one undo takes the whole band away
     leiste->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
@@ -2476,6 +2511,123 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
 
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected exit sign shows its panel; the central battery as its duration is stored and
+// brings the notice about checking the installation on site.
+TEST(LeinwandSeite, RettungszeichenPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    LeuchtenInstanz zeichen;
+    zeichen.id = u"rzl1"_s;
+    zeichen.leuchtenId = u"panel"_s;
+    zeichen.kontext = LeuchtenKontext::rettungszeichen;
+    zeichen.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
+    zeichen.position = {1, 1};
+    zeichen.montagehoeheM = 2.2;
+    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, {zeichen});
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, u"rzl1"_s);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"rettungszeichen"_s);
+    u.fotoInBeidenThemen(u"panel_rettungszeichen"_s);
+    auto *dauer = p->findChild<QComboBox *>(u"panelRzlDauer"_s);
+    ASSERT_TRUE(dauer);
+    dauer->setCurrentIndex(3);
+    emit dauer->activated(3);
+    warteEreignisse();
+    auto *hinweisDialog = seite->findChild<QDialog *>(u"zentralbatterieHinweis"_s);
+    ASSERT_TRUE(hinweisDialog);
+    EXPECT_TRUE(hinweisDialog->isVisible());
+    u.fotoInBeidenThemen(u"zentralbatterie"_s, hinweisDialog);
+    hinweisDialog->accept();
+    const auto gespeichert = [&] {
+        for (const LeuchtenInstanz &l : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (l.id == u"rzl1"_s)
+                return l.betriebsdauer;
+        return std::optional<RzlBetriebsdauer>();
+    };
+    EXPECT_EQ(gespeichert(), RzlBetriebsdauer::zentralbatterie);
+}
+
+// A selected window shows its panel; a width typed with a decimal comma is stored, and
+// "Schließen" ends the selection.
+TEST(LeinwandSeite, OeffnungsPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto fenster = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].oeffnungen[0];
+    };
+    const QString raumId = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].id;
+    n->oeffnungen().oeffnungAuswaehlen(raumId, fenster().id);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"oeffnung"_s);
+    u.fotoInBeidenThemen(u"panel_oeffnung"_s);
+    auto *breite = p->findChild<QLineEdit *>(u"panelOeffnungBreite"_s);
+    ASSERT_TRUE(breite);
+    breite->setText(u"1,25"_s);
+    emit breite->editingFinished();
+    cloudtest::warteBis([&] { return std::abs(fenster().breiteM - 1.25) < 1e-9; });
+    p->findChild<QPushButton *>(u"panelOeffnungSchliessen"_s)->click();
+    warteEreignisse();
+    EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// A selected group shows its panel: its raster steps through the room's outline as one undo
+// step. A frame selection shows the multi-selection panel, whose delete removes every selected
+// luminaire at once and tells it.
+TEST(LeinwandSeite, GruppenUndMehrfachPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const QList<LeuchtenInstanz> vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s);
+    ASSERT_GE(vorher.size(), 2);
+    QList<LeuchtenInstanz> gruppe = vorher;
+    for (LeuchtenInstanz &l : gruppe)
+        l.gruppenId = u"raster"_s;
+    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, gruppe);
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(u"raster"_s);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"gruppe"_s);
+    u.fotoInBeidenThemen(u"panel_gruppe"_s);
+    const auto anzahl = [&] { return n->zustand().leuchtenProRaum.value(u"buero1"_s).size(); };
+    const qsizetype bisher = anzahl();
+    auto *plus = p->findChild<QToolButton *>(u"panelGruppeSpaltenPlus"_s);
+    ASSERT_TRUE(plus);
+    plus->click();
+    warteEreignisse();
+    EXPECT_GT(anzahl(), bisher);
+    n->undo();
+    warteEreignisse();
+    EXPECT_EQ(anzahl(), bisher);
+
+    n->leuchtenZug().leuchtenGruppeAuswaehlen(std::nullopt);
+    n->aendere([&](ZeichenZustand &z) {
+        z.ausgewaehlteLeuchtenIds = {gruppe[0].id, gruppe[1].id};
+    });
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), u"mehrfach"_s);
+    u.fotoInBeidenThemen(u"panel_mehrfach"_s);
+    p->findChild<QPushButton *>(u"panelMehrfachLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return hinweis(u) == u"2 Leuchten gelöscht"_s; });
+    EXPECT_EQ(anzahl(), bisher - 2);
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
 

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_panel PanelBench.cpp)
+target_link_libraries(bench_panel PRIVATE provider)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/projekt/WandOeffnung.h"
+#include "provider/zeichnen/PanelInhalt.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ZeichenZustandNotifier;
+struct EtageModel;
+
+// The property panel's content for one selected door, window or breakthrough: its lengths,
+// hinge side, transmission and blind edited in place, close and delete. Openings live in the
+// project alone; every edit is one write of the floor and makes no undo step.
+namespace panel {
+
+struct OeffnungsDienste
+{
+    // where the edits are written; the panel lives no longer than the canvas holding it
+    QPointer<ZeichenZustandNotifier> notifier;
+    // the canvas's delete of the selected opening, with its question about a coupled twin
+    std::function<void()> loeschen;
+};
+
+// The opening as the project holds it now; none when it or its room is gone.
+[[nodiscard]] std::optional<WandOeffnung>
+oeffnungImProjekt(const ZeichenZustandNotifier &n, const QString &raumId, const QString &id);
+
+// One change of the opening, applied to the record as stored when the write runs, so a quick
+// second edit never brings back a value the first just wrote. Lengths go to the first opening
+// of another room on the floor that shares its coupling id as well (kind, hinge, transmission
+// and blind stay its own), in the same write.
+[[nodiscard]] QFuture<SchreibErgebnis>
+oeffnungAendern(ZeichenZustandNotifier &n,
+                const QString &raumId,
+                const QString &id,
+                std::function<void(WandOeffnung &)> aenderung);
+// The step of that write, on a floor: whether the opening was found.
+bool oeffnungInEtageAendern(EtageModel &e,
+                            const QString &raumId,
+                            const QString &id,
+                            const std::function<void(WandOeffnung &)> &aenderung);
+
+[[nodiscard]] std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k,
+                                                               const OeffnungsDienste &d);
+[[nodiscard]] Eintrag oeffnungsEintrag(OeffnungsDienste dienste);
+
+} // namespace panel
