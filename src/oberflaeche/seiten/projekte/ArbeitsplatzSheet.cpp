@@ -44,15 +44,6 @@ constexpr int luxRolle = Qt::UserRole + 1;
 
 const QString vorwahlAufgabe = u"Schreiben, Lesen, Datenverarbeitung"_s;
 
-QString tinte(QRgb farbe, int prozent)
-{
-    const QColor f = QColor::fromRgba(farbe);
-    return u"rgba(%1, %2, %3, %4%)"_s.arg(QString::number(f.red()),
-                                          QString::number(f.green()),
-                                          QString::number(f.blue()),
-                                          QString::number(prozent));
-}
-
 QString hex(QRgb farbe)
 {
     return QColor::fromRgba(farbe).name();
@@ -322,7 +313,7 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     zonen->setObjectName(u"arbeitsplatzZonen"_s);
     zonen->setAttribute(Qt::WA_StyledBackground);
     zonen->setStyleSheet(u"#arbeitsplatzZonen { background: %1; border-radius: 8px; }"_s.arg(
-        tinte(arbeitsplatzFarbe, 10)));
+        ::farbe::css(arbeitsplatzFarbe, 0.1)));
     auto *zonenSpalte = new QVBoxLayout(zonen);
     zonenSpalte->setContentsMargins(12, 10, 12, 10);
     zonenSpalte->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include "kern/Zahl.h"
 #include "logik/projektseiten/RaumErgebnis.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
 
@@ -18,15 +19,6 @@ namespace {
 
 constexpr QRgb raumFarbe = 0xFFF39C12;
 constexpr QRgb ePlanungFarbe = 0xFF00ACC1;
-
-QString rgba(QRgb farbe, int prozent)
-{
-    const QColor f = QColor::fromRgba(farbe);
-    return u"rgba(%1, %2, %3, %4%)"_s.arg(QString::number(f.red()),
-                                          QString::number(f.green()),
-                                          QString::number(f.blue()),
-                                          QString::number(prozent));
-}
 
 QLabel *getoent(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
@@ -61,7 +53,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidg
     // by type: a room id is no safe part of a selector
     setStyleSheet(
         u"RaumErgebnisZeile { background: %1; border: 1px solid %2; border-radius: 8px; }"_s.arg(
-            rgba(raumFarbe, 7), rgba(raumFarbe, 20)));
+            ::farbe::css(raumFarbe, 0.07), ::farbe::css(raumFarbe, 0.2)));
     const projektseiten::RaumErgebnis e = projektseiten::raumErgebnis(raum, veraltet);
 
     auto *spalte = new QVBoxLayout(this);
@@ -117,8 +109,8 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidg
                 chip->setStyleSheet(u"color: %1; background: %2; border: 1px solid %3; "
                                     u"border-radius: 8px; padding: 2px 8px;"_s.arg(
                                         QColor::fromRgba(ePlanungFarbe).name(),
-                                        rgba(0xFF00838F, 10),
-                                        rgba(0xFF00838F, 12)));
+                                        ::farbe::css(0xFF00838F, 0.1),
+                                        ::farbe::css(0xFF00838F, 0.12)));
                 chips->addWidget(chip);
             }
             chips->addStretch(1);

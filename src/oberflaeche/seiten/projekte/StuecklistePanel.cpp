@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
 
@@ -22,15 +23,6 @@ constexpr QRgb rot = 0xFFE74C3C;
 constexpr QRgb cyan = 0xFF00ACC1;
 constexpr QRgb gelb = 0xFFF1C40F;
 
-QString rgba(QRgb farbe, int prozent)
-{
-    const QColor f = QColor::fromRgba(farbe);
-    return u"rgba(%1, %2, %3, %4%)"_s.arg(QString::number(f.red()),
-                                          QString::number(f.green()),
-                                          QString::number(f.blue()),
-                                          QString::number(prozent));
-}
-
 QWidget *abschnitt(const QString &titel, int anzahl, QRgb farbe, QWidget *eltern)
 {
     auto *w = new QWidget(eltern);
@@ -45,7 +37,7 @@ QWidget *abschnitt(const QString &titel, int anzahl, QRgb farbe, QWidget *eltern
     auto *zahl = new QLabel(QString::number(anzahl) + u" Pos."_s, w);
     zahl->setObjectName(u"stuecklisteAbschnittAnzahl"_s);
     zahl->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s.arg(
-        QColor::fromRgba(farbe).name(), rgba(farbe, 15)));
+        QColor::fromRgba(farbe).name(), ::farbe::css(farbe, 0.15)));
     l->addWidget(zahl);
     l->addStretch(1);
     return w;
@@ -56,8 +48,8 @@ QWidget *zeile(const projektseiten::StuecklistenZeile &z, QRgb farbe, QWidget *e
     auto *w = new QWidget(eltern);
     w->setObjectName(u"stuecklisteZeile"_s);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(
-        u"#stuecklisteZeile { background: %1; border-radius: 6px; }"_s.arg(rgba(farbe, 6)));
+    w->setStyleSheet(u"#stuecklisteZeile { background: %1; border-radius: 6px; }"_s.arg(
+        ::farbe::css(farbe, 0.06)));
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(10, 6, 10, 6);
     auto *texte = new QVBoxLayout;

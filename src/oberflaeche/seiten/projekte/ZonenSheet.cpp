@@ -35,15 +35,6 @@ const MesshoehenKachel messhoehenKacheln[] = {
     {u"0,85 m"_s, u"Steharbeit\nGewerbe"_s, 0.85},
 };
 
-QString zonenTinte(QRgb farbe, int prozent)
-{
-    const QColor f = QColor::fromRgba(farbe);
-    return u"rgba(%1, %2, %3, %4%)"_s.arg(QString::number(f.red()),
-                                          QString::number(f.green()),
-                                          QString::number(f.blue()),
-                                          QString::number(prozent));
-}
-
 // the shortest form with a decimal point: 0.6, 0.75
 QString zonenKurz(double wert)
 {
@@ -69,11 +60,11 @@ MesshoehenWahl::MesshoehenWahl(double hoeheM, QRgb farbe, QWidget *parent)
         k->setCheckable(true);
         k->setMinimumHeight(72);
         // the marked tile: a stronger tint and a full border in the sheet's colour
-        k->setStyleSheet(
-            u"QPushButton { border: 1px solid palette(mid); border-radius: 8px; "
-            u"background: %1; padding: 6px; color: palette(text); }"
-            u"QPushButton:checked { border: 2px solid %2; background: %3; color: %2; "
-            u"font-weight: bold; }"_s.arg(zonenTinte(farbe, 5), hex, zonenTinte(farbe, 18)));
+        k->setStyleSheet(u"QPushButton { border: 1px solid palette(mid); border-radius: 8px; "
+                         u"background: %1; padding: 6px; color: palette(text); }"
+                         u"QPushButton:checked { border: 2px solid %2; background: %3; color: %2; "
+                         u"font-weight: bold; }"_s.arg(
+                             ::farbe::css(farbe, 0.05), hex, ::farbe::css(farbe, 0.18)));
         connect(k, &QPushButton::clicked, this, [this, w = m.wert] { setzeHoehe(w); });
         m_kacheln.append(k);
         reihe->addWidget(k, 1);
@@ -163,7 +154,7 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     m_werte->setObjectName(u"zonenNormWerte"_s);
     m_werte->setAttribute(Qt::WA_StyledBackground);
     m_werte->setStyleSheet(u"#zonenNormWerte { background: %1; border-radius: 8px; }"_s.arg(
-        zonenTinte(zonenSheetFarbe, 8)));
+        ::farbe::css(zonenSheetFarbe, 0.08)));
     auto *werteReihe = new QHBoxLayout(m_werte);
     const QString titelTexte[4] = {u"Em"_s, u"UGR max"_s, u"Uo min"_s, u"Ra min"_s};
     for (int i = 0; i < 4; ++i) {
