@@ -11,6 +11,7 @@
 #include <new>
 #include <numbers>
 #include <numeric>
+#include <type_traits>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -53,8 +54,7 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
     using Vier = double __attribute__((vector_size(32)));
     using VierFloat = float __attribute__((vector_size(16)));
     Vier s {0, 0, 0, 0};
-    std::size_t j = 0;
-    for (; j + 4 <= n; j += 4) {
+    const auto vier = [&s, k, x, t, xi](std::size_t j) [[gnu::always_inline]] {
         VierFloat kf;
         std::memcpy(&kf, k + j, sizeof kf);
         const Vier kj = __builtin_convertvector(kf, Vier);
@@ -68,7 +68,15 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
             tj = alt + tj;
         }
         std::memcpy(t + j, &tj, sizeof tj);
+    };
+    // two steps of four per turn: the same sums in the same order, less loop
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        vier(j);
+        vier(j + 4);
     }
+    for (; j + 4 <= n; j += 4)
+        vier(j);
     double s0 = s[0];
     for (; j < n; ++j) {
         const double kj = k[j];
@@ -81,14 +89,8 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
     return (s0 + s[1]) + (s[2] + s[3]);
 }
 
-// The two uses of a stored row piece, also built for AVX2 and chosen at load time where the
-// processor has it: the same lanes in the same order, so the same bits as the SSE2 build, in
-// half the instructions. The sweeps of a hall spend most of their time here.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define QV_AUCH_AVX2
-#endif
+// The two uses of a stored row piece, also built for AVX2 (see QV_AUCH_AVX2). The sweeps of a
+// hall spend most of their time here.
 
 QV_AUCH_AVX2 double
 ersteZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
@@ -100,6 +102,88 @@ QV_AUCH_AVX2 double
 weitereZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
 {
     return zeileUndSpalten<false>(k, x, t, xi, n);
+}
+
+// The centre-rule kernel from a patch at (xi, yi, zi) with normal `ni` to the `laenge` patches
+// of a group with normal `nj`: cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the
+// square root. Swapping i and j negates d and swaps the two factors, so K[j][i] comes out bit
+// for bit the same. Four patches at a time on the vector lanes, masked instead of branched;
+// each lane does the scalar rest's operations. Into doubles, or straight into the stored
+// floats of a row with no near pair (rounded as a cast of the double rounds).
+template <typename Wert>
+[[gnu::always_inline]] inline void fernKern(const double *x,
+                                            const double *y,
+                                            const double *z,
+                                            double xi,
+                                            double yi,
+                                            double zi,
+                                            const Vec3 &ni,
+                                            const Vec3 &nj,
+                                            Wert *k,
+                                            std::size_t laenge)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    std::size_t l = 0;
+    for (; l + 4 <= laenge; l += 4) {
+        Vier xl, yl, zl;
+        std::memcpy(&xl, x + l, sizeof xl);
+        std::memcpy(&yl, y + l, sizeof yl);
+        std::memcpy(&zl, z + l, sizeof zl);
+        const Vier dx = xl - xi;
+        const Vier dy = yl - yi;
+        const Vier dz = zl - zi;
+        const Vier r2 = dx * dx + dy * dy + dz * dz;
+        const Vier a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const Vier b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        const Vier wert = a * b / (std::numbers::pi * r2 * r2);
+        auto gilt = (r2 >= 1e-6) & (a > 0) & (b > 0);
+        const Vier maskiert = reinterpret_cast<Vier>(reinterpret_cast<decltype(gilt)>(wert) & gilt);
+        if constexpr (std::is_same_v<Wert, float>) {
+            const VierFloat f = __builtin_convertvector(maskiert, VierFloat);
+            std::memcpy(k + l, &f, sizeof f);
+        } else {
+            std::memcpy(k + l, &maskiert, sizeof maskiert);
+        }
+    }
+    for (; l < laenge; ++l) {
+        const double dx = x[l] - xi;
+        const double dy = y[l] - yi;
+        const double dz = z[l] - zi;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        k[l] = static_cast<Wert>(r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2)
+                                                              : 0.0);
+    }
+}
+
+QV_AUCH_AVX2 void fernKernDoppelt(const double *x,
+                                  const double *y,
+                                  const double *z,
+                                  double xi,
+                                  double yi,
+                                  double zi,
+                                  const Vec3 &ni,
+                                  const Vec3 &nj,
+                                  double *k,
+                                  std::size_t laenge)
+{
+    fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
+}
+
+QV_AUCH_AVX2 void fernKernFloat(const double *x,
+                                const double *y,
+                                const double *z,
+                                double xi,
+                                double yi,
+                                double zi,
+                                const Vec3 &ni,
+                                const Vec3 &nj,
+                                float *k,
+                                std::size_t laenge)
+{
+    fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
 }
 
 // Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
@@ -242,42 +326,16 @@ bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
     const double *y = m_y.data() + g.anfang;
     const double *z = m_z.data() + g.anfang;
     const std::size_t laenge = g.ende - g.anfang;
-    // cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the square root. Swapping i
-    // and j negates d and swaps the two factors, so K[j][i] comes out bit for bit the same.
-    // Two patches at a time on the vector lanes, masked instead of branched.
-    std::size_t l = 0;
-    for (; l + 2 <= laenge; l += 2) {
-        const Doppelwert dx = ladeDoppel(x + l) - xi;
-        const Doppelwert dy = ladeDoppel(y + l) - yi;
-        const Doppelwert dz = ladeDoppel(z + l) - zi;
-        const Doppelwert r2 = dx * dx + dy * dy + dz * dz;
-        const Doppelwert a = ni.x * dx + ni.y * dy + ni.z * dz;
-        const Doppelwert b = -(nj.x * dx + nj.y * dy + nj.z * dz);
-        const Doppelwert wert =
-            nurWo((r2 >= 1e-6) & (a > 0) & (b > 0), a * b / (std::numbers::pi * r2 * r2));
-        std::memcpy(k + l, &wert, sizeof wert);
-    }
-    for (; l < laenge; ++l) {
-        const double dx = x[l] - xi;
-        const double dy = y[l] - yi;
-        const double dz = z[l] - zi;
-        const double r2 = dx * dx + dy * dy + dz * dz;
-        const double a = ni.x * dx + ni.y * dy + ni.z * dz;
-        const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
-        k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
-    }
+    fernKernDoppelt(x, y, z, xi, yi, zi, ni, nj, k, laenge);
     // Pairs closer than about twice their size take the exact kernel from i's centre; with
     // `rueck` also the one back from j's centre (0 for the pairs of the centre rule). A group
     // whose box of centres lies beyond that reach of i has none, and `rueck` is left as it is.
-    const double grenzeI = m_diagonale2[i];
-    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
-    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
-    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
-    if (!(bx * bx + by * by + bz * bz < 0.5 * nahFaktorPaar2 * (grenzeI + g.groessteDiagonale2)))
+    if (!nahMoeglich(i, g))
         return false;
+    const double grenzeI = m_diagonale2[i];
     if (rueck)
         std::fill(rueck, rueck + laenge, 0.0);
-    for (l = 0; l < laenge; ++l) {
+    for (std::size_t l = 0; l < laenge; ++l) {
         if (k[l] == 0)
             continue;
         const double dx = x[l] - xi;
@@ -294,6 +352,18 @@ bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
         }
     }
     return true;
+}
+
+bool RadiosityAustausch::nahMoeglich(std::size_t i, const Gruppe &g) const
+{
+    const double xi = m_x[i];
+    const double yi = m_y[i];
+    const double zi = m_z[i];
+    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
+    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
+    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
+    return bx * bx + by * by + bz * bz
+        < 0.5 * nahFaktorPaar2 * (m_diagonale2[i] + g.groessteDiagonale2);
 }
 
 bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
@@ -360,13 +430,22 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
-                        if (!nahMoeglich && !m_sichtPruefen) {
-                            for (std::size_t l = 0; l < laenge; ++l)
-                                zeile[l] = static_cast<float>(puffer[l]);
+                        // most blocks: the centre rule alone, written as stored
+                        if (!m_sichtPruefen && !this->nahMoeglich(i, gj)) {
+                            fernKernFloat(m_x.data() + gj.anfang,
+                                          m_y.data() + gj.anfang,
+                                          m_z.data() + gj.anfang,
+                                          m_x[i],
+                                          m_y[i],
+                                          m_z[i],
+                                          gi.normale,
+                                          gj.normale,
+                                          zeile,
+                                          laenge);
                             zeile += laenge;
                             continue;
                         }
+                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
                         for (std::size_t l = 0; l < laenge; ++l) {
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
