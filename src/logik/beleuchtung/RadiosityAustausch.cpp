@@ -89,6 +89,105 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
     return (s0 + s[1]) + (s[2] + s[3]);
 }
 
+// Row sums of two neighbouring rows of a piece.
+struct ZweiSummen
+{
+    double a = 0;
+    double b = 0;
+};
+
+// zeileUndSpalten for two neighbouring rows of a piece at once (same columns): x is loaded and
+// the column sums are read and written once for both. Each column sum still adds row a's term
+// and then row b's, and each row sum runs in its own four lanes as before: the same bits as
+// two single rows.
+template <bool ersteZeile>
+[[gnu::always_inline]] inline ZweiSummen zweiZeilenUndSpalten(const float *ka,
+                                                              const float *kb,
+                                                              const double *x,
+                                                              double *t,
+                                                              double xa,
+                                                              double xb,
+                                                              std::size_t n)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    Vier sa {0, 0, 0, 0};
+    Vier sb {0, 0, 0, 0};
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        VierFloat kfa;
+        VierFloat kfb;
+        std::memcpy(&kfa, ka + j, sizeof kfa);
+        std::memcpy(&kfb, kb + j, sizeof kfb);
+        const Vier kja = __builtin_convertvector(kfa, Vier);
+        const Vier kjb = __builtin_convertvector(kfb, Vier);
+        Vier xj;
+        std::memcpy(&xj, x + j, sizeof xj);
+        sa += kja * xj;
+        sb += kjb * xj;
+        Vier tj = kja * xa;
+        if constexpr (!ersteZeile) {
+            Vier alt;
+            std::memcpy(&alt, t + j, sizeof alt);
+            tj = alt + tj;
+        }
+        tj = tj + kjb * xb;
+        std::memcpy(t + j, &tj, sizeof tj);
+    }
+    double sa0 = sa[0];
+    double sb0 = sb[0];
+    for (; j < n; ++j) {
+        const double kja = ka[j];
+        const double kjb = kb[j];
+        sa0 += kja * x[j];
+        sb0 += kjb * x[j];
+        double tj = kja * xa;
+        if constexpr (!ersteZeile)
+            tj = t[j] + tj;
+        t[j] = tj + kjb * xb;
+    }
+    return {(sa0 + sa[1]) + (sa[2] + sa[3]), (sb0 + sb[1]) + (sb[2] + sb[3])};
+}
+
+QV_AUCH_AVX2 ZweiSummen ersteZweiZeilenUndSpalten(const float *ka,
+                                                  const float *kb,
+                                                  const double *x,
+                                                  double *t,
+                                                  double xa,
+                                                  double xb,
+                                                  std::size_t n)
+{
+    return zweiZeilenUndSpalten<true>(ka, kb, x, t, xa, xb, n);
+}
+
+QV_AUCH_AVX2 ZweiSummen weitereZweiZeilenUndSpalten(const float *ka,
+                                                    const float *kb,
+                                                    const double *x,
+                                                    double *t,
+                                                    double xa,
+                                                    double xb,
+                                                    std::size_t n)
+{
+    return zweiZeilenUndSpalten<false>(ka, kb, x, t, xa, xb, n);
+}
+
+// y[i] += teil[i] for n values; each y gets its additions in the order of the calls.
+QV_AUCH_AVX2 void addiere(double *y, const double *teil, std::size_t n)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Vier a;
+        Vier b;
+        std::memcpy(&a, y + i, sizeof a);
+        std::memcpy(&b, teil + i, sizeof b);
+        a += b;
+        std::memcpy(y + i, &a, sizeof a);
+    }
+    for (; i < n; ++i)
+        y[i] += teil[i];
+}
+
 // The two uses of a stored row piece, also built for AVX2 (see QV_AUCH_AVX2). The sweeps of a
 // hall spend most of their time here.
 
@@ -570,7 +669,30 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
             const Stueck &stueck = m_stuecke[s];
             const Gruppe &gi = m_gruppen[stueck.gruppe];
             double *teil = spaltenTeile + stueck.teilAnfang;
-            for (std::size_t i = stueck.anfang; i < stueck.ende; ++i) {
+            std::size_t i = stueck.anfang;
+            for (; i + 2 <= stueck.ende; i += 2) {
+                const float *zeileA = m_kern.get() + m_zeilenAnfang[i];
+                const float *zeileB = m_kern.get() + m_zeilenAnfang[i + 1];
+                double summeA = 0;
+                double summeB = 0;
+                for (const std::size_t h : gi.spaeter) {
+                    const Gruppe &gj = m_gruppen[h];
+                    const std::size_t laenge = gj.ende - gj.anfang;
+                    const double *xj = x.data() + gj.anfang;
+                    double *tj = teil + (gj.anfang - gi.ende);
+                    const ZweiSummen zwei = i == stueck.anfang
+                        ? ersteZweiZeilenUndSpalten(zeileA, zeileB, xj, tj, x[i], x[i + 1], laenge)
+                        : weitereZweiZeilenUndSpalten(
+                            zeileA, zeileB, xj, tj, x[i], x[i + 1], laenge);
+                    summeA += zwei.a;
+                    summeB += zwei.b;
+                    zeileA += laenge;
+                    zeileB += laenge;
+                }
+                y[i] = summeA;
+                y[i + 1] = summeB;
+            }
+            for (; i < stueck.ende; ++i) {
                 const float *zeile = m_kern.get() + m_zeilenAnfang[i];
                 double summe = 0;
                 for (const std::size_t h : gi.spaeter) {
@@ -598,8 +720,7 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
                 for (std::size_t t = gj.stueckAnfang; t < gj.stueckEnde; ++t) {
                     const double *teil =
                         spaltenTeile + m_stuecke[t].teilAnfang + (stueck.anfang - gj.ende);
-                    for (std::size_t i = stueck.anfang; i < stueck.ende; ++i)
-                        y[i] += teil[i - stueck.anfang];
+                    addiere(y.data() + stueck.anfang, teil, stueck.ende - stueck.anfang);
                 }
             }
             auto it = std::lower_bound(
