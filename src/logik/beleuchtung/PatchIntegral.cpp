@@ -15,7 +15,7 @@ Vec3 kreuz(const Vec3 &a, const Vec3 &b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-std::array<Vec3, 4> ecken(const Rechteck &r)
+[[gnu::always_inline]] inline std::array<Vec3, 4> ecken(const Rechteck &r)
 {
     return {r.zentrum - r.halbU - r.halbV,
             r.zentrum + r.halbU - r.halbV,

@@ -428,7 +428,7 @@ namespace {
 // `w` finds (a[k] < w <= a[k + 1], or k = 0 at a[0]). Measured tables step evenly, so the
 // index from the first step is that bracket at once and is only checked; an uneven list is
 // searched. Each intensity lookup of a calculation comes through here twice.
-qsizetype klammer(const double *a, qsizetype n, double w)
+[[gnu::always_inline]] inline qsizetype klammer(const double *a, qsizetype n, double w)
 {
     if (!(w > a[0]))
         return 0;
