@@ -82,8 +82,8 @@ public:
             std::memcpy(&bits, &w, sizeof bits);
             // the values of regular grids differ in their high bits: fold them down
             h = (h ^ bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ULL;
-            h ^= h >> 29;
         }
+        h ^= h >> 29;
         Eintrag &e = m_eintraege[(h >> 20) % groesse];
         if (e.belegt && std::memcmp(e.schluessel.werte.data(), s.werte.data(), sizeof s.werte) == 0)
             return e.wert;
