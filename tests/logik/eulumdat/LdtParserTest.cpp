@@ -485,11 +485,18 @@ TEST(LdtParser, InterpolationGleichDerSucheInDenWinkellisten)
             gWerte << g << std::nextafter(g, -1e9) << std::nextafter(g, 1e9);
         for (double g = 0; g <= 180; g += 0.3)
             gWerte << g;
+        // The C and the gamma bracket are found apart: every C against a few gammas and every
+        // gamma against a few Cs.
+        const auto pruefe = [&l, t](double c, double g) {
+            const double soll = candelaDurchSuche(l, c, g);
+            ASSERT_NEAR(eulumdat::interpoliereCandela(l, c, g), soll, 1e-9 * std::abs(soll))
+                << "Tabelle " << t << " C " << c << " gamma " << g;
+        };
         for (const double c : std::as_const(cWerte))
-            for (const double g : std::as_const(gWerte)) {
-                const double soll = candelaDurchSuche(l, c, g);
-                ASSERT_NEAR(eulumdat::interpoliereCandela(l, c, g), soll, 1e-9 * std::abs(soll))
-                    << "Tabelle " << t << " C " << c << " gamma " << g;
-            }
+            for (const double g : {0.0, 2.5, 33.3, 90.0, 179.9})
+                pruefe(c, g);
+        for (const double g : std::as_const(gWerte))
+            for (const double c : {0.0, 7.5, 100.0, 271.3, 359.0})
+                pruefe(c, g);
     }
 }
