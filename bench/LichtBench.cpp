@@ -9,20 +9,19 @@
 // The engine's numeric files are compiled at -O2 in the CI build too (same results bit for
 // bit).
 //
-// Instructions of one calculation (callgrind, AVX2 path, stable under load), and CPU time of
-// the CI build on 8 shared cores under load 11 to 17 (all helpers building), main's engine
-// beside the current one in the same session (office: fastest of 6 interleaved runs on one
-// pinned core; hall: pinned to 4 cores, single runs):
-//                             instructions     main          current
-//   office, one thread        71.4 M → 46.7 M  6.3 ms        4.7 ms
-//   hall, one thread          7.70 G → 4.09 G  1.04, 1.24 s  0.65, 0.57 s CPU (peak 157 MB)
-//   hall, four threads                         0.69, 0.52 s  0.54, 0.51 s wall (163 MB)
-// Under this load the four threads get between one and two cores (CPU time about equals wall
-// time), so the four-core figure says little. On a quiet machine (load 2.7) main's hall took
-// 0.26 s on four threads with 0.72 s of CPU, nearly four cores' worth; with 47 % fewer
-// instructions the current engine should stay below the 0.2 s goal there, which a quiet run
-// has to confirm. The office's default setting runs the same instructions on the calling
-// thread.
+// Instructions of one calculation (callgrind, AVX2 path, stable under load): the office on
+// one thread 71.4 M → 46.2 M → 31.8 M over the last two rounds of work. The latest round cut
+// the intensity look-up (bracket from the angle step), one arc tangent per solid angle, four
+// patches per step with AVX2 in the work-plane and kernel loops, two rows per step in the
+// sweeps, and one flux-share per luminaire type in the patch refinement.
+// CPU time of the CI build (numeric files at -O2 as in Release) on one pinned core, the
+// previous engine beside the current one, interleaved, best of 10 to 15 per run, with all 8
+// cores busy (load 13 to 25): office best 4.25 ms → 3.36 ms, the runs' best values 4.3–6.2 ms
+// → 3.4–5.7 ms; the hall on one thread 0.60, 0.93 s → 0.45, 0.48 s. Under that load the runs
+// scatter more than they differ, so the instruction count is the measure to compare; the
+// 5 ms goal needs a quiet machine to confirm. Divisions bound the vector loops, so AVX2
+// halves their instructions but not their time. The office's default setting runs the same
+// instructions on the calling thread.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 

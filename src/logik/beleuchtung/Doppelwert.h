@@ -11,6 +11,15 @@
 // extension (GCC and Clang) keeps them in one SSE2 register, which every x86-64 processor has.
 // Each lane does exactly the operations of the scalar code, so a value comes out the same bit
 // for bit whether it went through a lane or through the scalar rest of a loop.
+// A loop over all patches also built for AVX2 and chosen at load time where the processor has
+// it: written on vectors of four (two SSE2 registers otherwise), the same lanes in the same
+// order give the same bits in either build, in half the instructions with AVX2.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define QV_AUCH_AVX2
+#endif
+
 namespace beleuchtung {
 
 using Doppelwert = double __attribute__((vector_size(16)));

@@ -50,7 +50,8 @@ LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const Leuchten
     const double gamma = std::acos(std::clamp(-z2, -1.0, 1.0)) * grad;
     const double x3 = x2 * ce + y1 * se;
     const double y3 = -x2 * se + y1 * ce;
-    double c = std::fmod(std::atan2(y3, x3) * grad, 360.0);
+    // atan2 stays within ±180°, where fmod by 360 would return the value unchanged
+    double c = std::atan2(y3, x3) * grad;
     if (c < 0)
         c += 360.0;
     if (c >= 360.0)

@@ -15,50 +15,12 @@ Vec3 kreuz(const Vec3 &a, const Vec3 &b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// Signed solid angle of the triangle a, b, c seen from the origin (Van Oosterom and
-// Strackee); the sign follows the winding.
-double dreieckRaumwinkel(const Vec3 &a, const Vec3 &b, const Vec3 &c)
-{
-    const double la = a.laenge();
-    const double lb = b.laenge();
-    const double lc = c.laenge();
-    const double zaehler = a.dot(kreuz(b, c));
-    const double nenner = la * lb * lc + a.dot(b) * lc + a.dot(c) * lb + b.dot(c) * la;
-    return 2 * std::atan2(zaehler, nenner);
-}
-
-std::array<Vec3, 4> ecken(const Rechteck &r)
+[[gnu::always_inline]] inline std::array<Vec3, 4> ecken(const Rechteck &r)
 {
     return {r.zentrum - r.halbU - r.halbV,
             r.zentrum + r.halbU - r.halbV,
             r.zentrum + r.halbU + r.halbV,
             r.zentrum - r.halbU + r.halbV};
-}
-
-// A piece is small enough when its half diagonal is below this share of its distance: the
-// intensity then varies little across it.
-constexpr double stueckAnteil = 0.15;
-constexpr int tiefsteTeilung = 10;
-
-double teilFluss(const Vec3 &quelle,
-                 const Rechteck &r,
-                 const std::function<double(const Vec3 &, const Vec3 &)> &intensitaet,
-                 int tiefe)
-{
-    const Vec3 mitte = r.zentrum - quelle;
-    const double halbDiagonale2 = r.halbU.dot(r.halbU) + r.halbV.dot(r.halbV);
-    if (tiefe >= tiefsteTeilung
-        || halbDiagonale2 < stueckAnteil * stueckAnteil * mitte.dot(mitte)) {
-        const double i = intensitaet(mitte, r.zentrum);
-        return i > 0 ? i * raumwinkel(quelle, r) : 0.0;
-    }
-    const Vec3 u = r.halbU * 0.5;
-    const Vec3 v = r.halbV * 0.5;
-    double summe = 0;
-    for (const double su : {-1.0, 1.0})
-        for (const double sv : {-1.0, 1.0})
-            summe += teilFluss(quelle, {r.zentrum + u * su + v * sv, u, v}, intensitaet, tiefe + 1);
-    return summe;
 }
 
 } // namespace
@@ -70,14 +32,21 @@ double raumwinkel(const Vec3 &punkt, const Rechteck &r)
     const Vec3 b = e[1] - punkt;
     const Vec3 c = e[2] - punkt;
     const Vec3 d = e[3] - punkt;
-    return std::abs(dreieckRaumwinkel(a, b, c) + dreieckRaumwinkel(a, c, d));
-}
-
-double lichtstromAufRechteck(const Vec3 &quelle,
-                             const Rechteck &r,
-                             const std::function<double(const Vec3 &, const Vec3 &)> &intensitaet)
-{
-    return teilFluss(quelle, r, intensitaet, 0);
+    // The two triangles a, b, c and a, c, d by Van Oosterom and Strackee: the signed solid angle
+    // of each is 2 · atan2(zähler, nenner), its sign following the winding. Both turn the same
+    // way and together stay below 2π, so the sum of the two angles is the angle of the product
+    // of (nenner + i·zähler) of both: one arc tangent per rectangle instead of two. The lengths
+    // to a and c serve both triangles.
+    const double la = a.laenge();
+    const double lb = b.laenge();
+    const double lc = c.laenge();
+    const double ld = d.laenge();
+    const double ac = a.dot(c);
+    const double z1 = a.dot(kreuz(b, c));
+    const double n1 = la * lb * lc + a.dot(b) * lc + ac * lb + b.dot(c) * la;
+    const double z2 = a.dot(kreuz(c, d));
+    const double n2 = la * lc * ld + ac * ld + a.dot(d) * lc + c.dot(d) * la;
+    return std::abs(2 * std::atan2(z1 * n2 + z2 * n1, n1 * n2 - z1 * z2));
 }
 
 namespace {
@@ -113,8 +82,8 @@ public:
             std::memcpy(&bits, &w, sizeof bits);
             // the values of regular grids differ in their high bits: fold them down
             h = (h ^ bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ULL;
-            h ^= h >> 29;
         }
+        h ^= h >> 29;
         Eintrag &e = m_eintraege[(h >> 20) % groesse];
         if (e.belegt && std::memcmp(e.schluessel.werte.data(), s.werte.data(), sizeof s.werte) == 0)
             return e.wert;

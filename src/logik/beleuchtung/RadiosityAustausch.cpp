@@ -11,6 +11,7 @@
 #include <new>
 #include <numbers>
 #include <numeric>
+#include <type_traits>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -53,8 +54,7 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
     using Vier = double __attribute__((vector_size(32)));
     using VierFloat = float __attribute__((vector_size(16)));
     Vier s {0, 0, 0, 0};
-    std::size_t j = 0;
-    for (; j + 4 <= n; j += 4) {
+    const auto vier = [&s, k, x, t, xi](std::size_t j) [[gnu::always_inline]] {
         VierFloat kf;
         std::memcpy(&kf, k + j, sizeof kf);
         const Vier kj = __builtin_convertvector(kf, Vier);
@@ -68,7 +68,15 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
             tj = alt + tj;
         }
         std::memcpy(t + j, &tj, sizeof tj);
+    };
+    // two steps of four per turn: the same sums in the same order, less loop
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        vier(j);
+        vier(j + 4);
     }
+    for (; j + 4 <= n; j += 4)
+        vier(j);
     double s0 = s[0];
     for (; j < n; ++j) {
         const double kj = k[j];
@@ -81,14 +89,107 @@ zeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size
     return (s0 + s[1]) + (s[2] + s[3]);
 }
 
-// The two uses of a stored row piece, also built for AVX2 and chosen at load time where the
-// processor has it: the same lanes in the same order, so the same bits as the SSE2 build, in
-// half the instructions. The sweeps of a hall spend most of their time here.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QV_AUCH_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define QV_AUCH_AVX2
-#endif
+// Row sums of two neighbouring rows of a piece.
+struct ZweiSummen
+{
+    double a = 0;
+    double b = 0;
+};
+
+// zeileUndSpalten for two neighbouring rows of a piece at once (same columns): x is loaded and
+// the column sums are read and written once for both. Each column sum still adds row a's term
+// and then row b's, and each row sum runs in its own four lanes as before: the same bits as
+// two single rows.
+template <bool ersteZeile>
+[[gnu::always_inline]] inline ZweiSummen zweiZeilenUndSpalten(const float *ka,
+                                                              const float *kb,
+                                                              const double *x,
+                                                              double *t,
+                                                              double xa,
+                                                              double xb,
+                                                              std::size_t n)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    Vier sa {0, 0, 0, 0};
+    Vier sb {0, 0, 0, 0};
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        VierFloat kfa;
+        VierFloat kfb;
+        std::memcpy(&kfa, ka + j, sizeof kfa);
+        std::memcpy(&kfb, kb + j, sizeof kfb);
+        const Vier kja = __builtin_convertvector(kfa, Vier);
+        const Vier kjb = __builtin_convertvector(kfb, Vier);
+        Vier xj;
+        std::memcpy(&xj, x + j, sizeof xj);
+        sa += kja * xj;
+        sb += kjb * xj;
+        Vier tj = kja * xa;
+        if constexpr (!ersteZeile) {
+            Vier alt;
+            std::memcpy(&alt, t + j, sizeof alt);
+            tj = alt + tj;
+        }
+        tj = tj + kjb * xb;
+        std::memcpy(t + j, &tj, sizeof tj);
+    }
+    double sa0 = sa[0];
+    double sb0 = sb[0];
+    for (; j < n; ++j) {
+        const double kja = ka[j];
+        const double kjb = kb[j];
+        sa0 += kja * x[j];
+        sb0 += kjb * x[j];
+        double tj = kja * xa;
+        if constexpr (!ersteZeile)
+            tj = t[j] + tj;
+        t[j] = tj + kjb * xb;
+    }
+    return {(sa0 + sa[1]) + (sa[2] + sa[3]), (sb0 + sb[1]) + (sb[2] + sb[3])};
+}
+
+QV_AUCH_AVX2 ZweiSummen ersteZweiZeilenUndSpalten(const float *ka,
+                                                  const float *kb,
+                                                  const double *x,
+                                                  double *t,
+                                                  double xa,
+                                                  double xb,
+                                                  std::size_t n)
+{
+    return zweiZeilenUndSpalten<true>(ka, kb, x, t, xa, xb, n);
+}
+
+QV_AUCH_AVX2 ZweiSummen weitereZweiZeilenUndSpalten(const float *ka,
+                                                    const float *kb,
+                                                    const double *x,
+                                                    double *t,
+                                                    double xa,
+                                                    double xb,
+                                                    std::size_t n)
+{
+    return zweiZeilenUndSpalten<false>(ka, kb, x, t, xa, xb, n);
+}
+
+// y[i] += teil[i] for n values; each y gets its additions in the order of the calls.
+QV_AUCH_AVX2 void addiere(double *y, const double *teil, std::size_t n)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Vier a;
+        Vier b;
+        std::memcpy(&a, y + i, sizeof a);
+        std::memcpy(&b, teil + i, sizeof b);
+        a += b;
+        std::memcpy(y + i, &a, sizeof a);
+    }
+    for (; i < n; ++i)
+        y[i] += teil[i];
+}
+
+// The two uses of a stored row piece, also built for AVX2 (see QV_AUCH_AVX2). The sweeps of a
+// hall spend most of their time here.
 
 QV_AUCH_AVX2 double
 ersteZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
@@ -100,6 +201,88 @@ QV_AUCH_AVX2 double
 weitereZeileUndSpalten(const float *k, const double *x, double *t, double xi, std::size_t n)
 {
     return zeileUndSpalten<false>(k, x, t, xi, n);
+}
+
+// The centre-rule kernel from a patch at (xi, yi, zi) with normal `ni` to the `laenge` patches
+// of a group with normal `nj`: cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the
+// square root. Swapping i and j negates d and swaps the two factors, so K[j][i] comes out bit
+// for bit the same. Four patches at a time on the vector lanes, masked instead of branched;
+// each lane does the scalar rest's operations. Into doubles, or straight into the stored
+// floats of a row with no near pair (rounded as a cast of the double rounds).
+template <typename Wert>
+[[gnu::always_inline]] inline void fernKern(const double *x,
+                                            const double *y,
+                                            const double *z,
+                                            double xi,
+                                            double yi,
+                                            double zi,
+                                            const Vec3 &ni,
+                                            const Vec3 &nj,
+                                            Wert *k,
+                                            std::size_t laenge)
+{
+    using Vier = double __attribute__((vector_size(32)));
+    using VierFloat = float __attribute__((vector_size(16)));
+    std::size_t l = 0;
+    for (; l + 4 <= laenge; l += 4) {
+        Vier xl, yl, zl;
+        std::memcpy(&xl, x + l, sizeof xl);
+        std::memcpy(&yl, y + l, sizeof yl);
+        std::memcpy(&zl, z + l, sizeof zl);
+        const Vier dx = xl - xi;
+        const Vier dy = yl - yi;
+        const Vier dz = zl - zi;
+        const Vier r2 = dx * dx + dy * dy + dz * dz;
+        const Vier a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const Vier b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        const Vier wert = a * b / (std::numbers::pi * r2 * r2);
+        auto gilt = (r2 >= 1e-6) & (a > 0) & (b > 0);
+        const Vier maskiert = reinterpret_cast<Vier>(reinterpret_cast<decltype(gilt)>(wert) & gilt);
+        if constexpr (std::is_same_v<Wert, float>) {
+            const VierFloat f = __builtin_convertvector(maskiert, VierFloat);
+            std::memcpy(k + l, &f, sizeof f);
+        } else {
+            std::memcpy(k + l, &maskiert, sizeof maskiert);
+        }
+    }
+    for (; l < laenge; ++l) {
+        const double dx = x[l] - xi;
+        const double dy = y[l] - yi;
+        const double dz = z[l] - zi;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double a = ni.x * dx + ni.y * dy + ni.z * dz;
+        const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
+        k[l] = static_cast<Wert>(r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2)
+                                                              : 0.0);
+    }
+}
+
+QV_AUCH_AVX2 void fernKernDoppelt(const double *x,
+                                  const double *y,
+                                  const double *z,
+                                  double xi,
+                                  double yi,
+                                  double zi,
+                                  const Vec3 &ni,
+                                  const Vec3 &nj,
+                                  double *k,
+                                  std::size_t laenge)
+{
+    fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
+}
+
+QV_AUCH_AVX2 void fernKernFloat(const double *x,
+                                const double *y,
+                                const double *z,
+                                double xi,
+                                double yi,
+                                double zi,
+                                const Vec3 &ni,
+                                const Vec3 &nj,
+                                float *k,
+                                std::size_t laenge)
+{
+    fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
 }
 
 // Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
@@ -242,42 +425,16 @@ bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
     const double *y = m_y.data() + g.anfang;
     const double *z = m_z.data() + g.anfang;
     const std::size_t laenge = g.ende - g.anfang;
-    // cos θi · cos θj / (π r²) = (ni·d)(−nj·d) / (π r⁴), without the square root. Swapping i
-    // and j negates d and swaps the two factors, so K[j][i] comes out bit for bit the same.
-    // Two patches at a time on the vector lanes, masked instead of branched.
-    std::size_t l = 0;
-    for (; l + 2 <= laenge; l += 2) {
-        const Doppelwert dx = ladeDoppel(x + l) - xi;
-        const Doppelwert dy = ladeDoppel(y + l) - yi;
-        const Doppelwert dz = ladeDoppel(z + l) - zi;
-        const Doppelwert r2 = dx * dx + dy * dy + dz * dz;
-        const Doppelwert a = ni.x * dx + ni.y * dy + ni.z * dz;
-        const Doppelwert b = -(nj.x * dx + nj.y * dy + nj.z * dz);
-        const Doppelwert wert =
-            nurWo((r2 >= 1e-6) & (a > 0) & (b > 0), a * b / (std::numbers::pi * r2 * r2));
-        std::memcpy(k + l, &wert, sizeof wert);
-    }
-    for (; l < laenge; ++l) {
-        const double dx = x[l] - xi;
-        const double dy = y[l] - yi;
-        const double dz = z[l] - zi;
-        const double r2 = dx * dx + dy * dy + dz * dz;
-        const double a = ni.x * dx + ni.y * dy + ni.z * dz;
-        const double b = -(nj.x * dx + nj.y * dy + nj.z * dz);
-        k[l] = r2 >= 1e-6 && a > 0 && b > 0 ? a * b / (std::numbers::pi * r2 * r2) : 0.0;
-    }
+    fernKernDoppelt(x, y, z, xi, yi, zi, ni, nj, k, laenge);
     // Pairs closer than about twice their size take the exact kernel from i's centre; with
     // `rueck` also the one back from j's centre (0 for the pairs of the centre rule). A group
     // whose box of centres lies beyond that reach of i has none, and `rueck` is left as it is.
-    const double grenzeI = m_diagonale2[i];
-    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
-    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
-    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
-    if (!(bx * bx + by * by + bz * bz < 0.5 * nahFaktorPaar2 * (grenzeI + g.groessteDiagonale2)))
+    if (!nahMoeglich(i, g))
         return false;
+    const double grenzeI = m_diagonale2[i];
     if (rueck)
         std::fill(rueck, rueck + laenge, 0.0);
-    for (l = 0; l < laenge; ++l) {
+    for (std::size_t l = 0; l < laenge; ++l) {
         if (k[l] == 0)
             continue;
         const double dx = x[l] - xi;
@@ -294,6 +451,18 @@ bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, do
         }
     }
     return true;
+}
+
+bool RadiosityAustausch::nahMoeglich(std::size_t i, const Gruppe &g) const
+{
+    const double xi = m_x[i];
+    const double yi = m_y[i];
+    const double zi = m_z[i];
+    const double bx = std::max({g.minX - xi, 0.0, xi - g.maxX});
+    const double by = std::max({g.minY - yi, 0.0, yi - g.maxY});
+    const double bz = std::max({g.minZ - zi, 0.0, zi - g.maxZ});
+    return bx * bx + by * by + bz * bz
+        < 0.5 * nahFaktorPaar2 * (m_diagonale2[i] + g.groessteDiagonale2);
 }
 
 bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
@@ -360,13 +529,22 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
-                        if (!nahMoeglich && !m_sichtPruefen) {
-                            for (std::size_t l = 0; l < laenge; ++l)
-                                zeile[l] = static_cast<float>(puffer[l]);
+                        // most blocks: the centre rule alone, written as stored
+                        if (!m_sichtPruefen && !this->nahMoeglich(i, gj)) {
+                            fernKernFloat(m_x.data() + gj.anfang,
+                                          m_y.data() + gj.anfang,
+                                          m_z.data() + gj.anfang,
+                                          m_x[i],
+                                          m_y[i],
+                                          m_z[i],
+                                          gi.normale,
+                                          gj.normale,
+                                          zeile,
+                                          laenge);
                             zeile += laenge;
                             continue;
                         }
+                        const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
                         for (std::size_t l = 0; l < laenge; ++l) {
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
@@ -491,7 +669,30 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
             const Stueck &stueck = m_stuecke[s];
             const Gruppe &gi = m_gruppen[stueck.gruppe];
             double *teil = spaltenTeile + stueck.teilAnfang;
-            for (std::size_t i = stueck.anfang; i < stueck.ende; ++i) {
+            std::size_t i = stueck.anfang;
+            for (; i + 2 <= stueck.ende; i += 2) {
+                const float *zeileA = m_kern.get() + m_zeilenAnfang[i];
+                const float *zeileB = m_kern.get() + m_zeilenAnfang[i + 1];
+                double summeA = 0;
+                double summeB = 0;
+                for (const std::size_t h : gi.spaeter) {
+                    const Gruppe &gj = m_gruppen[h];
+                    const std::size_t laenge = gj.ende - gj.anfang;
+                    const double *xj = x.data() + gj.anfang;
+                    double *tj = teil + (gj.anfang - gi.ende);
+                    const ZweiSummen zwei = i == stueck.anfang
+                        ? ersteZweiZeilenUndSpalten(zeileA, zeileB, xj, tj, x[i], x[i + 1], laenge)
+                        : weitereZweiZeilenUndSpalten(
+                            zeileA, zeileB, xj, tj, x[i], x[i + 1], laenge);
+                    summeA += zwei.a;
+                    summeB += zwei.b;
+                    zeileA += laenge;
+                    zeileB += laenge;
+                }
+                y[i] = summeA;
+                y[i + 1] = summeB;
+            }
+            for (; i < stueck.ende; ++i) {
                 const float *zeile = m_kern.get() + m_zeilenAnfang[i];
                 double summe = 0;
                 for (const std::size_t h : gi.spaeter) {
@@ -519,8 +720,7 @@ void RadiosityAustausch::produkt(const std::vector<double> &x,
                 for (std::size_t t = gj.stueckAnfang; t < gj.stueckEnde; ++t) {
                     const double *teil =
                         spaltenTeile + m_stuecke[t].teilAnfang + (stueck.anfang - gj.ende);
-                    for (std::size_t i = stueck.anfang; i < stueck.ende; ++i)
-                        y[i] += teil[i - stueck.anfang];
+                    addiere(y.data() + stueck.anfang, teil, stueck.ende - stueck.anfang);
                 }
             }
             auto it = std::lower_bound(

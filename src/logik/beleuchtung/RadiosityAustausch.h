@@ -137,6 +137,9 @@ private:
     // K[j][i] where it differs (near pairs), else 0 there. False when no pair is near; `rueck`
     // is then not written.
     bool geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck = nullptr) const;
+    // Whether a pair of i with the group's patches can be near: the box of the group's centres
+    // lies within that reach of i.
+    [[nodiscard]] bool nahMoeglich(std::size_t i, const Gruppe &g) const;
     // The whole row i of K (all groups with another normal, in group order) into `zeile`;
     // returns the row's normaliser.
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;

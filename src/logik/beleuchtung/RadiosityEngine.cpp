@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -167,29 +168,37 @@ struct Punktsumme
 // The light of the patches beyond their near limit at a point, by the centre rule:
 // B · cos θp · cos θr / (π r²) · area, written without the square root as
 // gewicht · (n·v)(−v.z) / r⁴. Every patch is computed and the ones that do not count are
-// masked, so the loop runs on two lanes without branches; four partial sums in fixed order.
-double fernlicht(const Strahler &s, const Vec3 &punkt)
+// masked, so the loop runs on the vector lanes without branches: one vector of four, two SSE2
+// registers or one AVX2 register where the processor has it (chosen at load time), with the
+// same four partial sums in the same order and so the same bits. Every work-plane point runs
+// through here once for every patch above it.
+QV_AUCH_AVX2 double fernlicht(const Strahler &s, const Vec3 &punkt)
 {
+    using Vier = double __attribute__((vector_size(32)));
     const std::size_t n = s.x.size();
-    const auto beitrag = [&s, &punkt](std::size_t k) {
-        const Doppelwert vx = punkt.x - ladeDoppel(s.x.data() + k);
-        const Doppelwert vy = punkt.y - ladeDoppel(s.y.data() + k);
-        const Doppelwert vz = punkt.z - ladeDoppel(s.z.data() + k);
-        const Doppelwert r2 = vx * vx + vy * vy + vz * vz;
-        const Doppelwert a = ladeDoppel(s.nx.data() + k) * vx + ladeDoppel(s.ny.data() + k) * vy
-            + ladeDoppel(s.nz.data() + k) * vz;
-        const Doppelwert wert = ladeDoppel(s.gewicht.data() + k) * (a * -vz) / (r2 * r2);
-        return nurWo(
-            (r2 >= ladeDoppel(s.nahGrenze2.data() + k)) & (r2 >= 1e-4) & (a > 0) & (vz < 0), wert);
-    };
-    Doppelwert summeA {0, 0};
-    Doppelwert summeB {0, 0};
+    Vier summe4 {0, 0, 0, 0};
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
-        summeA += beitrag(k);
-        summeB += beitrag(k + 2);
+        Vier x, y, z, nx, ny, nz, gewicht, nahGrenze2;
+        std::memcpy(&x, s.x.data() + k, sizeof x);
+        std::memcpy(&y, s.y.data() + k, sizeof y);
+        std::memcpy(&z, s.z.data() + k, sizeof z);
+        std::memcpy(&nx, s.nx.data() + k, sizeof nx);
+        std::memcpy(&ny, s.ny.data() + k, sizeof ny);
+        std::memcpy(&nz, s.nz.data() + k, sizeof nz);
+        std::memcpy(&gewicht, s.gewicht.data() + k, sizeof gewicht);
+        std::memcpy(&nahGrenze2, s.nahGrenze2.data() + k, sizeof nahGrenze2);
+        const Vier vx = punkt.x - x;
+        const Vier vy = punkt.y - y;
+        const Vier vz = punkt.z - z;
+        const Vier r2 = vx * vx + vy * vy + vz * vz;
+        const Vier a = nx * vx + ny * vy + nz * vz;
+        const Vier wert = gewicht * (a * -vz) / (r2 * r2);
+        // NaN and infinity in the masked lanes do not pass
+        auto gilt = (r2 >= nahGrenze2) & (r2 >= 1e-4) & (a > 0) & (vz < 0);
+        summe4 += reinterpret_cast<Vier>(reinterpret_cast<decltype(gilt)>(wert) & gilt);
     }
-    double summe = (summeA[0] + summeA[1]) + (summeB[0] + summeB[1]);
+    double summe = (summe4[0] + summe4[1]) + (summe4[2] + summe4[3]);
     for (; k < n; ++k) {
         const double vx = punkt.x - s.x[k];
         const double vy = punkt.y - s.y[k];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace beleuchtung {
 namespace {
@@ -196,11 +197,39 @@ PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
         a2 += umriss.at(i).x() * umriss.at((i + 1) % n).y()
             - umriss.at((i + 1) % n).x() * umriss.at(i).y();
     const double aussen = a2 > 0 ? 1.0 : -1.0;
+    // The share depends on the table and the turn alone: placements of one type turned alike
+    // (most of a room) ask for it once. The table is known by its shared data.
+    struct Anteil
+    {
+        const void *c, *g, *m;
+        double rotation, neigung, eigendrehung;
+        Vec3 n;
+        double wert;
+    };
+    std::vector<Anteil> bekannt;
+    const auto anteil = [&bekannt](const Leuchtenpaar &paar, const Vec3 &n) {
+        const Anteil schluessel {paar.leuchte.cAngles.constData(),
+                                 paar.leuchte.gAngles.constData(),
+                                 paar.leuchte.candelaMatrix.constData(),
+                                 paar.instanz.rotationZ,
+                                 paar.instanz.neigungTilt,
+                                 paar.instanz.eigendrehungGrad,
+                                 n,
+                                 0};
+        for (const Anteil &a : bekannt)
+            if (a.c == schluessel.c && a.g == schluessel.g && a.m == schluessel.m
+                && a.rotation == schluessel.rotation && a.neigung == schluessel.neigung
+                && a.eigendrehung == schluessel.eigendrehung && a.n == schluessel.n)
+                return a.wert;
+        bekannt.push_back(schluessel);
+        bekannt.back().wert = flussAnteilRichtung(paar, n);
+        return bekannt.back().wert;
+    };
     for (const Leuchtenpaar &paar : paare) {
         const Vec3 q {paar.instanz.posX, paar.instanz.posY, paar.instanz.montagehoeheM};
-        if (hoehe - q.z < groesseM && flussAnteilRichtung(paar, {0, 0, 1}) > nennenswert)
+        if (hoehe - q.z < groesseM && anteil(paar, {0, 0, 1}) > nennenswert)
             g.deckenStellen.append({q.x, q.y});
-        if (q.z < groesseM && flussAnteilRichtung(paar, {0, 0, -1}) > nennenswert)
+        if (q.z < groesseM && anteil(paar, {0, 0, -1}) > nennenswert)
             g.bodenStellen.append({q.x, q.y});
         for (int i = 0; i < n; ++i) {
             const QPointF &a = umriss.at(i);
@@ -212,8 +241,7 @@ PatchGroessen verfeinertePatchGroessen(const QList<Leuchtenpaar> &paare,
             const double ey = (b.y() - a.y()) / l;
             const double s = std::clamp((q.x - a.x()) * ex + (q.y - a.y()) * ey, 0.0, l);
             const double abstand = std::hypot(q.x - (a.x() + s * ex), q.y - (a.y() + s * ey));
-            if (abstand < groesseM
-                && flussAnteilRichtung(paar, {aussen * ey, -aussen * ex, 0}) > nennenswert)
+            if (abstand < groesseM && anteil(paar, {aussen * ey, -aussen * ex, 0}) > nennenswert)
                 g.kanten.insert(i, fein);
         }
     }

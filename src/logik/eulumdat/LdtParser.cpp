@@ -421,13 +421,42 @@ double sphaerenIntegral(const LeuchteModel &leuchte)
     return summe;
 }
 
+namespace {
+
+// The bracket k, k + 1 of a rising angle list `a` of `n` > 1 values holding `w`, for
+// a[0] <= w < a[n − 1] or w on the last value: the one a search for the first value not below
+// `w` finds (a[k] < w <= a[k + 1], or k = 0 at a[0]). Measured tables step evenly, so the
+// index from the first step is that bracket at once and is only checked; an uneven list is
+// searched. Each intensity lookup of a calculation comes through here twice.
+[[gnu::always_inline]] inline qsizetype klammer(const double *a, qsizetype n, double w)
+{
+    if (!(w > a[0]))
+        return 0;
+    const double schritt = a[1] - a[0];
+    if (schritt > 0) {
+        const double geschaetzt = (w - a[0]) / schritt;
+        if (geschaetzt < static_cast<double>(n)) {
+            auto k = std::min(static_cast<qsizetype>(geschaetzt), n - 1);
+            // on a value the bracket is the one below it
+            if (k > 0 && !(a[k] < w))
+                --k;
+            if (k + 1 < n && a[k] < w && w <= a[k + 1])
+                return k;
+        }
+    }
+    const double *erster = std::lower_bound(a, a + n, w);
+    return std::max<qsizetype>(0, (erster - a) - 1);
+}
+
+} // namespace
+
 double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
 {
-    const auto &a = leuchte.cAngles;
-    const auto &g = leuchte.gAngles;
     const auto &m = leuchte.candelaMatrix;
-    if (m.isEmpty() || a.isEmpty() || g.isEmpty())
+    if (m.isEmpty() || leuchte.cAngles.isEmpty() || leuchte.gAngles.isEmpty())
         return 0;
+    const double *a = leuchte.cAngles.constData();
+    const double *g = leuchte.gAngles.constData();
 
     // Directions come in within the circle already; fmod would return them unchanged.
     double cc = c >= 0 && c < 360.0 ? c : std::fmod(c, 360.0);
@@ -436,43 +465,40 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
     if (cc >= 360.0)
         cc = 0;
 
-    const qsizetype letzterC = a.size() - 1;
+    const qsizetype letzterC = leuchte.cAngles.size() - 1;
     qsizetype unten = 0;
     qsizetype oben = 0;
-    if (cc >= a.at(letzterC) || cc < a.at(0)) {
+    if (cc >= a[letzterC] || cc < a[0]) {
         unten = letzterC;
         oben = 0;
     } else {
-        // The angle lists rise (the reader sorts them), so the first bracket holding the angle
-        // sits just below the first angle not under it.
-        const auto erster = std::lower_bound(a.begin(), a.end(), cc);
-        unten = std::max<qsizetype>(0, (erster - a.begin()) - 1);
+        // The angle lists rise (the reader sorts them).
+        unten = klammer(a, letzterC + 1, cc);
         oben = unten + 1;
     }
 
-    const qsizetype letzterG = g.size() - 1;
+    const qsizetype letzterG = leuchte.gAngles.size() - 1;
     qsizetype j0 = 0;
     qsizetype j1 = 0;
-    if (gamma <= g.at(0)) {
+    if (gamma <= g[0]) {
         j0 = j1 = 0;
-    } else if (gamma >= g.at(letzterG)) {
+    } else if (gamma >= g[letzterG]) {
         j0 = j1 = letzterG;
     } else {
-        const auto erster = std::lower_bound(g.begin(), g.end(), gamma);
-        j0 = std::max<qsizetype>(0, (erster - g.begin()) - 1);
+        j0 = klammer(g, letzterG + 1, gamma);
         j1 = j0 + 1;
     }
 
-    const double spanne = oben != 0 ? a.at(oben) - a.at(unten) : 360.0 - a.at(unten) + a.at(0);
+    const double spanne = oben != 0 ? a[oben] - a[unten] : 360.0 - a[unten] + a[0];
     double tc = 0;
     if (spanne != 0) {
         double cw = cc;
-        if (oben == 0 && cw < a.at(unten))
+        if (oben == 0 && cw < a[unten])
             cw += 360.0;
-        tc = (cw - a.at(unten)) / spanne;
+        tc = (cw - a[unten]) / spanne;
     }
-    const double gSpanne = g.at(j1) - g.at(j0);
-    const double tg = gSpanne != 0 ? (gamma - g.at(j0)) / gSpanne : 0;
+    const double gSpanne = g[j1] - g[j0];
+    const double tg = gSpanne != 0 ? (gamma - g[j0]) / gSpanne : 0;
 
     const auto wert = [&m](qsizetype i, qsizetype j) {
         if (i >= m.size())

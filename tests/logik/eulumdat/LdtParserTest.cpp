@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -395,4 +397,106 @@ TEST(LdtParser, GammaWinkelAusserDerReiheWerdenMitIhrenWertenSortiert)
     EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 0, 45), 200);
     EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 180, 0), 500);
     EXPECT_DOUBLE_EQ(eulumdat::interpoliereCandela(doppelt, 90, 67.5), (350.0 + 750.0) / 2);
+}
+
+namespace {
+
+// The bilinear look-up written plainly, with a search of both angle lists for every value.
+double candelaDurchSuche(const LeuchteModel &l, double c, double gamma)
+{
+    const auto &a = l.cAngles;
+    const auto &g = l.gAngles;
+    double cc = std::fmod(c, 360.0);
+    if (cc < 0)
+        cc += 360.0;
+    // just below 0 rounds up to the full circle
+    if (cc >= 360.0)
+        cc = 0;
+    const qsizetype letzterC = a.size() - 1;
+    qsizetype unten = letzterC;
+    qsizetype oben = 0;
+    if (cc < a.last() && cc >= a.first()) {
+        unten = std::max<qsizetype>(0, (std::lower_bound(a.begin(), a.end(), cc) - a.begin()) - 1);
+        oben = unten + 1;
+    }
+    qsizetype j0 = 0;
+    qsizetype j1 = 0;
+    if (gamma >= g.last()) {
+        j0 = j1 = g.size() - 1;
+    } else if (gamma > g.first()) {
+        j0 = std::max<qsizetype>(0, (std::lower_bound(g.begin(), g.end(), gamma) - g.begin()) - 1);
+        j1 = j0 + 1;
+    }
+    const double spanne = oben != 0 ? a[oben] - a[unten] : 360.0 - a[unten] + a[0];
+    const double cw = oben == 0 && cc < a[unten] ? cc + 360.0 : cc;
+    const double tc = spanne != 0 ? (cw - a[unten]) / spanne : 0;
+    const double tg = g[j1] != g[j0] ? (gamma - g[j0]) / (g[j1] - g[j0]) : 0;
+    const auto &m = l.candelaMatrix;
+    return m[unten][j0] * (1 - tc) * (1 - tg) + m[oben][j0] * tc * (1 - tg)
+        + m[unten][j1] * (1 - tc) * tg + m[oben][j1] * tc * tg;
+}
+
+LeuchteModel tabelle(const QList<double> &c, const QList<double> &g)
+{
+    LeuchteModel l;
+    l.cAngles = c;
+    l.gAngles = g;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        QList<double> zeile;
+        for (qsizetype j = 0; j < g.size(); ++j)
+            zeile.append(100 + 37 * ((i * 7 + j * 3) % 11) + 0.25 * j);
+        l.candelaMatrix.append(zeile);
+    }
+    return l;
+}
+
+QList<double> schritte(double anfang, double ende, double schritt)
+{
+    QList<double> w;
+    for (double x = anfang; x <= ende + 1e-9; x += schritt)
+        w.append(x);
+    return w;
+}
+
+} // namespace
+
+// The look-up finds its brackets from the step of evenly spaced angles: on every kind of
+// list it must give the value of the search, also on the angles themselves, just beside
+// them, and where steps summed in floating point miss the exact multiples.
+TEST(LdtParser, InterpolationGleichDerSucheInDenWinkellisten)
+{
+    const QList<LeuchteModel> tabellen = {
+        tabelle(schritte(0, 360, 15), schritte(0, 180, 5)),
+        tabelle(schritte(0, 345, 15), schritte(0, 90, 2.5)),
+        tabelle(schritte(0, 352.5, 7.5), schritte(0, 180, 0.1)),
+        tabelle(schritte(90, 270, 10), {0, 1, 2, 5, 10, 20, 40, 60, 62, 75, 85, 90}),
+        tabelle({0, 30, 45, 90, 180, 270}, schritte(0, 180, 1.0 / 3)),
+        tabelle({0}, {0, 45, 45, 90}),
+    };
+    for (qsizetype t = 0; t < tabellen.size(); ++t) {
+        const LeuchteModel &l = tabellen[t];
+        QList<double> cWerte = {-725, -30, -0.0, 359.99999999999994, 360, 725};
+        for (const double c : l.cAngles)
+            cWerte << c << std::nextafter(c, -1e9) << std::nextafter(c, 1e9);
+        for (double c = 0; c < 360; c += 0.7)
+            cWerte << c;
+        QList<double> gWerte = {-10, 181, 200};
+        for (const double g : l.gAngles)
+            gWerte << g << std::nextafter(g, -1e9) << std::nextafter(g, 1e9);
+        for (double g = 0; g <= 180; g += 0.3)
+            gWerte << g;
+        // The C and the gamma bracket are found apart: every C against a few gammas and every
+        // gamma against a few Cs.
+        const auto pruefe = [&l, t](double c, double g) {
+            const double soll = candelaDurchSuche(l, c, g);
+            ASSERT_NEAR(eulumdat::interpoliereCandela(l, c, g), soll, 1e-9 * std::abs(soll))
+                << "Tabelle " << t << " C " << c << " gamma " << g;
+        };
+        for (const double c : std::as_const(cWerte))
+            for (const double g : {0.0, 2.5, 33.3, 90.0, 179.9})
+                pruefe(c, g);
+        for (const double g : std::as_const(gWerte))
+            for (const double c : {0.0, 7.5, 100.0, 271.3, 359.0})
+                pruefe(c, g);
+    }
 }
