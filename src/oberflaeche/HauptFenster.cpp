@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
@@ -30,6 +31,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -197,6 +199,11 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                         kontext.pfade().dokumente,
                                         &kontext.konto().nutzerprofil(),
                                         &kontext.firma().rechte()});
+    auftragseiten::registriereSeiten(*m_router,
+                                     {kontext.auftraege().liste(),
+                                      kontext.rechnungen().liste(),
+                                      kontext.uhr(),
+                                      &kontext.firma().rechte()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

@@ -15,6 +15,8 @@
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
@@ -26,6 +28,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/stundensaetze/StundensatzBereich.h"
@@ -148,7 +151,13 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         d, *m_konto, *m_firma, &m_rechnungen->wartung(), &m_kunden->liste());
     m_rechnungen->wartung().setzeVertragsQuelle(
         [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
-    m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma);
+    m_auftraege = std::make_unique<AuftraegeBereich>(d, *m_konto, *m_firma);
+    m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma, &m_auftraege->liste());
+    // An issued invoice bills its order; cancelling it opens the order for a new invoice.
+    connect(&m_rechnungen->liste(), &RechnungListeNotifier::geaendert, m_auftraege.get(), [this] {
+        if (!m_rechnungen->liste().laedt() && !m_auftraege->liste().laedt())
+            m_auftraege->liste().abrechnungAbgleichen(m_rechnungen->liste().liste());
+    });
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);

@@ -37,6 +37,7 @@ class LeuchtenBibliothek;
 class RechnungenBereich;
 class WartungBereich;
 class AngebotBereich;
+class AuftraegeBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
@@ -126,6 +127,7 @@ public:
     [[nodiscard]] MaterialBibliothek &materialien() const { return *m_materialien; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
+    [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const;
@@ -161,6 +163,7 @@ private:
     // before the contracts, which invoice through it
     std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;
+    std::unique_ptr<AuftraegeBereich> m_auftraege;
     std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzBereich> m_stundensaetze;

@@ -234,15 +234,19 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
 {
     QTemporaryDir tmp;
     AppKontext kontext(AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
-    EXPECT_EQ(
-        kontext.syncs().kurzSyncNamen(),
-        (QStringList {
-            u"Projekte"_s, u"Kunden"_s, u"Rechnungen"_s, u"Wartungsverträge"_s, u"Angebote"_s}));
+    EXPECT_EQ(kontext.syncs().kurzSyncNamen(),
+              (QStringList {u"Projekte"_s,
+                            u"Kunden"_s,
+                            u"Rechnungen"_s,
+                            u"Wartungsverträge"_s,
+                            u"Aufträge"_s,
+                            u"Angebote"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
+                            u"Aufträge"_s,
                             u"Angebote"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
@@ -251,6 +255,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Kunden"_s,
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
+                            u"Aufträge"_s,
                             u"Angebote"_s,
                             u"Leuchten"_s}));
     // the company's hourly rates take part in the full sync from their own area

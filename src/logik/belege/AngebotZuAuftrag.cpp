@@ -62,3 +62,189 @@ AuftragsEntwurf auftragAusAngebot(const AngebotModel &angebot, const QDateTime &
 }
 
 } // namespace angebot
+
+namespace auftrag {
+
+namespace {
+
+AuftragPositionsTyp typAus(AngebotPositionsTyp t)
+{
+    switch (t) {
+    case AngebotPositionsTyp::stueckliste:
+        return AuftragPositionsTyp::uebernommen;
+    case AngebotPositionsTyp::manuell:
+        return AuftragPositionsTyp::manuell;
+    case AngebotPositionsTyp::dienstleistung:
+        return AuftragPositionsTyp::dienstleistung;
+    case AngebotPositionsTyp::ueberschrift:
+        return AuftragPositionsTyp::ueberschrift;
+    case AngebotPositionsTyp::zwischensumme:
+        return AuftragPositionsTyp::zwischensumme;
+    }
+    return AuftragPositionsTyp::uebernommen;
+}
+
+AngebotPositionsTyp typAus(AuftragPositionsTyp t)
+{
+    switch (t) {
+    case AuftragPositionsTyp::uebernommen:
+        return AngebotPositionsTyp::stueckliste;
+    case AuftragPositionsTyp::manuell:
+        return AngebotPositionsTyp::manuell;
+    case AuftragPositionsTyp::dienstleistung:
+        return AngebotPositionsTyp::dienstleistung;
+    case AuftragPositionsTyp::ueberschrift:
+        return AngebotPositionsTyp::ueberschrift;
+    case AuftragPositionsTyp::zwischensumme:
+        return AngebotPositionsTyp::zwischensumme;
+    }
+    return AngebotPositionsTyp::stueckliste;
+}
+
+} // namespace
+
+AuftragModel ausEntwurf(const AuftragsEntwurf &e, const QString &id)
+{
+    const AngebotModel &k = e.kopf;
+    AuftragModel a;
+    a.id = id;
+    a.projektId = k.projektId;
+    a.kundeId = k.kundeId;
+    a.kundenname = k.kundenname;
+    a.kundenAdresse = k.kundenAdresse;
+    a.kundenAnsprechpartner = k.kundenAnsprechpartner;
+    a.kundenEmail = k.kundenEmail;
+    a.erstelltAm = e.bestaetigtAm;
+    a.geaendertAm = e.bestaetigtAm;
+    a.bestaetigtAm = e.bestaetigtAm;
+    a.status = AuftragStatus::bestaetigt;
+    a.referenzAngebotId = e.referenzAngebotId;
+    a.referenzAngebotsnummer = e.referenzAngebotsnummer;
+    a.einleitungsText = k.einleitungsText;
+    a.schlussText = k.schlussText;
+    a.mehrwertsteuerProzent = k.mehrwertsteuerProzent;
+    a.kleinunternehmer = k.kleinunternehmer;
+    a.reverseCharge = k.reverseCharge;
+    a.kundenBestellnummer = k.kundenBestellnummer;
+    a.kundenBestelldatum = k.kundenBestelldatum;
+    a.kommission = k.kommission;
+    a.unsereReferenz = k.unsereReferenz;
+    a.verkaeuferIntern = k.verkaeuferIntern;
+    a.auftragsart = k.auftragsart;
+    a.wunschtermin = k.wunschtermin;
+    a.liefertermin = k.liefertermin;
+    a.zahlungszielTage = k.zahlungszielTage;
+    a.skontoProzent = k.skontoProzent;
+    a.skontoTage = k.skontoTage;
+    a.versandArt = k.versandArt;
+    a.incoterms = k.incoterms;
+    a.rechnungsempfaengerAbweichend = k.rechnungsempfaengerAbweichend;
+    a.rechnungsempfaengerName = k.rechnungsempfaengerName;
+    a.rechnungsempfaengerAdresse = k.rechnungsempfaengerAdresse;
+    a.rechnungsempfaengerAnsprechpartner = k.rechnungsempfaengerAnsprechpartner;
+    a.rechnungsempfaengerEmail = k.rechnungsempfaengerEmail;
+    a.leistungsempfaengerAbweichend = k.leistungsempfaengerAbweichend;
+    a.leistungsempfaengerName = k.leistungsempfaengerName;
+    a.leistungsempfaengerAdresse = k.leistungsempfaengerAdresse;
+    a.lieferadresseAbweichend = k.lieferadresseAbweichend;
+    a.lieferadresseName = k.lieferadresseName;
+    a.lieferadresseAdresse = k.lieferadresseAdresse;
+    a.lieferadresseAnsprechpartner = k.lieferadresseAnsprechpartner;
+    a.lieferadresseHinweis = k.lieferadresseHinweis;
+    a.kopfNotizen = e.kopfNotizen;
+    for (const AuftragsZeile &z : e.zeilen) {
+        const AngebotPosition &p = z.position;
+        AuftragPosition o;
+        o.id = p.id.isEmpty() ? ids::uuid() : p.id;
+        o.typ = typAus(p.typ);
+        o.kategorie = p.kategorie;
+        o.positionsNummer = p.positionsNummer;
+        o.bezeichnung = p.bezeichnung;
+        o.beschreibung = p.beschreibung;
+        o.menge = p.menge;
+        o.einheit = p.einheit;
+        o.appArtikelId = p.appArtikelId;
+        o.ekProEinheitInCent = p.ekProEinheitInCent;
+        o.vkProEinheitInCent = z.vkProEinheitInCent;
+        o.aufschlagProzent = p.aufschlagProzent;
+        o.portoFrachtInCent = p.portoFrachtInCent;
+        o.quellArtikelnummer = p.quellArtikelnummer;
+        o.notizen = p.notizen;
+        o.lieferantId = p.lieferantId;
+        o.bevorzugterZugangId = p.bevorzugterZugangId;
+        o.bestellEinheit = p.bestellEinheit;
+        o.verpackungsmenge = p.verpackungsmenge;
+        o.istNaturalrabatt = z.naturalrabatt;
+        o.storniert = z.storniert;
+        o.stornoGrund = z.stornoGrund;
+        a.positionen << o;
+    }
+    return a;
+}
+
+AuftragsEntwurf alsEntwurf(const AuftragModel &a)
+{
+    AuftragsEntwurf e;
+    e.referenzAngebotId = a.referenzAngebotId;
+    e.referenzAngebotsnummer = a.referenzAngebotsnummer;
+    e.bestaetigtAm = a.stand();
+    AngebotModel &k = e.kopf;
+    k.id = a.id;
+    k.nummer = a.nummer;
+    k.projektId = a.projektId;
+    k.kundeId = a.kundeId;
+    k.kundenname = a.kundenname;
+    k.kundenAdresse = a.kundenAdresse;
+    k.kundenAnsprechpartner = a.kundenAnsprechpartner;
+    k.kundenEmail = a.kundenEmail;
+    k.erstelltAm = a.erstelltAm;
+    k.geaendertAm = a.geaendertAm;
+    k.einleitungsText = a.einleitungsText;
+    k.schlussText = a.schlussText;
+    k.mehrwertsteuerProzent = a.mehrwertsteuerProzent;
+    k.kleinunternehmer = a.kleinunternehmer;
+    k.reverseCharge = a.reverseCharge;
+    k.kundenBestellnummer = a.kundenBestellnummer;
+    k.zahlungszielTage = a.zahlungszielTage;
+    k.skontoProzent = a.skontoProzent;
+    k.skontoTage = a.skontoTage;
+    k.rechnungsempfaengerAbweichend = a.rechnungsempfaengerAbweichend;
+    k.rechnungsempfaengerName = a.rechnungsempfaengerName;
+    k.rechnungsempfaengerAdresse = a.rechnungsempfaengerAdresse;
+    k.rechnungsempfaengerAnsprechpartner = a.rechnungsempfaengerAnsprechpartner;
+    k.rechnungsempfaengerEmail = a.rechnungsempfaengerEmail;
+    e.kopfNotizen = a.kopfNotizen;
+    for (const AuftragPosition &o : a.positionen) {
+        AuftragsZeile z;
+        AngebotPosition &p = z.position;
+        p.id = o.id;
+        p.typ = typAus(o.typ);
+        p.kategorie = o.kategorie;
+        p.positionsNummer = o.positionsNummer;
+        p.bezeichnung = o.bezeichnung;
+        p.beschreibung = o.beschreibung;
+        p.menge = o.menge;
+        p.einheit = o.einheit;
+        p.appArtikelId = o.appArtikelId;
+        p.ekProEinheitInCent = o.ekProEinheitInCent;
+        p.aufschlagProzent = o.aufschlagProzent;
+        p.vkProEinheitInCentOverride = o.vkProEinheitInCent;
+        p.portoFrachtInCent = o.portoFrachtInCent;
+        // the article number typed on the order counts like a source number on the invoice
+        p.quellArtikelnummer =
+            o.quellArtikelnummer.isEmpty() ? o.artikelNummer : o.quellArtikelnummer;
+        p.notizen = o.notizen;
+        p.lieferantId = o.lieferantId;
+        p.bevorzugterZugangId = o.bevorzugterZugangId;
+        p.bestellEinheit = o.bestellEinheit;
+        p.verpackungsmenge = o.verpackungsmenge;
+        z.vkProEinheitInCent = o.vkProEinheitInCent;
+        z.storniert = o.storniert;
+        z.stornoGrund = o.stornoGrund;
+        z.naturalrabatt = o.istNaturalrabatt;
+        e.zeilen << z;
+    }
+    return e;
+}
+
+} // namespace auftrag

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AngebotModel.h"
+#include "models/belege/AuftragModel.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,6 +16,10 @@ struct AuftragsZeile
 {
     AngebotPosition position;
     qint64 vkProEinheitInCent = 0;
+    // kept on the order for the record, billed at nothing
+    bool storniert = false;
+    QString stornoGrund = {};
+    bool naturalrabatt = false;
     bool operator==(const AuftragsZeile &) const = default;
 };
 
@@ -45,3 +50,14 @@ namespace angebot {
                                                 const QDateTime &jetzt);
 
 } // namespace angebot
+
+namespace auftrag {
+
+// The stored order of a draft: confirmed at the draft's time, its lines and notes as the
+// draft has them, the quote it came from named. Number, owner and key are the store's.
+[[nodiscard]] AuftragModel ausEntwurf(const AuftragsEntwurf &entwurf, const QString &id);
+
+// The order as the invoice reads it.
+[[nodiscard]] AuftragsEntwurf alsEntwurf(const AuftragModel &auftrag);
+
+} // namespace auftrag

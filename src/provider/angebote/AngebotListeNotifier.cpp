@@ -325,6 +325,11 @@ QFuture<AngelegterAuftrag> AngebotListeNotifier::inAuftragWandeln(const QString 
     return ergebnis;
 }
 
+std::optional<AngelegterAuftrag> AngebotListeNotifier::auftragZuAngebot(const QString &id) const
+{
+    return m_dienste.auftraege.auftragZuAngebot(id);
+}
+
 QFuture<void> AngebotListeNotifier::synchronisiere()
 {
     return m_store->synchronisiere();

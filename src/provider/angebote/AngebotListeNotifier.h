@@ -74,6 +74,8 @@ public:
     // numbered quote that is not closed, and no live order made from it already. The quote
     // becomes `angenommen`.
     QFuture<AngelegterAuftrag> inAuftragWandeln(const QString &id);
+    // The live order made from the quote, if there is one.
+    [[nodiscard]] std::optional<AngelegterAuftrag> auftragZuAngebot(const QString &id) const;
     QFuture<void> synchronisiere();
     void leeren();
 

@@ -14,7 +14,7 @@ namespace {
 // Headings and the empty quick-entry row carry no amount of the order.
 qint64 zeilenBetragInCent(const AuftragsZeile &z)
 {
-    if (!z.position.traegtBetrag() || z.position.istLeerSkelett())
+    if (!z.position.traegtBetrag() || z.position.istLeerSkelett() || z.storniert || z.naturalrabatt)
         return 0;
     return rechnungsposition::gesamt(z.vkProEinheitInCent, z.position.menge)
         + z.position.portoFrachtInCent;
@@ -110,10 +110,15 @@ QList<RechnungPosition> zeilen(const Quellen &q)
             // headings and subtotals take the invoice's rate and no amount
             r.beschreibung = p.beschreibung;
             r.menge = 0;
+        } else if (z.storniert) {
+            r.beschreibung =
+                z.stornoGrund.isEmpty() ? p.beschreibung : u"Storniert: "_s + z.stornoGrund;
+            r.menge = p.menge;
+            r.mwstSatzProzent = q.mwstProzent;
         } else {
             r.beschreibung = mitArtikelnummer(p);
             r.menge = p.menge;
-            r.einzelpreisInCent = z.vkProEinheitInCent;
+            r.einzelpreisInCent = z.naturalrabatt ? 0 : z.vkProEinheitInCent;
             r.gesamtInCent = zeilenBetragInCent(z);
             r.mwstSatzProzent = q.mwstProzent;
         }
@@ -199,6 +204,32 @@ std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuers
             && r.status != RechnungStatus::storniert)
             return r;
     return std::nullopt;
+}
+
+Kopf kopfAus(const AuftragModel &a)
+{
+    Kopf k;
+    k.projektId = a.projektId.value_or(QString());
+    k.auftragId = a.id;
+    k.auftragsnummer = a.nummer;
+    const bool abweichend = a.rechnungsempfaengerAbweichend
+        && (!a.rechnungsempfaengerName.trimmed().isEmpty()
+            || !a.rechnungsempfaengerAdresse.trimmed().isEmpty());
+    k.kundenname = abweichend ? a.rechnungsempfaengerName : a.kundenname;
+    k.kundenAdresse = abweichend ? a.rechnungsempfaengerAdresse : a.kundenAdresse;
+    k.kundenAnsprechpartner =
+        abweichend ? a.rechnungsempfaengerAnsprechpartner : a.kundenAnsprechpartner;
+    k.kundenEmail = abweichend ? a.rechnungsempfaengerEmail : a.kundenEmail;
+    k.kundenTelefon = a.kundenTelefon;
+    k.mwstProzent = a.mehrwertsteuerProzent;
+    k.kleinunternehmer = a.kleinunternehmer;
+    k.reverseCharge = a.reverseCharge;
+    k.bauleistung = a.bestelltyp == AuftragBestelltyp::bauleistung;
+    k.zahlungszielTage = static_cast<int>(a.zahlungszielTage);
+    k.skontoProzent = a.skontoProzent;
+    k.skontoTage = a.skontoTage;
+    k.kopfNotizen = kopfNotizen(auftrag::alsEntwurf(a));
+    return k;
 }
 
 RechnungModel zuSpeichern(const Kopf &kopf,

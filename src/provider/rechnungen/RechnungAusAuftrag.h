@@ -121,6 +121,10 @@ struct Kopf
     QList<BelegNotiz> kopfNotizen;
 };
 
+// The invoice's header as far as the order knows it: recipient (the differing invoice
+// recipient when the order names one), terms, tax flags and the notes meant for the invoice.
+[[nodiscard]] Kopf kopfAus(const AuftragModel &auftrag);
+
 // The invoice the save hands to the store: without an existing one a new draft with the
 // header notes; with one that invoice with the new lines, recipient, discount and service
 // dates, its number, state, kind, rate, tax flags, texts, payments and dunning kept. The store

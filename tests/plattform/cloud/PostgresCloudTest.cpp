@@ -837,3 +837,78 @@ TEST_F(PostgresCloudTest, RechnungenDerFirmaNurMitModulrecht)
               CloudWert(u"Huber GmbH"_s));
     EXPECT_FALSE(warte(chef->dokumente().lies(u"rechnungen/R2"_s)).existiert);
 }
+
+// An order in the company's books is the company's: from his own database session a
+// stranger's account neither reads it nor changes it nor enters an order under the company's
+// key, while the fitter the owner shared it with reads it, and an order without a key stays
+// its owner's to write.
+TEST_F(PostgresCloudTest, AuftraegeDerFirmaNurFuerMitglieder)
+{
+    auto chef = neu();
+    const QString uidChef = registriere(*chef, u"chef@a.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    const QString k = firma.lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(chef->funktionen(), k, "max@a.de");
+    auto monteur = neu();
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@a.de"_s, passwort)).uid;
+    auto fremd = neu();
+    const QString uidFremd = registriere(*fremd, u"eva@b.de"_s);
+
+    const CloudMap auftrag {{u"id"_s, u"O1"_s},
+                            {u"nummer"_s, u"AB-2025-0000001"_s},
+                            {u"eigentuemerId"_s, uidChef},
+                            {u"freigegebeneUids"_s, CloudListe {uidMax}},
+                            {u"vollzugriffUids"_s, CloudListe {}},
+                            {u"lizenzSchluessel"_s, k},
+                            {u"kundenname"_s, u"Huber GmbH"_s}};
+    warte(chef->dokumente().setze(u"auftraege/O1"_s, auftrag, Schreibart::ersetzen));
+
+    const auto schreibe =
+        [](PostgresVerbindung &sitzung, const QString &pfad, const json::Json &daten) {
+            const json::Json vorgang = json::Json::array(
+                {{{"art", "ersetzen"}, {"pfad", json::utf8(pfad)}, {"daten", daten}}});
+            try {
+                sitzung.ausfuehren(u"SELECT qv.schreiben($1)"_s,
+                                   {PgWert::text(QString::fromUtf8(json::schreibe(vorgang)))});
+            } catch (const CloudFehler &f) {
+                return f.code();
+            }
+            return QString();
+        };
+    const auto lies = [](PostgresVerbindung &sitzung, const QString &pfad) {
+        try {
+            return sitzung
+                .ausfuehren(u"SELECT qv.lesen($1) ->> 'kundenname'"_s, {PgWert::text(pfad)})
+                .text(0, 0);
+        } catch (const CloudFehler &f) {
+            return f.code();
+        }
+    };
+    const auto satz = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return json::Json {{"id", json::utf8(id)},
+                           {"eigentuemerId", json::utf8(uid)},
+                           {"lizenzSchluessel", json::utf8(schluessel)},
+                           {"kundenname", "Meier"}};
+    };
+
+    PostgresVerbindung sitzung = roh(uidFremd);
+    EXPECT_EQ(lies(sitzung, u"auftraege/O1"_s), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(sitzung, u"auftraege/O1"_s, satz(u"O1"_s, uidChef, k)),
+              u"permission-denied"_s);
+    EXPECT_EQ(schreibe(sitzung, u"auftraege/O2"_s, satz(u"O2"_s, uidFremd, k)),
+              u"permission-denied"_s);
+    EXPECT_EQ(schreibe(sitzung,
+                       u"firmen/"_s + firma.firmaId + u"/auftraege/O2"_s,
+                       satz(u"O2"_s, uidFremd, k)),
+              u"permission-denied"_s);
+    EXPECT_EQ(schreibe(sitzung, u"auftraege/O3"_s, satz(u"O3"_s, uidFremd, QString())), QString());
+
+    PostgresVerbindung vomMonteur(
+        datenbank + u" user="_s + uidMax + u' '
+        + PostgresVerbindung::parameter(u"password"_s,
+                                        cloudtest::pgRollenPasswort(datenbank, uidMax, passwort)));
+    EXPECT_EQ(lies(vomMonteur, u"auftraege/O1"_s), u"Huber GmbH"_s);
+
+    EXPECT_EQ(warte(chef->dokumente().lies(u"auftraege/O1"_s)).daten, auftrag);
+    EXPECT_FALSE(warte(chef->dokumente().lies(u"auftraege/O2"_s)).existiert);
+}

@@ -1,5 +1,7 @@
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/AuftragModel.h"
 #include "models/belege/BelegNotiz.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +224,75 @@ TEST(RechnungAusAuftrag, NeuOderAktualisiert)
     EXPECT_EQ(update.kundenname, u"Huber & Söhne GmbH"_s);
     EXPECT_FALSE(update.leistungsdatumVon);
     EXPECT_EQ(update.positionen, zeilenB);
+}
+
+// A stored order read for its invoice: a cancelled line and free goods stay on the invoice at
+// nothing (the cancelled one says why), the order's net counts neither, and the invoice goes
+// to the differing invoice recipient with the order's terms and reference.
+TEST(RechnungAusAuftrag, AusGespeichertemAuftrag)
+{
+    AuftragModel a;
+    a.id = u"AU1"_s;
+    a.nummer = u"AB-2025-0000003"_s;
+    a.projektId = u"P1"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.rechnungsempfaengerAbweichend = true;
+    a.rechnungsempfaengerName = u"Huber Verwaltung"_s;
+    a.rechnungsempfaengerAdresse = u"Postfach 1\n80331 München"_s;
+    a.zahlungszielTage = 10;
+    a.mehrwertsteuerProzent = 19;
+    a.kopfNotizen = {{u"N1"_s, {BelegNotizZielgruppe::kundeRechnung}, u"Danke"_s}};
+    const auto position = [](const QString &id, double menge, qint64 vk, qint64 nummer) {
+        AuftragPosition p;
+        p.id = id;
+        p.bezeichnung = id;
+        p.beschreibung = u"Text "_s + id;
+        p.menge = menge;
+        p.vkProEinheitInCent = vk;
+        p.positionsNummer = nummer;
+        return p;
+    };
+    a.positionen << position(u"Leuchte"_s, 2, 1250, 10);
+    AuftragPosition weg = position(u"Sensor"_s, 1, 4000, 20);
+    weg.storniert = true;
+    weg.stornoGrund = u"Kunde verzichtet"_s;
+    a.positionen << weg;
+    AuftragPosition gratis = position(u"Abdeckung"_s, 3, 300, 30);
+    gratis.istNaturalrabatt = true;
+    a.positionen << gratis;
+    AuftragPosition ohneGrund = position(u"Dose"_s, 1, 200, 40);
+    ohneGrund.storniert = true;
+    a.positionen << ohneGrund;
+    EXPECT_EQ(a.nettoSummeInCent(), 2500);
+    EXPECT_EQ(a.mwstInCent(), 475);
+
+    Quellen q;
+    q.auftrag = auftrag::alsEntwurf(a);
+    q.mwstProzent = a.mehrwertsteuerProzent;
+    const QList<RechnungPosition> z = zeilen(q);
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_EQ(z[0].gesamtInCent, 2500);
+    EXPECT_EQ(z[1].gesamtInCent, 0);
+    EXPECT_EQ(z[1].einzelpreisInCent, 0);
+    EXPECT_EQ(z[1].beschreibung, u"Storniert: Kunde verzichtet"_s);
+    EXPECT_EQ(z[1].menge, 1);
+    EXPECT_EQ(z[2].gesamtInCent, 0);
+    EXPECT_EQ(z[2].einzelpreisInCent, 0);
+    EXPECT_EQ(z[2].beschreibung, u"Text Abdeckung"_s);
+    EXPECT_EQ(z[3].beschreibung, u"Text Dose"_s);
+    EXPECT_EQ(z[3].gesamtInCent, 0);
+    EXPECT_DOUBLE_EQ(summen(q).auftragNetto, 25.0);
+
+    const Kopf k = kopfAus(a);
+    EXPECT_EQ(k.kundenname, u"Huber Verwaltung"_s);
+    EXPECT_EQ(k.kundenAdresse, u"Postfach 1\n80331 München"_s);
+    const RechnungModel r =
+        zuSpeichern(k, z, std::nullopt, QDateTime(QDate(2025, 7, 3), QTime(9, 0)));
+    EXPECT_EQ(r.auftragId, u"AU1"_s);
+    EXPECT_EQ(r.referenzAuftragsnummer, u"AB-2025-0000003"_s);
+    EXPECT_EQ(r.projektId, u"P1"_s);
+    EXPECT_EQ(r.faelligAm, QDateTime(QDate(2025, 7, 13), QTime(9, 0)));
+    ASSERT_EQ(r.kopfNotizen.size(), 1);
+    EXPECT_EQ(r.kopfNotizen[0].text, u"Danke"_s);
+    EXPECT_EQ(rechnungsbetrag::netto(r), 2500);
 }

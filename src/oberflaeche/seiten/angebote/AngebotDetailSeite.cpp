@@ -289,8 +289,14 @@ void AngebotDetailSeite::zeigeKopf()
     const bool offen = a.status == AngebotStatus::entwurf || a.status == AngebotStatus::versendet;
     const bool darfBearbeiten = m_dienste.rechte.darf(Modul::angebote, Recht::bearbeiten);
     m_versendet->setVisible(a.status == AngebotStatus::entwurf && !a.nummer.isEmpty());
-    m_auftrag->setEnabled(!angebot::auftragsVerbot(a)
-                          && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen));
+    // Once the quote has its order, the button opens that order instead of making another.
+    const bool hatAuftrag = m_dienste.angebote.auftragZuAngebot(a.id).has_value();
+    m_auftrag->setText(hatAuftrag ? u"Auftrag"_s : u"In Auftrag wandeln"_s);
+    m_auftrag->setToolTip(hatAuftrag ? u"Öffnet den Auftrag zu diesem Angebot"_s
+                                     : u"Erzeugt einen Auftrag (AB)"_s);
+    m_auftrag->setEnabled(hatAuftrag
+                          || (!angebot::auftragsVerbot(a)
+                              && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen)));
     m_storno->setVisible(!angebot::stornoVerbot(a));
     m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})
@@ -363,6 +369,11 @@ void AngebotDetailSeite::alsVersendet()
 
 void AngebotDetailSeite::inAuftrag()
 {
+    if (const auto auftrag = m_dienste.angebote.auftragZuAngebot(m_id)) {
+        if (m_router)
+            m_router->push(u"/auftrag/"_s + auftrag->id);
+        return;
+    }
     (void)fortsetzung::wennFertig(
         m_dienste.angebote.inAuftragWandeln(m_id),
         this,

@@ -1,0 +1,264 @@
+#include "models/belege/AuftragModel.h"
+
+#include "kern/EnumTabelle.h"
+#include "kern/Geld.h"
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr unsigned auftragZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
+using AuftragZeit = json::IsoZeitForm<auftragZeitform>;
+using AuftragOptZeit = json::OptionaleIsoZeit<auftragZeitform>;
+
+const EnumTabelle<AuftragStatus> &auftragStatusTabelle()
+{
+    using T = AuftragStatus;
+    static const EnumTabelle<T> t {
+        {enumWert<T::entwurf>, u"Entwurf"_s},
+        {enumWert<T::bestaetigt>, u"Bestätigt"_s},
+        {enumWert<T::abgerechnet>, u"Abgerechnet"_s},
+        {enumWert<T::storniert>, u"Storniert"_s},
+        {enumWert<T::archiviert>, u"Archiviert"_s},
+    };
+    return t;
+}
+
+const EnumTabelle<AuftragPositionsTyp> &auftragsTypTabelle()
+{
+    using T = AuftragPositionsTyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::uebernommen>},
+        {enumWert<T::manuell>},
+        {enumWert<T::dienstleistung>},
+        {enumWert<T::ueberschrift>},
+        {enumWert<T::zwischensumme>},
+    };
+    return t;
+}
+
+const EnumTabelle<AuftragBestelltyp> &bestelltypTabelle()
+{
+    using T = AuftragBestelltyp;
+    static const EnumTabelle<T> t {
+        {enumWert<T::standard>},
+        {enumWert<T::bauleistung>},
+    };
+    return t;
+}
+
+using AuftragsNotizenForm = json::FormAus<QList<BelegNotiz>,
+                                          belegnotiz::listeLesenAls<BelegNotizAltform::auftrag>,
+                                          belegnotiz::listeSchreiben>;
+
+// Positions embedded in the order; a line that cannot be read is passed over alone.
+QList<AuftragPosition> auftragsPositionenLesen(const json::Json &j, const json::LeseKontext &k)
+{
+    json::Json liste = j;
+    if (j.is_string()) {
+        try {
+            liste = json::detail::jsonAusText(j, k);
+        } catch (const json::LeseFehler &) {
+            return {};
+        }
+    }
+    QList<AuftragPosition> positionen;
+    if (!liste.is_array())
+        return positionen;
+    qsizetype i = 0;
+    for (const json::Json &e : liste) {
+        const json::LeseKontext ek = k.element(i++);
+        if (!e.is_object())
+            continue;
+        try {
+            positionen.append(json::Art<AuftragPosition>::lese(e, ek));
+        } catch (const json::LeseFehler &) {}
+    }
+    return positionen;
+}
+
+json::Json auftragsPositionenSchreiben(const QList<AuftragPosition> &positionen)
+{
+    return json::ListeVon<AuftragPosition>::schreibe(positionen);
+}
+
+using AuftragsPositionenForm =
+    json::FormAus<QList<AuftragPosition>, auftragsPositionenLesen, auftragsPositionenSchreiben>;
+
+} // namespace
+
+const NamensTabelle<AuftragStatus> &namensTabelle(AuftragStatus)
+{
+    return auftragStatusTabelle().namen();
+}
+
+const NamensTabelle<AuftragPositionsTyp> &namensTabelle(AuftragPositionsTyp)
+{
+    return auftragsTypTabelle().namen();
+}
+
+const NamensTabelle<AuftragBestelltyp> &namensTabelle(AuftragBestelltyp)
+{
+    return bestelltypTabelle().namen();
+}
+
+QString bezeichnung(AuftragStatus wert)
+{
+    return auftragStatusTabelle().bezeichnung(wert);
+}
+
+bool AuftragPosition::istLeerSkelett() const
+{
+    return traegtBetrag() && bezeichnung.trimmed().isEmpty()
+        && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty()
+        && artikelNummer.isEmpty();
+}
+
+qint64 AuftragPosition::gesamtSummeInCent() const
+{
+    if (!traegtBetrag() || istLeerSkelett() || storniert || istNaturalrabatt)
+        return 0;
+    return geld::mal(vkProEinheitInCent, menge) + portoFrachtInCent;
+}
+
+qint64 AuftragModel::nettoSummeInCent() const
+{
+    qint64 summe = 0;
+    for (const AuftragPosition &p : positionen)
+        summe += p.gesamtSummeInCent();
+    return summe;
+}
+
+qint64 AuftragModel::mwstInCent() const
+{
+    if (kleinunternehmer || reverseCharge)
+        return 0;
+    return geld::anteil(nettoSummeInCent(), mehrwertsteuerProzent);
+}
+
+const json::Schema<AuftragPosition> &jsonSchema(const AuftragPosition *)
+{
+    using P = AuftragPosition;
+    static const json::Schema<P> s = [] {
+        json::Schema<P> s;
+        const auto text = [&s](const char *name, QString P::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        const auto cent = [&s](const char *name, qint64 P::*feld) {
+            s.feld<qint64, json::GanzzahlTolerant>(name, feld).sonst(0);
+        };
+        s.feld("id", &P::id).pflicht();
+        s.feld("typ", &P::typ).sonst(AuftragPositionsTyp::uebernommen);
+        s.feld("kategorie", &P::kategorie).sonst(AngebotKategorie::sonstiges);
+        cent("positionsNummer", &P::positionsNummer);
+        text("artikelNummer", &P::artikelNummer);
+        text("bezeichnung", &P::bezeichnung);
+        text("beschreibung", &P::beschreibung);
+        s.feld<double, json::RealTolerant>("menge", &P::menge).sonst(1.0);
+        s.feld("einheit", &P::einheit).sonst(u"Stk"_s);
+        s.feld("appArtikelId", &P::appArtikelId).sonst({});
+        cent("ekProEinheitInCent", &P::ekProEinheitInCent);
+        cent("vkProEinheitInCent", &P::vkProEinheitInCent);
+        s.feld<double, json::RealTolerant>("aufschlagProzent", &P::aufschlagProzent).sonst(0.0);
+        cent("portoFrachtInCent", &P::portoFrachtInCent);
+        text("quellArtikelnummer", &P::quellArtikelnummer);
+        s.feld<bool, json::FlagEinsOderWahr>("istNaturalrabatt", &P::istNaturalrabatt);
+        s.feld<QList<BelegNotiz>, AuftragsNotizenForm>("notizen", &P::notizen).sonst({});
+        text("lieferantId", &P::lieferantId);
+        text("bevorzugterZugangId", &P::bevorzugterZugangId);
+        s.feld("bestellEinheit", &P::bestellEinheit).sonst(u"stueck"_s);
+        s.feld<double, json::RealTolerant>("verpackungsmenge", &P::verpackungsmenge).sonst(1.0);
+        s.feld<bool, json::FlagEinsOderWahr>("storniert", &P::storniert);
+        text("stornoGrund", &P::stornoGrund);
+        s.extras(&P::extras);
+        return s;
+    }();
+    return s;
+}
+
+const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *)
+{
+    using A = AuftragModel;
+    static const json::Schema<A> s = [] {
+        json::Schema<A> s;
+        const auto text = [&s](const char *name, QString A::*feld) {
+            s.feld(name, feld).sonst({});
+        };
+        const auto flag = [&s](const char *name, bool A::*feld) {
+            s.feld<bool, json::FlagEinsOderWahr>(name, feld);
+        };
+        const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
+            s.feld<std::optional<QDateTime>, AuftragOptZeit>(name, feld);
+        };
+        s.feld("id", &A::id).pflicht();
+        text("nummer", &A::nummer);
+        s.feld("projektId", &A::projektId).sonst({});
+        s.feld("kundeId", &A::kundeId).sonst({});
+        text("kundenname", &A::kundenname);
+        text("kundenAdresse", &A::kundenAdresse);
+        text("kundenAnsprechpartner", &A::kundenAnsprechpartner);
+        text("kundenEmail", &A::kundenEmail);
+        text("kundenTelefon", &A::kundenTelefon);
+        s.feld<QDateTime, AuftragZeit>("erstelltAm", &A::erstelltAm).pflicht();
+        s.feld<QDateTime, AuftragZeit>("geaendertAm", &A::geaendertAm).pflicht();
+        optZeit("bestaetigtAm", &A::bestaetigtAm);
+        s.feld("status", &A::status).sonst(AuftragStatus::entwurf);
+        s.feld("bestelltyp", &A::bestelltyp).sonst(AuftragBestelltyp::standard);
+        s.feld<QList<AuftragPosition>, AuftragsPositionenForm>("positionen", &A::positionen)
+            .sonst({});
+        text("referenzAngebotId", &A::referenzAngebotId);
+        text("referenzAngebotsnummer", &A::referenzAngebotsnummer);
+        text("einleitungsText", &A::einleitungsText);
+        text("schlussText", &A::schlussText);
+        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &A::mehrwertsteuerProzent)
+            .sonst(19.0);
+        flag("kleinunternehmer", &A::kleinunternehmer);
+        flag("reverseCharge", &A::reverseCharge);
+        text("kundenBestellnummer", &A::kundenBestellnummer);
+        optZeit("kundenBestelldatum", &A::kundenBestelldatum);
+        text("kommission", &A::kommission);
+        text("unsereReferenz", &A::unsereReferenz);
+        text("verkaeuferIntern", &A::verkaeuferIntern);
+        text("auftragsart", &A::auftragsart);
+        optZeit("wunschtermin", &A::wunschtermin);
+        optZeit("liefertermin", &A::liefertermin);
+        optZeit("geliefertAm", &A::geliefertAm);
+        s.feld<qint64, json::GanzzahlTolerant>("zahlungszielTage", &A::zahlungszielTage).sonst(14);
+        s.feld<double, json::RealTolerant>("skontoProzent", &A::skontoProzent).sonst(0.0);
+        s.feld<qint64, json::GanzzahlTolerant>("skontoTage", &A::skontoTage).sonst(0);
+        text("versandArt", &A::versandArt);
+        text("incoterms", &A::incoterms);
+        flag("rechnungsempfaengerAbweichend", &A::rechnungsempfaengerAbweichend);
+        text("rechnungsempfaengerName", &A::rechnungsempfaengerName);
+        text("rechnungsempfaengerAdresse", &A::rechnungsempfaengerAdresse);
+        text("rechnungsempfaengerAnsprechpartner", &A::rechnungsempfaengerAnsprechpartner);
+        text("rechnungsempfaengerEmail", &A::rechnungsempfaengerEmail);
+        flag("leistungsempfaengerAbweichend", &A::leistungsempfaengerAbweichend);
+        text("leistungsempfaengerName", &A::leistungsempfaengerName);
+        text("leistungsempfaengerAdresse", &A::leistungsempfaengerAdresse);
+        flag("lieferadresseAbweichend", &A::lieferadresseAbweichend);
+        text("lieferadresseName", &A::lieferadresseName);
+        text("lieferadresseAdresse", &A::lieferadresseAdresse);
+        text("lieferadresseAnsprechpartner", &A::lieferadresseAnsprechpartner);
+        text("lieferadresseHinweis", &A::lieferadresseHinweis);
+        text("interneNotiz", &A::interneNotiz);
+        s.feld<QList<BelegNotiz>, AuftragsNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
+        text("eigentuemerId", &A::eigentuemerId);
+        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &A::freigegebeneUids);
+        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &A::vollzugriffUids);
+        text("lizenzSchluessel", &A::lizenzSchluessel);
+        s.extras(&A::extras);
+        s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
+            // An unreadable change time must never win a merge.
+            if (!a.geaendertAm.isValid())
+                a.geaendertAm = QDateTime::fromMSecsSinceEpoch(0);
+            if (!a.erstelltAm.isValid())
+                a.erstelltAm = a.geaendertAm;
+        });
+        return s;
+    }();
+    return s;
+}

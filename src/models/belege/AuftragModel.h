@@ -1,0 +1,155 @@
+#pragma once
+
+#include "kern/NamensTabelle.h"
+#include "kern/json/Rest.h"
+#include "models/belege/AngebotModel.h"
+#include "models/belege/BelegNotiz.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace json {
+template <typename R> class Schema;
+}
+
+enum class AuftragStatus { entwurf, bestaetigt, abgerechnet, storniert, archiviert };
+enum class AuftragPositionsTyp {
+    uebernommen,
+    manuell,
+    dienstleistung,
+    ueberschrift,
+    zwischensumme
+};
+// Construction work for another contractor may shift the tax to the customer (§13b).
+enum class AuftragBestelltyp { standard, bauleistung };
+
+// One line of a customer order. The sale price per unit is a fixed number, frozen when the
+// order was confirmed; a cancelled line and free goods stay on the order for the record but
+// carry no amount.
+struct AuftragPosition
+{
+    QString id;
+    AuftragPositionsTyp typ = AuftragPositionsTyp::uebernommen;
+    AngebotKategorie kategorie = AngebotKategorie::sonstiges;
+    qint64 positionsNummer = 0;
+    QString artikelNummer;
+    QString bezeichnung;
+    QString beschreibung;
+    double menge = 1.0;
+    QString einheit = QStringLiteral("Stk");
+    std::optional<QString> appArtikelId;
+    qint64 ekProEinheitInCent = 0;
+    qint64 vkProEinheitInCent = 0;
+    double aufschlagProzent = 0.0;
+    // once per line, not per unit
+    qint64 portoFrachtInCent = 0;
+    QString quellArtikelnummer;
+    bool istNaturalrabatt = false;
+    QList<BelegNotiz> notizen;
+    QString lieferantId;
+    QString bevorzugterZugangId;
+    QString bestellEinheit = QStringLiteral("stueck");
+    double verpackungsmenge = 1.0;
+    bool storniert = false;
+    QString stornoGrund;
+    // delivery and warehouse fields the order pages of other devices write
+    json::Rest extras;
+
+    bool operator==(const AuftragPosition &) const = default;
+
+    [[nodiscard]] bool traegtBetrag() const
+    {
+        return typ != AuftragPositionsTyp::ueberschrift
+            && typ != AuftragPositionsTyp::zwischensumme;
+    }
+    [[nodiscard]] bool istLeerSkelett() const;
+    // sale price times quantity, rounded, plus carriage; 0 for a line that is not billed
+    [[nodiscard]] qint64 gesamtSummeInCent() const;
+};
+
+// A confirmed customer order: header and addresses as in the quote it came from, its lines
+// with frozen sale prices, and the notes meant for the order confirmation and the invoice.
+struct AuftragModel
+{
+    QString id;
+    // "AB-2026-0000042"; empty until the company counter gave one
+    QString nummer;
+    std::optional<QString> projektId;
+    std::optional<QString> kundeId;
+    QString kundenname;
+    QString kundenAdresse;
+    QString kundenAnsprechpartner;
+    QString kundenEmail;
+    QString kundenTelefon;
+    QDateTime erstelltAm;
+    QDateTime geaendertAm;
+    std::optional<QDateTime> bestaetigtAm;
+    AuftragStatus status = AuftragStatus::entwurf;
+    AuftragBestelltyp bestelltyp = AuftragBestelltyp::standard;
+    QList<AuftragPosition> positionen;
+    QString referenzAngebotId;
+    QString referenzAngebotsnummer;
+    QString einleitungsText;
+    QString schlussText;
+    double mehrwertsteuerProzent = 19.0;
+    bool kleinunternehmer = false;
+    bool reverseCharge = false;
+    QString kundenBestellnummer;
+    std::optional<QDateTime> kundenBestelldatum;
+    QString kommission;
+    QString unsereReferenz;
+    QString verkaeuferIntern;
+    QString auftragsart;
+    std::optional<QDateTime> wunschtermin;
+    std::optional<QDateTime> liefertermin;
+    std::optional<QDateTime> geliefertAm;
+    qint64 zahlungszielTage = 14;
+    double skontoProzent = 0.0;
+    qint64 skontoTage = 0;
+    QString versandArt;
+    QString incoterms;
+    bool rechnungsempfaengerAbweichend = false;
+    QString rechnungsempfaengerName;
+    QString rechnungsempfaengerAdresse;
+    QString rechnungsempfaengerAnsprechpartner;
+    QString rechnungsempfaengerEmail;
+    bool leistungsempfaengerAbweichend = false;
+    QString leistungsempfaengerName;
+    QString leistungsempfaengerAdresse;
+    bool lieferadresseAbweichend = false;
+    QString lieferadresseName;
+    QString lieferadresseAdresse;
+    QString lieferadresseAnsprechpartner;
+    QString lieferadresseHinweis;
+    // never printed for the customer; a cancellation's reason is appended here
+    QString interneNotiz;
+    QList<BelegNotiz> kopfNotizen;
+    QString eigentuemerId;
+    QList<QString> freigegebeneUids;
+    QList<QString> vollzugriffUids;
+    QString lizenzSchluessel;
+    json::Rest extras;
+
+    bool operator==(const AuftragModel &) const = default;
+
+    // Headings, subtotals, the empty quick-entry row, cancelled lines and free goods carry
+    // nothing.
+    [[nodiscard]] qint64 nettoSummeInCent() const;
+    // one rate on the net total; none for small businesses and reverse charge
+    [[nodiscard]] qint64 mwstInCent() const;
+    [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
+    // confirmation time, else creation time: which order of a project is the newest
+    [[nodiscard]] QDateTime stand() const { return bestaetigtAm.value_or(erstelltAm); }
+};
+
+const NamensTabelle<AuftragStatus> &namensTabelle(AuftragStatus);
+const NamensTabelle<AuftragPositionsTyp> &namensTabelle(AuftragPositionsTyp);
+const NamensTabelle<AuftragBestelltyp> &namensTabelle(AuftragBestelltyp);
+const json::Schema<AuftragPosition> &jsonSchema(const AuftragPosition *);
+const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *);
+
+// "Bestätigt", "Abgerechnet"
+[[nodiscard]] QString bezeichnung(AuftragStatus wert);

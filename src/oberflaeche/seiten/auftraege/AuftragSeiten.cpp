@@ -1,0 +1,19 @@
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace auftragseiten {
+
+void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste)
+{
+    router.registriere(Route {u"/auftrag/:id"_s, u"AuftragDetailSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new AuftragDetailSeite(
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                       });
+}
+
+} // namespace auftragseiten

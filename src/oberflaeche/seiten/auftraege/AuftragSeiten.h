@@ -1,0 +1,24 @@
+#pragma once
+
+class AuftragListeNotifier;
+class RechnungListeNotifier;
+class RechteStore;
+class Router;
+class Uhr;
+
+// What the order pages use; no page gets the whole context.
+struct AuftragSeitenDienste
+{
+    AuftragListeNotifier &auftraege;
+    RechnungListeNotifier &rechnungen;
+    Uhr &uhr;
+    // without one (pages built alone) the stores' own checks still refuse
+    const RechteStore *rechte = nullptr;
+};
+
+namespace auftragseiten {
+
+// The order page at "/auftrag/:id".
+void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste);
+
+} // namespace auftragseiten

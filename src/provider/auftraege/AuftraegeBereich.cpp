@@ -1,0 +1,47 @@
+#include "provider/auftraege/AuftraegeBereich.h"
+
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/auftraege/AuftraegeDatenbank.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/bereich/BereichsModul.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/sync/SyncRegister.h"
+
+using namespace Qt::StringLiterals;
+
+AuftraegeBereich::AuftraegeBereich(const AppDienste &dienste,
+                                   const KontoBereich &konto,
+                                   const FirmaBereich &firma,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_modul(std::make_unique<BereichsModul<AuftragModel>>(
+          auftraegedb::dateiName,
+          AuftragListeNotifier::art(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
+{
+    const FirmaBereich *f = &firma;
+    m_liste = std::make_unique<AuftragListeNotifier>(AuftragListeNotifier::Dienste {
+        m_modul->datenbank(),
+        dienste.dokumente,
+        dienste.uhr,
+        m_modul->nutzer(),
+        [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); },
+        &m_modul->store(),
+    });
+    m_modul->folgeNutzer();
+
+    const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Aufträge"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Aufträge"_s, sync);
+    dienste.syncs.registriereVollSync(u"Aufträge"_s, [this] { return m_liste->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Aufträge"_s, [this] { m_liste->leeren(); });
+}
+
+AuftraegeBereich::~AuftraegeBereich() = default;

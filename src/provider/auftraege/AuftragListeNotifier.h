@@ -1,0 +1,85 @@
+#pragma once
+
+#include "models/belege/AuftragModel.h"
+#include "models/belege/RechnungModel.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "provider/angebote/AuftragsAblage.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Nummernkreis;
+template <typename T, typename P> class BelegStore;
+
+// The customer orders of the user and his company: the list as state, numbering through the
+// document frame ("AB", offline a draft without number), cancellation, the two-way sync, and
+// what quotes and invoices ask of orders.
+class AuftragListeNotifier : public QObject, public AuftragsAblage
+{
+    Q_OBJECT
+
+public:
+    struct Dienste
+    {
+        Datenbank &datenbank;
+        Dokumente &dokumente;
+        Uhr &uhr;
+        std::function<BereichsNutzer()> nutzer;
+        // throws Fehler with the notice when the signed-in user may not act
+        std::function<void(Modul, Recht)> verlange;
+        // the area module's store; without one the object keeps a store of its own
+        BereichsStore<AuftragModel> *store = nullptr;
+    };
+
+    inline static const QString praefix = QStringLiteral("AB");
+    using Belege = BelegStore<AuftragModel, AuftragPosition>;
+
+    [[nodiscard]] static BereichsArt<AuftragModel> art();
+    explicit AuftragListeNotifier(Dienste dienste, QObject *parent = nullptr);
+    ~AuftragListeNotifier() override;
+
+    [[nodiscard]] const QList<AuftragModel> &liste() const;
+    [[nodiscard]] std::optional<AuftragModel> auftrag(const QString &id) const;
+    // newest first by confirmation (else creation) time
+    [[nodiscard]] QList<AuftragModel> fuerProjekt(const QString &projektId) const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] const QString &ladeFehler() const;
+    [[nodiscard]] BereichsStore<AuftragModel> &store() const { return *m_store; }
+
+    void ladeJetzt();
+
+    // Stores a new or changed order and answers with it as stored: numbered when the counter
+    // could be reached, else kept as a draft without number until a later save draws one;
+    // lines 10, 20, 30 …; owner and company key stamped. A stored number is never replaced.
+    QFuture<AuftragModel> auftragSpeichern(AuftragModel auftrag);
+    // An invoice was issued for the order; a cancelled or archived order stays as it is.
+    QFuture<void> alsAbgerechnetMarkieren(const QString &id);
+    // Follows the invoices: a confirmed order with an issued invoice is billed; a billed order
+    // whose invoices are all cancelled is confirmed again, to be billed anew. Drafts bill
+    // nothing, and orders another device closed are left alone.
+    void abrechnungAbgleichen(const QList<RechnungModel> &rechnungen);
+    QFuture<void> synchronisiere();
+    void leeren();
+
+    // AuftragsAblage
+    QFuture<AngelegterAuftrag> auftragAnlegen(const AuftragsEntwurf &entwurf) override;
+    std::optional<AngelegterAuftrag> auftragZuAngebot(const QString &angebotId) const override;
+    QFuture<void> auftragStornieren(const QString &auftragId, const QString &grund) override;
+
+signals:
+    void geaendert();
+
+private:
+    Dienste m_dienste;
+    std::unique_ptr<BereichsStore<AuftragModel>> m_eigenerStore;
+    BereichsStore<AuftragModel> *m_store;
+    std::unique_ptr<Nummernkreis> m_nummern;
+    std::unique_ptr<Belege> m_belege;
+};

@@ -1,0 +1,166 @@
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/RechnungPdf.h"
+#include "logik/pdf/Seiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// A contractor's walk from the quote to the dunning letter: a quote with three lines becomes a
+// stored order, the order page shows its frozen lines and writes the invoice from them, the
+// invoice is issued, paid in part and dunned, and quote, invoice and letter are printed.
+TEST(AuftragSeiten, VomAngebotBisZurMahnung)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
+    QByteArray angebotsPdf;
+    angebotseiten::registriereSeiten(
+        *u.router,
+        {angebote,
+         u.kontext->firma().rechte(),
+         u.kontext->uhr(),
+         &u.kontext->kunden().liste(),
+         [] { return pdf::Absender {}; },
+         [&](const QByteArray &pdf, const QString &) { angebotsPdf = pdf; }});
+    auftragseiten::registriereSeiten(
+        *u.router, {auftraege, rechnungen, u.kontext->uhr(), &u.kontext->firma().rechte()});
+    const QString ordner = u.tmp.filePath(u"dok"_s);
+    rechnungsseiten::registriereSeiten(
+        *u.router,
+        {rechnungen, u.kontext->uhr(), u.oeffner, ordner, nullptr, &u.kontext->firma().rechte()});
+
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    a.kundenAdresse = u"Hauptstr. 1\n80331 München"_s;
+    const struct
+    {
+        QString text;
+        double menge;
+        qint64 ek;
+    } zeilen[] = {{u"Panel LED"_s, 2, 8000}, {u"Downlight"_s, 3, 1000}, {u"Montage"_s, 1.5, 4000}};
+    for (const auto &z : zeilen) {
+        AngebotPosition p = AngebotPosition::neu(z.text, AngebotKategorie::leuchten, z.menge);
+        p.ekProEinheitInCent = z.ek;
+        p.aufschlagProzent = 25;
+        a.positionen << p;
+    }
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    ASSERT_EQ(a.nettoSummeInCent(), 31250);
+
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
+    EXPECT_TRUE(angebotsPdf.startsWith("%PDF"));
+    seite->findChild<QPushButton *>(u"angebotInAuftrag"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite()->objectName() == u"auftragDetailSeite"_s; }));
+    ASSERT_EQ(auftraege.liste().size(), 1);
+    const AuftragModel auftrag = auftraege.liste().first();
+    EXPECT_EQ(auftrag.nummer.left(3), u"AB-"_s);
+    EXPECT_EQ(auftrag.nettoSummeInCent(), 31250);
+    EXPECT_EQ(angebote.angebot(a.id)->status, AngebotStatus::angenommen);
+
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 760);
+    EXPECT_EQ(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->rowCount(), 3);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"auftragSummen"_s)->text().contains(u"312,50 €"_s));
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"auftrag-detail-dunkel"_s : u"auftrag-detail-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    // back on the quote, its button now opens the order instead of making another
+    u.router->gehe(u"/angebot/"_s + a.id);
+    auto *zumAuftrag = u.router->aktuelleSeite()->findChild<QPushButton *>(u"angebotInAuftrag"_s);
+    EXPECT_EQ(zumAuftrag->text(), u"Auftrag"_s);
+    zumAuftrag->click();
+    ASSERT_EQ(u.router->aktuelleSeite()->objectName(), u"auftragDetailSeite"_s);
+    EXPECT_EQ(auftraege.liste().size(), 1);
+
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 760);
+    seite->findChild<QPushButton *>(u"auftragRechnung"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite()->objectName() == u"rechnungDetailSeite"_s; }));
+    ASSERT_EQ(rechnungen.liste().size(), 1);
+    const QString rechnungId = rechnungen.liste().first().id;
+    EXPECT_EQ(rechnungen.rechnung(rechnungId)->auftragId, auftrag.id);
+    EXPECT_EQ(rechnungen.rechnung(rechnungId)->referenzAuftragsnummer, auftrag.nummer);
+    EXPECT_EQ(rechnungsbetrag::netto(*rechnungen.rechnung(rechnungId)), 31250);
+    EXPECT_EQ(rechnungsbetrag::brutto(*rechnungen.rechnung(rechnungId)), 37188);
+
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    seite->findChild<QPushButton *>(u"rechnungAusstellen"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !rechnungen.rechnung(rechnungId)->nummer.isEmpty(); }));
+    EXPECT_EQ(rechnungen.rechnung(rechnungId)->nummer.left(3), u"RE-"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(auftrag.id)->status == AuftragStatus::abgerechnet; }));
+    // the issued invoice is opened from the order, never written anew
+    u.router->gehe(u"/auftrag/"_s + auftrag.id);
+    auto *oeffnen = u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragRechnung"_s);
+    EXPECT_EQ(oeffnen->text(), u"Rechnung öffnen"_s);
+    oeffnen->click();
+    ASSERT_EQ(u.router->aktuelleSeite()->objectName(), u"rechnungDetailSeite"_s);
+    EXPECT_EQ(rechnungen.liste().size(), 1);
+
+    cloudtest::warte(rechnungen.zahlungErfassen(
+        rechnungId, {10000, u.kontext->uhr().jetzt().date(), false, u"Anzahlung"_s}));
+    EXPECT_EQ(rechnungen.rechnung(rechnungId)->status, RechnungStatus::teilbezahlt);
+    EXPECT_EQ(rechnungsbetrag::offen(*rechnungen.rechnung(rechnungId)), 27188);
+    const MahnungModel mahnung = cloudtest::warte(
+        rechnungen.mahnungAnlegen(rechnungId, 1, u.kontext->uhr().jetzt().addDays(7), 0));
+
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    seite->findChild<QPushButton *>(u"rechnungPdf"_s)->click();
+    const QStringList gedruckt = QDir(ordner).entryList({u"*.pdf"_s}, QDir::Files);
+    ASSERT_EQ(gedruckt.size(), 1);
+    QFile rechnungsPdf(QDir(ordner).filePath(gedruckt.first()));
+    ASSERT_TRUE(rechnungsPdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rechnungsPdf.readAll().startsWith("%PDF"));
+    const auto mahnPdf =
+        pdf::alsPdf(pdf::setze(pdf::mahnungDokument(*rechnungen.rechnung(rechnungId), mahnung, {})),
+                    {mahnung.nummer, {}, {}, {}});
+    ASSERT_TRUE(mahnPdf.wert);
+    EXPECT_TRUE(mahnPdf.wert->startsWith("%PDF"));
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"auftrag-rechnung-dunkel"_s : u"auftrag-rechnung-hell"_s);
+    }
+}

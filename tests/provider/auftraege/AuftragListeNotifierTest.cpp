@@ -1,0 +1,210 @@
+#include "provider/auftraege/AuftragListeNotifier.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/auftraege/AuftraegeDatenbank.h"
+#include "provider/firma/ProtokollDokumente.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One device with its quote and order files on one shared cloud.
+struct AuGeraet
+{
+    QTemporaryDir tmp;
+    TestUhr uhr {QDateTime(QDate(2025, 7, 3), QTime(9, 0))};
+    std::unique_ptr<Datenbank> auftragDb;
+    std::unique_ptr<Datenbank> angebotDb;
+    bool darfAuftraege = true;
+    AuftragListeNotifier auftraege;
+    AngebotListeNotifier angebote;
+
+    static BereichsNutzer nutzer() { return {u"U1"_s, u"K1"_s, u"F1"_s}; }
+
+    explicit AuGeraet(Dokumente &dokumente)
+        : auftragDb(Datenbank::oeffne(tmp.filePath(auftraegedb::dateiName), auftraegedb::schema()))
+        , angebotDb(Datenbank::oeffne(tmp.filePath(angebotdb::dateiName), angebotdb::schema()))
+        , auftraege({*auftragDb, dokumente, uhr, nutzer, [this](Modul, Recht) { pruefe(); }})
+        , angebote(
+              {*angebotDb, dokumente, uhr, nutzer, auftraege, [this](Modul, Recht) { pruefe(); }})
+    {
+        auftraege.ladeJetzt();
+        angebote.ladeJetzt();
+    }
+
+    void pruefe() const
+    {
+        if (!darfAuftraege)
+            throw Fehler(u"Keine Berechtigung: Aufträge anlegen"_s);
+    }
+};
+
+AngebotModel auAngebot(const QString &id, const QDateTime &jetzt)
+{
+    AngebotModel a = AngebotModel::entwurf(false, false, jetzt);
+    a.id = id;
+    a.projektId = u"P1"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.zahlungszielTage = 10;
+    a.kopfNotizen = {{u"N1"_s,
+                      {BelegNotizZielgruppe::kundeAngebot, BelegNotizZielgruppe::kundeRechnung},
+                      u"Montage im August"_s}};
+    for (int i = 0; i < 3; ++i) {
+        AngebotPosition p =
+            AngebotPosition::neu(u"Leuchte %1"_s.arg(i + 1), AngebotKategorie::leuchten, 2);
+        p.ekProEinheitInCent = 1000;
+        p.aufschlagProzent = 25;
+        a.positionen << p;
+    }
+    a.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    return a;
+}
+
+template <typename T> QString auFehlerVon(QFuture<T> f)
+{
+    try {
+        cloudtest::warte(f);
+    } catch (const Fehler &e) {
+        return e.meldung();
+    }
+    return {};
+}
+
+void auWarteBis(const std::function<bool()> &bedingung)
+{
+    for (int i = 0; i < 50 && !bedingung(); ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The quote becomes a stored, numbered, confirmed order with frozen prices that the quote
+// finds again: no second order, and cancelling the quote cancels the order, after which the
+// order is no longer the quote's live one.
+TEST(AuftragListeNotifier, AusAngebotGespeichertUndMitStorniert)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    cloudtest::warte(g.angebote.angebotSpeichern(auAngebot(u"A1"_s, g.uhr.jetzt())));
+
+    const AngelegterAuftrag angelegt = cloudtest::warte(g.angebote.inAuftragWandeln(u"A1"_s));
+    EXPECT_EQ(angelegt.nummer, u"AB-2025-0000001"_s);
+    const auto auftrag = g.auftraege.auftrag(angelegt.id);
+    ASSERT_TRUE(auftrag);
+    EXPECT_EQ(auftrag->status, AuftragStatus::bestaetigt);
+    EXPECT_EQ(auftrag->referenzAngebotsnummer, u"AN-2025-0000001"_s);
+    EXPECT_EQ(auftrag->projektId, u"P1"_s);
+    EXPECT_EQ(auftrag->zahlungszielTage, 10);
+    EXPECT_EQ(auftrag->eigentuemerId, u"U1"_s);
+    EXPECT_EQ(auftrag->lizenzSchluessel, u"K1"_s);
+    ASSERT_EQ(auftrag->positionen.size(), 3);
+    EXPECT_EQ(auftrag->positionen[2].positionsNummer, 30);
+    EXPECT_EQ(auftrag->positionen[0].vkProEinheitInCent, 1250);
+    EXPECT_EQ(auftrag->nettoSummeInCent(), 7500);
+    ASSERT_EQ(auftrag->kopfNotizen.size(), 1);
+    EXPECT_EQ(auftrag->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::kundeRechnung});
+    EXPECT_EQ(g.auftraege.fuerProjekt(u"P1"_s).size(), 1);
+    // mirrored to the cloud, never awaited
+    auWarteBis([&] { return dokumente.daten(u"auftraege/"_s + angelegt.id).has_value(); });
+    EXPECT_TRUE(dokumente.daten(u"auftraege/"_s + angelegt.id));
+
+    // a later change of the quote's purchase price leaves the order's price alone
+    auto angebot = *g.angebote.angebot(u"A1"_s);
+    angebot.positionen[0].ekProEinheitInCent = 5000;
+    cloudtest::warte(g.angebote.angebotSpeichern(angebot));
+    EXPECT_EQ(g.auftraege.auftrag(angelegt.id)->positionen[0].vkProEinheitInCent, 1250);
+
+    EXPECT_EQ(auFehlerVon(g.angebote.inAuftragWandeln(u"A1"_s)),
+              u"Aus Angebot AN-2025-0000001 wurde bereits Auftrag AB-2025-0000001 erzeugt."_s);
+
+    cloudtest::warte(g.angebote.angebotStornieren(u"A1"_s, u"Kunde hat abgesagt"_s));
+    auWarteBis(
+        [&] { return g.auftraege.auftrag(angelegt.id)->status == AuftragStatus::storniert; });
+    const auto storniert = g.auftraege.auftrag(angelegt.id);
+    EXPECT_EQ(storniert->status, AuftragStatus::storniert);
+    EXPECT_EQ(storniert->interneNotiz,
+              u"STORNO am 03.07.2025: Angebot AN-2025-0000001 storniert: Kunde hat abgesagt"_s);
+    EXPECT_FALSE(g.auftraege.auftragZuAngebot(u"A1"_s));
+    // a cancelled order is never marked as billed
+    cloudtest::warte(g.auftraege.alsAbgerechnetMarkieren(angelegt.id));
+    EXPECT_EQ(g.auftraege.auftrag(angelegt.id)->status, AuftragStatus::storniert);
+}
+
+// Without the right nothing is stored; offline the order is a draft without number and is
+// confirmed with its number at the next save; two devices never share a number.
+TEST(AuftragListeNotifier, RechtOfflineUndZweiGeraete)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet a(dokumente), b(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, a.uhr.jetzt()), a.uhr.jetzt());
+
+    a.darfAuftraege = false;
+    EXPECT_EQ(auFehlerVon(a.auftraege.auftragAnlegen(entwurf)),
+              u"Keine Berechtigung: Aufträge anlegen"_s);
+    EXPECT_TRUE(a.auftraege.liste().isEmpty());
+    a.darfAuftraege = true;
+
+    dokumente.stoerung = [](const QString &) {
+        return std::optional(CloudFehler(u"unavailable"_s, u"offline"_s));
+    };
+    const AngelegterAuftrag offline = cloudtest::warte(a.auftraege.auftragAnlegen(entwurf));
+    EXPECT_EQ(offline.nummer, QString());
+    EXPECT_EQ(a.auftraege.auftrag(offline.id)->status, AuftragStatus::entwurf);
+    dokumente.stoerung = {};
+
+    const auto spaeter =
+        cloudtest::warte(a.auftraege.auftragSpeichern(*a.auftraege.auftrag(offline.id)));
+    EXPECT_EQ(spaeter.nummer, u"AB-2025-0000001"_s);
+    EXPECT_EQ(spaeter.status, AuftragStatus::bestaetigt);
+
+    auto vonA = a.auftraege.auftragAnlegen(entwurf);
+    auto vonB = b.auftraege.auftragAnlegen(entwurf);
+    EXPECT_NE(cloudtest::warte(vonA).nummer, cloudtest::warte(vonB).nummer);
+}
+
+// The order follows its invoices: a draft bills nothing, an issued invoice bills the order, its
+// cancellation opens the order again; a cancelled order is never billed.
+TEST(AuftragListeNotifier, AbrechnungFolgtDenRechnungen)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    const QString zweiter = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    cloudtest::warte(g.auftraege.auftragStornieren(zweiter, u"doppelt"_s));
+
+    const auto rechnung = [&](const QString &auftragId, RechnungStatus status) {
+        RechnungModel::Entwurf e;
+        e.auftragId = auftragId;
+        RechnungModel r = RechnungModel::entwurf(e, g.uhr.jetzt());
+        r.status = status;
+        return r;
+    };
+    const auto wird = [&](const QString &auftragId, AuftragStatus soll) {
+        return cloudtest::warteBisHoechstens(
+            [&] { return g.auftraege.auftrag(auftragId)->status == soll; });
+    };
+    g.auftraege.abrechnungAbgleichen({rechnung(id, RechnungStatus::entwurf)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.auftraege.auftrag(id)->status, AuftragStatus::bestaetigt);
+    g.auftraege.abrechnungAbgleichen(
+        {rechnung(id, RechnungStatus::erstellt), rechnung(zweiter, RechnungStatus::erstellt)});
+    EXPECT_TRUE(wird(id, AuftragStatus::abgerechnet));
+    EXPECT_EQ(g.auftraege.auftrag(zweiter)->status, AuftragStatus::storniert);
+    // cancelled and not yet billed anew: confirmed again
+    g.auftraege.abrechnungAbgleichen({rechnung(id, RechnungStatus::storniert)});
+    EXPECT_TRUE(wird(id, AuftragStatus::bestaetigt));
+}
