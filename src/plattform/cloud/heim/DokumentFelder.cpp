@@ -1,0 +1,117 @@
+#include "plattform/cloud/heim/DokumentFelder.h"
+
+#include "kern/json/Json.h"
+#include "plattform/cloud/postgres/PostgresDatenLeser.h"
+
+#include <simdjson.h>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct DokumentFelderLeser::Innen
+{
+    simdjson::ondemand::parser parser;
+    // the document, copied with the padding the parser reads past its end
+    std::string puffer;
+    // the wanted fields as a document of their own, for the reader of whole documents
+    QByteArray schnipsel;
+    PostgresDatenLeser leser;
+};
+
+DokumentFelderLeser::DokumentFelderLeser()
+    : m_innen(std::make_unique<Innen>())
+{}
+
+DokumentFelderLeser::~DokumentFelderLeser() = default;
+
+namespace {
+
+// The text of one value as it stands in the document: scalars are one token, lists and maps
+// run to their closing bracket.
+simdjson::error_code rohText(simdjson::ondemand::value wert, std::string_view &roh)
+{
+    simdjson::ondemand::json_type typ;
+    if (const auto fehler = wert.type().get(typ))
+        return fehler;
+    switch (typ) {
+    case simdjson::ondemand::json_type::array: {
+        simdjson::ondemand::array liste;
+        if (const auto fehler = wert.get_array().get(liste))
+            return fehler;
+        return liste.raw_json().get(roh);
+    }
+    case simdjson::ondemand::json_type::object: {
+        simdjson::ondemand::object map;
+        if (const auto fehler = wert.get_object().get(map))
+            return fehler;
+        return map.raw_json().get(roh);
+    }
+    default:
+        roh = wert.raw_json_token();
+        return simdjson::SUCCESS;
+    }
+}
+
+} // namespace
+
+std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
+                                                  const QList<QByteArray> &felder)
+{
+    Innen &i = *m_innen;
+    i.puffer.assign(text.data(), std::size_t(text.size()));
+    i.puffer.reserve(i.puffer.size() + simdjson::SIMDJSON_PADDING);
+    const simdjson::padded_string_view sicht(i.puffer.data(), i.puffer.size(), i.puffer.capacity());
+
+    simdjson::ondemand::document dok;
+    if (i.parser.iterate(sicht).get(dok))
+        return std::nullopt;
+    simdjson::ondemand::object wurzel;
+    if (dok.get_object().get(wurzel))
+        return std::nullopt;
+    // The wanted fields are read as a document of their own by the reader of whole documents,
+    // so that timestamps, special reals and escaped keys inside them come out the same.
+    i.schnipsel.clear();
+    i.schnipsel.append('{');
+    int gefunden = 0;
+    for (auto eintrag : wurzel) {
+        simdjson::ondemand::field feld;
+        std::string_view schluessel;
+        if (std::move(eintrag).get(feld) || feld.unescaped_key().get(schluessel))
+            return std::nullopt;
+        const QByteArrayView name(schluessel.data(), qsizetype(schluessel.size()));
+        if (!felder.contains(name))
+            continue;
+        std::string_view roh;
+        if (rohText(feld.value(), roh))
+            return std::nullopt;
+        if (gefunden++ > 0)
+            i.schnipsel.append(',');
+        i.schnipsel.append('"').append(name).append("\":");
+        i.schnipsel.append(roh.data(), qsizetype(roh.size()));
+    }
+    i.schnipsel.append('}');
+    try {
+        return i.leser.lies(i.schnipsel);
+    } catch (const json::LeseFehler &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QList<QByteArray>> abfrageFelder(const Abfrage &abfrage, const QStringList &weitere)
+{
+    QStringList namen = weitere;
+    for (const auto &b : abfrage.bedingungen)
+        namen.append(b.feld);
+    for (const auto &s : abfrage.sortierungen)
+        namen.append(s.feld);
+    QList<QByteArray> felder;
+    for (const QString &name : std::as_const(namen)) {
+        const bool einfach = !name.isEmpty() && !name.startsWith(u'$') && !name.contains(u'.')
+            && !name.contains(u'"') && !name.contains(u'\\');
+        if (!einfach)
+            return std::nullopt;
+        if (QByteArray utf8 = name.toUtf8(); !felder.contains(utf8))
+            felder.append(std::move(utf8));
+    }
+    return felder;
+}
