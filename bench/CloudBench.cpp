@@ -1,14 +1,18 @@
 // Pull-and-merge of 10,000 records from the embedded cloud home, as a company member sees
 // them: owned, under the company key and in the company mirror (30,000 documents offered).
 
+#include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,10 +23,16 @@ namespace {
 
 constexpr int anzahl = 10000;
 
+// Runs the event loop until the future ends, sleeping in between: processEvents with a time
+// limit never waits, and a spinning UI thread would count as the work's CPU time.
 template <typename T> T warte(QFuture<T> f)
 {
-    while (!f.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!f.isFinished()) {
+        QEventLoop schleife;
+        QObject kontext;
+        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
+        schleife.exec();
+    }
     QCoreApplication::processEvents();
     if constexpr (!std::is_void_v<T>)
         return f.result();
@@ -92,9 +102,63 @@ void pullUndMerge(benchmark::State &state)
     state.counters["Datensaetze"] = anzahl;
 }
 
+// The three queries of an area sync as the cloud home answers them as text: the user's own
+// 50,000 customers, and those shared with him for reading and in full (none). Process CPU
+// time, since the home answers on its worker thread.
+void BM_HeimKundenAbfragenAlsText(benchmark::State &state)
+{
+    constexpr int kunden = 50'000;
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+    warte(heim.starte());
+    const QString uid = warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    SchreibStapel stapel;
+    for (int i = 0; i < kunden; ++i) {
+        const QString id = u"K"_s + QString::number(i);
+        stapel.setze(u"kunden/"_s + id,
+                     {
+                         {u"id"_s, id},
+                         {u"eigentuemerId"_s, uid},
+                         {u"freigegebeneUids"_s, CloudListe {}},
+                         {u"vollzugriffUids"_s, CloudListe {}},
+                         {u"lizenzSchluessel"_s, QString()},
+                         {u"geaendertAm"_s, u"2026-01-15T09:00:00.000"_s},
+                         {u"kundennummer"_s, u"K-"_s + QString::number(i)},
+                         {u"firma"_s, u"Firma %1 Licht GmbH"_s.arg(i)},
+                         {u"strasse"_s, u"Hauptstraße %1"_s.arg(i % 200)},
+                         {u"ort"_s, i % 3 ? u"Berlin"_s : u"München"_s},
+                         {u"tags"_s, CloudListe {u"LED"_s, u"Büro"_s}},
+                         {u"ansprechpartner"_s,
+                          CloudListe {CloudMap {{u"name"_s, u"Anna Berg %1"_s.arg(i)},
+                                                {u"email"_s, u"anna%1@licht.de"_s.arg(i)}}}},
+                     },
+                     Schreibart::ersetzen);
+    }
+    warte(heim.dokumente().schreibe(stapel));
+    const Abfrage basis = Abfrage::auf(u"kunden"_s);
+    for (auto _ : state) {
+        qsizetype gefunden = warte(heim.dokumente().abfragenText(
+                                       basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
+                                 .size();
+        for (const QString &liste : {u"freigegebeneUids"_s, u"vollzugriffUids"_s})
+            gefunden +=
+                warte(heim.dokumente().abfragenText(basis.wo(liste, Vergleich::enthaelt, uid)))
+                    .size();
+        if (gefunden != kunden)
+            state.SkipWithError("falsche Anzahl");
+    }
+    state.counters["Dokumente"] = kunden;
+}
+
 } // namespace
 
 BENCHMARK(pullUndMerge)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_HeimKundenAbfragenAlsText)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
 
 int main(int argc, char **argv)
 {

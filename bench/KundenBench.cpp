@@ -6,6 +6,7 @@
 #include "models/kunden/KundeModel.h"
 #include "models/kunden/KundenEnums.h"
 #include "plattform/Benachrichtiger.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,10 +171,16 @@ private:
     qint64 m_laengste = 0;
 };
 
+// Runs the event loop until the future ends, sleeping in between: processEvents with a time
+// limit never waits, and a spinning UI thread would count as the work's CPU time.
 template <typename T> T warte(QFuture<T> f)
 {
-    while (!f.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!f.isFinished()) {
+        QEventLoop schleife;
+        QObject kontext;
+        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
+        schleife.exec();
+    }
     QCoreApplication::processEvents();
     if constexpr (!std::is_void_v<T>)
         return f.result();

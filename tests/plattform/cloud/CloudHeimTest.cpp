@@ -3,6 +3,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "plattform/DateiGeheimnisspeicher.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
@@ -255,6 +256,117 @@ TEST_F(CloudHeimTest, AbfrageVerraetNichtsUeberFremdeDokumente)
               1);
     // Nobody lists every company with its key.
     EXPECT_EQ(fehlerCode(d.abfragen(Abfrage::auf(u"firmen"_s))), u"permission-denied"_s);
+}
+
+namespace {
+
+// The ids of what a query on the sharing list `liste` naming `uid` finds, as text and as maps.
+QStringList geteiltMit(CloudHeim &heim, const QString &liste, const QString &uid)
+{
+    const Abfrage abfrage = Abfrage::auf(u"kunden"_s).wo(liste, Vergleich::enthaelt, uid);
+    QStringList ids;
+    for (const DokumentText &d : warte(heim.dokumente().abfragenText(abfrage)))
+        ids << d.id;
+    QStringList ausKarten;
+    for (const Dokument &d : warte(heim.dokumente().abfragen(abfrage)))
+        ausKarten << d.id;
+    ids.sort();
+    ausKarten.sort();
+    EXPECT_EQ(ids, ausKarten);
+    return ids;
+}
+
+// The home's file opened beside the running home, as someone with access to the file would.
+std::unique_ptr<Datenbank> heimDatei(const QString &ordner)
+{
+    DatenbankSchema schema;
+    schema.version = 2;
+    schema.anlegen = [](Datenbank &) {};
+    return Datenbank::oeffne(ordner + u"/cloud.db"_s, schema);
+}
+
+} // namespace
+
+// Queries on the sharing lists find their candidates through the entries kept beside the
+// documents. Writes, changes and deletions keep those in step, a list that is no list shares
+// nothing, and an entry put into the file behind the documents' back grants nothing: every
+// filter is still checked on the document itself.
+TEST_F(CloudHeimTest, AbfragenAufFreigabelistenFolgenDenDokumenten)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"a@y.de"_s);
+    const QString uidB = registriere(*b, u"b@y.de"_s);
+    const QString lese = u"freigegebeneUids"_s;
+    const QString voll = u"vollzugriffUids"_s;
+    const auto kunde = [&](const QString &id, const QString &liste, const CloudWert &wert) {
+        CloudMap daten = {{u"id"_s, id}, {u"eigentuemerId"_s, uidA}, {u"name"_s, id}};
+        if (!liste.isEmpty())
+            daten.insert(liste, wert);
+        warte(a->dokumente().setze(u"kunden/"_s + id, daten, Schreibart::ersetzen));
+    };
+    kunde(u"K1"_s, lese, CloudListe {u"x"_s, uidB});
+    kunde(u"K2"_s, voll, CloudListe {uidB});
+    kunde(u"K3"_s, {}, {});
+    kunde(u"K4"_s, lese, uidB);
+    kunde(u"K5"_s, lese, CloudListe {CloudListe {uidB}});
+
+    EXPECT_EQ(geteiltMit(*b, lese, uidB), QStringList {u"K1"_s});
+    EXPECT_EQ(geteiltMit(*b, voll, uidB), QStringList {u"K2"_s});
+    EXPECT_EQ(geteiltMit(*a, lese, uidA), QStringList {});
+
+    warte(a->dokumente().setze(
+        u"kunden/K1"_s, {{lese, CloudListe {u"x"_s}}}, Schreibart::zusammenfuehren));
+    warte(a->dokumente().setze(
+        u"kunden/K3"_s, {{lese, CloudListe {uidB}}}, Schreibart::zusammenfuehren));
+    warte(a->dokumente().loesche(u"kunden/K2"_s));
+    EXPECT_EQ(geteiltMit(*b, lese, uidB), QStringList {u"K3"_s});
+    EXPECT_EQ(geteiltMit(*b, voll, uidB), QStringList {});
+
+    // entries that disagree with the documents
+    {
+        auto datei = heimDatei(tmp.filePath(u"heim"_s));
+        for (const QString &pfad : {u"kunden/K1"_s, u"kunden/K4"_s, u"kunden/K2"_s})
+            datei->ausfuehren(u"INSERT INTO dokument_listen (pfad, feld, wert) VALUES (?, ?, ?)"_s,
+                              {pfad, lese, uidB});
+        datei->ausfuehren(u"INSERT INTO dokument_listen (pfad, feld, wert) VALUES (?, ?, ?)"_s,
+                          {u"kunden/K1"_s, voll, uidB});
+    }
+    EXPECT_EQ(geteiltMit(*b, lese, uidB), QStringList {u"K3"_s});
+    EXPECT_EQ(geteiltMit(*b, voll, uidB), QStringList {});
+}
+
+// A home written before the entries were kept gets them when it is opened: what was shared
+// before is found after.
+TEST_F(CloudHeimTest, AeltereHeimdateiFindetIhreFreigaben)
+{
+    QString uidB;
+    {
+        auto a = neu();
+        const QString uidA = registriere(*a, u"a@y.de"_s);
+        uidB = registriere(*neu(), u"b@y.de"_s);
+        warte(a->dokumente().setze(u"kunden/K1"_s,
+                                   {{u"id"_s, u"K1"_s},
+                                    {u"eigentuemerId"_s, uidA},
+                                    {u"vollzugriffUids"_s, CloudListe {uidB}}},
+                                   Schreibart::ersetzen));
+    }
+    {
+        auto datei = heimDatei(tmp.filePath(u"heim"_s));
+        for (const QString &sql : {u"DROP TRIGGER dokument_listen_neu"_s,
+                                   u"DROP TRIGGER dokument_listen_geaendert"_s,
+                                   u"DROP TRIGGER dokument_listen_geloescht"_s,
+                                   u"DROP TABLE dokument_listen"_s,
+                                   u"DROP INDEX dokumente_eigentuemer"_s,
+                                   u"DROP INDEX dokumente_lizenz"_s,
+                                   u"ALTER TABLE dokumente DROP COLUMN eigentuemer_id"_s,
+                                   u"ALTER TABLE dokumente DROP COLUMN lizenz_schluessel"_s,
+                                   u"PRAGMA user_version = 1"_s})
+            datei->ausfuehren(sql);
+    }
+    auto b = neu();
+    warte(b->anmeldung().anmelden(u"b@y.de"_s, u"geheim123"_s));
+    EXPECT_EQ(geteiltMit(*b, u"vollzugriffUids"_s, uidB), QStringList {u"K1"_s});
 }
 
 // Five wrong passwords block for a minute, every further one twice as long up to a quarter

@@ -3,6 +3,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/heim/DokumentFelder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -42,6 +43,43 @@ TEST(PostgresDatenLeser, LiestWieDasHeim)
         // NaN for NaN)
         EXPECT_EQ(heim::kodiere(gelesen), heim::kodiere(erwartet));
     }
+}
+
+// A few fields read from a document give exactly those fields of the whole document, whatever
+// they hold and however the rest of it is spelt; text the reader cannot take is left to the
+// whole read.
+TEST(PostgresDatenLeser, EinzelneFelderWieDasGanzeDokument)
+{
+    const char *faelle[] = {
+        R"({"eigentuemerId": "u1", "n": 3, "r": 2.0, "ja": true, "nichts": null, "g": 18446744073709551615})",
+        R"({"am": {"$zeit": 1768467600000000}, "liste": [{"$zeit": -5}, {"$real": "NaN"}], "x": 1})",
+        R"({"z": {"$zeit": 5, "x": 1}, "t": {"$zeit": "5"}, "$$am": 7, "m": {"$$zeit": 7}})",
+        R"({"freigegebeneUids": ["a", "b\u00e4"], "tief": {"a": [[{"b": []}]]}, "s": "}{\"]"})",
+        // keys spelt with escapes, space as the server writes it, a field twice
+        R"({"eigentuemer\u0049d" : "u2" , "n":1,"n":2})",
+        R"({})",
+    };
+    DokumentFelderLeser leser;
+    for (const char *fall : faelle) {
+        SCOPED_TRACE(fall);
+        const QByteArray text(fall);
+        const CloudMap ganz = heim::dekodiere(text);
+        QList<QByteArray> felder = {"fehlt"};
+        CloudMap erwartet;
+        for (auto it = ganz.cbegin(); it != ganz.cend(); ++it) {
+            if (it.key().startsWith(u'$'))
+                continue;
+            felder.append(it.key().toUtf8());
+            erwartet.insert(it.key(), it.value());
+        }
+        const auto gelesen = leser.lies(text, felder);
+        ASSERT_TRUE(gelesen.has_value());
+        EXPECT_EQ(heim::kodiere(*gelesen), heim::kodiere(erwartet));
+        // only what was asked for
+        EXPECT_EQ(leser.lies(text, {"fehlt"}), CloudMap {});
+    }
+    for (const char *kaputt : {R"({"a": )", R"([1, 2])", R"("text")", R"({"a": 1e999})", ""})
+        EXPECT_FALSE(leser.lies(QByteArray(kaputt), {"a"}).has_value()) << kaputt;
 }
 
 TEST(PostgresDatenLeser, SonderwerteUndArten)

@@ -253,9 +253,14 @@ QByteArray klartext(QByteArrayView gespeichert, const CloudMap &daten)
     // Timestamps, non-finite reals and escaped keys are the only things the stored form spells
     // differently, and each of them begins a key with "$". A text value that merely begins
     // with "$" takes the longer way, with the same result.
-    if (gespeichert.indexOf(QByteArrayView("\"$")) < 0)
+    if (!brauchtKlartext(gespeichert))
         return gespeichert.toByteArray();
     return json::schreibe(cloud::zuJson(daten));
+}
+
+bool brauchtKlartext(QByteArrayView gespeichert)
+{
+    return gespeichert.indexOf(QByteArrayView("\"$")) >= 0;
 }
 
 std::optional<CloudMap> nachDemSchreiben(const std::optional<CloudMap> &vorher,

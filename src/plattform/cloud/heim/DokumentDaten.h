@@ -32,6 +32,8 @@ void pruefeDokumentPfad(const QString &pfad);
 // The plain JSON of a document (as cloud::zuJson writes it) from its stored text and the data
 // read from it: the stored text itself when nothing in it is spelt in the stored form's own way.
 [[nodiscard]] QByteArray klartext(QByteArrayView gespeichert, const CloudMap &daten);
+// Whether `klartext` has to write the stored text anew, so needs the whole document's data.
+[[nodiscard]] bool brauchtKlartext(QByteArrayView gespeichert);
 
 // The document after a write: `vorher` is the stored data (nothing when missing); nothing
 // comes back for a deletion. Transforms are resolved against the stored values with `jetzt`

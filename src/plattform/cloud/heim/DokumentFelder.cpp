@@ -4,16 +4,16 @@
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
 #include <simdjson.h>
-
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct DokumentFelderLeser::Innen
 {
     simdjson::ondemand::parser parser;
     // the document, copied with the padding the parser reads past its end
     std::string puffer;
-    // one field as a document of its own, for the reader of whole documents
+    // the wanted fields as a document of their own, for the reader of whole documents
     QByteArray schnipsel;
     PostgresDatenLeser leser;
 };
@@ -68,14 +68,15 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
     simdjson::ondemand::object wurzel;
     if (dok.get_object().get(wurzel))
         return std::nullopt;
-    // Each wanted field is read as a document of its own by the reader of whole documents, so
-    // that timestamps, special reals and escaped keys inside it come out the same.
+    // The wanted fields are read as a document of their own by the reader of whole documents,
+    // so that timestamps, special reals and escaped keys inside them come out the same.
     i.schnipsel.clear();
     i.schnipsel.append('{');
     int gefunden = 0;
-    for (auto feld : wurzel) {
+    for (auto eintrag : wurzel) {
+        simdjson::ondemand::field feld;
         std::string_view schluessel;
-        if (feld.unescaped_key().get(schluessel))
+        if (std::move(eintrag).get(feld) || feld.unescaped_key().get(schluessel))
             return std::nullopt;
         const QByteArrayView name(schluessel.data(), qsizetype(schluessel.size()));
         if (!felder.contains(name))
@@ -88,13 +89,29 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.schnipsel.append('"').append(name).append("\":");
         i.schnipsel.append(roh.data(), qsizetype(roh.size()));
     }
-    // Anything left unread must still close properly.
-    if (!dok.at_end())
-        return std::nullopt;
     i.schnipsel.append('}');
     try {
         return i.leser.lies(i.schnipsel);
     } catch (const json::LeseFehler &) {
         return std::nullopt;
     }
+}
+
+std::optional<QList<QByteArray>> abfrageFelder(const Abfrage &abfrage, const QStringList &weitere)
+{
+    QStringList namen = weitere;
+    for (const auto &b : abfrage.bedingungen)
+        namen.append(b.feld);
+    for (const auto &s : abfrage.sortierungen)
+        namen.append(s.feld);
+    QList<QByteArray> felder;
+    for (const QString &name : std::as_const(namen)) {
+        const bool einfach = !name.isEmpty() && !name.startsWith(u'$') && !name.contains(u'.')
+            && !name.contains(u'"') && !name.contains(u'\\');
+        if (!einfach)
+            return std::nullopt;
+        if (QByteArray utf8 = name.toUtf8(); !felder.contains(utf8))
+            felder.append(std::move(utf8));
+    }
+    return felder;
 }

@@ -14,6 +14,43 @@ namespace {
 
 constexpr auto nurEigentuemer = QFile::ReadOwner | QFile::WriteOwner;
 
+// The fields queries filter on most, kept beside the documents so that a query finds its
+// candidates through an index instead of reading every document of the collection: owner and
+// company key as columns computed from the data, the two sharing lists one row per entry, kept
+// by triggers. They only narrow the candidates; the query still checks every filter on the
+// document itself.
+void legeFeldSpaltenAn(Datenbank &db)
+{
+    db.ausfuehren(u"ALTER TABLE dokumente ADD COLUMN eigentuemer_id GENERATED ALWAYS AS "
+                  "(CASE WHEN json_valid(daten) THEN json_extract(daten, '$.eigentuemerId') END) "
+                  "VIRTUAL"_s);
+    db.ausfuehren(u"ALTER TABLE dokumente ADD COLUMN lizenz_schluessel GENERATED ALWAYS AS "
+                  "(CASE WHEN json_valid(daten) THEN json_extract(daten, '$.lizenzSchluessel') "
+                  "END) VIRTUAL"_s);
+    db.ausfuehren(u"CREATE INDEX dokumente_eigentuemer ON dokumente (sammlung, eigentuemer_id)"_s);
+    db.ausfuehren(u"CREATE INDEX dokumente_lizenz ON dokumente (sammlung, lizenz_schluessel)"_s);
+    db.ausfuehren(u"CREATE TABLE dokument_listen (pfad TEXT NOT NULL, feld TEXT NOT NULL, "
+                  "wert TEXT NOT NULL)"_s);
+    db.ausfuehren(u"CREATE INDEX dokument_listen_wert ON dokument_listen (feld, wert)"_s);
+    db.ausfuehren(u"CREATE INDEX dokument_listen_pfad ON dokument_listen (pfad)"_s);
+    const QString eintraege =
+        u"SELECT %1.pfad, f.feld, e.value FROM (SELECT 'freigegebeneUids' AS feld UNION ALL "
+        "SELECT 'vollzugriffUids') AS f, json_each(CASE WHEN json_valid(%1.daten) THEN %1.daten "
+        "ELSE '{}' END, '$.' || f.feld) AS e WHERE e.type = 'text' AND json_type(%1.daten, "
+        "'$.' || f.feld) = 'array'"_s;
+    db.ausfuehren(
+        u"CREATE TRIGGER dokument_listen_neu AFTER INSERT ON dokumente BEGIN "
+        "INSERT INTO dokument_listen (pfad, feld, wert) %1; END"_s.arg(eintraege.arg(u"NEW"_s)));
+    db.ausfuehren(
+        u"CREATE TRIGGER dokument_listen_geaendert AFTER UPDATE ON dokumente BEGIN "
+        "DELETE FROM dokument_listen WHERE pfad = OLD.pfad; "
+        "INSERT INTO dokument_listen (pfad, feld, wert) %1; END"_s.arg(eintraege.arg(u"NEW"_s)));
+    db.ausfuehren(u"CREATE TRIGGER dokument_listen_geloescht AFTER DELETE ON dokumente BEGIN "
+                  "DELETE FROM dokument_listen WHERE pfad = OLD.pfad; END"_s);
+    db.ausfuehren(u"INSERT INTO dokument_listen (pfad, feld, wert) %1"_s.arg(
+        eintraege.arg(u"d"_s).replace(u"FROM (SELECT"_s, u"FROM dokumente AS d, (SELECT"_s)));
+}
+
 } // namespace
 
 void legeEigenenOrdnerAn(const QString &ordner)
@@ -35,7 +72,7 @@ std::unique_ptr<Datenbank> oeffneHeimDatenbank(const QString &ordner)
     QFile::setPermissions(pfad, nurEigentuemer);
 
     DatenbankSchema schema;
-    schema.version = 1;
+    schema.version = 2;
     schema.anlegen = [](Datenbank &db) {
         // `version` of a document is the number of the write that left it; transactions
         // compare it to see whether a document they read has changed.
@@ -55,7 +92,9 @@ std::unique_ptr<Datenbank> oeffneHeimDatenbank(const QString &ordner)
         db.ausfuehren(u"CREATE TABLE dateien (pfad TEXT PRIMARY KEY, datei TEXT NOT NULL, "
                       "token TEXT NOT NULL, inhaltstyp TEXT NOT NULL, groesse INTEGER NOT NULL, "
                       "hochgeladen_von TEXT NOT NULL DEFAULT '')"_s);
+        legeFeldSpaltenAn(db);
     };
+    schema.schritte.insert(2, legeFeldSpaltenAn);
     // the uid that stored a file first; empty for files of the server and of older homes
     schema.pflichtSpalten = {
         {u"dateien"_s, {{u"hochgeladen_von"_s, u"TEXT NOT NULL DEFAULT ''"_s}}}};

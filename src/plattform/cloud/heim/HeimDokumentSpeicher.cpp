@@ -7,6 +7,7 @@
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/heim/DokumentFelder.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
 #include <QRegularExpression>
@@ -46,6 +47,34 @@ bool einfacherFeldname(const QString &feld)
 {
     static const QRegularExpression muster(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
     return muster.match(feld).hasMatch();
+}
+
+// The column kept beside the documents for a field, empty for any other field.
+QString feldSpalte(const QString &feld)
+{
+    if (feld == u"eigentuemerId"_s)
+        return u"eigentuemer_id"_s;
+    if (feld == u"lizenzSchluessel"_s)
+        return u"lizenz_schluessel"_s;
+    return {};
+}
+
+// The lists whose entries are kept in `dokument_listen`.
+bool istGefuehrteListe(const QString &feld)
+{
+    return feld == u"freigegebeneUids"_s || feld == u"vollzugriffUids"_s;
+}
+
+// The fields a query on the documents' text has to read, when the read rule of its collection
+// looks at a few fields only; nothing otherwise.
+std::optional<QList<QByteArray>> teilFelder(const Abfrage &abfrage)
+{
+    if (abfrage.sammlungsGruppe)
+        return std::nullopt;
+    const auto regelFelder = heim::leseRegelFelder(abfrage.sammlung);
+    if (!regelFelder)
+        return std::nullopt;
+    return abfrageFelder(abfrage, *regelFelder);
 }
 
 // Wraps the ever-running SQLite transaction of a write.
@@ -297,9 +326,13 @@ QList<Dokument>
 HeimDokumentSpeicher::abfragen(const heim::Aufrufer &wer, const Abfrage &abfrage, Zeitstempel jetzt)
 {
     QList<Dokument> treffer;
-    durchsuche(wer, abfrage, jetzt, [&](const QString &pfad, QByteArrayView, CloudMap &&daten) {
-        treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
-    });
+    durchsuche(wer,
+               abfrage,
+               jetzt,
+               false,
+               [&](const QString &pfad, QByteArrayView, CloudMap &&daten, bool) {
+                   treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
+               });
     return heim::ordneUndBegrenze(std::move(treffer), abfrage);
 }
 
@@ -309,11 +342,19 @@ QList<DokumentText> HeimDokumentSpeicher::abfragenText(const heim::Aufrufer &wer
 {
     QList<Dokument> treffer;
     QList<QByteArray> texte;
-    durchsuche(
-        wer, abfrage, jetzt, [&](const QString &pfad, QByteArrayView text, CloudMap &&daten) {
-            texte.append(heim::klartext(text, daten));
-            treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
-        });
+    PostgresDatenLeser leser;
+    durchsuche(wer,
+               abfrage,
+               jetzt,
+               true,
+               [&](const QString &pfad, QByteArrayView text, CloudMap &&daten, bool ganz) {
+                   // `daten` may hold only the fields the query looked at; a text in need of the
+                   // plain spelling is read whole for it.
+                   texte.append(!heim::brauchtKlartext(text) ? text.toByteArray()
+                                    : ganz                   ? heim::klartext(text, daten)
+                                           : heim::klartext(text, leser.lies(text)));
+                   treffer.append({pfad, heim::idVon(pfad), true, std::move(daten)});
+               });
     return heim::ordneUndBegrenzeTexte(std::move(treffer), std::move(texte), abfrage);
 }
 
@@ -321,7 +362,8 @@ void HeimDokumentSpeicher::durchsuche(
     const heim::Aufrufer &wer,
     const Abfrage &abfrage,
     Zeitstempel jetzt,
-    const std::function<void(const QString &, QByteArrayView, CloudMap &&)> &treffer)
+    bool nurText,
+    const std::function<void(const QString &, QByteArrayView, CloudMap &&, bool)> &treffer)
 {
     heim::pruefeAbfrage(abfrage);
     if (abfrage.sammlungsGruppe ? (abfrage.sammlung.isEmpty() || abfrage.sammlung.contains(u'/'))
@@ -339,7 +381,8 @@ void HeimDokumentSpeicher::durchsuche(
     }
 
     // The first equality or array-contains filter on a plain field narrows the candidates in
-    // SQL; every filter is then checked on the decoded documents.
+    // SQL, through the fields kept beside the documents where it names one; every filter is
+    // then checked on the documents themselves.
     QString sql = u"SELECT pfad, daten FROM dokumente WHERE "_s
         + (abfrage.sammlungsGruppe ? u"gruppe = ?"_s : u"sammlung = ?"_s);
     QVariantList werte {abfrage.sammlung};
@@ -348,32 +391,60 @@ void HeimDokumentSpeicher::durchsuche(
         if (!text || !einfacherFeldname(b.feld))
             continue;
         if (b.vergleich == Vergleich::gleich) {
-            sql += u" AND json_extract(daten, '$.%1') = ?"_s.arg(b.feld);
+            if (const QString spalte = feldSpalte(b.feld); !spalte.isEmpty())
+                sql += u" AND %1 = ?"_s.arg(spalte);
+            else
+                sql += u" AND json_extract(daten, '$.%1') = ?"_s.arg(b.feld);
             werte.append(*text);
             break;
         }
         if (b.vergleich == Vergleich::enthaelt) {
-            sql += u" AND EXISTS (SELECT 1 FROM json_each(daten, '$.%1') WHERE value = ?)"_s.arg(
-                b.feld);
+            if (istGefuehrteListe(b.feld)) {
+                sql += u" AND pfad IN (SELECT pfad FROM dokument_listen WHERE feld = ? AND "
+                       "wert = ?)"_s;
+                werte.append(b.feld);
+            } else {
+                sql +=
+                    u" AND EXISTS (SELECT 1 FROM json_each(daten, '$.%1') WHERE value = ?)"_s.arg(
+                        b.feld);
+            }
             werte.append(*text);
             break;
         }
     }
     const GemerkteQuelle quelle(*m_quelle);
+    const auto darf = [&](const QString &pfad, const CloudMap &daten) {
+        // The query's constraints admit only readable documents; should a rule ever grant on
+        // something a query cannot pin, the document is left out, never named in a refusal.
+        return !heim::verweigert({wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt},
+                                 quelle);
+    };
     // Read in one pass, without a JSON tree; the documents of one answer share field names.
     PostgresDatenLeser leser;
+    const auto felder = nurText ? teilFelder(abfrage) : std::nullopt;
+    if (!felder) {
+        m_db.durchlaufe(sql, werte, [&](const ZeilenSicht &z) {
+            const QString pfad = QString::fromUtf8(z.text(0));
+            const std::string_view gespeichert = z.text(1);
+            const QByteArrayView text(gespeichert.data(), qsizetype(gespeichert.size()));
+            CloudMap daten = leser.lies(text);
+            if (heim::passt(daten, abfrage) && darf(pfad, daten))
+                treffer(pfad, text, std::move(daten), true);
+        });
+        return;
+    }
+    // Filters, order and read rule look at a few fields only: the documents are decided on
+    // those, and only one that needs it is read whole.
+    DokumentFelderLeser felderLeser;
     m_db.durchlaufe(sql, werte, [&](const ZeilenSicht &z) {
         const QString pfad = QString::fromUtf8(z.text(0));
         const std::string_view gespeichert = z.text(1);
         const QByteArrayView text(gespeichert.data(), qsizetype(gespeichert.size()));
-        CloudMap daten = leser.lies(text);
-        if (!heim::passt(daten, abfrage))
-            return;
-        // The query's constraints admit only readable documents; should a rule ever grant on
-        // something a query cannot pin, the document is left out, never named in a refusal.
-        if (heim::verweigert({wer, heim::Zugriff::lesen, pfad, daten, std::nullopt, jetzt}, quelle))
-            return;
-        treffer(pfad, text, std::move(daten));
+        std::optional<CloudMap> teil = felderLeser.lies(text, *felder);
+        const bool ganz = !teil;
+        CloudMap daten = teil ? *std::move(teil) : leser.lies(text);
+        if (heim::passt(daten, abfrage) && darf(pfad, daten))
+            treffer(pfad, text, std::move(daten), ganz);
     });
 }
 

@@ -50,12 +50,15 @@ private:
 
     [[nodiscard]] std::optional<Zeile> zeile(const QString &pfad) const;
     // Checks the query, then hands on every document it finds and the caller may read, with
-    // its stored text (valid during the call) and its data; neither ordered nor limited.
-    void
-    durchsuche(const heim::Aufrufer &wer,
-               const Abfrage &abfrage,
-               Zeitstempel jetzt,
-               const std::function<void(const QString &, QByteArrayView, CloudMap &&)> &treffer);
+    // its stored text (valid during the call) and its data; neither ordered nor limited. With
+    // `nurText` the data may hold only the fields the query and the read rule looked at; the
+    // last argument says whether it is the whole document.
+    void durchsuche(
+        const heim::Aufrufer &wer,
+        const Abfrage &abfrage,
+        Zeitstempel jetzt,
+        bool nurText,
+        const std::function<void(const QString &, QByteArrayView, CloudMap &&, bool)> &treffer);
     void pruefe(const heim::RegelFall &fall, const QString &operation) const;
     // Applies the writes inside an open SQLite transaction.
     void

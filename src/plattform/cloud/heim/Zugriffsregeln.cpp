@@ -292,6 +292,15 @@ std::optional<QString> abfrageVerweigert(const Aufrufer &wer,
     return std::nullopt;
 }
 
+std::optional<QStringList> leseRegelFelder(const QString &sammlung)
+{
+    // A read of a top-level area record passes the data-care lock and the last gaps without a
+    // look and is then decided by `darfLesen` alone.
+    if (sammlung.contains(u'/') || !bereiche().contains(sammlung))
+        return std::nullopt;
+    return QStringList {eigentuemer, leseListe, vollListe, lizenzSchluessel};
+}
+
 // A project's file lies in its owner's folder, "projekte/{owner}/{id}.json". Whoever may read
 // the project's record reads the file too, and whoever may write the record writes it: so a
 // shared project travels as its file and no member has to put the whole project into the

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -75,6 +76,12 @@ struct RegelFall
                                                        const Abfrage &abfrage,
                                                        const RegelQuelle &quelle,
                                                        Zeitstempel jetzt);
+
+// The fields the read rule looks at for the documents of a collection, when it looks at no
+// others: owner, read list, full-access list and company key of a top-level area collection.
+// Nothing for every other collection. A document holding only these fields of a stored one
+// gets the same answer from `verweigert` for a read.
+[[nodiscard]] std::optional<QStringList> leseRegelFelder(const QString &sammlung);
 
 enum class DateiZugriff { lesen, schreiben, loeschen };
 

@@ -6,6 +6,7 @@
 #include "plattform/Uhr.h"
 #include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/DokumentDaten.h"
+#include "plattform/cloud/heim/DokumentFelder.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
@@ -252,17 +253,25 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
     dokumente.reserve(anzahl);
     // One reader for the whole answer, so that its documents share their field names.
     PostgresDatenLeser leser;
+    // For an answer as text only the fields of the filters and the order are read; a document
+    // is read whole only where its text needs the plain spelling.
+    const auto felder = texte ? abfrageFelder(abfrage) : std::nullopt;
+    DokumentFelderLeser felderLeser;
     for (int i = 0; i < anzahl; ++i) {
         Dokument d;
         d.pfad = QString::fromUtf8(ergebnis.wert(i, 0));
         d.id = heim::idVon(d.pfad);
         d.existiert = true;
         const QByteArrayView text = ergebnis.wert(i, 1);
-        d.daten = leser.lies(text);
+        std::optional<CloudMap> teil = felder ? felderLeser.lies(text, *felder) : std::nullopt;
+        const bool ganz = !teil;
+        d.daten = teil ? *std::move(teil) : leser.lies(text);
         if (!heim::passt(d.daten, abfrage))
             continue;
         if (texte)
-            texte->append(heim::klartext(text, d.daten));
+            texte->append(!heim::brauchtKlartext(text) ? text.toByteArray()
+                              : ganz                   ? heim::klartext(text, d.daten)
+                                                       : heim::klartext(text, leser.lies(text)));
         dokumente.append(std::move(d));
     }
     return dokumente;
