@@ -77,10 +77,10 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::loeschen, A::loeschen, false, true},
     {W::massband, A::spaeter, true, false},
     {W::bemassung, A::spaeter, true, true},
-    {W::leuchteEinfuegen, A::spaeter, true, true},
+    {W::leuchteEinfuegen, A::einfuegen, true, true},
     {W::ledStripeZeichnen, A::spaeter, true, true},
-    {W::moebelSetzen, A::spaeter, true, true},
-    {W::sanitaerSetzen, A::spaeter, true, true},
+    {W::moebelSetzen, A::moebel, true, true},
+    {W::sanitaerSetzen, A::sanitaer, true, true},
     {W::brandschutzSymbolSetzen, A::spaeter, true, true},
     {W::textAnnotation, A::spaeter, true, true},
     {W::materialFaerben, A::spaeter, false, true},
@@ -689,6 +689,15 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::wandauslass:
         wandauslassTap(punkt);
         break;
+    case zeichnen::TapAktion::einfuegen:
+        einfuegenTap(punkt);
+        break;
+    case zeichnen::TapAktion::moebel:
+        moebelTap(false, punkt);
+        break;
+    case zeichnen::TapAktion::sanitaer:
+        moebelTap(true, punkt);
+        break;
     case zeichnen::TapAktion::spaeter:
         break;
     }
@@ -861,6 +870,10 @@ void PlanBedienung::leuchteTap(QPointF punkt)
     const ZeichenZustand &z = m_n.zustand();
     if (!z.pendingLeuchtenId)
         return;
+    if (z.leuchtenLinearModus && !z.leuchtenLichtbandModus && !z.leuchtenAutomatikModus) {
+        reiheTap(LeuchtenKontext::allgemein, punkt);
+        return;
+    }
     const auto raumId = zeichnen::raumUnterPunkt(z, punkt);
     if (!raumId) {
         // a luminaire outside every room would go into some other room or nowhere
@@ -881,9 +894,12 @@ void PlanBedienung::leuchteTap(QPointF punkt)
 void PlanBedienung::notleuchteTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    // rows of emergency luminaires come with their dialog
-    if (!z.pendingLeuchtenId || z.notleuchteLinearModus)
+    if (!z.pendingLeuchtenId)
         return;
+    if (z.notleuchteLinearModus) {
+        reiheTap(LeuchtenKontext::notbeleuchtung, punkt);
+        return;
+    }
     const std::optional<QString> weg = zeichnen::naechsterRettungsweg(z, punkt);
     std::optional<QString> bereichsRaum;
     if (!weg)
@@ -913,11 +929,15 @@ void PlanBedienung::notleuchteTap(QPointF punkt)
 
 void PlanBedienung::rettungszeichenTap(QPointF punkt)
 {
-    if (!m_n.zustand().pendingLeuchtenId || m_n.zustand().rzlLinearModus)
+    if (!m_n.zustand().pendingLeuchtenId)
         return;
     if (!m_n.zustand().pendingPiktogramm) {
         m_d.melden(
             u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (m_n.zustand().rzlLinearModus) {
+        reiheTap(LeuchtenKontext::rettungszeichen, punkt);
         return;
     }
     QList<CadPolygon> kandidaten;
