@@ -75,16 +75,16 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::sensorSetzen, A::sensor, true, true},
     {W::rahmenAuswaehlen, A::auswaehlen, false, false},
     {W::loeschen, A::loeschen, false, true},
-    {W::massband, A::spaeter, true, false},
-    {W::bemassung, A::spaeter, true, true},
+    {W::massband, A::massband, true, false},
+    {W::bemassung, A::bemassung, true, true},
     {W::leuchteEinfuegen, A::einfuegen, true, true},
     {W::ledStripeZeichnen, A::spaeter, true, true},
     {W::moebelSetzen, A::moebel, true, true},
     {W::sanitaerSetzen, A::sanitaer, true, true},
     {W::brandschutzSymbolSetzen, A::spaeter, true, true},
-    {W::textAnnotation, A::spaeter, true, true},
+    {W::textAnnotation, A::text, true, true},
     {W::materialFaerben, A::spaeter, false, true},
-    {W::pfeilLinie, A::spaeter, true, true},
+    {W::pfeilLinie, A::pfeilLinie, true, true},
     {W::treppeSetzen, A::architektur, true, true},
     {W::aufzugSetzen, A::architektur, true, true},
     {W::gelaenderSetzen, A::architektur, true, true},
@@ -697,6 +697,18 @@ void PlanBedienung::tippen(QPointF punkt)
         break;
     case zeichnen::TapAktion::sanitaer:
         moebelTap(true, punkt);
+        break;
+    case zeichnen::TapAktion::massband:
+        massbandTap(punkt);
+        break;
+    case zeichnen::TapAktion::bemassung:
+        bemassungTap(punkt);
+        break;
+    case zeichnen::TapAktion::pfeilLinie:
+        pfeilLinieTap(punkt);
+        break;
+    case zeichnen::TapAktion::text:
+        textTap(punkt);
         break;
     case zeichnen::TapAktion::spaeter:
         break;

@@ -47,6 +47,10 @@ enum class TapAktion {
     einfuegen,
     moebel,
     sanitaer,
+    massband,
+    bemassung,
+    pfeilLinie,
+    text,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -205,6 +209,9 @@ public:
         std::function<void(const ReihenFrage &frage,
                            std::function<void(std::optional<ReihenAntwort>)> antwort)>
             reiheFragen;
+        // The text of a new annotation; none when cancelled.
+        std::function<void(const QString &anfang, std::function<void(std::optional<QString>)>)>
+            textFragen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
         // Elements drawn from the project alone (signs); true when one under the point was
@@ -286,6 +293,12 @@ private:
     void moebelTap(bool sanitaer, QPointF punkt);
     // The linear modes: the first tap keeps the start, the second asks the row dialog.
     void reiheTap(LeuchtenKontext kontext, QPointF punkt);
+    void massbandTap(QPointF punkt);
+    void bemassungTap(QPointF punkt);
+    void pfeilLinieTap(QPointF punkt);
+    void textTap(QPointF punkt);
+    // The open floor as stored; none, told, when no floor is open.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> offeneEtageOderMelden();
     // Tells `text` once the write was stored, else why it was not.
     void meldenWennGespeichert(QFuture<Aenderung> schreiben, const QString &text);
     void loeschenTap(QPointF punkt);

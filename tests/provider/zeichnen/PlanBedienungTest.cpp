@@ -1,12 +1,17 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -1149,5 +1154,144 @@ TEST(PlanBedienung, MoebelUndSanitaerStehenAufDerEtageAlsEinSchrittUndSindGewaeh
         u.abwarten();
         EXPECT_EQ(u.etage().moebel.size() + u.etage().sanitaer.size(), 1u);
         EXPECT_FALSE(u.z().auswahl.von(art));
+    }
+}
+
+struct MitText : BedienUmgebung
+{
+    std::optional<QString> text;
+    PlanBedienung anmerkungen {n, textDienste()};
+
+    PlanBedienung::Dienste textDienste()
+    {
+        PlanBedienung::Dienste d = dienste();
+        d.textFragen = [this](const QString &, auto antwort) { antwort(text); };
+        return d;
+    }
+};
+
+TEST(PlanBedienung, BemassungAusDreiTaps)
+{
+    struct Fall
+    {
+        QPointF p2;
+        // where the pointer stands at the third tap; none: where the second tap put it
+        std::optional<QPointF> zeiger;
+        double offsetM;
+        bool horizontal;
+    };
+    const Fall faelle[] = {
+        {{100, 0}, std::nullopt, -1, true},
+        {{100, 0}, QPointF(50, 25), 0.5, true},
+        {{30, 40}, QPointF(0, 0), 0, false},
+    };
+    for (const Fall &f : faelle) {
+        BedienUmgebung u;
+        u.werkzeug(ZeichenWerkzeug::bemassung);
+        u.bedienung.tippen({0, 0});
+        u.bedienung.tippen(f.p2);
+        if (f.zeiger)
+            FangOperationen(u.n).cursorBewegen(*f.zeiger);
+        u.bedienung.tippen({400, 400});
+        u.abwarten();
+        ASSERT_EQ(u.etage().bemassungen.size(), 1) << f.p2.x();
+        const BemassungInstanz &b = u.etage().bemassungen[0];
+        EXPECT_EQ(b.punkt1M(), QPointF(0, 0));
+        EXPECT_EQ(b.punkt2M(), f.p2 / 50);
+        EXPECT_NEAR(b.offsetM, f.offsetM, 1e-12) << f.p2.x();
+        EXPECT_EQ(b.horizontal, f.horizontal);
+        EXPECT_EQ(b.seite, MasskettenSeite::rechts);
+        EXPECT_EQ(u.z().bemassungenAktuell.size(), 1);
+        EXPECT_FALSE(u.z().bemassungVorschauP1 || u.z().massbandPunkt1);
+        u.n.undo();
+        u.abwarten();
+        EXPECT_TRUE(u.etage().bemassungen.isEmpty());
+        EXPECT_TRUE(u.z().bemassungenAktuell.isEmpty());
+    }
+}
+
+TEST(PlanBedienung, ZweiterBemassungsTapUnter10EinheitenZaehltNicht)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::bemassung);
+    u.bedienung.tippen({0, 0});
+    u.bedienung.tippen({9.9, 0});
+    EXPECT_FALSE(u.z().massbandPunkt1);
+    u.bedienung.tippen({10, 0});
+    EXPECT_EQ(u.z().massbandPunkt1, QPointF(10, 0));
+}
+
+TEST(PlanBedienung, MassbandBehaeltNachDemDrittenTapNurDiesen)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::massband);
+    u.bedienung.tippen({0, 0});
+    u.bedienung.tippen({100, 0});
+    EXPECT_EQ(u.z().massbandPunkt2, QPointF(100, 0));
+    u.bedienung.tippen({50, 50});
+    EXPECT_EQ(u.z().massbandPunkt1, QPointF(50, 50));
+    EXPECT_FALSE(u.z().massbandPunkt2);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 0u);
+}
+
+TEST(PlanBedienung, LinieAusZweiTapsIstEinSchrittAufDerEtage)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::pfeilLinie);
+    u.n.annotationen().pfeilLinieVorschauIstPfeilSetzen(true);
+    u.bedienung.tippen({0, 0});
+    u.bedienung.tippen({100, 50});
+    u.abwarten();
+    ASSERT_EQ(u.etage().pfeilLinien.size(), 1);
+    const PfeilLinieInstanz &l = u.etage().pfeilLinien[0];
+    EXPECT_EQ(l.endM, QPointF(2, 1));
+    EXPECT_EQ(l.dickeMm, 2);
+    EXPECT_TRUE(l.istPfeil);
+    EXPECT_FALSE(u.z().pfeilLinieVorschauStartM);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.etage().pfeilLinien.isEmpty());
+    EXPECT_TRUE(u.z().pfeilLinienAktuell.isEmpty());
+}
+
+TEST(PlanBedienung, TextAnnotationOhneRaenderWirdGewaehltLeererTextSetztNichts)
+{
+    MitText u;
+    u.werkzeug(ZeichenWerkzeug::textAnnotation);
+    for (const std::optional<QString> &nichts :
+         {std::optional<QString>(), std::optional(u" \n "_s)}) {
+        u.text = nichts;
+        u.anmerkungen.tippen({100, 50});
+        u.abwarten();
+        EXPECT_TRUE(u.etage().textAnnotationen.isEmpty());
+    }
+    u.text = u"  Verteiler\nUG  "_s;
+    u.anmerkungen.tippen({100, 50});
+    u.abwarten();
+    ASSERT_EQ(u.etage().textAnnotationen.size(), 1);
+    const TextAnnotationInstanz &t = u.etage().textAnnotationen[0];
+    EXPECT_EQ(t.text, u"Verteiler\nUG"_s);
+    EXPECT_EQ(t.positionM, QPointF(2, 1));
+    EXPECT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::textAnnotation)->id, t.id);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.etage().textAnnotationen.isEmpty());
+    EXPECT_FALSE(u.z().auswahl.von(ElementArt::textAnnotation));
+}
+
+TEST(PlanBedienung, AnmerkungenOhneOffeneEtageWerdenNichtStillVerloren)
+{
+    BedienUmgebung u;
+    // a floor the project does not hold (deleted meanwhile)
+    u.n.etageOeffnen({u"p"_s, u"g"_s, u"b"_s, u"weg"_s});
+    for (const ZeichenWerkzeug w : {ZeichenWerkzeug::bemassung, ZeichenWerkzeug::pfeilLinie}) {
+        u.meldungen.clear();
+        u.werkzeug(w);
+        u.bedienung.tippen({0, 0});
+        EXPECT_FALSE(u.z().bemassungVorschauP1 || u.z().pfeilLinieVorschauStartM);
+        ASSERT_EQ(u.meldungen.size(), 1);
+        EXPECT_EQ(u.meldungen[0].text, u"Bitte zuerst eine Etage öffnen."_s);
     }
 }

@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dialogBreite = 380;
-constexpr int startAnzahl = 3;
+constexpr int reihenDialogBreite = 380;
+constexpr int reihenStartAnzahl = 3;
 constexpr int hoechstensLeuchten = 50;
 constexpr int hoechstensSicherheit = 20;
 
@@ -57,13 +57,13 @@ ReihenDialog::ReihenDialog(const PlanBedienung::ReihenFrage &frage,
     , m_frage(frage)
     , m_rueckruf(std::move(antwort))
 {
-    m_antwort.anzahl = startAnzahl;
+    m_antwort.anzahl = reihenStartAnzahl;
     const bool sicherheit = frage.kontext != LeuchtenKontext::allgemein;
     setObjectName(u"reihenDialog"_s);
     setWindowTitle(titelFuer(frage.kontext));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumWidth(dialogBreite);
+    setMinimumWidth(reihenDialogBreite);
 
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(20, 16, 20, 16);
