@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int reihenDialogBreite = 380;
+constexpr int reihenDialogBreite = 420;
 constexpr int reihenStartAnzahl = 3;
 constexpr int hoechstensLeuchten = 50;
 constexpr int hoechstensSicherheit = 20;

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,7 +41,7 @@ TextAnnotationDialog::TextAnnotationDialog(const QString &anfang, Antwort antwor
     const QFontMetrics fm(m_feld->font());
     m_feld->setFixedHeight(fm.lineSpacing() * textSichtbareZeilen
                            + static_cast<int>(m_feld->document()->documentMargin() * 2)
-                           + m_feld->frameWidth() * 2);
+                           + m_feld->frameWidth() * 2 + 8);
     spalte->addWidget(m_feld);
     auto *fuss = new QHBoxLayout;
     auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this, design::TextKnopfArt::leise);

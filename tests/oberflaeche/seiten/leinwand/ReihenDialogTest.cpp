@@ -3,7 +3,12 @@
 
 #include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -99,4 +104,42 @@ TEST(ReihenDialog, QuerNurFuerLeuchtenMitLaengeUndBreite)
     d->accept();
     ASSERT_TRUE(antwort);
     EXPECT_TRUE(antwort->quer);
+}
+
+// With QV_BILDSCHIRMFOTOS set, the row and text dialogs are pictured in both themes.
+TEST(ReihenDialog, BildschirmfotosInBeidenThemen)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "QV_BILDSCHIRMFOTOS not set";
+    QDir().mkpath(ordner);
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    ASSERT_TRUE(app);
+    LeuchteModel typ;
+    typ.hersteller = u"Hell"_s;
+    typ.modellName = u"Linie 120"_s;
+    typ.laengeM = 1.2;
+    typ.breiteM = 0.2;
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+        const auto foto = [&](QDialog *d, const QString &name) {
+            d->show();
+            QCoreApplication::processEvents();
+            d->grab().save(QDir(ordner).filePath(name + u"_"_s + thema + u".png"_s));
+            d->reject();
+        };
+        foto(new ReihenDialog(
+                 {LeuchtenKontext::allgemein, u"t"_s, {0, 0}, {500, 0}}, typ, [](auto) {}, nullptr),
+             u"reihen_dialog"_s);
+        foto(new ReihenDialog(
+                 {LeuchtenKontext::notbeleuchtung, u"t"_s, {0, 0}, {40, 0}},
+                 std::nullopt,
+                 [](auto) {},
+                 nullptr),
+             u"reihen_dialog_notleuchten"_s);
+        foto(new TextAnnotationDialog(
+                 u"Verteiler UG"_s, [](auto) {}, nullptr),
+             u"text_annotation_dialog"_s);
+    }
 }
