@@ -1144,7 +1144,7 @@ void PlanBedienung::sensorTap(QPointF punkt)
         s->id = ids::uuid();
         s->raumId = raum;
         s->position = punkt / plan::einheitenProMeter;
-        m_n.geraete().sensorSetzen(raum, *s);
+        sensorMitKabelSetzen(raum, *s);
         m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
     });
 }

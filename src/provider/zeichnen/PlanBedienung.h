@@ -118,6 +118,12 @@ nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung 
 // The spacing of a row in metres: the whole length for one luminaire.
 [[nodiscard]] double reihenAbstandM(QPointF start, QPointF ende, int anzahl);
 
+// A sensor's cable from a junction box (metres) to it (metres), in drawing units: up from each
+// end to a run line 0.1 m beyond the outline's top edge as the plan shows it, or, without an
+// outline, 0.3 of the ceiling height above the higher end.
+[[nodiscard]] QList<QPointF>
+sensorKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM);
+
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
 
@@ -288,6 +294,9 @@ private:
     void oeffnungTap(QPointF punkt);
     void wandauslassTap(QPointF punkt);
     void sensorTap(QPointF punkt);
+    // In the installation's sensor step also the cable from the room's first junction box,
+    // as a branch of the main strand, in the same undo step.
+    void sensorMitKabelSetzen(const QString &raumId, const SensorInstanz &sensor);
     void architekturTap(ElementArt art, QPointF punkt);
     void einfuegenTap(QPointF punkt);
     void moebelTap(bool sanitaer, QPointF punkt);

@@ -1,10 +1,12 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
 #include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
 #include "models/elemente/TextAnnotationInstanz.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -1294,4 +1296,51 @@ TEST(PlanBedienung, AnmerkungenOhneOffeneEtageWerdenNichtStillVerloren)
         ASSERT_EQ(u.meldungen.size(), 1);
         EXPECT_EQ(u.meldungen[0].text, u"Bitte zuerst eine Etage öffnen."_s);
     }
+}
+
+TEST(PlanBedienung, SensorKabelwegLaeuftUeberDemUmriss)
+{
+    const QList<QPointF> umriss {{0, 50}, {200, 50}, {200, 250}, {0, 250}};
+    EXPECT_EQ(zeichnen::sensorKabelweg({1, 4}, {3, 2}, umriss, 2.8),
+              (QList<QPointF> {{50, 200}, {50, 45}, {150, 45}, {150, 100}}));
+    // without an outline: 0.3 of a 3 m ceiling above the higher end
+    EXPECT_EQ(zeichnen::sensorKabelweg({1, 4}, {3, 2}, {}, 3.0),
+              (QList<QPointF> {{50, 200}, {50, 55}, {150, 55}, {150, 100}}));
+}
+
+TEST(PlanBedienung, SensorImSensorSchrittBringtSeinKabelMitUndUndoNimmtBeides)
+{
+    BedienUmgebung u;
+    VerteilerdoseInstanz dose;
+    dose.id = u"dose"_s;
+    dose.raumId = u"r1"_s;
+    dose.position = {1, 2};
+    u.gespeicherteEtage().raeume[0].verteilerdosen = {dose};
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.n.aendere([](ZeichenZustand &z) {
+        z.installationsModus = true;
+        z.installationsUnterSchritt = 3;
+        z.kabelstrangHauptId = u"haupt"_s;
+        CadPolyline strang;
+        strang.id = u"haupt"_s;
+        z.kabelstrangPolylines = {strang};
+    });
+    u.werkzeug(ZeichenWerkzeug::sensorSetzen);
+    u.bedienung.tippen({150, 100});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).sensoren.size(), 1);
+    ASSERT_EQ(u.etage().kabelstraenge.size(), 1);
+    const KabelstrangModel &strang = u.etage().kabelstraenge[0];
+    EXPECT_EQ(strang.id, u"haupt"_s);
+    ASSERT_EQ(strang.aeste.size(), 1);
+    EXPECT_EQ(strang.aeste[0].punkte,
+              (QList<QPointF> {{50, 100}, {50, -5}, {150, -5}, {150, 100}}));
+    EXPECT_EQ(strang.aeste[0].endObjektId, u.raum(0).sensoren[0].id);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].aeste.size(), 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).sensoren.isEmpty());
+    EXPECT_TRUE(u.etage().kabelstraenge[0].aeste.isEmpty());
+    EXPECT_TRUE(u.z().kabelstrangPolylines[0].aeste.isEmpty());
 }
