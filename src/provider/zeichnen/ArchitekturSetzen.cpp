@@ -1,10 +1,12 @@
-// The six architecture tools: a tap puts a stair, lift, railing, column, chimney or shaft of
-// its start size on the open floor as one undo step and selects it for its panel.
+// The six architecture tools and the furniture and sanitary tools: a tap puts a stair, lift,
+// railing, column, chimney or shaft of its start size, or an object of the chosen catalogue
+// entry, on the open floor as one undo step and selects it for its panel.
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
 #include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SchachtInstanz.h"
 #include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
@@ -145,4 +147,44 @@ void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
     m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
         u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
     m_n.objekte().architekturAuswaehlen(art, id);
+}
+
+void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (sanitaer ? !z.aktuellesSanitaerPreset : !z.aktuellesMoebelPreset)
+        return;
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    // objects belong to a floor: at the site or building level there is none to take them
+    if (!etage)
+        return;
+    // the object stands on the floor wherever tapped, inside a room or not
+    const QPointF m = punkt / plan::einheitenProMeter;
+    EtageModel mit = *etage;
+    QString id;
+    ElementArt art = ElementArt::moebel;
+    if (sanitaer) {
+        SanitaerInstanz s = z.aktuellesSanitaerPreset->erzeugeInstanz(m);
+        id = s.id;
+        art = ElementArt::sanitaer;
+        mit.sanitaer.append(std::move(s));
+    } else {
+        MoebelInstanz o = z.aktuellesMoebelPreset->erzeugeInstanz(m);
+        id = o.id;
+        mit.moebel.append(std::move(o));
+    }
+    const QString etageId = etage->id;
+    const ElementRef ref {art, id, etageId};
+    m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(sanitaer ? u"SanitaerSetzenCommand"_s
+                                                                 : u"MoebelSetzenCommand"_s,
+                                                        {*pfad, ref, std::move(mit)},
+                                                        setzen,
+                                                        wegnehmen));
+    if (sanitaer)
+        m_n.objekte().sanitaerAuswaehlen(etageId, id);
+    else
+        m_n.objekte().moebelAuswaehlen(etageId, id);
 }

@@ -140,11 +140,11 @@ void LeuchtenOperationen::leuchtenKopieren()
         m_n.aendere([&](ZeichenZustand &neu) { neu.zwischenablage = quelle; });
 }
 
-void LeuchtenOperationen::leuchtenEinfuegen(const QString &raumId, QPointF zielM)
+QFuture<Aenderung> LeuchtenOperationen::leuchtenEinfuegen(const QString &raumId, QPointF zielM)
 {
     const QList<LeuchtenInstanz> ablage = m_n.zustand().zwischenablage;
     if (ablage.isEmpty())
-        return;
+        return QtFuture::makeReadyFuture(Aenderung {});
     QPointF mitte;
     for (const LeuchtenInstanz &l : ablage)
         mitte += l.position;
@@ -163,7 +163,8 @@ void LeuchtenOperationen::leuchtenEinfuegen(const QString &raumId, QPointF zielM
         k.gruppenId = neueGruppe ? neueGruppe : quelle.gruppenId;
         kopien.append(k);
     }
-    m_n.commandAusfuehren(leuchtenSetzenCommand(u"LeuchtenEinfuegenCommand"_s, {raumId, kopien}));
+    return m_n.commandAusfuehren(
+        leuchtenSetzenCommand(u"LeuchtenEinfuegenCommand"_s, {raumId, kopien}));
 }
 
 QFuture<Aenderung> LeuchtenOperationen::leuchteEntfernen(const QString &raumId,

@@ -42,7 +42,8 @@ public:
     // The selected group, else the selected placement, else the multi-selection.
     void leuchtenKopieren();
     // The clipboard centred on `zielM`, in one room; two or more copies form a new group.
-    void leuchtenEinfuegen(const QString &raumId, QPointF zielM);
+    // Answers how the room was written; an empty clipboard writes nothing.
+    QFuture<Aenderung> leuchtenEinfuegen(const QString &raumId, QPointF zielM);
     // Answers how the removal was stored; a placement not in the room answers `keinZiel` and
     // records nothing, so a notice of success waits for `angewendet`.
     QFuture<Aenderung> leuchteEntfernen(const QString &raumId, const QString &leuchteId);

@@ -75,16 +75,16 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::sensorSetzen, A::sensor, true, true},
     {W::rahmenAuswaehlen, A::auswaehlen, false, false},
     {W::loeschen, A::loeschen, false, true},
-    {W::massband, A::spaeter, true, false},
-    {W::bemassung, A::spaeter, true, true},
-    {W::leuchteEinfuegen, A::spaeter, true, true},
+    {W::massband, A::massband, true, false},
+    {W::bemassung, A::bemassung, true, true},
+    {W::leuchteEinfuegen, A::einfuegen, true, true},
     {W::ledStripeZeichnen, A::spaeter, true, true},
-    {W::moebelSetzen, A::spaeter, true, true},
-    {W::sanitaerSetzen, A::spaeter, true, true},
+    {W::moebelSetzen, A::moebel, true, true},
+    {W::sanitaerSetzen, A::sanitaer, true, true},
     {W::brandschutzSymbolSetzen, A::spaeter, true, true},
-    {W::textAnnotation, A::spaeter, true, true},
+    {W::textAnnotation, A::text, true, true},
     {W::materialFaerben, A::spaeter, false, true},
-    {W::pfeilLinie, A::spaeter, true, true},
+    {W::pfeilLinie, A::pfeilLinie, true, true},
     {W::treppeSetzen, A::architektur, true, true},
     {W::aufzugSetzen, A::architektur, true, true},
     {W::gelaenderSetzen, A::architektur, true, true},
@@ -689,6 +689,27 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::wandauslass:
         wandauslassTap(punkt);
         break;
+    case zeichnen::TapAktion::einfuegen:
+        einfuegenTap(punkt);
+        break;
+    case zeichnen::TapAktion::moebel:
+        moebelTap(false, punkt);
+        break;
+    case zeichnen::TapAktion::sanitaer:
+        moebelTap(true, punkt);
+        break;
+    case zeichnen::TapAktion::massband:
+        massbandTap(punkt);
+        break;
+    case zeichnen::TapAktion::bemassung:
+        bemassungTap(punkt);
+        break;
+    case zeichnen::TapAktion::pfeilLinie:
+        pfeilLinieTap(punkt);
+        break;
+    case zeichnen::TapAktion::text:
+        textTap(punkt);
+        break;
     case zeichnen::TapAktion::spaeter:
         break;
     }
@@ -861,6 +882,10 @@ void PlanBedienung::leuchteTap(QPointF punkt)
     const ZeichenZustand &z = m_n.zustand();
     if (!z.pendingLeuchtenId)
         return;
+    if (z.leuchtenLinearModus && !z.leuchtenLichtbandModus && !z.leuchtenAutomatikModus) {
+        reiheTap(LeuchtenKontext::allgemein, punkt);
+        return;
+    }
     const auto raumId = zeichnen::raumUnterPunkt(z, punkt);
     if (!raumId) {
         // a luminaire outside every room would go into some other room or nowhere
@@ -881,9 +906,12 @@ void PlanBedienung::leuchteTap(QPointF punkt)
 void PlanBedienung::notleuchteTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    // rows of emergency luminaires come with their dialog
-    if (!z.pendingLeuchtenId || z.notleuchteLinearModus)
+    if (!z.pendingLeuchtenId)
         return;
+    if (z.notleuchteLinearModus) {
+        reiheTap(LeuchtenKontext::notbeleuchtung, punkt);
+        return;
+    }
     const std::optional<QString> weg = zeichnen::naechsterRettungsweg(z, punkt);
     std::optional<QString> bereichsRaum;
     if (!weg)
@@ -913,11 +941,15 @@ void PlanBedienung::notleuchteTap(QPointF punkt)
 
 void PlanBedienung::rettungszeichenTap(QPointF punkt)
 {
-    if (!m_n.zustand().pendingLeuchtenId || m_n.zustand().rzlLinearModus)
+    if (!m_n.zustand().pendingLeuchtenId)
         return;
     if (!m_n.zustand().pendingPiktogramm) {
         m_d.melden(
             u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (m_n.zustand().rzlLinearModus) {
+        reiheTap(LeuchtenKontext::rettungszeichen, punkt);
         return;
     }
     QList<CadPolygon> kandidaten;
@@ -1112,7 +1144,7 @@ void PlanBedienung::sensorTap(QPointF punkt)
         s->id = ids::uuid();
         s->raumId = raum;
         s->position = punkt / plan::einheitenProMeter;
-        m_n.geraete().sensorSetzen(raum, *s);
+        sensorMitKabelSetzen(raum, *s);
         m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
     });
 }

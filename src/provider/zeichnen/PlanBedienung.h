@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
@@ -10,8 +11,10 @@
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 
+#include <QFuture>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -41,6 +44,13 @@ enum class TapAktion {
     oeffnung,
     wandauslass,
     architektur,
+    einfuegen,
+    moebel,
+    sanitaer,
+    massband,
+    bemassung,
+    pfeilLinie,
+    text,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -100,6 +110,20 @@ struct Treffer
 [[nodiscard]] std::optional<std::pair<QString, WandOeffnung>>
 nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung &neu);
 
+// The points of a row of `anzahl` luminaires from `start` to `ende` (drawing units): the first
+// and the last on the ends, one alone in the middle; none when the ends are closer than one unit.
+[[nodiscard]] QList<QPointF> reihenPunkte(QPointF start, QPointF ende, int anzahl);
+// A row's length or spacing as read: "3.50 m" from one metre on, else whole centimetres "80 cm".
+[[nodiscard]] QString reihenMassText(double meter);
+// The spacing of a row in metres: the whole length for one luminaire.
+[[nodiscard]] double reihenAbstandM(QPointF start, QPointF ende, int anzahl);
+
+// A sensor's cable from a junction box (metres) to it (metres), in drawing units: up from each
+// end to a run line 0.1 m beyond the outline's top edge as the plan shows it, or, without an
+// outline, 0.3 of the ceiling height above the higher end.
+[[nodiscard]] QList<QPointF>
+sensorKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM);
+
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
 
@@ -124,6 +148,21 @@ public:
         double nutzebeneM = 0.75;
         // put before the zones' names when given
         QString label;
+    };
+
+    // A row between two taps, asked of its dialog: the kind of luminaire, its type and ends.
+    struct ReihenFrage
+    {
+        LeuchtenKontext kontext = LeuchtenKontext::allgemein;
+        QString leuchtenId;
+        QPointF start;
+        QPointF ende;
+    };
+    struct ReihenAntwort
+    {
+        int anzahl = 3;
+        // ordinary luminaires only: turned across the row
+        bool quer = false;
     };
 
     struct Dienste
@@ -172,6 +211,13 @@ public:
         // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
         // sits beyond it.
         std::function<double(const QString &leuchtenId)> leuchtenGroesseM;
+        // The row dialog of the luminaire, emergency and exit-sign tools; none when cancelled.
+        std::function<void(const ReihenFrage &frage,
+                           std::function<void(std::optional<ReihenAntwort>)> antwort)>
+            reiheFragen;
+        // The text of a new annotation; none when cancelled.
+        std::function<void(const QString &anfang, std::function<void(std::optional<QString>)>)>
+            textFragen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
         // Elements drawn from the project alone (signs); true when one under the point was
@@ -248,7 +294,22 @@ private:
     void oeffnungTap(QPointF punkt);
     void wandauslassTap(QPointF punkt);
     void sensorTap(QPointF punkt);
+    // In the installation's sensor step also the cable from the room's first junction box,
+    // as a branch of the main strand, in the same undo step.
+    void sensorMitKabelSetzen(const QString &raumId, const SensorInstanz &sensor);
     void architekturTap(ElementArt art, QPointF punkt);
+    void einfuegenTap(QPointF punkt);
+    void moebelTap(bool sanitaer, QPointF punkt);
+    // The linear modes: the first tap keeps the start, the second asks the row dialog.
+    void reiheTap(LeuchtenKontext kontext, QPointF punkt);
+    void massbandTap(QPointF punkt);
+    void bemassungTap(QPointF punkt);
+    void pfeilLinieTap(QPointF punkt);
+    void textTap(QPointF punkt);
+    // The open floor as stored; none, told, when no floor is open.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> offeneEtageOderMelden();
+    // Tells `text` once the write was stored, else why it was not.
+    void meldenWennGespeichert(QFuture<Aenderung> schreiben, const QString &text);
     void loeschenTap(QPointF punkt);
     [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 

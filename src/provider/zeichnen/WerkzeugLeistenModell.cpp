@@ -601,6 +601,16 @@ werkzeugSpalte(Zeiger n, const ZeichenZustand &z, const DachInfo &dach, const Le
             u"Mehrere Objekte mit einem Rahmen auswählen"_s,
             tuerkis,
             W::rahmenAuswaehlen);
+    // pasting needs something copied: without it the button is shown disabled
+    l.append(taste(TastenArt::werkzeug,
+                   u"werkzeugEinfuegen"_s,
+                   u"Einfügen"_s,
+                   u"content_paste"_s,
+                   u"Kopierte Leuchten einfügen – Ziel im Raum antippen"_s,
+                   tuerkis,
+                   w == W::leuchteEinfuegen,
+                   z.zwischenablage.isEmpty() ? std::function<void()> {}
+                                              : werkzeug(n, W::leuchteEinfuegen)));
     einfach(u"werkzeugLoeschen"_s,
             u"Löschen"_s,
             u"backspace"_s,

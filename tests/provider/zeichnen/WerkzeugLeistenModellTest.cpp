@@ -213,6 +213,16 @@ TEST(WerkzeugLeistenModell, JedesVerdrahteteWerkzeugIstWaehlbar)
         }
         gewaehlt.insert(u.z().aktivesWerkzeug);
     };
+    // the furniture picker answers with a furniture or a sanitary entry, each choosing its tool
+    host.moebelWaehlen = [&] {
+        for (const ZeichenWerkzeug w :
+             {ZeichenWerkzeug::moebelSetzen, ZeichenWerkzeug::sanitaerSetzen}) {
+            u.n.werkzeuge().werkzeugWaehlen(w);
+            gewaehlt.insert(w);
+        }
+    };
+    // pasting is offered once something was copied
+    u.n.aendere([](ZeichenZustand &z) { z.zwischenablage = {zeichenLeuchte(u"l"_s, {1, 1})}; });
     const LeistenModell m = baue(u.n, {}, host, 800);
     for (const TasteModell &t : m.auswahl)
         druecke(t);

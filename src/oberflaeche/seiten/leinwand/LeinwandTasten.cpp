@@ -100,6 +100,8 @@ bool LeinwandTasten::kopieren()
 {
     if (!m_ablage.kopieren(m_n.projektId(), m_n.zustand()))
         return false;
+    // the toolbar's paste tool puts the same luminaires wherever the user taps next
+    m_n.leuchten().leuchtenKopieren();
     const qsizetype n = m_ablage.inhalt()->leuchten.size();
     m_melden(n == 1 ? u"1 Leuchte kopiert (Strg+V zum Einfügen)"_s
                     : u"%1 Leuchten kopiert (Strg+V zum Einfügen)"_s.arg(n),

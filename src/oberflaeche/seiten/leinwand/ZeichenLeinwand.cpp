@@ -11,7 +11,9 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
+#include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
@@ -181,6 +183,17 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
     };
     dienste.lichtbandAnordnen = [this](const QString &raumId) { lichtbandAnordnen(raumId); };
+    dienste.textFragen = [this](const QString &anfang, auto antwort) {
+        (new TextAnnotationDialog(anfang, std::move(antwort), this))->open();
+    };
+    dienste.reiheFragen = [this](const PlanBedienung::ReihenFrage &frage, auto antwort) {
+        const auto typ = m_leuchtenTypen.constFind(frage.leuchtenId);
+        (new ReihenDialog(frage,
+                          typ == m_leuchtenTypen.constEnd() ? std::nullopt : std::optional(*typ),
+                          std::move(antwort),
+                          this))
+            ->open();
+    };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)

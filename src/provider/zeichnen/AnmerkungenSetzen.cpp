@@ -1,0 +1,235 @@
+// The markup tools of the plan: the measuring tape (two taps, kept in the drawing only), the
+// dimension line (two points and its offset), the line or arrow (two taps) and the text
+// annotation (a tap and its text). Each stored element is one undo step written to the open
+// floor; without an open floor nothing is drawn that could not be kept.
+
+#include "kern/Id.h"
+#include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// a second dimension tap closer than this (drawing units) to the first is a double tap, no line
+constexpr double bemassungMindestAbstand = 10;
+// a new line is 2 mm wide
+constexpr double linienDickeMm = 2;
+
+// One dimension or line in the drawing's working list and in the floor's stored list.
+template <typename T, QList<T> ZeichenZustand::*imZustand, QList<T> EtageModel::*inEtage>
+struct Anmerkung
+{
+    projekte::KnotenPfad etage;
+    T element;
+
+    static void setzen(ZeichenZustandNotifier &n, const Anmerkung &d)
+    {
+        const auto ohne = [id = d.element.id](QList<T> &liste) {
+            liste.removeIf([&](const T &x) { return x.id == id; });
+        };
+        n.aendere([&](ZeichenZustand &z) {
+            ohne(z.*imZustand);
+            (z.*imZustand).append(d.element);
+        });
+        n.schreibeEtage(d.etage, [ohne, e = d.element](EtageModel &etage) {
+            ohne(etage.*inEtage);
+            (etage.*inEtage).append(e);
+        });
+    }
+
+    static void wegnehmen(ZeichenZustandNotifier &n, const Anmerkung &d)
+    {
+        const auto ohne = [id = d.element.id](QList<T> &liste) {
+            liste.removeIf([&](const T &x) { return x.id == id; });
+        };
+        n.aendere([&](ZeichenZustand &z) {
+            ohne(z.*imZustand);
+            if (z.bemassungAusgewaehltId == d.element.id)
+                z.bemassungAusgewaehltId.reset();
+            if (z.pfeilLinieAusgewaehltId == d.element.id)
+                z.pfeilLinieAusgewaehltId.reset();
+        });
+        n.schreibeEtage(d.etage, [ohne](EtageModel &etage) { ohne(etage.*inEtage); });
+    }
+
+    static std::unique_ptr<CanvasCommand> befehl(const QString &name, Anmerkung d)
+    {
+        return paarCommand<Anmerkung>(name, std::move(d), setzen, wegnehmen);
+    }
+};
+
+using BemassungSchritt =
+    Anmerkung<BemassungInstanz, &ZeichenZustand::bemassungenAktuell, &EtageModel::bemassungen>;
+using LinienSchritt =
+    Anmerkung<PfeilLinieInstanz, &ZeichenZustand::pfeilLinienAktuell, &EtageModel::pfeilLinien>;
+
+// the text as put on the floor's list, with its place in it for the putting back
+struct TextDaten
+{
+    projekte::KnotenPfad etage;
+    ElementRef ref;
+    EtageModel mit;
+};
+
+void textSetzen(ZeichenZustandNotifier &n, const TextDaten &d)
+{
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
+            zurueck(e, d.mit, d.ref);
+    });
+}
+
+void textWegnehmen(ZeichenZustandNotifier &n, const TextDaten &d)
+{
+    n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
+    n.schreibeEtage(d.etage, [d](EtageModel &e) {
+        if (const auto entferne = plan::elementArt(d.ref.art).entferne)
+            entferne(e, d.ref);
+    });
+}
+
+} // namespace
+
+std::optional<projekte::KnotenPfad> PlanBedienung::offeneEtageOderMelden()
+{
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    if (pfad && projekte::findeEtage(liste, *pfad))
+        return pfad;
+    // drawn on no floor it would be gone with the canvas
+    m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+    return std::nullopt;
+}
+
+void PlanBedienung::massbandTap(QPointF punkt)
+{
+    m_n.annotationen().massbandPunktSetzen(punkt);
+    FangOperationen(m_n).cursorBewegen(punkt);
+}
+
+void PlanBedienung::bemassungTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.bemassungVorschauP1) {
+        if (!offeneEtageOderMelden())
+            return;
+        m_n.annotationen().bemassungVorschauP1Setzen(punkt);
+        FangOperationen(m_n).cursorBewegen(punkt);
+        return;
+    }
+    const QPointF p1 = *z.bemassungVorschauP1;
+    if (!z.massbandPunkt1) {
+        const double d = QLineF(p1, punkt).length();
+        // a double tap on one spot must not jump to the offset step
+        if (d < bemassungMindestAbstand)
+            return;
+        m_n.annotationen().massbandPunktSetzen(punkt);
+        // where the line lies when the third tap comes without moving: 1 m beside the middle
+        const QPointF delta = punkt - p1;
+        const QPointF mitte = (p1 + punkt) / 2;
+        FangOperationen(m_n).cursorBewegen(
+            mitte + QPointF(delta.y(), -delta.x()) * (plan::einheitenProMeter / d));
+        return;
+    }
+    const QPointF p2 = *z.massbandPunkt1;
+    const QPointF q = z.cursorPosition.value_or(punkt);
+    const double a = p2.x() - p1.x();
+    const double b = p2.y() - p1.y();
+    const double c = std::hypot(a, b);
+    m_n.aendere([](ZeichenZustand &neu) {
+        neu.bemassungVorschauP1.reset();
+        neu.massbandPunkt1.reset();
+        neu.massbandPunkt2.reset();
+    });
+    if (c < 1)
+        return;
+    const auto etage = offeneEtageOderMelden();
+    if (!etage)
+        return;
+    const double offsetM =
+        ((q.x() - p1.x()) * (-b / c) + (q.y() - p1.y()) * (a / c)) / plan::einheitenProMeter;
+    m_n.commandAusfuehren(
+        BemassungSchritt::befehl(u"BemassungSetzenCommand"_s,
+                                 {*etage,
+                                  BemassungInstanz::zweiPunkte(ids::uuid(),
+                                                               std::abs(a) >= std::abs(b),
+                                                               p1 / plan::einheitenProMeter,
+                                                               p2 / plan::einheitenProMeter,
+                                                               offsetM)}));
+}
+
+void PlanBedienung::pfeilLinieTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const QPointF m = punkt / plan::einheitenProMeter;
+    if (!z.pfeilLinieVorschauStartM) {
+        if (offeneEtageOderMelden())
+            m_n.annotationen().pfeilLinieStartSetzen(m);
+        return;
+    }
+    PfeilLinieInstanz linie;
+    linie.startM = *z.pfeilLinieVorschauStartM;
+    linie.endM = m;
+    linie.dickeMm = linienDickeMm;
+    linie.istPfeil = z.pfeilLinieVorschauIstPfeil;
+    m_n.aendere([](ZeichenZustand &neu) { neu.pfeilLinieVorschauStartM.reset(); });
+    const auto etage = offeneEtageOderMelden();
+    if (!etage)
+        return;
+    m_n.commandAusfuehren(
+        LinienSchritt::befehl(u"PfeilLinieSetzenCommand"_s, {*etage, std::move(linie)}));
+}
+
+void PlanBedienung::textTap(QPointF punkt)
+{
+    if (!m_d.textFragen || !offeneEtageOderMelden())
+        return;
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.textFragen({}, [this, lebt, punkt](std::optional<QString> text) {
+        if (lebt.expired() || !text)
+            return;
+        const QString inhalt = text->trimmed();
+        if (inhalt.isEmpty())
+            return;
+        // the floor as it is once the text was written, not as it was when the dialog opened
+        const ProjektModel *p = m_n.projekt();
+        const auto pfad = m_n.etagenKontext();
+        const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+        const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+        if (!etage)
+            return;
+        TextAnnotationInstanz t;
+        t.positionM = punkt / plan::einheitenProMeter;
+        t.text = inhalt;
+        const QString id = t.id;
+        EtageModel mit = *etage;
+        mit.textAnnotationen.append(std::move(t));
+        const ElementRef ref {ElementArt::textAnnotation, id, etage->id};
+        m_n.commandAusfuehren(paarCommand<TextDaten>(u"TextAnnotationSetzenCommand"_s,
+                                                     {*pfad, ref, std::move(mit)},
+                                                     textSetzen,
+                                                     textWegnehmen));
+        // moved or edited at once: the select tool with the new text chosen
+        m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+        m_n.annotationen().textAnnotationAuswaehlen(id);
+    });
+}
