@@ -33,7 +33,7 @@ namespace {
 
 constexpr QRgb arbeitsplatzFarbe = 0xFFF39C12;
 constexpr QRgb etagenFarbe = 0xFF00ACC1;
-constexpr QRgb gebaeudeFarbe = 0xFF00838F;
+constexpr QRgb chipFarbe = 0xFF00838F;
 constexpr QRgb normWertFarbe = 0xFFE74C3C;
 constexpr QRgb grau = 0xFF95A5B5;
 constexpr double standardNutzebeneM = 0.75;
@@ -149,7 +149,7 @@ NormAuswahlDialog::NormAuswahlDialog(QWidget *parent)
         chip->setStyleSheet(u"QPushButton { border: 1px solid palette(mid); border-radius: 14px; "
                             u"padding: 4px 14px; background: transparent; color: palette(text); }"
                             u"QPushButton:checked { background: %1; border-color: %1; "
-                            u"color: white; }"_s.arg(hex(gebaeudeFarbe)));
+                            u"color: white; }"_s.arg(hex(chipFarbe)));
         m_chips->addButton(chip, i);
         chipReihe->addWidget(chip);
         connect(
