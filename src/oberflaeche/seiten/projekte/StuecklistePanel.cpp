@@ -22,7 +22,7 @@ constexpr QRgb rot = 0xFFE74C3C;
 constexpr QRgb cyan = 0xFF00ACC1;
 constexpr QRgb gelb = 0xFFF1C40F;
 
-QString rgba(QRgb farbe, int prozent)
+QString stuecklistenRgba(QRgb farbe, int prozent)
 {
     const QColor f = QColor::fromRgba(farbe);
     return u"rgba(%1, %2, %3, %4%)"_s.arg(QString::number(f.red()),
@@ -45,7 +45,7 @@ QWidget *abschnitt(const QString &titel, int anzahl, QRgb farbe, QWidget *eltern
     auto *zahl = new QLabel(QString::number(anzahl) + u" Pos."_s, w);
     zahl->setObjectName(u"stuecklisteAbschnittAnzahl"_s);
     zahl->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s.arg(
-        QColor::fromRgba(farbe).name(), rgba(farbe, 15)));
+        QColor::fromRgba(farbe).name(), stuecklistenRgba(farbe, 15)));
     l->addWidget(zahl);
     l->addStretch(1);
     return w;
@@ -56,8 +56,8 @@ QWidget *zeile(const projektseiten::StuecklistenZeile &z, QRgb farbe, QWidget *e
     auto *w = new QWidget(eltern);
     w->setObjectName(u"stuecklisteZeile"_s);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(
-        u"#stuecklisteZeile { background: %1; border-radius: 6px; }"_s.arg(rgba(farbe, 6)));
+    w->setStyleSheet(u"#stuecklisteZeile { background: %1; border-radius: 6px; }"_s.arg(
+        stuecklistenRgba(farbe, 6)));
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(10, 6, 10, 6);
     auto *texte = new QVBoxLayout;
