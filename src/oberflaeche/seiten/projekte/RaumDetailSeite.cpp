@@ -165,6 +165,7 @@ RaumDetailSeite::RaumDetailSeite(const ProjektSeitenDienste &dienste,
     optionen->setIconSize(QSize(22, 22));
     optionen->setFixedSize(40, 40);
     optionen->setPopupMode(QToolButton::InstantPopup);
+    optionen->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
     auto *menue = new QMenu(optionen);
     QAction *pdf = menue->addAction(symbol::icon(u"picture_as_pdf"_s, QColor(0xE7, 0x4C, 0x3C), 18),
                                     u"PDF-Bericht – Kommt bald"_s);
@@ -369,11 +370,15 @@ gefunden:
             messung));
     } else {
         auto *raster = wertRaster();
+        // rated like the norm card: a value below its target is never shown as good
+        const auto f = projektseiten::emFortschritt(
+            *raum.emMittelwert, double(projektseiten::emSoll(raum.normBereich)));
         wertZeile(raster,
                   u"Em Mittelwert"_s,
                   fest(*raum.emMittelwert, 0) + u" lx"_s,
-                  Ton::erfolg,
-                  messung);
+                  tonVon(f.wertung),
+                  messung,
+                  u"raumDetailEmMittel"_s);
         if (raum.emMinimum)
             wertZeile(
                 raster, u"Em Minimum"_s, fest(*raum.emMinimum, 0) + u" lx"_s, Ton::akzent, messung);

@@ -804,6 +804,8 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     EXPECT_EQ(texte(u"raumDetailUgr"_s), QStringList {u"17.2"_s});
     EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailUgr"_s)->property("ton").toString(),
               AppDesign::name(Ton::warnung));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailEmMittel"_s)->property("ton").toString(),
+              AppDesign::name(Ton::warnung));
     EXPECT_TRUE(texte(u"raumDetailReflexionText"_s).contains(u"70 %"_s));
     EXPECT_TRUE(seite->findChild<QWidget *>(u"raumDetailWartung"_s));
     u.inBeidenThemen(u"raum_detail"_s, [] {});
