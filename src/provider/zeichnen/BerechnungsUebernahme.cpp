@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +51,27 @@ void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnung
             z.luxGitter = gitter;
         for (const RaumBerechnungsErgebnis &r : raeume)
             z.veralteteRaumIds.remove(r.raumId);
+    });
+}
+
+void raumBerechnungUebernehmen(ZeichenZustandNotifier &n, const RaumBerechnungsErgebnis &r)
+{
+    std::optional<LuxGitterOverlay> overlay;
+    if (!r.luxGitter.isEmpty() && umrissAufDerEtage(n.zustand(), r.raumId)) {
+        const double f = einheitenProMeter;
+        const auto norm = n.etageLaden().normWerte(r.normBereich);
+        overlay = LuxGitterOverlay {r.raumId,
+                                    r.luxGitterOrigin * f,
+                                    r.luxGitterSchritt.x() * f,
+                                    r.luxGitterSchritt.y() * f,
+                                    r.luxGitter,
+                                    norm ? double(norm->emSoll) : 0.0};
+    }
+    n.aendere([&](ZeichenZustand &z) {
+        if (overlay)
+            z.luxGitter.insert(r.raumId, *overlay);
+        z.veralteteRaumIds.remove(r.raumId);
+        z.ebeneSichtbar[ZeichenEbene::lvkDraufsicht] = true;
     });
 }
 

@@ -834,6 +834,29 @@ TEST(ZeichenVeraltet, BerechnungWirdUebernommen)
               u"Raum „Büro“: 1 Leuchte ausgelassen"_s);
 }
 
+// One room calculated on its own joins the overlays shown, is current again and shows the light
+// distribution layer; the other rooms keep their overlays and their stale marks.
+TEST(ZeichenVeraltet, EinzelnerRaumWirdUebernommen)
+{
+    RaumModel empfang = zeichenRaum(u"r1"_s, 0);
+    ZeichenUmgebung u({empfang, zeichenRaum(u"r2"_s, 300)});
+    const projekt::Gitter gitter {{100, 200}, {300, 400}};
+    zeichnen::berechnungUebernehmen(u.n, {{u"r2"_s, {}, gitter, 400, {}, {0.5, 0.5}}});
+    u.n.aendere([](ZeichenZustand &z) {
+        z.veralteteRaumIds = {u"r1"_s, u"r2"_s};
+        z.ebeneSichtbar[ZeichenEbene::lvkDraufsicht] = false;
+    });
+    zeichnen::raumBerechnungUebernehmen(u.n, {u"r1"_s, {}, gitter, 400, {0.5, 0.25}, {0.5, 0.5}});
+    EXPECT_EQ(u.z().luxGitter.keys(), (QList<QString> {u"r1"_s, u"r2"_s}));
+    EXPECT_EQ(u.z().luxGitter.value(u"r1"_s).ursprung, QPointF(25, 12.5));
+    EXPECT_EQ(u.z().veralteteRaumIds, QSet<QString> {u"r2"_s});
+    EXPECT_TRUE(u.z().ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht));
+
+    // a room of another floor leaves the overlays alone
+    zeichnen::raumBerechnungUebernehmen(u.n, {u"anderswo"_s, {}, gitter, 400, {}, {0.5, 0.5}});
+    EXPECT_EQ(u.z().luxGitter.size(), 2);
+}
+
 // A luminaire placed in a room whose own write still waits for the conflict check is stored
 // behind it, not dropped for want of the room.
 TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)

@@ -49,6 +49,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -375,9 +376,10 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                         r.ergebnisVeraltet
                             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
                         gebaeude);
-                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, etageId = e.id] {
+                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, raumId = r.id] {
                         if (m_router)
-                            m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
+                            m_router->push(u"/projekt/%1/raum/%2"_s.arg(
+                                m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
                     });
                     eingerueckt(rz, 3);
                 }

@@ -8,6 +8,7 @@
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
+#include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/geo/Geokodierung.h"
@@ -128,6 +129,13 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                        [d](const SeitenAufruf &a) {
                            return new PlanArchivSeite(
                                *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                       });
+    router.registriere(Route {u"/projekt/:projektId/raum/:raumId"_s, u"RaumDetailSeite"_s, {}, {}},
+                       [d](const SeitenAufruf &a) {
+                           return new RaumDetailSeite(*d,
+                                                      a.treffer.pfadParameter.value(u"projektId"_s),
+                                                      a.treffer.pfadParameter.value(u"raumId"_s),
+                                                      a.router);
                        });
     router.registriere(Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) {

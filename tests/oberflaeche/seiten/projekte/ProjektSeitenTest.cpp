@@ -20,12 +20,16 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -50,6 +54,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +110,7 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          nullptr,
                                          &kontext->wartung().ausProjekt(),
-                                         nullptr,
+                                         &kontext->leuchten().store(),
                                          &dateiWahl});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
@@ -707,4 +712,142 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     ASSERT_TRUE(zeile(u"Büro 2"_s));
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileIst"_s).isEmpty());
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s).isEmpty());
+}
+
+// The room page, opened from the room's row: targets from the task, the luminaires by their
+// library names, and "Berechnen" storing the room's values; a room nothing can light stores
+// nothing.
+TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
+{
+    ProjektUmgebung u;
+    LeuchteModel kugel;
+    kugel.id = u"kugel-test"_s;
+    kugel.modellName = u"Kugel 1000"_s;
+    kugel.lichtstromLm = 1000;
+    kugel.lorl = 1;
+    kugel.isym = 1;
+    kugel.lichtaustrittLaengeM = 0.1;
+    kugel.lichtaustrittBreiteM = 0.1;
+    for (int c = 0; c <= 360; c += 90)
+        kugel.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 5)
+        kugel.gAngles.append(g);
+    for (qsizetype i = 0; i < kugel.cAngles.size(); ++i)
+        kugel.candelaMatrix.append(
+            QList<double>(kugel.gAngles.size(), 1000.0 / (4 * std::numbers::pi)));
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(kugel));
+
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    RaumModel zeichnen;
+    zeichnen.id = u"r-zeichnen"_s;
+    zeichnen.bezeichnung = u"Zeichensaal"_s;
+    zeichnen.normBereich = u"Bürogebäude – Technisches Zeichnen"_s;
+    zeichnen.flaeche = 12;
+    zeichnen.deckenhoehe = 3;
+    zeichnen.reflexionsgradWand = 0.7;
+    zeichnen.polygon = {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+    zeichnen.emMittelwert = 600;
+    zeichnen.uniformitaet = 0.65;
+    zeichnen.ugr = 17.2;
+    LeuchtenInstanz l;
+    l.id = u"l1"_s;
+    l.leuchtenId = kugel.id;
+    l.position = {2, 1.5};
+    l.montagehoeheM = 2.8;
+    LeuchtenInstanz fremd = l;
+    fremd.id = u"l2"_s;
+    fremd.leuchtenId = u"nicht-in-der-bibliothek"_s;
+    zeichnen.leuchten = {l, fremd};
+    RaumModel leer;
+    leer.id = u"r-leer"_s;
+    leer.bezeichnung = u"Abstellraum"_s;
+    RaumModel dunkel = leer;
+    dunkel.id = u"r-dunkel"_s;
+    dunkel.bezeichnung = u"Dunkelkammer"_s;
+    dunkel.polygon = zeichnen.polygon;
+    dunkel.leuchten = {fremd};
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    e.raeume = {zeichnen, leer, dunkel};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *zeile =
+        u.router->aktuelleSeite()->findChild<RaumErgebnisZeile *>(u"raumZeile_r-zeichnen"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *seite = qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *w : seite->findChildren<QLabel *>(name))
+            t << w->text();
+        return t;
+    };
+    EXPECT_EQ(texte(u"raumDetailPfad"_s),
+              QStringList {u"Schule  ›  Haus A  ›  EG  ›  Zeichensaal"_s});
+    // 600 of 750 lx is 80 %: just below the target
+    EXPECT_EQ(texte(u"raumDetailEm"_s), QStringList {u"600 / 750 lx"_s});
+    EXPECT_EQ(texte(u"raumDetailStatus"_s), QStringList {u"Unterwertig"_s});
+    EXPECT_EQ(texte(u"raumDetailLm"_s), (QStringList {u"1000 lm"_s, u"—"_s}));
+    EXPECT_EQ(texte(u"raumDetailUgr"_s), QStringList {u"17.2"_s});
+    EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailUgr"_s)->property("ton").toString(),
+              AppDesign::name(Ton::warnung));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailEmMittel"_s)->property("ton").toString(),
+              AppDesign::name(Ton::warnung));
+    EXPECT_TRUE(texte(u"raumDetailReflexionText"_s).contains(u"70 %"_s));
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"raumDetailWartung"_s));
+    u.inBeidenThemen(u"raum_detail"_s, [] {});
+
+    seite->berechnen();
+    const auto gespeichert = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-zeichnen"_s});
+        return r && r->emMittelwert && *r->emMittelwert != 600;
+    };
+    cloudtest::warteBis([&] { return gespeichert() && !seite->rechnet(); });
+    ASSERT_TRUE(gespeichert());
+    const RaumModel *r =
+        projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-zeichnen"_s});
+    EXPECT_GT(*r->emMittelwert, 0);
+    EXPECT_TRUE(r->luxGitterDaten && !r->luxGitterDaten->isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    // the page shows the stored values
+    EXPECT_EQ(texte(u"raumDetailEm"_s),
+              QStringList {QString::number(*r->emMittelwert, 'f', 0) + u" / 750 lx"_s});
+
+    // nothing to show and nothing to calculate
+    u.gehe(u"/projekt/"_s + p.id + u"/raum/r-leer"_s);
+    seite = qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(texte(u"raumDetailLeuchtenAnzahl"_s), QStringList {u"0 gesetzt"_s});
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"raumDetailBerechnen"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"raumDetailWartung"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"raumDetailNorm"_s));
+    EXPECT_EQ(texte(u"raumDetailLeer"_s).size(), 2);
+
+    // a luminaire without light data: a notice, and the room stays without values
+    u.gehe(u"/projekt/"_s + p.id + u"/raum/r-dunkel"_s);
+    seite = qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    seite->berechnen();
+    cloudtest::warteBis([&] { return !seite->rechnet(); });
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const RaumModel *d =
+        projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-dunkel"_s});
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->emMittelwert);
 }

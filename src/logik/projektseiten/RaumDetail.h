@@ -1,0 +1,70 @@
+#pragma once
+
+#include "logik/belege/Wartungsplan.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the page of one room shows beside its result row: the target it is measured against,
+// the luminaires it holds, how its values rate and where it lies in the building.
+namespace projektseiten {
+
+// The illuminance a room is measured against: its task's target from the norm table; for a
+// text of no table task the "(500 lx)" it names; else 300 lx.
+[[nodiscard]] qint64 emSoll(const QString &normBereich);
+
+// The glare limit of the room's task; none without a task or for a task without a limit.
+[[nodiscard]] std::optional<qint64> ugrGrenze(const QString &normBereich);
+// Without a limit a room is held to UGR 19.
+[[nodiscard]] bool ugrEingehalten(double ugr, std::optional<qint64> grenze);
+
+// The task's minimum uniformity, 0.6 for a room without a task.
+[[nodiscard]] double uoMindestens(const QString &normBereich);
+
+enum class Wertung { erfuellt, knapp, unterschritten };
+
+// Calculated against target illuminance: the bar's fill (0 to 1) and its rating, "knapp" from
+// 80 % of the target.
+struct EmFortschritt
+{
+    double anteil = 0;
+    Wertung wertung = Wertung::unterschritten;
+    // "420 / 500 lx"
+    QString text;
+
+    bool operator==(const EmFortschritt &) const = default;
+};
+[[nodiscard]] EmFortschritt emFortschritt(double ist, double soll);
+
+// One placement as the luminaire card lists it.
+struct LeuchtenKartenZeile
+{
+    QString name;
+    // "3400 lm", or "—" for a type the library does not hold
+    QString lichtstrom;
+    bool bekannt = false;
+
+    bool operator==(const LeuchtenKartenZeile &) const = default;
+};
+[[nodiscard]] QList<LeuchtenKartenZeile>
+leuchtenZeilen(const RaumModel &raum, const QHash<QString, LeuchteModel> &katalog);
+
+// "Projekt  ›  Haus A  ›  EG  ›  Büro 1"; a building without name is left out.
+[[nodiscard]] QString raumPfad(const QString &projekt,
+                               const QString &gebaeude,
+                               const QString &etage,
+                               const QString &raum);
+
+// The notice after a stored single-room calculation: "Em = 512 lx  ·  U₀ = 0.61  ·  UGR = 18.4".
+[[nodiscard]] QString
+berechnungsMeldung(double emMittel, double uniformitaet, std::optional<double> ugr);
+
+// The lighting tasks of the norm table as the maintenance plan reads them.
+[[nodiscard]] const QList<WartungsNormAufgabe> &wartungsNormen();
+
+} // namespace projektseiten

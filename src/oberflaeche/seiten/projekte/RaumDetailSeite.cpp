@@ -1,0 +1,533 @@
+#include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
+
+#include "logik/belege/Wartungsplan.h"
+#include "logik/projektseiten/RaumDetail.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/BeleuchtungsEingaben.h"
+#include "provider/projekte/ErgebnisOperationen.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Ton tonVon(projektseiten::Wertung w)
+{
+    switch (w) {
+    case projektseiten::Wertung::erfuellt:
+        return Ton::erfolg;
+    case projektseiten::Wertung::knapp:
+        return Ton::warnung;
+    case projektseiten::Wertung::unterschritten:
+        break;
+    }
+    return Ton::fehler;
+}
+
+// A thin bar filled to a fraction in a tone, on a faint tint of it.
+class Balken final : public QWidget
+{
+public:
+    Balken(double anteil, Ton ton, QWidget *eltern)
+        : QWidget(eltern)
+        , m_anteil(std::clamp(anteil, 0.0, 1.0))
+        , m_ton(ton)
+    {
+        setFixedHeight(8);
+        setMinimumWidth(60);
+    }
+    [[nodiscard]] double anteil() const { return m_anteil; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        QColor farbe = AppDesign::tonFarbe(m_ton, AppDesign::istDunkel(this));
+        QColor grund = farbe;
+        grund.setAlphaF(0.18F);
+        const QRectF r = rect();
+        p.setBrush(grund);
+        p.drawRoundedRect(r, 4, 4);
+        p.setBrush(farbe);
+        p.drawRoundedRect(QRectF(r.x(), r.y(), r.width() * m_anteil, r.height()), 4, 4);
+    }
+
+private:
+    double m_anteil;
+    Ton m_ton;
+};
+
+QLabel *tonText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
+{
+    auto *l = design::text(text, stil, eltern);
+    design::setzeTon(l, ton);
+    return l;
+}
+
+// A label and a value in a tone, two to three parts of the width.
+void wertZeile(QGridLayout *raster,
+               const QString &label,
+               const QString &wert,
+               std::optional<Ton> ton,
+               QWidget *eltern,
+               const QString &name = {})
+{
+    const int zeile = raster->rowCount();
+    raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0);
+    auto *w = ton ? tonText(wert, *ton, TextStil::abschnitt, eltern)
+                  : design::text(wert, TextStil::abschnitt, eltern);
+    w->setObjectName(name.isEmpty() ? u"raumDetailWert"_s : name);
+    raster->addWidget(w, zeile, 1);
+}
+
+QGridLayout *wertRaster()
+{
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(16);
+    raster->setVerticalSpacing(6);
+    raster->setColumnStretch(0, 2);
+    raster->setColumnStretch(1, 3);
+    return raster;
+}
+
+QLabel *leerHinweis(const QString &text, QWidget *eltern)
+{
+    auto *l = design::text(text, TextStil::hinweis, eltern);
+    l->setObjectName(u"raumDetailLeer"_s);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+QString fest(double wert, int stellen)
+{
+    return QString::number(wert, 'f', stellen);
+}
+
+} // namespace
+
+RaumDetailSeite::RaumDetailSeite(const ProjektSeitenDienste &dienste,
+                                 QString projektId,
+                                 QString raumId,
+                                 Router *router,
+                                 QWidget *parent)
+    : SeitenRahmen({u"Raum"_s,
+                    InhaltsBegrenzung::breit,
+                    [this] {
+                        if (m_router && m_router->kannZurueck())
+                            m_router->pop();
+                        else if (m_router)
+                            m_router->gehe(u"/projekt/"_s + m_projektId);
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+    , m_projektId(std::move(projektId))
+    , m_raumId(std::move(raumId))
+    , m_router(router)
+{
+    setObjectName(u"raumDetailSeite"_s);
+    setzeSymbol(u"meeting_room"_s, Ton::warnung);
+
+    auto *optionen = new QToolButton;
+    optionen->setObjectName(u"raumDetailOptionen"_s);
+    optionen->setToolTip(u"Optionen"_s);
+    optionen->setAutoRaise(true);
+    optionen->setIcon(symbol::icon(u"more_vert"_s, QColor::fromRgba(farbe::textAufDunkel), 22));
+    optionen->setIconSize(QSize(22, 22));
+    optionen->setFixedSize(40, 40);
+    optionen->setPopupMode(QToolButton::InstantPopup);
+    optionen->setStyleSheet(u"QToolButton::menu-indicator { image: none; }"_s);
+    auto *menue = new QMenu(optionen);
+    QAction *pdf = menue->addAction(symbol::icon(u"picture_as_pdf"_s, QColor(0xE7, 0x4C, 0x3C), 18),
+                                    u"PDF-Bericht – Kommt bald"_s);
+    pdf->setObjectName(u"raumDetailPdf"_s);
+    connect(pdf, &QAction::triggered, this, [this] {
+        Hinweisleiste::zeigeIn(this, u"PDF-Export – kommt bald"_s, Hinweisleiste::Art::info);
+    });
+    optionen->setMenu(menue);
+    fuegeAktionHinzu(optionen);
+
+    m_karten = new QWidget;
+    m_spalte = new QVBoxLayout(m_karten);
+    m_spalte->setContentsMargins(0, 0, 0, 80);
+    m_spalte->setSpacing(16);
+    inhalt()->addWidget(m_karten);
+
+    connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &RaumDetailSeite::zeigen);
+    if (dienste.leuchten)
+        connect(dienste.leuchten, &LeuchtenStore::geaendert, this, &RaumDetailSeite::zeigen);
+    zeigen();
+}
+
+void RaumDetailSeite::zeigen()
+{
+    // One walk over the stored tree gives the room and its address; a room gone meanwhile
+    // keeps the last one seen.
+    if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_projektId)) {
+        for (const GrundstueckModel &g : p->grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    for (const RaumModel &r : e.raeume)
+                        if (r.id == m_raumId
+                            && (!m_ort || m_ort->pfad.etageId == e.id
+                                || !projekte::findeRaum(m_dienste.liste.liste(), m_ort->pfad))) {
+                            m_ort = Ort {{p->id, g.id, b.id, e.id, r.id},
+                                         p->name,
+                                         b.bezeichnung,
+                                         e.bezeichnung,
+                                         projekte::massstab(e),
+                                         r};
+                            goto gefunden;
+                        }
+    }
+gefunden:
+    while (QLayoutItem *alt = m_spalte->takeAt(0)) {
+        // off the page at once, gone once the event that rebuilt it is over
+        if (QWidget *w = alt->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete alt;
+    }
+    if (!m_ort) {
+        m_spalte->addWidget(leerHinweis(u"Raum nicht gefunden."_s, m_karten));
+        return;
+    }
+    const RaumModel &raum = m_ort->raum;
+    if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
+        t->setText(raum.bezeichnung);
+
+    QHash<QString, LeuchteModel> katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+
+    // where the room lies
+    auto *pfad = new QWidget(m_karten);
+    auto *pl = new QHBoxLayout(pfad);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->setSpacing(6);
+    pl->addWidget(design::symbolBild(u"account_tree"_s, Ton::neutral, 16, pfad));
+    auto *pfadText = design::text(
+        projektseiten::raumPfad(m_ort->projekt, m_ort->gebaeude, m_ort->etage, raum.bezeichnung),
+        TextStil::klein,
+        pfad);
+    pfadText->setObjectName(u"raumDetailPfad"_s);
+    pl->addWidget(pfadText, 1);
+    m_spalte->addWidget(pfad);
+
+    // the room's own result row, with its stale mark
+    const ZeichenZustandNotifier *zeichnung =
+        m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_projektId) : nullptr;
+    m_spalte->addWidget(new RaumErgebnisZeile(
+        raum,
+        raum.ergebnisVeraltet
+            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
+        m_karten));
+
+    if (!raum.normBereich.isEmpty()) {
+        auto *norm = new Karte({u"Norm-Anforderung"_s, u"rule"_s, Ton::akzent}, m_karten);
+        norm->setObjectName(u"raumDetailNorm"_s);
+        auto *normText = design::text(raum.normBereich, TextStil::koerper, norm);
+        normText->setWordWrap(true);
+        norm->fuegeHinzu(normText);
+        if (raum.emMittelwert) {
+            const qint64 soll = projektseiten::emSoll(raum.normBereich);
+            const auto f = projektseiten::emFortschritt(*raum.emMittelwert, double(soll));
+            const bool ok = *raum.emMittelwert >= double(soll);
+            auto *kopf = new QHBoxLayout;
+            kopf->addWidget(design::text(u"Beleuchtungsstärke Em"_s, TextStil::hinweis, norm), 1);
+            auto *wert = tonText(f.text, tonVon(f.wertung), TextStil::abschnitt, norm);
+            wert->setObjectName(u"raumDetailEm"_s);
+            kopf->addWidget(wert);
+            auto *abzeichen = tonText(ok ? u"Normkonform"_s : u"Unterwertig"_s,
+                                      ok ? Ton::erfolg : Ton::fehler,
+                                      TextStil::klein,
+                                      norm);
+            abzeichen->setObjectName(u"raumDetailStatus"_s);
+            kopf->addWidget(abzeichen);
+            norm->spalte()->addLayout(kopf);
+            auto *balken = new Balken(f.anteil, tonVon(f.wertung), norm);
+            balken->setObjectName(u"raumDetailEmBalken"_s);
+            norm->fuegeHinzu(balken);
+        }
+        m_spalte->addWidget(norm);
+    }
+
+    auto *leuchten = new Karte({u"Leuchten"_s, u"lightbulb"_s, Ton::warnung}, m_karten);
+    leuchten->setObjectName(u"raumDetailLeuchten"_s);
+    auto *anzahl = design::text(
+        QString::number(raum.leuchten.size()) + u" gesetzt"_s, TextStil::klein, leuchten);
+    anzahl->setObjectName(u"raumDetailLeuchtenAnzahl"_s);
+    leuchten->fuegeHinzu(anzahl);
+    if (raum.leuchten.isEmpty()) {
+        leuchten->fuegeHinzu(leerHinweis(
+            u"Noch keine Leuchten gesetzt.\nLeuchten im CAD-Editor platzieren."_s, leuchten));
+    } else {
+        auto *raster = wertRaster();
+        for (const auto &z : projektseiten::leuchtenZeilen(raum, katalog))
+            wertZeile(raster, z.name, z.lichtstrom, std::nullopt, leuchten, u"raumDetailLm"_s);
+        leuchten->spalte()->addLayout(raster);
+        auto *knopf = design::primaerKnopf(u"Berechnen"_s, leuchten, u"calculate"_s);
+        knopf->setObjectName(u"raumDetailBerechnen"_s);
+        knopf->setEnabled(!rechnet());
+        connect(knopf, &QPushButton::clicked, this, &RaumDetailSeite::berechnen);
+        leuchten->fuegeHinzu(knopf);
+    }
+    m_spalte->addWidget(leuchten);
+
+    if (!raum.leuchten.isEmpty()) {
+        const RaumWartungsplan plan =
+            wartungsplan::berechne(raum, katalog, projektseiten::wartungsNormen());
+        auto *wartung = new Karte({u"Wartungsplan"_s, u"build"_s, Ton::erfolg}, m_karten);
+        wartung->setObjectName(u"raumDetailWartung"_s);
+        auto *raster = wertRaster();
+        wertZeile(raster,
+                  u"Verschmutzungsgrad"_s,
+                  QString::number(std::lround(plan.wartungsfaktor * 100)) + u"% · "_s
+                      + plan.verschmutzungsgrad,
+                  Ton::akzent,
+                  wartung);
+        wertZeile(raster,
+                  u"Reinigung"_s,
+                  u"alle "_s + QString::number(plan.reinigungsintervallMonate) + u" Monate"_s
+                      + (plan.reinigungsintervallAuto ? u" (auto)"_s : QString()),
+                  Ton::akzent,
+                  wartung);
+        wertZeile(raster,
+                  u"Betriebsstunden"_s,
+                  QString::number(plan.betriebsstundenProJahr) + u" h/a"_s
+                      + (plan.betriebsstundenAuto ? u" (auto)"_s : QString()),
+                  Ton::akzent,
+                  wartung);
+        if (plan.fruehesterTauschJahre)
+            wertZeile(raster,
+                      u"Gruppentausch"_s,
+                      u"nach ~"_s + QString::number(*plan.fruehesterTauschJahre) + u" Jahren"_s,
+                      Ton::warnung,
+                      wartung);
+        if (plan.emWartungswert && plan.emSoll) {
+            const QString em = QString::number(std::lround(*plan.emWartungswert));
+            const QString soll = QString::number(*plan.emSoll);
+            const bool erfuellt = plan.normErfuellt.value_or(false);
+            wertZeile(raster,
+                      u"Norm am Periodenende"_s,
+                      erfuellt ? u"erfüllt ("_s + em + u" >= "_s + soll + u" lx)"_s
+                               : u"unterschritten ("_s + em + u" < "_s + soll + u" lx)"_s,
+                      erfuellt ? Ton::erfolg : Ton::fehler,
+                      wartung);
+        }
+        wartung->spalte()->addLayout(raster);
+        if (plan.tauschIstAnnahme()) {
+            auto *annahme = design::text(
+                u"Tauschtermin ist eine Annahme (keine Hersteller-Lebensdauer hinterlegt)."_s,
+                TextStil::klein,
+                wartung);
+            QFont kursiv = annahme->font();
+            kursiv.setItalic(true);
+            annahme->setFont(kursiv);
+            annahme->setWordWrap(true);
+            wartung->fuegeHinzu(annahme);
+        }
+        m_spalte->addWidget(wartung);
+    }
+
+    auto *messung = new Karte({u"Beleuchtungsmessung"_s, u"bar_chart"_s, Ton::warnung}, m_karten);
+    messung->setObjectName(u"raumDetailMessung"_s);
+    if (!raum.emMittelwert) {
+        messung->fuegeHinzu(leerHinweis(
+            u"Noch keine Berechnung vorhanden.\nLeuchten platzieren und \"Berechnen\" drücken."_s,
+            messung));
+    } else {
+        auto *raster = wertRaster();
+        // rated like the norm card: a value below its target is never shown as good
+        const auto f = projektseiten::emFortschritt(
+            *raum.emMittelwert, double(projektseiten::emSoll(raum.normBereich)));
+        wertZeile(raster,
+                  u"Em Mittelwert"_s,
+                  fest(*raum.emMittelwert, 0) + u" lx"_s,
+                  tonVon(f.wertung),
+                  messung,
+                  u"raumDetailEmMittel"_s);
+        if (raum.emMinimum)
+            wertZeile(
+                raster, u"Em Minimum"_s, fest(*raum.emMinimum, 0) + u" lx"_s, Ton::akzent, messung);
+        if (raum.emMaximum)
+            wertZeile(
+                raster, u"Em Maximum"_s, fest(*raum.emMaximum, 0) + u" lx"_s, Ton::akzent, messung);
+        if (raum.uniformitaet)
+            wertZeile(raster,
+                      u"Gleichmäßigkeit Uo"_s,
+                      fest(*raum.uniformitaet, 2),
+                      *raum.uniformitaet >= projektseiten::uoMindestens(raum.normBereich)
+                          ? Ton::erfolg
+                          : Ton::fehler,
+                      messung,
+                      u"raumDetailUo"_s);
+        if (raum.ugr) {
+            const auto grenze = projektseiten::ugrGrenze(raum.normBereich);
+            wertZeile(raster,
+                      grenze ? u"UGR-Wert (Soll ≤ "_s + QString::number(*grenze) + u')'
+                             : u"UGR-Wert"_s,
+                      fest(*raum.ugr, 1),
+                      projektseiten::ugrEingehalten(*raum.ugr, grenze) ? Ton::erfolg : Ton::warnung,
+                      messung,
+                      u"raumDetailUgr"_s);
+        }
+        messung->spalte()->addLayout(raster);
+    }
+    m_spalte->addWidget(messung);
+
+    auto *geometrie =
+        new Karte({u"Geometrie & Reflexion"_s, u"square_foot"_s, Ton::akzent}, m_karten);
+    geometrie->setObjectName(u"raumDetailGeometrie"_s);
+    auto *raster = wertRaster();
+    wertZeile(raster,
+              u"Fläche"_s,
+              raum.flaeche > 0 ? fest(raum.flaeche, 1) + u" m²"_s : u"—"_s,
+              std::nullopt,
+              geometrie);
+    wertZeile(
+        raster, u"Deckenhöhe"_s, fest(raum.deckenhoehe, 1) + u" m"_s, std::nullopt, geometrie);
+    geometrie->spalte()->addLayout(raster);
+    geometrie->fuegeHinzu(design::trenner(geometrie));
+    geometrie->fuegeHinzu(design::text(u"Reflexionsgrade"_s, TextStil::abschnitt, geometrie));
+    auto *reflexion = new QGridLayout;
+    reflexion->setHorizontalSpacing(12);
+    reflexion->setColumnStretch(2, 1);
+    const struct
+    {
+        QString symbolName;
+        QString label;
+        double wert;
+    } flaechen[] = {{u"vertical_align_top"_s, u"Decke"_s, raum.reflexionsgradDecke},
+                    {u"border_outer"_s, u"Wand"_s, raum.reflexionsgradWand},
+                    {u"vertical_align_bottom"_s, u"Boden"_s, raum.reflexionsgradBoden}};
+    for (int i = 0; i < 3; ++i) {
+        const auto &f = flaechen[i];
+        reflexion->addWidget(design::symbolBild(f.symbolName, Ton::neutral, 16, geometrie), i, 0);
+        reflexion->addWidget(design::text(f.label, TextStil::hinweis, geometrie), i, 1);
+        auto *balken = new Balken(f.wert, Ton::akzent, geometrie);
+        balken->setObjectName(u"raumDetailReflexion"_s);
+        reflexion->addWidget(balken, i, 2, Qt::AlignVCenter);
+        auto *prozent = design::text(
+            QString::number(std::lround(f.wert * 100)) + u" %"_s, TextStil::klein, geometrie);
+        prozent->setObjectName(u"raumDetailReflexionText"_s);
+        reflexion->addWidget(prozent, i, 3);
+    }
+    geometrie->spalte()->addLayout(reflexion);
+    m_spalte->addWidget(geometrie);
+}
+
+void RaumDetailSeite::berechnen()
+{
+    if (!m_ort || m_ort->raum.leuchten.isEmpty() || rechnet())
+        return;
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    m_lauf = projekte::raumBerechnen(m_ort->raum, m_ort->massstab, katalog, {});
+    if (auto *k = findChild<QPushButton *>(u"raumDetailBerechnen"_s))
+        k->setEnabled(false);
+    const projekte::KnotenPfad pfad = m_ort->pfad;
+    (void)fortsetzung::wennFertig(
+        m_lauf, this, [this, pfad](const QFuture<RaumBerechnungsAusgang> &f) {
+            const RaumBerechnungsAusgang a =
+                f.resultCount() > 0 ? f.result() : RaumBerechnungsAusgang {};
+            if (!a.werte) {
+                zeigen();
+                Hinweisleiste::zeigeIn(
+                    this,
+                    a.fehler.isEmpty()
+                        ? u"Berechnung nicht möglich – Raumabmessungen oder LVK-Daten fehlen."_s
+                        : u"Berechnung fehlgeschlagen: "_s + a.fehler,
+                    Hinweisleiste::Art::fehler);
+                return;
+            }
+            const RaumErgebnisWerte w = *a.werte;
+            m_speichert = true;
+            ErgebnisOperationen ergebnisse(m_dienste.operationen);
+            (void)fortsetzung::wennFertig(
+                ergebnisse.raumErgebnisseSpeichern(pfad, w),
+                this,
+                [this, w](const QFuture<Aenderung> &s) {
+                    m_speichert = false;
+                    const Aenderung antwort =
+                        s.resultCount() > 0 ? s.result() : Aenderung {Ausgang::fehlgeschlagen, {}};
+                    switch (antwort.ausgang) {
+                    case Ausgang::angewendet:
+                        gespeichert(w);
+                        return;
+                    case Ausgang::konflikt:
+                        Hinweisleiste::zeigeIn(this,
+                                               u"Nicht gespeichert – eine neuere Fassung des "
+                                               u"Projekts liegt in der Cloud."_s,
+                                               Hinweisleiste::Art::fehler);
+                        break;
+                    case Ausgang::keinZiel:
+                        Hinweisleiste::zeigeIn(this,
+                                               u"Nicht gespeichert – der Raum ist nicht mehr im "
+                                               u"Projekt."_s,
+                                               Hinweisleiste::Art::fehler);
+                        break;
+                    case Ausgang::fehlgeschlagen:
+                        Hinweisleiste::zeigeIn(this,
+                                               u"Nicht gespeichert: "_s + antwort.fehler,
+                                               Hinweisleiste::Art::fehler);
+                        break;
+                    }
+                    zeigen();
+                });
+        });
+}
+
+void RaumDetailSeite::gespeichert(const RaumErgebnisWerte &werte)
+{
+    // the open drawing shows the new grid as the room's light distribution, no longer stale
+    if (m_dienste.zeichnungen && m_ort)
+        if (ZeichenZustandNotifier *n = m_dienste.zeichnungen->notifier(m_projektId)) {
+            RaumBerechnungsErgebnis e;
+            e.raumId = m_ort->raum.id;
+            e.normBereich = m_ort->raum.normBereich;
+            e.luxGitter = werte.luxGitterDaten.value_or(projekt::Gitter {});
+            e.luxGitterOrigin = {werte.luxGitterOriginXM, werte.luxGitterOriginYM};
+            e.luxGitterSchritt = {werte.luxGitterSchrittXM, werte.luxGitterSchrittYM};
+            zeichnen::raumBerechnungUebernehmen(*n, e);
+        }
+    zeigen();
+    Hinweisleiste::zeigeIn(
+        this,
+        projektseiten::berechnungsMeldung(werte.emMittelwert, werte.uniformitaet, werte.ugr),
+        Hinweisleiste::Art::erfolg);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "models/projekt/RaumModel.h"
+#include "provider/projekte/ErgebnisOperationen.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <optional>
+
+// How one room's calculation ended.
+struct RaumBerechnungsAusgang
+{
+    // none: the room's dimensions or the luminaires' light data were not enough for a value
+    std::optional<RaumErgebnisWerte> werte;
+    // set when the engine failed
+    QString fehler;
+};
+
+struct RaumBerechnungsOptionen
+{
+    // none: radiosity
+    std::optional<beleuchtung::BerechnungsMethode> methode;
+    bool debugPatches = false;
+    bool debugSchatten = false;
+};
+
+namespace projekte {
+
+// Calculates one room on a worker thread, from copies, so that a large room never holds up the
+// window; a room without luminaires gives no values at once. `pixelProMeter` is the scale of the
+// room's floor.
+[[nodiscard]] QFuture<RaumBerechnungsAusgang>
+raumBerechnen(const RaumModel &raum,
+              double pixelProMeter,
+              const beleuchtung::Katalog &katalog,
+              const RaumBerechnungsOptionen &optionen);
+
+} // namespace projekte
