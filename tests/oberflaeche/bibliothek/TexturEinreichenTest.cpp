@@ -108,6 +108,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         EXPECT_TRUE(texte.contains(u"Mindestens 3 Zeichen."_s)) << texte.join(u" | ").toStdString();
         EXPECT_TRUE(texte.contains(u"Format: #RRGGBB"_s));
         EXPECT_NE(leiste->text(), u"Bitte eine Bilddatei auswählen."_s);
+        blattFoto(sheet, u"textur_einreichen_pruefung_"_s + thema);
 
         eingabe(u"bezeichnung"_s)->setText(u"  Eiche hell  "_s);
         QTest::keyClicks(eingabe(u"farbe"_s), u"3"_s);
