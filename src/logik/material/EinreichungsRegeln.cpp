@@ -2,6 +2,8 @@
 
 #include "kern/Zahl.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace einreichung {
@@ -111,6 +113,57 @@ QString formatGroesse(qint64 bytes)
 QString kategorieText(MoebelKategorie k)
 {
     return elemente::anzeige(k);
+}
+
+const QStringList &texturKategorien()
+{
+    static const QStringList k {u"Holz"_s, u"Stoff"_s, u"Stein"_s, u"Metall"_s, u"Sonstige"_s};
+    return k;
+}
+
+const QStringList &texturEndungen()
+{
+    static const QStringList e {u"jpg"_s, u"jpeg"_s, u"png"_s, u"svg"_s};
+    return e;
+}
+
+QString texturInhaltstyp(const QString &name)
+{
+    const QString e = endung(name);
+    if (e == u"jpg"_s || e == u"jpeg"_s)
+        return u"image/jpeg"_s;
+    if (e == u"png"_s)
+        return u"image/png"_s;
+    if (e == u"svg"_s)
+        return u"image/svg+xml"_s;
+    return u"application/octet-stream"_s;
+}
+
+std::optional<QString> normalisiereHex(const QString &text)
+{
+    static const QRegularExpression sechs(u"^[0-9A-F]{6}$"_s);
+    QString t = text.trimmed().toUpper();
+    if (t.startsWith(u'#'))
+        t.remove(0, 1);
+    if (!sechs.match(t).hasMatch())
+        return std::nullopt;
+    return u'#' + t;
+}
+
+std::optional<QString> farbeFehler(const QString &text)
+{
+    if (text.trimmed().isEmpty() || normalisiereHex(text))
+        return std::nullopt;
+    return u"Format: #RRGGBB"_s;
+}
+
+QStringList tagsAus(const QString &text)
+{
+    QStringList tags;
+    for (const QString &teil : text.split(u','))
+        if (const QString t = teil.trimmed(); !t.isEmpty())
+            tags.append(t);
+    return tags;
 }
 
 } // namespace einreichung

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// The rules of a furniture package submission, without widgets or cloud.
+// The rules of the community submissions (furniture packages, textures), without widgets or
+// cloud.
 namespace einreichung {
 
 // zip, the six model formats, mtl and the texture images, in lower case without the dot
@@ -31,5 +32,20 @@ namespace einreichung {
 [[nodiscard]] QString formatGroesse(qint64 bytes);
 // the stored label of a category: "Außen", "Küche"
 [[nodiscard]] QString kategorieText(MoebelKategorie k);
+
+// Texture submissions. The stored format is `endung` of the picked name: "jpg" for
+// "EICHE.JPG", empty without a dot.
+
+// "Holz", "Stoff", "Stein", "Metall", "Sonstige", in the order of the drop-down
+[[nodiscard]] const QStringList &texturKategorien();
+// the images the file dialog offers: jpg, jpeg, png, svg
+[[nodiscard]] const QStringList &texturEndungen();
+[[nodiscard]] QString texturInhaltstyp(const QString &name);
+// "#" and six upper-case hex digits, from "a1b2c3" or " #A1b2C3 "; nothing otherwise
+[[nodiscard]] std::optional<QString> normalisiereHex(const QString &text);
+// What the fallback colour field says on submit: nothing for empty or a valid colour.
+[[nodiscard]] std::optional<QString> farbeFehler(const QString &text);
+// the tags text split at ",", each part trimmed, empty parts dropped
+[[nodiscard]] QStringList tagsAus(const QString &text);
 
 } // namespace einreichung

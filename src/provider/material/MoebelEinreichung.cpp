@@ -6,42 +6,24 @@
 #include "plattform/archiv/ZipArchiv.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWert.h"
-#include "plattform/cloud/Dateien.h"
-#include "plattform/cloud/Dokumente.h"
 #include "provider/material/EinreichungsLauf.h"
 
-#include <QPromise>
 #include <QStringList>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QFuture<void> einreichungFertig()
-{
-    QPromise<void> p;
-    p.start();
-    p.finish();
-    return p.future();
-}
-
-} // namespace
-
 MoebelEinreichung::MoebelEinreichung(Dienste dienste, QObject *parent)
-    : QObject(parent)
-    , m_d(dienste)
+    : EinreichungsVorgang(dienste, parent)
 {}
 
 QFuture<void> MoebelEinreichung::waehle(const QList<GewaehlteDatei> &gewaehlt)
 {
-    if (gewaehlt.isEmpty() || m_beschaeftigt)
-        return einreichungFertig();
+    if (gewaehlt.isEmpty() || beschaeftigt())
+        return sofortFertig();
     if (gewaehlt.size() == 1 && einreichung::endung(gewaehlt[0].name) == u"zip"_s) {
         if (!gewaehlt[0].daten) {
             emit hinweis(u"ZIP konnte nicht gelesen werden."_s);
-            return einreichungFertig();
+            return sofortFertig();
         }
         const QByteArray zip = *gewaehlt[0].daten;
         // unpacked off the interface thread: a large bundle must not freeze the window
@@ -74,7 +56,7 @@ QFuture<void> MoebelEinreichung::waehle(const QList<GewaehlteDatei> &gewaehlt)
         emit hinweis(u"Keine Datei konnte gelesen werden."_s);
     else
         setzeAuswahl(std::move(dateien), false);
-    return einreichungFertig();
+    return sofortFertig();
 }
 
 void MoebelEinreichung::setzeAuswahl(QList<archiv::PaketEintrag> dateien, bool ausZip)
@@ -90,35 +72,15 @@ void MoebelEinreichung::setzeAuswahl(QList<archiv::PaketEintrag> dateien, bool a
         emit hinweis(u"Keine 3D-Modelldatei gefunden (glb/gltf/obj/3ds/fbx/dae)."_s);
 }
 
-void MoebelEinreichung::setzeStatus(const QString &status)
-{
-    m_status = status;
-    emit geaendert();
-}
-
-void MoebelEinreichung::scheitern(const QString &meldung)
-{
-    m_beschaeftigt = false;
-    m_status.clear();
-    emit geaendert();
-    emit fertig(false, meldung);
-}
-
 QFuture<void> MoebelEinreichung::einreichen(const Formular &formular)
 {
-    if (m_beschaeftigt)
-        return einreichungFertig();
-    if (m_dateien.isEmpty() || m_haupt < 0) {
-        emit fertig(false, u"Bitte mindestens eine 3D-Modelldatei auswählen."_s);
-        return einreichungFertig();
-    }
+    if (beschaeftigt())
+        return sofortFertig();
+    if (m_dateien.isEmpty() || m_haupt < 0)
+        return verweigere(u"Bitte mindestens eine 3D-Modelldatei auswählen."_s);
     const auto nutzer = m_d.anmeldung.nutzer();
-    if (!nutzer) {
-        emit fertig(false, u"Bitte zuerst einloggen."_s);
-        return einreichungFertig();
-    }
-    m_beschaeftigt = true;
-    setzeStatus(u"Lade hoch (0 / "_s + QString::number(m_dateien.size()) + u") …"_s);
+    if (!nutzer)
+        return verweigere(u"Bitte zuerst einloggen."_s);
     einreichung::Lauf lauf;
     lauf.sammlung = u"community_moebel"_s;
     for (const archiv::PaketEintrag &d : std::as_const(m_dateien))
@@ -150,21 +112,7 @@ QFuture<void> MoebelEinreichung::einreichen(const Formular &formular)
             {u"verwendungenAnzahl"_s, 0},
         };
     };
-    return fortsetzung::wennFertig(
-        einreichung::laufen(this,
-                            {m_d.dokumente, m_d.dateien},
-                            *nutzer,
-                            std::move(lauf),
-                            [this](const QString &status) { setzeStatus(status); }),
-        this,
-        [this](const std::optional<QString> &fehler) {
-            if (fehler) {
-                scheitern(*fehler);
-                return;
-            }
-            m_beschaeftigt = false;
-            m_status.clear();
-            emit geaendert();
-            emit fertig(true, u"Eingereicht — wir prüfen es."_s);
-        });
+    return starte(*nutzer,
+                  std::move(lauf),
+                  u"Lade hoch (0 / "_s + QString::number(m_dateien.size()) + u") …"_s);
 }

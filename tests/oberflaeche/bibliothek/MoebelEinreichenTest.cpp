@@ -87,10 +87,6 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         auto *tabs = u.router->aktuelleSeite()->findChild<QTabWidget *>();
         ASSERT_TRUE(tabs);
-        // textures have no form yet: only the furniture tab offers one
-        tabs->setCurrentIndex(2);
-        QApplication::processEvents();
-        EXPECT_TRUE(tabs->widget(2)->findChildren<QPushButton *>(u"einreichenKnopf"_s).isEmpty());
         tabs->setCurrentIndex(1);
         QApplication::processEvents();
         auto *knopf = tabs->widget(1)->findChild<QPushButton *>(u"einreichenKnopf"_s);

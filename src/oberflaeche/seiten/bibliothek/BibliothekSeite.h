@@ -29,7 +29,7 @@ struct BibliothekSeitenDienste
     std::function<void(QWidget *seite, const QString &sammlung)> einreichen;
     // the collections a submission form exists for; empty: every one
     QStringList einreichbar;
-    // the furniture submission's services; without them it has no sheet and no page
+    // the submissions' services (furniture and textures); without them neither has a form
     MoebelEinreichenDienste moebel;
 };
 

@@ -5,9 +5,11 @@
 #include "oberflaeche/seiten/bibliothek/BibliothekSeite.h"
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
 #include "oberflaeche/seiten/bibliothek/MoebelEinreichenSeite.h"
+#include "oberflaeche/seiten/bibliothek/TexturEinreichenSheet.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "provider/navigation/Routen.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <memory>
@@ -28,9 +30,15 @@ void registriereSeiten(Router &router, BibliothekSeitenDienste bibliothek)
     const bool moebelGeht =
         moebel.anmeldung && moebel.dokumente && moebel.dateien && moebel.dateiWahl;
     if (moebelGeht && !bibliothek.einreichen) {
-        bibliothek.einreichbar = {u"community_moebel"_s};
-        bibliothek.einreichen = [moebel, dialoge](QWidget *seite, const QString &) {
-            auto *sheet = new MoebelEinreichenSheet(moebel, seite);
+        bibliothek.einreichbar = {u"community_moebel"_s, u"community_texturen"_s};
+        bibliothek.einreichen = [moebel, dialoge](QWidget *seite, const QString &sammlung) {
+            QDialog *sheet = nullptr;
+            if (sammlung == u"community_moebel"_s)
+                sheet = new MoebelEinreichenSheet(moebel, seite);
+            else if (sammlung == u"community_texturen"_s)
+                sheet = new TexturEinreichenSheet(moebel, seite);
+            if (!sheet)
+                return;
             sheet->setAttribute(Qt::WA_DeleteOnClose);
             sheet->open();
         };

@@ -4,22 +4,19 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
-#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QMetaObject>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStringList>
@@ -28,9 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int laengsterName = 60;
-constexpr int laengsteNotiz = 300;
 
 const QList<MoebelKategorie> &kategorien()
 {
@@ -80,10 +74,10 @@ MoebelEinreichenFormular::MoebelEinreichenFormular(Gastgeber gastgeber,
                                                    MoebelEinreichung::Dienste dienste,
                                                    DateiWahl &dateiWahl,
                                                    QWidget *parent)
-    : QWidget(parent)
+    : EinreichenFormular(new MoebelEinreichung(dienste), parent)
     , m_gastgeber(gastgeber)
     , m_dateiWahl(dateiWahl)
-    , m_einreichung(new MoebelEinreichung(dienste, this))
+    , m_einreichung(static_cast<MoebelEinreichung *>(vorgang()))
 {
     setObjectName(u"moebelEinreichenFormular"_s);
     auto *spalte = new QVBoxLayout(this);
@@ -102,13 +96,7 @@ MoebelEinreichenFormular::MoebelEinreichenFormular(Gastgeber gastgeber,
     m_dateiBox->hide();
     spalte->addWidget(m_dateiBox);
 
-    FormularTextfeld::Optionen name;
-    name.label = u"Bezeichnung *"_s;
-    name.hinweis = u"z.B. „Esstisch Eiche massiv\""_s;
-    name.validator = [](const QString &t) { return einreichung::bezeichnungFehler(t); };
-    m_name = new FormularTextfeld(name, this);
-    m_name->setObjectName(u"bezeichnung"_s);
-    m_name->eingabe()->setMaxLength(laengsterName);
+    m_name = nameFeld(u"z.B. „Esstisch Eiche massiv\""_s);
     spalte->addWidget(m_name);
 
     spalte->addWidget(design::text(u"Kategorie *"_s, TextStil::klein, this));
@@ -132,90 +120,9 @@ MoebelEinreichenFormular::MoebelEinreichenFormular(Gastgeber gastgeber,
         mase->addWidget(f, 1, Qt::AlignTop);
     spalte->addLayout(mase);
 
-    spalte->addWidget(design::text(u"Notiz (optional)"_s, TextStil::klein, this));
-    m_notiz = new QPlainTextEdit(this);
-    m_notiz->setObjectName(u"notiz"_s);
-    m_notiz->setPlaceholderText(u"z.B. Quelle, Lizenz, Besonderheiten"_s);
-    m_notiz->setFixedHeight(m_notiz->fontMetrics().lineSpacing() * 3 + 16);
-    spalte->addWidget(m_notiz);
-    m_notizZaehler = design::text(u"0 / 300"_s, TextStil::klein, this);
-    m_notizZaehler->setAlignment(Qt::AlignRight);
-    spalte->addWidget(m_notizZaehler);
-    connect(m_notiz, &QPlainTextEdit::textChanged, this, [this] {
-        QString text = m_notiz->toPlainText();
-        if (text.size() > laengsteNotiz) {
-            text.truncate(laengsteNotiz);
-            const QSignalBlocker sperre(m_notiz);
-            m_notiz->setPlainText(text);
-            m_notiz->moveCursor(QTextCursor::End);
-        }
-        m_notizZaehler->setText(QString::number(text.size()) + u" / 300"_s);
-    });
+    m_notiz = notizFeld(u"z.B. Quelle, Lizenz, Besonderheiten"_s, spalte);
 
-    m_senden = design::primaerKnopf(u"Einreichen"_s, this, u"upload"_s);
-    m_senden->setObjectName(u"einreichen"_s);
-    connect(m_senden, &QPushButton::clicked, this, &MoebelEinreichenFormular::einreichen);
-    spalte->addWidget(m_senden);
-
-    // covers the form while it uploads: input is ignored, the status says how far it got
-    m_overlay = new QWidget(this);
-    m_overlay->setObjectName(u"ladeOverlay"_s);
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setStyleSheet(u"#ladeOverlay { background: rgba(0, 0, 0, 140); }"_s);
-    auto *mitte = new QVBoxLayout(m_overlay);
-    auto *karte = new QFrame(m_overlay);
-    karte->setProperty("karte", true);
-    auto *kartenSpalte = new QVBoxLayout(karte);
-    auto *kreis = new QProgressBar(karte);
-    kreis->setRange(0, 0);
-    kreis->setTextVisible(false);
-    kartenSpalte->addWidget(kreis);
-    m_status = design::text(u"Bitte warten …"_s, TextStil::koerper, karte);
-    m_status->setObjectName(u"ladeStatus"_s);
-    m_status->setAlignment(Qt::AlignCenter);
-    kartenSpalte->addWidget(m_status);
-    mitte->addWidget(karte, 0, Qt::AlignCenter);
-    m_overlay->hide();
-
-    connect(m_einreichung, &MoebelEinreichung::geaendert, this, [this] {
-        zeigeDateien();
-        zeigeBeschaeftigt();
-    });
-    connect(m_einreichung, &MoebelEinreichung::hinweis, this, [this](const QString &text) {
-        zeigeFehler(hinweisText(text));
-    });
-    connect(m_einreichung, &MoebelEinreichung::fertig, this, [this](bool ok, const QString &m) {
-        zeigeBeschaeftigt();
-        if (!ok) {
-            zeigeFehler(m);
-            return;
-        }
-        // a sheet closes now: the page below it says so
-        const QWidget *ziel = window();
-        if (qobject_cast<const QDialog *>(ziel) && ziel->parentWidget())
-            ziel = ziel->parentWidget();
-        Hinweisleiste::zeigeIn(
-            ziel, u"Eingereicht — wir prüfen es."_s, Hinweisleiste::Art::erfolg, 3000);
-        // the host may delete this form as it closes: not from inside the form's own slot
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_schliessen)
-                    m_schliessen();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-MoebelEinreichenFormular::~MoebelEinreichenFormular()
-{
-    // an upload under way runs to its end without this form, and then goes
-    if (m_einreichung && m_einreichung->beschaeftigt()) {
-        m_einreichung->disconnect(this);
-        m_einreichung->setParent(nullptr);
-        MoebelEinreichung *e = m_einreichung;
-        QObject::connect(e, &MoebelEinreichung::fertig, e, &QObject::deleteLater);
-    }
+    spalte->addWidget(sendeKnopf([this] { einreichen(); }));
 }
 
 QString MoebelEinreichenFormular::hinweisText(const QString &text) const
@@ -227,11 +134,6 @@ QString MoebelEinreichenFormular::hinweisText(const QString &text) const
     if (text == u"Keine 3D-Modelldatei gefunden (glb/gltf/obj/3ds/fbx/dae)."_s)
         return text + u" Bitte mindestens ein Modell mit hochladen."_s;
     return text;
-}
-
-void MoebelEinreichenFormular::zeigeFehler(const QString &text)
-{
-    Hinweisleiste::zeigeIn(window(), text, Hinweisleiste::Art::fehler);
 }
 
 void MoebelEinreichenFormular::dateienWaehlen()
@@ -257,7 +159,7 @@ void MoebelEinreichenFormular::dateienWaehlen()
         });
 }
 
-void MoebelEinreichenFormular::zeigeDateien()
+void MoebelEinreichenFormular::zeigeAuswahl()
 {
     while (QLayoutItem *teil = m_dateiZeilen->takeAt(0)) {
         if (QLayout *reihe = teil->layout()) {
@@ -312,21 +214,6 @@ void MoebelEinreichenFormular::zeigeDateien()
         design::setzeTon(ohne, Ton::fehler);
         m_dateiZeilen->addWidget(ohne);
     }
-}
-
-void MoebelEinreichenFormular::zeigeBeschaeftigt()
-{
-    const bool beschaeftigt = m_einreichung->beschaeftigt();
-    m_senden->setEnabled(!beschaeftigt);
-    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != m_overlay)
-            w->setEnabled(!beschaeftigt);
-    m_status->setText(m_einreichung->status().isEmpty() ? u"Bitte warten …"_s
-                                                        : m_einreichung->status());
-    m_overlay->setGeometry(rect());
-    m_overlay->setVisible(beschaeftigt);
-    if (beschaeftigt)
-        m_overlay->raise();
 }
 
 void MoebelEinreichenFormular::einreichen()

@@ -2,17 +2,11 @@
 
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InfoKarte.h"
+#include "oberflaeche/seiten/bibliothek/EinreichenFormular.h"
 #include "oberflaeche/seiten/bibliothek/MoebelEinreichenFormular.h"
 
-#include <QHBoxLayout>
-#include <QPointer>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,39 +24,10 @@ MoebelEinreichenSheet::MoebelEinreichenSheet(const MoebelEinreichenDienste &dien
     : QDialog(parent)
 {
     setObjectName(u"moebelEinreichenSheet"_s);
-    setWindowTitle(u"Möbel einreichen"_s);
-    setModal(true);
-    auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(16, 12, 16, 16);
-    auto *kopf = new QHBoxLayout;
-    kopf->addWidget(design::text(u"Möbel einreichen"_s, TextStil::titel, this), 1);
-    auto *schliessen = new QToolButton(this);
-    schliessen->setObjectName(u"schliessen"_s);
-    schliessen->setText(u"✕"_s);
-    schliessen->setToolTip(u"Schließen"_s);
-    schliessen->setAutoRaise(true);
-    connect(schliessen, &QToolButton::clicked, this, &QDialog::reject);
-    kopf->addWidget(schliessen);
-    spalte->addLayout(kopf);
-
-    auto *rollen = new QScrollArea(this);
-    rollen->setWidgetResizable(true);
-    rollen->setFrameShape(QFrame::NoFrame);
     m_formular = new MoebelEinreichenFormular(MoebelEinreichenFormular::Gastgeber::blatt,
                                               einreichungsDienste(dienste),
                                               *dienste.dateiWahl);
-    rollen->setWidget(m_formular);
-    spalte->addWidget(rollen, 1);
-    QPointer<MoebelEinreichenSheet> selbst(this);
-    m_formular->beiErfolg([selbst] {
-        if (selbst)
-            selbst->accept();
-    });
-    // its notices at its own foot while it is open
-    new Hinweisleiste(this);
-    const QWidget *fenster = parent ? parent->window() : nullptr;
-    const int hoehe = fenster ? int(fenster->height() * 0.85) : 640;
-    resize(560, std::max(480, hoehe));
+    baueEinreichenBlatt(this, u"Möbel einreichen"_s, m_formular);
 }
 
 MoebelEinreichenSeite::MoebelEinreichenSeite(const MoebelEinreichenDienste &dienste,
