@@ -185,8 +185,7 @@ QList<WandauslassFeldTyp> WandauslassAssistent::optionen(bool obenHoehe) const
     return liste;
 }
 
-QList<WandauslassFeldTyp> WandauslassAssistent::optionenFuerFeld(bool obenHoehe,
-                                                                int position) const
+QList<WandauslassFeldTyp> WandauslassAssistent::optionenFuerFeld(bool obenHoehe, int position) const
 {
     QList<T> liste = optionen(obenHoehe);
     const QList<T> &felder = obenHoehe ? oben : unten;

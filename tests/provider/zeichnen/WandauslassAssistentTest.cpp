@@ -26,7 +26,10 @@ TEST(WandauslassAssistent, StartebeneFolgtDenGegebenenListen)
         {"neuer Auslass", std::nullopt, std::nullopt, A::Ebene::unten, {T::steckdose230V}},
         // an empty list given is no absent one: no default socket
         {"beide leer", Liste {}, Liste {}, A::Ebene::unten, {}},
-        {"beide Höhen", Liste {T::taster}, Liste {T::koaxAnschluss}, A::Ebene::beide,
+        {"beide Höhen",
+         Liste {T::taster},
+         Liste {T::koaxAnschluss},
+         A::Ebene::beide,
          {T::koaxAnschluss}},
         {"nur oben", Liste {T::taster}, Liste {}, A::Ebene::oben, {}},
     };

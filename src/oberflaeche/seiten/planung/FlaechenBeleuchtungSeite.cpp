@@ -165,14 +165,14 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
                                                    QString projektId,
                                                    Router *router,
                                                    QWidget *parent)
-    : PlanungsSeite({u"Flächen-/Akzentbeleuchtung"_s,
-                     900,
-                     true,
-                     projektId.isEmpty() ? u"/werkzeuge-rechner"_s : u"/projekt/"_s + projektId},
-                    &liste,
-                    projektId,
-                    router,
-                    parent)
+    : PlanungsSeite(
+        {.titel = u"Flächen-/Akzentbeleuchtung"_s,
+         .maxBreite = 900,
+         .rueckfall = projektId.isEmpty() ? u"/werkzeuge-rechner"_s : u"/projekt/"_s + projektId},
+        &liste,
+        projektId,
+        router,
+        parent)
     , m_operationen(operationen)
 {
     setObjectName(u"FlaechenBeleuchtungSeite"_s);

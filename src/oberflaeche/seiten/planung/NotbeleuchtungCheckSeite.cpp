@@ -65,7 +65,9 @@ QWidget *ergebnisZeile(const QString &titel,
 } // namespace
 
 NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *parent)
-    : PlanungsSeite({u"Notbeleuchtung Schnellcheck"_s, 720, true, u"/werkzeuge-rechner"_s},
+    : PlanungsSeite({.titel = u"Notbeleuchtung Schnellcheck"_s,
+                     .maxBreite = 720,
+                     .rueckfall = u"/werkzeuge-rechner"_s},
                     nullptr,
                     {},
                     router,

@@ -10,6 +10,7 @@
 #include <QLayoutItem>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -27,8 +28,7 @@ PlanungsSeite::PlanungsSeite(Optionen optionen,
     , m_liste(liste)
     , m_projektId(std::move(projektId))
     , m_router(router)
-{
-}
+{}
 
 const ProjektModel *PlanungsSeite::projekt() const
 {

@@ -23,12 +23,12 @@ public:
         int maxBreite = 1000;
         bool scrollen = true;
         // Where the back arrow leads when no page lies below; stays put when empty.
-        QString rueckfall;
+        QString rueckfall = {};
         // How the body looks while the list loads or failed: the energy rating shows the three
         // states apart, the daylight page treats all as "not found".
         bool zustaendeGetrennt = false;
         // The title of the not-found state; the page's title when empty.
-        QString titelNichtGefunden;
+        QString titelNichtGefunden = {};
     };
 
     // The question the back arrow asks while `verwerfenFrage()` gives one.
@@ -66,7 +66,7 @@ protected:
     // Unsaved work to ask about before leaving; none by default.
     [[nodiscard]] virtual std::optional<VerwerfenFrage> verwerfenFrage() const { return {}; }
     // The third answer of the question: save and then leave.
-    virtual void uebernehmenUndSchliessen() { }
+    virtual void uebernehmenUndSchliessen() {}
 
     [[nodiscard]] Router *router() const { return m_router; }
     [[nodiscard]] const QString &projektId() const { return m_projektId; }

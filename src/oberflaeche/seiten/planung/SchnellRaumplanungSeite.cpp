@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +95,9 @@ SchnellRaumplanungSeite::SchnellRaumplanungSeite(Dienste dienste,
                                                  QString projektId,
                                                  Router *router,
                                                  QWidget *parent)
-    : PlanungsSeite({u"Schnell-Raumplanung"_s, 900, true, u"/projekt/"_s + projektId},
+    : PlanungsSeite({.titel = u"Schnell-Raumplanung"_s,
+                     .maxBreite = 900,
+                     .rueckfall = u"/projekt/"_s + projektId},
                     &dienste.liste,
                     projektId,
                     router,

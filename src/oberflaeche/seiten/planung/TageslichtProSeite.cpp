@@ -81,7 +81,11 @@ TageslichtProSeite::TageslichtProSeite(const ProjektListeNotifier &liste,
                                        QString projektId,
                                        Router *router,
                                        QWidget *parent)
-    : PlanungsSeite({u"Tageslicht-Pro"_s, 1000, false}, &liste, std::move(projektId), router, parent)
+    : PlanungsSeite({.titel = u"Tageslicht-Pro"_s, .maxBreite = 1000, .scrollen = false},
+                    &liste,
+                    std::move(projektId),
+                    router,
+                    parent)
 {
     setObjectName(u"TageslichtProSeite"_s);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });

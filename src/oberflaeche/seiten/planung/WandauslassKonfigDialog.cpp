@@ -41,6 +41,7 @@ WandauslassKonfigDialog::WandauslassKonfigDialog(const Eingabe &eingabe, QWidget
     setModal(true);
     setFixedWidth(dialogBreite);
     setMaximumHeight(dialogHoehe);
+    resize(dialogBreite, dialogHoehe);
 
     auto *spalte = new QVBoxLayout(this);
     auto *kopf = new QHBoxLayout;
@@ -101,8 +102,9 @@ void WandauslassKonfigDialog::aufbauen()
     auto *spalte = new QVBoxLayout(m_inhalt);
     spalte->setContentsMargins(0, 0, 0, 0);
 
-    spalte->addWidget(design::text(u"MONTAGEEBENE"_s, TextStil::klein, m_inhalt));
-    auto *ebenen = new QHBoxLayout;
+    spalte->addWidget(design::text(u"MONTAGEEBENE"_s, TextStil::abschnitt, m_inhalt));
+    // one under the other: side by side the long labels do not fit the narrow dialog
+    auto *ebenen = new QVBoxLayout;
     const struct
     {
         WandauslassAssistent::Ebene ebene;
@@ -142,12 +144,10 @@ QWidget *WandauslassKonfigDialog::hoehe(bool oben, QWidget *eltern)
     teil->setObjectName(oben ? u"hoeheOben"_s : u"hoeheUnten"_s);
     auto *spalte = new QVBoxLayout(teil);
     spalte->setContentsMargins(0, 8, 0, 0);
-    spalte->addWidget(design::text(oben ? u"1,10 M – SCHALTER / STECKDOSEN"_s
-                                        : u"0,30 M – STECKDOSEN / DATEN"_s,
-                                   TextStil::klein,
-                                   teil));
-    // the two heights keep apart by the colour of their chips
-    const Ton ton = oben ? Ton::primaer : Ton::akzent;
+    spalte->addWidget(
+        design::text(oben ? u"1,10 M – SCHALTER / STECKDOSEN"_s : u"0,30 M – STECKDOSEN / DATEN"_s,
+                     TextStil::abschnitt,
+                     teil));
     auto *chips = new QGridLayout;
     chips->setContentsMargins(0, 0, 0, 0);
     const QList<WandauslassAssistent::Filter> filter = WandauslassAssistent::filterDerHoehe(oben);
@@ -159,7 +159,6 @@ QWidget *WandauslassKonfigDialog::hoehe(bool oben, QWidget *eltern)
         QPushButton *chip =
             umschalter(WandauslassAssistent::filterLabel(f), aktiv.contains(f), teil);
         chip->setObjectName((oben ? u"filterOben_"_s : u"filterUnten_"_s) + QString::number(i));
-        design::setzeTon(chip, ton);
         connect(chip, &QPushButton::clicked, this, [this, oben, f] {
             m_zustand.filterUmschalten(oben, f);
             aufbauen();

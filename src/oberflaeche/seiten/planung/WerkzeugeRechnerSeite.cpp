@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kachelSymbolGroesse = 28;
-constexpr int kopfSymbolGroesse = 32;
+constexpr int hubSymbolGroesse = 32;
 constexpr int pfeilGroesse = 22;
 
 // A whole tile reacts to a click, Enter or Space, like a list row.
@@ -43,9 +43,11 @@ public:
         auto *kopf = new QHBoxLayout;
         QLabel *titel = design::text(w.titel, TextStil::abschnitt, this);
         titel->setObjectName(u"kachelTitel"_s);
+        titel->setWordWrap(false);
         kopf->addWidget(titel);
         QLabel *marke = design::text(u"Verfügbar"_s, TextStil::klein, this);
         marke->setObjectName(u"kachelVerfuegbar"_s);
+        marke->setWordWrap(false);
         design::setzeTon(marke, w.ton);
         kopf->addWidget(marke);
         kopf->addStretch();
@@ -61,8 +63,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *ereignis) override
     {
-        if (ereignis->button() == Qt::LeftButton
-            && rect().contains(ereignis->position().toPoint()))
+        if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
             m_tippen();
         Karte::mouseReleaseEvent(ereignis);
     }
@@ -145,19 +146,20 @@ WerkzeugeRechnerSeite::WerkzeugeRechnerSeite(Router *router, QWidget *parent)
     kopf->setSpacing(14);
     auto *symbolKarte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, w);
     symbolKarte->fuegeHinzu(
-        design::symbolBild(u"construction"_s, Ton::warnung, kopfSymbolGroesse, symbolKarte));
+        design::symbolBild(u"construction"_s, Ton::warnung, hubSymbolGroesse, symbolKarte));
     kopf->addWidget(symbolKarte);
     auto *kopfTexte = new QVBoxLayout;
     kopfTexte->setSpacing(2);
     kopfTexte->addWidget(design::text(u"Werkzeuge & Rechner"_s, TextStil::titel, w));
-    kopfTexte->addWidget(design::text(u"Schnelle numerische Hilfe vor Ort"_s, TextStil::hinweis, w));
+    kopfTexte->addWidget(
+        design::text(u"Schnelle numerische Hilfe vor Ort"_s, TextStil::hinweis, w));
     kopf->addLayout(kopfTexte, 1);
     inhalt()->addLayout(kopf);
 
     int nr = 0;
     for (const Werkzeug &werkzeug : werkzeuge()) {
-        auto *kachel =
-            new WerkzeugKachel(werkzeug, [this, pfad = werkzeug.pfad] { oeffne(pfad); }, w);
+        auto *kachel = new WerkzeugKachel(
+            werkzeug, [this, pfad = werkzeug.pfad] { oeffne(pfad); }, w);
         kachel->setObjectName(u"werkzeug_%1"_s.arg(++nr));
         inhalt()->addWidget(kachel);
     }

@@ -506,8 +506,8 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
     using T = WandauslassFeldTyp;
 
     // a new outlet: sockets only, "Fertig" hands the default socket back
-    auto *neu = new WandauslassKonfigDialog({u"WA 3"_s, std::nullopt, std::nullopt, false},
-                                            &u.fenster);
+    auto *neu =
+        new WandauslassKonfigDialog({u"WA 3"_s, std::nullopt, std::nullopt, false}, &u.fenster);
     neu->setAttribute(Qt::WA_DeleteOnClose);
     neu->open();
     QApplication::processEvents();
@@ -555,8 +555,7 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
     int geschrieben = 0;
     const auto r =
         installationsRueckrufe(&u.fenster, n, [&](const panel::Absicht &) { ++geschrieben; }, {});
-    r.wandauslassKonfigurieren(
-        u"r"_s, u"wa"_s, u"WA 1"_s, {T::jalousieMotor}, {});
+    r.wandauslassKonfigurieren(u"r"_s, u"wa"_s, u"WA 1"_s, {T::jalousieMotor}, {});
     QApplication::processEvents();
     QPointer<WandauslassKonfigDialog> edit = u.fenster.findChild<WandauslassKonfigDialog *>();
     ASSERT_TRUE(edit);
