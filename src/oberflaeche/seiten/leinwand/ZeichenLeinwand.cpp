@@ -13,6 +13,8 @@
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +171,15 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     dienste.sensorFragen = [this](double hoeheM, auto antwort) {
         sensorFragen(hoeheM, std::move(antwort));
+    };
+    dienste.wandauslassFelderFragen = [this](const QString &titel, auto antwort) {
+        // a tap beside it must not drop the fields composed so far
+        ergebnisdialog::oeffne(
+            new WandauslassKonfigDialog({titel, std::nullopt, std::nullopt, false}, this),
+            this,
+            [](const WandauslassKonfigDialog &d) { return d.zustand().ergebnis(); },
+            std::move(antwort),
+            {false});
     };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
     dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
