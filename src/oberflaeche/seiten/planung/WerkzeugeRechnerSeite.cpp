@@ -43,14 +43,13 @@ public:
         auto *kopf = new QHBoxLayout;
         QLabel *titel = design::text(w.titel, TextStil::abschnitt, this);
         titel->setObjectName(u"kachelTitel"_s);
-        titel->setWordWrap(false);
-        kopf->addWidget(titel);
+        // the title takes the room and wraps on a narrow window; the badge keeps its line
+        kopf->addWidget(titel, 1);
         QLabel *marke = design::text(u"Verfügbar"_s, TextStil::klein, this);
         marke->setObjectName(u"kachelVerfuegbar"_s);
         marke->setWordWrap(false);
         design::setzeTon(marke, w.ton);
-        kopf->addWidget(marke);
-        kopf->addStretch();
+        kopf->addWidget(marke, 0, Qt::AlignTop);
         texte->addLayout(kopf);
         QLabel *unter = design::text(w.untertitel, TextStil::hinweis, this);
         unter->setObjectName(u"kachelUntertitel"_s);
