@@ -1112,9 +1112,33 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     // fixed when placed: after a deletion a new outlet may repeat a label
     const QString label = u"WA-%1"_s.arg(raum->wandauslaesse.size() + 1);
     w.nummerLabel = label;
-    // the installation step's outlet panel comes with the installation mode
-    m_n.geraete().wandauslassSetzen(raum->id, w);
-    m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+    if (!m_d.wandauslassFelderFragen || z.installationsUnterSchritt != 0) {
+        m_n.geraete().wandauslassSetzen(raum->id, w);
+        m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+        return;
+    }
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.wandauslassFelderFragen(
+        u"WA %1"_s.arg(raum->wandauslaesse.size() + 1),
+        [this, lebt, w, label](
+            const std::pair<QList<WandauslassFeldTyp>, QList<WandauslassFeldTyp>> &felder) {
+            if (lebt.expired())
+                return;
+            // the room may have gone while the dialog was open
+            const ProjektModel *p = m_n.projekt();
+            const auto pfad = m_n.etagenKontext();
+            if (!p || !pfad)
+                return;
+            const QList<ProjektModel> liste {*p};
+            const EtageModel *e = projekte::findeEtage(liste, *pfad);
+            if (!e || std::ranges::find(e->raeume, w.raumId, &RaumModel::id) == e->raeume.cend())
+                return;
+            WandauslassInstanz neu = w;
+            neu.felderOben = felder.first;
+            neu.felderUnten = felder.second;
+            m_n.geraete().wandauslassSetzen(neu.raumId, neu);
+            m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+        });
 }
 
 void PlanBedienung::sensorTap(QPointF punkt)

@@ -3,6 +3,7 @@
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
@@ -204,6 +205,13 @@ public:
         std::function<void(double deckenhoeheM,
                            std::function<void(std::optional<SensorInstanz>)> antwort)>
             sensorFragen;
+        // The fields of a new wall outlet (upper row, lower row), asked with the dialog's title;
+        // not answered when cancelled. Without it an outlet is placed empty.
+        std::function<void(
+            const QString &titel,
+            std::function<void(std::pair<QList<WandauslassFeldTyp>, QList<WandauslassFeldTyp>>)>
+                antwort)>
+            wandauslassFelderFragen;
         // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
         // room tapped.
         std::function<void(const QString &raumId)> automatischAnordnen;

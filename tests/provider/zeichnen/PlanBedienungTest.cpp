@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <ranges>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
@@ -808,6 +809,45 @@ TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
     u.n.aendere([](ZeichenZustand &z) { z.pendingOeffnungsTyp = WandOeffnungsTyp::fenster; });
     u.bedienung.tippen({100, 1});
     EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
+}
+
+TEST(PlanBedienung, NeuerWandauslassFragtNachSeinenFeldern)
+{
+    BedienUmgebung u;
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::wandauslassSetzen);
+    using Felder = std::pair<QList<WandauslassFeldTyp>, QList<WandauslassFeldTyp>>;
+    QStringList titel;
+    std::function<void(Felder)> antwort;
+    PlanBedienung::Dienste d = u.dienste();
+    d.wandauslassFelderFragen = [&](const QString &t, std::function<void(Felder)> f) {
+        titel.append(t);
+        antwort = std::move(f);
+    };
+    PlanBedienung b {u.n, d};
+
+    b.tippen({198, 75});
+    u.abwarten();
+    EXPECT_EQ(titel, QStringList {u"WA 1"_s});
+    // nothing is placed while the dialog is open, nor when it is cancelled
+    EXPECT_TRUE(u.raum(0).wandauslaesse.isEmpty());
+    ASSERT_TRUE(antwort);
+    antwort({{WandauslassFeldTyp::knxTaster}, {WandauslassFeldTyp::steckdose230V}});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].nummerLabel, u"WA-1"_s);
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].felderOben,
+              QList<WandauslassFeldTyp> {WandauslassFeldTyp::knxTaster});
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].felderUnten,
+              QList<WandauslassFeldTyp> {WandauslassFeldTyp::steckdose230V});
+    EXPECT_EQ(u.meldungen.last().text, u"WA-1 gesetzt"_s);
+
+    // in a later step of the installation mode the outlet is placed without asking
+    u.n.aendere([](ZeichenZustand &z) { z.installationsUnterSchritt = 1; });
+    b.tippen({100, 2});
+    u.abwarten();
+    EXPECT_EQ(titel.size(), 1);
+    EXPECT_EQ(u.raum(0).wandauslaesse.size(), 2);
 }
 
 TEST(PlanBedienung, WandauslassAnDerWandMitNummerOderAuswahl)

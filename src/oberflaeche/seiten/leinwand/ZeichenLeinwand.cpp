@@ -15,6 +15,8 @@
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -44,6 +46,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +177,15 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     dienste.sensorFragen = [this](double hoeheM, auto antwort) {
         sensorFragen(hoeheM, std::move(antwort));
+    };
+    dienste.wandauslassFelderFragen = [this](const QString &titel, auto antwort) {
+        // a tap beside it must not drop the fields composed so far
+        ergebnisdialog::oeffne(
+            new WandauslassKonfigDialog({titel, std::nullopt, std::nullopt, false}, this),
+            this,
+            [](const WandauslassKonfigDialog &d) { return d.zustand().ergebnis(); },
+            std::move(antwort),
+            {false});
     };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
     dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {

@@ -61,17 +61,16 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
                                              QString projektId,
                                              Router *router,
                                              QWidget *parent)
-    : SeitenRahmen({u"Energiebewertung"_s,
-                    1000,
-                    [this] {
-                        if (m_router && m_router->kannZurueck())
-                            m_router->pop();
-                    }},
-                   parent)
-    , m_liste(liste)
+    : PlanungsSeite({.titel = u"Energiebewertung"_s,
+                     .maxBreite = 1000,
+                     .rueckfall = u"/projekt/"_s + projektId,
+                     .zustaendeGetrennt = true,
+                     .titelNichtGefunden = u"Nicht gefunden"_s},
+                    &liste,
+                    projektId,
+                    router,
+                    parent)
     , m_leuchten(leuchten)
-    , m_projektId(std::move(projektId))
-    , m_router(router)
 {
     setObjectName(u"EnergiebewertungSeite"_s);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
@@ -80,35 +79,12 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
     zeigen();
 }
 
-void EnergiebewertungSeite::leeren()
-{
-    while (QLayoutItem *teil = inhalt()->takeAt(0)) {
-        if (QWidget *w = teil->widget()) {
-            // out of sight at once: it is deleted only when the event loop comes round
-            w->hide();
-            w->deleteLater();
-        }
-        delete teil;
-    }
-}
-
 void EnergiebewertungSeite::zeigen()
 {
-    leeren();
-    const ProjektModel *projekt = nullptr;
-    for (const ProjektModel &p : m_liste.liste())
-        if (p.id == m_projektId) {
-            projekt = &p;
-            break;
-        }
-    QWidget *w = inhaltsWidget();
-    if (!projekt) {
-        QLabel *t = design::text(u"Projekt nicht gefunden."_s, TextStil::koerper, w);
-        t->setAlignment(Qt::AlignCenter);
-        inhalt()->addWidget(t);
-        inhalt()->addStretch();
+    const ProjektModel *projekt = projektOderZustand();
+    if (!projekt)
         return;
-    }
+    QWidget *w = inhaltsWidget();
     QHash<QString, LeuchteModel> katalog;
     if (m_leuchten)
         for (const LeuchteModel &l : m_leuchten->liste())
@@ -132,10 +108,7 @@ void EnergiebewertungSeite::zeigen()
         text->setAlignment(Qt::AlignCenter);
         leer->fuegeHinzu(text);
         QPushButton *zurueck = design::konturKnopf(u"Zurück zur Planung"_s, leer, u"arrow_back"_s);
-        connect(zurueck, &QPushButton::clicked, this, [this] {
-            if (m_router && m_router->kannZurueck())
-                m_router->pop();
-        });
+        connect(zurueck, &QPushButton::clicked, this, [this] { schliessen(); });
         leer->fuegeHinzu(zurueck);
         inhalt()->addWidget(leer);
         inhalt()->addStretch();

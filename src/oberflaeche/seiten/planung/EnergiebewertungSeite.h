@@ -1,8 +1,6 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
-
-#include <QPointer>
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
 class LeuchtenStore;
 class ProjektListeNotifier;
@@ -12,7 +10,7 @@ struct ProjektModel;
 
 // The LENI rating of one project: overall class, key figures, class scale, method, one card
 // per rated room and the daylight box. Recomputed whenever the project or the catalogue changes.
-class EnergiebewertungSeite : public SeitenRahmen
+class EnergiebewertungSeite : public PlanungsSeite
 {
 public:
     EnergiebewertungSeite(const ProjektListeNotifier &liste,
@@ -23,15 +21,11 @@ public:
 
 private:
     void zeigen();
-    void leeren();
     void gesamtKarte(const ProjektEnergieergebnis &e);
     void methodik();
     void raumKarten(const ProjektEnergieergebnis &e);
     void foBox(const ProjektEnergieergebnis &e);
 
-    const ProjektListeNotifier &m_liste;
     const LeuchtenStore *m_leuchten;
-    QString m_projektId;
-    QPointer<Router> m_router;
     bool m_methodikOffen = false;
 };

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -166,11 +165,15 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
                                                    QString projektId,
                                                    Router *router,
                                                    QWidget *parent)
-    : SeitenRahmen({u"Flächen-/Akzentbeleuchtung"_s, 900, [this] { zurueck(); }}, parent)
-    , m_liste(liste)
+    : PlanungsSeite(
+        {.titel = u"Flächen-/Akzentbeleuchtung"_s,
+         .maxBreite = 900,
+         .rueckfall = projektId.isEmpty() ? u"/werkzeuge-rechner"_s : u"/projekt/"_s + projektId},
+        &liste,
+        projektId,
+        router,
+        parent)
     , m_operationen(operationen)
-    , m_projektId(std::move(projektId))
-    , m_router(router)
 {
     setObjectName(u"FlaechenBeleuchtungSeite"_s);
     setzeSymbol(u"highlight"_s, Ton::warnung);
@@ -290,16 +293,6 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
         connect(c, &QComboBox::currentIndexChanged, this, aendern);
 }
 
-const ProjektModel *FlaechenBeleuchtungSeite::projekt() const
-{
-    if (m_projektId.isEmpty())
-        return nullptr;
-    for (const ProjektModel &p : m_liste.liste())
-        if (p.id == m_projektId)
-            return &p;
-    return nullptr;
-}
-
 QList<FlaechenBeleuchtungSeite::RaumWahl> FlaechenBeleuchtungSeite::raeume() const
 {
     QList<RaumWahl> alle;
@@ -310,7 +303,7 @@ QList<FlaechenBeleuchtungSeite::RaumWahl> FlaechenBeleuchtungSeite::raeume() con
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen)
                 for (const RaumModel &r : e.raeume)
-                    alle.append({{m_projektId, g.id, b.id, e.id, r.id},
+                    alle.append({{projektId(), g.id, b.id, e.id, r.id},
                                  r.bezeichnung,
                                  b.bezeichnung + u" · "_s + e.bezeichnung});
     return alle;
@@ -487,30 +480,12 @@ void FlaechenBeleuchtungSeite::speichern()
         });
 }
 
-void FlaechenBeleuchtungSeite::zurueck()
+std::optional<PlanungsSeite::VerwerfenFrage> FlaechenBeleuchtungSeite::verwerfenFrage() const
 {
-    const auto schliessen = [this] {
-        if (m_router && m_router->kannZurueck())
-            m_router->pop();
-        else if (m_router)
-            m_router->gehe(m_projektId.isEmpty() ? u"/werkzeuge-rechner"_s
-                                                 : u"/projekt/"_s + m_projektId);
-    };
-    if (!m_geaendert) {
-        schliessen();
-        return;
-    }
-    auto *frage = new QMessageBox(this);
-    frage->setObjectName(u"verwerfenDialog"_s);
-    frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->setWindowTitle(u"Änderungen verwerfen?"_s);
-    frage->setText(u"Änderungen verwerfen?"_s);
-    frage->setInformativeText(u"Nicht gespeicherte Änderungen gehen verloren."_s);
-    frage->addButton(u"Weiter bearbeiten"_s, QMessageBox::RejectRole);
-    QAbstractButton *verwerfen = frage->addButton(u"Verwerfen"_s, QMessageBox::DestructiveRole);
-    connect(frage, &QMessageBox::finished, this, [frage, verwerfen, schliessen] {
-        if (frage->clickedButton() == verwerfen)
-            schliessen();
-    });
-    frage->open();
+    if (!m_geaendert)
+        return std::nullopt;
+    return VerwerfenFrage {u"verwerfenDialog"_s,
+                           u"Änderungen verwerfen?"_s,
+                           u"Nicht gespeicherte Änderungen gehen verloren."_s,
+                           u"Verwerfen"_s};
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "logik/beleuchtung/FlaechenBeleuchtungsLogik.h"
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
 #include "provider/projekte/ProjektBaum.h"
 
 #include <QList>
-#include <QPointer>
 
 #include <optional>
 
@@ -21,7 +20,7 @@ class QVBoxLayout;
 class Router;
 
 // Sizes spotlights for one wall area or object face; with a project a variant is kept in a room.
-class FlaechenBeleuchtungSeite : public SeitenRahmen
+class FlaechenBeleuchtungSeite : public PlanungsSeite
 {
 public:
     // Without a project id the page is a calculator only.
@@ -38,7 +37,6 @@ public:
     [[nodiscard]] bool geaendert() const { return m_geaendert; }
     // Chooses the room the save panel writes to.
     void waehleRaum(const QString &raumId);
-    void zurueck();
 
 private:
     struct RaumWahl
@@ -52,14 +50,11 @@ private:
     void ergebnisZeigen();
     void speichern();
     void raumMenue();
-    [[nodiscard]] const ProjektModel *projekt() const;
+    [[nodiscard]] std::optional<VerwerfenFrage> verwerfenFrage() const override;
     [[nodiscard]] QList<RaumWahl> raeume() const;
     [[nodiscard]] int zielLux() const;
 
-    const ProjektListeNotifier &m_liste;
     ProjektOperationen *m_operationen;
-    QString m_projektId;
-    QPointer<Router> m_router;
 
     BereichsZahlFeld m_breite;
     BereichsZahlFeld m_hoehe;

@@ -1,7 +1,10 @@
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
+#include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -155,13 +158,14 @@ installationsRueckrufe(QWidget *eltern,
     r.auswahl = [wo, ausfuehren](const panel::AuswahlFrage &f) {
         if (!wo)
             return;
-        auto *d = new AuswahlDialog(f, wo);
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(d, &QDialog::accepted, d, [d, f, ausfuehren] {
-            if (d->gewaehlt() && f.gewaehlt)
-                ausfuehren(f.gewaehlt(*d->gewaehlt()));
-        });
-        d->open();
+        ergebnisdialog::oeffne(
+            new AuswahlDialog(f, wo),
+            wo,
+            [](const AuswahlDialog &d) { return d.gewaehlt(); },
+            [f, ausfuehren](std::optional<int> gewaehlt) {
+                if (gewaehlt && f.gewaehlt)
+                    ausfuehren(f.gewaehlt(*gewaehlt));
+            });
     };
     r.kabelVerlegungWaehlen =
         [wo,
@@ -169,13 +173,34 @@ installationsRueckrufe(QWidget *eltern,
                      std::function<panel::Absicht(const KabelVerlegungsWahl::Ergebnis &)> weiter) {
             if (!wo)
                 return;
-            auto *d = new KabelVerlegungsartDialog(start, wo);
-            d->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(d, &QDialog::accepted, d, [d, weiter, ausfuehren] {
-                ausfuehren(weiter(d->wahl().ergebnis()));
-            });
-            d->open();
+            ergebnisdialog::oeffne(
+                new KabelVerlegungsartDialog(start, wo),
+                wo,
+                [](const KabelVerlegungsartDialog &d) { return d.wahl().ergebnis(); },
+                [weiter, ausfuehren](const KabelVerlegungsWahl::Ergebnis &e) {
+                    ausfuehren(weiter(e));
+                });
         };
+    r.wandauslassKonfigurieren = [wo, zustand = QPointer<ZeichenZustandNotifier>(&n), ausfuehren](
+                                     const QString &raumId,
+                                     const QString &waId,
+                                     const QString &titel,
+                                     const QList<WandauslassFeldTyp> &oben,
+                                     const QList<WandauslassFeldTyp> &unten) {
+        if (!wo)
+            return;
+        // a tap beside it must not drop the fields composed so far
+        ergebnisdialog::oeffne(
+            new WandauslassKonfigDialog({titel, oben, unten, true}, wo),
+            wo,
+            [](const WandauslassKonfigDialog &d) { return d.zustand().ergebnis(); },
+            [zustand, raumId, waId, ausfuehren](const auto &felder) {
+                if (zustand)
+                    ausfuehren(panel::wandauslassFelderSpeichern(
+                        *zustand, raumId, waId, felder.first, felder.second));
+            },
+            {false});
+    };
     r.uvKonfigurieren =
         [wo, ausfuehren](const UvKonfigEingabe &e,
                          std::function<panel::Absicht(const UvKonfigErgebnis &)> weiter) {

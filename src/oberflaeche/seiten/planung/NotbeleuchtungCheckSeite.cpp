@@ -65,16 +65,13 @@ QWidget *ergebnisZeile(const QString &titel,
 } // namespace
 
 NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *parent)
-    : SeitenRahmen({u"Notbeleuchtung Schnellcheck"_s,
-                    720,
-                    [this] {
-                        if (m_router && m_router->kannZurueck())
-                            m_router->pop();
-                        else if (m_router)
-                            m_router->gehe(u"/werkzeuge-rechner"_s);
-                    }},
-                   parent)
-    , m_router(router)
+    : PlanungsSeite({.titel = u"Notbeleuchtung Schnellcheck"_s,
+                     .maxBreite = 720,
+                     .rueckfall = u"/werkzeuge-rechner"_s},
+                    nullptr,
+                    {},
+                    router,
+                    parent)
 {
     setObjectName(u"NotbeleuchtungCheckSeite"_s);
     QWidget *w = inhaltsWidget();

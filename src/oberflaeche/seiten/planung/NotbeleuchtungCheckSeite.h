@@ -1,8 +1,6 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
-
-#include <QPointer>
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +9,7 @@ class Router;
 
 // The quick check of emergency lighting: five inputs and the verdict of EN 1838 on the least
 // illuminance along the route and in the anti-panic area.
-class NotbeleuchtungCheckSeite : public SeitenRahmen
+class NotbeleuchtungCheckSeite : public PlanungsSeite
 {
 public:
     explicit NotbeleuchtungCheckSeite(Router *router, QWidget *parent = nullptr);
@@ -25,7 +23,6 @@ private:
                        const QString &hinweis,
                        const QString &name);
 
-    QPointer<Router> m_router;
     QLineEdit *m_lichtstrom = nullptr;
     QLineEdit *m_hoehe = nullptr;
     QLineEdit *m_breite = nullptr;

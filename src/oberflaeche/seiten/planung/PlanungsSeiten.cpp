@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
+#include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,8 @@ void registriereSeiten(Router &router,
                        NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
+    router.registriere(Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
+                       [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router); });
     router.registriere(
         Route {u"/werkzeuge-rechner/notbeleuchtung"_s, u"NotbeleuchtungCheckSeite"_s, {}, {}},
         [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router); });

@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -95,10 +95,14 @@ SchnellRaumplanungSeite::SchnellRaumplanungSeite(Dienste dienste,
                                                  QString projektId,
                                                  Router *router,
                                                  QWidget *parent)
-    : SeitenRahmen({u"Schnell-Raumplanung"_s, 900, [this] { zurueck(); }}, parent)
+    : PlanungsSeite({.titel = u"Schnell-Raumplanung"_s,
+                     .maxBreite = 900,
+                     .rueckfall = u"/projekt/"_s + projektId},
+                    &dienste.liste,
+                    projektId,
+                    router,
+                    parent)
     , m_dienste(std::move(dienste))
-    , m_projektId(std::move(projektId))
-    , m_router(router)
 {
     setObjectName(u"SchnellRaumplanungSeite"_s);
     setzeSymbol(u"bolt"_s, Ton::warnung);
@@ -138,14 +142,6 @@ SchnellRaumplanungSeite::SchnellRaumplanungSeite(Dienste dienste,
     aufgabenListeFuellen();
     leuchteZeigen();
     leuchtenListeFuellen();
-}
-
-const ProjektModel *SchnellRaumplanungSeite::projekt() const
-{
-    for (const ProjektModel &p : m_dienste.liste.liste())
-        if (p.id == m_projektId)
-            return &p;
-    return nullptr;
 }
 
 QWidget *SchnellRaumplanungSeite::raumKarte()
@@ -495,7 +491,7 @@ void SchnellRaumplanungSeite::uebernehmen()
     const ProjektModel *p = projekt();
     if (!p)
         return;
-    projekte::KnotenPfad pfad {m_projektId};
+    projekte::KnotenPfad pfad {projektId()};
     for (const GrundstueckModel &g : p->grundstuecke) {
         for (const GebaeudeModel &b : g.gebaeude) {
             if (!b.etagen.isEmpty()) {
@@ -559,8 +555,8 @@ void SchnellRaumplanungSeite::uebernehmen()
                     m_uebernimmt = false;
                     m_ungespeichert = false;
                     const QString ziel =
-                        u"/projekt/"_s + m_projektId + u"/stueckliste?raumId="_s + raum.id;
-                    QPointer<Router> router = m_router;
+                        u"/projekt/"_s + projektId() + u"/stueckliste?raumId="_s + raum.id;
+                    QPointer<Router> router = this->router();
                     // the notice outlives the page; it waits a while for the action
                     Hinweisleiste::zeigeMitAktionIn(
                         this,
@@ -577,37 +573,18 @@ void SchnellRaumplanungSeite::uebernehmen()
         });
 }
 
-void SchnellRaumplanungSeite::schliessen()
+std::optional<PlanungsSeite::VerwerfenFrage> SchnellRaumplanungSeite::verwerfenFrage() const
 {
-    if (m_router && m_router->kannZurueck())
-        m_router->pop();
-    else if (m_router)
-        m_router->gehe(u"/projekt/"_s + m_projektId);
+    if (!m_ungespeichert)
+        return std::nullopt;
+    return VerwerfenFrage {u"ungespeichertDialog"_s,
+                           u"Ungespeichertes Layout"_s,
+                           u"Es gibt ein berechnetes Layout, das noch nicht übernommen wurde."_s,
+                           u"Layout verwerfen"_s,
+                           u"Übernehmen + Zurück"_s};
 }
 
-void SchnellRaumplanungSeite::zurueck()
+void SchnellRaumplanungSeite::uebernehmenUndSchliessen()
 {
-    if (!m_ungespeichert) {
-        schliessen();
-        return;
-    }
-    auto *frage = new QMessageBox(this);
-    frage->setObjectName(u"ungespeichertDialog"_s);
-    frage->setAttribute(Qt::WA_DeleteOnClose);
-    frage->setWindowTitle(u"Ungespeichertes Layout"_s);
-    frage->setText(u"Ungespeichertes Layout"_s);
-    frage->setInformativeText(
-        u"Es gibt ein berechnetes Layout, das noch nicht übernommen wurde."_s);
-    frage->addButton(u"Weiter bearbeiten"_s, QMessageBox::RejectRole);
-    QAbstractButton *verwerfen =
-        frage->addButton(u"Layout verwerfen"_s, QMessageBox::DestructiveRole);
-    QAbstractButton *uebernahme =
-        frage->addButton(u"Übernehmen + Zurück"_s, QMessageBox::AcceptRole);
-    connect(frage, &QMessageBox::finished, this, [this, frage, verwerfen, uebernahme] {
-        if (frage->clickedButton() == verwerfen)
-            schliessen();
-        else if (frage->clickedButton() == uebernahme)
-            uebernehmen();
-    });
-    frage->open();
+    uebernehmen();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "logik/planung/SchnellRaumplanungLogik.h"
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/planung/BereichsZahlFeld.h"
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
 #include <QList>
-#include <QPointer>
 
 #include <optional>
 
@@ -23,7 +22,7 @@ class Router;
 
 // Plans one rectangular room without drawing it: size, lighting task, luminaire and layout in,
 // luminaire positions, sketch and verdict out; the room can then be added to the project.
-class SchnellRaumplanungSeite : public SeitenRahmen
+class SchnellRaumplanungSeite : public PlanungsSeite
 {
 public:
     struct Dienste
@@ -47,8 +46,6 @@ public:
     {
         return m_ergebnis;
     }
-    // The back action: asks first while a layout is unsaved.
-    void zurueck();
 
 private:
     QWidget *raumKarte();
@@ -62,13 +59,11 @@ private:
     void ergebnisVerwerfen();
     void ergebnisZeigen();
     void uebernehmen();
-    void schliessen();
+    [[nodiscard]] std::optional<VerwerfenFrage> verwerfenFrage() const override;
+    void uebernehmenUndSchliessen() override;
     void melde(const QString &text, bool fehler, int dauerMs);
-    [[nodiscard]] const ProjektModel *projekt() const;
 
     Dienste m_dienste;
-    QString m_projektId;
-    QPointer<Router> m_router;
 
     QLineEdit *m_name = nullptr;
     QLabel *m_nameFehler = nullptr;

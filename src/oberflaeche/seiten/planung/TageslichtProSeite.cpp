@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,50 +81,24 @@ TageslichtProSeite::TageslichtProSeite(const ProjektListeNotifier &liste,
                                        QString projektId,
                                        Router *router,
                                        QWidget *parent)
-    : SeitenRahmen({u"Tageslicht-Pro"_s,
-                    1000,
-                    [this] {
-                        if (m_router && m_router->kannZurueck())
-                            m_router->pop();
-                    },
-                    false},
-                   parent)
-    , m_liste(liste)
-    , m_projektId(std::move(projektId))
-    , m_router(router)
+    : PlanungsSeite({.titel = u"Tageslicht-Pro"_s, .maxBreite = 1000, .scrollen = false},
+                    &liste,
+                    std::move(projektId),
+                    router,
+                    parent)
 {
     setObjectName(u"TageslichtProSeite"_s);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
     zeigen();
 }
 
-const ProjektModel *TageslichtProSeite::projekt() const
-{
-    for (const ProjektModel &p : m_liste.liste())
-        if (p.id == m_projektId)
-            return &p;
-    return nullptr;
-}
-
 void TageslichtProSeite::zeigen()
 {
     const int tab = m_tabs ? m_tabs->currentIndex() : 0;
-    while (QLayoutItem *teil = inhalt()->takeAt(0)) {
-        if (QWidget *w = teil->widget()) {
-            // out of sight at once: it is deleted only when the event loop comes round
-            w->hide();
-            w->deleteLater();
-        }
-        delete teil;
-    }
     m_tabs = nullptr;
-    const ProjektModel *p = projekt();
-    if (!p) {
-        QLabel *t = design::text(u"Projekt nicht gefunden."_s, TextStil::koerper, inhaltsWidget());
-        t->setAlignment(Qt::AlignCenter);
-        inhalt()->addWidget(t, 1);
+    const ProjektModel *p = projektOderZustand();
+    if (!p)
         return;
-    }
     inhalt()->addWidget(design::text(p->name, TextStil::hinweis, inhaltsWidget()));
     m_tabs = new QTabWidget(inhaltsWidget());
     m_tabs->setObjectName(u"tageslichtTabs"_s);

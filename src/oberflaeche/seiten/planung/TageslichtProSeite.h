@@ -2,9 +2,7 @@
 
 #include "logik/planung/TageslichtEngine.h"
 #include "models/elemente/SonneneinstrahlungsErgebnis.h"
-#include "oberflaeche/design/SeitenRahmen.h"
-
-#include <QPointer>
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
 #include <optional>
 
@@ -17,7 +15,7 @@ struct ProjektModel;
 // Every room of a project against DIN EN 17037 in three tabs: daylight provision, sun hours on
 // a reference day and view out. Reads the project, stores nothing; the choices live as long as
 // the page.
-class TageslichtProSeite : public SeitenRahmen
+class TageslichtProSeite : public PlanungsSeite
 {
 public:
     TageslichtProSeite(const ProjektListeNotifier &liste,
@@ -27,14 +25,10 @@ public:
 
 private:
     void zeigen();
-    [[nodiscard]] const ProjektModel *projekt() const;
     void tageslichtTab(QVBoxLayout *spalte, const ProjektModel &p);
     void sonneTab(QVBoxLayout *spalte, const ProjektModel &p);
     void ausblickTab(QVBoxLayout *spalte, const ProjektModel &p);
 
-    const ProjektListeNotifier &m_liste;
-    QString m_projektId;
-    QPointer<Router> m_router;
     QTabWidget *m_tabs = nullptr;
     std::optional<TageslichtZielStufe> m_stufe;
     SonneneinstrahlungsZielStufe m_sonnenStufe = SonneneinstrahlungsZielStufe::mittel;

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -171,11 +172,12 @@ void oeffneUvKonfigDialog(QWidget *eltern,
                           const std::function<panel::Absicht(const UvKonfigErgebnis &)> &weiter,
                           const std::function<void(const panel::Absicht &)> &ausfuehren)
 {
-    auto *dialog = new UvKonfigDialog(eingabe, eltern);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, weiter, ausfuehren] {
-        if (weiter && ausfuehren)
-            ausfuehren(weiter(dialog->zustand().ergebnis()));
-    });
-    dialog->open();
+    ergebnisdialog::oeffne(
+        new UvKonfigDialog(eingabe, eltern),
+        eltern,
+        [](const UvKonfigDialog &d) { return d.zustand().ergebnis(); },
+        [weiter, ausfuehren](const UvKonfigErgebnis &e) {
+            if (weiter && ausfuehren)
+                ausfuehren(weiter(e));
+        });
 }

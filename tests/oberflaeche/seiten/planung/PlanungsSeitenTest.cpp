@@ -8,12 +8,15 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
+#include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
+#include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -36,10 +39,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -218,6 +223,149 @@ TEST(PlanungsSeiten, NotbeleuchtungUrteiltNachMinimum)
     EXPECT_TRUE(seite->findChild<QLabel *>(u"ohneErgebnis"_s));
 }
 
+TEST(PlanungsSeiten, WerkzeugeRechnerOeffnetRechnerUeberDemHub)
+{
+    PlanungsUmgebung u;
+    u.gehe(u"/"_s, 760);
+    QWidget *hub = u.gehe(u"/werkzeuge-rechner"_s, 760);
+    ASSERT_EQ(hub->objectName(), u"WerkzeugeRechnerSeite"_s);
+    u.inBeidenThemen(u"werkzeuge_rechner"_s, [] {});
+
+    const QStringList titel {u"Schnell-Auslegung"_s,
+                             u"Wirtschaftlichkeit & ROI"_s,
+                             u"Elektro-Toolbox"_s,
+                             u"DALI 2 Last-Rechner"_s,
+                             u"Einschaltstrom-Check"_s,
+                             u"Flächen-/Akzentbeleuchtung"_s,
+                             u"Notbeleuchtung Schnellcheck"_s};
+    const auto werkzeuge = WerkzeugeRechnerSeite::werkzeuge();
+    ASSERT_EQ(werkzeuge.size(), titel.size());
+    for (int i = 0; i < titel.size(); ++i) {
+        SCOPED_TRACE(i);
+        QWidget *kachel = hub->findChild<QWidget *>(u"werkzeug_%1"_s.arg(i + 1));
+        ASSERT_TRUE(kachel);
+        EXPECT_EQ(kachel->findChild<QLabel *>(u"kachelTitel"_s)->text(), titel.at(i));
+        EXPECT_EQ(kachel->findChild<QLabel *>(u"kachelVerfuegbar"_s)->text(), u"Verfügbar"_s);
+        EXPECT_TRUE(werkzeuge.at(i).pfad.startsWith(u"/werkzeuge-rechner/"_s));
+        // only the emergency check stands out in red
+        EXPECT_EQ(werkzeuge.at(i).ton == Ton::fehler, i == titel.size() - 1);
+    }
+
+    const auto zurueck = [&u] {
+        u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+        QApplication::processEvents();
+    };
+    // a calculator opens on top of the hub and its back arrow returns there
+    for (const auto &[nr, seite] : {std::pair {7, u"NotbeleuchtungCheckSeite"_s},
+                                    std::pair {6, u"FlaechenBeleuchtungSeite"_s}}) {
+        QWidget *kachel = hub->findChild<QWidget *>(u"werkzeug_%1"_s.arg(nr));
+        QTest::mouseClick(kachel, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(u.router->aktuelleSeite()->objectName(), seite);
+        zurueck();
+        EXPECT_EQ(u.router->aktuelleSeite(), hub);
+    }
+    // the keyboard reaches a tile as well
+    hub->findChild<QWidget *>(u"werkzeug_7"_s)->setFocus();
+    QTest::keyClick(hub->findChild<QWidget *>(u"werkzeug_7"_s), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"NotbeleuchtungCheckSeite"_s);
+    zurueck();
+
+    // the hub's own back arrow leaves it
+    zurueck();
+    EXPECT_EQ(u.router->ort(), u"/"_s);
+}
+
+TEST(PlanungsSeiten, SeitenRahmenOhneProjektUndZurueckOhneSeiteDarunter)
+{
+    PlanungsUmgebung u;
+    const QString id = u.projekt();
+    // an unknown id: each page says so, the energy rating under its own title
+    struct Fall
+    {
+        QString ort;
+        QString titel;
+    };
+    for (const Fall &f : {Fall {u"/projekt/unbekannt/energie"_s, u"Nicht gefunden"_s},
+                          Fall {u"/projekt/unbekannt/tageslicht-pro"_s, u"Tageslicht-Pro"_s}}) {
+        SCOPED_TRACE(f.ort.toStdString());
+        QWidget *seite = u.gehe(f.ort);
+        EXPECT_EQ(textVon(seite, u"seitenTitel"_s), f.titel);
+        EXPECT_EQ(textVon(seite, u"projektNichtGefunden"_s), u"Projekt nicht gefunden."_s);
+    }
+    // the project appears under the open page: the page fills, its title comes back
+    QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
+    EXPECT_EQ(textVon(energie, u"seitenTitel"_s), u"Energiebewertung"_s);
+    EXPECT_FALSE(energie->findChild<QLabel *>(u"projektNichtGefunden"_s));
+
+    // opened by its path alone, the back arrow leads to the project instead of staying put
+    u.router->gehe(u"/projekt/"_s + id + u"/energie"_s);
+    QApplication::processEvents();
+    ASSERT_FALSE(u.router->kannZurueck());
+    u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
+}
+
+TEST(PlanungsSeiten, ErgebnisDialogGibtNurBestaetigtesWeiter)
+{
+    PlanungsUmgebung u;
+    u.fenster.show();
+    struct Fall
+    {
+        const char *name;
+        bool bestaetigen;
+        bool kontextWeg;
+        int erwartet;
+    };
+    for (const Fall &f : {Fall {"bestätigt", true, false, 1},
+                          Fall {"abgebrochen", false, false, 0},
+                          Fall {"Fragender weg", true, true, 0}}) {
+        SCOPED_TRACE(f.name);
+        auto *kontext = new QObject;
+        int aufrufe = 0;
+        QPointer<QDialog> d = ergebnisdialog::oeffne(
+            new QDialog(&u.fenster),
+            kontext,
+            [](const QDialog &dialog) { return dialog.objectName(); },
+            [&aufrufe](const QString &ergebnis) {
+                EXPECT_EQ(ergebnis, u"wahl"_s);
+                ++aufrufe;
+            });
+        d->setObjectName(u"wahl"_s);
+        EXPECT_TRUE(d->isVisible());
+        if (f.kontextWeg)
+            delete kontext;
+        f.bestaetigen ? d->accept() : d->reject();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(aufrufe, f.erwartet);
+        EXPECT_TRUE(d.isNull());
+        if (!f.kontextWeg)
+            delete kontext;
+    }
+
+    // a choice that must be answered stays open on Escape and on the window's close button
+    int antworten = 0;
+    QPointer<QDialog> pflicht = ergebnisdialog::oeffne(
+        new QDialog(&u.fenster),
+        nullptr,
+        [](const QDialog &) { return 1; },
+        [&antworten](int) { ++antworten; },
+        {false});
+    QTest::keyClick(pflicht, Qt::Key_Escape);
+    pflicht->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(pflicht);
+    EXPECT_TRUE(pflicht->isVisible());
+    pflicht->accept();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(antworten, 1);
+    EXPECT_TRUE(pflicht.isNull());
+}
+
 TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
 {
     PlanungsUmgebung u;
@@ -350,6 +498,81 @@ TEST(PlanungsSeiten, UvKonfigDialog)
 
 // The panel host's choice and laying dialogs hand the picked value's intent over only when
 // something was picked.
+TEST(PlanungsSeiten, WandauslassKonfigDialog)
+{
+    PlanungsUmgebung u;
+    u.fenster.resize(800, 700);
+    u.fenster.show();
+    using T = WandauslassFeldTyp;
+
+    // a new outlet: sockets only, "Fertig" hands the default socket back
+    auto *neu =
+        new WandauslassKonfigDialog({u"WA 3"_s, std::nullopt, std::nullopt, false}, &u.fenster);
+    neu->setAttribute(Qt::WA_DeleteOnClose);
+    neu->open();
+    QApplication::processEvents();
+    EXPECT_EQ(textVon(neu, u"waTitel"_s), u"WA 3 konfigurieren"_s);
+    EXPECT_TRUE(neu->findChild<QPushButton *>(u"ebeneUnten"_s)->isChecked());
+    EXPECT_FALSE(neu->findChild<QWidget *>(u"hoeheOben"_s));
+    EXPECT_EQ(neu->findChild<QComboBox *>(u"feldUnten0"_s)->currentText(), u"Steckdose 230V"_s);
+    EXPECT_TRUE(neu->findChild<QPushButton *>(u"waWeitere"_s));
+    EXPECT_EQ(neu->findChild<QPushButton *>(u"waFertig"_s)->text(), u"Fertig"_s);
+
+    // both heights; the upper chip "Medien" makes the next field a coax outlet
+    neu->findChild<QPushButton *>(u"ebeneBeide"_s)->click();
+    QApplication::processEvents();
+    neu->findChild<QPushButton *>(u"filterOben_7"_s)->click();
+    QApplication::processEvents();
+    neu->findChild<QPushButton *>(u"feldHinzuOben"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(neu->findChild<QComboBox *>(u"feldOben0"_s)->currentText(), u"TV/SAT (Koax)"_s);
+    for (int i = 0; i < 4; ++i) {
+        neu->findChild<QPushButton *>(u"feldHinzuUnten"_s)->click();
+        QApplication::processEvents();
+    }
+    // five fields: no add control any more
+    EXPECT_FALSE(neu->findChild<QPushButton *>(u"feldHinzuUnten"_s));
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            neu->grab().save(ordner
+                             + (dunkel ? u"/wandauslass_dialog_dunkel.png"_s
+                                       : u"/wandauslass_dialog_hell.png"_s));
+    }
+    neu->findChild<QToolButton *>(u"entfernenUnten4"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(neu->zustand().ergebnis().first, QList<T> {T::koaxAnschluss});
+    EXPECT_EQ(neu->zustand().ergebnis().second.size(), 4);
+    neu->findChild<QPushButton *>(u"waWeitere"_s)->click();
+    EXPECT_TRUE(neu->weitere());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // the panel's "Konfigurieren": an edit with "Speichern", the blind kept shown, not
+    // dismissed by Escape, and its confirm runs the write once
+    ZeichenZustandNotifier n(u"p"_s, u.kontext->projekte().operationen());
+    int geschrieben = 0;
+    const auto r =
+        installationsRueckrufe(&u.fenster, n, [&](const panel::Absicht &) { ++geschrieben; }, {});
+    r.wandauslassKonfigurieren(u"r"_s, u"wa"_s, u"WA 1"_s, {T::jalousieMotor}, {});
+    QApplication::processEvents();
+    QPointer<WandauslassKonfigDialog> edit = u.fenster.findChild<WandauslassKonfigDialog *>();
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->findChild<QPushButton *>(u"waWeitere"_s));
+    EXPECT_EQ(edit->findChild<QPushButton *>(u"waFertig"_s)->text(), u"Speichern"_s);
+    EXPECT_TRUE(edit->findChild<QPushButton *>(u"ebeneOben"_s)->isChecked());
+    EXPECT_EQ(edit->findChild<QComboBox *>(u"feldOben0"_s)->currentText(), u"Jalousie"_s);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->isVisible());
+    edit->findChild<QPushButton *>(u"waFertig"_s)->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(geschrieben, 1);
+    EXPECT_TRUE(edit.isNull());
+}
+
 TEST(PlanungsSeiten, InstallationsDialoge)
 {
     PlanungsUmgebung u;
