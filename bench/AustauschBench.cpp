@@ -1,5 +1,6 @@
 // The exchange paths as the application runs them: a large building model read in a worker
-// while the UI thread keeps turning, and the wall search of a large floor plan.
+// while the UI thread keeps turning, the wall search of a large floor plan, and the save of a
+// project carrying scanned underlays.
 
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
@@ -10,6 +11,9 @@
 #include "logik/austausch/StepDatei.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -165,13 +170,12 @@ void BM_DxfRasterImHintergrund(benchmark::State &state)
     state.counters["datei_mb"] = double(datei.size()) / 1e6;
 }
 
-// A project with five calibrated underlays of 2000 px (scanned plans, a few MB of PNG each) is
-// written to its stored text: the part of every save after an edit that the pictures make.
-void BM_ProjektMitUnterlagenSpeichern(benchmark::State &state)
+// A project with five calibrated underlays of 2000 px (scanned plans, a few MB of PNG each).
+ProjektModel projektMitUnterlagen(qint64 &bildBytes)
 {
     QRandomGenerator zufall(9);
     GebaeudeModel b;
-    qint64 bildBytes = 0;
+    bildBytes = 0;
     for (int e = 0; e < 5; ++e) {
         QImage bild(2000, 1400, QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -206,14 +210,56 @@ void BM_ProjektMitUnterlagenSpeichern(benchmark::State &state)
     g.gebaeude = {b};
     ProjektModel p;
     p.grundstuecke = {g};
+    return p;
+}
+
+// The project written to its stored text: the part of every save after an edit that the
+// pictures make.
+void BM_ProjektMitUnterlagenSpeichern(benchmark::State &state)
+{
+    qint64 bildBytes = 0;
+    const ProjektModel p = projektMitUnterlagen(bildBytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(json::schreibe(json::schreibe(p)).size());
+    state.counters["bilder_mb"] = double(bildBytes) / 1e6;
+}
+
+template <typename T> void warteAuf(const QFuture<T> &f)
+{
+    while (!f.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// The whole save of an edit as the project list runs it: the edited project's JSON and its row
+// committed by the list's store in the background, from hand-over to commit.
+void BM_ProjektMitUnterlagenInDieTabelle(benchmark::State &state)
+{
+    qint64 bildBytes = 0;
+    ProjektModel p = projektMitUnterlagen(bildBytes);
+    p.name = u"Bestand mit Unterlagen"_s;
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    TestUhr uhr;
+    ProjektListeSpeicher speicher(einstellungen, uhr);
+    speicher.nutzerSetzen(u"u1"_s);
+    warteAuf(speicher.laden());
+    warteAuf(speicher.sofortSpeichern({p}));
+    int nummer = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.name = u"Bestand %1"_s.arg(++nummer);
+        aenderungStempeln(p, p.geaendertAm.plusSekunden(1));
+        const QList<ProjektModel> liste {p};
+        state.ResumeTiming();
+        warteAuf(speicher.sofortSpeichern(liste));
+    }
     state.counters["bilder_mb"] = double(bildBytes) / 1e6;
 }
 
 } // namespace
 
 BENCHMARK(BM_ProjektMitUnterlagenSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjektMitUnterlagenInDieTabelle)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_DxfRasterImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IfcImportImHintergrund)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StepLesen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,16 +1,25 @@
 // The scene geometry of the 3D view. Goals: a floor of 30 rooms, 200 walls and 300 furniture
 // pieces built in at most 150 ms without lightmaps (the canvas runs the build in a worker, so
 // this is the worker's time, not a UI stall); the scene signature under 2 ms; the roof's
-// rectangle search over 2,000 outline points under 50 ms.
+// rectangle search over 2,000 outline points under 50 ms; built in a worker, the UI thread's
+// frames stay under 16 ms.
 //
-// CI build (-Og), 8 shared cores at load 14–16, plain view without light services:
-//   etagenSzene   19–21 ms  (4,890 faces: rooms, inner shells, walls with 60 openings, boxes)
-//   signatur      0.11 µs   (40 floor counters)
-//   dachRechteck  13.9 ms   (was 110 ms with the rotation's sine and cosine taken per point)
+// Release build pinned to one quiet core (load 9), plain view without light services:
+//   etagenSzene                2.3 ms   (4,890 faces: rooms, inner shells, walls with 60
+//                                        openings, boxes)
+//   signatur                   0.10 µs  (40 floor counters)
+//   dachRechteck               4.6 ms   (was 110 ms with the rotation's sine and cosine taken
+//                                        per point)
 #include "kern/Log.h"
 #include "logik/szene/DachGenerator.h"
 #include "logik/szene/SzeneBauer.h"
 #include "logik/szene/SzenenSignatur.h"
+#include "plattform/Hintergrund.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -138,6 +147,34 @@ void etagenSzene(benchmark::State &state)
 }
 BENCHMARK(etagenSzene)->Unit(benchmark::kMillisecond);
 
+// The same floor built on a worker while the UI thread keeps turning its event loop, as the
+// canvas's 3D view does: the build's wall time and the UI thread's longest gap.
+void etagenSzeneImHintergrund(benchmark::State &state)
+{
+    const EtagenSzenenEingabe e = etage();
+    qint64 stau = 0;
+    for (auto _ : state) {
+        QFuture<qsizetype> f = hintergrund::lauf([e] {
+            const LichtDienste ohneLicht;
+            return SzeneBauer::baueEtage(e, ohneLicht).flaechen.size();
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+        qint64 letzte = 0;
+        stau = 0;
+        while (!f.isFinished()) {
+            QCoreApplication::processEvents();
+            QThread::usleep(200);
+            const qint64 jetzt = uhr.elapsed();
+            stau = std::max(stau, jetzt - letzte);
+            letzte = jetzt;
+        }
+        benchmark::DoNotOptimize(f.result());
+    }
+    state.counters["ui_stau_ms"] = double(stau);
+}
+BENCHMARK(etagenSzeneImHintergrund)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void signatur(benchmark::State &state)
 {
     SzenenSchluessel s;
@@ -167,4 +204,11 @@ BENCHMARK(dachRechteck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

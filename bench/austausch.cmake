@@ -1,2 +1,2 @@
 quorvane_benchmark(bench_austausch AustauschBench.cpp)
-target_link_libraries(bench_austausch PRIVATE logik Qt6::Concurrent)
+target_link_libraries(bench_austausch PRIVATE provider logik Qt6::Concurrent)

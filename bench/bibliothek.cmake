@@ -1,2 +1,3 @@
 quorvane_benchmark(bench_bibliothek BibliothekBench.cpp)
 target_link_libraries(bench_bibliothek PRIVATE provider)
+target_link_libraries(bench_bibliothek PRIVATE PkgConfig::LIBZIP)

@@ -16,6 +16,8 @@ pakete=(
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
     # independent PDF readers for the tests of generated PDFs
     poppler-utils qpdf
+    # the norm areas' icons are emoji
+    fonts-noto-color-emoji
     # an independent DXF reader for the tests of exported drawings
     python3-ezdxf
     # AAC encoder for the voice reference recording

@@ -16,8 +16,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPromise>
+#include <QSet>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -242,6 +244,35 @@ QList<Material> MaterialStore::gleicheAb(const QString &pfad,
     return geclaimt;
 }
 
+QList<Material> MaterialStore::fehlenInDerCloud(const QString &pfad,
+                                                const QString &nutzer,
+                                                const QList<json::Json> &dokumente,
+                                                const QList<Material> &ausgenommen)
+{
+    QSet<QString> bekannt;
+    for (const json::Json &dok : dokumente)
+        if (const auto id = dok.find("id"); id != dok.end() && id->is_string())
+            bekannt.insert(QString::fromStdString(id->get<std::string>()));
+    for (const Material &m : ausgenommen)
+        bekannt.insert(m.id);
+    auto db = Datenbank::oeffne(pfad, schema());
+    QList<QString> texte;
+    db->durchlaufe(u"SELECT json_payload FROM materialien WHERE ist_eigen = 1 "
+                   "AND eigentuemerId = ?"_s,
+                   {nutzer},
+                   [&texte](const ZeilenSicht &z) {
+                       const std::string_view t = z.text(0);
+                       texte.append(QString::fromUtf8(t.data(), qsizetype(t.size())));
+                   });
+    QList<Material> fehlend;
+    for (const QString &text : std::as_const(texte)) {
+        Material m = json::leseText<Material>(text.toUtf8());
+        if (!bekannt.contains(m.id))
+            fehlend.append(std::move(m));
+    }
+    return fehlend;
+}
+
 QFuture<void> MaterialStore::synchronisieren()
 {
     const QString nutzer = m_dienste.nutzerId ? m_dienste.nutzerId() : QString();
@@ -251,21 +282,31 @@ QFuture<void> MaterialStore::synchronisieren()
         return m_sync;
     const QString pfad = m_dienste.pfad;
     const qint64 jetzt = jetztMs();
-    m_sync =
-        fortsetzung::wennFertig(m_dienste.quelle->presetsLaden(sammlungen::materialKatalog),
+    m_sync = fortsetzung::wennFertig(
+                 m_dienste.quelle->presetsLaden(sammlungen::materialKatalog),
+                 this,
+                 [this, pfad, nutzer, jetzt](const QList<json::Json> &dokumente) {
+                     return fortsetzung::wennFertig(
+                                hintergrund::lauf([pfad, nutzer, jetzt, dokumente] {
+                                    QList<Material> geclaimt =
+                                        gleicheAb(pfad, nutzer, dokumente, jetzt);
+                                    QList<Material> nachholen =
+                                        fehlenInDerCloud(pfad, nutzer, dokumente, geclaimt);
+                                    return std::pair {std::move(geclaimt), std::move(nachholen)};
+                                }),
                                 this,
-                                [this, pfad, nutzer, jetzt](const QList<json::Json> &dokumente) {
+                                [this,
+                                 nutzer](const std::pair<QList<Material>, QList<Material>> &offen) {
+                                    const QList<Material> nachholen = offen.second;
                                     return fortsetzung::wennFertig(
-                                               hintergrund::lauf([pfad, nutzer, jetzt, dokumente] {
-                                                   return gleicheAb(pfad, nutzer, dokumente, jetzt);
-                                               }),
+                                               schreibeNacheinander(offen.first, nutzer),
                                                this,
-                                               [this, nutzer](const QList<Material> &geclaimt) {
-                                                   return schreibeNacheinander(geclaimt, nutzer);
-                                               })
+                                               [this, nachholen] { return holeNach(nachholen); })
                                         .unwrap();
                                 })
-            .unwrap();
+                         .unwrap();
+                 })
+                 .unwrap();
     // a failed run ends quietly and the list stays as shown; what it wrote comes with the next
     // load
     (void)fortsetzung::wennFertig(m_sync, this, [this](const QFuture<void> &f) {
@@ -300,6 +341,27 @@ QFuture<void> MaterialStore::schreibeNacheinander(QList<Material> offen, QString
                                           Schreibart::ersetzen),
                this,
                [this, offen, nutzer] { return schreibeNacheinander(offen, nutzer); })
+        .unwrap();
+}
+
+// A pull that failed looks like one that found nothing, so a row is only written where the
+// cloud has no document of that id: a newer copy from another device is never replaced.
+QFuture<void> MaterialStore::holeNach(QList<Material> offen)
+{
+    if (offen.isEmpty() || !m_dienste.dokumente)
+        return fertig();
+    const Material m = offen.takeFirst();
+    json::Json dok = json::schreibe(m);
+    dok["geaendertAm"] = jetztMs();
+    const QString pfad = sammlungen::materialKatalog + u'/' + m.id;
+    const CloudMap daten = cloud::mapAusJson(dok);
+    return fortsetzung::wennFertig(
+               m_dienste.dokumente->fuehreTransaktionAus([pfad, daten](Transaktion &t) {
+                   if (!t.lies(pfad).existiert)
+                       t.setze(pfad, daten, Schreibart::ersetzen);
+               }),
+               this,
+               [this, offen] { return holeNach(offen); })
         .unwrap();
 }
 

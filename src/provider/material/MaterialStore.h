@@ -49,8 +49,9 @@ public:
     // user signed in before.
     void laden();
     // One run: the cloud's documents merged into the table by change time, rows without owner
-    // claimed for the user and written to the cloud one after the other, then a load. Nothing
-    // when nobody is signed in; a failure ends the run and keeps what was written.
+    // claimed for the user and written to the cloud one after the other, then the user's own
+    // rows the cloud still lacks written where no document of theirs exists yet, then a load.
+    // Nothing when nobody is signed in; a failure ends the run and keeps what was written.
     QFuture<void> synchronisieren();
     [[nodiscard]] const QList<Material> &liste() const { return m_liste; }
     [[nodiscard]] bool geladen() const { return m_geladen; }
@@ -70,6 +71,12 @@ public:
                                                    const QString &nutzerId,
                                                    const QList<json::Json> &dokumente,
                                                    qint64 jetztMs);
+    // The user's own rows the pull did not bring and that are not among `ausgenommen` (this
+    // run's claims): claimed in an earlier run whose upload failed. Runs on any thread.
+    [[nodiscard]] static QList<Material> fehlenInDerCloud(const QString &pfad,
+                                                          const QString &nutzerId,
+                                                          const QList<json::Json> &dokumente,
+                                                          const QList<Material> &ausgenommen);
 
 signals:
     void geaendert();
@@ -78,6 +85,7 @@ private:
     void uebernimm(QList<Material> liste, QString fehler, const QString &nutzer);
     [[nodiscard]] qint64 jetztMs() const;
     QFuture<void> schreibeNacheinander(QList<Material> offen, QString nutzer);
+    QFuture<void> holeNach(QList<Material> offen);
 
     Dienste m_dienste;
     QList<Material> m_liste;

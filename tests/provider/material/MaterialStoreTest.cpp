@@ -13,9 +13,11 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/sync/CloudKatalogSyncService.h"
 #include "provider/sync/TestKontext.h"
 
 #include <QDir>
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -278,5 +280,92 @@ TEST(MaterialBibliothek, ErsteLadungGleichtAbUndKontowechselLaedtNeu)
     cloudtest::warteBis([&] { return !store.laedt() && !hat(u"eigen-cloud"_s); });
     EXPECT_FALSE(hat(u"eigen-alt"_s));
     EXPECT_TRUE(hat(u"ral-9010"_s));
+    MaterialResolver::entferneHooks();
+}
+
+namespace {
+
+// A pull that failed: the catalogue source answers every read with an empty list, as the
+// cloud's does on an error.
+class LeereKatalogQuelle final : public KatalogQuelle
+{
+public:
+    QFuture<QList<json::Json>> presetsGlobalLaden(const QString &) override { return leer(); }
+    QFuture<QList<json::Json>> presetsLaden(const QString &) override { return leer(); }
+    void globalCacheSpeichern(const QString &, const QList<json::Json> &) override {}
+    QList<json::Json> globalCacheLaden(const QString &) const override { return {}; }
+
+private:
+    static QFuture<QList<json::Json>> leer()
+    {
+        QPromise<QList<json::Json>> p;
+        p.start();
+        p.addResult(QList<json::Json> {});
+        p.finish();
+        return p.future();
+    }
+};
+
+} // namespace
+
+// A material claimed in a run whose upload failed reaches the cloud with the next run; another
+// user's row on this machine does not, and after a failed pull a document the cloud already
+// holds is not replaced by the older local copy.
+TEST(MaterialBibliothek, FehlgeschlageneUebernahmeWirdNachgeholt)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    const QString anna =
+        cloudtest::warte(k->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s)).uid;
+    const QString pfad = QDir(k->pfade().dokumente).filePath(MaterialStore::dateiName);
+    const auto eigenerZeile = [&pfad](const QString &id, const QString &name, const QString &wer) {
+        auto db = Datenbank::oeffne(pfad, MaterialStore::schema());
+        Material m;
+        m.id = id;
+        m.bezeichnung = name;
+        m.eigentuemerId = wer;
+        db->ausfuehren(u"INSERT INTO materialien (id, bezeichnung, quelle, json_payload, "
+                       "ist_eigen, eigentuemerId, freigegebeneUids, erstellt_am, geaendert_am) "
+                       "VALUES (?, ?, '', ?, 1, ?, '[]', 1, 1)"_s,
+                       {id, name, QString::fromUtf8(json::schreibe(json::schreibe(m))), wer});
+    };
+    {
+        auto db = Datenbank::oeffne(pfad, MaterialStore::schema());
+        MaterialStore::seedeStandardMaterialien(*db, 1);
+    }
+    eigenerZeile(u"eigen-verloren"_s, u"Annas Lehmputz"_s, anna);
+    eigenerZeile(u"eigen-bert"_s, u"Berts Fliese"_s, u"bert"_s);
+    eigenerZeile(u"eigen-da"_s, u"Alter Stand"_s, anna);
+    cloudtest::warte(k->dokumente().setze(
+        u"material_katalog/eigen-da"_s,
+        cloud::mapAusJson(cloudDokument(u"eigen-da"_s, u"Neuer Stand"_s, anna, 500)),
+        Schreibart::ersetzen));
+    const auto cloudName = [&](const QString &id) -> std::optional<QString> {
+        const Dokument d = cloudtest::warte(
+            k->dokumente().lies(u"material_katalog/"_s + id, Dokumente::Quelle::nurServer));
+        if (!d.existiert)
+            return std::nullopt;
+        return d.daten.value(u"bezeichnung"_s).text();
+    };
+
+    // which rows a run writes: only the user's own the pull did not bring and the run did not
+    // claim
+    const QList<Material> fehlend = MaterialStore::fehlenInDerCloud(
+        pfad, anna, {cloudDokument(u"eigen-da"_s, u"Neuer Stand"_s, anna, 500)}, {});
+    ASSERT_EQ(fehlend.size(), 1);
+    EXPECT_EQ(fehlend[0].id, u"eigen-verloren"_s);
+    EXPECT_TRUE(MaterialStore::fehlenInDerCloud(pfad, anna, {}, {fehlend[0]}).size() == 1);
+
+    // a run after a failed pull: the missing row is written, the cloud's newer one stays
+    LeereKatalogQuelle leer;
+    MaterialStore store({pfad, [&anna] { return anna; }, &leer, &k->dokumente(), {}});
+    cloudtest::warte(store.synchronisieren());
+    EXPECT_EQ(cloudName(u"eigen-verloren"_s), u"Annas Lehmputz"_s);
+    EXPECT_EQ(cloudName(u"eigen-da"_s), u"Neuer Stand"_s);
+    EXPECT_EQ(cloudName(u"eigen-bert"_s), std::nullopt);
+    const Dokument verloren = cloudtest::warte(
+        k->dokumente().lies(u"material_katalog/eigen-verloren"_s, Dokumente::Quelle::nurServer));
+    EXPECT_EQ(verloren.daten.value(u"eigentuemerId"_s).text(), anna);
+    EXPECT_TRUE(verloren.daten.contains(u"geaendertAm"_s));
     MaterialResolver::entferneHooks();
 }

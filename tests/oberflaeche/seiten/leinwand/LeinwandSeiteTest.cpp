@@ -4,18 +4,27 @@
 
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
+#include "../../../logik/austausch/PythonLeser.h"
 #include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/austausch/IfcImport.h"
+#include "logik/austausch/ProjektDateiLeser.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "logik/plan/Ansicht.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
+#include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
+#include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -76,11 +85,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRectF>
 #include <QSet>
@@ -89,6 +100,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -175,7 +187,8 @@ struct LeinwandUmgebung : SeitenUmgebung
     // With collaboration the page carries the floor's lock badge.
     enum class Sperren { ohne, mit };
 
-    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne)
+    // `dateiWahl`: none, the system's file dialogs
+    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne, DateiWahl *dateiWahl = nullptr)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
@@ -191,7 +204,8 @@ struct LeinwandUmgebung : SeitenUmgebung
             nullptr,
             sperren == Sperren::mit ? &kontext->kollaboration() : nullptr,
             nullptr,
-            &kontext->leuchten().store()});
+            &kontext->leuchten().store(),
+            dateiWahl});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -2832,4 +2846,208 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     schliessen->click();
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), QString());
+}
+
+// An architect's DXF into a new floor: the review's walls become the floor's outer hull, a room
+// and a luminaire are planned inside it, and the project leaves as project file, DXF and IFC
+// from the project's "Ausgabe" sheet; each file is read back by a reader of its own.
+TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &wahl);
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const ProjektModel neu = neuesProjekt(u"Neubau Lindenweg"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + neu.id);
+    warteEreignisse();
+    auto *detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    const auto projekt = [&]() -> ProjektModel {
+        return u.liste().liste()[projekte::finde(u.liste().liste(), neu.id)];
+    };
+
+    // site, building and a new floor through their sheets; the canvas opens on the floor
+    detail->zeichnungOeffnen();
+    for (const auto &[name, text] : {std::pair {u"grundstueckAnlegenSheet"_s, u"Lindenweg 4"_s},
+                                     std::pair {u"gebaeudeAnlegenSheet"_s, u"Haus A"_s},
+                                     std::pair {u"etageAnlegenSheet"_s, u"Erdgeschoss"_s}}) {
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = detail->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        ASSERT_TRUE(s) << qPrintable(name);
+        s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
+        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    }
+    LeinwandSeite *seite = nullptr;
+    cloudtest::warteBis([&] {
+        seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+        return seite != nullptr;
+    });
+    ASSERT_TRUE(seite && seite->leinwand());
+    u.liste().schreibenAbwarten();
+    ASSERT_EQ(projekt().grundstuecke.size(), 1);
+    const QString etageId = projekt().grundstuecke[0].gebaeude[0].etagen[0].id;
+    const projekte::KnotenPfad pfad {
+        neu.id, projekt().grundstuecke[0].id, projekt().grundstuecke[0].gebaeude[0].id, etageId};
+    EXPECT_TRUE(projekte::findeEtage(u.liste().liste(), pfad)->aussenHuelle.isEmpty());
+
+    // "Grundriss importieren": the DXF by its entities, through the review dialog
+    wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
+    auto *importieren = seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s);
+    ASSERT_TRUE(importieren);
+    importieren->click();
+    DxfModusBlatt *blatt = nullptr;
+    cloudtest::warteBis(
+        [&] { return (blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s)); });
+    ASSERT_TRUE(blatt);
+    u.fotoInBeidenThemen(u"weg_dxf_modus"_s, blatt);
+    auto *pro = blatt->findChild<AktionsKachel *>(u"dxfPro"_s);
+    ASSERT_TRUE(pro);
+    emit pro->ausgeloest();
+    DxfImportDialog *pruefung = nullptr;
+    // the dialog frame has no meta object of its own: looked for by its class
+    cloudtest::warteBis([&] {
+        for (QDialog *d : u.fenster.findChildren<QDialog *>())
+            if (auto *p = dynamic_cast<DxfImportDialog *>(d); p && p->isVisible())
+                pruefung = p;
+        return pruefung != nullptr;
+    });
+    ASSERT_TRUE(pruefung);
+    u.fotoInBeidenThemen(u"weg_dxf_pruefung"_s, pruefung);
+    pruefung->primaerKnopf()->click();
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(u.liste().liste(), pfad);
+        return etage && !etage->aussenHuelle.isEmpty();
+    });
+    ASSERT_TRUE(etage);
+    ASSERT_EQ(etage->aussenHuelle.size(), 1);
+    // the drawing's two wall pairs, 5 m long, their centre lines 4 m apart, in drawing units
+    const QRectF huelle = QPolygonF(etage->aussenHuelle[0].punkte).boundingRect();
+    EXPECT_NEAR(huelle.width(), 5 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.height(), 4 * etage->pixelProMeter, 1e-6);
+    warteEreignisse();
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    // the plan fitted to the imported hull, as the room is drawn into it
+    const auto passend = plan::planEinpassen({etage->aussenHuelle[0].punkte}, l->size());
+    ASSERT_TRUE(passend);
+    l->setzeAnsicht(*passend);
+    warteEreignisse();
+
+    // a room drawn inside the hull's walls, and a luminaire in it
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
+    const double w = 0.12 * etage->pixelProMeter;
+    const QRectF innen = huelle.adjusted(0, w, 0, -w);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
+    for (const QPointF p :
+         {innen.topLeft(), innen.topRight(), innen.bottomRight(), innen.bottomLeft()})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+    QTest::mouseMove(l, bild(innen.topLeft()));
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild(innen.topLeft()));
+    warteEreignisse();
+    auto *anlegen = l->findChild<RaumAnlegenDialog *>();
+    ASSERT_TRUE(anlegen);
+    anlegen->name()->setzeText(u"Wohnen"_s);
+    anlegen->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    ASSERT_TRUE(gespeicherterRaum(u.liste(), neu.id, etageId));
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ.id);
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild(innen.center()));
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const RaumModel *raum = gespeicherterRaum(u.liste(), neu.id, etageId);
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->bezeichnung, u"Wohnen"_s);
+    ASSERT_EQ(raum->leuchten.size(), 1);
+    EXPECT_EQ(raum->leuchten[0].leuchtenId, typ.id);
+    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    l->einpassen();
+    warteEreignisse();
+    u.fotoInBeidenThemen(u"weg_geplant"_s);
+    // the 3D view: the hull's walls around the room
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
+    QTRY_VERIFY(!l->dreiD().bild().isNull());
+    l->einpassen();
+    warteEreignisse();
+    u.fotoInBeidenThemen(u"weg_geplant_3d"_s);
+    const ProjektModel geplant = projekt();
+    const int waende = int(projekte::findeEtage(u.liste().liste(), pfad)->waende.size());
+    EXPECT_GT(waende, 0);
+
+    // back to the project page: its "Ausgabe" sheet writes the three files
+    u.router->push(u"/projekt/"_s + neu.id);
+    warteEreignisse();
+    detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    const auto ausgeben = [&](const QString &zeile, const QString &datei) {
+        wahl.speichernAntwort = u.tmp.filePath(datei);
+        detail->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        warteEreignisse();
+        auto *sheet = detail->findChild<QDialog *>(u"ausgabeSheet"_s);
+        ASSERT_TRUE(sheet);
+        QTest::mouseClick(sheet->findChild<ListenZeile *>(zeile), Qt::LeftButton);
+        cloudtest::warteBis([&] { return QFile::exists(u.tmp.filePath(datei)); });
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(hinweis(u), u"Gespeichert: "_s + u.tmp.filePath(datei));
+    };
+    ausgeben(u"ausgabe_projektTvpro"_s, u"Lindenweg.qvz"_s);
+    ausgeben(u"ausgabe_dxf"_s, u"Lindenweg.dxf"_s);
+    ausgeben(u"ausgabe_ifc"_s, u"Lindenweg.ifc"_s);
+    const auto lies = [&](const QString &datei) {
+        QFile f(u.tmp.filePath(datei));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+
+    // the project file: the floor with its hull, room, walls and luminaire, and the type
+    const Ergebnis<austausch::GelesenesProjekt> datei =
+        austausch::liesProjektDatei(lies(u"Lindenweg.qvz"_s));
+    ASSERT_TRUE(datei.ok()) << qPrintable(datei.fehler);
+    EXPECT_EQ(datei.wert->projekt.grundstuecke, geplant.grundstuecke);
+    EXPECT_TRUE(std::any_of(datei.wert->leuchten.cbegin(),
+                            datei.wert->leuchten.cend(),
+                            [&](const LeuchteModel &t) { return t.id == typ.id; }));
+
+    // the IFC read again: one storey with the room as a space, its walls and its luminaire
+    const ifc::ImportErgebnis ifcDatei =
+        ifc::importiere(lies(u"Lindenweg.ifc"_s), QDateTime::currentDateTime());
+    EXPECT_EQ(ifcDatei.anzahlen.value(u"IfcBuildingStorey"_s), 1);
+    EXPECT_EQ(ifcDatei.anzahlen.value(u"IfcSpace"_s), 1);
+    EXPECT_EQ(ifcDatei.anzahlen.value(u"IfcWall"_s), waende);
+    EXPECT_EQ(ifcDatei.anzahlen.value(u"IfcLightFixture"_s), 1);
+    ASSERT_EQ(ifcDatei.projekt.grundstuecke.size(), 1);
+    const EtageModel &ifcEtage = ifcDatei.projekt.grundstuecke[0].gebaeude[0].etagen[0];
+    ASSERT_EQ(ifcEtage.raeume.size(), 1);
+    EXPECT_EQ(ifcEtage.raeume[0].bezeichnung, u"Wohnen"_s);
+
+    // the DXF through Debian's ezdxf: the room's outline and name, and the luminaire's symbol
+    const auto lauf = python(uR"(import sys
+try:
+    import ezdxf
+except ImportError:
+    print('OHNE-EZDXF'); sys.exit(0)
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+print('raeume', len(msp.query('POLYLINE[layer=="RAUM"]')))
+print('wohnen', 'Wohnen' in [e.dxf.text for e in msp.query('TEXT[layer=="BESCHRIFTUNG"]')])
+print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
+)"_s,
+                             {u.tmp.filePath(u"Lindenweg.dxf"_s)});
+    if (lauf && !lauf->ausgabe.startsWith(u"OHNE-EZDXF"_s)) {
+        ASSERT_EQ(lauf->code, 0) << qPrintable(lauf->ausgabe);
+        // the legend draws one more luminaire symbol
+        EXPECT_EQ(lauf->ausgabe, u"raeume 1\nwohnen True\nleuchten 2\n"_s);
+    } else if (qEnvironmentVariableIsSet("CI")) {
+        FAIL() << "python3-ezdxf fehlt in CI";
+    }
 }
