@@ -66,6 +66,50 @@ QString payload(const Material &m)
     return QString::fromUtf8(json::schreibe(json::schreibe(m)));
 }
 
+// Another user's rows shared with `nutzer` that the pull no longer brings: the share was taken
+// back or the document deleted. The row stops showing for him but stays, as it may be the only
+// copy of its owner, who also works on this machine.
+void nimmZurueckgenommeneFreigabenWeg(Datenbank &db,
+                                      const QString &nutzer,
+                                      const QList<json::Json> &dokumente)
+{
+    QSet<QString> gebracht;
+    for (const json::Json &dok : dokumente)
+        if (const auto id = dok.find("id"); id != dok.end() && id->is_string())
+            gebracht.insert(QString::fromStdString(id->get<std::string>()));
+    struct Zeile
+    {
+        QString id;
+        QByteArray freigaben;
+        QByteArray payload;
+    };
+    QList<Zeile> zeilen;
+    db.durchlaufe(u"SELECT id, freigegebeneUids, json_payload FROM materialien "
+                  "WHERE ist_eigen = 1 AND eigentuemerId <> '' AND eigentuemerId <> ? "
+                  "AND instr(freigegebeneUids, ?) > 0"_s,
+                  {nutzer, u'"' + nutzer + u'"'},
+                  [&zeilen](const ZeilenSicht &z) {
+                      const auto bytes = [&z](int spalte) {
+                          const std::string_view t = z.text(spalte);
+                          return QByteArray(t.data(), qsizetype(t.size()));
+                      };
+                      zeilen.append({QString::fromUtf8(bytes(0)), bytes(1), bytes(2)});
+                  });
+    for (const Zeile &z : std::as_const(zeilen)) {
+        if (gebracht.contains(z.id))
+            continue;
+        Material m = json::leseText<Material>(z.payload);
+        m.freigegebeneUids.removeAll(nutzer);
+        json::Json freigaben = json::Json::array();
+        for (const json::Json &uid : json::lies(z.freigaben))
+            if (!uid.is_string() || json::text(uid.get<std::string>()) != nutzer)
+                freigaben.push_back(uid);
+        db.ausfuehren(u"UPDATE materialien SET freigegebeneUids = ?, json_payload = ? "
+                      "WHERE id = ?"_s,
+                      {QString::fromUtf8(json::schreibe(freigaben)), payload(m), z.id});
+    }
+}
+
 QFuture<void> fertig()
 {
     QPromise<void> p;
@@ -191,6 +235,10 @@ QList<Material> MaterialStore::gleicheAb(const QString &pfad,
         if (dok.is_object())
             dok.erase("geaendertAm");
         const Material m = json::lese<Material>(dok);
+        // A document named like a built-in material would replace that row for every user of
+        // this machine while the calculations keep the built-in values; the catalogue stays.
+        if (materialstandard::nachId(m.id))
+            continue;
         const auto zeile = db->eine(u"SELECT geaendert_am FROM materialien WHERE id = ?"_s, {m.id});
         if (!zeile) {
             db->ausfuehren(
@@ -223,6 +271,8 @@ QList<Material> MaterialStore::gleicheAb(const QString &pfad,
                         cloudZeit,
                         m.id});
     }
+
+    nimmZurueckgenommeneFreigabenWeg(*db, nutzer, dokumente);
 
     QList<Material> geclaimt;
     QList<QString> texte;
@@ -283,7 +333,8 @@ QFuture<void> MaterialStore::synchronisieren()
     const QString pfad = m_dienste.pfad;
     const qint64 jetzt = jetztMs();
     m_sync = fortsetzung::wennFertig(
-                 m_dienste.quelle->presetsLaden(sammlungen::materialKatalog),
+                 // a failed pull ends the run: an empty answer would take back every share
+                 m_dienste.quelle->presetsLadenOderFehler(sammlungen::materialKatalog),
                  this,
                  [this, pfad, nutzer, jetzt](const QList<json::Json> &dokumente) {
                      return fortsetzung::wennFertig(

@@ -65,8 +65,9 @@ public:
     // What a load reads; runs on any thread.
     [[nodiscard]] static QList<Material> lies(const QString &pfad, const QString &nutzerId);
     // The table side of a sync run on any thread: merges `dokumente` (material JSON with
-    // `geaendertAm`) and claims the rows without owner; returns the claimed materials, which
-    // the cloud still has to get.
+    // `geaendertAm`), takes the user off other users' rows shared with him that the pull no
+    // longer brings, and claims the rows without owner; returns the claimed materials, which
+    // the cloud still has to get. A document with a built-in material's id is left out.
     [[nodiscard]] static QList<Material> gleicheAb(const QString &pfad,
                                                    const QString &nutzerId,
                                                    const QList<json::Json> &dokumente,

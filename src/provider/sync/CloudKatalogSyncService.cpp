@@ -55,6 +55,12 @@ QFuture<QList<json::Json>> CloudKatalogSyncService::presetsGlobalLaden(const QSt
 
 QFuture<QList<json::Json>> CloudKatalogSyncService::presetsLaden(const QString &sammlung)
 {
+    return presetsLadenOderFehler(sammlung).onFailed(
+        [](const std::exception &) { return QList<json::Json> {}; });
+}
+
+QFuture<QList<json::Json>> CloudKatalogSyncService::presetsLadenOderFehler(const QString &sammlung)
+{
     const auto nutzer = m_anmeldung.nutzer();
     if (!nutzer)
         return leer();
@@ -80,8 +86,7 @@ QFuture<QList<json::Json>> CloudKatalogSyncService::presetsLaden(const QString &
                     return presets;
                 });
         })
-        .unwrap()
-        .onFailed([](const std::exception &) { return QList<json::Json> {}; });
+        .unwrap();
 }
 
 void CloudKatalogSyncService::globalCacheSpeichern(const QString &sammlung,

@@ -21,6 +21,12 @@ public:
     [[nodiscard]] virtual QFuture<QList<json::Json>>
     presetsGlobalLaden(const QString &sammlung) = 0;
     [[nodiscard]] virtual QFuture<QList<json::Json>> presetsLaden(const QString &sammlung) = 0;
+    // The same, but a read that failed fails the future instead of bringing an empty list, so
+    // a caller can tell "nothing there" from "not asked". Sources that cannot fail keep this.
+    [[nodiscard]] virtual QFuture<QList<json::Json>> presetsLadenOderFehler(const QString &sammlung)
+    {
+        return presetsLaden(sammlung);
+    }
     virtual void globalCacheSpeichern(const QString &sammlung,
                                       const QList<json::Json> &presets) = 0;
     [[nodiscard]] virtual QList<json::Json> globalCacheLaden(const QString &sammlung) const = 0;
@@ -29,7 +35,7 @@ public:
 // Catalogue presets (pick-list entries users can extend, such as furniture and sanitary
 // objects) from the cloud: the shared collection for everybody, the user's own and shared
 // ones, and a cache of the shared part in the preferences so a catalogue shows them at once,
-// also offline. No operation fails: a failure gives an empty list.
+// also offline. No operation fails but `presetsLadenOderFehler`: a failure gives an empty list.
 class CloudKatalogSyncService final : public KatalogQuelle
 {
 public:
@@ -42,6 +48,8 @@ public:
     [[nodiscard]] QFuture<QList<json::Json>> presetsGlobalLaden(const QString &sammlung) override;
     // The presets the user owns or that are shared with him, one per document.
     [[nodiscard]] QFuture<QList<json::Json>> presetsLaden(const QString &sammlung) override;
+    [[nodiscard]] QFuture<QList<json::Json>>
+    presetsLadenOderFehler(const QString &sammlung) override;
     void globalCacheSpeichern(const QString &sammlung, const QList<json::Json> &presets) override;
     [[nodiscard]] QList<json::Json> globalCacheLaden(const QString &sammlung) const override;
     void markiereSync(const QString &sammlung);

@@ -4,6 +4,7 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "logik/material/MaterialResolver.h"
+#include "logik/material/MaterialStandardKatalog.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Pfade.h"
 #include "plattform/cloud/Abfrage.h"
@@ -20,7 +21,10 @@
 #include <QPromise>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <exception>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -213,7 +217,6 @@ TEST(MaterialStore, AbgleichNachAenderungszeitUndUebernahmeOhneEigentuemer)
         {"eigen-alt", {u"abc"_s, 1, 2, u"Alt aus Cloud"_s}},
         {"eigen-gleich", {u"abc"_s, 1, 1, u"Gleich lokal"_s}},
         {"eigen-ohne", {u"abc"_s, 1, jetzt, u"Ohne Zeit aus Cloud"_s}},
-        {"ral-9010", {u"abc"_s, 0, jetzt + 1, u"Mein Weiß"_s}},
         {"eigen-herrenlos", {u"abc"_s, 1, jetzt, u"Herrenlos"_s}},
     };
     for (const auto &f : faelle) {
@@ -224,9 +227,92 @@ TEST(MaterialStore, AbgleichNachAenderungszeitUndUebernahmeOhneEigentuemer)
         EXPECT_EQ(z.geaendert, f.erwartet.geaendert);
         EXPECT_EQ(z.name, f.erwartet.name);
     }
+    // a document with a built-in material's id leaves the catalogue's row as it was
+    const MaterialZeile eingebaut = zeileVon(a.pfad(), u"ral-9010"_s);
+    ASSERT_TRUE(materialstandard::nachId(u"ral-9010"_s));
+    EXPECT_EQ(eingebaut.name, materialstandard::nachId(u"ral-9010"_s)->bezeichnung);
+    EXPECT_EQ(eingebaut.eigentuemer, u""_s);
+    EXPECT_EQ(eingebaut.eigen, 0);
+    EXPECT_NE(eingebaut.geaendert, jetzt + 1);
     ASSERT_EQ(geclaimt.size(), 1);
     EXPECT_EQ(geclaimt[0].id, u"eigen-herrenlos"_s);
     EXPECT_EQ(geclaimt[0].eigentuemerId, u"abc"_s);
+}
+
+// A share taken back (or its document deleted) stops showing once a pull no longer brings it;
+// the owner's row stays for him. A pull that failed takes back nothing.
+TEST(MaterialStore, ZurueckgenommeneFreigabeVerschwindetNachDemAbgleich)
+{
+    MaterialStoreAufbau a;
+    materialLadeUndWarte(*a.store());
+    a.eigenes(u"eigen-entzogen"_s, u"Berts Fliese"_s, u"bert"_s, u"[\"abc\",\"carl\"]"_s);
+    a.eigenes(u"eigen-geteilt"_s, u"Berts Putz"_s, u"bert"_s, u"[\"abc\"]"_s);
+    a.eigenes(u"eigen-meins"_s, u"Mein Lehm"_s, u"abc"_s, u"[\"abc\"]"_s);
+    const auto sichtbar = [&a](const QString &wer) {
+        QStringList ids;
+        for (const Material &m : MaterialStore::lies(a.pfad(), wer))
+            if (m.id.startsWith(u"eigen-"_s))
+                ids.append(m.id);
+        ids.sort();
+        return ids;
+    };
+    ASSERT_EQ(sichtbar(u"abc"_s),
+              (QStringList {u"eigen-entzogen"_s, u"eigen-geteilt"_s, u"eigen-meins"_s}));
+
+    (void)MaterialStore::gleicheAb(
+        a.pfad(), u"abc"_s, {cloudDokument(u"eigen-geteilt"_s, u"Berts Putz"_s, u"bert"_s, 1)}, 5);
+    EXPECT_EQ(sichtbar(u"abc"_s), (QStringList {u"eigen-geteilt"_s, u"eigen-meins"_s}));
+    EXPECT_EQ(sichtbar(u"bert"_s), (QStringList {u"eigen-entzogen"_s, u"eigen-geteilt"_s}));
+    EXPECT_EQ(sichtbar(u"carl"_s), (QStringList {u"eigen-entzogen"_s}));
+}
+
+namespace {
+
+// A catalogue source whose read of the user's presets fails; as the cloud's, its plain read
+// then answers with an empty list.
+class FehlendeKatalogQuelle final : public KatalogQuelle
+{
+public:
+    QFuture<QList<json::Json>> presetsGlobalLaden(const QString &) override { return fehler(); }
+    QFuture<QList<json::Json>> presetsLaden(const QString &) override
+    {
+        QPromise<QList<json::Json>> p;
+        p.start();
+        p.addResult(QList<json::Json> {});
+        p.finish();
+        return p.future();
+    }
+    QFuture<QList<json::Json>> presetsLadenOderFehler(const QString &) override { return fehler(); }
+    void globalCacheSpeichern(const QString &, const QList<json::Json> &) override {}
+    QList<json::Json> globalCacheLaden(const QString &) const override { return {}; }
+
+private:
+    static QFuture<QList<json::Json>> fehler()
+    {
+        QPromise<QList<json::Json>> p;
+        p.start();
+        p.setException(std::make_exception_ptr(std::runtime_error("offline")));
+        p.finish();
+        return p.future();
+    }
+};
+
+} // namespace
+
+TEST(MaterialStore, FehlgeschlagenerAbrufNimmtKeineFreigabeZurueck)
+{
+    MaterialStoreAufbau a;
+    materialLadeUndWarte(*a.store());
+    a.eigenes(u"eigen-geteilt"_s, u"Berts Putz"_s, u"bert"_s, u"[\"abc\"]"_s);
+    FehlendeKatalogQuelle quelle;
+    MaterialStore store({a.pfad(), [] { return u"abc"_s; }, &quelle, nullptr, {}});
+    QFuture<void> lauf = store.synchronisieren();
+    cloudtest::warteBis([&lauf] { return lauf.isFinished(); });
+    const QList<Material> liste = MaterialStore::lies(a.pfad(), u"abc"_s);
+    EXPECT_TRUE(std::any_of(liste.cbegin(), liste.cend(), [](const Material &m) {
+        return m.id == u"eigen-geteilt"_s;
+    }));
+    MaterialResolver::entferneHooks();
 }
 
 // In the running application: the first load for a signed-in user pulls his cloud materials,
