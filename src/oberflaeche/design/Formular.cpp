@@ -49,6 +49,7 @@ Formular::Formular(const QList<FormularZeile> &zeilen, QWidget *parent)
         case FeldArt::zahl:
         case FeldArt::geld: {
             auto *e = new QLineEdit(alsEingabe(z), this);
+            e->setPlaceholderText(z.platzhalter);
             if (z.art != FeldArt::text)
                 e->setAlignment(Qt::AlignRight);
             connect(e, &QLineEdit::textChanged, this, &Formular::geaendert);
@@ -57,6 +58,7 @@ Formular::Formular(const QList<FormularZeile> &zeilen, QWidget *parent)
         }
         case FeldArt::mehrzeilig: {
             auto *e = new QPlainTextEdit(z.wert.toString(), this);
+            e->setPlaceholderText(z.platzhalter);
             e->setFixedHeight(formularMehrzeiligHoehe);
             e->setTabChangesFocus(true);
             connect(e, &QPlainTextEdit::textChanged, this, &Formular::geaendert);

@@ -33,7 +33,8 @@ struct FormularZeile
                   QVariant wert = {},
                   QString hinweis = {},
                   QStringList auswahl = {},
-                  bool pflicht = false)
+                  bool pflicht = false,
+                  QString platzhalter = {})
         : label(std::move(label))
         , name(std::move(name))
         , art(art)
@@ -41,6 +42,7 @@ struct FormularZeile
         , hinweis(std::move(hinweis))
         , auswahl(std::move(auswahl))
         , pflicht(pflicht)
+        , platzhalter(std::move(platzhalter))
     {}
 
     QString label;
@@ -50,6 +52,8 @@ struct FormularZeile
     QString hinweis;
     QStringList auswahl;
     bool pflicht = false;
+    // an example inside an empty text field ("z.B. Samstag-Zuschlag")
+    QString platzhalter;
 };
 
 // A form built from rows, so a dialog or section states its fields instead of building

@@ -1,6 +1,7 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
 
@@ -8,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +23,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int listenLeerSymbol = 64;
+constexpr int listenChipSymbol = 18;
+
+// The chosen chip is filled, so its symbol turns white like its text.
+QIcon chipSymbol(const QString &name, QWidget *chip)
+{
+    QIcon i;
+    i.addPixmap(symbol::bild(name,
+                             AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(chip)),
+                             listenChipSymbol),
+                QIcon::Normal,
+                QIcon::Off);
+    i.addPixmap(symbol::bild(name, Qt::white, listenChipSymbol), QIcon::Normal, QIcon::On);
+    return i;
+}
 } // namespace
 
 ListenAnsicht::ListenAnsicht(const Optionen &optionen,
@@ -28,6 +44,7 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
                              QAbstractItemDelegate *zeile,
                              QWidget *parent)
     : QWidget(parent)
+    , m_name(optionen.name)
     , m_modell(modell)
 {
     auto *spalte = new QVBoxLayout(this);
@@ -61,6 +78,10 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
         m_chips->setExclusive(true);
         for (const Filter &f : optionen.filter) {
             auto *chip = design::konturKnopf(f.label, chips);
+            if (!f.symbol.isEmpty()) {
+                chip->setIcon(chipSymbol(f.symbol, chip));
+                chip->setIconSize(QSize(listenChipSymbol, listenChipSymbol));
+            }
             chip->setObjectName(u"filter_"_s + f.name);
             chip->setCheckable(true);
             chip->setProperty("chip", true);
@@ -80,6 +101,16 @@ ListenAnsicht::ListenAnsicht(const Optionen &optionen,
         spalte->addWidget(leiste);
         m_filter = optionen.filter.front().name;
         m_chips->buttons().front()->setChecked(true);
+    }
+
+    if (!optionen.hinweis.isEmpty()) {
+        m_hinweis = design::text(optionen.hinweis, TextStil::klein, this);
+        m_hinweis->setObjectName(optionen.name + u"Hinweis"_s);
+        QFont kursiv = m_hinweis->font();
+        kursiv.setItalic(true);
+        m_hinweis->setFont(kursiv);
+        m_hinweis->setWordWrap(true);
+        spalte->addWidget(m_hinweis);
     }
 
     m_stapel = new QStackedWidget(this);
@@ -132,6 +163,12 @@ QWidget *ListenAnsicht::baueLeer(const Leer &leer)
         text->setWordWrap(true);
         spalte->addWidget(text);
     }
+    if (!leer.knopf.isEmpty()) {
+        auto *knopf = design::primaerKnopf(leer.knopf, w, u"add"_s);
+        knopf->setObjectName(m_name + u"LeerKnopf"_s);
+        connect(knopf, &QPushButton::clicked, this, &ListenAnsicht::leerAktion);
+        spalte->addWidget(knopf, 0, Qt::AlignHCenter);
+    }
     spalte->addStretch();
     return w;
 }
@@ -168,6 +205,11 @@ void ListenAnsicht::setzeLeer(const Leer &leer)
     const bool gezeigt = m_stapel->currentWidget() == m_leer;
     m_stapel->insertWidget(m_stapel->indexOf(m_leer), neu);
     m_stapel->removeWidget(m_leer);
+    // until it is deleted a look-up by name must find the new one
+    m_leer->setObjectName({});
+    for (QWidget *teil : m_leer->findChildren<QWidget *>())
+        teil->setObjectName({});
+    m_leer->hide();
     m_leer->deleteLater();
     m_leer = neu;
     if (gezeigt)

@@ -26,12 +26,16 @@ public:
         // the value `filter()` reports; also the chip's object name after "filter_"
         QString name;
         QString label;
+        // drawn in the accent colour, white on the chosen chip
+        QString symbol = {};
     };
     struct Leer
     {
         QString symbol;
         QString titel;
         QString text;
+        // a primary button below the text ("Neues Projekt") that reports `leerAktion`
+        QString knopf = {};
 
         bool operator==(const Leer &) const = default;
     };
@@ -45,6 +49,8 @@ public:
         QString suchHinweis;
         // no chips when empty; the first is chosen at the start
         QList<Filter> filter;
+        // a small italic line between the chips and the list ("Lang drücken zum Auswählen …")
+        QString hinweis = {};
     };
     enum class Zustand { laedt, fehler, leer, liste };
 
@@ -62,18 +68,25 @@ public:
     [[nodiscard]] QString suchText() const;
     [[nodiscard]] QString filter() const { return m_filter; }
     [[nodiscard]] QListView *liste() const { return m_liste; }
+    // nothing when the list has no search
+    [[nodiscard]] QLineEdit *suchFeld() const { return m_suche; }
+    // nothing without `Optionen::hinweis`
+    [[nodiscard]] QLabel *hinweis() const { return m_hinweis; }
 
 signals:
     void aktiviert(int zeile);
     void suchtextGeaendert(const QString &text);
     void filterGeaendert(const QString &name);
+    void leerAktion();
 
 private:
     QWidget *baueLeer(const Leer &leer);
 
+    QString m_name;
     QAbstractItemModel *m_modell;
     QLineEdit *m_suche = nullptr;
     QButtonGroup *m_chips = nullptr;
+    QLabel *m_hinweis = nullptr;
     QString m_filter;
     QStackedWidget *m_stapel;
     QListView *m_liste;

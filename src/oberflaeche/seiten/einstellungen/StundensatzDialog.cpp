@@ -1,15 +1,14 @@
 #include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
 
 #include "kern/Fehler.h"
-#include "oberflaeche/design/Abstaende.h"
-#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
 #include "provider/stundensaetze/StundensatzRegeln.h"
 #include "provider/stundensaetze/StundensatzStore.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
+#include <QHash>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -18,13 +17,15 @@ namespace {
 
 constexpr int stundensatzDialogBreite = 420;
 
-QLineEdit *
-stundensatzFeld(const QString &name, const QString &text, const QString &hinweis, QWidget *eltern)
+const QList<Qualifikation> &stundensatzQualifikationen()
 {
-    auto *feld = new QLineEdit(text, eltern);
-    feld->setObjectName(name);
-    feld->setPlaceholderText(hinweis);
-    return feld;
+    static const QList<Qualifikation> q {Qualifikation::meister,
+                                         Qualifikation::techniker,
+                                         Qualifikation::geselle,
+                                         Qualifikation::lehrling,
+                                         Qualifikation::helfer,
+                                         Qualifikation::sonstige};
+    return q;
 }
 
 } // namespace
@@ -43,66 +44,86 @@ StundensatzDialog::StundensatzDialog(StundensatzStore &store,
 {
     setObjectName(u"stundensatzDialog"_s);
     primaerKnopf()->setObjectName(u"stundensatzSpeichern"_s);
-    QVBoxLayout *spalte = koerper();
-
-    spalte->addWidget(design::text(u"Qualifikation"_s, TextStil::hinweis, this));
-    m_quali = new QComboBox(this);
-    m_quali->setObjectName(u"stundensatzQualifikation"_s);
-    for (Qualifikation q : {Qualifikation::meister,
-                            Qualifikation::techniker,
-                            Qualifikation::geselle,
-                            Qualifikation::lehrling,
-                            Qualifikation::helfer,
-                            Qualifikation::sonstige})
-        m_quali->addItem(stundensaetze::qualifikationsLabel(q), int(q));
-    m_quali->setCurrentIndex(
-        m_quali->findData(int(satz ? satz->qualifikation : Qualifikation::geselle)));
-    spalte->addWidget(m_quali);
-
-    spalte->addWidget(design::text(u"Bezeichnung *"_s, TextStil::hinweis, this));
-    m_bezeichnung = stundensatzFeld(u"stundensatzBezeichnung"_s,
-                                    satz ? satz->bezeichnung : QString(),
-                                    u"z.B. Meister Elektrotechnik"_s,
-                                    this);
-    spalte->addWidget(m_bezeichnung);
-    spalte->addWidget(design::text(u"Artikelnummer *"_s, TextStil::hinweis, this));
-    m_artikel = stundensatzFeld(
-        u"stundensatzArtikel"_s, satz ? satz->artikelNummer : QString(), u"STD-MEI"_s, this);
-    spalte->addWidget(m_artikel);
-    auto *preise = new QHBoxLayout;
-    preise->setSpacing(abstaende::normal);
-    auto *ekSpalte = new QVBoxLayout;
-    ekSpalte->setSpacing(abstaende::normal);
-    ekSpalte->addWidget(design::text(u"EK €/h (intern)"_s, TextStil::hinweis, this));
-    m_ek = stundensatzFeld(u"stundensatzEk"_s,
-                           satz ? stundensaetze::eingabeText(satz->einkaufspreisInCent) : QString(),
-                           u"42.00"_s,
-                           this);
-    ekSpalte->addWidget(m_ek);
-    auto *vkSpalte = new QVBoxLayout;
-    vkSpalte->setSpacing(abstaende::normal);
-    vkSpalte->addWidget(design::text(u"VK €/h (Kunde)"_s, TextStil::hinweis, this));
-    m_vk = stundensatzFeld(u"stundensatzVk"_s,
-                           satz ? stundensaetze::eingabeText(satz->verkaufspreisInCent) : QString(),
-                           u"95.00"_s,
-                           this);
-    vkSpalte->addWidget(m_vk);
-    preise->addLayout(ekSpalte);
-    preise->addLayout(vkSpalte);
-    spalte->addLayout(preise);
+    QStringList qualifikationen;
+    for (const Qualifikation q : stundensatzQualifikationen())
+        qualifikationen << stundensaetze::qualifikationsLabel(q);
+    m_formular = new Formular(
+        {
+            {u"Qualifikation"_s,
+             u"stundensatzQualifikation"_s,
+             FeldArt::auswahl,
+             stundensaetze::qualifikationsLabel(satz ? satz->qualifikation
+                                                     : Qualifikation::geselle),
+             {},
+             qualifikationen},
+            {u"Bezeichnung"_s,
+             u"stundensatzBezeichnung"_s,
+             FeldArt::text,
+             satz ? satz->bezeichnung : QString(),
+             {},
+             {},
+             true,
+             u"z.B. Meister Elektrotechnik"_s},
+            {u"Artikelnummer"_s,
+             u"stundensatzArtikel"_s,
+             FeldArt::text,
+             satz ? satz->artikelNummer : QString(),
+             {},
+             {},
+             true,
+             u"STD-MEI"_s},
+            // read by the rate's own rules, which also take "42.00"
+            {u"EK €/h (intern)"_s,
+             u"stundensatzEk"_s,
+             FeldArt::text,
+             satz ? stundensaetze::eingabeText(satz->einkaufspreisInCent) : QString(),
+             {},
+             {},
+             false,
+             u"42.00"_s},
+            {u"VK €/h (Kunde)"_s,
+             u"stundensatzVk"_s,
+             FeldArt::text,
+             satz ? stundensaetze::eingabeText(satz->verkaufspreisInCent) : QString(),
+             {},
+             {},
+             false,
+             u"95.00"_s},
+        },
+        this);
+    koerper()->addWidget(m_formular);
 
     // A new rate takes the qualification's article number while none is typed.
-    const bool neu = !satz;
-    connect(m_quali, &QComboBox::activated, this, [this, neu](int) {
-        if (neu && m_artikel->text().trimmed().isEmpty())
-            m_artikel->setText(stundensaetze::standardArtikelNummer(
-                Qualifikation(m_quali->currentData().toInt())));
-    });
+    if (!satz)
+        connect(qobject_cast<QComboBox *>(m_formular->feld(u"stundensatzQualifikation"_s)),
+                &QComboBox::activated,
+                this,
+                [this] {
+                    const QHash<QString, QVariant> w = m_formular->werte();
+                    if (w.value(u"stundensatzArtikel"_s).toString().isEmpty())
+                        m_formular->setzeWert(
+                            u"stundensatzArtikel"_s,
+                            stundensaetze::standardArtikelNummer(
+                                qualifikation(w.value(u"stundensatzQualifikation"_s).toString())));
+                });
+}
+
+Qualifikation StundensatzDialog::qualifikation(const QString &label)
+{
+    for (const Qualifikation q : stundensatzQualifikationen())
+        if (stundensaetze::qualifikationsLabel(q) == label)
+            return q;
+    return Qualifikation::sonstige;
 }
 
 std::optional<QString> StundensatzDialog::pruefen()
 {
-    const auto p = stundensaetze::pruefe(m_bezeichnung->text(), m_artikel->text(), m_vk->text());
+    const QHash<QString, QVariant> w = m_formular->werte();
+    const QString bezeichnung = w.value(u"stundensatzBezeichnung"_s).toString();
+    const QString artikel = w.value(u"stundensatzArtikel"_s).toString();
+    const QString ek = w.value(u"stundensatzEk"_s).toString();
+    const QString vk = w.value(u"stundensatzVk"_s).toString();
+    const auto p = stundensaetze::pruefe(bezeichnung, artikel, vk);
     if (!p.ok()) {
         QStringList meldungen;
         if (!p.bezeichnung.isEmpty())
@@ -117,25 +138,21 @@ std::optional<QString> StundensatzDialog::pruefen()
     // Without a company there is nowhere to keep the rate; the dialog stays as it is.
     if (schluessel.isEmpty())
         return QString();
-    const auto q = Qualifikation(m_quali->currentData().toInt());
-    const qint64 ekCent = stundensaetze::centAusEingabe(m_ek->text());
-    const qint64 vkCent = stundensaetze::centAusEingabe(m_vk->text());
+    const Qualifikation q = qualifikation(w.value(u"stundensatzQualifikation"_s).toString());
+    const qint64 ekCent = stundensaetze::centAusEingabe(ek);
+    const qint64 vkCent = stundensaetze::centAusEingabe(vk);
     try {
         if (m_satz) {
             StundensatzModel neu = *m_satz;
             neu.qualifikation = q;
-            neu.bezeichnung = m_bezeichnung->text().trimmed();
-            neu.artikelNummer = m_artikel->text().trimmed();
+            neu.bezeichnung = bezeichnung;
+            neu.artikelNummer = artikel;
             neu.einkaufspreisInCent = ekCent;
             neu.verkaufspreisInCent = vkCent;
             m_store.aktualisieren(neu);
         } else {
-            m_store.hinzufuegen(StundensatzModel::neu(m_artikel->text().trimmed(),
-                                                      m_bezeichnung->text().trimmed(),
-                                                      schluessel,
-                                                      q,
-                                                      ekCent,
-                                                      vkCent));
+            m_store.hinzufuegen(
+                StundensatzModel::neu(artikel, bezeichnung, schluessel, q, ekCent, vkCent));
         }
     } catch (const std::exception &e) {
         return u"Fehler: "_s + fehlerText(e);

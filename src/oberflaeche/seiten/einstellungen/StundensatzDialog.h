@@ -6,8 +6,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
+class Formular;
 class StundensatzStore;
 
 // "Stundensatz anlegen" / "Stundensatz bearbeiten": qualification, label, article number,
@@ -24,12 +23,10 @@ protected:
     std::optional<QString> pruefen() override;
 
 private:
+    [[nodiscard]] static Qualifikation qualifikation(const QString &label);
+
     StundensatzStore &m_store;
     std::optional<StundensatzModel> m_satz;
     std::function<QString()> m_firmenSchluessel;
-    QComboBox *m_quali;
-    QLineEdit *m_bezeichnung;
-    QLineEdit *m_artikel;
-    QLineEdit *m_ek;
-    QLineEdit *m_vk;
+    Formular *m_formular;
 };

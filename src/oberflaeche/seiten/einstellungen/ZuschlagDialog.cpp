@@ -1,19 +1,27 @@
 #include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 
-#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
 constexpr int zuschlagDialogBreite = 420;
 constexpr double neuerProzentsatz = 25;
+
+const QList<zuschlaege::Basis> &zuschlagBasen()
+{
+    static const QList<zuschlaege::Basis> basen {zuschlaege::Basis::alleStunden,
+                                                 zuschlaege::Basis::alleMaterial,
+                                                 zuschlaege::Basis::gesamtsumme};
+    return basen;
+}
+
 } // namespace
 
 ZuschlagDialog::ZuschlagDialog(NutzerprofilNotifier &profil,
@@ -28,44 +36,51 @@ ZuschlagDialog::ZuschlagDialog(NutzerprofilNotifier &profil,
 {
     setObjectName(u"zuschlagDialog"_s);
     primaerKnopf()->setObjectName(u"zuschlagSpeichern"_s);
-    QVBoxLayout *spalte = koerper();
-    spalte->addWidget(design::text(u"Bezeichnung"_s, TextStil::hinweis, this));
-    m_bezeichnung = new QLineEdit(zuschlag ? zuschlag->bezeichnung : QString(), this);
-    m_bezeichnung->setObjectName(u"zuschlagBezeichnung"_s);
-    m_bezeichnung->setPlaceholderText(u"z.B. Samstag-Zuschlag"_s);
-    spalte->addWidget(m_bezeichnung);
-    spalte->addWidget(
-        design::text(u"Prozentsatz (% — z.B. 25 für +25%)"_s, TextStil::hinweis, this));
-    m_prozent = new QLineEdit(
-        zuschlaege::prozentText(zuschlag ? zuschlag->prozentsatz : neuerProzentsatz), this);
-    m_prozent->setObjectName(u"zuschlagProzent"_s);
-    m_prozent->setPlaceholderText(u"25"_s);
-    spalte->addWidget(m_prozent);
-    spalte->addWidget(design::text(u"Bezugsbasis"_s, TextStil::hinweis, this));
-    m_basis = new QComboBox(this);
-    for (auto b : {zuschlaege::Basis::alleStunden,
-                   zuschlaege::Basis::alleMaterial,
-                   zuschlaege::Basis::gesamtsumme})
-        m_basis->addItem(zuschlaege::basisLabel(b), int(b));
-    m_basis->setCurrentIndex(
-        m_basis->findData(int(zuschlag ? zuschlag->basis : zuschlaege::Basis::alleStunden)));
-    spalte->addWidget(m_basis);
+    QStringList basen;
+    for (const zuschlaege::Basis b : zuschlagBasen())
+        basen << zuschlaege::basisLabel(b);
+    m_formular = new Formular(
+        {
+            {u"Bezeichnung"_s,
+             u"zuschlagBezeichnung"_s,
+             FeldArt::text,
+             zuschlag ? zuschlag->bezeichnung : QString(),
+             {},
+             {},
+             true,
+             u"z.B. Samstag-Zuschlag"_s},
+            {u"Prozentsatz"_s,
+             u"zuschlagProzent"_s,
+             FeldArt::zahl,
+             zuschlag ? zuschlag->prozentsatz : neuerProzentsatz,
+             u"in %, z.B. 25 für +25 %"_s,
+             {},
+             false,
+             u"25"_s},
+            {u"Bezugsbasis"_s,
+             u"zuschlagBasis"_s,
+             FeldArt::auswahl,
+             zuschlaege::basisLabel(zuschlag ? zuschlag->basis : zuschlaege::Basis::alleStunden),
+             {},
+             basen},
+        },
+        this);
+    koerper()->addWidget(m_formular);
 }
 
 std::optional<QString> ZuschlagDialog::pruefen()
 {
-    if (m_bezeichnung->text().trimmed().isEmpty())
-        return u"Bezeichnung: Pflichtfeld"_s;
-    QString text = m_prozent->text().trimmed();
-    text.replace(u',', u'.');
-    bool zahl = false;
-    const double wert = QLocale::c().toDouble(text, &zahl);
-    if (!zahl)
+    if (auto fehler = m_formular->pruefe())
+        return fehler;
+    const QHash<QString, QVariant> w = m_formular->werte();
+    if (!w.contains(u"zuschlagProzent"_s))
         return u"Prozentsatz: Zahl eingeben"_s;
     zuschlaege::Zuschlag z = m_zuschlag.value_or(zuschlaege::Zuschlag {});
-    z.bezeichnung = m_bezeichnung->text().trimmed();
-    z.prozentsatz = wert;
-    z.basis = zuschlaege::Basis(m_basis->currentData().toInt());
+    z.bezeichnung = w.value(u"zuschlagBezeichnung"_s).toString();
+    z.prozentsatz = w.value(u"zuschlagProzent"_s).toDouble();
+    for (const zuschlaege::Basis b : zuschlagBasen())
+        if (zuschlaege::basisLabel(b) == w.value(u"zuschlagBasis"_s).toString())
+            z.basis = b;
     zuschlaege::sichern(m_profil, z);
     return std::nullopt;
 }

@@ -6,8 +6,7 @@
 #include <optional>
 
 class NutzerprofilNotifier;
-class QComboBox;
-class QLineEdit;
+class Formular;
 
 // "Zuschlag anlegen" / "Zuschlag bearbeiten": label, percentage and base; saving stores the
 // profile's list at once.
@@ -24,7 +23,5 @@ protected:
 private:
     NutzerprofilNotifier &m_profil;
     std::optional<zuschlaege::Zuschlag> m_zuschlag;
-    QLineEdit *m_bezeichnung;
-    QLineEdit *m_prozent;
-    QComboBox *m_basis;
+    Formular *m_formular;
 };

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
@@ -33,10 +34,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +43,18 @@ namespace {
 
 // Holding a tile this long selects it, as a long press on a touch screen.
 constexpr int langDruckMs = 500;
+
+ListenAnsicht::Leer leerText(bool gesucht)
+{
+    if (gesucht)
+        return {u"search_off"_s,
+                u"Keine Projekte gefunden"_s,
+                u"Versuche einen anderen Suchbegriff."_s};
+    return {u"folder_open"_s,
+            u"Noch keine Projekte"_s,
+            u"Tippe auf \"+ Neues Projekt\" um zu starten."_s,
+            u"Neues Projekt"_s};
+}
 
 QToolButton *appBarKnopf(const QString &symbolName, const QString &tipp, QWidget *eltern)
 {
@@ -102,22 +113,14 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     al->addWidget(verwaltung);
     fuegeAktionHinzu(aktionen);
 
-    inhalt()->addWidget(baueSuche());
-    inhalt()->addWidget(baueFilter());
-    m_hinweis = design::text(u"Lang drücken zum Auswählen – dann Status ändern oder exportieren"_s,
-                             TextStil::klein);
-    QFont kursiv = m_hinweis->font();
-    kursiv.setItalic(true);
-    m_hinweis->setFont(kursiv);
-    inhalt()->addWidget(m_hinweis);
-
-    m_stapel = new QStackedWidget;
-    m_status = design::text({}, TextStil::hinweis, m_stapel);
-    m_status->setAlignment(Qt::AlignCenter);
-    m_stapel->addWidget(m_status);
-    m_stapel->addWidget(baueListe());
-    m_stapel->addWidget(baueLeer());
-    inhalt()->addWidget(m_stapel, 1);
+    inhalt()->addWidget(baueListe(), 1);
+    m_keinZugriff = design::text(
+        u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s,
+        TextStil::hinweis,
+        this);
+    m_keinZugriff->setObjectName(u"keinZugriff"_s);
+    m_keinZugriff->setAlignment(Qt::AlignCenter);
+    inhalt()->addWidget(m_keinZugriff, 1);
 
     auto *fuss = new QHBoxLayout;
     fuss->addStretch();
@@ -136,7 +139,7 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     connect(
         m_modell, &ProjektListenModell::auswahlGeaendert, this, &ProjektListeSeite::auswahlZeigen);
     connect(&dienste.rechte, &RechteStore::geaendert, this, &ProjektListeSeite::auswahlZeigen);
-    filterZeigen();
+    connect(&dienste.rechte, &RechteStore::geaendert, this, &ProjektListeSeite::zustandZeigen);
     zustandZeigen();
     auswahlZeigen();
     standortLaden();
@@ -144,56 +147,48 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
 
 ProjektListeSeite::~ProjektListeSeite() = default;
 
-QWidget *ProjektListeSeite::baueSuche()
-{
-    m_suche = new QLineEdit;
-    m_suche->setObjectName(u"field_suche"_s);
-    m_suche->setPlaceholderText(u"Projektname, Kunde oder Ort suchen…"_s);
-    m_suche->setClearButtonEnabled(true);
-    m_suche->addAction(symbol::icon(u"search"_s, AppDesign::textSekundaer(this), 20),
-                       QLineEdit::LeadingPosition);
-    connect(m_suche, &QLineEdit::textChanged, m_modell, &ProjektListenModell::setzeSuche);
-    return m_suche;
-}
-
-QWidget *ProjektListeSeite::baueFilter()
-{
-    auto *zeile = new QWidget;
-    auto *l = new QHBoxLayout(zeile);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    for (const StatusFilter f : projektseiten::alleStatusFilter()) {
-        auto *chip =
-            design::konturKnopf(projektseiten::bezeichnung(f), zeile, projektseiten::symbolName(f));
-        chip->setObjectName(u"filter_"_s + namensTabelle(f).name(f));
-        connect(chip, &QPushButton::clicked, this, [this, f] {
-            m_modell->setzeFilter(f);
-            filterZeigen();
-        });
-        m_chips.append(chip);
-        l->addWidget(chip, 1);
-    }
-    return zeile;
-}
-
 QWidget *ProjektListeSeite::baueListe()
 {
-    m_liste = new QListView;
-    m_liste->setObjectName(u"projektListe"_s);
-    m_liste->setModel(m_modell);
-    m_liste->setItemDelegate(new ProjektKachelDelegat(m_liste));
-    m_liste->setUniformItemSizes(true);
-    m_liste->setMouseTracking(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_liste->setSelectionMode(QAbstractItemView::NoSelection);
-    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_liste->setStyleSheet(u"QListView { background: transparent; }"_s);
-    m_liste->viewport()->setAutoFillBackground(false);
+    QList<ListenAnsicht::Filter> filter;
+    for (const StatusFilter f : projektseiten::alleStatusFilter())
+        filter.append({namensTabelle(f).name(f),
+                       projektseiten::bezeichnung(f),
+                       projektseiten::symbolName(f)});
+    m_ansicht =
+        new ListenAnsicht({u"projektListe"_s,
+                           leerText(false),
+                           u"Projekte werden geladen …"_s,
+                           u"Projektname, Kunde oder Ort suchen…"_s,
+                           filter,
+                           u"Lang drücken zum Auswählen – dann Status ändern oder exportieren"_s},
+                          m_modell,
+                          new ProjektKachelDelegat(this),
+                          this);
+    m_hinweis = m_ansicht->hinweis();
+    m_ansicht->suchFeld()->setObjectName(u"field_suche"_s);
+    QListView *liste = m_ansicht->liste();
+    liste->setObjectName(u"projektListe"_s);
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &text) {
+        m_modell->setzeSuche(text);
+    });
+    connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this](const QString &name) {
+        for (const StatusFilter f : projektseiten::alleStatusFilter())
+            if (namensTabelle(f).name(f) == name)
+                m_modell->setzeFilter(f);
+    });
+    connect(m_ansicht, &ListenAnsicht::leerAktion, this, [this] {
+        if (m_router)
+            m_router->push(u"/projekt-anlage"_s);
+    });
+    connect(m_ansicht, &ListenAnsicht::aktiviert, this, &ProjektListeSeite::geklickt);
+    connect(liste, &QListView::customContextMenuRequested, this, &ProjektListeSeite::kontextMenue);
+
     m_langDruck = new QTimer(this);
     m_langDruck->setSingleShot(true);
     m_langDruck->setInterval(langDruckMs);
-    connect(m_liste, &QListView::pressed, this, [this](const QModelIndex &index) {
+    connect(liste, &QListView::pressed, this, [this](const QModelIndex &index) {
         m_langGedrueckt = false;
         m_langDruck->setProperty("zeile", index.row());
         m_langDruck->start();
@@ -205,68 +200,22 @@ QWidget *ProjektListeSeite::baueListe()
         m_langGedrueckt = true;
         m_modell->umschalten(index.data(ProjektListenModell::projektIdRolle).toString());
     });
-    connect(m_liste, &QListView::clicked, this, &ProjektListeSeite::geklickt);
-    connect(
-        m_liste, &QListView::customContextMenuRequested, this, &ProjektListeSeite::kontextMenue);
-    return m_liste;
-}
 
-QWidget *ProjektListeSeite::baueLeer()
-{
-    m_leer = new QWidget;
-    m_leer->setObjectName(u"projektListeLeer"_s);
-    auto *l = new QVBoxLayout(m_leer);
-    l->addStretch();
-    m_leerSymbol = design::symbolBild(u"folder_open"_s, Ton::neutral, 56, m_leer);
-    l->addWidget(m_leerSymbol, 0, Qt::AlignHCenter);
-    m_leerTitel = design::text({}, TextStil::untertitel, m_leer);
-    m_leerTitel->setAlignment(Qt::AlignCenter);
-    l->addWidget(m_leerTitel);
-    m_leerText = design::text({}, TextStil::hinweis, m_leer);
-    m_leerText->setAlignment(Qt::AlignCenter);
-    l->addWidget(m_leerText);
-    m_leerKnopf = design::primaerKnopf(u"Neues Projekt"_s, m_leer, u"add"_s);
-    m_leerKnopf->setObjectName(u"leer_neues_projekt"_s);
-    connect(m_leerKnopf, &QPushButton::clicked, this, [this] {
-        if (m_router)
-            m_router->push(u"/projekt-anlage"_s);
-    });
-    l->addWidget(m_leerKnopf, 0, Qt::AlignHCenter);
-    l->addStretch();
-    return m_leer;
+    return m_ansicht;
 }
 
 void ProjektListeSeite::zustandZeigen()
 {
+    const bool sichtbar = m_dienste.rechte.modulSichtbar(Modul::projekte);
+    m_ansicht->setVisible(sichtbar);
+    m_keinZugriff->setVisible(!sichtbar);
+    if (!sichtbar)
+        return;
     const ProjektListeZustand &z = m_dienste.liste.zustand();
-    if (!m_dienste.rechte.modulSichtbar(Modul::projekte)) {
-        m_status->setText(
-            u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s);
-        m_stapel->setCurrentWidget(m_status);
-        return;
-    }
-    if (!z.daten && z.fehler) {
-        m_status->setText(u"Fehler: "_s + *z.fehler);
-        m_stapel->setCurrentWidget(m_status);
-        return;
-    }
-    if (!z.daten && !m_dienste.liste.listeGehalten()) {
-        m_status->setText(u"Projekte werden geladen …"_s);
-        m_stapel->setCurrentWidget(m_status);
-        return;
-    }
-    if (m_modell->rowCount() > 0) {
-        m_stapel->setCurrentWidget(m_liste);
-        return;
-    }
-    const bool gesucht = !m_modell->suche().isEmpty();
-    m_leerSymbol->setPixmap(symbol::bild(
-        gesucht ? u"search_off"_s : u"folder_open"_s, AppDesign::textSekundaer(this), 56));
-    m_leerTitel->setText(gesucht ? u"Keine Projekte gefunden"_s : u"Noch keine Projekte"_s);
-    m_leerText->setText(gesucht ? u"Versuche einen anderen Suchbegriff."_s
-                                : u"Tippe auf \"+ Neues Projekt\" um zu starten."_s);
-    m_leerKnopf->setVisible(!gesucht);
-    m_stapel->setCurrentWidget(m_leer);
+    // a list already shown stays when a later load fails
+    m_ansicht->setzeLeer(leerText(!m_modell->suche().isEmpty()));
+    m_ansicht->setzeZustand(!z.daten && !m_dienste.liste.listeGehalten(),
+                            !z.daten && z.fehler ? *z.fehler : QString());
 }
 
 void ProjektListeSeite::auswahlZeigen()
@@ -279,32 +228,14 @@ void ProjektListeSeite::auswahlZeigen()
     m_neu->setVisible(m_dienste.rechte.darf(Modul::projekte, Recht::anlegen));
 }
 
-void ProjektListeSeite::filterZeigen()
-{
-    const auto &alle = projektseiten::alleStatusFilter();
-    for (qsizetype i = 0; i < m_chips.size(); ++i) {
-        const bool gewaehlt = alle[i] == m_modell->filter();
-        m_chips[i]->setProperty("kontur", !gewaehlt);
-        // on the filled chip the symbol turns white like its text
-        m_chips[i]->setIcon(
-            symbol::icon(projektseiten::symbolName(alle[i]),
-                         gewaehlt ? QColor(Qt::white)
-                                  : AppDesign::tonFarbe(Ton::primaer, AppDesign::istDunkel(this)),
-                         18));
-        m_chips[i]->setChecked(gewaehlt);
-        m_chips[i]->style()->unpolish(m_chips[i]);
-        m_chips[i]->style()->polish(m_chips[i]);
-    }
-}
-
-void ProjektListeSeite::geklickt(const QModelIndex &index)
+void ProjektListeSeite::geklickt(int zeile)
 {
     m_langDruck->stop();
     if (m_langGedrueckt) {
         m_langGedrueckt = false;
         return;
     }
-    const QString id = index.data(ProjektListenModell::projektIdRolle).toString();
+    const QString id = m_modell->index(zeile).data(ProjektListenModell::projektIdRolle).toString();
     if (!m_modell->auswahl().isEmpty()
         || (QApplication::keyboardModifiers() & Qt::ControlModifier)) {
         m_modell->umschalten(id);
@@ -316,7 +247,7 @@ void ProjektListeSeite::geklickt(const QModelIndex &index)
 
 void ProjektListeSeite::kontextMenue(const QPoint &punkt)
 {
-    const QModelIndex index = m_liste->indexAt(punkt);
+    const QModelIndex index = m_ansicht->liste()->indexAt(punkt);
     if (!index.isValid())
         return;
     const QString id = index.data(ProjektListenModell::projektIdRolle).toString();
@@ -343,7 +274,7 @@ void ProjektListeSeite::kontextMenue(const QPoint &punkt)
                          this,
                          [this, id] { archivierenOderReaktivieren(id); });
     }
-    menue->popup(m_liste->viewport()->mapToGlobal(punkt));
+    menue->popup(m_ansicht->liste()->viewport()->mapToGlobal(punkt));
 }
 
 void ProjektListeSeite::archivierenOderReaktivieren(const QString &projektId)

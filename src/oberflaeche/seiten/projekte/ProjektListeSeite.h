@@ -8,14 +8,11 @@
 
 #include <optional>
 
+class ListenAnsicht;
 class ProjektListenModell;
 class ProjektStatusAktionen;
 class QLabel;
-class QLineEdit;
-class QListView;
-class QModelIndex;
 class QPushButton;
-class QStackedWidget;
 class QTimer;
 class QToolButton;
 class Router;
@@ -42,14 +39,10 @@ public:
     void projektImportieren();
 
 private:
-    QWidget *baueSuche();
-    QWidget *baueFilter();
     QWidget *baueListe();
-    QWidget *baueLeer();
     void zustandZeigen();
     void auswahlZeigen();
-    void filterZeigen();
-    void geklickt(const QModelIndex &index);
+    void geklickt(int zeile);
     void kontextMenue(const QPoint &punkt);
     void verwaltungZeigen();
 
@@ -57,17 +50,9 @@ private:
     QPointer<Router> m_router;
     ProjektListenModell *m_modell;
     ProjektStatusAktionen *m_aktionen;
-    QLineEdit *m_suche = nullptr;
-    QList<QPushButton *> m_chips;
+    ListenAnsicht *m_ansicht = nullptr;
     QLabel *m_hinweis = nullptr;
-    QStackedWidget *m_stapel = nullptr;
-    QListView *m_liste = nullptr;
-    QLabel *m_status = nullptr;
-    QWidget *m_leer = nullptr;
-    QLabel *m_leerTitel = nullptr;
-    QLabel *m_leerText = nullptr;
-    QLabel *m_leerSymbol = nullptr;
-    QPushButton *m_leerKnopf = nullptr;
+    QLabel *m_keinZugriff = nullptr;
     QPushButton *m_neu = nullptr;
     QToolButton *m_aktualisieren = nullptr;
     QTimer *m_langDruck = nullptr;

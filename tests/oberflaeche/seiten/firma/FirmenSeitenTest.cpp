@@ -1,22 +1,30 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
 #include "oberflaeche/seiten/einstellungen/KontoSektion.h"
+#include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
+#include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 #include "oberflaeche/seiten/firma/FirmenAdminSeite.h"
 #include "oberflaeche/seiten/firma/RechteDialog.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/einstellungen/Zuschlaege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/FirmenDokumentStore.h"
 #include "provider/firma/FirmenSlots.h"
 #include "provider/firma/FirmenSlotsStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/stundensaetze/StundensatzRegeln.h"
+#include "provider/stundensaetze/StundensatzStore.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -200,6 +208,60 @@ TEST(EinstellungenSeite, VerwerfenFrageNachTippenUndLoeschen)
     frage->close();
     u.stapel->removeWidget(seite);
     delete seite;
+}
+
+// The surcharge dialog stores what its rows read, the base chosen by its label; a percentage
+// that is no number keeps it open. A new hourly rate takes the chosen qualification's article
+// number while none is typed, and names every missing field at once.
+TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
+{
+    SeitenUmgebung u;
+    NutzerprofilNotifier &profil = u.kontext->konto().nutzerprofil();
+    bool geladen = false;
+    profil.laden([&] { geladen = true; });
+    cloudtest::warteBis([&] { return geladen; });
+    ASSERT_TRUE(profil.profil());
+    const qsizetype vorher = zuschlaege::liste(profil).size();
+    // the error box has no meta object of its own, so it is told apart by its type
+    const auto fehlerText = [](const QDialog &d) {
+        for (const QLabel *l : d.findChildren<QLabel *>())
+            if (dynamic_cast<const FehlerBox *>(l))
+                return l->text();
+        return QString();
+    };
+
+    ZuschlagDialog zuschlag(profil, std::nullopt);
+    zuschlag.findChild<QLineEdit *>(u"zuschlagBezeichnung"_s)->setText(u"Nachtarbeit"_s);
+    auto *prozent = zuschlag.findChild<QLineEdit *>(u"zuschlagProzent"_s);
+    prozent->setText(u"zwölf"_s);
+    auto *basis = zuschlag.findChild<QComboBox *>(u"zuschlagBasis"_s);
+    basis->setCurrentText(zuschlaege::basisLabel(zuschlaege::Basis::gesamtsumme));
+    zuschlag.primaerKnopf()->click();
+    EXPECT_EQ(zuschlag.result(), QDialog::Rejected);
+    EXPECT_EQ(fehlerText(zuschlag), u"Prozentsatz: Zahl eingeben"_s);
+    EXPECT_EQ(zuschlaege::liste(profil).size(), vorher);
+    prozent->setText(u"12,5"_s);
+    zuschlag.primaerKnopf()->click();
+    EXPECT_EQ(zuschlag.result(), QDialog::Accepted);
+    cloudtest::warteBis([&] { return zuschlaege::liste(profil).size() == vorher + 1; });
+    const zuschlaege::Zuschlag neu = zuschlaege::liste(profil).last();
+    EXPECT_EQ(neu.bezeichnung, u"Nachtarbeit"_s);
+    EXPECT_DOUBLE_EQ(neu.prozentsatz, 12.5);
+    EXPECT_EQ(neu.basis, zuschlaege::Basis::gesamtsumme);
+
+    StundensatzDialog satz(u.kontext->stundensaetze(), std::nullopt, [] { return u"K"_s; });
+    auto *quali = satz.findChild<QComboBox *>(u"stundensatzQualifikation"_s);
+    quali->setCurrentText(stundensaetze::qualifikationsLabel(Qualifikation::meister));
+    emit quali->activated(quali->currentIndex());
+    EXPECT_EQ(satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->text(),
+              stundensaetze::standardArtikelNummer(Qualifikation::meister));
+    satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->clear();
+    satz.primaerKnopf()->click();
+    EXPECT_EQ(satz.result(), QDialog::Rejected);
+    const QString fehler = fehlerText(satz);
+    EXPECT_TRUE(fehler.startsWith(u"Bezeichnung: "_s)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(u"\nArtikelnummer: "_s)) << fehler.toStdString();
+    EXPECT_TRUE(u.kontext->stundensaetze().liste().isEmpty());
 }
 
 // "LÖSCHEN", with blanks around it and only in capitals, enables the deletion.

@@ -226,6 +226,24 @@ TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
     u.inBeidenThemen(u"projekt_liste_leer"_s, [&] {});
 }
 
+// Without any project the list offers the first one; a search without hits offers none.
+TEST(ProjektSeiten, LeereListeFuehrtZurAnlage)
+{
+    ProjektUmgebung u;
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *knopf = seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s);
+    ASSERT_TRUE(knopf);
+    EXPECT_TRUE(knopf->isVisible());
+    u.inBeidenThemen(u"projekt_liste_ohne_projekte"_s, [&] {});
+    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"zzz"_s);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
+    seite->findChild<QLineEdit *>(u"field_suche"_s)->clear();
+    seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s)->click();
+    EXPECT_EQ(u.router->ort(), u"/projekt-anlage"_s);
+}
+
 TEST(ProjektSeiten, ReaktivierenMeldetErstNachDemSpeichern)
 {
     ProjektUmgebung u;
