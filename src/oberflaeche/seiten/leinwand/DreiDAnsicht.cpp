@@ -188,11 +188,21 @@ void DreiDAnsicht::mausLos(QMouseEvent *e)
     if (!klick)
         return;
     const dreid::EtagenSzene *s = szene();
-    if (!s || !m_d.gewaehlt)
+    if (!s)
         return;
     raster::Ausschnitt ausschnitt;
     ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
     ausschnitt.einzelraum = aufgeschnitten;
+    if (m_d.malWerkzeug && m_d.malen && m_d.malWerkzeug()) {
+        m_d.malen(raster::hittest::malZielTreffer(s->szene,
+                                                  m_kamera,
+                                                  {e->position().x(), e->position().y()},
+                                                  m_d.flaeche->size(),
+                                                  ausschnitt));
+        return;
+    }
+    if (!m_d.gewaehlt)
+        return;
     m_d.gewaehlt(raster::hittest::treffer(s->szene,
                                           m_kamera,
                                           {e->position().x(), e->position().y()},

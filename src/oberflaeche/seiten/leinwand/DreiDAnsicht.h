@@ -4,6 +4,7 @@
 #include "logik/plan/EtagenSzene.h"
 #include "logik/plan/RenderSchleife.h"
 #include "logik/plan/SzenenBau.h"
+#include "logik/raster/HitTest3D.h"
 #include "logik/raster/Kamera3D.h"
 #include "logik/raster/RenderWorker.h"
 #include "models/projekt/EtageModel.h"
@@ -44,6 +45,9 @@ public:
         std::function<void(const std::optional<QString> &)> gewaehlt;
         // the centre of what is selected, for the axis handles
         std::function<std::optional<QString>()> auswahlId;
+        // the material tool is active: a click paints what lies under it instead of picking
+        std::function<bool()> malWerkzeug;
+        std::function<void(const std::optional<raster::MalZiel3D> &)> malen;
     };
 
     explicit DreiDAnsicht(Dienste dienste, QObject *parent = nullptr);

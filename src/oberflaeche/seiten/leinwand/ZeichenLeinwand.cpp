@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "logik/beleuchtung/LichtbandKonfig.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
@@ -20,6 +22,7 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
@@ -131,6 +134,13 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this](const std::optional<QString> &id) { waehleIn3D(id); },
         [this]() -> std::optional<QString> {
             return m_n ? m_n->zustand().auswahl.id(ElementArt::leuchte) : std::nullopt;
+        },
+        [this] {
+            return m_n && m_n->zustand().aktivesWerkzeug == ZeichenWerkzeug::materialFaerben;
+        },
+        [this](const std::optional<raster::MalZiel3D> &ziel) {
+            if (m_bedienung)
+                m_bedienung->malen3D(ziel);
         },
     });
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
@@ -433,7 +443,22 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
         return;
     }
     const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
-    LichtbandDialog::Eingabe ein {*typ, raum.raum, raum.name, raum.normZiel, {}};
+    // the dialog opens on the band as it stands: its rows, direction and pattern
+    QList<LeuchtenInstanz> mitglieder;
+    for (const QList<LeuchtenInstanz> &leuchten : proRaum)
+        for (const LeuchtenInstanz &l : leuchten)
+            if (l.gruppenId == gruppenId)
+                mitglieder.append(l);
+    QList<QPointF> umrissM;
+    for (const CadPolygon &p : m_n->zustand().raumPolygone)
+        if (p.id == raumId)
+            for (const QPointF &punkt : p.punkte)
+                umrissM.append(punkt / plan::einheitenProMeter);
+    LichtbandDialog::Eingabe ein {*typ,
+                                  raum.raum,
+                                  raum.name,
+                                  raum.normZiel,
+                                  lichtband::bandLesen(mitglieder, umrissM, typ->laengeM)};
     // the band stays as it is until the new one is confirmed: "Abbrechen" keeps it
     auto *dialog = new LichtbandDialog(
         std::move(ein),
@@ -718,6 +743,17 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
     }
+    if (m_schnittZug && m_schnittZug->bewegt()) {
+        if (m_schnittZug->art() == SchnittZug::Art::decke) {
+            s.geometrie.raumHoeheM = m_schnittZug->hoeheM();
+            if (s.etage)
+                s.etage->deckenhoehe = m_schnittZug->hoeheM();
+        } else {
+            for (LeuchtenInstanz &l : s.geometrie.leuchten)
+                if (l.id == m_schnittZug->leuchteId())
+                    l.montagehoeheM = m_schnittZug->hoeheM();
+        }
+    }
     s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
@@ -799,6 +835,9 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_linksGedrueckt = true;
         m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
         m_gesten->start(pos, 1);
+    } else if (ereignis->button() == Qt::LeftButton && !(m_fremdGesperrt && m_fremdGesperrt())) {
+        m_schnittZug = SchnittZug::greifen(
+            m_n->zustand(), schnittEingabe().geometrie, m_ansicht.zuWelt(pos), m_ansicht.scale);
     }
 }
 
@@ -818,12 +857,38 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
         m_gesten->sekundaerBewegt(delta);
         return;
     }
-    if (m_sicht != LeinwandSicht::draufsicht)
+    if (m_sicht != LeinwandSicht::draufsicht) {
+        if (m_schnittZug && ereignis->buttons() == Qt::LeftButton
+            && m_schnittZug->bewegen(m_ansicht.zuWelt(pos)))
+            update();
         return;
+    }
     if (m_linksGedrueckt && ereignis->buttons() == Qt::LeftButton)
         m_gesten->update(pos, 1, 1);
     else if (ereignis->buttons() == Qt::NoButton)
         m_bedienung->schweben(m_ansicht.zuWelt(pos));
+}
+
+void ZeichenLeinwand::schnittZugBeenden()
+{
+    const std::optional<SchnittZug> zug = std::exchange(m_schnittZug, std::nullopt);
+    if (!zug || !m_n)
+        return;
+    auto schritt = zug->schritt(m_n->etagenKontext());
+    update();
+    if (!schritt)
+        return;
+    // the picture showed the new value; a write that fails must not leave it looking stored
+    fortsetzung::wennFertig(
+        m_n->commandAusfuehren(std::move(schritt)), this, [this](const QFuture<Aenderung> &f) {
+            const Aenderung a = f.result();
+            if (a.ausgang == Ausgang::konflikt)
+                emit hinweis(u"Nicht gespeichert: das Projekt wurde inzwischen geändert."_s, true);
+            else if (a.ausgang == Ausgang::fehlgeschlagen)
+                emit hinweis(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s
+                                                : a.fehler,
+                             true);
+        });
 }
 
 void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
@@ -838,6 +903,10 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
         m_gesten->zeigerHoch(pos);
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_schnittZug) {
+        schnittZugBeenden();
         return;
     }
     if (ereignis->button() != Qt::LeftButton || !m_linksGedrueckt)

@@ -5,6 +5,7 @@
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
 #include "models/elemente/SensorInstanz.h"
+#include "provider/zeichnen/SchnittZug.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -107,6 +108,8 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    // The section drag let go: its value stored as one step, a failed write told.
+    void schnittZugBeenden();
     [[nodiscard]] std::optional<EtageModel> etage() const;
     // What the layout dialogs know of a room: outline, heights, reflectances, name, target.
     struct RaumFuerAnordnung
@@ -135,6 +138,8 @@ private:
     std::unique_ptr<DreiDAnsicht> m_dreiD;
     std::optional<QPointF> m_rechtsZuletzt;
     bool m_linksGedrueckt = false;
+    // a drag in a section view; its value is only shown until it ends
+    std::optional<SchnittZug> m_schnittZug;
     // touch: the spread of the fingers the pinch scale counts from
     int m_finger = 0;
     double m_basisSpanne = 0;

@@ -2514,6 +2514,29 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
 
+// On a floor another user holds, the panel beside the plan changes nothing and says why.
+TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    warteEreignisse();
+    const double vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ;
+    p->setzeSperrAbfrage([] { return true; });
+    auto *feld = p->findChild<QLineEdit *>(u"panelDrehung"_s);
+    ASSERT_TRUE(feld);
+    feld->setText(u"45"_s);
+    emit feld->editingFinished();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ, vorher);
+    EXPECT_EQ(hinweis(u), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+}
+
 // A selected exit sign shows its panel; the central battery as its duration is stored and
 // brings the notice about checking the installation on site.
 TEST(LeinwandSeite, RettungszeichenPanel)
