@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/geo3d/Vec2.h"
 #include "kern/geo3d/Vec3.h"
 #include "logik/raster/Kamera3D.h"
 

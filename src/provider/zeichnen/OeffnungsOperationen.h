@@ -2,7 +2,10 @@
 
 #include "models/elemente/GebaeudeEnums.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "provider/projekte/ProjektOperationen.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -19,6 +22,8 @@ struct OeffnungsAenderung
     std::optional<QString> nachbarRaumId;
     std::optional<QList<WandOeffnung>> nachbarVorher;
     std::optional<QList<WandOeffnung>> nachbarNachher;
+    // the blind motor's outlet made with a new opening, in the room and the same step
+    std::optional<WandauslassInstanz> jalousieAuslass = std::nullopt;
 };
 
 // The values of the next door, window or breakthrough.
@@ -50,7 +55,8 @@ public:
     void oeffnungsTypWaehlen(WandOeffnungsTyp typ);
     void oeffnungsmasseSetzen(const OeffnungsMasse &masse);
     // One undo step; the room's list is written before the neighbour's.
-    void oeffnungenAendern(const OeffnungsAenderung &aenderung);
+    // One step; answers how the rooms were stored.
+    QFuture<Aenderung> oeffnungenAendern(const OeffnungsAenderung &aenderung);
 
     void oeffnungenAktualisierenIntern(const QString &raumId, const QList<WandOeffnung> &liste);
 

@@ -1063,15 +1063,28 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         aenderung.nachbarNachher = n->oeffnungen;
         aenderung.nachbarNachher->append(nachbar->second);
     }
-    m_n.oeffnungen().oeffnungenAendern(aenderung);
-
-    const QString text = bezeichnung(o.typ) + u" gesetzt"_s;
+    // a blind's motor gets its outlet at the opening, with the opening in one step
+    if (o.hatElektrischeJalousie) {
+        WandauslassInstanz w;
+        w.id = ids::uuid();
+        w.position = snap.punkt / plan::einheitenProMeter;
+        w.felderOben = {o.jalousieMitKnx ? WandauslassFeldTyp::jalousieMotorKnx
+                                         : WandauslassFeldTyp::jalousieMotor};
+        o.jalousieWandauslassId = w.id;
+        aenderung.nachher.last().jalousieWandauslassId = w.id;
+        aenderung.jalousieAuslass = w;
+    }
+    QString text = bezeichnung(o.typ) + u" gesetzt"_s;
+    if (o.hatElektrischeJalousie)
+        text += u" + Jalousie-WA"_s;
     if (nachbar)
-        m_d.melden(text + u" · mit Nachbarraum verknüpft"_s, HinweisArt::info, {});
-    else if (o.typ == WandOeffnungsTyp::fenster)
-        m_d.melden(text, HinweisArt::info, {});
-    else
-        m_d.melden(text + u" · kein angrenzender Raum gefunden"_s, HinweisArt::info, {});
+        text += u" · mit Nachbarraum verknüpft"_s;
+    else if (o.typ != WandOeffnungsTyp::fenster)
+        text += u" · kein angrenzender Raum gefunden"_s;
+    // told at once; a write the cloud refuses is announced by the drawing state right after
+    // and takes the notice's place
+    m_n.oeffnungen().oeffnungenAendern(aenderung);
+    m_d.melden(text, HinweisArt::info, {});
 }
 
 void PlanBedienung::wandauslassTap(QPointF punkt)

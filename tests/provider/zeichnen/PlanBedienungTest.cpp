@@ -899,6 +899,42 @@ TEST(PlanBedienung, KopplungNimmtDieNaechsteParalleleWandBis65Einheiten)
     }
 }
 
+// A door with an electric blind brings the motor's outlet in the same step; undo takes both.
+// A write the cloud refuses is announced after the placing notice.
+TEST(PlanBedienung, JalousieAuslassGehoertZurOeffnungUndAbgelehntesWirdGesagt)
+{
+    BedienUmgebung u({zeichenRaum(u"r1"_s, 0), zeichenRaum(u"r3"_s, 210)});
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::oeffnungSetzen);
+    u.n.aendere([](ZeichenZustand &z) {
+        z.pendingOeffnungsHatJalousie = true;
+        z.pendingOeffnungsJalousieMitKnx = true;
+    });
+    u.bedienung.tippen({199, 75});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).oeffnungen.size(), 1);
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    const WandauslassInstanz &w = u.raum(0).wandauslaesse[0];
+    EXPECT_EQ(w.id, u.raum(0).oeffnungen[0].jalousieWandauslassId);
+    EXPECT_EQ(w.felderOben, QList<WandauslassFeldTyp> {WandauslassFeldTyp::jalousieMotorKnx});
+    EXPECT_NEAR(w.position.x(), 4.0, 1e-9);
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt + Jalousie-WA · mit Nachbarraum verknüpft"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    EXPECT_TRUE(u.raum(1).oeffnungen.isEmpty());
+    EXPECT_TRUE(u.raum(0).wandauslaesse.isEmpty());
+
+    u.store.konflikt = true;
+    const qsizetype hinweise = u.hinweise.size();
+    u.bedienung.tippen({100, 1});
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    ASSERT_EQ(u.hinweise.size(), hinweise + 1);
+    EXPECT_TRUE(u.hinweise.last().contains(u"nicht gespeichert"_s))
+        << u.hinweise.last().toStdString();
+}
+
 TEST(PlanBedienung, NeuerWandauslassFragtNachSeinenFeldern)
 {
     BedienUmgebung u;

@@ -4,6 +4,8 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
+#include "logik/plan/Schnitt.h"
+#include "logik/raster/Gizmo3D.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -26,9 +28,11 @@
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenVorschlag.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/SammelCommand.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -141,6 +145,9 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this](const std::optional<raster::MalZiel3D> &ziel) {
             if (m_bedienung)
                 m_bedienung->malen3D(ziel);
+        },
+        [this](const raster::GizmoGriff &griff, const geo3d::Vec2 &druck, const geo3d::Vec2 &los) {
+            gizmoGezogen(griff, druck, los);
         },
     });
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
@@ -555,6 +562,68 @@ void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
         if (leuchte)
             z.auswahl.setze(ElementArt::leuchte, *id, raumId);
     });
+}
+
+void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
+                                   const geo3d::Vec2 &druck,
+                                   const geo3d::Vec2 &los)
+{
+    if (!m_n || (m_fremdGesperrt && m_fremdGesperrt()))
+        return;
+    const auto ref = m_n->zustand().auswahl.von(ElementArt::leuchte);
+    if (!ref)
+        return;
+    struct Lage
+    {
+        QString raumId;
+        QString id;
+        QPointF vorherM;
+        double vorherHoeheM = 0;
+        QPointF nachherM;
+        double nachherHoeheM = 0;
+    };
+    const std::optional<EtageModel> e = etage();
+    const double decke = e && e->deckenhoehe > 0 ? e->deckenhoehe : 2.8;
+    for (const LeuchtenInstanz &l : m_n->zustand().leuchtenProRaum.value(ref->ortId)) {
+        if (l.id != ref->id)
+            continue;
+        const double hoehe = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
+        const raster::GizmoLage lage =
+            raster::gizmoBewegen(griff, {{l.position.x(), l.position.y()}, hoehe}, druck, los);
+        const Lage schritt {ref->ortId,
+                            l.id,
+                            l.position,
+                            l.montagehoeheM,
+                            {lage.positionM.x, lage.positionM.y},
+                            griff.achse == 2 ? lage.hoeheM : l.montagehoeheM};
+        if (schritt.nachherM == schritt.vorherM && schritt.nachherHoeheM == schritt.vorherHoeheM)
+            return;
+        // one step of the undo history, stored with the room like every luminaire edit
+        fortsetzung::wennFertig(m_n->commandAusfuehren(paarCommand<Lage>(
+                                    u"LeuchteGizmoCommand"_s,
+                                    schritt,
+                                    [](ZeichenZustandNotifier &n, const Lage &x) {
+                                        n.leuchtenEigenschaften().aendereLeuchte(
+                                            x.raumId, x.id, [&](LeuchtenInstanz &neu) {
+                                                neu.position = x.nachherM;
+                                                neu.montagehoeheM = x.nachherHoeheM;
+                                            });
+                                    },
+                                    [](ZeichenZustandNotifier &n, const Lage &x) {
+                                        n.leuchtenEigenschaften().aendereLeuchte(
+                                            x.raumId, x.id, [&](LeuchtenInstanz &neu) {
+                                                neu.position = x.vorherM;
+                                                neu.montagehoeheM = x.vorherHoeheM;
+                                            });
+                                    })),
+                                this,
+                                [this](const QFuture<Aenderung> &f) {
+                                    if (f.result().ausgang == Ausgang::fehlgeschlagen)
+                                        emit hinweis(u"Die Leuchte wurde nicht verschoben."_s,
+                                                     true);
+                                });
+        return;
+    }
 }
 
 void ZeichenLeinwand::einpassen()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kern/geo3d/Vec2.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
+#include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
 #include "provider/zeichnen/SchnittZug.h"
 
@@ -110,6 +112,10 @@ protected:
 private:
     // The section drag let go: its value stored as one step, a failed write told.
     void schnittZugBeenden();
+    // A handle of the selected luminaire dragged in the 3D view: moved along that axis as one
+    // step.
+    void
+    gizmoGezogen(const raster::GizmoGriff &griff, const geo3d::Vec2 &druck, const geo3d::Vec2 &los);
     [[nodiscard]] std::optional<EtageModel> etage() const;
     // What the layout dialogs know of a room: outline, heights, reflectances, name, target.
     struct RaumFuerAnordnung
