@@ -85,7 +85,10 @@ GizmoLage gizmoBewegen(const GizmoGriff &griff,
     else if (griff.achse == 1)
         lage.positionM.y += s;
     else
-        lage.hoeheM = std::clamp(start.hoeheM + s, gizmoHoeheMinM, gizmoHoeheMaxM);
+        // an element already outside the range is not pulled into it by the first pixel
+        lage.hoeheM = std::clamp(start.hoeheM + s,
+                                 std::min(gizmoHoeheMinM, start.hoeheM),
+                                 std::max(gizmoHoeheMaxM, start.hoeheM));
     return lage;
 }
 

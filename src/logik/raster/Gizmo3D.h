@@ -38,7 +38,7 @@ inline constexpr double gizmoGreifPx = 24;
 
 // Where a handle drag puts the element: the pointer's travel along the projected axis from the
 // press, taken from the start values each time; movement across the axis counts for nothing.
-// Heights stay within 0.05 … 6 m, plan positions are free.
+// Heights stay within 0.05 … 6 m (or where they started, when outside), plan positions are free.
 struct GizmoLage
 {
     geo3d::Vec2 positionM;

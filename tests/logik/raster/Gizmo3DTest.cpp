@@ -105,4 +105,12 @@ TEST(Gizmo3D, ZiehenEntlangDerAchseVomStartAus)
     }
 }
 
+// A sign hung at 8 m stays there when its handle is nudged: 1 px down is 7.99 m, not 6 m.
+TEST(Gizmo3D, HoeheAusserhalbDesBereichsSpringtNicht)
+{
+    const raster::GizmoGriff hoch {2, {0, -1}, 100};
+    EXPECT_NEAR(raster::gizmoBewegen(hoch, {{0, 0}, 8.0}, {0, 0}, {0, 1}).hoeheM, 7.99, 1e-9);
+    EXPECT_NEAR(raster::gizmoBewegen(hoch, {{0, 0}, 8.0}, {0, 0}, {0, -50}).hoeheM, 8.0, 1e-9);
+}
+
 } // namespace
