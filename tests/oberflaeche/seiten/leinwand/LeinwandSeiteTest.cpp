@@ -2608,6 +2608,7 @@ TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
     warteEreignisse();
     EXPECT_DOUBLE_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ, vorher);
     EXPECT_EQ(hinweis(u), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+    EXPECT_NE(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"45"_s);
     u.fotoInBeidenThemen(u"panel_gesperrt"_s);
 }
 
