@@ -599,29 +599,35 @@ void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
         if (schritt.nachherM == schritt.vorherM && schritt.nachherHoeheM == schritt.vorherHoeheM)
             return;
         // one step of the undo history, stored with the room like every luminaire edit
-        fortsetzung::wennFertig(m_n->commandAusfuehren(paarCommand<Lage>(
-                                    u"LeuchteGizmoCommand"_s,
-                                    schritt,
-                                    [](ZeichenZustandNotifier &n, const Lage &x) {
-                                        n.leuchtenEigenschaften().aendereLeuchte(
-                                            x.raumId, x.id, [&](LeuchtenInstanz &neu) {
-                                                neu.position = x.nachherM;
-                                                neu.montagehoeheM = x.nachherHoeheM;
-                                            });
-                                    },
-                                    [](ZeichenZustandNotifier &n, const Lage &x) {
-                                        n.leuchtenEigenschaften().aendereLeuchte(
-                                            x.raumId, x.id, [&](LeuchtenInstanz &neu) {
-                                                neu.position = x.vorherM;
-                                                neu.montagehoeheM = x.vorherHoeheM;
-                                            });
-                                    })),
-                                this,
-                                [this](const QFuture<Aenderung> &f) {
-                                    if (f.result().ausgang == Ausgang::fehlgeschlagen)
-                                        emit hinweis(u"Die Leuchte wurde nicht verschoben."_s,
-                                                     true);
-                                });
+        fortsetzung::wennFertig(
+            m_n->commandAusfuehren(paarCommand<Lage>(
+                u"LeuchteGizmoCommand"_s,
+                schritt,
+                [](ZeichenZustandNotifier &n, const Lage &x) {
+                    n.leuchtenEigenschaften().aendereLeuchte(
+                        // by value: the project's write may run after the step is gone
+                        x.raumId,
+                        x.id,
+                        [p = x.nachherM, h = x.nachherHoeheM](LeuchtenInstanz &neu) {
+                            neu.position = p;
+                            neu.montagehoeheM = h;
+                        });
+                },
+                [](ZeichenZustandNotifier &n, const Lage &x) {
+                    n.leuchtenEigenschaften().aendereLeuchte(
+                        // by value: the project's write may run after the step is gone
+                        x.raumId,
+                        x.id,
+                        [p = x.vorherM, h = x.vorherHoeheM](LeuchtenInstanz &neu) {
+                            neu.position = p;
+                            neu.montagehoeheM = h;
+                        });
+                })),
+            this,
+            [this](const QFuture<Aenderung> &f) {
+                if (f.result().ausgang == Ausgang::fehlgeschlagen)
+                    emit hinweis(u"Die Leuchte wurde nicht verschoben."_s, true);
+            });
         return;
     }
 }

@@ -7,6 +7,8 @@
 #include "../../SeitenUmgebung.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/ZonenAnlage.h"
+#include "logik/raster/Gizmo3D.h"
+#include "logik/raster/Kamera3D.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -1738,6 +1740,57 @@ TEST(LeinwandSeite, MaterialAufDieWandMalen)
     EXPECT_EQ(raum->wandMaterialIds.value(0), u"putz"_s);
     EXPECT_EQ(hinweis(u), u"Material der Wand (Kante 1) zugewiesen"_s);
     u.fotoInBeidenThemen(u"material_wand"_s);
+}
+
+// The selected luminaire's up handle in the 3D view: dragged down it lowers the luminaire as
+// one step, stored with its room; undo puts it back.
+TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    QTRY_VERIFY(!d.bild().isNull());
+    const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
+    warteEreignisse();
+    // on the up handle, two thirds of the way from its foot
+    const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
+    const auto unten = d.kamera().projiziere(fuss, l->size());
+    const auto oben = d.kamera().projiziere(raster::gizmoAchsenEnde(fuss, 2), l->size());
+    ASSERT_TRUE(unten && oben);
+    const QPointF griff(unten->x + (oben->x - unten->x) * 2 / 3,
+                        unten->y + (oben->y - unten->y) * 2 / 3);
+    const QPointF runter = griff + QPointF(0, 40);
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, griff + QPointF(0, 20), Qt::NoButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, runter, Qt::NoButton, Qt::LeftButton);
+    u.fotoInBeidenThemen(u"dreid_griff_ziehen"_s);
+    const raster::Kamera3D kamera = d.kamera();
+    maus(l, QEvent::MouseButtonRelease, runter, Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    // the camera stayed: the drag belonged to the handle
+    EXPECT_EQ(d.kamera(), kamera);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const auto gespeichert = [&] {
+        for (const RaumModel &r :
+             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})->raeume)
+            for (const LeuchtenInstanz &x : r.leuchten)
+                if (x.id == ziel.id)
+                    return x;
+        return LeuchtenInstanz {};
+    };
+    EXPECT_LT(gespeichert().montagehoeheM, 2.7);
+    EXPECT_EQ(gespeichert().position, ziel.position);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_DOUBLE_EQ(gespeichert().montagehoeheM, 2.8);
 }
 
 // The luminaire tool's automatic mode: a tap into the 6 × 5 m office opens the proposal, whose
