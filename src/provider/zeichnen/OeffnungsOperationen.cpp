@@ -58,7 +58,12 @@ void OeffnungsOperationen::oeffnungsmasseSetzen(const OeffnungsMasse &m)
 
 QFuture<Aenderung> OeffnungsOperationen::oeffnungenAendern(const OeffnungsAenderung &aenderung)
 {
-    return m_n.commandAusfuehren(paarCommand<OeffnungsAenderung>(
+    return m_n.commandAusfuehren(command(aenderung));
+}
+
+std::unique_ptr<CanvasCommand> OeffnungsOperationen::command(const OeffnungsAenderung &aenderung)
+{
+    return paarCommand<OeffnungsAenderung>(
         u"OeffnungAenderungCommand"_s,
         aenderung,
         [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
@@ -83,7 +88,7 @@ QFuture<Aenderung> OeffnungsOperationen::oeffnungenAendern(const OeffnungsAender
                     r.wandauslaesse.removeIf(
                         [&](const WandauslassInstanz &x) { return x.id == id; });
                 });
-        }));
+        });
 }
 
 void OeffnungsOperationen::oeffnungenAktualisierenIntern(const QString &raumId,

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class CanvasCommand;
 class ZeichenZustandNotifier;
 
 // A change of a room's openings, and of the coupled neighbour behind the wall.
@@ -54,9 +56,12 @@ public:
     void oeffnungDragBeenden();
     void oeffnungsTypWaehlen(WandOeffnungsTyp typ);
     void oeffnungsmasseSetzen(const OeffnungsMasse &masse);
-    // One undo step; the room's list is written before the neighbour's.
-    // One step; answers how the rooms were stored.
+    // One undo step; the room's list is written before the neighbour's. Answers how the rooms
+    // were stored.
     QFuture<Aenderung> oeffnungenAendern(const OeffnungsAenderung &aenderung);
+    // That step, for a caller that runs it itself.
+    [[nodiscard]] static std::unique_ptr<CanvasCommand>
+    command(const OeffnungsAenderung &aenderung);
 
     void oeffnungenAktualisierenIntern(const QString &raumId, const QList<WandOeffnung> &liste);
 

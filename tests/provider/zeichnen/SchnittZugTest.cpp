@@ -3,11 +3,15 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Schnitt.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/projekt/WandOeffnung.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QPointF>
 
@@ -139,6 +143,84 @@ TEST(SchnittZug, LeuchtenhoeheBleibtNachDemNaechstenRaumSchreiben)
     u.n.undo();
     u.abwarten();
     EXPECT_NEAR(u.raum(0).leuchten[0].montagehoeheM, 2.5, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// A window on the north wall of a 4 × 3 m room, seen from the north, and its copy in the room
+// behind that wall.
+schnitt::Eingabe nordFenster(WandOeffnungsTyp typ)
+{
+    schnitt::Eingabe e;
+    e.richtung = schnitt::Richtung::nord;
+    e.raumHoeheM = 2.8;
+    e.raeume = {{u"r1"_s, {{0, 0}, {200, 0}, {200, 150}, {0, 150}}},
+                {u"r2"_s, {{0, -160}, {200, -160}, {200, -10}, {0, -10}}}};
+    WandOeffnung o;
+    o.id = u"f"_s;
+    o.typ = typ;
+    o.kanteIndex = 0;
+    o.positionEntlangM = 2;
+    o.breiteM = 1.2;
+    o.bruestungshoeheM = typ == WandOeffnungsTyp::tuer ? 0 : 0.9;
+    o.fensterhoeheM = 1.2;
+    o.kopplungsId = u"k"_s;
+    WandOeffnung kopie = o;
+    kopie.id = u"f2"_s;
+    kopie.kanteIndex = 2;
+    kopie.gekoppelterRaumId = u"r1"_s;
+    e.raumOeffnungen = {{u"r1"_s, {o}}, {u"r2"_s, {kopie}}};
+    return e;
+}
+
+// An opening dragged in the section: nothing within 5 px; a window's sill within 0 … 3 m, a
+// door's never; along the wall within its ends; the copy across the wall goes along, in one step.
+TEST(SchnittZug, OeffnungEntlangDerWandUndIhreBruestung)
+{
+    struct Fall
+    {
+        const char *was;
+        WandOeffnungsTyp typ;
+        QPointF weg;
+        std::optional<double> bruestung;
+        double position = 2;
+        double kopie = 2;
+    };
+    using T = WandOeffnungsTyp;
+    const Fall faelle[] = {
+        {"4 px", T::fenster, {0, -4}, std::nullopt},
+        {"5 m up", T::fenster, {0, -250}, 3.0},
+        {"5 m down", T::fenster, {0, 250}, 0.0},
+        // from the north, +x in the section runs against the plan's x
+        {"1 m along, 1 m up", T::fenster, {50, -50}, 1.9, 1.0, 3.0},
+        {"past the corner", T::fenster, {-500, 0}, 0.9, 3.4, 0.6},
+        {"a door keeps its sill", T::tuer, {50, -100}, 0.0, 1.0, 3.0},
+    };
+    for (const Fall &f : faelle) {
+        const schnitt::Eingabe e = nordFenster(f.typ);
+        const QPointF druck(-100, f.typ == T::tuer ? -50 : -75);
+        auto zug = SchnittZug::greifen(ZeichenZustand {}, e, druck, 1);
+        ASSERT_TRUE(zug) << f.was;
+        ASSERT_EQ(zug->art(), SchnittZug::Art::oeffnung) << f.was;
+        zug->bewegen(druck + f.weg);
+        const auto schritt = zug->schritt(std::nullopt);
+        ASSERT_EQ(schritt != nullptr, f.bruestung.has_value()) << f.was;
+        if (!schritt)
+            continue;
+        const auto *paar = dynamic_cast<const PaarCommand<OeffnungsAenderung> *>(schritt.get());
+        ASSERT_TRUE(paar) << f.was;
+        const OeffnungsAenderung &a = paar->daten();
+        ASSERT_EQ(a.nachher.size(), 1);
+        EXPECT_NEAR(a.nachher[0].bruestungshoeheM, *f.bruestung, 1e-9) << f.was;
+        EXPECT_NEAR(a.nachher[0].positionEntlangM, f.position, 1e-9) << f.was;
+        ASSERT_TRUE(a.nachbarNachher) << f.was;
+        EXPECT_EQ(a.nachbarRaumId, u"r2"_s);
+        EXPECT_NEAR((*a.nachbarNachher)[0].positionEntlangM, f.kopie, 1e-9) << f.was;
+        EXPECT_NEAR((*a.nachbarNachher)[0].bruestungshoeheM, *f.bruestung, 1e-9) << f.was;
+        EXPECT_EQ(a.vorher, e.raumOeffnungen.value(u"r1"_s));
+    }
 }
 
 } // namespace

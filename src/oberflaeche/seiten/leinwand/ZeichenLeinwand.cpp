@@ -823,6 +823,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             s.geometrie.raumHoeheM = m_schnittZug->hoeheM();
             if (s.etage)
                 s.etage->deckenhoehe = m_schnittZug->hoeheM();
+        } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
+            s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
+                                              m_schnittZug->oeffnungenJetzt());
         } else {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
                 if (l.id == m_schnittZug->leuchteId())
