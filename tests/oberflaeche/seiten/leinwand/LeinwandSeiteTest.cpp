@@ -1712,6 +1712,44 @@ TEST(LeinwandSeite, DeckeImSchnittZiehen)
     EXPECT_NEAR(decke(), 2.8, 1e-9);
 }
 
+// In the south section the corridor's window is dragged half a metre up and one to the left:
+// its sill and its place along the wall change in one step.
+TEST(LeinwandSeite, FensterImSchnittZiehen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    const auto fenster = [&] {
+        for (const RaumModel &r :
+             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})->raeume)
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (r.id == u"flur"_s && o.id == u"o2_4"_s)
+                    return o;
+        return WandOeffnung {};
+    };
+    ASSERT_DOUBLE_EQ(fenster().bruestungshoeheM, 0.9);
+    // 4 m along the corridor's south wall from its east end: 14 m in the plan, 1.5 m up
+    const double skala = l->ansicht().scale;
+    const QPointF druck = l->ansicht().zuBildschirm({14 * 50, -1.5 * 50});
+    const QPointF los = druck + QPointF(-1 * 50 * skala, -0.5 * 50 * skala);
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, druck, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, los, Qt::NoButton, Qt::LeftButton);
+    u.fotoInBeidenThemen(u"schnitt_fenster_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, los, Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_NEAR(fenster().bruestungshoeheM, 1.4, 1e-6);
+    // the wall runs west, against the section's x: a metre to the left is a metre further on
+    EXPECT_NEAR(fenster().positionEntlangM, 5.0, 1e-6);
+}
+
 // The material tool on the real canvas: a click next to a wall paints that wall edge.
 TEST(LeinwandSeite, MaterialAufDieWandMalen)
 {
