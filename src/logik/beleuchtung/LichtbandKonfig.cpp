@@ -2,10 +2,12 @@
 
 #include "kern/Runden.h"
 #include "kern/Zahl.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,61 @@ Einstellungen startEinstellungen(double deckenhoeheM,
     e.muster = start.muster.isEmpty() ? QList<int> {1} : start.muster;
     e.abhaengeHoeheM = begrenzt(deckenhoeheM - 0.3, hoeheMin, hoeheMax);
     return e;
+}
+
+Start bandLesen(const QList<LeuchtenInstanz> &mitglieder,
+                const QList<QPointF> &umrissM,
+                double modulLaengeM)
+{
+    Start start;
+    if (mitglieder.isEmpty() || umrissM.isEmpty())
+        return start;
+    const bool laengs = !mitglieder.first().querAusgerichtet;
+    const double h = modulLaengeM > 0 ? modulLaengeM : 1.5;
+    double von = std::numeric_limits<double>::max();
+    double bis = std::numeric_limits<double>::lowest();
+    for (const QPointF &p : umrissM) {
+        const double a = laengs ? p.x() : p.y();
+        von = std::min(von, a);
+        bis = std::max(bis, a);
+    }
+    const double l = bis - von;
+    const auto entlang = [&](const LeuchtenInstanz &m) {
+        return laengs ? m.position.x() : m.position.y();
+    };
+    // to 5 cm, so that a row laid out by the dialog counts once
+    const auto reihe = [&](const LeuchtenInstanz &m) {
+        return static_cast<double>(runden::ganz((laengs ? m.position.y() : m.position.x()) * 20))
+            / 20;
+    };
+    QList<double> reihen;
+    for (const LeuchtenInstanz &m : mitglieder)
+        if (!reihen.contains(reihe(m)))
+            reihen.append(reihe(m));
+    std::ranges::sort(reihen);
+    const int k = static_cast<int>(std::clamp(std::ceil(l / h), 1.0, 999.0));
+    QList<int> belegt(k, 0);
+    for (const LeuchtenInstanz &m : mitglieder) {
+        if (reihe(m) - reihen.first() >= 0.1)
+            continue;
+        const qint64 i = runden::ganz((entlang(m) - von - (l - k * h) / 2) / h - 0.5);
+        if (i >= 0 && i < k)
+            belegt[i] = 1;
+    }
+    for (int periode = 1; periode <= k; ++periode) {
+        if (k % periode != 0)
+            continue;
+        bool wiederholt = true;
+        for (int j = periode; j < k && wiederholt; ++j)
+            wiederholt = belegt[j] == belegt[j % periode];
+        if (wiederholt) {
+            start.muster = belegt.mid(0, periode);
+            break;
+        }
+    }
+    start.laengs = laengs;
+    start.zuege = static_cast<int>(reihen.size());
+    return start;
 }
 
 double montagehoehe(const Einstellungen &e, double deckenhoeheM)

@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <optional>
 
 struct LeuchteModel;
+struct LeuchtenInstanz;
 
 // The choices of the light-band dialog apart from its widgets: where it starts, how its
 // steppers move, and the texts of its accessory and DALI rows.
@@ -33,6 +35,15 @@ struct Start
     std::optional<bool> laengs;
     QList<int> muster {1};
 };
+
+// A band laid out before, read back into the dialog's terms so that it opens on the band as it
+// stands: along x unless its luminaires are turned across, the rows by their coordinate to 5 cm,
+// and the shortest period of the first row's modules. The modules lie centred on the room's
+// extent (`umrissM` in metres); a luminaire counts for the module its centre lies in, one
+// outside every module for none. `modulLaengeM` not above 0 means 1.5 m modules.
+[[nodiscard]] Start bandLesen(const QList<LeuchtenInstanz> &mitglieder,
+                              const QList<QPointF> &umrissM,
+                              double modulLaengeM);
 
 inline constexpr double hoeheMin = 1.5;
 inline constexpr double hoeheMax = 12.0;

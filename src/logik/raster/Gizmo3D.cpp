@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace raster {
@@ -22,6 +24,72 @@ geo3d::Vec3 gizmoAchsenEnde(const geo3d::Vec3 &zentrum, int achse)
     else if (achse == 2)
         e.z += gizmoAchsenLaengeM;
     return e;
+}
+
+namespace {
+
+double abstandZurStrecke(const geo3d::Vec2 &p, const geo3d::Vec2 &a, const geo3d::Vec2 &b)
+{
+    const geo3d::Vec2 ab = b - a;
+    const double l2 = ab.x * ab.x + ab.y * ab.y;
+    if (l2 < 1e-6)
+        return std::hypot(p.x - a.x, p.y - a.y);
+    const double t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / l2, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + ab.x * t), p.y - (a.y + ab.y * t));
+}
+
+} // namespace
+
+std::optional<GizmoGriff> gizmoGreifen(const Kamera3D &kamera,
+                                       const QSizeF &groesse,
+                                       const geo3d::Vec3 &zentrum,
+                                       const geo3d::Vec2 &punkt)
+{
+    const std::optional<geo3d::Vec2> mitte = kamera.projiziere(zentrum, groesse);
+    if (!mitte)
+        return std::nullopt;
+    std::optional<GizmoGriff> bester;
+    double besterAbstand = gizmoGreifPx;
+    for (int achse = 0; achse < 3; ++achse) {
+        const std::optional<geo3d::Vec2> ende =
+            kamera.projiziere(gizmoAchsenEnde(zentrum, achse), groesse);
+        if (!ende)
+            continue;
+        const double d = abstandZurStrecke(punkt, *mitte, *ende);
+        if (d >= besterAbstand)
+            continue;
+        besterAbstand = d;
+        GizmoGriff g;
+        g.achse = achse;
+        const geo3d::Vec2 weg = *ende - *mitte;
+        const double laenge = std::hypot(weg.x, weg.y);
+        if (laenge > 1e-6) {
+            g.richtung = weg / laenge;
+            g.pixelProMeter = laenge / gizmoAchsenLaengeM;
+        }
+        bester = g;
+    }
+    return bester;
+}
+
+GizmoLage gizmoBewegen(const GizmoGriff &griff,
+                       const GizmoLage &start,
+                       const geo3d::Vec2 &druck,
+                       const geo3d::Vec2 &jetzt)
+{
+    const geo3d::Vec2 weg = jetzt - druck;
+    const double s = (weg.x * griff.richtung.x + weg.y * griff.richtung.y) / griff.pixelProMeter;
+    GizmoLage lage = start;
+    if (griff.achse == 0)
+        lage.positionM.x += s;
+    else if (griff.achse == 1)
+        lage.positionM.y += s;
+    else
+        // an element already outside the range is not pulled into it by the first pixel
+        lage.hoeheM = std::clamp(start.hoeheM + s,
+                                 std::min(gizmoHoeheMinM, start.hoeheM),
+                                 std::max(gizmoHoeheMaxM, start.hoeheM));
+    return lage;
 }
 
 Gizmo3DPainter::Gizmo3DPainter(std::optional<geo3d::Vec3> zentrum,

@@ -4,6 +4,8 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void OeffnungsOperationen::oeffnungAuswaehlen(const std::optional<QString> &raumId,
@@ -54,21 +56,39 @@ void OeffnungsOperationen::oeffnungsmasseSetzen(const OeffnungsMasse &m)
     });
 }
 
-void OeffnungsOperationen::oeffnungenAendern(const OeffnungsAenderung &aenderung)
+QFuture<Aenderung> OeffnungsOperationen::oeffnungenAendern(const OeffnungsAenderung &aenderung)
 {
-    m_n.commandAusfuehren(paarCommand<OeffnungsAenderung>(
+    return m_n.commandAusfuehren(command(aenderung));
+}
+
+std::unique_ptr<CanvasCommand> OeffnungsOperationen::command(const OeffnungsAenderung &aenderung)
+{
+    return paarCommand<OeffnungsAenderung>(
         u"OeffnungAenderungCommand"_s,
         aenderung,
         [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
             n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.nachher);
             if (d.nachbarRaumId && d.nachbarNachher)
                 n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarNachher);
+            if (const auto &w = d.jalousieAuslass)
+                n.schreibeRaum(d.raumId, [w = *w](RaumModel &r) {
+                    if (!std::ranges::any_of(r.wandauslaesse, [&](const WandauslassInstanz &x) {
+                            return x.id == w.id;
+                        }))
+                        r.wandauslaesse.append(w);
+                });
         },
         [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
             n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.vorher);
             if (d.nachbarRaumId && d.nachbarVorher)
                 n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarVorher);
-        }));
+            // the outlet goes with the opening it was made for
+            if (const auto &w = d.jalousieAuslass)
+                n.schreibeRaum(d.raumId, [id = w->id](RaumModel &r) {
+                    r.wandauslaesse.removeIf(
+                        [&](const WandauslassInstanz &x) { return x.id == id; });
+                });
+        });
 }
 
 void OeffnungsOperationen::oeffnungenAktualisierenIntern(const QString &raumId,

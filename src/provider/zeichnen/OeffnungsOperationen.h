@@ -2,12 +2,17 @@
 
 #include "models/elemente/GebaeudeEnums.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "provider/projekte/ProjektOperationen.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class CanvasCommand;
 class ZeichenZustandNotifier;
 
 // A change of a room's openings, and of the coupled neighbour behind the wall.
@@ -19,6 +24,8 @@ struct OeffnungsAenderung
     std::optional<QString> nachbarRaumId;
     std::optional<QList<WandOeffnung>> nachbarVorher;
     std::optional<QList<WandOeffnung>> nachbarNachher;
+    // the blind motor's outlet made with a new opening, in the room and the same step
+    std::optional<WandauslassInstanz> jalousieAuslass = std::nullopt;
 };
 
 // The values of the next door, window or breakthrough.
@@ -49,8 +56,12 @@ public:
     void oeffnungDragBeenden();
     void oeffnungsTypWaehlen(WandOeffnungsTyp typ);
     void oeffnungsmasseSetzen(const OeffnungsMasse &masse);
-    // One undo step; the room's list is written before the neighbour's.
-    void oeffnungenAendern(const OeffnungsAenderung &aenderung);
+    // One undo step; the room's list is written before the neighbour's. Answers how the rooms
+    // were stored.
+    QFuture<Aenderung> oeffnungenAendern(const OeffnungsAenderung &aenderung);
+    // That step, for a caller that runs it itself.
+    [[nodiscard]] static std::unique_ptr<CanvasCommand>
+    command(const OeffnungsAenderung &aenderung);
 
     void oeffnungenAktualisierenIntern(const QString &raumId, const QList<WandOeffnung> &liste);
 

@@ -10,6 +10,7 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
@@ -28,6 +29,7 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QFuture>
 #include <QLineF>
 #include <QPointer>
 #include <QRectF>
@@ -83,7 +85,7 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::sanitaerSetzen, A::sanitaer, true, true},
     {W::brandschutzSymbolSetzen, A::spaeter, true, true},
     {W::textAnnotation, A::text, true, true},
-    {W::materialFaerben, A::spaeter, false, true},
+    {W::materialFaerben, A::malen, false, true},
     {W::pfeilLinie, A::pfeilLinie, true, true},
     {W::treppeSetzen, A::architektur, true, true},
     {W::aufzugSetzen, A::architektur, true, true},
@@ -710,6 +712,9 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::text:
         textTap(punkt);
         break;
+    case zeichnen::TapAktion::malen:
+        malenTap(punkt);
+        break;
     case zeichnen::TapAktion::spaeter:
         break;
     }
@@ -824,8 +829,8 @@ void PlanBedienung::raumAbgeschlossen()
             }
             if (raum->id.isEmpty())
                 raum->id = ids::uuid();
-            m_n.polygone().raumAnlegen(
-                *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte);
+            QList<QFuture<Aenderung>> schreiben {m_n.polygone().raumAnlegen(
+                *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte)};
             const ZeichenZustand &jetzt = m_n.zustand();
             const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
                 return std::ranges::any_of(liste, [&](const CadPolygon &c) { return c.id == id; });
@@ -840,18 +845,32 @@ void PlanBedienung::raumAbgeschlossen()
                         e.deckenhoehe = h;
                 });
                 // stored with the building and the site, so a floor opened again shows them
-                m_n.polygone().umrissAnlegen(ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude);
+                schreiben.append(m_n.polygone().umrissAnlegen(
+                    ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude));
                 if (gelaendeFehlt)
-                    m_n.polygone().umrissAnlegen(
+                    schreiben.append(m_n.polygone().umrissAnlegen(
                         ort,
                         ZeichenEbene::gelaende,
                         u"Grundstück"_s,
-                        zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand));
+                        zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand)));
             }
-            m_d.melden(u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
-                           .arg(QString::number(flaeche, 'f', 1)),
-                       HinweisArt::erfolg,
-                       {});
+            // the tick only once the room and its outlines are stored: a skipped write is told
+            // by the drawing state, and a success beside it would contradict it
+            const std::weak_ptr<int> lebt = m_leben;
+            const QString text = u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
+                                     .arg(QString::number(flaeche, 'f', 1));
+            (void)fortsetzung::wennFertig(
+                QtFuture::whenAll(schreiben.begin(), schreiben.end()),
+                &m_n,
+                [this, lebt, text](const QList<QFuture<Aenderung>> &fertig) {
+                    if (lebt.expired())
+                        return;
+                    const bool alle = std::ranges::all_of(fertig, [](const QFuture<Aenderung> &f) {
+                        return f.resultCount() > 0 && f.result().ausgang == Ausgang::angewendet;
+                    });
+                    if (alle)
+                        m_d.melden(text, HinweisArt::erfolg, {});
+                });
         });
 }
 
@@ -1044,15 +1063,28 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         aenderung.nachbarNachher = n->oeffnungen;
         aenderung.nachbarNachher->append(nachbar->second);
     }
-    m_n.oeffnungen().oeffnungenAendern(aenderung);
-
-    const QString text = bezeichnung(o.typ) + u" gesetzt"_s;
+    // a blind's motor gets its outlet at the opening, with the opening in one step
+    if (o.hatElektrischeJalousie) {
+        WandauslassInstanz w;
+        w.id = ids::uuid();
+        w.position = snap.punkt / plan::einheitenProMeter;
+        w.felderOben = {o.jalousieMitKnx ? WandauslassFeldTyp::jalousieMotorKnx
+                                         : WandauslassFeldTyp::jalousieMotor};
+        o.jalousieWandauslassId = w.id;
+        aenderung.nachher.last().jalousieWandauslassId = w.id;
+        aenderung.jalousieAuslass = w;
+    }
+    QString text = bezeichnung(o.typ) + u" gesetzt"_s;
+    if (o.hatElektrischeJalousie)
+        text += u" + Jalousie-WA"_s;
     if (nachbar)
-        m_d.melden(text + u" · mit Nachbarraum verknüpft"_s, HinweisArt::info, {});
-    else if (o.typ == WandOeffnungsTyp::fenster)
-        m_d.melden(text, HinweisArt::info, {});
-    else
-        m_d.melden(text + u" · kein angrenzender Raum gefunden"_s, HinweisArt::info, {});
+        text += u" · mit Nachbarraum verknüpft"_s;
+    else if (o.typ != WandOeffnungsTyp::fenster)
+        text += u" · kein angrenzender Raum gefunden"_s;
+    // told at once; a write the cloud refuses is announced by the drawing state right after
+    // and takes the notice's place
+    m_n.oeffnungen().oeffnungenAendern(aenderung);
+    m_d.melden(text, HinweisArt::info, {});
 }
 
 void PlanBedienung::wandauslassTap(QPointF punkt)

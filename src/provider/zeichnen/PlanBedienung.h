@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
+#include "logik/raster/HitTest3D.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -29,6 +30,7 @@
 
 class ZeichenZustandNotifier;
 struct EtageModel;
+struct ProjektModel;
 struct ZeichenZustand;
 
 namespace zeichnen {
@@ -52,6 +54,7 @@ enum class TapAktion {
     bemassung,
     pfeilLinie,
     text,
+    malen,
     // the tool's action comes with its own placement; the tap is taken but does nothing yet
     spaeter,
 };
@@ -124,6 +127,55 @@ nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung 
 // outline, 0.3 of the ceiling height above the higher end.
 [[nodiscard]] QList<QPointF>
 sensorKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM);
+
+// The wall edge a paint tap means: the outlines from the last, in the first with an edge within
+// 24 px (at least 8 units) the nearest edge, the later of equal ones.
+struct WandKante
+{
+    int kante = 0;
+    QString raumId;
+};
+[[nodiscard]] std::optional<WandKante>
+wandKanteBeiTap(const ZeichenZustand &z, QPointF punkt, double skala);
+// The furniture under a paint tap: within its half diagonal but at least the pick tolerance,
+// the nearest.
+[[nodiscard]] std::optional<QString>
+moebelBeiTap(const EtageModel &etage, QPointF punkt, double skala);
+
+// What a paint tap in the 3D view writes, read from the face's id: a roof's planes or gables
+// ("dach:<building>:<face type>"), an opening's filling ("#fuellung"), frame inside ("#s2") or
+// outside, a room's floor or ceiling, a wall face of a room or the hull ("wandinnen:",
+// "wandaussen:"), a side of a wall ("#s2"), a whole piece of furniture or one part of it or of a
+// sanitary object. `etage` is the floor that holds the target (none for a roof).
+enum class MalFeld {
+    dachflaeche,
+    giebel,
+    fuellung,
+    rahmenSeite2,
+    rahmen,
+    boden,
+    decke,
+    wandFlaeche,
+    wandSeite,
+    wandSeite2,
+    moebel,
+    moebelTeil,
+    sanitaerTeil,
+    // a sanitary object has no one material: the user is asked to tap a part
+    sanitaerGanz,
+};
+struct MalAuftrag
+{
+    MalFeld feld = MalFeld::wandFlaeche;
+    // the building, opening, room, wall or object; for wall faces the face's key
+    QString id;
+    std::optional<int> teil;
+};
+[[nodiscard]] std::optional<MalAuftrag> malAuftrag3D(const raster::MalZiel3D &ziel,
+                                                     const EtageModel *etage);
+// The floor of the project that holds a 3D paint target, first in tree order.
+[[nodiscard]] const EtageModel *etageFuerMalZiel(const ProjektModel &projekt,
+                                                 const raster::MalZiel3D &ziel);
 
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
@@ -251,6 +303,9 @@ public:
     // The pointer moved with no button held: drawing tools follow it with their preview.
     void schweben(QPointF punkt);
 
+    // A tap of the material tool in the 3D view on what lies under it, none: nothing.
+    void malen3D(const std::optional<raster::MalZiel3D> &ziel);
+
     // The notice after a deletion: red, with "Rückgängig" that takes back that deletion and
     // nothing else.
     void loeschHinweis(const QString &text);
@@ -314,6 +369,10 @@ private:
     void bemassungTap(QPointF punkt);
     void pfeilLinieTap(QPointF punkt);
     void textTap(QPointF punkt);
+    // The material tool: the furniture under the tap, else the room's wall edge beside it.
+    void malenTap(QPointF punkt);
+    // Tells `text` once the paint was stored, else why not.
+    void malHinweis(QFuture<Aenderung> schreiben, const QString &text);
     // The open floor as stored; none, told, when no floor is open.
     [[nodiscard]] std::optional<projekte::KnotenPfad> offeneEtageOderMelden();
     // Tells `text` once the write was stored, else why it was not.

@@ -196,13 +196,13 @@ QFuture<Aenderung> PolygonOperationen::umrissAnlegen(const projekte::KnotenPfad 
     return antwort;
 }
 
-void PolygonOperationen::raumAnlegen(const QString &grundstueckId,
-                                     const QString &gebaeudeId,
-                                     const QString &etageId,
-                                     const RaumModel &raum,
-                                     const QList<QPointF> &punkte)
+QFuture<Aenderung> PolygonOperationen::raumAnlegen(const QString &grundstueckId,
+                                                   const QString &gebaeudeId,
+                                                   const QString &etageId,
+                                                   const RaumModel &raum,
+                                                   const QList<QPointF> &punkte)
 {
-    m_n.commandAusfuehren(paarCommand<RaumAnlegenDaten>(
+    return m_n.commandAusfuehren(paarCommand<RaumAnlegenDaten>(
         u"RaumAnlegenCommand"_s,
         {{m_n.projektId(), grundstueckId, gebaeudeId, etageId}, raum, punkte},
         [](ZeichenZustandNotifier &n, const RaumAnlegenDaten &d) {

@@ -45,12 +45,13 @@ public:
                                      ZeichenEbene ebene,
                                      const QString &bezeichnung,
                                      const QList<QPointF> &punkte);
-    // The room goes to the project and its outline to the canvas as one undo step.
-    void raumAnlegen(const QString &grundstueckId,
-                     const QString &gebaeudeId,
-                     const QString &etageId,
-                     const RaumModel &raum,
-                     const QList<QPointF> &punkte);
+    // The room goes to the project and its outline to the canvas as one undo step; answers how
+    // the room was stored.
+    QFuture<Aenderung> raumAnlegen(const QString &grundstueckId,
+                                   const QString &gebaeudeId,
+                                   const QString &etageId,
+                                   const RaumModel &raum,
+                                   const QList<QPointF> &punkte);
 
     // Relabels the room outline of the id and the room in the project.
     void polygonBezeichnungSetzen(const QString &raumId, const QString &bezeichnung);

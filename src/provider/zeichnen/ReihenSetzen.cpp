@@ -117,25 +117,31 @@ QString reihenName(LeuchtenKontext k)
 
 void PlanBedienung::meldenWennGespeichert(QFuture<Aenderung> schreiben, const QString &text)
 {
+    const auto melden = [this, text](const QFuture<Aenderung> &f) {
+        Aenderung a {Ausgang::fehlgeschlagen, {}};
+        try {
+            if (f.resultCount() > 0)
+                a = f.result();
+        } catch (const std::exception &e) {
+            a.fehler = QString::fromUtf8(e.what());
+        }
+        if (a.ausgang == Ausgang::angewendet)
+            m_d.melden(text, HinweisArt::info, {});
+        else
+            m_d.melden(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s : a.fehler,
+                       HinweisArt::fehler,
+                       {});
+    };
+    // a write answered at once is told at once, in the tap's own turn
+    if (schreiben.isFinished()) {
+        melden(schreiben);
+        return;
+    }
     const std::weak_ptr<int> lebt = m_leben;
     (void)fortsetzung::wennFertig(
-        std::move(schreiben), &m_n, [this, lebt, text](QFuture<Aenderung> f) {
-            if (lebt.expired())
-                return;
-            Aenderung a {Ausgang::fehlgeschlagen, {}};
-            try {
-                if (f.resultCount() > 0)
-                    a = f.result();
-            } catch (const std::exception &e) {
-                a.fehler = QString::fromUtf8(e.what());
-            }
-            if (a.ausgang == Ausgang::angewendet)
-                m_d.melden(text, HinweisArt::info, {});
-            else
-                m_d.melden(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s
-                                              : a.fehler,
-                           HinweisArt::fehler,
-                           {});
+        std::move(schreiben), &m_n, [lebt, melden](const QFuture<Aenderung> &f) {
+            if (!lebt.expired())
+                melden(f);
         });
 }
 

@@ -1,7 +1,11 @@
 #include "logik/beleuchtung/LichtbandKonfig.h"
 
 #include "logik/beleuchtung/LichtbandAnordnung.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
+
+#include <QList>
+#include <QPointF>
 
 #include <gtest/gtest.h>
 
@@ -118,4 +122,76 @@ TEST(LichtbandKonfig, DaliHinweisNachSchiene)
     const auto ridi = lichtband::daliHinweis(DimmTyp::dali, Schienensystem::ridiLineaEvo);
     EXPECT_EQ(ridi->art, A::info);
     EXPECT_TRUE(ridi->text.startsWith(u"DALI: VL2TM"_s));
+}
+
+// A band read back for its reconfiguration: modules centred on the room, a luminaire counting
+// for the module its centre lies in, the pattern's shortest period.
+TEST(LichtbandKonfig, BandLesenFindetRichtungZuegeUndMuster)
+{
+    const auto umriss = [](double laengeM) {
+        return QList<QPointF> {{0, 0}, {laengeM, 0}, {laengeM, 4}, {0, 4}};
+    };
+    const auto band = [](const QList<QPointF> &punkte, bool quer = false) {
+        QList<LeuchtenInstanz> m;
+        for (const QPointF p : punkte) {
+            LeuchtenInstanz l;
+            l.position = p;
+            l.querAusgerichtet = quer;
+            m.append(l);
+        }
+        return m;
+    };
+    struct Fall
+    {
+        const char *was;
+        QList<LeuchtenInstanz> mitglieder;
+        QList<QPointF> umriss;
+        double modulM;
+        bool laengs;
+        int zuege;
+        QList<int> muster;
+    };
+    const Fall faelle[] = {
+        {"7.5 m, modules 0, 2, 4",
+         band({{0.75, 1}, {3.75, 1}, {6.75, 1}}),
+         umriss(7.5),
+         1.5,
+         true,
+         1,
+         {1, 0, 1, 0, 1}},
+        {"every module", band({{0.75, 1}, {2.25, 1}, {3.75, 1}}), umriss(4.5), 1.5, true, 1, {1}},
+        {"0, 2, 4 of six",
+         band({{0.75, 1}, {3.75, 1}, {6.75, 1}}),
+         umriss(9),
+         1.5,
+         true,
+         1,
+         {1, 0}},
+        {"0, 2 of six", band({{0.75, 1}, {3.75, 1}}), umriss(9), 1.5, true, 1, {1, 0, 1, 0, 0, 0}},
+        // 6.2 m: five modules overhang 0.65 m on either side
+        {"6.2 m overhang", band({{0.1, 1}, {6.1, 1}}), umriss(6.2), 1.5, true, 1, {1, 0, 0, 0, 1}},
+        {"no length: 1.5 m", band({{0.75, 1}, {3.75, 1}}), umriss(4.5), 0, true, 1, {1, 0, 1}},
+        {"outside the modules", band({{0.75, 1}, {9, 1}}), umriss(4.5), 1.5, true, 1, {1, 0, 0}},
+        // 1.02 and 1.04 round to 1.0 and 1.05: two rows, both within 0.1 m of the first
+        {"two rows close",
+         band({{0.75, 1.02}, {3.75, 1.04}}),
+         umriss(4.5),
+         1.5,
+         true,
+         2,
+         {1, 0, 1}},
+        {"across: along y",
+         band({{1, 0.75}, {1, 2.25}, {3, 0.75}, {3, 2.25}}, true),
+         {{0, 0}, {4, 0}, {4, 3}, {0, 3}},
+         1.5,
+         false,
+         2,
+         {1}},
+    };
+    for (const Fall &f : faelle) {
+        const lichtband::Start s = lichtband::bandLesen(f.mitglieder, f.umriss, f.modulM);
+        EXPECT_EQ(s.laengs, f.laengs) << f.was;
+        EXPECT_EQ(s.zuege, f.zuege) << f.was;
+        EXPECT_EQ(s.muster, f.muster) << f.was;
+    }
 }

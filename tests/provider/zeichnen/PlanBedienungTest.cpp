@@ -1,14 +1,20 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
+#include "logik/raster/HitTest3D.h"
+#include "logik/szene/Flaechentyp.h"
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
+#include "models/material/Material.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/WandModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
@@ -218,6 +224,24 @@ TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSi
     EXPECT_TRUE(u.grundstueck(0).gelaendePolygone.isEmpty());
     EXPECT_TRUE(u.grundstueck(0).gebaeude[0].gebaeudePolygone.isEmpty());
     EXPECT_TRUE(u.etage().aussenHuelle.isEmpty());
+}
+
+// A room whose write the cloud refused is told by the drawing state; no tick beside it.
+TEST(PlanBedienung, RaumOhneGespeichertenSchreibvorgangMeldetKeinenErfolg)
+{
+    BedienUmgebung u(QList<RaumModel> {});
+    u.store.konflikt = true;
+    u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250), QPointF(0, 250)})
+        u.bedienung.tippen(p);
+    u.bedienung.tippen({1, 1});
+    for (int i = 0; i < 8; ++i)
+        u.abwarten();
+    EXPECT_TRUE(u.etage().raeume.isEmpty());
+    EXPECT_FALSE(u.hinweise.isEmpty());
+    for (const Meldung &m : u.meldungen)
+        EXPECT_FALSE(m.text.startsWith(u"✓"_s)) << m.text.toStdString();
 }
 
 TEST(PlanBedienung, GelaendeUmrissBenenntDieEinzigeLiegenschaftSonstKommtEinGrundstueckHinzu)
@@ -811,6 +835,106 @@ TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
     EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
 }
 
+// The wall a door is mirrored across: thickness up to 1.3 m, edges within about 8° of parallel,
+// up to 0.5 m beyond the neighbour edge's end, and among edges 6 cm apart the more central one.
+TEST(PlanBedienung, KopplungNimmtDieNaechsteParalleleWandBis65Einheiten)
+{
+    const auto rechteck = [](const QString &id, double x0, double y0, double x1, double y1) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.polygon = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        return r;
+    };
+    // tilted edge 0 through (230, 75), its direction's sine against the door's wall `sinus`
+    const auto schraeg = [](const QString &id, double sinus) {
+        const double t = sinus / std::sqrt(1 - sinus * sinus);
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.polygon = {{230 - 75 * t, 0}, {230 + 75 * t, 150}, {400, 150}, {400, 0}};
+        return r;
+    };
+    WandOeffnung tuer;
+    tuer.kanteIndex = 1;
+    tuer.positionEntlangM = 1.5;
+    tuer.breiteM = 0.9;
+    tuer.kopplungsId = u"k"_s;
+    struct Fall
+    {
+        const char *was;
+        QList<RaumModel> nachbarn;
+        std::optional<QString> raum;
+        int kante = 3;
+        double positionM = 1.5;
+    };
+    const Fall faelle[] = {
+        {"65 units", {rechteck(u"n"_s, 265, 0, 465, 150)}, u"n"_s},
+        {"66 units", {rechteck(u"n"_s, 266, 0, 466, 150)}, std::nullopt},
+        {"sine 0.139", {schraeg(u"n"_s, 0.139)}, u"n"_s, 0, 1.431304},
+        {"sine 0.141", {schraeg(u"n"_s, 0.141)}, std::nullopt},
+        {"edge ends 0.5 m early", {rechteck(u"n"_s, 210, 100, 410, 150)}, u"n"_s, 3, 1.0},
+        {"10 and 12: the central",
+         {rechteck(u"fern"_s, 210, 0, 410, 300), rechteck(u"mitte"_s, 212, 0, 412, 150)},
+         u"mitte"_s},
+        {"10 and 14: the nearer",
+         {rechteck(u"fern"_s, 210, 0, 410, 300), rechteck(u"mitte"_s, 214, 0, 414, 150)},
+         u"fern"_s,
+         3,
+         4.5},
+    };
+    for (const Fall &f : faelle) {
+        EtageModel etage;
+        etage.raeume = {rechteck(u"a"_s, 0, 0, 200, 150)};
+        etage.raeume.append(f.nachbarn);
+        const auto kopie = zeichnen::nachbarKopie(etage, u"a"_s, tuer);
+        ASSERT_EQ(kopie.has_value(), f.raum.has_value()) << f.was;
+        if (!kopie)
+            continue;
+        EXPECT_EQ(kopie->first, *f.raum) << f.was;
+        EXPECT_EQ(kopie->second.kanteIndex, f.kante) << f.was;
+        EXPECT_NEAR(kopie->second.positionEntlangM, f.positionM, 1e-6) << f.was;
+        EXPECT_EQ(kopie->second.gekoppelterRaumId, u"a"_s) << f.was;
+        EXPECT_EQ(kopie->second.kopplungsId, u"k"_s) << f.was;
+    }
+}
+
+// A door with an electric blind brings the motor's outlet in the same step; undo takes both.
+// A write the cloud refuses is announced after the placing notice.
+TEST(PlanBedienung, JalousieAuslassGehoertZurOeffnungUndAbgelehntesWirdGesagt)
+{
+    BedienUmgebung u({zeichenRaum(u"r1"_s, 0), zeichenRaum(u"r3"_s, 210)});
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::oeffnungSetzen);
+    u.n.aendere([](ZeichenZustand &z) {
+        z.pendingOeffnungsHatJalousie = true;
+        z.pendingOeffnungsJalousieMitKnx = true;
+    });
+    u.bedienung.tippen({199, 75});
+    u.abwarten();
+    ASSERT_EQ(u.raum(0).oeffnungen.size(), 1);
+    ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+    const WandauslassInstanz &w = u.raum(0).wandauslaesse[0];
+    EXPECT_EQ(w.id, u.raum(0).oeffnungen[0].jalousieWandauslassId);
+    EXPECT_EQ(w.felderOben, QList<WandauslassFeldTyp> {WandauslassFeldTyp::jalousieMotorKnx});
+    EXPECT_NEAR(w.position.x(), 4.0, 1e-9);
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt + Jalousie-WA · mit Nachbarraum verknüpft"_s);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    EXPECT_TRUE(u.raum(1).oeffnungen.isEmpty());
+    EXPECT_TRUE(u.raum(0).wandauslaesse.isEmpty());
+
+    u.store.konflikt = true;
+    const qsizetype hinweise = u.hinweise.size();
+    u.bedienung.tippen({100, 1});
+    u.abwarten();
+    EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
+    ASSERT_EQ(u.hinweise.size(), hinweise + 1);
+    EXPECT_TRUE(u.hinweise.last().contains(u"nicht gespeichert"_s))
+        << u.hinweise.last().toStdString();
+}
+
 TEST(PlanBedienung, NeuerWandauslassFragtNachSeinenFeldern)
 {
     BedienUmgebung u;
@@ -1384,3 +1508,159 @@ TEST(PlanBedienung, SensorImSensorSchrittBringtSeinKabelMitUndUndoNimmtBeides)
     EXPECT_TRUE(u.etage().kabelstraenge[0].aeste.isEmpty());
     EXPECT_TRUE(u.z().kabelstrangPolylines[0].aeste.isEmpty());
 }
+
+namespace {
+
+// A 3D paint target's id says which field it paints; a target its floor does not hold, none.
+TEST(PlanBedienung, MalzielAusDerIdDerFlaeche)
+{
+    EtageModel e;
+    RaumModel r = zeichenRaum(u"r1"_s, 0);
+    WandOeffnung tuer;
+    tuer.id = u"t"_s;
+    r.oeffnungen = {tuer};
+    e.raeume = {r};
+    MoebelInstanz m;
+    m.id = u"tisch"_s;
+    e.moebel = {m};
+    SanitaerInstanz s;
+    s.id = u"wc"_s;
+    e.sanitaer = {s};
+    WandModel w;
+    w.id = u"w1"_s;
+    e.waende = {w};
+    using F = zeichnen::MalFeld;
+    using T = Flaechentyp;
+    struct Fall
+    {
+        raster::MalZiel3D ziel;
+        std::optional<F> feld;
+        QString id;
+        std::optional<int> teil = std::nullopt;
+    };
+    const Fall faelle[] = {
+        {{u"t#fuellung"_s, T::tuer, {}}, F::fuellung, u"t"_s},
+        {{u"t#s2"_s, T::tuer, {}}, F::rahmenSeite2, u"t"_s},
+        {{u"t"_s, T::tuer, {}}, F::rahmen, u"t"_s},
+        {{u"fremd#fuellung"_s, T::fenster, {}}, std::nullopt, {}},
+        {{u"r1"_s, T::boden, {}}, F::boden, u"r1"_s},
+        {{u"r1"_s, T::decke, {}}, F::decke, u"r1"_s},
+        {{u"wandinnen:r1:2"_s, T::wand, {}}, F::wandFlaeche, u"wandinnen:r1:2"_s},
+        {{u"wandinnen:weg:2"_s, T::wand, {}}, std::nullopt, {}},
+        {{u"w1#s2"_s, T::wand, {}}, F::wandSeite2, u"w1"_s},
+        {{u"w1"_s, T::wand, {}}, F::wandSeite, u"w1"_s},
+        {{u"tisch"_s, T::moebel, {}}, F::moebel, u"tisch"_s},
+        {{u"tisch"_s, T::moebel, 3}, F::moebelTeil, u"tisch"_s, 3},
+        {{u"wc"_s, T::moebel, {}}, F::sanitaerGanz, u"wc"_s},
+        {{u"wc"_s, T::moebel, 1}, F::sanitaerTeil, u"wc"_s, 1},
+        {{u"unbekannt"_s, T::moebel, {}}, std::nullopt, {}},
+        {{u"dach:b:dachflaeche"_s, T::dach, {}}, F::dachflaeche, u"b"_s},
+        {{u"dach:b:giebel"_s, T::dach, {}}, F::giebel, u"b"_s},
+        {{u"dach:b"_s, T::dach, {}}, std::nullopt, {}},
+        {{u"dach:b:attika:x"_s, T::dach, {}}, std::nullopt, {}},
+        {{u"first:b:giebel"_s, T::dach, {}}, std::nullopt, {}},
+    };
+    for (const Fall &f : faelle) {
+        const auto a = zeichnen::malAuftrag3D(f.ziel, &e);
+        ASSERT_EQ(a.has_value(), f.feld.has_value()) << f.ziel.id.toStdString();
+        if (!a)
+            continue;
+        EXPECT_EQ(a->feld, *f.feld) << f.ziel.id.toStdString();
+        EXPECT_EQ(a->id, f.id) << f.ziel.id.toStdString();
+        EXPECT_EQ(a->teil, f.teil) << f.ziel.id.toStdString();
+    }
+}
+
+// The plan's material tool: the wall edge within 24 px (at least 8 units), furniture before the
+// wall, and nothing without a material; a door painted three times in 3D changes three fields.
+TEST(PlanBedienung, MalenAufWandMoebelUndTuer)
+{
+    BedienUmgebung u;
+    u.a = {{0, 0}, 1};
+    u.werkzeug(ZeichenWerkzeug::materialFaerben);
+    u.bedienung.tippen({100, 20});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Erst über das Material/Farbe-Werkzeug ein Material wählen"_s);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+
+    Material putz;
+    putz.id = u"putz"_s;
+    putz.licht = MaterialLicht {0.8};
+    u.n.objekte().aktuellesMalMaterialSetzen(putz);
+    struct Fall
+    {
+        plan::Ansicht ansicht;
+        QPointF punkt;
+        std::optional<int> kante;
+    };
+    // edge 0 runs along y = 0 of r1 (0..200 × 0..150); 20 units in, 30 from the others
+    const Fall faelle[] = {
+        {{{0, 0}, 1}, {100, 20}, 0},
+        {{{0, 0}, 1}, {100, 30}, std::nullopt},
+        {{{0, 0}, 10}, {100, 8}, 0},
+        {{{0, 0}, 10}, {100, 9}, std::nullopt},
+    };
+    for (const Fall &f : faelle) {
+        u.a = f.ansicht;
+        const auto k = zeichnen::wandKanteBeiTap(u.z(), f.punkt, f.ansicht.scale);
+        ASSERT_EQ(k.has_value(), f.kante.has_value()) << f.punkt.y() << " " << f.ansicht.scale;
+        if (k) {
+            EXPECT_EQ(k->kante, *f.kante);
+            EXPECT_EQ(k->raumId, u"r1"_s);
+        }
+    }
+    u.a = {{0, 0}, 1};
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({100, 20});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).wandMaterialIds.value(0), u"putz"_s);
+    EXPECT_DOUBLE_EQ(u.raum(0).wandReflexionsgrade.value(0), 0.8);
+    EXPECT_EQ(u.meldungen.last().text, u"Material der Wand (Kante 1) zugewiesen"_s);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte);
+
+    // a table against the wall is painted, not the wall
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 0.4};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.6;
+    u.gespeicherteEtage().moebel = {tisch};
+    u.bedienung.tippen({100, 5});
+    u.abwarten();
+    EXPECT_EQ(u.etage().moebel[0].materialId, u"putz"_s);
+    EXPECT_EQ(u.meldungen.last().text, u"Material dem Möbel zugewiesen"_s);
+
+    WandOeffnung tuer;
+    tuer.id = u"t"_s;
+    u.gespeicherteEtage().raeume[0].oeffnungen = {tuer};
+    const QString ids[] = {u"t#fuellung"_s, u"t#s2"_s, u"t"_s};
+    for (const QString &id : ids) {
+        putz.id = id;
+        u.n.objekte().aktuellesMalMaterialSetzen(putz);
+        u.bedienung.malen3D(raster::MalZiel3D {id, Flaechentyp::tuer, {}});
+        u.abwarten();
+    }
+    const WandOeffnung &gemalt = u.raum(0).oeffnungen[0];
+    EXPECT_EQ(gemalt.materialIdFuellung, u"t#fuellung"_s);
+    EXPECT_EQ(gemalt.materialIdRahmenSeite2, u"t#s2"_s);
+    EXPECT_EQ(gemalt.materialIdRahmen, u"t"_s);
+    EXPECT_EQ(u.meldungen.last().text, u"Material der Rahmen-Außenseite zugewiesen"_s);
+
+    // a sanitary object has no one material
+    SanitaerInstanz wc;
+    wc.id = u"wc"_s;
+    u.gespeicherteEtage().sanitaer = {wc};
+    u.bedienung.malen3D(raster::MalZiel3D {u"wc"_s, Flaechentyp::moebel, {}});
+    EXPECT_EQ(u.meldungen.last().text,
+              u"Sanitär-Objekt hat kein pauschales Material — bitte ein Teil antippen"_s);
+    EXPECT_EQ(u.meldungen.last().art, PlanBedienung::HinweisArt::fehler);
+
+    // a refused write is told, not confirmed
+    u.store.konflikt = true;
+    u.bedienung.tippen({100, 140});
+    u.abwarten();
+    EXPECT_EQ(u.meldungen.last().art, PlanBedienung::HinweisArt::fehler);
+    EXPECT_NE(u.raum(0).wandMaterialIds.value(2), u"t"_s);
+}
+
+} // namespace

@@ -221,6 +221,11 @@ TEST(WerkzeugLeistenModell, JedesVerdrahteteWerkzeugIstWaehlbar)
             gewaehlt.insert(w);
         }
     };
+    // the material picker answers with a material and chooses the paint tool
+    host.materialWaehlen = [&] {
+        u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+        gewaehlt.insert(ZeichenWerkzeug::materialFaerben);
+    };
     // pasting is offered once something was copied
     u.n.aendere([](ZeichenZustand &z) { z.zwischenablage = {zeichenLeuchte(u"l"_s, {1, 1})}; });
     const LeistenModell m = baue(u.n, {}, host, 800);

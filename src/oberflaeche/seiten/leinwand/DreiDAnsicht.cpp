@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -142,7 +143,17 @@ void DreiDAnsicht::paint(QPainter &maler)
         maler.setRenderHint(QPainter::SmoothPixmapTransform);
         maler.drawImage(QRectF(QPointF(0, 0), m_d.flaeche->size()), m_bild);
     }
-    raster::Gizmo3DPainter(auswahlZentrum(), m_kamera, std::nullopt)
+    std::optional<geo3d::Vec3> zentrum = auswahlZentrum();
+    // while a handle is dragged the handles follow the pointer along their axis
+    if (zentrum && m_griff && m_druck && m_zuletzt) {
+        const raster::GizmoLage lage = raster::gizmoBewegen(*m_griff,
+                                                            {{zentrum->x, zentrum->y}, zentrum->z},
+                                                            {m_druck->x(), m_druck->y()},
+                                                            {m_zuletzt->x(), m_zuletzt->y()});
+        zentrum = geo3d::Vec3 {lage.positionM.x, lage.positionM.y, lage.hoeheM};
+    }
+    raster::Gizmo3DPainter(
+        zentrum, m_kamera, m_griff ? std::optional(m_griff->achse) : std::nullopt)
         .paint(maler, m_d.flaeche->size());
     if (m_bild.isNull() || !m_d.flaeche)
         neuZeichnen();
@@ -153,6 +164,11 @@ void DreiDAnsicht::mausDruck(QMouseEvent *e)
     m_druck = e->position();
     m_zuletzt = e->position();
     m_knopf = e->button();
+    m_griff.reset();
+    if (e->button() == Qt::LeftButton && m_d.gizmoGezogen && m_d.flaeche)
+        if (const auto zentrum = auswahlZentrum())
+            m_griff = raster::gizmoGreifen(
+                m_kamera, m_d.flaeche->size(), *zentrum, {e->position().x(), e->position().y()});
 }
 
 void DreiDAnsicht::mausBewegung(QMouseEvent *e)
@@ -164,6 +180,10 @@ void DreiDAnsicht::mausBewegung(QMouseEvent *e)
     if (!m_geste && m_druck && QLineF(*m_druck, e->position()).length() < klickSchwellePx)
         return;
     m_geste = true;
+    if (m_griff) {
+        m_d.flaeche->update();
+        return;
+    }
     const bool schwenken = m_knopf == Qt::RightButton || m_knopf == Qt::MiddleButton
         || (e->modifiers() & Qt::ShiftModifier);
     if (schwenken)
@@ -176,6 +196,16 @@ void DreiDAnsicht::mausBewegung(QMouseEvent *e)
 void DreiDAnsicht::mausLos(QMouseEvent *e)
 {
     const bool klick = !m_geste && m_knopf == Qt::LeftButton;
+    if (const auto griff = std::exchange(m_griff, std::nullopt); griff && m_geste && m_druck) {
+        const QPointF druck = *m_druck;
+        m_druck.reset();
+        m_zuletzt.reset();
+        m_knopf = Qt::NoButton;
+        m_geste = false;
+        m_d.gizmoGezogen(*griff, {druck.x(), druck.y()}, {e->position().x(), e->position().y()});
+        m_d.flaeche->update();
+        return;
+    }
     m_druck.reset();
     m_zuletzt.reset();
     m_knopf = Qt::NoButton;
@@ -188,11 +218,21 @@ void DreiDAnsicht::mausLos(QMouseEvent *e)
     if (!klick)
         return;
     const dreid::EtagenSzene *s = szene();
-    if (!s || !m_d.gewaehlt)
+    if (!s)
         return;
     raster::Ausschnitt ausschnitt;
     ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
     ausschnitt.einzelraum = aufgeschnitten;
+    if (m_d.malWerkzeug && m_d.malen && m_d.malWerkzeug()) {
+        m_d.malen(raster::hittest::malZielTreffer(s->szene,
+                                                  m_kamera,
+                                                  {e->position().x(), e->position().y()},
+                                                  m_d.flaeche->size(),
+                                                  ausschnitt));
+        return;
+    }
+    if (!m_d.gewaehlt)
+        return;
     m_d.gewaehlt(raster::hittest::treffer(s->szene,
                                           m_kamera,
                                           {e->position().x(), e->position().y()},

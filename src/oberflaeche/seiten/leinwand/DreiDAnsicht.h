@@ -4,6 +4,8 @@
 #include "logik/plan/EtagenSzene.h"
 #include "logik/plan/RenderSchleife.h"
 #include "logik/plan/SzenenBau.h"
+#include "logik/raster/Gizmo3D.h"
+#include "logik/raster/HitTest3D.h"
 #include "logik/raster/Kamera3D.h"
 #include "logik/raster/RenderWorker.h"
 #include "models/projekt/EtageModel.h"
@@ -44,6 +46,12 @@ public:
         std::function<void(const std::optional<QString> &)> gewaehlt;
         // the centre of what is selected, for the axis handles
         std::function<std::optional<QString>()> auswahlId;
+        // the material tool is active: a click paints what lies under it instead of picking
+        std::function<bool()> malWerkzeug;
+        std::function<void(const std::optional<raster::MalZiel3D> &)> malen;
+        // A handle drag let go: the grabbed axis, its press and where the pointer ended.
+        std::function<void(const raster::GizmoGriff &, const geo3d::Vec2 &, const geo3d::Vec2 &)>
+            gizmoGezogen;
     };
 
     explicit DreiDAnsicht(Dienste dienste, QObject *parent = nullptr);
@@ -88,4 +96,6 @@ private:
     std::optional<QPointF> m_zuletzt;
     Qt::MouseButton m_knopf = Qt::NoButton;
     bool m_geste = false;
+    // a handle grabbed at the press: the drag moves the selection along it, not the camera
+    std::optional<raster::GizmoGriff> m_griff;
 };

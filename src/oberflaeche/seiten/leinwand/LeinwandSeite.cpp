@@ -1,7 +1,9 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "logik/plan/Beschriftung.h"
+#include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/GebaeudeModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -39,6 +41,8 @@
 #include "provider/zeichnen/AnnotationsPanelInhalt.h"
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 #include "provider/zeichnen/BerechnungsUebernahme.h"
+#include "provider/zeichnen/CanvasCommand.h"
+#include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
@@ -47,6 +51,7 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/OeffnungsPanelInhalt.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/StripeOperationen.h"
@@ -77,10 +82,18 @@ struct SichtKnopf
     QString text;
 };
 
-// set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
 // a deletion's notice stays a little longer than others, so its undo can be reached
 constexpr int loeschHinweisDauerMs = 3500;
+
+// set once the user ticked "Hinweis nicht mehr anzeigen" before a calculation
 const QString moebelHinweisSchluessel = u"lichtberechnung_moebel_hinweis_unterdrueckt"_s;
+
+// A roof taken off its building, kept for the undo.
+struct DachWeg
+{
+    projekte::KnotenPfad gebaeude;
+    DachData dach;
+};
 
 std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNotifier *profil)
 {
@@ -374,9 +387,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         // the lock where the edit happens
         m_sperrPlakette = new EtagenSperrPlakette(*kollaboration, projektId, etageId, rahmen);
         leiste->addWidget(m_sperrPlakette);
-        m_leinwand->setzeSperrAbfrage([p = QPointer(m_sperrPlakette)] {
+        const auto fremd = [p = QPointer(m_sperrPlakette)] {
             return p && p->sperre().stand() == EtagenSperre::Stand::fremd;
-        });
+        };
+        m_leinwand->setzeSperrAbfrage(fremd);
+        if (m_panel)
+            m_panel->setzeSperrAbfrage(fremd);
     }
     if (dienste.berechnung) {
         auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);
@@ -898,11 +914,13 @@ void LeinwandSeite::loeschHinweis(ZeichenZustandNotifier &n,
                                   const QString &erfolg,
                                   const QString &fehlschlag)
 {
-    // the deletion is one undo step; its notice offers that step back while the page lives
+    // the deletion is one undo step; its notice offers that step back while the page lives,
+    // and only while it is still the last one: never an edit made after it
+    const CanvasCommand *befehl = n.commandStack().letzter();
     (void)fortsetzung::wennFertig(
         std::move(loeschen),
         this,
-        [this, notifier = QPointer(&n), erfolg, fehlschlag](const QFuture<Aenderung> &f) {
+        [this, notifier = QPointer(&n), erfolg, fehlschlag, befehl](const QFuture<Aenderung> &f) {
             const Aenderung a = f.result();
             if (a.ausgang != Ausgang::angewendet) {
                 Hinweisleiste::zeigeIn(
@@ -914,8 +932,8 @@ void LeinwandSeite::loeschHinweis(ZeichenZustandNotifier &n,
                 erfolg,
                 Hinweisleiste::Art::fehler,
                 u"Rückgängig"_s,
-                [notifier] {
-                    if (notifier)
+                [notifier, befehl] {
+                    if (notifier && befehl && notifier->commandStack().letzter() == befehl)
                         notifier->undo();
                 },
                 loeschHinweisDauerMs);
@@ -1018,7 +1036,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             this);
         dialog->open();
     };
-    // the roof goes at once, without asking, as it came
+    // asked first, then one step of the undo history that its notice offers back
     d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
         if (!notifier || !m_projekte)
             return;
@@ -1026,13 +1044,40 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
         if (!p)
             return;
         for (const auto &g : p->grundstuecke)
-            for (const auto &b : g.gebaeude)
-                if (b.id == gebaeudeId) {
-                    notifier->objekte().dachAuswaehlen(std::nullopt);
-                    notifier->schreibeGebaeude({m_projektId, g.id, b.id},
-                                               [](GebaeudeModel &x) { x.dach.reset(); });
+            for (const auto &b : g.gebaeude) {
+                if (b.id != gebaeudeId)
+                    continue;
+                if (!b.dach)
                     return;
-                }
+                DachWeg weg {{m_projektId, g.id, b.id}, *b.dach};
+                auto *dialog = new BestaetigungsDialog(
+                    {u"Dach entfernen?"_s, u"Das Dach des Gebäudes wird entfernt."_s},
+                    [this, notifier, weg](bool ja) {
+                        if (!ja || !notifier)
+                            return;
+                        loeschHinweis(*notifier,
+                                      notifier->commandAusfuehren(paarCommand<DachWeg>(
+                                          u"DachEntfernenCommand"_s,
+                                          weg,
+                                          [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                                              z.objekte().dachAuswaehlen(std::nullopt);
+                                              z.schreibeGebaeude(w.gebaeude, [](GebaeudeModel &x) {
+                                                  x.dach.reset();
+                                              });
+                                          },
+                                          [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                                              z.schreibeGebaeude(w.gebaeude,
+                                                                 [dach = w.dach](GebaeudeModel &x) {
+                                                                     x.dach = dach;
+                                                                 });
+                                          })),
+                                      u"Dach entfernt"_s,
+                                      u"Das Dach wurde nicht entfernt."_s);
+                    },
+                    this);
+                dialog->open();
+                return;
+            }
     };
     return d;
 }

@@ -315,6 +315,14 @@ void PanelAnsicht::fuehreAus(const panel::Absicht &absicht)
 {
     if (!m_n || absicht.leer())
         return;
+    // edits, deletes and their dialogs alike: the panel is no way around the floor's lock
+    if (m_gesperrt && m_gesperrt()) {
+        m_melde(u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+        // the fields show the stored values again, not what was typed
+        m_signatur = u"-"_s;
+        spaeterAktualisieren();
+        return;
+    }
     // the intent lives in the shown content, which the change it makes may rebuild
     const panel::Absicht kopie = absicht;
     panel::fuehreAus(kopie, *m_n, this, m_melde);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QVBoxLayout;
 class ZeichenZustandNotifier;
@@ -36,6 +37,8 @@ public:
     // Runs an intent of a shown content; also the way back for its dialogs, which confirm after
     // the click that opened them.
     void fuehreAus(const panel::Absicht &absicht);
+    // The open floor is held by another user: no intent runs, the user is told why.
+    void setzeSperrAbfrage(std::function<bool()> gesperrt) { m_gesperrt = std::move(gesperrt); }
 
 private:
     QWidget *baueSteuerung(qsizetype zeile, qsizetype kind, QWidget *eltern);
@@ -46,6 +49,7 @@ private:
     QPointer<ZeichenZustandNotifier> m_n;
     QList<panel::Eintrag> m_tabelle;
     std::function<void(const QString &)> m_melde;
+    std::function<bool()> m_gesperrt;
     QVBoxLayout *m_zeilen = nullptr;
     QString m_inhalt;
     QList<panel::PanelZeile> m_gezeigt;

@@ -1,7 +1,11 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
+#include "logik/beleuchtung/LichtbandKonfig.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
+#include "logik/plan/Schnitt.h"
+#include "logik/raster/Gizmo3D.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -20,12 +24,15 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenVorschlag.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/SammelCommand.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -131,6 +138,16 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this](const std::optional<QString> &id) { waehleIn3D(id); },
         [this]() -> std::optional<QString> {
             return m_n ? m_n->zustand().auswahl.id(ElementArt::leuchte) : std::nullopt;
+        },
+        [this] {
+            return m_n && m_n->zustand().aktivesWerkzeug == ZeichenWerkzeug::materialFaerben;
+        },
+        [this](const std::optional<raster::MalZiel3D> &ziel) {
+            if (m_bedienung)
+                m_bedienung->malen3D(ziel);
+        },
+        [this](const raster::GizmoGriff &griff, const geo3d::Vec2 &druck, const geo3d::Vec2 &los) {
+            gizmoGezogen(griff, druck, los);
         },
     });
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, [this] {
@@ -433,7 +450,22 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
         return;
     }
     const RaumFuerAnordnung raum = raumFuerAnordnung(raumId);
-    LichtbandDialog::Eingabe ein {*typ, raum.raum, raum.name, raum.normZiel, {}};
+    // the dialog opens on the band as it stands: its rows, direction and pattern
+    QList<LeuchtenInstanz> mitglieder;
+    for (const QList<LeuchtenInstanz> &leuchten : proRaum)
+        for (const LeuchtenInstanz &l : leuchten)
+            if (l.gruppenId == gruppenId)
+                mitglieder.append(l);
+    QList<QPointF> umrissM;
+    for (const CadPolygon &p : m_n->zustand().raumPolygone)
+        if (p.id == raumId)
+            for (const QPointF &punkt : p.punkte)
+                umrissM.append(punkt / plan::einheitenProMeter);
+    LichtbandDialog::Eingabe ein {*typ,
+                                  raum.raum,
+                                  raum.name,
+                                  raum.normZiel,
+                                  lichtband::bandLesen(mitglieder, umrissM, typ->laengeM)};
     // the band stays as it is until the new one is confirmed: "Abbrechen" keeps it
     auto *dialog = new LichtbandDialog(
         std::move(ein),
@@ -530,6 +562,74 @@ void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
         if (leuchte)
             z.auswahl.setze(ElementArt::leuchte, *id, raumId);
     });
+}
+
+void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
+                                   const geo3d::Vec2 &druck,
+                                   const geo3d::Vec2 &los)
+{
+    if (!m_n || (m_fremdGesperrt && m_fremdGesperrt()))
+        return;
+    const auto ref = m_n->zustand().auswahl.von(ElementArt::leuchte);
+    if (!ref)
+        return;
+    struct Lage
+    {
+        QString raumId;
+        QString id;
+        QPointF vorherM;
+        double vorherHoeheM = 0;
+        QPointF nachherM;
+        double nachherHoeheM = 0;
+    };
+    const std::optional<EtageModel> e = etage();
+    const double decke = e && e->deckenhoehe > 0 ? e->deckenhoehe : 2.8;
+    for (const LeuchtenInstanz &l : m_n->zustand().leuchtenProRaum.value(ref->ortId)) {
+        if (l.id != ref->id)
+            continue;
+        const double hoehe = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
+        const raster::GizmoLage lage =
+            raster::gizmoBewegen(griff, {{l.position.x(), l.position.y()}, hoehe}, druck, los);
+        const Lage schritt {ref->ortId,
+                            l.id,
+                            l.position,
+                            l.montagehoeheM,
+                            {lage.positionM.x, lage.positionM.y},
+                            griff.achse == 2 ? lage.hoeheM : l.montagehoeheM};
+        if (schritt.nachherM == schritt.vorherM && schritt.nachherHoeheM == schritt.vorherHoeheM)
+            return;
+        // one step of the undo history, stored with the room like every luminaire edit
+        fortsetzung::wennFertig(
+            m_n->commandAusfuehren(paarCommand<Lage>(
+                u"LeuchteGizmoCommand"_s,
+                schritt,
+                [](ZeichenZustandNotifier &n, const Lage &x) {
+                    n.leuchtenEigenschaften().aendereLeuchte(
+                        // by value: the project's write may run after the step is gone
+                        x.raumId,
+                        x.id,
+                        [p = x.nachherM, h = x.nachherHoeheM](LeuchtenInstanz &neu) {
+                            neu.position = p;
+                            neu.montagehoeheM = h;
+                        });
+                },
+                [](ZeichenZustandNotifier &n, const Lage &x) {
+                    n.leuchtenEigenschaften().aendereLeuchte(
+                        // by value: the project's write may run after the step is gone
+                        x.raumId,
+                        x.id,
+                        [p = x.vorherM, h = x.vorherHoeheM](LeuchtenInstanz &neu) {
+                            neu.position = p;
+                            neu.montagehoeheM = h;
+                        });
+                })),
+            this,
+            [this](const QFuture<Aenderung> &f) {
+                if (f.result().ausgang == Ausgang::fehlgeschlagen)
+                    emit hinweis(u"Die Leuchte wurde nicht verschoben."_s, true);
+            });
+        return;
+    }
 }
 
 void ZeichenLeinwand::einpassen()
@@ -718,6 +818,20 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
     }
+    if (m_schnittZug && m_schnittZug->bewegt()) {
+        if (m_schnittZug->art() == SchnittZug::Art::decke) {
+            s.geometrie.raumHoeheM = m_schnittZug->hoeheM();
+            if (s.etage)
+                s.etage->deckenhoehe = m_schnittZug->hoeheM();
+        } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
+            s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
+                                              m_schnittZug->oeffnungenJetzt());
+        } else {
+            for (LeuchtenInstanz &l : s.geometrie.leuchten)
+                if (l.id == m_schnittZug->leuchteId())
+                    l.montagehoeheM = m_schnittZug->hoeheM();
+        }
+    }
     s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
@@ -799,6 +913,9 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_linksGedrueckt = true;
         m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
         m_gesten->start(pos, 1);
+    } else if (ereignis->button() == Qt::LeftButton && !(m_fremdGesperrt && m_fremdGesperrt())) {
+        m_schnittZug = SchnittZug::greifen(
+            m_n->zustand(), schnittEingabe().geometrie, m_ansicht.zuWelt(pos), m_ansicht.scale);
     }
 }
 
@@ -818,12 +935,38 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
         m_gesten->sekundaerBewegt(delta);
         return;
     }
-    if (m_sicht != LeinwandSicht::draufsicht)
+    if (m_sicht != LeinwandSicht::draufsicht) {
+        if (m_schnittZug && ereignis->buttons() == Qt::LeftButton
+            && m_schnittZug->bewegen(m_ansicht.zuWelt(pos)))
+            update();
         return;
+    }
     if (m_linksGedrueckt && ereignis->buttons() == Qt::LeftButton)
         m_gesten->update(pos, 1, 1);
     else if (ereignis->buttons() == Qt::NoButton)
         m_bedienung->schweben(m_ansicht.zuWelt(pos));
+}
+
+void ZeichenLeinwand::schnittZugBeenden()
+{
+    const std::optional<SchnittZug> zug = std::exchange(m_schnittZug, std::nullopt);
+    if (!zug || !m_n)
+        return;
+    auto schritt = zug->schritt(m_n->etagenKontext());
+    update();
+    if (!schritt)
+        return;
+    // the picture showed the new value; a write that fails must not leave it looking stored
+    fortsetzung::wennFertig(
+        m_n->commandAusfuehren(std::move(schritt)), this, [this](const QFuture<Aenderung> &f) {
+            const Aenderung a = f.result();
+            if (a.ausgang == Ausgang::konflikt)
+                emit hinweis(u"Nicht gespeichert: das Projekt wurde inzwischen geändert."_s, true);
+            else if (a.ausgang == Ausgang::fehlgeschlagen)
+                emit hinweis(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s
+                                                : a.fehler,
+                             true);
+        });
 }
 
 void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
@@ -838,6 +981,10 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
         m_gesten->zeigerHoch(pos);
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_schnittZug) {
+        schnittZugBeenden();
         return;
     }
     if (ereignis->button() != Qt::LeftButton || !m_linksGedrueckt)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "kern/geo3d/Vec2.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
+#include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
+#include "provider/zeichnen/SchnittZug.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -107,6 +110,12 @@ protected:
     void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    // The section drag let go: its value stored as one step, a failed write told.
+    void schnittZugBeenden();
+    // A handle of the selected luminaire dragged in the 3D view: moved along that axis as one
+    // step.
+    void
+    gizmoGezogen(const raster::GizmoGriff &griff, const geo3d::Vec2 &druck, const geo3d::Vec2 &los);
     [[nodiscard]] std::optional<EtageModel> etage() const;
     // What the layout dialogs know of a room: outline, heights, reflectances, name, target.
     struct RaumFuerAnordnung
@@ -135,6 +144,8 @@ private:
     std::unique_ptr<DreiDAnsicht> m_dreiD;
     std::optional<QPointF> m_rechtsZuletzt;
     bool m_linksGedrueckt = false;
+    // a drag in a section view; its value is only shown until it ends
+    std::optional<SchnittZug> m_schnittZug;
     // touch: the spread of the fingers the pinch scale counts from
     int m_finger = 0;
     double m_basisSpanne = 0;

@@ -13,6 +13,8 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/projektseiten/ZonenAnlage.h"
+#include "logik/raster/Gizmo3D.h"
+#include "logik/raster/Kamera3D.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -1681,6 +1683,168 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
 }
 
+// In the south section a drag on the ceiling line moves nothing within 5 px, then raises the
+// ceiling; let go it is stored once, as one step that undo takes back.
+TEST(LeinwandSeite, DeckeImSchnittZiehen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
+    const auto decke = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e ? e->deckenhoehe : 0.0;
+    };
+    ASSERT_DOUBLE_EQ(decke(), 2.8);
+    const double skala = l->ansicht().scale;
+    // the middle of the first office under its ceiling line (south: x as in the plan)
+    const QPointF druck = l->ansicht().zuBildschirm({150, -2.8 * 50});
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, druck, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, druck - QPointF(0, 3), Qt::NoButton, Qt::LeftButton);
+    maus(l, QEvent::MouseButtonRelease, druck - QPointF(0, 3), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    maus(l, QEvent::MouseButtonPress, druck, Qt::LeftButton, Qt::LeftButton);
+    // half a metre up, in screen pixels
+    const QPointF hoch = druck - QPointF(0, 0.5 * 50 * skala);
+    maus(l, QEvent::MouseMove, hoch, Qt::NoButton, Qt::LeftButton);
+    u.fotoInBeidenThemen(u"schnitt_decke_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, hoch, Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_NEAR(decke(), 3.3, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_NEAR(decke(), 2.8, 1e-9);
+}
+
+// In the south section the corridor's window is dragged half a metre up and one to the left:
+// its sill and its place along the wall change in one step.
+TEST(LeinwandSeite, FensterImSchnittZiehen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    const auto fenster = [&] {
+        for (const RaumModel &r :
+             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})->raeume)
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (r.id == u"flur"_s && o.id == u"o2_4"_s)
+                    return o;
+        return WandOeffnung {};
+    };
+    ASSERT_DOUBLE_EQ(fenster().bruestungshoeheM, 0.9);
+    // 4 m along the corridor's south wall from its east end: 14 m in the plan, 1.5 m up
+    const double skala = l->ansicht().scale;
+    const QPointF druck = l->ansicht().zuBildschirm({14 * 50, -1.5 * 50});
+    const QPointF los = druck + QPointF(-1 * 50 * skala, -0.5 * 50 * skala);
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, druck, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, los, Qt::NoButton, Qt::LeftButton);
+    u.fotoInBeidenThemen(u"schnitt_fenster_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, los, Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_NEAR(fenster().bruestungshoeheM, 1.4, 1e-6);
+    // the wall runs west, against the section's x: a metre to the left is a metre further on
+    EXPECT_NEAR(fenster().positionEntlangM, 5.0, 1e-6);
+}
+
+// The material tool on the real canvas: a click next to a wall paints that wall edge.
+TEST(LeinwandSeite, MaterialAufDieWandMalen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    Material putz;
+    putz.id = u"putz"_s;
+    putz.bezeichnung = u"Putz weiß"_s;
+    putz.licht = MaterialLicht {0.8};
+    n->objekte().aktuellesMalMaterialSetzen(putz);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+    // 0.2 m inside Büro 1's north wall (edge 0), away from its window and the table
+    const QPointF punkt = l->ansicht().zuBildschirm({50, 10});
+    QTest::mouseClick(l, Qt::LeftButton, {}, punkt.toPoint());
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const RaumModel *raum = nullptr;
+    if (const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s}))
+        raum = &e->raeume[0];
+    ASSERT_TRUE(raum);
+    EXPECT_EQ(raum->wandMaterialIds.value(0), u"putz"_s);
+    EXPECT_EQ(hinweis(u), u"Material der Wand (Kante 1) zugewiesen"_s);
+    u.fotoInBeidenThemen(u"material_wand"_s);
+}
+
+// The selected luminaire's up handle in the 3D view: dragged down it lowers the luminaire as
+// one step, stored with its room; undo puts it back.
+TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    QTRY_VERIFY(!d.bild().isNull());
+    const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
+    warteEreignisse();
+    // on the up handle, two thirds of the way from its foot
+    const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
+    const auto unten = d.kamera().projiziere(fuss, l->size());
+    const auto oben = d.kamera().projiziere(raster::gizmoAchsenEnde(fuss, 2), l->size());
+    ASSERT_TRUE(unten && oben);
+    const QPointF griff(unten->x + (oben->x - unten->x) * 2 / 3,
+                        unten->y + (oben->y - unten->y) * 2 / 3);
+    const QPointF runter = griff + QPointF(0, 40);
+    const std::size_t schritte = n->commandStack().groesse();
+    maus(l, QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, griff + QPointF(0, 20), Qt::NoButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, runter, Qt::NoButton, Qt::LeftButton);
+    u.fotoInBeidenThemen(u"dreid_griff_ziehen"_s);
+    const raster::Kamera3D kamera = d.kamera();
+    maus(l, QEvent::MouseButtonRelease, runter, Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    // the camera stayed: the drag belonged to the handle
+    EXPECT_EQ(d.kamera(), kamera);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const auto gespeichert = [&] {
+        for (const RaumModel &r :
+             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})->raeume)
+            for (const LeuchtenInstanz &x : r.leuchten)
+                if (x.id == ziel.id)
+                    return x;
+        return LeuchtenInstanz {};
+    };
+    EXPECT_LT(gespeichert().montagehoeheM, 2.7);
+    EXPECT_EQ(gespeichert().position, ziel.position);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_DOUBLE_EQ(gespeichert().montagehoeheM, 2.8);
+}
+
 // The luminaire tool's automatic mode: a tap into the 6 × 5 m office opens the proposal, whose
 // counts and height the user changes; "Abbrechen" places nothing, placing adds one group beside
 // the room's luminaires in one step, and undo takes exactly that group away again.
@@ -2526,6 +2690,75 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     n->aendere([](ZeichenZustand &z) { z.auswahl = {}; });
     warteEreignisse();
     EXPECT_TRUE(p->inhalt().isEmpty());
+}
+
+// On a floor another user holds, the panel beside the plan changes nothing and says why.
+TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    warteEreignisse();
+    const double vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ;
+    p->setzeSperrAbfrage([] { return true; });
+    auto *feld = p->findChild<QLineEdit *>(u"panelDrehung"_s);
+    ASSERT_TRUE(feld);
+    feld->setText(u"45"_s);
+    emit feld->editingFinished();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ, vorher);
+    EXPECT_EQ(hinweis(u), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
+    EXPECT_NE(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"45"_s);
+    u.fotoInBeidenThemen(u"panel_gesperrt"_s);
+}
+
+// The roof panel's "Löschen" asks first; confirmed, the roof goes as one step that the red
+// notice's "Rückgängig" brings back.
+TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto dach = [&]() -> std::optional<DachData> {
+        for (const ProjektModel &p : u.liste().liste())
+            if (p.id == id)
+                return p.grundstuecke[0].gebaeude[0].dach;
+        return std::nullopt;
+    };
+    n->schreibeGebaeude({id, u"g"_s, u"b"_s}, [](GebaeudeModel &b) { b.dach = DachData {}; });
+    cloudtest::warteBis([&] { return !n->schreibtNoch() && dach().has_value(); });
+    n->objekte().dachAuswaehlen(u"b"_s);
+    warteEreignisse();
+    auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
+    ASSERT_TRUE(loeschen);
+    const std::size_t schritte = n->commandStack().groesse();
+    loeschen->click();
+    warteEreignisse();
+    auto *frage = seite->findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(dach().has_value());
+    u.fotoInBeidenThemen(u"dach_loeschen_frage"_s, frage);
+    QTest::keyClick(frage, Qt::Key_Return);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_FALSE(dach().has_value());
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_EQ(hinweis(u), u"Dach entfernt"_s);
+    u.fotoInBeidenThemen(u"dach_entfernt"_s);
+    auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+    ASSERT_TRUE(rueckgaengig && rueckgaengig->isVisible());
+    rueckgaengig->click();
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_TRUE(dach().has_value());
 }
 
 // A selected exit sign shows its panel; the central battery as its duration is stored and

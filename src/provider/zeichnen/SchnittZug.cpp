@@ -1,0 +1,233 @@
+#include "provider/zeichnen/SchnittZug.h"
+
+#include "logik/plan/Ansicht.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/projekt/EtageModel.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Hoehe
+{
+    QString raumId;
+    QString id;
+    double vorher = 0;
+    double nachher = 0;
+};
+
+struct Decke
+{
+    projekte::KnotenPfad etage;
+    double vorher = 0;
+    double nachher = 0;
+};
+
+// The edge an opening sits on: start, unit direction and length in drawing units.
+struct Kante
+{
+    QPointF start;
+    QPointF richtung;
+    double laenge = 0;
+};
+
+std::optional<Kante> kanteVon(const QList<QPointF> &umriss, int kanteIndex)
+{
+    const qsizetype n = umriss.size();
+    if (n < 2)
+        return std::nullopt;
+    const qsizetype i = ((kanteIndex % n) + n) % n;
+    const QPointF a = umriss[i];
+    const QPointF b = umriss[(i + 1) % n];
+    const double l = QLineF(a, b).length();
+    return Kante {a, l > 1 ? (b - a) / l : QPointF(), l};
+}
+
+void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
+{
+    n.schreibeEtage(etage, [hoeheM](EtageModel &e) { e.deckenhoehe = hoeheM; });
+}
+
+} // namespace
+
+std::optional<SchnittZug>
+SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala)
+{
+    SchnittZug zug;
+    zug.m_druck = q;
+    zug.m_skala = skala > 0 ? skala : 1;
+    // a floor stored without its height draws the standard one
+    const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
+    for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
+        if (o.typ != u"leuchte"_s)
+            continue;
+        for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+            for (const LeuchtenInstanz &l : *it) {
+                if (l.id != o.instanzId)
+                    continue;
+                zug.m_art = Art::leuchte;
+                zug.m_raumId = it.key();
+                zug.m_leuchteId = l.id;
+                zug.m_start = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
+                zug.m_jetzt = zug.m_start;
+                zug.m_unten = 0;
+                zug.m_oben = decke;
+                return zug;
+            }
+    }
+    for (const schnitt::OeffnungsTreffer &t : schnitt::hitTestOeffnungen(e, q)) {
+        const QList<WandOeffnung> liste = e.raumOeffnungen.value(t.raumId);
+        const auto o = std::ranges::find(liste, t.oeffnungId, &WandOeffnung::id);
+        if (o == liste.cend())
+            continue;
+        zug.m_art = Art::oeffnung;
+        zug.m_richtung = e.richtung;
+        zug.m_raumId = t.raumId;
+        zug.m_leuchteId = o->id;
+        zug.m_oeffnungen = liste;
+        for (const schnitt::Raum &r : e.raeume)
+            if (r.id == t.raumId)
+                zug.m_umriss = r.punkte;
+        zug.m_start = o->bruestungshoeheM;
+        zug.m_jetzt = zug.m_start;
+        zug.m_unten = 0;
+        // a door keeps its sill
+        zug.m_oben = o->typ == WandOeffnungsTyp::tuer ? o->bruestungshoeheM : bruestungMaxM;
+        if (o->typ == WandOeffnungsTyp::tuer)
+            zug.m_unten = o->bruestungshoeheM;
+        zug.m_startPosition = o->positionEntlangM;
+        zug.m_position = o->positionEntlangM;
+        // the mirrored copy across the wall goes along, so the pair stays one opening
+        if (o->kopplungsId && !o->kopplungsId->isEmpty())
+            for (auto it = e.raumOeffnungen.cbegin(); it != e.raumOeffnungen.cend(); ++it) {
+                if (it.key() == t.raumId || !std::ranges::any_of(*it, [&](const WandOeffnung &x) {
+                        return x.kopplungsId == o->kopplungsId;
+                    }))
+                    continue;
+                zug.m_partnerRaumId = it.key();
+                zug.m_partnerOeffnungen = *it;
+                for (const schnitt::Raum &r : e.raeume)
+                    if (r.id == it.key())
+                        zug.m_partnerUmriss = r.punkte;
+                break;
+            }
+        return zug;
+    }
+    if (!schnitt::hitTestDecke(e, q))
+        return std::nullopt;
+    zug.m_art = Art::decke;
+    zug.m_start = decke;
+    zug.m_jetzt = decke;
+    zug.m_unten = std::min(deckeMinM, decke);
+    zug.m_oben = std::max(deckeMaxM, decke);
+    return zug;
+}
+
+bool SchnittZug::bewegen(QPointF q)
+{
+    if (!m_bewegt && QLineF(q, m_druck).length() * m_skala < schwellePx)
+        return false;
+    m_bewegt = true;
+    // the whole offset from the press, upwards positive
+    const double neu =
+        std::clamp(m_start - (q.y() - m_druck.y()) / plan::einheitenProMeter, m_unten, m_oben);
+    double position = m_position;
+    if (m_art == Art::oeffnung) {
+        const double ds = (q.x() - m_druck.x()) / plan::einheitenProMeter;
+        const auto o = std::ranges::find(m_oeffnungen, m_leuchteId, &WandOeffnung::id);
+        const auto kante =
+            o != m_oeffnungen.cend() ? kanteVon(m_umriss, o->kanteIndex) : std::optional<Kante>();
+        if (!kante) {
+            position = m_startPosition + ds;
+        } else {
+            // a wall at an angle to the section moves further along itself than the pointer
+            const double c =
+                kante->laenge > 1 ? schnitt::projiziere(kante->richtung, m_richtung) : 0;
+            position = m_startPosition + (std::abs(c) > 0.001 ? ds / c : ds);
+            const double halb = o->breiteM / 2;
+            const double fern = kante->laenge / plan::einheitenProMeter - halb;
+            position = fern > halb ? std::clamp(position, halb, fern) : halb;
+        }
+    }
+    if (neu == m_jetzt && position == m_position)
+        return false;
+    m_jetzt = neu;
+    m_position = position;
+    return true;
+}
+
+QList<WandOeffnung> SchnittZug::oeffnungenJetzt() const
+{
+    QList<WandOeffnung> liste = m_oeffnungen;
+    for (WandOeffnung &o : liste)
+        if (o.id == m_leuchteId) {
+            o.positionEntlangM = m_position;
+            o.bruestungshoeheM = m_jetzt;
+        }
+    return liste;
+}
+
+std::unique_ptr<CanvasCommand>
+SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
+{
+    if (m_art == Art::oeffnung)
+        return oeffnungsSchritt();
+    if (!m_bewegt || m_jetzt == m_start)
+        return nullptr;
+    if (m_art == Art::leuchte)
+        return paarCommand<Hoehe>(
+            u"LeuchteHoeheImSchnittCommand"_s,
+            {m_raumId, m_leuchteId, m_start, m_jetzt},
+            [](ZeichenZustandNotifier &n, const Hoehe &h) {
+                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.nachher);
+            },
+            [](ZeichenZustandNotifier &n, const Hoehe &h) {
+                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.vorher);
+            });
+    if (!etage)
+        return nullptr;
+    return paarCommand<Decke>(
+        u"DeckenhoeheImSchnittCommand"_s,
+        {*etage, m_start, m_jetzt},
+        [](ZeichenZustandNotifier &n, const Decke &d) { deckeSetzen(n, d.etage, d.nachher); },
+        [](ZeichenZustandNotifier &n, const Decke &d) { deckeSetzen(n, d.etage, d.vorher); });
+}
+
+std::unique_ptr<CanvasCommand> SchnittZug::oeffnungsSchritt() const
+{
+    if (!m_bewegt || (m_jetzt == m_start && m_position == m_startPosition))
+        return nullptr;
+    OeffnungsAenderung a;
+    a.raumId = m_raumId;
+    a.vorher = m_oeffnungen;
+    a.nachher = oeffnungenJetzt();
+    const auto o = std::ranges::find(a.nachher, m_leuchteId, &WandOeffnung::id);
+    const auto kante = o != a.nachher.cend() ? kanteVon(m_umriss, o->kanteIndex) : std::nullopt;
+    if (m_partnerRaumId && kante) {
+        constexpr double e = plan::einheitenProMeter;
+        const QPointF mitte = kante->start + kante->richtung * m_position * e;
+        QList<WandOeffnung> partner = m_partnerOeffnungen;
+        for (WandOeffnung &x : partner) {
+            if (x.kopplungsId != o->kopplungsId)
+                continue;
+            if (const auto k = kanteVon(m_partnerUmriss, x.kanteIndex))
+                x.positionEntlangM = std::clamp(
+                    QPointF::dotProduct(mitte - k->start, k->richtung) / e, 0.0, k->laenge / e);
+            x.bruestungshoeheM = o->bruestungshoeheM;
+        }
+        a.nachbarRaumId = m_partnerRaumId;
+        a.nachbarVorher = m_partnerOeffnungen;
+        a.nachbarNachher = partner;
+    }
+    return OeffnungsOperationen::command(a);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "logik/plan/Schnitt.h"
+#include "models/projekt/WandOeffnung.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/CanvasCommand.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ZeichenZustandNotifier;
+struct ZeichenZustand;
+
+// A one-pointer drag in a section view: a luminaire's mounting height, an opening along its wall
+// (a window's or breakthrough's sill too) or the open floor's ceiling. Nothing moves within 5 px
+// of the press; while dragging only the picture follows, and
+// the end stores the last value once, as one step of the undo history. A luminaire goes through
+// the drawing state's own operation, so the room's next write keeps it.
+class SchnittZug
+{
+public:
+    static constexpr double schwellePx = 5;
+    // a ceiling dragged from a height outside this range may stay there, but is never pulled
+    // into it by the first pixel
+    static constexpr double deckeMinM = 2.0;
+    static constexpr double deckeMaxM = 6.0;
+
+    enum class Art { leuchte, oeffnung, decke };
+    static constexpr double bruestungMaxM = 3.0;
+
+    // What lies under the press `q` (section units): a luminaire, the smallest first, then an
+    // opening, else the ceiling line of the open floor.
+    [[nodiscard]] static std::optional<SchnittZug>
+    greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala);
+
+    // The pointer at `q`; true when the value shown changed.
+    bool bewegen(QPointF q);
+    [[nodiscard]] bool bewegt() const { return m_bewegt; }
+    [[nodiscard]] Art art() const { return m_art; }
+    [[nodiscard]] double hoeheM() const { return m_jetzt; }
+    [[nodiscard]] double startHoeheM() const { return m_start; }
+    [[nodiscard]] const QString &raumId() const { return m_raumId; }
+    [[nodiscard]] const QString &leuchteId() const { return m_leuchteId; }
+    // The room's openings with the dragged one where the pointer has it.
+    [[nodiscard]] QList<WandOeffnung> oeffnungenJetzt() const;
+    [[nodiscard]] double positionM() const { return m_position; }
+
+    // The step that stores the end value; none when the pointer never left the threshold or
+    // the value is unchanged. `etage` names the open floor for a ceiling.
+    [[nodiscard]] std::unique_ptr<CanvasCommand>
+    schritt(const std::optional<projekte::KnotenPfad> &etage) const;
+
+private:
+    [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
+
+    Art m_art = Art::decke;
+    QString m_raumId;
+    QString m_leuchteId;
+    QPointF m_druck;
+    double m_skala = 1;
+    double m_start = 0;
+    double m_jetzt = 0;
+    double m_unten = 0;
+    double m_oben = 0;
+    bool m_bewegt = false;
+    // an opening: its room's list, the edge it sits on and its partner across the wall
+    schnitt::Richtung m_richtung = schnitt::Richtung::nord;
+    QList<WandOeffnung> m_oeffnungen;
+    QList<QPointF> m_umriss;
+    double m_startPosition = 0;
+    double m_position = 0;
+    std::optional<QString> m_partnerRaumId;
+    QList<WandOeffnung> m_partnerOeffnungen;
+    QList<QPointF> m_partnerUmriss;
+};
