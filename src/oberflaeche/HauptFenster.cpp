@@ -198,7 +198,12 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                         *urlOeffner,
                                         kontext.pfade().dokumente,
                                         &kontext.konto().nutzerprofil(),
-                                        &kontext.firma().rechte()});
+                                        &kontext.firma().rechte(),
+                                        nullptr,
+                                        &kontext.auftraege().liste(),
+                                        &kontext.projekte().liste(),
+                                        &kontext.kunden().liste(),
+                                        nullptr});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),

@@ -96,13 +96,16 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_mahnung = design::konturKnopf(u"Mahnung erstellen"_s, this, u"notification_important"_s);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_storno = design::textKnopf(u"Stornieren"_s, this);
+    m_bearbeiten = design::konturKnopf(u"Im Editor bearbeiten"_s, this, u"edit_note"_s);
+    m_bearbeiten->setObjectName(u"rechnungBearbeiten"_s);
     m_ausstellen->setObjectName(u"rechnungAusstellen"_s);
     m_versendet->setObjectName(u"rechnungVersendet"_s);
     m_zahlung->setObjectName(u"rechnungZahlung"_s);
     m_mahnung->setObjectName(u"rechnungMahnung"_s);
     m_pdf->setObjectName(u"rechnungPdf"_s);
     m_storno->setObjectName(u"rechnungStorno"_s);
-    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+    for (QPushButton *k :
+         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
         aktionen->addWidget(k);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
@@ -169,6 +172,10 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             druckeRechnung(*r);
     });
+    connect(m_bearbeiten, &QPushButton::clicked, this, [this, router] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id); r && router)
+            router->push(u"/auftrag/"_s + r->auftragId + u"/rechnung"_s);
+    });
     connect(m_storno, &QPushButton::clicked, this, [this] {
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             stornieren(*r);
@@ -183,7 +190,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
 void RechnungDetailSeite::aktualisiere()
 {
     const auto r = m_dienste.rechnungen.rechnung(m_id);
-    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+    for (QPushButton *k :
+         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
         k->setVisible(r.has_value());
     // a deleted or unknown invoice shows only that, not empty tables
     m_zeilenKarte->setVisible(r.has_value());
@@ -246,6 +254,9 @@ void RechnungDetailSeite::aktualisiere()
     const bool bearbeiten = darf(Recht::bearbeiten);
     const bool freigeben = darf(Recht::freigeben);
     m_ausstellen->setVisible(bearbeiten && r->status == RechnungStatus::entwurf);
+    // a draft of an order is put together again in the editor, with the order's sources
+    m_bearbeiten->setVisible(bearbeiten && r->status == RechnungStatus::entwurf && istRechnung
+                             && !r->auftragId.isEmpty() && m_dienste.auftraege);
     m_versendet->setVisible(bearbeiten && offen && !r->versendetAm);
     m_zahlung->setVisible(bearbeiten && offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
     m_mahnung->setVisible(freigeben && istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3

@@ -47,4 +47,5 @@ private:
     QPushButton *m_mahnung = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_storno = nullptr;
+    QPushButton *m_bearbeiten = nullptr;
 };
