@@ -2,6 +2,7 @@
 
 #include "kern/DateiName.h"
 #include "logik/pdf/Absender.h"
+#include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -112,7 +113,10 @@ WaechterProfil waechterProfil(const NutzerprofilModel &p)
 
 } // namespace
 
-HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget *parent)
+HauptFenster::HauptFenster(AppKontext &kontext,
+                           UrlOeffner *urlOeffner,
+                           Teilen *teilen,
+                           QWidget *parent)
     : QMainWindow(parent)
     , m_konto(kontext.konto())
 {
@@ -127,6 +131,10 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         urlOeffner = m_eigenerUrlOeffner.get();
     }
 
+    if (!teilen) {
+        m_eigenesTeilen = std::make_unique<DesktopTeilen>(*urlOeffner);
+        teilen = m_eigenesTeilen.get();
+    }
     m_wurzel = new QStackedWidget(this);
     m_wurzel->addWidget(ladeSeite());
     m_seiten = new QStackedWidget(m_wurzel);
@@ -203,7 +211,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                         &kontext.auftraege().liste(),
                                         &kontext.projekte().liste(),
                                         &kontext.kunden().liste(),
-                                        nullptr});
+                                        nullptr,
+                                        teilen});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
@@ -228,7 +237,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                  datei.close();
                  urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
              }
-         }});
+         },
+         teilen});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

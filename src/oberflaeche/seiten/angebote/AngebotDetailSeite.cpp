@@ -13,14 +13,17 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/firma/RechteStore.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -107,6 +110,9 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     aktionen->setSpacing(abstaende::normal);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_pdf->setObjectName(u"angebotPdf"_s);
+    m_mail = design::konturKnopf(u"Per E-Mail senden"_s, this, u"mail"_s);
+    m_mail->setObjectName(u"angebotMail"_s);
+    m_mail->setToolTip(u"Per E-Mail an Kunden senden"_s);
     m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
     m_versendet->setObjectName(u"angebotVersendet"_s);
     m_auftrag = design::primaerKnopf(u"In Auftrag wandeln"_s, this, u"assignment_turned_in"_s);
@@ -115,6 +121,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     m_storno = design::textKnopf(u"Stornieren"_s, this);
     m_storno->setObjectName(u"angebotStornieren"_s);
     aktionen->addWidget(m_pdf);
+    aktionen->addWidget(m_mail);
     aktionen->addWidget(m_versendet);
     aktionen->addWidget(m_auftrag);
     aktionen->addStretch();
@@ -125,6 +132,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     inhalt()->addLayout(aktionen);
     connect(m_pdf, &QPushButton::clicked, this, &AngebotDetailSeite::drucke);
     connect(m_versendet, &QPushButton::clicked, this, &AngebotDetailSeite::alsVersendet);
+    connect(m_mail, &QPushButton::clicked, this, &AngebotDetailSeite::perMail);
+    m_mail->setVisible(m_dienste.teilen != nullptr);
     connect(m_auftrag, &QPushButton::clicked, this, &AngebotDetailSeite::inAuftrag);
     connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
 
@@ -358,6 +367,38 @@ void AngebotDetailSeite::drucke()
                              u"Angebot_"_s
                                  + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer)
                                  + u".pdf"_s);
+}
+
+void AngebotDetailSeite::perMail()
+{
+    if (!m_dienste.teilen)
+        return;
+    const auto pdf =
+        pdf::angebotPdf(m_angebot, m_dienste.absender ? m_dienste.absender() : pdf::Absender {});
+    if (!pdf.ok()) {
+        fehler(u"Fehler beim Mail-Versand: "_s + pdf.fehler);
+        return;
+    }
+    const QString nummer = m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer;
+    const belegmail::Sendung sendung {
+        u"Angebot "_s + nummer
+            + (m_angebot.kommission.isEmpty() ? QString() : u" — "_s + m_angebot.kommission),
+        belegmail::anschreiben(u"unser Angebot "_s + nummer),
+        u"Angebot_"_s + nummer,
+        m_angebot.kundenEmail,
+        *pdf.wert};
+    if (!belegmail::versende(*m_dienste.teilen,
+                             this,
+                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
+                             sendung))
+        return;
+    // Sent, a numbered draft is marked so by whoever may release quotes; nothing else changes.
+    if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
+        && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+        alsVersendet();
+        Hinweisleiste::zeigeIn(
+            this, u"Angebot als „Versendet\" markiert."_s, Hinweisleiste::Art::erfolg, 4000);
+    }
 }
 
 void AngebotDetailSeite::alsVersendet()

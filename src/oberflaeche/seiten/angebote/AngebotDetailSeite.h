@@ -32,6 +32,7 @@ private:
     void uebernimmFormulare();
     void speichere();
     void drucke();
+    void perMail();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -51,6 +52,7 @@ private:
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;
+    QPushButton *m_mail = nullptr;
     QPushButton *m_versendet = nullptr;
     QPushButton *m_auftrag = nullptr;
     QPushButton *m_storno = nullptr;

@@ -8,6 +8,7 @@
 class AngebotListeNotifier;
 class KundenListeNotifier;
 class RechteStore;
+class Teilen;
 class Uhr;
 namespace pdf {
 struct Absender;
@@ -25,4 +26,6 @@ struct AngebotSeitenDienste
     std::function<pdf::Absender()> absender;
     // hands a finished PDF to the system's viewer; the name is the file's
     std::function<void(const QByteArray &pdf, const QString &name)> pdfOeffnen;
+    // the mail program's hand-over; without one the quote is not offered for sending
+    Teilen *teilen = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/belege/BelegStore.h"
@@ -98,6 +100,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_storno = design::textKnopf(u"Stornieren"_s, this);
     m_bearbeiten = design::konturKnopf(u"Im Editor bearbeiten"_s, this, u"edit_note"_s);
     m_bearbeiten->setObjectName(u"rechnungBearbeiten"_s);
+    m_mail = design::konturKnopf(u"Per E-Mail versenden"_s, this, u"mail"_s);
+    m_mail->setObjectName(u"rechnungMail"_s);
     m_ausstellen->setObjectName(u"rechnungAusstellen"_s);
     m_versendet->setObjectName(u"rechnungVersendet"_s);
     m_zahlung->setObjectName(u"rechnungZahlung"_s);
@@ -105,7 +109,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_pdf->setObjectName(u"rechnungPdf"_s);
     m_storno->setObjectName(u"rechnungStorno"_s);
     for (QPushButton *k :
-         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_mail, m_storno})
         aktionen->addWidget(k);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
@@ -176,6 +180,10 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         if (const auto r = m_dienste.rechnungen.rechnung(m_id); r && router)
             router->push(u"/auftrag/"_s + r->auftragId + u"/rechnung"_s);
     });
+    connect(m_mail, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            perMail(*r);
+    });
     connect(m_storno, &QPushButton::clicked, this, [this] {
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             stornieren(*r);
@@ -191,7 +199,7 @@ void RechnungDetailSeite::aktualisiere()
 {
     const auto r = m_dienste.rechnungen.rechnung(m_id);
     for (QPushButton *k :
-         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_mail, m_storno})
         k->setVisible(r.has_value());
     // a deleted or unknown invoice shows only that, not empty tables
     m_zeilenKarte->setVisible(r.has_value());
@@ -254,6 +262,8 @@ void RechnungDetailSeite::aktualisiere()
     const bool bearbeiten = darf(Recht::bearbeiten);
     const bool freigeben = darf(Recht::freigeben);
     m_ausstellen->setVisible(bearbeiten && r->status == RechnungStatus::entwurf);
+    // a draft has no number yet and is no invoice to send
+    m_mail->setVisible(m_dienste.teilen && r->status != RechnungStatus::entwurf);
     // a draft of an order is put together again in the editor, with the order's sources
     m_bearbeiten->setVisible(bearbeiten && r->status == RechnungStatus::entwurf && istRechnung
                              && !r->auftragId.isEmpty() && m_dienste.auftraege);
@@ -360,6 +370,40 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
                                    Hinweisleiste::Art::fehler);
         }
     });
+}
+
+void RechnungDetailSeite::perMail(const RechnungModel &r)
+{
+    if (!m_dienste.teilen)
+        return;
+    const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+        ? pdf::absenderAus(*m_dienste.profil->profil())
+        : pdf::Absender {};
+    const auto pdfDaten =
+        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {rdTitel(r), {}, {}, {}});
+    if (!pdfDaten.ok()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Fehler beim Mail-Versand: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString titel = pdf::rechnungTitel(r);
+    const belegmail::Sendung sendung {
+        titel + u' ' + r.nummer,
+        belegmail::anschreiben(u"unsere "_s + titel + u' ' + r.nummer),
+        titel + u'_' + r.nummer,
+        r.kundenEmail,
+        *pdfDaten.wert};
+    if (!belegmail::versende(*m_dienste.teilen,
+                             this,
+                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
+                             sendung))
+        return;
+    // Only an issued invoice becomes sent, and only for whoever may edit invoices.
+    if (r.status != RechnungStatus::erstellt
+        || (m_dienste.rechte && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
+        return;
+    meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
+              u"Rechnung als „Versendet\" markiert"_s);
 }
 
 void RechnungDetailSeite::stornieren(const RechnungModel &r)

@@ -26,6 +26,7 @@ private:
     void aktualisiere();
     void zahlungErfassen(const RechnungModel &r);
     void mahnen(const RechnungModel &r);
+    void perMail(const RechnungModel &r);
     void stornieren(const RechnungModel &r);
     void drucke(const QString &name, const QByteArray &pdfDaten);
     void druckeRechnung(const RechnungModel &r);
@@ -48,4 +49,5 @@ private:
     QPushButton *m_pdf = nullptr;
     QPushButton *m_storno = nullptr;
     QPushButton *m_bearbeiten = nullptr;
+    QPushButton *m_mail = nullptr;
 };

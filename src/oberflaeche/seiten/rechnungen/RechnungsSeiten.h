@@ -9,6 +9,7 @@ class ProjektListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
+class Teilen;
 class Router;
 class UrlOeffner;
 class Uhr;
@@ -37,6 +38,8 @@ struct RechnungsSeitenDienste
     const ProjektListeNotifier *projekte = nullptr;
     const KundenListeNotifier *kunden = nullptr;
     const rechnungausauftrag::RegieQuelle *regie = nullptr;
+    // the mail program's hand-over; without one invoices are not offered for sending
+    Teilen *teilen = nullptr;
 };
 
 namespace rechnungsseiten {
