@@ -34,7 +34,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -139,6 +141,10 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_zahlungen->setObjectName(u"rechnungZahlungen"_s);
     m_zahlungen->setWordWrap(true);
     zahlKarte->fuegeHinzu(m_zahlungen);
+    auto *korrekturen = new QWidget(zahlKarte);
+    m_korrekturen = new QVBoxLayout(korrekturen);
+    m_korrekturen->setContentsMargins(0, 0, 0, 0);
+    zahlKarte->fuegeHinzu(korrekturen);
     inhalt()->addWidget(zahlKarte);
     m_zahlKarte = zahlKarte;
     inhalt()->addStretch();
@@ -251,6 +257,35 @@ void RechnungDetailSeite::aktualisiere()
                 + m.nummer;
     m_zahlungen->setText(journal.isEmpty() ? u"Noch keine Zahlungen oder Mahnungen."_s
                                            : journal.join(u'\n'));
+    // A payment booked wrongly is reversed by an entry of its own and then entered anew.
+    while (QLayoutItem *teil = m_korrekturen->takeAt(0)) {
+        if (QWidget *w = teil->widget())
+            w->deleteLater();
+        delete teil;
+    }
+    QSet<QString> korrigiert;
+    for (const RechnungZahlung &z : r->zahlungen)
+        if (!z.korrigiertId.isEmpty())
+            korrigiert << z.korrigiertId;
+    const bool darfKorrigieren =
+        !m_dienste.rechte || m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten);
+    for (const RechnungZahlung &z : r->zahlungen) {
+        if (!darfKorrigieren || !z.korrigiertId.isEmpty() || korrigiert.contains(z.id))
+            continue;
+        auto *knopf = design::textKnopf(u"Zahlung vom "_s + datum::anzeige(z.datum) + u" über "_s
+                                            + geld::formatiere(z.betragInCent) + u" stornieren"_s,
+                                        this);
+        knopf->setObjectName(u"zahlungStorno_"_s + z.id);
+        connect(knopf, &QPushButton::clicked, this, [this, id = r->id, zahlungId = z.id] {
+            const auto aktuell = m_dienste.rechnungen.rechnung(id);
+            if (!aktuell)
+                return;
+            for (const RechnungZahlung &zahlung : aktuell->zahlungen)
+                if (zahlung.id == zahlungId)
+                    zahlungKorrigieren(*aktuell, zahlung);
+        });
+        m_korrekturen->addWidget(knopf, 0, Qt::AlignLeft);
+    }
 
     const bool istRechnung = r->belegArt == RechnungBelegart::rechnung;
     const bool offen =
@@ -370,6 +405,21 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
                                    Hinweisleiste::Art::fehler);
         }
     });
+}
+
+void RechnungDetailSeite::zahlungKorrigieren(const RechnungModel &r, const RechnungZahlung &z)
+{
+    const auto antwort = QMessageBox::question(
+        this,
+        u"Zahlung stornieren"_s,
+        u"Die Zahlung vom %1 über %2 wird durch eine Gegenbuchung aufgehoben. Der offene Betrag "
+        u"steigt entsprechend; die richtige Zahlung danach neu erfassen."_s.arg(
+            datum::anzeige(z.datum), geld::formatiere(z.betragInCent)),
+        QMessageBox::Yes | QMessageBox::Cancel,
+        QMessageBox::Cancel);
+    if (antwort != QMessageBox::Yes)
+        return;
+    meldeEnde(m_dienste.rechnungen.zahlungStornieren(r.id, z.id), u"Zahlung storniert"_s);
 }
 
 void RechnungDetailSeite::perMail(const RechnungModel &r)

@@ -2,6 +2,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -201,4 +203,50 @@ TEST(BelegMailVersand, DatevExportDerListe)
     QFile datei(teilen.aufrufe[0].datei);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().contains("S;119,00;EUR;1400;8400;9;"));
+}
+
+// A payment booked wrongly is reversed from the invoice page and entered anew; the reversal
+// stands in the journal, and a reversed payment offers no second reversal.
+TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.rechte = &u.kontext->firma().rechte();
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 5000)};
+    RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    cloudtest::warte(
+        liste.zahlungErfassen(r.id, {11000, u.kontext->uhr().jetzt().date(), false, {}}));
+    ASSERT_EQ(liste.rechnung(r.id)->zahlungen.size(), 1);
+    const QString zahlungId = liste.rechnung(r.id)->zahlungen.first().id;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *storno = seite->findChild<QPushButton *>(u"zahlungStorno_"_s + zahlungId);
+    ASSERT_TRUE(storno);
+    EXPECT_EQ(storno->text(),
+              u"Zahlung vom "_s + u.kontext->uhr().jetzt().date().toString(u"dd.MM.yyyy"_s)
+                  + u" über 110,00 € stornieren"_s);
+    QTimer::singleShot(0, [] {
+        auto *frage = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(frage);
+        frage->button(QMessageBox::Yes)->click();
+    });
+    storno->click();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->zahlungen.size() == 2; }));
+    EXPECT_EQ(rechnungsbetrag::bezahlt(*liste.rechnung(r.id)), 0);
+    EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::erstellt);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"zahlungStorno_"_s + zahlungId));
 }
