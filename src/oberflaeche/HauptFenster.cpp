@@ -172,7 +172,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.leuchten().store(),
                                                   nullptr,
                                                   &kontext.materialien(),
-                                                  &kontext.leuchten().katalog()},
+                                                  &kontext.leuchten().katalog(),
+                                                  &kontext.auftraege().liste()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -4,6 +4,7 @@
 #include "models/belege/WartungsvertragModel.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/StillerOeffner.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/router/Router.h"
@@ -21,11 +22,14 @@
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -494,7 +498,11 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
     EXPECT_TRUE(f.oeffner.geoeffnet.last().fileName().contains(u"Mahnung"_s))
         << f.oeffner.geoeffnet.last().fileName().toStdString();
-    f.foto(u"ablauf-rechnung"_s);
+    f.foto(u"ablauf-rechnung-dunkel"_s);
+    k.konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.foto(u"ablauf-rechnung-hell"_s);
+    f.fenster->router().gehe(u"/angebot/"_s + angebotId);
+    f.foto(u"ablauf-angebot-hell"_s);
 
     // the contract due today bills its period when the contracts are checked
     WartungsvertragModel vertrag = WartungsvertragModel::neu(
@@ -513,4 +521,78 @@ TEST(Ablauf, VomKundenBisZurMahnung)
                 return r.wartungsvertragId == vertrag.id;
             });
     }));
+}
+
+// A project commissioned directly from its page: the number a day would give twice is not
+// proposed, a number another order carries is refused, the company's counter numbers the
+// order, the project counts as commissioned and its invoice opens from the project page.
+TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
+{
+    QTemporaryDir tmp;
+    Fenster f(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    f.warteAuf(u"/login"_s);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, true);
+    f.warteAuf(u"/onboarding"_s);
+    f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
+    f.tippe(u"onboardingName"_s, u"Anna Licht"_s);
+    f.klicke(u"onboardingWeiter"_s);
+    f.klicke(u"onboardingAbschliessen"_s);
+    f.warteAuf(u"/"_s);
+    AppKontext &k = *f.kontext;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.firma().rechte().darf(Modul::auftraege, Recht::anlegen); }));
+    ProjektModel p = neuesProjekt(u"Halle Nord"_s, k.uhr().jetzt());
+    p.kundenname = u"Huber GmbH"_s;
+    p.strasse = u"Ringstraße 5"_s;
+    p.ort = u"Bonn"_s;
+    cloudtest::warte(k.projekte().liste().projektHinzufuegen(p));
+    AuftragModel vorhanden;
+    vorhanden.id = u"alt"_s;
+    vorhanden.nummer = u"2026-0042"_s;
+    vorhanden.erstelltAm = k.uhr().jetzt();
+    vorhanden.status = AuftragStatus::bestaetigt;
+    cloudtest::warte(k.auftraege().liste().auftragSpeichern(vorhanden));
+
+    f.fenster->router().gehe(u"/projekt/"_s + p.id);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.finde<QToolButton>(u"btn_rechnung"_s)->isVisibleTo(f.fenster.get()));
+    int runde = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = dynamic_cast<DialogRahmen *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *nummer = dialog->findChild<QLineEdit *>(u"auftragsnummer"_s);
+        ASSERT_TRUE(nummer);
+        EXPECT_TRUE(nummer->text().isEmpty());
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(QDir(ordner).filePath(u"ablauf-beauftragen.png"_s));
+        nummer->setText(u" 2026-0042 "_s);
+        dialog->primaerKnopf()->click();
+        EXPECT_TRUE(dialog->isVisible()) << "a number another order carries";
+        nummer->clear();
+        dialog->findChild<QLineEdit *>(u"bestellnummer"_s)->setText(u"  B-77 "_s);
+        runde = 1;
+        dialog->primaerKnopf()->click();
+    });
+    f.finde<QToolButton>(u"btn_beauftragen"_s)->click();
+    ASSERT_EQ(runde, 1);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/auftrag/"_s); }));
+    const QList<AuftragModel> auftraege = k.auftraege().liste().fuerProjekt(p.id);
+    ASSERT_EQ(auftraege.size(), 1);
+    EXPECT_TRUE(auftraege[0].nummer.startsWith(u"AB-"_s)) << auftraege[0].nummer.toStdString();
+    EXPECT_EQ(auftraege[0].status, AuftragStatus::bestaetigt);
+    EXPECT_EQ(auftraege[0].kundenAdresse, u"Ringstraße 5\nBonn"_s);
+    EXPECT_EQ(auftraege[0].kundenBestellnummer, u"B-77"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return projekte::findeProjekt(k.projekte().liste().liste(), p.id)->status
+            == ProjektStatus::beauftragt;
+    }));
+
+    f.fenster->router().gehe(u"/projekt/"_s + p.id);
+    QCoreApplication::processEvents();
+    f.finde<QToolButton>(u"btn_rechnung"_s)->click();
+    ASSERT_EQ(f.fenster->router().aktuelleSeite()->objectName(), u"rechnungsEditorSeite"_s);
+    EXPECT_TRUE(f.finde<QLabel>(u"editorKonditionen"_s)->text().contains(auftraege[0].nummer));
+    f.foto(u"ablauf-projekt-editor-dunkel"_s);
+    k.konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.foto(u"ablauf-projekt-editor-hell"_s);
 }

@@ -110,11 +110,16 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_mahnung->setObjectName(u"rechnungMahnung"_s);
     m_pdf->setObjectName(u"rechnungPdf"_s);
     m_storno->setObjectName(u"rechnungStorno"_s);
-    for (QPushButton *k :
-         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_mail, m_storno})
+    // what the state allows in the first row, the papers in the second, so no label is cut
+    for (QPushButton *k : {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung})
         aktionen->addWidget(k);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
+    auto *papiere = new QHBoxLayout;
+    for (QPushButton *k : {m_pdf, m_mail, m_storno})
+        papiere->addWidget(k);
+    papiere->addStretch();
+    inhalt()->addLayout(papiere);
 
     auto *zeilenKarte = new Karte(Karte::Optionen {u"Positionen"_s, u"list"_s}, this);
     m_zeilenKarte = zeilenKarte;
