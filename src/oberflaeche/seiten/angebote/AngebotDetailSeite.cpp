@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
@@ -34,7 +35,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int angebotDetailBreite = 1200;
-const QString kundenNotizName = u"kundenHinweis"_s;
 
 Ton detailTon(AngebotStatus s)
 {
@@ -51,28 +51,6 @@ Ton detailTon(AngebotStatus s)
         break;
     }
     return Ton::neutral;
-}
-
-// The header note the customer reads on the quote: the first note tagged for it.
-QString kundenHinweis(const AngebotModel &a)
-{
-    const auto n = belegnotiz::fuer(a.kopfNotizen, BelegNotizZielgruppe::kundeAngebot);
-    return n.isEmpty() ? QString() : n.front().text;
-}
-
-void setzeKundenHinweis(AngebotModel &a, const QString &text)
-{
-    for (qsizetype i = 0; i < a.kopfNotizen.size(); ++i) {
-        if (!a.kopfNotizen[i].fuer(BelegNotizZielgruppe::kundeAngebot))
-            continue;
-        if (text.isEmpty())
-            a.kopfNotizen.removeAt(i);
-        else
-            a.kopfNotizen[i].text = text;
-        return;
-    }
-    if (!text.isEmpty())
-        a.kopfNotizen << BelegNotiz {ids::uuid(), {BelegNotizZielgruppe::kundeAngebot}, text};
 }
 
 } // namespace
@@ -175,14 +153,18 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
           FeldArt::mehrzeilig,
           m_angebot.einleitungsText,
           u"Leer: „vielen Dank für Ihre Anfrage …“"_s},
-         {u"Hinweis für den Kunden"_s,
-          kundenNotizName,
-          FeldArt::mehrzeilig,
-          kundenHinweis(m_angebot),
-          u"Wird auf dem Angebot unter dem Titel gedruckt."_s},
          {u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, m_angebot.schlussText}},
         texte);
     texte->fuegeHinzu(m_notiz);
+    // Header notes say by their tags where they are printed; a new one is for the quote.
+    m_kopfNotizen =
+        new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::kundeAngebot}, texte);
+    m_kopfNotizen->setzeNotizen(m_angebot.kopfNotizen);
+    texte->fuegeHinzu(m_kopfNotizen);
+    connect(m_kopfNotizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &n) {
+        m_angebot.kopfNotizen = n;
+        speichere();
+    });
     inhalt()->addWidget(texte);
 
     auto *positionen = new Abschnitt(u"Positionen"_s, this);
@@ -338,7 +320,6 @@ void AngebotDetailSeite::uebernimmFormulare()
     const auto t = m_notiz->werte();
     m_angebot.einleitungsText = t.value(u"einleitungsText"_s).toString();
     m_angebot.schlussText = t.value(u"schlussText"_s).toString();
-    setzeKundenHinweis(m_angebot, t.value(kundenNotizName).toString());
 }
 
 void AngebotDetailSeite::speichere()

@@ -8,6 +8,7 @@
 
 class BelegStatusKopf;
 class Formular;
+class NotizenEditor;
 class PositionsEditor;
 class QLabel;
 class QPushButton;
@@ -48,6 +49,7 @@ private:
     Formular *m_kunde = nullptr;
     Formular *m_daten = nullptr;
     Formular *m_notiz = nullptr;
+    NotizenEditor *m_kopfNotizen = nullptr;
     PositionsEditor *m_positionen = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
