@@ -28,6 +28,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -239,7 +240,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                  urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
              }
          },
-         teilen});
+         teilen,
+         &kontext.projekte().liste(),
+         [k] { return k->leuchten().store().liste(); }});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

@@ -34,6 +34,8 @@ private:
     void speichere();
     void drucke();
     void perMail();
+    // the bill of materials of a planned project as the quote's lines
+    void projektImportieren();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -55,6 +57,7 @@ private:
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_mail = nullptr;
+    QPushButton *m_import = nullptr;
     QPushButton *m_versendet = nullptr;
     QPushButton *m_auftrag = nullptr;
     QPushButton *m_storno = nullptr;
