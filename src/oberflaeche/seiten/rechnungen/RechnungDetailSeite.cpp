@@ -104,6 +104,8 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_bearbeiten->setObjectName(u"rechnungBearbeiten"_s);
     m_mail = design::konturKnopf(u"Per E-Mail versenden"_s, this, u"mail"_s);
     m_mail->setObjectName(u"rechnungMail"_s);
+    m_sperre = design::textKnopf(u"Mahnsperre"_s, this);
+    m_sperre->setObjectName(u"rechnungMahnsperre"_s);
     m_ausstellen->setObjectName(u"rechnungAusstellen"_s);
     m_versendet->setObjectName(u"rechnungVersendet"_s);
     m_zahlung->setObjectName(u"rechnungZahlung"_s);
@@ -116,7 +118,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
     auto *papiere = new QHBoxLayout;
-    for (QPushButton *k : {m_pdf, m_mail, m_storno})
+    for (QPushButton *k : {m_pdf, m_mail, m_sperre, m_storno})
         papiere->addWidget(k);
     papiere->addStretch();
     inhalt()->addLayout(papiere);
@@ -191,6 +193,26 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         if (const auto r = m_dienste.rechnungen.rechnung(m_id); r && router)
             router->push(u"/auftrag/"_s + r->auftragId + u"/rechnung"_s);
     });
+    connect(m_sperre, &QPushButton::clicked, this, [this] {
+        const auto r = m_dienste.rechnungen.rechnung(m_id);
+        if (!r)
+            return;
+        if (r->mahnSperre) {
+            meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(r->id, false, {}),
+                      u"Mahnsperre aufgehoben"_s);
+            return;
+        }
+        bool ok = false;
+        const QString grund = QInputDialog::getText(this,
+                                                    u"Mahnsperre setzen"_s,
+                                                    u"Grund (z.B. Reklamation offen):"_s,
+                                                    QLineEdit::Normal,
+                                                    {},
+                                                    &ok);
+        if (ok)
+            meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(r->id, true, grund.trimmed()),
+                      u"Mahnsperre gesetzt"_s);
+    });
     connect(m_mail, &QPushButton::clicked, this, [this] {
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             perMail(*r);
@@ -209,8 +231,15 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
 void RechnungDetailSeite::aktualisiere()
 {
     const auto r = m_dienste.rechnungen.rechnung(m_id);
-    for (QPushButton *k :
-         {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung, m_pdf, m_mail, m_storno})
+    for (QPushButton *k : {m_ausstellen,
+                           m_bearbeiten,
+                           m_versendet,
+                           m_zahlung,
+                           m_mahnung,
+                           m_pdf,
+                           m_mail,
+                           m_sperre,
+                           m_storno})
         k->setVisible(r.has_value());
     // a deleted or unknown invoice shows only that, not empty tables
     m_zeilenKarte->setVisible(r.has_value());
@@ -260,6 +289,9 @@ void RechnungDetailSeite::aktualisiere()
     for (const MahnungModel &m : r->mahnungen)
         journal << datum::anzeige(m.datum.date()) + u"  "_s + pdf::mahnstufenName(m.stufe) + u' '
                 + m.nummer;
+    if (r->mahnSperre)
+        journal << u"Mahnsperre: "_s
+                + (r->mahnSperreGrund.isEmpty() ? u"kein Grund hinterlegt"_s : r->mahnSperreGrund);
     m_zahlungen->setText(journal.isEmpty() ? u"Noch keine Zahlungen oder Mahnungen."_s
                                            : journal.join(u'\n'));
     // A payment booked wrongly is reversed by an entry of its own and then entered anew.
@@ -312,6 +344,8 @@ void RechnungDetailSeite::aktualisiere()
     m_mahnung->setVisible(freigeben && istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
                           && rechnungsbetrag::offen(*r) > 0);
     m_storno->setVisible(freigeben && istRechnung && offen);
+    m_sperre->setVisible(bearbeiten && istRechnung && offen && rechnungsbetrag::offen(*r) > 0);
+    m_sperre->setText(r->mahnSperre ? u"Mahnsperre aufheben"_s : u"Mahnsperre"_s);
 }
 
 void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg)

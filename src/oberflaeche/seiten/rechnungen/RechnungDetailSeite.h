@@ -53,6 +53,7 @@ private:
     QPushButton *m_storno = nullptr;
     QPushButton *m_bearbeiten = nullptr;
     QPushButton *m_mail = nullptr;
+    QPushButton *m_sperre = nullptr;
     // one correction button per payment that stands
     QVBoxLayout *m_korrekturen = nullptr;
 };

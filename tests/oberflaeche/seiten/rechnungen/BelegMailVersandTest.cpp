@@ -16,6 +16,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -249,4 +251,50 @@ TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"zahlungStorno_"_s + zahlungId));
+}
+
+// The dunning block is set with its reason and lifted again from the invoice page; while it
+// stands no dunning letter is offered.
+TEST(BelegMailVersand, MahnsperreMitGrund)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.rechte = &u.kontext->firma().rechte();
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 5000)};
+    RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *sperre = seite->findChild<QPushButton *>(u"rechnungMahnsperre"_s);
+    ASSERT_TRUE(sperre && sperre->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
+    QTimer::singleShot(0, [] {
+        auto *frage = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(frage);
+        frage->setTextValue(u"  Reklamation offen "_s);
+        frage->accept();
+    });
+    sperre->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->mahnSperre; }));
+    EXPECT_EQ(liste.rechnung(r.id)->mahnSperreGrund, u"Reklamation offen"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(sperre->text(), u"Mahnsperre aufheben"_s);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"rechnungZahlungen"_s)
+                    ->text()
+                    .contains(u"Mahnsperre: Reklamation offen"_s));
+    sperre->click();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return bmHinweis(u) == u"Mahnsperre aufgehoben"_s; }));
+    EXPECT_FALSE(liste.rechnung(r.id)->mahnSperre);
 }
