@@ -373,7 +373,15 @@ QByteArray ablaufLetztesPdf(const StillerOeffner &oeffner)
     if (oeffner.geoeffnet.isEmpty())
         return {};
     QFile datei(oeffner.geoeffnet.last().toLocalFile());
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    // kept beside the pictures for the developer's readers (pdftotext, pdffonts, qpdf)
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        QFile kopie(QDir(ordner).filePath(u"ablauf-"_s + oeffner.geoeffnet.last().fileName()));
+        if (kopie.open(QIODevice::WriteOnly))
+            kopie.write(inhalt);
+    }
+    return inhalt;
 }
 
 } // namespace
