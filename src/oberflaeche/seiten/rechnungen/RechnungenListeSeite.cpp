@@ -225,9 +225,11 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
             m_router->push(u"/mahnwesen"_s);
     });
     fuegeAktionHinzu(mahnwesen);
-    auto *datev = new QPushButton(u"DATEV-Export"_s, this);
+    // a symbol only: the bar keeps room for the dunning overview on a narrow window
+    auto *datev = new QPushButton(this);
     datev->setObjectName(u"datevExport"_s);
     datev->setToolTip(u"DATEV-Export (CSV)"_s);
+    datev->setAccessibleName(u"DATEV-Export (CSV)"_s);
     datev->setIcon(symbol::icon(u"download"_s, QColor(farbe::textAufDunkel)));
     connect(datev, &QPushButton::clicked, this, [this] { datevExport(); });
     fuegeAktionHinzu(datev);
