@@ -6,10 +6,17 @@
 #include "logik/pdf/RechnungPdf.h"
 #include "logik/pdf/Seiten.h"
 #include "models/belege/RechnungModel.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/belege/Nummernkreis.h"
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsStore.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -138,6 +145,50 @@ void BM_MahnEskalation(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MahnEskalation)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop until the future ends, sleeping in between, so the waiting is not
+// counted as the UI thread's work.
+template <typename T> T rbWarte(QFuture<T> f)
+{
+    if (!f.isFinished()) {
+        QEventLoop schleife;
+        QObject kontext;
+        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
+        schleife.exec();
+    }
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
+}
+
+// The next invoice number of a company member beside 100,000 stored invoices: drawn from the
+// company's counter on the embedded cloud home, so the stored rows are never scanned.
+void BM_NaechsteNummer(benchmark::State &state)
+{
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+    rbWarte(heim.starte());
+    const QString uid = rbWarte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    const json::Json firma =
+        rbWarte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+    const BereichsNutzer nutzer {
+        uid, json::textOder(firma, "lizenzSchluessel"), json::textOder(firma, "firmaId")};
+    auto db = Datenbank::oeffne(tmp.filePath(rechnungendb::dateiName), rechnungendb::schema());
+    const BereichsCodec<RechnungModel> codec(rechnungendb::rechnungsTabelle().spaltenNamen());
+    QList<QVariantList> zeilen;
+    for (int i = 0; i < 100000; ++i)
+        zeilen << codec.zeile(rbBeispiel(i, 0));
+    db->stapel(bereich::upsertSql(rechnungendb::rechnungsTabelle()), zeilen);
+    Nummernkreis nummern({*db, heim.dokumente(), uhr, [nutzer] { return nutzer; }});
+    for (auto _ : state) {
+        const auto nummer = rbWarte(nummern.naechste(u"RE"_s));
+        if (!nummer)
+            state.SkipWithError("keine Nummer");
+        benchmark::DoNotOptimize(nummer);
+    }
+}
+BENCHMARK(BM_NaechsteNummer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 200-line invoice to PDF bytes: layout, pages, writer and the font pass.
 void BM_RechnungPdf200(benchmark::State &state)

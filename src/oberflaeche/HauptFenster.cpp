@@ -2,6 +2,7 @@
 
 #include "kern/DateiName.h"
 #include "logik/pdf/Absender.h"
+#include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -27,6 +28,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -112,7 +114,10 @@ WaechterProfil waechterProfil(const NutzerprofilModel &p)
 
 } // namespace
 
-HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget *parent)
+HauptFenster::HauptFenster(AppKontext &kontext,
+                           UrlOeffner *urlOeffner,
+                           Teilen *teilen,
+                           QWidget *parent)
     : QMainWindow(parent)
     , m_konto(kontext.konto())
 {
@@ -127,6 +132,10 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
         urlOeffner = m_eigenerUrlOeffner.get();
     }
 
+    if (!teilen) {
+        m_eigenesTeilen = std::make_unique<DesktopTeilen>(*urlOeffner);
+        teilen = m_eigenesTeilen.get();
+    }
     m_wurzel = new QStackedWidget(this);
     m_wurzel->addWidget(ladeSeite());
     m_seiten = new QStackedWidget(m_wurzel);
@@ -164,7 +173,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.leuchten().store(),
                                                   nullptr,
                                                   &kontext.materialien(),
-                                                  &kontext.leuchten().katalog()},
+                                                  &kontext.leuchten().katalog(),
+                                                  &kontext.auftraege().liste()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,
@@ -198,7 +208,13 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                         *urlOeffner,
                                         kontext.pfade().dokumente,
                                         &kontext.konto().nutzerprofil(),
-                                        &kontext.firma().rechte()});
+                                        &kontext.firma().rechte(),
+                                        nullptr,
+                                        &kontext.auftraege().liste(),
+                                        &kontext.projekte().liste(),
+                                        &kontext.kunden().liste(),
+                                        nullptr,
+                                        teilen});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
@@ -223,7 +239,10 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                  datei.close();
                  urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
              }
-         }});
+         },
+         teilen,
+         &kontext.projekte().liste(),
+         [k] { return k->leuchten().store().liste(); }});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

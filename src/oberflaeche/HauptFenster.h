@@ -10,6 +10,7 @@ class KontoBereich;
 class QStackedWidget;
 class Router;
 class SyncAusloeser;
+class Teilen;
 class UrlOeffner;
 
 // The root of the user interface, once per program: the router (built once), the one notice
@@ -19,9 +20,11 @@ class HauptFenster final : public QMainWindow
     Q_OBJECT
 
 public:
-    // `urlOeffner` opens web and mail addresses; the desktop's own when none is given.
+    // `urlOeffner` opens web and mail addresses, `teilen` hands documents to the mail program;
+    // the desktop's own when none is given.
     explicit HauptFenster(AppKontext &kontext,
                           UrlOeffner *urlOeffner = nullptr,
+                          Teilen *teilen = nullptr,
                           QWidget *parent = nullptr);
     ~HauptFenster() override;
 
@@ -37,6 +40,7 @@ private:
 
     KontoBereich &m_konto;
     std::unique_ptr<UrlOeffner> m_eigenerUrlOeffner;
+    std::unique_ptr<Teilen> m_eigenesTeilen;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;
     Hinweisleiste *m_hinweise;

@@ -2,8 +2,17 @@
 
 #include "plattform/UrlOeffner.h"
 
-// Opens nothing and says it did: pages may offer links without a desktop in tests.
+#include <QList>
+#include <QUrl>
+
+// Opens nothing and says it did: pages may offer links without a desktop in tests. What the
+// pages asked to open is kept, so a test can read the papers they printed.
 struct StillerOeffner final : UrlOeffner
 {
-    bool oeffne(const QUrl &) override { return true; }
+    QList<QUrl> geoeffnet;
+    bool oeffne(const QUrl &url) override
+    {
+        geoeffnet << url;
+        return true;
+    }
 };

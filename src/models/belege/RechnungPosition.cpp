@@ -68,6 +68,7 @@ const json::Schema<RechnungPosition> &jsonSchema(const RechnungPosition *)
         s.feld<qint64, json::GanzzahlTolerant>("einzelpreisInCent", &P::einzelpreisInCent).sonst(0);
         s.feld<qint64, json::GanzzahlTolerant>("gesamtInCent", &P::gesamtInCent).sonst(0);
         s.feld("quellPositionId", &P::quellPositionId).sonst({});
+        s.feld("quellIds", &P::quellIds).sonst({});
         s.feld("notiz", &P::notiz).sonst({});
         s.feld<QList<json::Json>,
                json::AusText<QList<json::Json>, json::ListeVon<json::Json, json::Objekt>>>(

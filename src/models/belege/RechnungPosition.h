@@ -36,6 +36,9 @@ struct RechnungPosition
     qint64 einzelpreisInCent = 0;
     qint64 gesamtInCent = 0;
     QString quellPositionId;
+    // the time stamps or material records a time-and-material line bills; what keeps them
+    // from being billed twice, also offline
+    QList<QString> quellIds;
     QString notiz;
     QList<json::Json> notizen;
     double mwstSatzProzent = 0.0;

@@ -143,6 +143,13 @@ void AuftragListeNotifier::ladeJetzt()
 
 QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftrag)
 {
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege,
+                               m_store->finde(auftrag.id) ? Recht::bearbeiten : Recht::anlegen);
+    } catch (const Fehler &f) {
+        return fehlschlag<AuftragModel>(f.meldung());
+    }
     const BereichsNutzer n = m_dienste.nutzer();
     if (auftrag.eigentuemerId.isEmpty())
         auftrag.eigentuemerId = n.uid;

@@ -58,6 +58,7 @@ public:
     // Stores a new or changed order and answers with it as stored: numbered when the counter
     // could be reached, else kept as a draft without number until a later save draws one;
     // lines 10, 20, 30 …; owner and company key stamped. A stored number is never replaced.
+    // A new order needs the right to create orders, a stored one the right to edit them.
     QFuture<AuftragModel> auftragSpeichern(AuftragModel auftrag);
     // An invoice was issued for the order; a cancelled or archived order stays as it is.
     QFuture<void> alsAbgerechnetMarkieren(const QString &id);

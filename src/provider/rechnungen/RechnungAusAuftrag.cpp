@@ -3,6 +3,7 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -143,6 +144,7 @@ QList<RechnungPosition> zeilen(const Quellen &q)
             r.einzelpreisInCent = geld::ausEuro(e.einzelpreisEuro);
             r.gesamtInCent = geld::ausEuro(e.einzelpreisEuro * e.menge);
             r.quellPositionId = e.id;
+            r.quellIds = e.quellIds;
             liste << r;
         }
     if (q.anfahrt && q.anfahrt->gesamtEuro > 0) {
@@ -192,6 +194,37 @@ Abrechnungsmarken marken(const QList<RegieEintrag> &regie)
         if (e.inRechnung)
             (e.stunden ? m.stempelIds : m.materialIds) += e.quellIds;
     return m;
+}
+
+QHash<QString, QString> abgerechnet(const QList<RechnungModel> &rechnungen, const QString &ausser)
+{
+    QHash<QString, QString> marken;
+    for (const RechnungModel &r : rechnungen) {
+        if (r.id == ausser || r.belegArt != RechnungBelegart::rechnung
+            || r.status == RechnungStatus::storniert)
+            continue;
+        for (const RechnungPosition &p : r.positionen)
+            for (const QString &quelle : p.quellIds)
+                marken.insert(quelle, r.nummer.isEmpty() ? r.id : r.nummer);
+    }
+    return marken;
+}
+
+QList<RegieEintrag> offen(const QList<RegieEintrag> &regie,
+                          const QHash<QString, QString> &abgerechnet,
+                          bool inklAbgerechnet)
+{
+    QList<RegieEintrag> liste;
+    for (const RegieEintrag &e : regie) {
+        // one billed record is enough: billing the group again would bill it twice
+        const bool schonAbgerechnet =
+            std::any_of(e.quellIds.begin(), e.quellIds.end(), [&](const QString &q) {
+                return abgerechnet.contains(q);
+            });
+        if (!schonAbgerechnet || inklAbgerechnet)
+            liste << e;
+    }
+    return liste;
 }
 
 std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,

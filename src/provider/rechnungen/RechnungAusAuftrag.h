@@ -7,6 +7,7 @@
 #include "provider/einstellungen/Zuschlaege.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,26 @@ struct Abrechnungsmarken
     QStringList materialIds;
 };
 [[nodiscard]] Abrechnungsmarken marken(const QList<RegieEintrag> &regie);
+
+// The source records the plain invoices have billed, each with the number (or id) of the
+// invoice that billed it; a cancelled invoice bills nothing any more, and `ausser`, the
+// invoice being edited, is left out so that its own marks are given anew by its save.
+[[nodiscard]] QHash<QString, QString> abgerechnet(const QList<RechnungModel> &rechnungen,
+                                                  const QString &ausser = {});
+// The entries an invoice may still bill: those none of whose records an invoice has billed,
+// or every entry when the user asks for the billed ones too.
+[[nodiscard]] QList<RegieEintrag> offen(const QList<RegieEintrag> &regie,
+                                        const QHash<QString, QString> &abgerechnet,
+                                        bool inklAbgerechnet);
+
+// Where the time-and-material entries of a project come from: the time clock's stamps and the
+// site's material records, once those are kept.
+class RegieQuelle
+{
+public:
+    virtual ~RegieQuelle() = default;
+    [[nodiscard]] virtual QList<RegieEintrag> fuerProjekt(const QString &projektId) const = 0;
+};
 
 // The order's invoice that the editor updates: the newest plain invoice referring to the
 // order that is not cancelled. A cancellation invoice carries the order reference of the

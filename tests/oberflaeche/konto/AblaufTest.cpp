@@ -1,10 +1,14 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/WartungsvertragModel.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/StillerOeffner.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "plattform/TestUhr.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/cloud/CloudStart.h"
@@ -12,24 +16,43 @@
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
 #include "provider/AppKontext.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+#include "provider/wartung/WartungBereich.h"
+#include "provider/wartung/WartungsvertragNotifier.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -340,4 +363,244 @@ TEST(Ablauf, UnerreichbareCloudOeffnetDasFensterNachFuenfSekunden)
     ASSERT_TRUE(fenster);
     EXPECT_TRUE(log.enthaelt(u"Firebase init: "_s));
     EXPECT_EQ(fenster->router().ort(), u"/login"_s);
+}
+
+namespace {
+
+// The paper a page printed last: its file, read whole.
+QByteArray ablaufLetztesPdf(const StillerOeffner &oeffner)
+{
+    if (oeffner.geoeffnet.isEmpty())
+        return {};
+    QFile datei(oeffner.geoeffnet.last().toLocalFile());
+    const QByteArray inhalt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    // kept beside the pictures for the developer's readers (pdftotext, pdffonts, qpdf)
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        QFile kopie(QDir(ordner).filePath(u"ablauf-"_s + oeffner.geoeffnet.last().fileName()));
+        if (kopie.open(QIODevice::WriteOnly))
+            kopie.write(inhalt);
+    }
+    return inhalt;
+}
+
+} // namespace
+
+// A contractor's day on the real pages of the window: a new customer, a quote for him with
+// three lines, the order, its invoice from the editor, issued, paid in part and dunned, each
+// paper opened; and the maintenance contract due today bills its period.
+TEST(Ablauf, VomKundenBisZurMahnung)
+{
+    QTemporaryDir tmp;
+    Fenster f(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    f.fenster->resize(1280, 900);
+    f.warteAuf(u"/login"_s);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, true);
+    f.warteAuf(u"/onboarding"_s);
+    f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
+    f.tippe(u"onboardingName"_s, u"Anna Licht"_s);
+    f.klicke(u"onboardingWeiter"_s);
+    f.klicke(u"onboardingAbschliessen"_s);
+    f.warteAuf(u"/"_s);
+    AppKontext &k = *f.kontext;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    const auto dialog = [&](const QString &name) { return f.fenster->findChild<QDialog *>(name); };
+
+    f.fenster->router().gehe(u"/kunden"_s);
+    f.klicke(u"neuerKunde"_s);
+    QDialog *anlegen = dialog(u"kundeAnlegenDialog"_s);
+    ASSERT_TRUE(anlegen);
+    for (const auto &[feld, text] : {std::pair {u"kundennummer"_s, u"K-2026-001"_s},
+                                     std::pair {u"firmenname"_s, u"Huber GmbH"_s},
+                                     std::pair {u"strasse"_s, u"Hauptstr. 1"_s},
+                                     std::pair {u"plz"_s, u"80331"_s},
+                                     std::pair {u"ort"_s, u"München"_s},
+                                     std::pair {u"apEmail"_s, u"einkauf@huber.de"_s}})
+        anlegen->findChild<FormularTextfeld *>(feld)->eingabe()->setText(text);
+    anlegen->findChild<QPushButton *>(u"anlegen"_s)->click();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return k.kunden().liste().liste().size() == 1; }));
+
+    f.fenster->router().gehe(u"/angebote"_s);
+    f.klicke(u"neuesAngebot"_s);
+    QDialog *picker = dialog(u"kundenPicker"_s);
+    ASSERT_TRUE(picker);
+    auto *kunden = picker->findChild<QListWidget *>(u"pickerListe"_s);
+    ASSERT_EQ(kunden->count(), 1);
+    emit kunden->itemClicked(kunden->item(0));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/angebot/"_s); }));
+    auto *editor = f.fenster->router().aktuelleSeite()->findChild<PositionsEditor *>();
+    ASSERT_TRUE(editor);
+    const struct
+    {
+        QString text;
+        QString menge;
+        QString ek;
+    } zeilen[] = {{u"Panel LED"_s, u"2"_s, u"80,00"_s},
+                  {u"Downlight"_s, u"3"_s, u"10,00"_s},
+                  {u"Montage"_s, u"1,5"_s, u"40,00"_s}};
+    for (const auto &z : zeilen) {
+        const int zeile = editor->rowCount() - 1;
+        editor->item(zeile, PositionsEditor::bezeichnung)->setText(z.text);
+        editor->item(zeile, PositionsEditor::menge)->setText(z.menge);
+        editor->item(zeile, PositionsEditor::ek)->setText(z.ek);
+        editor->item(zeile, PositionsEditor::aufschlag)->setText(u"25"_s);
+    }
+    AngebotListeNotifier &angebote = k.angebote().angebote();
+    ASSERT_EQ(angebote.liste().size(), 1);
+    const QString angebotId = angebote.liste().first().id;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !angebote.speichertNoch(angebotId)
+            && angebote.angebot(angebotId)->nettoSummeInCent() == 31250;
+    }));
+    EXPECT_EQ(angebote.angebot(angebotId)->kundenname, u"Huber GmbH"_s);
+    f.klicke(u"angebotPdf"_s);
+    EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
+    f.foto(u"ablauf-angebot"_s);
+
+    f.klicke(u"angebotInAuftrag"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/auftrag/"_s); }));
+    f.klicke(u"auftragRechnungseditor"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().endsWith(u"/rechnung"_s); }));
+    f.foto(u"ablauf-rechnungseditor"_s);
+    f.klicke(u"editorSpeichern"_s);
+    RechnungListeNotifier &rechnungen = k.rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
+    const QString rechnungId = rechnungen.liste().first().id;
+    QCoreApplication::processEvents();
+    f.klicke(u"editorOeffnen"_s);
+    ASSERT_EQ(f.ort(), u"/rechnung/"_s + rechnungId);
+    f.klicke(u"rechnungAusstellen"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return rechnungen.rechnung(rechnungId)->nummer.startsWith(u"RE-"_s); }));
+    EXPECT_EQ(rechnungsbetrag::brutto(*rechnungen.rechnung(rechnungId)), 37188);
+    f.klicke(u"rechnungPdf"_s);
+    EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
+
+    // a part payment through the payment dialog
+    QTimer::singleShot(0, [&] {
+        auto *zahlung = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(zahlung);
+        zahlung->findChild<QLineEdit *>(u"zahlungBetrag"_s)->setText(u"100,00"_s);
+        for (QPushButton *knopf : zahlung->findChildren<QPushButton *>())
+            if (knopf->text() == u"Speichern"_s)
+                knopf->click();
+    });
+    f.klicke(u"rechnungZahlung"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return rechnungen.rechnung(rechnungId)->status == RechnungStatus::teilbezahlt; }));
+    EXPECT_EQ(rechnungsbetrag::offen(*rechnungen.rechnung(rechnungId)), 27188);
+
+    // the payment reminder, printed as it is made
+    const qsizetype gedruckt = f.oeffner.geoeffnet.size();
+    QTimer::singleShot(0, [&] {
+        auto *frage = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(frage);
+        frage->accept();
+    });
+    f.klicke(u"rechnungMahnung"_s);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return f.oeffner.geoeffnet.size() == gedruckt + 1; }));
+    EXPECT_EQ(rechnungen.rechnung(rechnungId)->mahnungen.size(), 1);
+    EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
+    EXPECT_TRUE(f.oeffner.geoeffnet.last().fileName().contains(u"Mahnung"_s))
+        << f.oeffner.geoeffnet.last().fileName().toStdString();
+    f.foto(u"ablauf-rechnung-dunkel"_s);
+    k.konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.foto(u"ablauf-rechnung-hell"_s);
+    f.fenster->router().gehe(u"/angebot/"_s + angebotId);
+    f.foto(u"ablauf-angebot-hell"_s);
+
+    // the contract due today bills its period when the contracts are checked
+    WartungsvertragModel vertrag = WartungsvertragModel::neu(
+        u"Wartung Notbeleuchtung"_s,
+        VertragsIntervall::jaehrlich,
+        u"einkauf@huber.de"_s,
+        u"Huber GmbH"_s,
+        {RechnungPosition::neu(u"Wartungspauschale"_s, 1, u"pauschal"_s, 4990)},
+        k.uhr().jetzt());
+    vertrag = cloudtest::warte(k.wartung().vertraege().vertragSpeichern(vertrag));
+    f.fenster->router().gehe(u"/wartungsvertraege"_s);
+    f.finde<QToolButton>(u"vertraegeGenerieren"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return std::any_of(
+            rechnungen.liste().begin(), rechnungen.liste().end(), [&](const RechnungModel &r) {
+                return r.wartungsvertragId == vertrag.id;
+            });
+    }));
+}
+
+// A project commissioned directly from its page: the number a day would give twice is not
+// proposed, a number another order carries is refused, the company's counter numbers the
+// order, the project counts as commissioned and its invoice opens from the project page.
+TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
+{
+    QTemporaryDir tmp;
+    Fenster f(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s));
+    f.warteAuf(u"/login"_s);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, true);
+    f.warteAuf(u"/onboarding"_s);
+    f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
+    f.tippe(u"onboardingName"_s, u"Anna Licht"_s);
+    f.klicke(u"onboardingWeiter"_s);
+    f.klicke(u"onboardingAbschliessen"_s);
+    f.warteAuf(u"/"_s);
+    AppKontext &k = *f.kontext;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.firma().rechte().darf(Modul::auftraege, Recht::anlegen); }));
+    ProjektModel p = neuesProjekt(u"Halle Nord"_s, k.uhr().jetzt());
+    p.kundenname = u"Huber GmbH"_s;
+    p.strasse = u"Ringstraße 5"_s;
+    p.ort = u"Bonn"_s;
+    cloudtest::warte(k.projekte().liste().projektHinzufuegen(p));
+    AuftragModel vorhanden;
+    vorhanden.id = u"alt"_s;
+    vorhanden.nummer = u"2026-0042"_s;
+    vorhanden.erstelltAm = k.uhr().jetzt();
+    vorhanden.status = AuftragStatus::bestaetigt;
+    cloudtest::warte(k.auftraege().liste().auftragSpeichern(vorhanden));
+
+    f.fenster->router().gehe(u"/projekt/"_s + p.id);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.finde<QToolButton>(u"btn_rechnung"_s)->isVisibleTo(f.fenster.get()));
+    int runde = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = dynamic_cast<DialogRahmen *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *nummer = dialog->findChild<QLineEdit *>(u"auftragsnummer"_s);
+        ASSERT_TRUE(nummer);
+        EXPECT_TRUE(nummer->text().isEmpty());
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(QDir(ordner).filePath(u"ablauf-beauftragen.png"_s));
+        nummer->setText(u" 2026-0042 "_s);
+        dialog->primaerKnopf()->click();
+        EXPECT_TRUE(dialog->isVisible()) << "a number another order carries";
+        nummer->clear();
+        dialog->findChild<QLineEdit *>(u"bestellnummer"_s)->setText(u"  B-77 "_s);
+        runde = 1;
+        dialog->primaerKnopf()->click();
+    });
+    f.finde<QToolButton>(u"btn_beauftragen"_s)->click();
+    ASSERT_EQ(runde, 1);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/auftrag/"_s); }));
+    const QList<AuftragModel> auftraege = k.auftraege().liste().fuerProjekt(p.id);
+    ASSERT_EQ(auftraege.size(), 1);
+    EXPECT_TRUE(auftraege[0].nummer.startsWith(u"AB-"_s)) << auftraege[0].nummer.toStdString();
+    EXPECT_EQ(auftraege[0].status, AuftragStatus::bestaetigt);
+    EXPECT_EQ(auftraege[0].kundenAdresse, u"Ringstraße 5\nBonn"_s);
+    EXPECT_EQ(auftraege[0].kundenBestellnummer, u"B-77"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return projekte::findeProjekt(k.projekte().liste().liste(), p.id)->status
+            == ProjektStatus::beauftragt;
+    }));
+
+    f.fenster->router().gehe(u"/projekt/"_s + p.id);
+    QCoreApplication::processEvents();
+    f.finde<QToolButton>(u"btn_rechnung"_s)->click();
+    ASSERT_EQ(f.fenster->router().aktuelleSeite()->objectName(), u"rechnungsEditorSeite"_s);
+    EXPECT_TRUE(f.finde<QLabel>(u"editorKonditionen"_s)->text().contains(auftraege[0].nummer));
+    f.foto(u"ablauf-projekt-editor-dunkel"_s);
+    k.konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+    f.foto(u"ablauf-projekt-editor-hell"_s);
 }

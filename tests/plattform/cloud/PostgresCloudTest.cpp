@@ -912,3 +912,38 @@ TEST_F(PostgresCloudTest, AuftraegeDerFirmaNurFuerMitglieder)
     EXPECT_EQ(warte(chef->dokumente().lies(u"auftraege/O1"_s)).daten, auftrag);
     EXPECT_FALSE(warte(chef->dokumente().lies(u"auftraege/O2"_s)).existiert);
 }
+
+// A fitter may view and edit the company's orders but not create one: from his own session a
+// new order under the company's key is refused, his own order without the key is not.
+TEST_F(PostgresCloudTest, AuftraegeDerFirmaNurMitModulrecht)
+{
+    auto chef = neu();
+    registriere(*chef, u"chef@a.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    const QString k = firma.lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(chef->funktionen(), k, "max@a.de");
+    auto monteur = neu();
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@a.de"_s, passwort)).uid;
+    PostgresVerbindung sitzung(
+        datenbank + u" user="_s + uidMax + u' '
+        + PostgresVerbindung::parameter(u"password"_s,
+                                        cloudtest::pgRollenPasswort(datenbank, uidMax, passwort)));
+    auto schreibe = [&](const QString &pfad, const QString &schluessel) {
+        const json::Json daten {{"id", json::utf8(pfad.section(u'/', -1))},
+                                {"eigentuemerId", json::utf8(uidMax)},
+                                {"lizenzSchluessel", json::utf8(schluessel)},
+                                {"kundenname", "Meier"}};
+        const json::Json vorgang = json::Json::array(
+            {{{"art", "ersetzen"}, {"pfad", json::utf8(pfad)}, {"daten", daten}}});
+        try {
+            sitzung.ausfuehren(u"SELECT qv.schreiben($1)"_s,
+                               {PgWert::text(QString::fromUtf8(json::schreibe(vorgang)))});
+        } catch (const CloudFehler &f) {
+            return f.code();
+        }
+        return QString();
+    };
+    EXPECT_EQ(schreibe(u"auftraege/O7"_s, k), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(u"auftraege/O8"_s, QString()), QString());
+    EXPECT_FALSE(warte(chef->dokumente().lies(u"auftraege/O7"_s)).existiert);
+}

@@ -2236,3 +2236,70 @@ TEST_P(Zugriffsregeln, RechnungenNachModulrecht)
         },
         quelle);
 }
+
+// Customer orders are books like invoices: under the company's key a member creates one only
+// with "anlegen" and changes one only with "bearbeiten" in the order module.
+TEST_P(Zugriffsregeln, AuftraegeNachModulrecht)
+{
+    Quelle quelle = welt();
+    const auto rechte = [](std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{u"auftraege"_s, r}};
+    };
+    const Aufrufer nurLesen {u"uO1"_s, u"o1@x.de"_s};
+    const Aufrufer anleger {u"uO2"_s, u"o2@x.de"_s};
+    quelle.docs.insert(u"mitgliedsEintraege/K_31"_s,
+                       mit(mitgliedsSatz(nurLesen.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_32"_s,
+                       mit(mitgliedsSatz(anleger.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::anlegen})));
+    const auto auftrag = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return mit(eigenerSatz(id, uid), u"lizenzSchluessel"_s, schluessel);
+    };
+    const CloudMap eigener = auftrag(u"O1"_s, u"uO2"_s, u"K"_s);
+    quelle.docs.insert(u"auftraege/O1"_s, eigener);
+    pruefe(
+        {
+            {"Nur lesen legt keinen Firmenauftrag an",
+             nurLesen,
+             Zugriff::anlegen,
+             u"auftraege/O9"_s,
+             {},
+             auftrag(u"O9"_s, u"uO1"_s, u"K"_s),
+             false},
+            {"Ohne Firmenschlüssel ist der Auftrag der eigene",
+             nurLesen,
+             Zugriff::anlegen,
+             u"auftraege/O9"_s,
+             {},
+             auftrag(u"O9"_s, u"uO1"_s, QString()),
+             true},
+            {"Recht anlegen legt an",
+             anleger,
+             Zugriff::anlegen,
+             u"auftraege/O9"_s,
+             {},
+             auftrag(u"O9"_s, u"uO2"_s, u"K"_s),
+             true},
+            {"Inhaber legt an",
+             inhaber,
+             Zugriff::anlegen,
+             u"auftraege/O9"_s,
+             {},
+             auftrag(u"O9"_s, u"uA"_s, u"K"_s),
+             true},
+            {"Eigentümer ohne Recht bearbeiten ändert nicht",
+             anleger,
+             Zugriff::aendern,
+             u"auftraege/O1"_s,
+             eigener,
+             mit(eigener, u"kommission"_s, u"neu"_s),
+             false},
+        },
+        quelle);
+}

@@ -4,34 +4,46 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "logik/belege/ProjektZuAngebot.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int angebotDetailBreite = 1200;
-const QString kundenNotizName = u"kundenHinweis"_s;
 
 Ton detailTon(AngebotStatus s)
 {
@@ -48,28 +60,6 @@ Ton detailTon(AngebotStatus s)
         break;
     }
     return Ton::neutral;
-}
-
-// The header note the customer reads on the quote: the first note tagged for it.
-QString kundenHinweis(const AngebotModel &a)
-{
-    const auto n = belegnotiz::fuer(a.kopfNotizen, BelegNotizZielgruppe::kundeAngebot);
-    return n.isEmpty() ? QString() : n.front().text;
-}
-
-void setzeKundenHinweis(AngebotModel &a, const QString &text)
-{
-    for (qsizetype i = 0; i < a.kopfNotizen.size(); ++i) {
-        if (!a.kopfNotizen[i].fuer(BelegNotizZielgruppe::kundeAngebot))
-            continue;
-        if (text.isEmpty())
-            a.kopfNotizen.removeAt(i);
-        else
-            a.kopfNotizen[i].text = text;
-        return;
-    }
-    if (!text.isEmpty())
-        a.kopfNotizen << BelegNotiz {ids::uuid(), {BelegNotizZielgruppe::kundeAngebot}, text};
 }
 
 } // namespace
@@ -107,6 +97,11 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     aktionen->setSpacing(abstaende::normal);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_pdf->setObjectName(u"angebotPdf"_s);
+    m_import = design::konturKnopf(u"Projekt importieren"_s, this, u"move_to_inbox"_s);
+    m_import->setObjectName(u"angebotProjektImport"_s);
+    m_mail = design::konturKnopf(u"Per E-Mail senden"_s, this, u"mail"_s);
+    m_mail->setObjectName(u"angebotMail"_s);
+    m_mail->setToolTip(u"Per E-Mail an Kunden senden"_s);
     m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
     m_versendet->setObjectName(u"angebotVersendet"_s);
     m_auftrag = design::primaerKnopf(u"In Auftrag wandeln"_s, this, u"assignment_turned_in"_s);
@@ -115,6 +110,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     m_storno = design::textKnopf(u"Stornieren"_s, this);
     m_storno->setObjectName(u"angebotStornieren"_s);
     aktionen->addWidget(m_pdf);
+    aktionen->addWidget(m_mail);
+    aktionen->addWidget(m_import);
     aktionen->addWidget(m_versendet);
     aktionen->addWidget(m_auftrag);
     aktionen->addStretch();
@@ -125,6 +122,9 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     inhalt()->addLayout(aktionen);
     connect(m_pdf, &QPushButton::clicked, this, &AngebotDetailSeite::drucke);
     connect(m_versendet, &QPushButton::clicked, this, &AngebotDetailSeite::alsVersendet);
+    connect(m_mail, &QPushButton::clicked, this, &AngebotDetailSeite::perMail);
+    connect(m_import, &QPushButton::clicked, this, &AngebotDetailSeite::projektImportieren);
+    m_mail->setVisible(m_dienste.teilen != nullptr);
     connect(m_auftrag, &QPushButton::clicked, this, &AngebotDetailSeite::inAuftrag);
     connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
 
@@ -166,14 +166,18 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
           FeldArt::mehrzeilig,
           m_angebot.einleitungsText,
           u"Leer: „vielen Dank für Ihre Anfrage …“"_s},
-         {u"Hinweis für den Kunden"_s,
-          kundenNotizName,
-          FeldArt::mehrzeilig,
-          kundenHinweis(m_angebot),
-          u"Wird auf dem Angebot unter dem Titel gedruckt."_s},
          {u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, m_angebot.schlussText}},
         texte);
     texte->fuegeHinzu(m_notiz);
+    // Header notes say by their tags where they are printed; a new one is for the quote.
+    m_kopfNotizen =
+        new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::kundeAngebot}, texte);
+    m_kopfNotizen->setzeNotizen(m_angebot.kopfNotizen);
+    texte->fuegeHinzu(m_kopfNotizen);
+    connect(m_kopfNotizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &n) {
+        m_angebot.kopfNotizen = n;
+        speichere();
+    });
     inhalt()->addWidget(texte);
 
     auto *positionen = new Abschnitt(u"Positionen"_s, this);
@@ -289,6 +293,8 @@ void AngebotDetailSeite::zeigeKopf()
     const bool offen = a.status == AngebotStatus::entwurf || a.status == AngebotStatus::versendet;
     const bool darfBearbeiten = m_dienste.rechte.darf(Modul::angebote, Recht::bearbeiten);
     m_versendet->setVisible(a.status == AngebotStatus::entwurf && !a.nummer.isEmpty());
+    // an import replaces the lines, so it is offered where they can be saved
+    m_import->setVisible(m_dienste.projekte && offen && darfBearbeiten);
     // Once the quote has its order, the button opens that order instead of making another.
     const bool hatAuftrag = m_dienste.angebote.auftragZuAngebot(a.id).has_value();
     m_auftrag->setText(hatAuftrag ? u"Auftrag"_s : u"In Auftrag wandeln"_s);
@@ -329,7 +335,6 @@ void AngebotDetailSeite::uebernimmFormulare()
     const auto t = m_notiz->werte();
     m_angebot.einleitungsText = t.value(u"einleitungsText"_s).toString();
     m_angebot.schlussText = t.value(u"schlussText"_s).toString();
-    setzeKundenHinweis(m_angebot, t.value(kundenNotizName).toString());
 }
 
 void AngebotDetailSeite::speichere()
@@ -358,6 +363,137 @@ void AngebotDetailSeite::drucke()
                              u"Angebot_"_s
                                  + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer)
                                  + u".pdf"_s);
+}
+
+void AngebotDetailSeite::projektImportieren()
+{
+    if (!m_dienste.projekte)
+        return;
+    const QList<ProjektModel> projekte = m_dienste.projekte->liste();
+    if (projekte.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Keine Projekte vorhanden."_s, Hinweisleiste::Art::info, 4000);
+        return;
+    }
+    const bool hatPositionen =
+        std::any_of(m_angebot.positionen.cbegin(),
+                    m_angebot.positionen.cend(),
+                    [](const AngebotPosition &p) { return !p.istLeerSkelett(); });
+    if (hatPositionen) {
+        QMessageBox frage(QMessageBox::Question,
+                          u"Positionen ersetzen?"_s,
+                          u"Das Angebot enthält bereits Positionen. Beim Import aus dem Projekt "
+                          u"werden sie überschrieben. Fortfahren?"_s,
+                          QMessageBox::NoButton,
+                          this);
+        frage.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+        QPushButton *ja = frage.addButton(u"Ja, überschreiben"_s, QMessageBox::AcceptRole);
+        design::setzeTon(ja, Ton::fehler);
+        frage.exec();
+        if (frage.clickedButton() != ja)
+            return;
+    }
+    DialogRahmen wahl({u"Projekt auswählen"_s, u"Übernehmen"_s, 460}, this);
+    wahl.setObjectName(u"projektWahl"_s);
+    auto *suche = new QLineEdit(&wahl);
+    suche->setObjectName(u"projektSuche"_s);
+    suche->setPlaceholderText(u"Suchen (Name oder Kunde) …"_s);
+    auto *liste = new QListWidget(&wahl);
+    liste->setObjectName(u"projektListe"_s);
+    liste->setMinimumHeight(240);
+    const auto fuelle = [&] {
+        liste->clear();
+        const QString s = suche->text().trimmed().toLower();
+        for (const ProjektModel &p : projekte) {
+            if (!s.isEmpty() && !p.name.toLower().contains(s)
+                && !p.kundenname.toLower().contains(s))
+                continue;
+            int raeume = 0;
+            for (const auto &g : p.grundstuecke)
+                for (const auto &b : g.gebaeude)
+                    for (const auto &e : b.etagen)
+                        raeume += int(e.raeume.size());
+            QStringList zeile {p.name};
+            if (!p.kundenname.isEmpty())
+                zeile << p.kundenname;
+            zeile << QString::number(raeume) + u" Räume"_s;
+            auto *eintrag = new QListWidgetItem(zeile.join(u" · "_s), liste);
+            eintrag->setData(Qt::UserRole, p.id);
+        }
+        if (liste->count() > 0)
+            liste->setCurrentRow(0);
+    };
+    fuelle();
+    connect(suche, &QLineEdit::textChanged, &wahl, fuelle);
+    connect(liste, &QListWidget::itemDoubleClicked, &wahl, &QDialog::accept);
+    wahl.koerper()->addWidget(suche);
+    wahl.koerper()->addWidget(liste);
+    if (wahl.exec() != QDialog::Accepted || !liste->currentItem())
+        return;
+    const QString projektId = liste->currentItem()->data(Qt::UserRole).toString();
+    const auto gewaehlt = std::find_if(
+        projekte.cbegin(), projekte.cend(), [&](const auto &p) { return p.id == projektId; });
+    if (gewaehlt == projekte.cend())
+        return;
+    const ProjektModel &p = *gewaehlt;
+    const QList<AngebotPosition> neu = projektzuangebot::positionen(projektseiten::stueckliste(
+        p, m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {}));
+    m_angebot.projektId = p.id;
+    if (m_angebot.kundenname.isEmpty())
+        m_angebot.kundenname = p.kundenname;
+    if (m_angebot.kundenAdresse.isEmpty())
+        m_angebot.kundenAdresse = projektzuangebot::adresse(p);
+    if (m_angebot.kundenAnsprechpartner.isEmpty())
+        m_angebot.kundenAnsprechpartner = p.kundenAnsprechpartner;
+    if (m_angebot.kundenEmail.isEmpty())
+        m_angebot.kundenEmail = p.kundenEmail;
+    m_angebot.positionen = neu;
+    m_angebot.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    // the form shows what the import filled in; its echo would read half-filled fields back
+    const QSignalBlocker sperre(m_kunde);
+    m_kunde->setzeWert(u"kundenname"_s, m_angebot.kundenname);
+    m_kunde->setzeWert(u"kundenAdresse"_s, m_angebot.kundenAdresse);
+    m_kunde->setzeWert(u"kundenAnsprechpartner"_s, m_angebot.kundenAnsprechpartner);
+    m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
+    m_positionen->setzePositionen(m_angebot.positionen);
+    speichere();
+    Hinweisleiste::zeigeIn(this,
+                           u"✓ "_s + QString::number(projektzuangebot::anzahlPositionen(neu))
+                               + u" Positionen aus „"_s + p.name
+                               + u"\" übernommen — 0 automatisch verknüpft"_s,
+                           Hinweisleiste::Art::erfolg);
+}
+
+void AngebotDetailSeite::perMail()
+{
+    if (!m_dienste.teilen)
+        return;
+    const auto pdf =
+        pdf::angebotPdf(m_angebot, m_dienste.absender ? m_dienste.absender() : pdf::Absender {});
+    if (!pdf.ok()) {
+        fehler(u"Fehler beim Mail-Versand: "_s + pdf.fehler);
+        return;
+    }
+    const QString nummer = m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer;
+    const belegmail::Sendung sendung {
+        u"Angebot "_s + nummer
+            + (m_angebot.kommission.isEmpty() ? QString() : u" — "_s + m_angebot.kommission),
+        belegmail::anschreiben(u"unser Angebot "_s + nummer),
+        u"Angebot_"_s + nummer,
+        m_angebot.kundenEmail,
+        *pdf.wert};
+    if (!belegmail::versende(*m_dienste.teilen,
+                             this,
+                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
+                             sendung))
+        return;
+    // Sent, a numbered draft is marked so by whoever may release quotes; nothing else changes.
+    if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
+        && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+        alsVersendet();
+        Hinweisleiste::zeigeIn(
+            this, u"Angebot als „Versendet\" markiert."_s, Hinweisleiste::Art::erfolg, 4000);
+    }
 }
 
 void AngebotDetailSeite::alsVersendet()

@@ -8,6 +8,7 @@
 
 class BelegStatusKopf;
 class Formular;
+class NotizenEditor;
 class PositionsEditor;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,9 @@ private:
     void uebernimmFormulare();
     void speichere();
     void drucke();
+    void perMail();
+    // the bill of materials of a planned project as the quote's lines
+    void projektImportieren();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -47,10 +51,13 @@ private:
     Formular *m_kunde = nullptr;
     Formular *m_daten = nullptr;
     Formular *m_notiz = nullptr;
+    NotizenEditor *m_kopfNotizen = nullptr;
     PositionsEditor *m_positionen = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;
+    QPushButton *m_mail = nullptr;
+    QPushButton *m_import = nullptr;
     QPushButton *m_versendet = nullptr;
     QPushButton *m_auftrag = nullptr;
     QPushButton *m_storno = nullptr;

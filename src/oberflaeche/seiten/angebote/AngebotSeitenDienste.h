@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class AngebotListeNotifier;
 class KundenListeNotifier;
+class ProjektListeNotifier;
+struct LeuchteModel;
 class RechteStore;
+class Teilen;
 class Uhr;
 namespace pdf {
 struct Absender;
@@ -25,4 +29,10 @@ struct AngebotSeitenDienste
     std::function<pdf::Absender()> absender;
     // hands a finished PDF to the system's viewer; the name is the file's
     std::function<void(const QByteArray &pdf, const QString &name)> pdfOeffnen;
+    // the mail program's hand-over; without one the quote is not offered for sending
+    Teilen *teilen = nullptr;
+    // the planned projects whose bill of materials a quote takes over, with the luminaire
+    // types it counts; without them the quote offers no import
+    const ProjektListeNotifier *projekte = nullptr;
+    std::function<QList<LeuchteModel>()> katalog = {};
 };

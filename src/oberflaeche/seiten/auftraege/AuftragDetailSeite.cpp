@@ -92,9 +92,13 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     auto *aktionen = new QHBoxLayout;
     m_rechnung = design::primaerKnopf(u"Rechnung erstellen"_s, this, u"receipt_long"_s);
     m_rechnung->setObjectName(u"auftragRechnung"_s);
+    // the editor adds time and material, surcharges, discount and service dates
+    m_editor = design::konturKnopf(u"Rechnungseditor"_s, this, u"edit_note"_s);
+    m_editor->setObjectName(u"auftragRechnungseditor"_s);
     m_angebot = design::konturKnopf(u"Angebot"_s, this, u"description"_s);
     m_angebot->setObjectName(u"auftragAngebot"_s);
     aktionen->addWidget(m_rechnung);
+    aktionen->addWidget(m_editor);
     aktionen->addWidget(m_angebot);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
@@ -120,6 +124,10 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     inhalt()->addStretch();
 
     connect(m_rechnung, &QPushButton::clicked, this, [this] { rechnungSchreiben(); });
+    connect(m_editor, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/auftrag/"_s + m_id + u"/rechnung"_s);
+    });
     connect(m_angebot, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
         if (a && m_router && !a->referenzAngebotId.isEmpty())
@@ -143,6 +151,7 @@ void AuftragDetailSeite::aktualisiere()
         m_kopf->setText(u"Auftrag nicht gefunden"_s);
         m_kunde->clear();
         m_rechnung->setVisible(false);
+        m_editor->setVisible(false);
         return;
     }
     m_kopf->setText(adTitel(*a) + u"  ·  "_s + bezeichnung(a->status));
@@ -200,6 +209,8 @@ void AuftragDetailSeite::aktualisiere()
                             : u"Rechnung öffnen"_s);
     m_rechnung->setVisible(a->status != AuftragStatus::storniert && (darf || bestehend));
     m_rechnung->setEnabled(!m_speichert);
+    m_editor->setVisible(a->status != AuftragStatus::storniert && darf
+                         && (!bestehend || bestehend->status == RechnungStatus::entwurf));
 }
 
 void AuftragDetailSeite::rechnungSchreiben()

@@ -31,6 +31,7 @@ private:
     QTableWidget *m_zeilen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_rechnung = nullptr;
+    QPushButton *m_editor = nullptr;
     QPushButton *m_angebot = nullptr;
     bool m_speichert = false;
 };

@@ -12,6 +12,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/BeauftragenDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
@@ -28,9 +29,12 @@
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -40,6 +44,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,6 +175,24 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
             }
         });
     }
+    if (m_dienste.auftraege) {
+        // Commissioned without a quote, and billed from the newest order of the project.
+        m_beauftragen = detailKnopf(
+            u"btn_beauftragen"_s, u"assignment_turned_in"_s, u"Auftrag beauftragen"_s, m_aktionen);
+        m_rechnung = detailKnopf(u"btn_rechnung"_s, u"receipt_long"_s, u"Rechnung"_s, m_aktionen);
+        al->addWidget(m_beauftragen);
+        al->addWidget(m_rechnung);
+        connect(m_beauftragen, &QToolButton::clicked, this, [this] { beauftragen(); });
+        connect(m_rechnung, &QToolButton::clicked, this, [this] {
+            if (m_router)
+                m_router->push(u"/projekt/"_s + m_id + u"/rechnung"_s);
+        });
+        connect(m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] {
+            zeigeAuftragsKnoepfe();
+        });
+        connect(&dienste.rechte, &RechteStore::geaendert, this, [this] { zeigeAuftragsKnoepfe(); });
+        zeigeAuftragsKnoepfe();
+    }
     fuegeAktionHinzu(m_aktionen);
     connect(ausgabe, &QToolButton::clicked, this, [this] {
         if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id))
@@ -242,6 +265,53 @@ void ProjektDetailSeite::zeigeMeldung(const QString &titel, const QString &text)
     m_aktionen->hide();
     m_speedDial->schliessen();
     findChild<QWidget *>(u"fab_speed_dial"_s)->hide();
+}
+
+void ProjektDetailSeite::zeigeAuftragsKnoepfe()
+{
+    const bool hatAuftrag = !m_dienste.auftraege->fuerProjekt(m_id).isEmpty();
+    m_beauftragen->setVisible(m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen));
+    m_rechnung->setVisible(hatAuftrag
+                           && (m_dienste.rechte.darf(Modul::rechnungen, Recht::anlegen)
+                               || m_dienste.rechte.darf(Modul::rechnungen, Recht::ansehen)));
+}
+
+void ProjektDetailSeite::beauftragen()
+{
+    const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+    if (!p || !m_dienste.auftraege)
+        return;
+    const ProjektModel projekt = *p;
+    BeauftragenDialog dialog(projekt, m_dienste.auftraege->liste(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString incoterms =
+        m_dienste.profil.profil() ? m_dienste.profil.profil()->incotermsStandard : QString();
+    QPointer<Router> router = m_router;
+    ProjektListeNotifier *liste = &m_dienste.liste;
+    const QString projektId = projekt.id;
+    fortsetzung::wennFertig(
+        m_dienste.auftraege->auftragSpeichern(dialog.auftrag(m_dienste.uhr.jetzt(), incoterms)),
+        this,
+        [this, router, liste, projektId](const QFuture<AuftragModel> &f) {
+            try {
+                const AuftragModel a = f.result();
+                // the order stays stored even when marking the project fails
+                (void)liste->projektStatusBeauftragt(projektId);
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftrag "_s
+                                           + (a.nummer.isEmpty() ? u"(ohne Nummer)"_s : a.nummer)
+                                           + u" angelegt"_s,
+                                       Hinweisleiste::Art::erfolg);
+                if (router)
+                    router->push(u"/auftrag/"_s + a.id);
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Fehler: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }
 
 void ProjektDetailSeite::zeigen()

@@ -13,6 +13,7 @@
 class ProjektSpeedDial;
 class QLabel;
 class QStackedWidget;
+class QToolButton;
 class QVBoxLayout;
 class Router;
 struct ProjektModel;
@@ -44,6 +45,8 @@ public:
 
 private:
     void zeigen();
+    void zeigeAuftragsKnoepfe();
+    void beauftragen();
     void fuelle(const ProjektModel &projekt);
     void zeigeMeldung(const QString &titel, const QString &text);
     void schnelldoku();
@@ -66,6 +69,8 @@ private:
     QWidget *m_inhalt;
     QVBoxLayout *m_spalte;
     QWidget *m_aktionen;
+    QToolButton *m_beauftragen = nullptr;
+    QToolButton *m_rechnung = nullptr;
     ProjektSpeedDial *m_speedDial;
     // what "Neu starten" removed, until it is put back or the page closes
     std::optional<EtagenInstallation> m_entfernt;

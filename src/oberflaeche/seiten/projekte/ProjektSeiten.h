@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AuftragListeNotifier;
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
@@ -50,6 +51,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // none: the luminaire picker lists only the own library
         KatalogNotifier *katalog = nullptr;
+        // none: no direct order and no invoice from the project page
+        AuftragListeNotifier *auftraege = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -3,6 +3,7 @@
 #include <QString>
 
 class AufgabenDienst;
+class AuftragListeNotifier;
 class BelegQuelle;
 class DateiWahl;
 class Einstellungen;
@@ -58,4 +59,6 @@ struct ProjektSeitenDienste
     MaterialBibliothek *bibliothek = nullptr;
     // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
     KatalogNotifier *katalog = nullptr;
+    // The customer orders: commissioning a project directly and its invoice; none: neither.
+    AuftragListeNotifier *auftraege = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/belege/BelegStore.h"
@@ -32,7 +34,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -96,16 +100,28 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_mahnung = design::konturKnopf(u"Mahnung erstellen"_s, this, u"notification_important"_s);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_storno = design::textKnopf(u"Stornieren"_s, this);
+    m_bearbeiten = design::konturKnopf(u"Im Editor bearbeiten"_s, this, u"edit_note"_s);
+    m_bearbeiten->setObjectName(u"rechnungBearbeiten"_s);
+    m_mail = design::konturKnopf(u"Per E-Mail versenden"_s, this, u"mail"_s);
+    m_mail->setObjectName(u"rechnungMail"_s);
+    m_sperre = design::textKnopf(u"Mahnsperre"_s, this);
+    m_sperre->setObjectName(u"rechnungMahnsperre"_s);
     m_ausstellen->setObjectName(u"rechnungAusstellen"_s);
     m_versendet->setObjectName(u"rechnungVersendet"_s);
     m_zahlung->setObjectName(u"rechnungZahlung"_s);
     m_mahnung->setObjectName(u"rechnungMahnung"_s);
     m_pdf->setObjectName(u"rechnungPdf"_s);
     m_storno->setObjectName(u"rechnungStorno"_s);
-    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+    // what the state allows in the first row, the papers in the second, so no label is cut
+    for (QPushButton *k : {m_ausstellen, m_bearbeiten, m_versendet, m_zahlung, m_mahnung})
         aktionen->addWidget(k);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
+    auto *papiere = new QHBoxLayout;
+    for (QPushButton *k : {m_pdf, m_mail, m_sperre, m_storno})
+        papiere->addWidget(k);
+    papiere->addStretch();
+    inhalt()->addLayout(papiere);
 
     auto *zeilenKarte = new Karte(Karte::Optionen {u"Positionen"_s, u"list"_s}, this);
     m_zeilenKarte = zeilenKarte;
@@ -132,6 +148,10 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_zahlungen->setObjectName(u"rechnungZahlungen"_s);
     m_zahlungen->setWordWrap(true);
     zahlKarte->fuegeHinzu(m_zahlungen);
+    auto *korrekturen = new QWidget(zahlKarte);
+    m_korrekturen = new QVBoxLayout(korrekturen);
+    m_korrekturen->setContentsMargins(0, 0, 0, 0);
+    zahlKarte->fuegeHinzu(korrekturen);
     inhalt()->addWidget(zahlKarte);
     m_zahlKarte = zahlKarte;
     inhalt()->addStretch();
@@ -169,6 +189,34 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             druckeRechnung(*r);
     });
+    connect(m_bearbeiten, &QPushButton::clicked, this, [this, router] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id); r && router)
+            router->push(u"/auftrag/"_s + r->auftragId + u"/rechnung"_s);
+    });
+    connect(m_sperre, &QPushButton::clicked, this, [this] {
+        const auto r = m_dienste.rechnungen.rechnung(m_id);
+        if (!r)
+            return;
+        if (r->mahnSperre) {
+            meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(r->id, false, {}),
+                      u"Mahnsperre aufgehoben"_s);
+            return;
+        }
+        bool ok = false;
+        const QString grund = QInputDialog::getText(this,
+                                                    u"Mahnsperre setzen"_s,
+                                                    u"Grund (z.B. Reklamation offen):"_s,
+                                                    QLineEdit::Normal,
+                                                    {},
+                                                    &ok);
+        if (ok)
+            meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(r->id, true, grund.trimmed()),
+                      u"Mahnsperre gesetzt"_s);
+    });
+    connect(m_mail, &QPushButton::clicked, this, [this] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            perMail(*r);
+    });
     connect(m_storno, &QPushButton::clicked, this, [this] {
         if (const auto r = m_dienste.rechnungen.rechnung(m_id))
             stornieren(*r);
@@ -183,7 +231,15 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
 void RechnungDetailSeite::aktualisiere()
 {
     const auto r = m_dienste.rechnungen.rechnung(m_id);
-    for (QPushButton *k : {m_ausstellen, m_versendet, m_zahlung, m_mahnung, m_pdf, m_storno})
+    for (QPushButton *k : {m_ausstellen,
+                           m_bearbeiten,
+                           m_versendet,
+                           m_zahlung,
+                           m_mahnung,
+                           m_pdf,
+                           m_mail,
+                           m_sperre,
+                           m_storno})
         k->setVisible(r.has_value());
     // a deleted or unknown invoice shows only that, not empty tables
     m_zeilenKarte->setVisible(r.has_value());
@@ -233,8 +289,40 @@ void RechnungDetailSeite::aktualisiere()
     for (const MahnungModel &m : r->mahnungen)
         journal << datum::anzeige(m.datum.date()) + u"  "_s + pdf::mahnstufenName(m.stufe) + u' '
                 + m.nummer;
+    if (r->mahnSperre)
+        journal << u"Mahnsperre: "_s
+                + (r->mahnSperreGrund.isEmpty() ? u"kein Grund hinterlegt"_s : r->mahnSperreGrund);
     m_zahlungen->setText(journal.isEmpty() ? u"Noch keine Zahlungen oder Mahnungen."_s
                                            : journal.join(u'\n'));
+    // A payment booked wrongly is reversed by an entry of its own and then entered anew.
+    while (QLayoutItem *teil = m_korrekturen->takeAt(0)) {
+        if (QWidget *w = teil->widget())
+            w->deleteLater();
+        delete teil;
+    }
+    QSet<QString> korrigiert;
+    for (const RechnungZahlung &z : r->zahlungen)
+        if (!z.korrigiertId.isEmpty())
+            korrigiert << z.korrigiertId;
+    const bool darfKorrigieren =
+        !m_dienste.rechte || m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten);
+    for (const RechnungZahlung &z : r->zahlungen) {
+        if (!darfKorrigieren || !z.korrigiertId.isEmpty() || korrigiert.contains(z.id))
+            continue;
+        auto *knopf = design::textKnopf(u"Zahlung vom "_s + datum::anzeige(z.datum) + u" über "_s
+                                            + geld::formatiere(z.betragInCent) + u" stornieren"_s,
+                                        this);
+        knopf->setObjectName(u"zahlungStorno_"_s + z.id);
+        connect(knopf, &QPushButton::clicked, this, [this, id = r->id, zahlungId = z.id] {
+            const auto aktuell = m_dienste.rechnungen.rechnung(id);
+            if (!aktuell)
+                return;
+            for (const RechnungZahlung &zahlung : aktuell->zahlungen)
+                if (zahlung.id == zahlungId)
+                    zahlungKorrigieren(*aktuell, zahlung);
+        });
+        m_korrekturen->addWidget(knopf, 0, Qt::AlignLeft);
+    }
 
     const bool istRechnung = r->belegArt == RechnungBelegart::rechnung;
     const bool offen =
@@ -246,11 +334,18 @@ void RechnungDetailSeite::aktualisiere()
     const bool bearbeiten = darf(Recht::bearbeiten);
     const bool freigeben = darf(Recht::freigeben);
     m_ausstellen->setVisible(bearbeiten && r->status == RechnungStatus::entwurf);
+    // a draft has no number yet and is no invoice to send
+    m_mail->setVisible(m_dienste.teilen && r->status != RechnungStatus::entwurf);
+    // a draft of an order is put together again in the editor, with the order's sources
+    m_bearbeiten->setVisible(bearbeiten && r->status == RechnungStatus::entwurf && istRechnung
+                             && !r->auftragId.isEmpty() && m_dienste.auftraege);
     m_versendet->setVisible(bearbeiten && offen && !r->versendetAm);
     m_zahlung->setVisible(bearbeiten && offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
     m_mahnung->setVisible(freigeben && istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
                           && rechnungsbetrag::offen(*r) > 0);
     m_storno->setVisible(freigeben && istRechnung && offen);
+    m_sperre->setVisible(bearbeiten && istRechnung && offen && rechnungsbetrag::offen(*r) > 0);
+    m_sperre->setText(r->mahnSperre ? u"Mahnsperre aufheben"_s : u"Mahnsperre"_s);
 }
 
 void RechnungDetailSeite::meldeEnde(QFuture<void> zukunft, const QString &erfolg)
@@ -349,6 +444,55 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
                                    Hinweisleiste::Art::fehler);
         }
     });
+}
+
+void RechnungDetailSeite::zahlungKorrigieren(const RechnungModel &r, const RechnungZahlung &z)
+{
+    const auto antwort = QMessageBox::question(
+        this,
+        u"Zahlung stornieren"_s,
+        u"Die Zahlung vom %1 über %2 wird durch eine Gegenbuchung aufgehoben. Der offene Betrag "
+        u"steigt entsprechend; die richtige Zahlung danach neu erfassen."_s.arg(
+            datum::anzeige(z.datum), geld::formatiere(z.betragInCent)),
+        QMessageBox::Yes | QMessageBox::Cancel,
+        QMessageBox::Cancel);
+    if (antwort != QMessageBox::Yes)
+        return;
+    meldeEnde(m_dienste.rechnungen.zahlungStornieren(r.id, z.id), u"Zahlung storniert"_s);
+}
+
+void RechnungDetailSeite::perMail(const RechnungModel &r)
+{
+    if (!m_dienste.teilen)
+        return;
+    const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+        ? pdf::absenderAus(*m_dienste.profil->profil())
+        : pdf::Absender {};
+    const auto pdfDaten =
+        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {rdTitel(r), {}, {}, {}});
+    if (!pdfDaten.ok()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Fehler beim Mail-Versand: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString titel = pdf::rechnungTitel(r);
+    const belegmail::Sendung sendung {
+        titel + u' ' + r.nummer,
+        belegmail::anschreiben(u"unsere "_s + titel + u' ' + r.nummer),
+        titel + u'_' + r.nummer,
+        r.kundenEmail,
+        *pdfDaten.wert};
+    if (!belegmail::versende(*m_dienste.teilen,
+                             this,
+                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
+                             sendung))
+        return;
+    // Only an issued invoice becomes sent, and only for whoever may edit invoices.
+    if (r.status != RechnungStatus::erstellt
+        || (m_dienste.rechte && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
+        return;
+    meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
+              u"Rechnung als „Versendet\" markiert"_s);
 }
 
 void RechnungDetailSeite::stornieren(const RechnungModel &r)

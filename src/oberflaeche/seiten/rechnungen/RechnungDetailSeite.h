@@ -6,10 +6,12 @@
 #include <QFuture>
 
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 class QTableWidget;
 class QWidget;
 struct RechnungModel;
+struct RechnungZahlung;
 
 // One invoice: its head, lines, totals and payments, and what can be done with it in its
 // state: issue, mark sent, book a payment, write a dunning letter, print, cancel. A failed
@@ -26,6 +28,8 @@ private:
     void aktualisiere();
     void zahlungErfassen(const RechnungModel &r);
     void mahnen(const RechnungModel &r);
+    void perMail(const RechnungModel &r);
+    void zahlungKorrigieren(const RechnungModel &r, const RechnungZahlung &z);
     void stornieren(const RechnungModel &r);
     void drucke(const QString &name, const QByteArray &pdfDaten);
     void druckeRechnung(const RechnungModel &r);
@@ -47,4 +51,9 @@ private:
     QPushButton *m_mahnung = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_storno = nullptr;
+    QPushButton *m_bearbeiten = nullptr;
+    QPushButton *m_mail = nullptr;
+    QPushButton *m_sperre = nullptr;
+    // one correction button per payment that stands
+    QVBoxLayout *m_korrekturen = nullptr;
 };

@@ -2,24 +2,37 @@
 
 #include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "logik/belege/DatevExport.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 #include <QAbstractListModel>
+#include <QDateEdit>
+#include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyledItemDelegate>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -212,6 +225,14 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
             m_router->push(u"/mahnwesen"_s);
     });
     fuegeAktionHinzu(mahnwesen);
+    // a symbol only: the bar keeps room for the dunning overview on a narrow window
+    auto *datev = new QPushButton(this);
+    datev->setObjectName(u"datevExport"_s);
+    datev->setToolTip(u"DATEV-Export (CSV)"_s);
+    datev->setAccessibleName(u"DATEV-Export (CSV)"_s);
+    datev->setIcon(symbol::icon(u"download"_s, QColor(farbe::textAufDunkel)));
+    connect(datev, &QPushButton::clicked, this, [this] { datevExport(); });
+    fuegeAktionHinzu(datev);
     m_untertitel = design::text(QString(), TextStil::hinweis, this);
     m_untertitel->setObjectName(u"rechnungenUntertitel"_s);
     inhalt()->addWidget(m_untertitel);
@@ -236,6 +257,58 @@ RechnungenListeSeite::RechnungenListeSeite(const RechnungsSeitenDienste &dienste
     connect(
         &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
+}
+
+void RechnungenListeSeite::datevExport()
+{
+    const auto &liste = m_dienste.rechnungen.liste();
+    if (liste.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, u"Keine Rechnungen vorhanden"_s, Hinweisleiste::Art::info);
+        return;
+    }
+    const QDate heute = m_dienste.uhr.jetzt().date();
+    // from the first day of the running quarter to today
+    const QDate quartal(heute.year(), (heute.month() - 1) / 3 * 3 + 1, 1);
+    DialogRahmen dialog({u"Zeitraum für DATEV-Export"_s, u"Exportieren"_s, 380}, this);
+    dialog.setObjectName(u"datevZeitraum"_s);
+    const auto datumsfeld = [&](const QString &name, const QDate &wert) {
+        auto *feld = new QDateEdit(wert, &dialog);
+        feld->setObjectName(name);
+        feld->setCalendarPopup(true);
+        feld->setDisplayFormat(u"dd.MM.yyyy"_s);
+        feld->setDateRange(QDate(2020, 1, 1), heute.addYears(1));
+        return feld;
+    };
+    auto *von = datumsfeld(u"datevVon"_s, quartal);
+    auto *bis = datumsfeld(u"datevBis"_s, heute);
+    auto *form = new QFormLayout;
+    form->addRow(u"Von"_s, von);
+    form->addRow(u"Bis"_s, bis);
+    dialog.koerper()->addLayout(form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QDate anfang = std::min(von->date(), bis->date());
+    const QDate ende = std::max(von->date(), bis->date());
+    const datev::Konten konten = datev::kontenAus(
+        m_dienste.profil && m_dienste.profil->profil() ? &*m_dienste.profil->profil() : nullptr);
+    const QByteArray csv = datev::ausgangsJournal(liste, anfang, ende, konten);
+    const QString pfad = QDir(m_dienste.dokumentenOrdner).filePath(datev::dateiname(anfang, ende));
+    QSaveFile datei(pfad);
+    if (!QDir().mkpath(m_dienste.dokumentenOrdner) || !datei.open(QIODevice::WriteOnly)
+        || datei.write(csv) != csv.size() || !datei.commit()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Export-Fehler: "_s + datei.errorString(), Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString betreff =
+        u"DATEV-Export "_s + anfang.toString(u"dd.MM.yy"_s) + u"–"_s + ende.toString(u"dd.MM.yy"_s);
+    const bool gereicht = m_dienste.teilen
+        ? m_dienste.teilen->teile(pfad, betreff, {}) != Teilen::Ausgang::abgelehnt
+        : m_dienste.oeffner.oeffne(QUrl::fromLocalFile(pfad));
+    Hinweisleiste::zeigeIn(this,
+                           gereicht ? betreff + u" erstellt"_s
+                                    : u"DATEV-Export gespeichert: "_s + pfad,
+                           Hinweisleiste::Art::erfolg);
 }
 
 void RechnungenListeSeite::aktualisiere()

@@ -18,6 +18,8 @@ public:
 
 private:
     void aktualisiere();
+    // the booking journal of a chosen period, written to the documents and handed on
+    void datevExport();
 
     RechnungsSeitenDienste m_dienste;
     Router *m_router = nullptr;

@@ -4,6 +4,7 @@
 #include "oberflaeche/seiten/rechnungen/MahnwesenSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungenListeSeite.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,18 @@ void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
                            return new RechnungDetailSeite(
                                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
                        });
+    // the invoice of a project's newest order; an order without a project is billed by its id
+    router.registriere(Route {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new RechnungsEditorSeite(
+                               dienste, {a.treffer.pfadParameter.value(u"id"_s), {}}, a.router);
+                       });
+    router.registriere(
+        Route {u"/auftrag/:id/rechnung"_s, u"AuftragsRechnungsEditorSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) {
+            return new RechnungsEditorSeite(
+                dienste, {{}, a.treffer.pfadParameter.value(u"id"_s)}, a.router);
+        });
     router.registriere(
         Route {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
         [dienste](const SeitenAufruf &a) { return new MahnwesenSeite(dienste, a.router); });

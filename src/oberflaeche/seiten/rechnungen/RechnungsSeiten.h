@@ -2,13 +2,21 @@
 
 #include <QString>
 
+class AuftragListeNotifier;
 class EingangsRechnungQuelle;
+class KundenListeNotifier;
+class ProjektListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
+class Teilen;
 class Router;
 class UrlOeffner;
 class Uhr;
+
+namespace rechnungausauftrag {
+class RegieQuelle;
+}
 
 // What the invoice pages use; no page gets the whole context.
 struct RechnungsSeitenDienste
@@ -24,6 +32,14 @@ struct RechnungsSeitenDienste
     const RechteStore *rechte = nullptr;
     // the supplier invoices of the dunning overview; none until incoming invoices are kept
     const EingangsRechnungQuelle *eingang = nullptr;
+    // what the invoice editor bills: the orders, the projects they belong to, the customers'
+    // terms and the time-and-material entries (none until the time clock keeps them)
+    AuftragListeNotifier *auftraege = nullptr;
+    const ProjektListeNotifier *projekte = nullptr;
+    const KundenListeNotifier *kunden = nullptr;
+    const rechnungausauftrag::RegieQuelle *regie = nullptr;
+    // the mail program's hand-over; without one invoices are not offered for sending
+    Teilen *teilen = nullptr;
 };
 
 namespace rechnungsseiten {

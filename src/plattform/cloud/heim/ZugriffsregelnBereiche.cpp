@@ -107,13 +107,14 @@ Antwort satzInhalt(const RegelFall &fall,
     if (!schluessel.isEmpty() && schluessel != text(fall.vorher, lizenzSchluessel)
         && !istMitglied(schluessel, fall.wer, quelle))
         return nein(u"Einen Firmenschlüssel tragen nur Mitglieder der Firma ein"_s);
-    // Invoices are the company's books: a member enters or changes one under the company's
-    // key only with the right of the rights matrix, not merely as the record's owner.
-    if (!schluessel.isEmpty() && bereiche().value(sammlung).modul == modul::rechnungen
+    // Invoices and customer orders are the company's books: a member enters or changes one
+    // under the company's key only with the right of the rights matrix, not merely as the
+    // record's owner.
+    const QString buchModul = bereiche().value(sammlung).modul;
+    if (!schluessel.isEmpty() && (buchModul == modul::rechnungen || buchModul == modul::auftraege)
         && istMitglied(schluessel, fall.wer, quelle)
-        && !darf(schluessel, fall.wer, modul::rechnungen, rechtFuer(fall.zugriff), quelle))
-        return nein(u"Kein Recht \""_s + rechtFuer(fall.zugriff) + u"\" im Modul "_s
-                    + modul::rechnungen);
+        && !darf(schluessel, fall.wer, buchModul, rechtFuer(fall.zugriff), quelle))
+        return nein(u"Kein Recht \""_s + rechtFuer(fall.zugriff) + u"\" im Modul "_s + buchModul);
     if (sammlung == sammlungen::projektMeta) {
         const QString datei = text(fall.nachher, u"storagePfad"_s);
         const QString besitzer = text(fall.nachher, eigentuemer);

@@ -1,0 +1,70 @@
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
+
+#include "oberflaeche/design/Hinweise.h"
+#include "plattform/Teilen.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSaveFile>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace belegmail {
+
+QString sichererName(const QString &name)
+{
+    QString sicher = name;
+    for (QChar &c : sicher) {
+        const char16_t u = c.unicode();
+        const bool erlaubt = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
+            || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
+        if (!erlaubt)
+            c = u'_';
+    }
+    return sicher;
+}
+
+QString anschreiben(const QString &worum)
+{
+    return u"Sehr geehrte Damen und Herren,\n\nanbei "_s + worum
+        + u".\n\nMit freundlichen Grüßen"_s;
+}
+
+bool versende(Teilen &teilen, QWidget *seite, const QString &ordner, const Sendung &sendung)
+{
+    const QPointer<QWidget> ort(seite);
+    const QString pfad = QDir(ordner).filePath(sichererName(sendung.dateiname) + u".pdf"_s);
+    // The file stays for the mail program; the next send of the same name replaces it.
+    QSaveFile datei(pfad);
+    const bool geschrieben = QDir().mkpath(ordner) && datei.open(QIODevice::WriteOnly)
+        && datei.write(sendung.pdf) == sendung.pdf.size() && datei.commit();
+    if (!geschrieben) {
+        if (ort)
+            Hinweisleiste::zeigeIn(ort,
+                                   u"PDF konnte nicht abgelegt werden: "_s + datei.errorString(),
+                                   Hinweisleiste::Art::fehler);
+        return false;
+    }
+    const QString empfaenger = sendung.empfaenger.trimmed();
+    if (!empfaenger.isEmpty()) {
+        teilen.inZwischenablage(empfaenger);
+        if (!ort)
+            return false;
+        Hinweisleiste::zeigeIn(ort,
+                               u"Empfänger „"_s + empfaenger
+                                   + u"\" in Zwischenablage — im Mail-Client einfügen."_s,
+                               Hinweisleiste::Art::info);
+    } else {
+        if (!ort)
+            return false;
+        Hinweisleiste::zeigeIn(
+            ort,
+            u"Keine Empfänger-E-Mail hinterlegt — Adresse im Mail-Client eintragen."_s,
+            Hinweisleiste::Art::info,
+            4000);
+    }
+    return teilen.teile(pfad, sendung.betreff, sendung.text) != Teilen::Ausgang::abgelehnt;
+}
+
+} // namespace belegmail

@@ -1,0 +1,864 @@
+#include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
+
+#include "kern/Datum.h"
+#include "kern/Geld.h"
+#include "logik/belege/AngebotZuAuftrag.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/AuftragModel.h"
+#include "models/kunden/KundeModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "2" for 2 %, "2.5" for 2.5 %: the card's short form
+QString reProzentKurz(double p)
+{
+    return p == std::floor(p) ? QString::number(qint64(p)) : QString::number(p, 'f', 1);
+}
+
+QString reEuro(double euro)
+{
+    return geld::formatiere(geld::ausEuro(euro));
+}
+
+void reLeere(QVBoxLayout *spalte)
+{
+    while (QLayoutItem *teil = spalte->takeAt(0)) {
+        if (QWidget *w = teil->widget())
+            w->deleteLater();
+        delete teil;
+    }
+}
+
+// The service date fields: a date, or "—" for none (the invoice date counts then).
+class reDatumFeld final : public QWidget
+{
+public:
+    reDatumFeld(const QString &name, const std::optional<QDate> &wert, QWidget *parent)
+        : QWidget(parent)
+    {
+        auto *zeile = new QHBoxLayout(this);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        m_datum = new QDateEdit(this);
+        m_datum->setObjectName(name);
+        m_datum->setCalendarPopup(true);
+        m_datum->setDisplayFormat(u"dd.MM.yyyy"_s);
+        m_datum->setDateRange(leer(), QDate(2099, 1, 1));
+        m_datum->setSpecialValueText(u"—"_s);
+        m_datum->setDate(wert.value_or(leer()));
+        auto *leeren = design::textKnopf(u"Leeren"_s, this, design::TextKnopfArt::leise);
+        leeren->setObjectName(name + u"Leeren"_s);
+        zeile->addWidget(m_datum, 1);
+        zeile->addWidget(leeren);
+        connect(leeren, &QPushButton::clicked, this, [this] { m_datum->setDate(leer()); });
+    }
+    [[nodiscard]] std::optional<QDate> wert() const
+    {
+        return m_datum->date() == leer() ? std::nullopt : std::optional(m_datum->date());
+    }
+
+private:
+    // the day before the first one the sheet offers stands for "no date"
+    static QDate leer() { return {2019, 12, 31}; }
+    QDateEdit *m_datum;
+};
+
+// "Konditionen & Leistungsdatum": the service date or period the invoice must state and its
+// cash discount, with the discount's preview on the net total.
+class reKonditionenDialog final : public DialogRahmen
+{
+public:
+    reKonditionenDialog(const RechnungsEditorSeite::Konditionen &k,
+                        qint64 nettoCent,
+                        QWidget *parent)
+        : DialogRahmen({u"Konditionen & Leistungsdatum"_s, u"Fertig"_s, 460}, parent)
+        , m_nettoCent(nettoCent)
+    {
+        setObjectName(u"konditionenDialog"_s);
+        auto *datumKarte =
+            new Karte(Karte::Optionen {u"Leistungsdatum / -zeitraum"_s, u"event"_s}, this);
+        datumKarte->fuegeHinzu(
+            design::text(u"Pflichtangabe §14 Abs.4 Nr.6 UStG. Leer = entspricht Rechnungsdatum."_s,
+                         TextStil::hinweis,
+                         datumKarte));
+        m_von = new reDatumFeld(u"leistungVon"_s, k.leistungVon, datumKarte);
+        m_bis = new reDatumFeld(u"leistungBis"_s, k.leistungBis, datumKarte);
+        for (const auto &[titel, feld] :
+             {std::pair {u"Von:"_s, m_von}, std::pair {u"Bis:"_s, m_bis}}) {
+            auto *zeile = new QHBoxLayout;
+            auto *beschriftung = design::text(titel, TextStil::koerper, datumKarte);
+            beschriftung->setMinimumWidth(40);
+            zeile->addWidget(beschriftung);
+            zeile->addWidget(feld, 1);
+            datumKarte->spalte()->addLayout(zeile);
+        }
+        koerper()->addWidget(datumKarte);
+
+        auto *skontoKarte = new Karte(Karte::Optionen {u"Skonto"_s, u"percent"_s}, this);
+        const QLocale de(QLocale::German);
+        m_prozent = new QLineEdit(k.skontoProzent <= 0 ? QString()
+                                      : k.skontoProzent == std::floor(k.skontoProzent)
+                                      ? QString::number(qint64(k.skontoProzent))
+                                      : de.toString(k.skontoProzent, 'f', 2),
+                                  skontoKarte);
+        m_prozent->setObjectName(u"skontoProzent"_s);
+        m_prozent->setPlaceholderText(u"z.B. 2"_s);
+        m_tage = new QLineEdit(k.skontoTage > 0 ? QString::number(k.skontoTage) : QString(),
+                               skontoKarte);
+        m_tage->setObjectName(u"skontoTage"_s);
+        m_tage->setPlaceholderText(u"z.B. 14"_s);
+        auto *felder = new QHBoxLayout;
+        auto *links = new QVBoxLayout;
+        links->addWidget(design::text(u"Skonto (%)"_s, TextStil::hinweis, skontoKarte));
+        links->addWidget(m_prozent);
+        auto *rechts = new QVBoxLayout;
+        rechts->addWidget(design::text(u"innerhalb (Tage)"_s, TextStil::hinweis, skontoKarte));
+        rechts->addWidget(m_tage);
+        felder->addLayout(links);
+        felder->addLayout(rechts);
+        skontoKarte->spalte()->addLayout(felder);
+        m_vorschau = design::text(QString(), TextStil::koerper, skontoKarte);
+        m_vorschau->setObjectName(u"skontoVorschau"_s);
+        skontoKarte->fuegeHinzu(m_vorschau);
+        koerper()->addWidget(skontoKarte);
+        connect(m_prozent, &QLineEdit::textChanged, this, [this] { zeigeVorschau(); });
+        connect(m_tage, &QLineEdit::textChanged, this, [this] { zeigeVorschau(); });
+        zeigeVorschau();
+    }
+
+    [[nodiscard]] RechnungsEditorSeite::Konditionen werte() const
+    {
+        return {prozent(), tage(), m_von->wert(), m_bis->wert()};
+    }
+
+private:
+    // letters or an empty field count as 0, as a typed decimal comma counts as a point
+    [[nodiscard]] double prozent() const
+    {
+        bool ok = false;
+        const double p = QString(m_prozent->text()).replace(u',', u'.').trimmed().toDouble(&ok);
+        return ok && std::isfinite(p) && p > 0 ? p : 0.0;
+    }
+    [[nodiscard]] qint64 tage() const
+    {
+        bool ok = false;
+        const qint64 t = m_tage->text().trimmed().toLongLong(&ok);
+        return ok && t > 0 ? t : 0;
+    }
+    void zeigeVorschau()
+    {
+        if (prozent() > 0 && tage() > 0) {
+            m_vorschau->setText(
+                u"−"_s
+                + geld::formatiere(rechnungseditor::skontoVorschauCent(m_nettoCent, prozent()))
+                + u" bei Zahlung in "_s + QString::number(tage()) + u" Tagen"_s);
+            design::setzeTon(m_vorschau, Ton::erfolg);
+        } else {
+            m_vorschau->setText(
+                u"Kein Skonto aktiv. Beide Felder ausfüllen für \"X% bei Zahlung in "
+                u"Y Tagen\"."_s);
+            design::setzeTon(m_vorschau, Ton::neutral);
+        }
+    }
+
+    qint64 m_nettoCent;
+    reDatumFeld *m_von;
+    reDatumFeld *m_bis;
+    QLineEdit *m_prozent;
+    QLineEdit *m_tage;
+    QLabel *m_vorschau;
+};
+
+} // namespace
+
+namespace rechnungseditor {
+
+QString konditionenZeile(const AuftragModel &a,
+                         const RechnungsEditorSeite::Konditionen &k,
+                         bool kleinunternehmer)
+{
+    QStringList fakten;
+    if (!a.nummer.isEmpty())
+        fakten << u"Auftrag "_s + a.nummer;
+    if (k.leistungVon) {
+        QString leistung = u"Leistung "_s + datum::anzeige(*k.leistungVon);
+        if (k.leistungBis)
+            leistung += u"–"_s + datum::anzeige(*k.leistungBis);
+        fakten << leistung;
+    }
+    if (k.skontoProzent > 0 && k.skontoTage > 0)
+        fakten << reProzentKurz(k.skontoProzent) + u"% Skonto/"_s + QString::number(k.skontoTage)
+                + u"T"_s;
+    if (a.reverseCharge || a.bestelltyp == AuftragBestelltyp::bauleistung)
+        fakten << u"§13b RC"_s;
+    if (kleinunternehmer)
+        fakten << u"§19 KU"_s;
+    QString zeile = a.zahlungszielTage >= 1
+        ? u"Zahlungsziel "_s + QString::number(a.zahlungszielTage) + u" Tage"_s
+        : u"Zahlungsziel —"_s;
+    if (!fakten.isEmpty())
+        zeile += u" · "_s + fakten.join(u" · "_s);
+    return zeile;
+}
+
+qint64 skontoVorschauCent(qint64 nettoCent, double prozent)
+{
+    return geld::ausEuro(geld::inEuro(nettoCent) * prozent / 100.0);
+}
+
+} // namespace rechnungseditor
+
+RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste,
+                                           Ziel ziel,
+                                           Router *router,
+                                           QWidget *parent)
+    : SeitenRahmen({u"Rechnung"_s,
+                    1500,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    }},
+                   parent)
+    , m_dienste(dienste)
+    , m_ziel(std::move(ziel))
+    , m_router(router)
+{
+    setObjectName(u"rechnungsEditorSeite"_s);
+    setzeSymbol(u"receipt_long"_s, Ton::erfolg);
+
+    m_belegfluss = design::textKnopf(u"Belegfluss"_s, this);
+    m_belegfluss->setObjectName(u"editorBelegfluss"_s);
+    m_oeffnen = design::konturKnopf(u"Rechnung öffnen"_s, this, u"open_in_new"_s);
+    m_oeffnen->setObjectName(u"editorOeffnen"_s);
+    m_speichern = design::primaerKnopf(u"Rechnung erstellen"_s, this, u"save"_s);
+    m_speichern->setObjectName(u"editorSpeichern"_s);
+    fuegeAktionHinzu(m_belegfluss);
+    fuegeAktionHinzu(m_oeffnen);
+    fuegeAktionHinzu(m_speichern);
+
+    m_tor = design::text(QString(), TextStil::titel, this);
+    m_tor->setObjectName(u"editorTor"_s);
+    m_tor->setAlignment(Qt::AlignCenter);
+    inhalt()->addWidget(m_tor);
+
+    m_editor = new QWidget(this);
+    auto *spalte = new QVBoxLayout(m_editor);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    m_status = new BelegStatusKopf(m_editor);
+    m_status->setObjectName(u"editorStatus"_s);
+    spalte->addWidget(m_status);
+
+    m_kopfKarte = new Karte(Karte::Optionen {u"Rechnungsempfänger"_s, u"person"_s}, m_editor);
+    m_empfaenger = design::text(QString(), TextStil::koerper, m_kopfKarte);
+    m_empfaenger->setObjectName(u"editorEmpfaenger"_s);
+    m_kopfKarte->fuegeHinzu(m_empfaenger);
+    m_kopfKarte->fuegeHinzu(design::trenner(m_kopfKarte));
+    auto *konditionen = new QHBoxLayout;
+    m_konditionenZeile = design::text(QString(), TextStil::hinweis, m_kopfKarte);
+    m_konditionenZeile->setObjectName(u"editorKonditionen"_s);
+    auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, m_kopfKarte);
+    bearbeiten->setObjectName(u"editorKonditionenBearbeiten"_s);
+    konditionen->addWidget(m_konditionenZeile, 1);
+    konditionen->addWidget(bearbeiten);
+    m_kopfKarte->spalte()->addLayout(konditionen);
+    spalte->addWidget(m_kopfKarte);
+
+    m_banner = new Karte(
+        Karte::Optionen {
+            u"Vorhandene Rechnung"_s, u"receipt"_s, Ton::erfolg, Karte::Grund::getoent},
+        m_editor);
+    m_banner->setObjectName(u"editorBanner"_s);
+    m_bannerText = design::text(QString(), TextStil::koerper, m_banner);
+    m_bannerText->setObjectName(u"editorBannerText"_s);
+    m_banner->fuegeHinzu(m_bannerText);
+    spalte->addWidget(m_banner);
+
+    auto *auftragKarte =
+        new Karte(Karte::Optionen {u"Auftrag (eingefroren)"_s, u"lock"_s}, m_editor);
+    m_auftragText = design::text(QString(), TextStil::koerper, auftragKarte);
+    m_auftragText->setObjectName(u"editorAuftrag"_s);
+    auftragKarte->fuegeHinzu(m_auftragText);
+    spalte->addWidget(auftragKarte);
+
+    auto *regieKarte =
+        new Karte(Karte::Optionen {u"Regie (Stunden + Material)"_s, u"engineering"_s, Ton::warnung},
+                  m_editor);
+    m_inklAbgerechnet =
+        new QCheckBox(u"Auch bereits abgerechnete Stempel/Material einblenden"_s, regieKarte);
+    m_inklAbgerechnet->setObjectName(u"editorInklAbgerechnet"_s);
+    regieKarte->fuegeHinzu(m_inklAbgerechnet);
+    m_inklWarnung = design::text(u"Achtung: Positionen aus Vorrechnungen sind hier mit drin — beim "
+                                 u"Aktivieren werden sie ein zweites Mal abgerechnet."_s,
+                                 TextStil::hinweis,
+                                 regieKarte);
+    design::setzeTon(m_inklWarnung, Ton::fehler);
+    regieKarte->fuegeHinzu(m_inklWarnung);
+    auto *regieZeilen = new QWidget(regieKarte);
+    m_regieZeilen = new QVBoxLayout(regieZeilen);
+    m_regieZeilen->setContentsMargins(0, 0, 0, 0);
+    regieKarte->fuegeHinzu(regieZeilen);
+    spalte->addWidget(regieKarte);
+
+    auto *zuschlagKarte =
+        new Karte(Karte::Optionen {u"Zuschläge"_s, u"percent"_s, Ton::fehler}, m_editor);
+    auto *zuschlagZeilen = new QWidget(zuschlagKarte);
+    m_zuschlagZeilen = new QVBoxLayout(zuschlagZeilen);
+    m_zuschlagZeilen->setContentsMargins(0, 0, 0, 0);
+    zuschlagKarte->fuegeHinzu(zuschlagZeilen);
+    m_zuschlagSummen = design::text(QString(), TextStil::hinweis, zuschlagKarte);
+    m_zuschlagSummen->setObjectName(u"editorZuschlagSummen"_s);
+    zuschlagKarte->fuegeHinzu(m_zuschlagSummen);
+    spalte->addWidget(zuschlagKarte);
+
+    auto *summenKarte = new Karte(Karte::Optionen {u"Summen"_s, u"functions"_s}, m_editor);
+    m_summen = design::text(QString(), TextStil::koerper, summenKarte);
+    m_summen->setObjectName(u"editorSummen"_s);
+    m_summen->setAlignment(Qt::AlignRight);
+    summenKarte->fuegeHinzu(m_summen);
+    spalte->addWidget(summenKarte);
+    inhalt()->addWidget(m_editor);
+    inhalt()->addStretch();
+
+    connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(bearbeiten, &QPushButton::clicked, this, [this] { konditionenBearbeiten(); });
+    connect(m_oeffnen, &QPushButton::clicked, this, [this] {
+        const auto a = auftrag();
+        const auto r = a ? bestehende(*a) : std::nullopt;
+        if (r && m_router)
+            m_router->push(u"/rechnung/"_s + r->id);
+    });
+    connect(m_belegfluss, &QPushButton::clicked, this, [this] {
+        const auto a = auftrag();
+        if (a && a->projektId && m_router)
+            m_router->push(u"/belegfluss/projekt/"_s + *a->projektId);
+    });
+    connect(m_inklAbgerechnet, &QCheckBox::toggled, this, [this] {
+        m_inklWarnung->setVisible(m_inklAbgerechnet->isChecked());
+        aktualisiere();
+    });
+    connect(
+        &m_dienste.rechnungen, &RechnungListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.auftraege)
+        connect(m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] {
+            aktualisiere();
+        });
+    if (m_dienste.projekte)
+        connect(
+            m_dienste.projekte, &ProjektListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.profil)
+        connect(
+            m_dienste.profil, &NutzerprofilNotifier::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.rechte)
+        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
+    m_inklWarnung->setVisible(false);
+    aktualisiere();
+}
+
+std::optional<AuftragModel> RechnungsEditorSeite::auftrag() const
+{
+    if (!m_dienste.auftraege)
+        return std::nullopt;
+    if (!m_ziel.auftragId.isEmpty())
+        return m_dienste.auftraege->auftrag(m_ziel.auftragId);
+    // the newest order of the project, whatever its state
+    const QList<AuftragModel> auftraege = m_dienste.auftraege->fuerProjekt(m_ziel.projektId);
+    return auftraege.isEmpty() ? std::nullopt : std::optional(auftraege.first());
+}
+
+std::optional<ProjektModel> RechnungsEditorSeite::projekt() const
+{
+    QString id = m_ziel.projektId;
+    if (id.isEmpty())
+        if (const auto a = auftrag(); a && a->projektId)
+            id = *a->projektId;
+    if (id.isEmpty() || !m_dienste.projekte)
+        return std::nullopt;
+    for (const ProjektModel &p : m_dienste.projekte->liste())
+        if (p.id == id)
+            return p;
+    return std::nullopt;
+}
+
+std::optional<RechnungModel> RechnungsEditorSeite::bestehende(const AuftragModel &a) const
+{
+    if (auto r = rechnungausauftrag::bestehende(m_dienste.rechnungen.liste(), a.id))
+        return r;
+    // the first save's invoice, before the store has listed it
+    if (!m_rechnungId.isEmpty())
+        return m_dienste.rechnungen.rechnung(m_rechnungId);
+    return std::nullopt;
+}
+
+QList<rechnungausauftrag::RegieEintrag> RechnungsEditorSeite::regie(const AuftragModel &a) const
+{
+    const auto p = projekt();
+    if (!m_dienste.regie || !p)
+        return {};
+    const auto r = bestehende(a);
+    const auto marken =
+        rechnungausauftrag::abgerechnet(m_dienste.rechnungen.liste(), r ? r->id : QString());
+    QList<rechnungausauftrag::RegieEintrag> liste = rechnungausauftrag::offen(
+        m_dienste.regie->fuerProjekt(p->id), marken, m_inklAbgerechnet->isChecked());
+    for (auto &e : liste)
+        if (const auto it = m_regieAenderungen.constFind(e.id); it != m_regieAenderungen.cend())
+            e = *it;
+    return liste;
+}
+
+QList<zuschlaege::Zuschlag> RechnungsEditorSeite::aktiveZuschlaege() const
+{
+    if (!m_dienste.profil)
+        return {};
+    QList<zuschlaege::Zuschlag> liste = zuschlaege::liste(*m_dienste.profil);
+    liste.removeIf([](const zuschlaege::Zuschlag &z) { return !z.aktiv; });
+    return liste;
+}
+
+rechnungausauftrag::Quellen RechnungsEditorSeite::quellen(const AuftragModel &a) const
+{
+    rechnungausauftrag::Quellen q;
+    q.auftrag = auftrag::alsEntwurf(a);
+    q.mwstProzent = a.mehrwertsteuerProzent;
+    q.regie = regie(a);
+    for (const zuschlaege::Zuschlag &z : aktiveZuschlaege())
+        if (m_zuschlagIds.contains(z.id))
+            q.zuschlaege << z;
+    return q;
+}
+
+rechnungausauftrag::Kopf RechnungsEditorSeite::kopf(const AuftragModel &a) const
+{
+    rechnungausauftrag::Kopf k = rechnungausauftrag::kopfAus(a);
+    if (const auto p = projekt()) {
+        if (k.kundenname.isEmpty())
+            k.kundenname = p->kundenname;
+        if (k.kundenAdresse.isEmpty())
+            k.kundenAdresse = adresseKurz(*p);
+        if (k.kundenEmail.isEmpty())
+            k.kundenEmail = p->kundenEmail;
+        if (!p->kundenTelefon.isEmpty())
+            k.kundenTelefon = p->kundenTelefon;
+        k.bearbeiterName = p->bearbeiterName;
+        k.bearbeiterFirma = p->bearbeiterFirma;
+    }
+    if (const auto r = bestehende(a)) {
+        k.kundenDebitorenkonto = r->kundenDebitorenkonto;
+        k.kundenLeitwegId = r->kundenLeitwegId;
+    }
+    if ((k.kundenDebitorenkonto == 0 || k.kundenLeitwegId.isEmpty()) && m_dienste.kunden) {
+        std::optional<KundeModel> kunde;
+        if (a.kundeId)
+            for (const KundeModel &c : m_dienste.kunden->liste())
+                if (c.id == *a.kundeId)
+                    kunde = c;
+        if (const auto p = projekt(); !kunde && p && !p->kundennummer.trimmed().isEmpty())
+            kunde = m_dienste.kunden->findeNachKundennummer(p->kundennummer.trimmed());
+        if (kunde) {
+            if (k.kundenDebitorenkonto == 0)
+                k.kundenDebitorenkonto = kunde->datevDebitorenkonto;
+            if (k.kundenLeitwegId.isEmpty())
+                k.kundenLeitwegId = kunde->leitwegId;
+        }
+    }
+    const QTime mittag(12, 0);
+    k.skontoProzent = m_werte.skontoProzent;
+    k.skontoTage = m_werte.skontoTage;
+    k.leistungVon =
+        m_werte.leistungVon ? std::optional(QDateTime(*m_werte.leistungVon, mittag)) : std::nullopt;
+    k.leistungBis =
+        m_werte.leistungBis ? std::optional(QDateTime(*m_werte.leistungBis, mittag)) : std::nullopt;
+    return k;
+}
+
+void RechnungsEditorSeite::initialisiere(const AuftragModel &a,
+                                         const std::optional<RechnungModel> &bestehend)
+{
+    if (m_konditionenGesetzt)
+        return;
+    if (bestehend) {
+        m_werte.skontoProzent = bestehend->skontoProzent;
+        m_werte.skontoTage = bestehend->skontoTage;
+        m_werte.leistungVon = bestehend->leistungsdatumVon
+            ? std::optional(bestehend->leistungsdatumVon->date())
+            : std::nullopt;
+        m_werte.leistungBis = bestehend->leistungsdatumBis
+            ? std::optional(bestehend->leistungsdatumBis->date())
+            : std::nullopt;
+        m_konditionenGesetzt = true;
+        return;
+    }
+    const auto lieferung = a.geliefertAm ? a.geliefertAm : a.liefertermin;
+    m_werte.leistungVon = lieferung ? std::optional(lieferung->date()) : std::nullopt;
+    // the customer's terms first, then the order's, then the profile's defaults
+    std::optional<KundeModel> kunde;
+    if (m_dienste.kunden && a.kundeId)
+        for (const KundeModel &c : m_dienste.kunden->liste())
+            if (c.id == *a.kundeId)
+                kunde = c;
+    if (const auto p = projekt();
+        !kunde && m_dienste.kunden && p && !p->kundennummer.trimmed().isEmpty())
+        kunde = m_dienste.kunden->findeNachKundennummer(p->kundennummer.trimmed());
+    if (kunde && kunde->skontoProzent > 0) {
+        m_werte.skontoProzent = kunde->skontoProzent;
+        m_werte.skontoTage = kunde->skontoFristTage;
+    } else if (a.skontoProzent > 0) {
+        m_werte.skontoProzent = a.skontoProzent;
+        m_werte.skontoTage = a.skontoTage;
+    } else if (m_dienste.profil && m_dienste.profil->profil()) {
+        m_werte.skontoProzent = m_dienste.profil->profil()->skontoProzentStandard;
+        m_werte.skontoTage = m_dienste.profil->profil()->skontoTageStandard;
+    } else {
+        // nothing known yet: the next repaint tries again
+        return;
+    }
+    m_konditionenGesetzt = true;
+}
+
+void RechnungsEditorSeite::aktualisiere()
+{
+    const auto a = auftrag();
+    const bool projektFehlt = !m_ziel.projektId.isEmpty() && m_dienste.projekte && !projekt();
+    m_editor->setVisible(a.has_value() && !projektFehlt);
+    m_tor->setVisible(!m_editor->isVisible());
+    for (QPushButton *k : {m_speichern, m_oeffnen, m_belegfluss})
+        k->setVisible(false);
+    if (projektFehlt) {
+        m_tor->setText(u"Projekt nicht gefunden"_s);
+        return;
+    }
+    if (!a) {
+        m_tor->setText(
+            m_ziel.auftragId.isEmpty()
+                ? u"Projekt noch nicht beauftragt\n\nVor dem Erstellen der Rechnung muss "
+                  u"das Projekt beauftragt werden — der Auftragsstand wird dabei "
+                  u"eingefroren."_s
+                : u"Auftrag nicht gefunden"_s);
+        return;
+    }
+    const auto bestehend = bestehende(*a);
+    initialisiere(*a, bestehend);
+    m_belegfluss->setVisible(a->projektId.has_value());
+    m_oeffnen->setVisible(bestehend.has_value());
+
+    // A draft is brought up to date from the order; an issued invoice is a business record.
+    const bool entwurf = !bestehend || bestehend->status == RechnungStatus::entwurf;
+    const bool darf = !m_dienste.rechte
+        || m_dienste.rechte->darf(Modul::rechnungen,
+                                  bestehend ? Recht::bearbeiten : Recht::anlegen);
+    m_speichern->setVisible(entwurf && darf && a->status != AuftragStatus::storniert);
+    m_speichern->setText(bestehend ? u"Rechnung aktualisieren"_s : u"Rechnung erstellen"_s);
+    m_speichern->setEnabled(!m_speichert);
+
+    fuelleKopf(*a, bestehend);
+    fuelleBanner(bestehend);
+    const qint64 positionen = a->positionen.size();
+    m_auftragText->setText(u"Nr. "_s + (a->nummer.isEmpty() ? u"(ohne Nummer)"_s : a->nummer)
+                           + u"  ·  "_s + geld::formatiere(a->bruttoSummeInCent()) + u" brutto\n"_s
+                           + (positionen == 0
+                                  ? u"Keine Positionen — Snapshot wurde leer angelegt."_s
+                                  : QString::number(positionen) + u" Position"_s
+                                      + (positionen == 1 ? QString() : u"en"_s)));
+    fuelleRegie(*a);
+    fuelleZuschlaege(*a);
+    aktualisiereSummen();
+}
+
+void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
+                                      const std::optional<RechnungModel> &bestehend)
+{
+    const rechnungausauftrag::Kopf k = kopf(a);
+    const bool kleinunternehmer = a.kleinunternehmer
+        || (m_dienste.profil && m_dienste.profil->profil()
+            && m_dienste.profil->profil()->kleinunternehmer);
+    if (k.kundenname.trimmed().isEmpty()) {
+        m_empfaenger->setText(u"Kein Rechnungsempfänger — am Projekt/Auftrag hinterlegen"_s);
+        design::setzeTon(m_empfaenger, Ton::fehler);
+    } else {
+        QStringList z {k.kundenname, k.kundenAdresse};
+        if (!k.kundenAnsprechpartner.isEmpty())
+            z << u"z.Hd. "_s + k.kundenAnsprechpartner;
+        z << k.kundenEmail;
+        z.removeAll(QString());
+        m_empfaenger->setText(z.join(u'\n'));
+        design::setzeTon(m_empfaenger, Ton::neutral);
+    }
+    m_konditionenZeile->setText(rechnungseditor::konditionenZeile(a, m_werte, kleinunternehmer));
+
+    BelegStatusKopf::Angaben angaben;
+    angaben.art = u"Rechnung"_s;
+    if (!bestehend) {
+        angaben.status = u"Neu"_s;
+        angaben.ton = Ton::primaer;
+        angaben.fakten = {u"aus Auftrag "_s + a.nummer, u"Noch nicht gespeichert"_s};
+    } else {
+        const QDateTime jetzt = m_dienste.uhr.jetzt();
+        const RechnungStatus status = rechnungsbetrag::effektiverStatus(*bestehend, jetzt);
+        angaben.nummer = bestehend->nummer;
+        angaben.status = bezeichnung(status);
+        angaben.ton = status == RechnungStatus::ueberfaellig || status == RechnungStatus::storniert
+            ? Ton::fehler
+            : status == RechnungStatus::bezahlt     ? Ton::erfolg
+            : status == RechnungStatus::teilbezahlt ? Ton::warnung
+            : status == RechnungStatus::entwurf     ? Ton::neutral
+                                                    : Ton::primaer;
+        if (bestehend->faelligAm)
+            angaben.fakten << (status == RechnungStatus::ueberfaellig
+                                   ? u"Fällig war "_s + datum::anzeige(bestehend->faelligAm->date())
+                                       + u" — überfällig"_s
+                                   : u"Fällig "_s + datum::anzeige(bestehend->faelligAm->date()));
+        angaben.fakten << QString::number(bestehend->positionen.size()) + u" Positionen"_s;
+        angaben.betrag = geld::formatiere(rechnungsbetrag::brutto(*bestehend)) + u" brutto"_s;
+        if (bestehend->status != RechnungStatus::entwurf)
+            angaben.hinweis = u"Ausgestellt: die Positionen werden nicht mehr aus dem Auftrag "
+                              u"neu geschrieben."_s;
+    }
+    m_status->setze(angaben);
+}
+
+void RechnungsEditorSeite::fuelleBanner(const std::optional<RechnungModel> &bestehend)
+{
+    m_banner->setVisible(bestehend.has_value());
+    if (!bestehend)
+        return;
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    const bool ueberfaellig = rechnungsbetrag::istUeberfaellig(*bestehend, jetzt);
+    const qint64 brutto = rechnungsbetrag::brutto(*bestehend);
+    const qint64 bezahlt = rechnungsbetrag::bezahlt(*bestehend);
+    const qint64 offen = rechnungsbetrag::offen(*bestehend);
+    QStringList z {u"Rechnung "_s
+                       + (bestehend->nummer.isEmpty() ? u"(Entwurf)"_s : bestehend->nummer),
+                   u"Status: "_s + bezeichnung(rechnungsbetrag::effektiverStatus(*bestehend, jetzt))
+                       + u" · "_s + geld::formatiere(brutto) + u" brutto · "_s
+                       + QString::number(bestehend->positionen.size()) + u" Positionen"_s};
+    if (bezahlt > 0)
+        z << (offen > 0
+                  ? u"Bezahlt: "_s + geld::formatiere(bezahlt) + u"  ·  Offen: "_s
+                      + geld::formatiere(offen)
+                  : u"Bezahlt am "_s + datum::anzeige(bestehend->bezahltAm.value_or(jetzt).date()));
+    if (bestehend->faelligAm)
+        z << (ueberfaellig ? u"Fällig war "_s + datum::anzeige(bestehend->faelligAm->date())
+                      + u" — überfällig"_s
+                           : u"Fällig "_s + datum::anzeige(bestehend->faelligAm->date()));
+    for (const MahnungModel &m : bestehend->mahnungen)
+        z << (m.stufe <= 1 ? u"Zahlungserinnerung"_s
+                           : QString::number(m.stufe - 1) + u". Mahnung"_s)
+                + (m.nummer.isEmpty() ? QString() : u" ("_s + m.nummer + u')') + u" · "_s
+                + datum::anzeige(m.datum.date())
+                + (m.gebuehrInCent >= 1 ? u"  ·  +"_s + geld::formatiere(m.gebuehrInCent)
+                                        : QString());
+    if (bestehend->mahnSperre)
+        z << u"Mahnsperre: "_s
+                + (bestehend->mahnSperreGrund.isEmpty() ? u"kein Grund hinterlegt"_s
+                                                        : bestehend->mahnSperreGrund);
+    m_bannerText->setText(z.join(u'\n'));
+    design::setzeTon(m_banner, ueberfaellig ? Ton::fehler : Ton::erfolg);
+}
+
+void RechnungsEditorSeite::fuelleRegie(const AuftragModel &a)
+{
+    const auto liste = regie(a);
+    QStringList schluessel;
+    for (const auto &e : liste)
+        schluessel << e.id + (e.inRechnung ? u"+"_s : u"-"_s);
+    if (schluessel == m_regieSchluessel && m_regieZeilen->count() > 0)
+        return;
+    m_regieSchluessel = schluessel;
+    reLeere(m_regieZeilen);
+    if (liste.isEmpty()) {
+        m_regieZeilen->addWidget(
+            design::text(u"Noch keine Stempelzeiten oder Material-Nachträge synchronisiert."_s,
+                         TextStil::hinweis));
+        return;
+    }
+    for (const auto &e : liste) {
+        auto *zeile = new QWidget;
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        auto *wahl =
+            new QCheckBox(e.bezeichnung + (e.kurz.isEmpty() ? QString() : u"\n"_s + e.kurz), zeile);
+        wahl->setObjectName(u"regie_"_s + e.id);
+        wahl->setChecked(e.inRechnung);
+        reihe->addWidget(wahl, 1);
+        if (!e.stunden && e.inRechnung) {
+            auto *preis = new QLineEdit(
+                e.einzelpreisEuro > 0 ? QLocale(QLocale::German).toString(e.einzelpreisEuro, 'f', 2)
+                                      : QString(),
+                zeile);
+            preis->setObjectName(u"preis_"_s + e.id);
+            preis->setPlaceholderText(u"€/Stk"_s);
+            preis->setAlignment(Qt::AlignRight);
+            preis->setFixedWidth(96);
+            reihe->addWidget(preis);
+            connect(preis, &QLineEdit::textChanged, this, [this, e](const QString &text) {
+                bool ok = false;
+                const double wert = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+                rechnungausauftrag::RegieEintrag neu = m_regieAenderungen.value(e.id, e);
+                neu.einzelpreisEuro = ok && std::isfinite(wert) ? wert : 0.0;
+                m_regieAenderungen.insert(e.id, neu);
+                aktualisiereSummen();
+            });
+        } else {
+            auto *betrag =
+                design::text(reEuro(e.menge * e.einzelpreisEuro), TextStil::koerper, zeile);
+            design::setzeTon(betrag, e.inRechnung ? Ton::warnung : Ton::neutral);
+            reihe->addWidget(betrag);
+        }
+        connect(wahl, &QCheckBox::toggled, this, [this, e](bool an) {
+            rechnungausauftrag::RegieEintrag neu = m_regieAenderungen.value(e.id, e);
+            neu.inRechnung = an;
+            m_regieAenderungen.insert(e.id, neu);
+            aktualisiere();
+        });
+        m_regieZeilen->addWidget(zeile);
+    }
+}
+
+void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
+{
+    const auto liste = aktiveZuschlaege();
+    QStringList schluessel;
+    for (const auto &z : liste)
+        schluessel << z.id + zuschlaege::anzeigeKurz(z)
+                + (m_zuschlagIds.contains(z.id) ? u"+"_s : u"-"_s);
+    if (schluessel == m_zuschlagSchluessel && m_zuschlagZeilen->count() > 0)
+        return;
+    m_zuschlagSchluessel = schluessel;
+    reLeere(m_zuschlagZeilen);
+    if (liste.isEmpty()) {
+        m_zuschlagZeilen->addWidget(
+            design::text(u"Keine Zuschläge in den Einstellungen angelegt."_s, TextStil::hinweis));
+        return;
+    }
+    for (const auto &z : liste) {
+        auto *wahl = new QCheckBox(z.bezeichnung + u"\n"_s + zuschlaege::anzeigeKurz(z));
+        wahl->setObjectName(u"zuschlag_"_s + z.id);
+        wahl->setChecked(m_zuschlagIds.contains(z.id));
+        connect(wahl, &QCheckBox::toggled, this, [this, id = z.id](bool an) {
+            if (an)
+                m_zuschlagIds.insert(id);
+            else
+                m_zuschlagIds.remove(id);
+            aktualisiere();
+        });
+        m_zuschlagZeilen->addWidget(wahl);
+    }
+}
+
+void RechnungsEditorSeite::aktualisiereSummen()
+{
+    const auto a = auftrag();
+    if (!a)
+        return;
+    const rechnungausauftrag::Quellen q = quellen(*a);
+    const rechnungausauftrag::Summen s = rechnungausauftrag::summen(q);
+    m_zuschlagSummen->setVisible(!q.zuschlaege.isEmpty());
+    m_zuschlagSummen->setText(u"Stunden-Zuschläge: "_s + reEuro(s.zuschlagStunden)
+                              + u"\nMaterial-Zuschläge: "_s + reEuro(s.zuschlagMaterial)
+                              + u"\nGesamt-Zuschläge: "_s + reEuro(s.zuschlagGesamt));
+    const bool kleinunternehmer = a->kleinunternehmer
+        || (m_dienste.profil && m_dienste.profil->profil()
+            && m_dienste.profil->profil()->kleinunternehmer);
+    const bool rc = a->reverseCharge || a->bestelltyp == AuftragBestelltyp::bauleistung;
+    // The bar shows what the saved lines will amount to: the same lines, the same VAT per rate.
+    RechnungModel vorschau;
+    vorschau.positionen = rechnungausauftrag::zeilen(q);
+    vorschau.mehrwertsteuerProzent = a->mehrwertsteuerProzent;
+    vorschau.kleinunternehmer = kleinunternehmer;
+    vorschau.reverseCharge = rc;
+    const qint64 netto = rechnungsbetrag::netto(vorschau);
+    const qint64 mwst = rechnungsbetrag::mwst(vorschau);
+    QStringList z {u"Zwischensumme (netto): "_s + geld::formatiere(netto)};
+    if (kleinunternehmer)
+        z << u"Umsatzsteuer (§19 UStG): —"_s << u"Gesamt (§19 UStG): "_s + geld::formatiere(netto);
+    else if (rc)
+        z << u"Steuerschuld §13b (Reverse-Charge): —"_s
+          << u"Gesamt (netto, §13b): "_s + geld::formatiere(netto);
+    else
+        z << u"MwSt "_s + QString::number(qRound(a->mehrwertsteuerProzent)) + u" %: "_s
+                + geld::formatiere(mwst)
+          << u"Gesamt brutto: "_s + geld::formatiere(netto + mwst);
+    m_summen->setText(z.join(u'\n'));
+}
+
+void RechnungsEditorSeite::konditionenBearbeiten()
+{
+    const auto a = auftrag();
+    if (!a)
+        return;
+    RechnungModel vorschau;
+    vorschau.positionen = rechnungausauftrag::zeilen(quellen(*a));
+    reKonditionenDialog dialog(m_werte, rechnungsbetrag::netto(vorschau), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_werte = dialog.werte();
+    m_konditionenGesetzt = true;
+    aktualisiere();
+}
+
+void RechnungsEditorSeite::speichern()
+{
+    const auto a = auftrag();
+    if (!a || m_speichert)
+        return;
+    const auto bestehend = bestehende(*a);
+    if (bestehend && bestehend->status != RechnungStatus::entwurf)
+        return;
+    const rechnungausauftrag::Quellen q = quellen(*a);
+    RechnungModel rechnung = rechnungausauftrag::zuSpeichern(
+        kopf(*a), rechnungausauftrag::zeilen(q), bestehend, m_dienste.uhr.jetzt());
+    const bool neu = !bestehend;
+    m_speichert = true;
+    m_speichern->setEnabled(false);
+    fortsetzung::wennFertig(
+        m_dienste.rechnungen.speichern(std::move(rechnung)),
+        this,
+        [this, neu](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+            m_speichert = false;
+            try {
+                const auto g = f.result();
+                m_rechnungId = g.beleg.id;
+                Hinweisleiste::zeigeIn(
+                    this,
+                    u"Rechnung "_s + (g.beleg.nummer.isEmpty() ? u"(Entwurf)"_s : g.beleg.nummer)
+                        + (neu ? u" erstellt"_s : u" aktualisiert"_s),
+                    Hinweisleiste::Art::erfolg);
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Fehler beim Speichern: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+            m_regieSchluessel.clear();
+            aktualisiere();
+        });
+}

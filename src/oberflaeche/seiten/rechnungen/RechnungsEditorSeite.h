@@ -1,0 +1,117 @@
+#pragma once
+
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "provider/rechnungen/RechnungAusAuftrag.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+struct AuftragModel;
+class BelegStatusKopf;
+class Karte;
+struct ProjektModel;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class Router;
+
+// The invoice of an order put together from its sources: the frozen order, the
+// time-and-material entries not yet billed, the ticked surcharges, with discount and service
+// dates from the conditions sheet. The first save writes a draft; later saves bring the draft up
+// to date. An issued invoice is shown, never rewritten from here.
+class RechnungsEditorSeite final : public SeitenRahmen
+{
+public:
+    // The project whose newest order is billed, or one order of its own (orders without a
+    // project); the other stays empty.
+    struct Ziel
+    {
+        QString projektId;
+        QString auftragId;
+    };
+
+    RechnungsEditorSeite(const RechnungsSeitenDienste &dienste,
+                         Ziel ziel,
+                         Router *router,
+                         QWidget *parent = nullptr);
+
+    // What the conditions sheet edits.
+    struct Konditionen
+    {
+        double skontoProzent = 0;
+        qint64 skontoTage = 0;
+        std::optional<QDate> leistungVon;
+        std::optional<QDate> leistungBis;
+    };
+
+private:
+    [[nodiscard]] std::optional<AuftragModel> auftrag() const;
+    [[nodiscard]] std::optional<ProjektModel> projekt() const;
+    [[nodiscard]] std::optional<RechnungModel> bestehende(const AuftragModel &a) const;
+    [[nodiscard]] QList<rechnungausauftrag::RegieEintrag> regie(const AuftragModel &a) const;
+    [[nodiscard]] QList<zuschlaege::Zuschlag> aktiveZuschlaege() const;
+    [[nodiscard]] rechnungausauftrag::Quellen quellen(const AuftragModel &a) const;
+    [[nodiscard]] rechnungausauftrag::Kopf kopf(const AuftragModel &a) const;
+
+    void aktualisiere();
+    void initialisiere(const AuftragModel &a, const std::optional<RechnungModel> &bestehend);
+    void fuelleKopf(const AuftragModel &a, const std::optional<RechnungModel> &bestehend);
+    void fuelleBanner(const std::optional<RechnungModel> &bestehend);
+    void fuelleRegie(const AuftragModel &a);
+    void fuelleZuschlaege(const AuftragModel &a);
+    void aktualisiereSummen();
+    void konditionenBearbeiten();
+    void speichern();
+
+    RechnungsSeitenDienste m_dienste;
+    Ziel m_ziel;
+    Router *m_router = nullptr;
+
+    QLabel *m_tor = nullptr;
+    QWidget *m_editor = nullptr;
+    BelegStatusKopf *m_status = nullptr;
+    Karte *m_kopfKarte = nullptr;
+    QLabel *m_empfaenger = nullptr;
+    QLabel *m_konditionenZeile = nullptr;
+    Karte *m_banner = nullptr;
+    QLabel *m_bannerText = nullptr;
+    QLabel *m_auftragText = nullptr;
+    QVBoxLayout *m_regieZeilen = nullptr;
+    QCheckBox *m_inklAbgerechnet = nullptr;
+    QLabel *m_inklWarnung = nullptr;
+    QVBoxLayout *m_zuschlagZeilen = nullptr;
+    QLabel *m_zuschlagSummen = nullptr;
+    QLabel *m_summen = nullptr;
+    QPushButton *m_speichern = nullptr;
+    QPushButton *m_oeffnen = nullptr;
+    QPushButton *m_belegfluss = nullptr;
+
+    // the user's choices, kept while the page is open
+    QHash<QString, rechnungausauftrag::RegieEintrag> m_regieAenderungen;
+    QSet<QString> m_zuschlagIds;
+    Konditionen m_werte;
+    bool m_konditionenGesetzt = false;
+    bool m_speichert = false;
+    // the invoice the first save wrote, until the store lists it
+    QString m_rechnungId;
+    // what the lists show, so that a repaint after a price edit rebuilds no field
+    QStringList m_regieSchluessel;
+    QStringList m_zuschlagSchluessel;
+};
+
+namespace rechnungseditor {
+
+// "Zahlungsziel 14 Tage · Auftrag AB-… · Leistung 05.03.2025–07.03.2025 · 2% Skonto/14T"
+[[nodiscard]] QString konditionenZeile(const AuftragModel &a,
+                                       const RechnungsEditorSeite::Konditionen &k,
+                                       bool kleinunternehmer);
+// The discount preview of the sheet: on the net total, as the sheet says.
+[[nodiscard]] qint64 skontoVorschauCent(qint64 nettoCent, double prozent);
+
+} // namespace rechnungseditor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's share function for documents: the user's mail program gets a file, a subject
+// and a text, and the clipboard an address to paste. The application sends no mail itself.
+class Teilen
+{
+public:
+    enum class Ausgang {
+        geteilt,
+        // the user closed the share without sending
+        abgelehnt,
+        // the desktop tells nothing of what became of it
+        unbekannt
+    };
+
+    virtual ~Teilen() = default;
+    [[nodiscard]] virtual Ausgang
+    teile(const QString &datei, const QString &betreff, const QString &text) = 0;
+    virtual void inZwischenablage(const QString &text) = 0;
+};

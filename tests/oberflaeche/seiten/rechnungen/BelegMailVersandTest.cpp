@@ -1,0 +1,300 @@
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/Teilen.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The share sheet and clipboard as a recording fake; it answers what the test tells it.
+struct bmTeilen final : Teilen
+{
+    Ausgang antwort = Ausgang::geteilt;
+    QStringList ablage;
+    struct Aufruf
+    {
+        QString datei;
+        QString betreff;
+        QString text;
+    };
+    QList<Aufruf> aufrufe;
+    Ausgang teile(const QString &datei, const QString &betreff, const QString &text) override
+    {
+        aufrufe << Aufruf {datei, betreff, text};
+        return antwort;
+    }
+    void inZwischenablage(const QString &text) override { ablage << text; }
+};
+
+QString bmHinweis(SeitenUmgebung &u)
+{
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    return leiste ? leiste->text() : QString();
+}
+
+} // namespace
+
+// The file is written under a safe name, the address goes to the clipboard with its notice,
+// and only a dismissed share, an unwritable folder or a page that is gone answers false.
+TEST(BelegMailVersand, AblegenZwischenablageUndAntwort)
+{
+    EXPECT_EQ(belegmail::sichererName(u"Angebot 12/3 Küche"_s), u"Angebot_12_3_K_che"_s);
+    EXPECT_EQ(belegmail::sichererName(u"RE-2026.01_a"_s), u"RE-2026_01_a"_s);
+
+    SeitenUmgebung u;
+    auto *seite = new QWidget;
+    u.zeige(seite, 600, 400);
+    bmTeilen teilen;
+    const QString ordner = u.tmp.filePath(u"mail"_s);
+    belegmail::Sendung s {u"Angebot AN-1"_s,
+                          belegmail::anschreiben(u"unser Angebot AN-1"_s),
+                          u"Angebot AN-1"_s,
+                          u"  einkauf@huber.de "_s,
+                          QByteArray("%PDF-1.7 x")};
+    EXPECT_TRUE(belegmail::versende(teilen, seite, ordner, s));
+    EXPECT_EQ(teilen.ablage, QStringList {u"einkauf@huber.de"_s});
+    EXPECT_EQ(bmHinweis(u),
+              u"Empfänger „einkauf@huber.de\" in Zwischenablage — im Mail-Client einfügen."_s);
+    ASSERT_EQ(teilen.aufrufe.size(), 1);
+    EXPECT_EQ(teilen.aufrufe[0].datei, ordner + u"/Angebot_AN-1.pdf"_s);
+    EXPECT_EQ(teilen.aufrufe[0].betreff, u"Angebot AN-1"_s);
+    EXPECT_EQ(teilen.aufrufe[0].text,
+              u"Sehr geehrte Damen und Herren,\n\nanbei unser Angebot AN-1.\n\nMit freundlichen "
+              u"Grüßen"_s);
+    QFile datei(teilen.aufrufe[0].datei);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), s.pdf);
+
+    // a recipient of blanks counts as none; the desktop telling nothing counts as sent
+    s.empfaenger = u"   "_s;
+    teilen.antwort = Teilen::Ausgang::unbekannt;
+    EXPECT_TRUE(belegmail::versende(teilen, seite, ordner, s));
+    EXPECT_EQ(teilen.ablage.size(), 1);
+    EXPECT_EQ(bmHinweis(u),
+              u"Keine Empfänger-E-Mail hinterlegt — Adresse im Mail-Client eintragen."_s);
+
+    teilen.antwort = Teilen::Ausgang::abgelehnt;
+    EXPECT_FALSE(belegmail::versende(teilen, seite, ordner, s));
+
+    // a folder that is a file: nothing is shared
+    QFile sperre(u.tmp.filePath(u"datei"_s));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    const qsizetype vorher = teilen.aufrufe.size();
+    EXPECT_FALSE(belegmail::versende(teilen, seite, sperre.fileName(), s));
+    EXPECT_TRUE(bmHinweis(u).startsWith(u"PDF konnte nicht abgelegt werden: "_s));
+    EXPECT_EQ(teilen.aufrufe.size(), vorher);
+
+    EXPECT_FALSE(belegmail::versende(teilen, nullptr, ordner, s));
+}
+
+// An issued invoice sent from its page becomes "versendet"; a dismissed share leaves it.
+TEST(BelegMailVersand, RechnungWirdVersendet)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    bmTeilen teilen;
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.rechte = &u.kontext->firma().rechte();
+    d.teilen = &teilen;
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.kundenEmail = u"buchhaltung@huber.de"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 6500)};
+    RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *mail = seite->findChild<QPushButton *>(u"rechnungMail"_s);
+    EXPECT_FALSE(mail->isVisibleTo(seite)) << "a draft is not sent";
+    r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    QApplication::processEvents();
+    ASSERT_TRUE(mail->isVisibleTo(seite));
+
+    teilen.antwort = Teilen::Ausgang::abgelehnt;
+    mail->click();
+    EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::erstellt);
+    ASSERT_EQ(teilen.aufrufe.size(), 1);
+    EXPECT_EQ(teilen.aufrufe[0].betreff, u"Rechnung "_s + r.nummer);
+    EXPECT_TRUE(teilen.aufrufe[0].datei.endsWith(u"Rechnung_"_s + r.nummer + u".pdf"_s));
+    EXPECT_EQ(teilen.ablage.last(), u"buchhaltung@huber.de"_s);
+
+    teilen.antwort = Teilen::Ausgang::geteilt;
+    mail->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return liste.rechnung(r.id)->status == RechnungStatus::versendet; }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return bmHinweis(u) == u"Rechnung als „Versendet\" markiert"_s; }));
+}
+
+// The list's accounting export asks for the period, writes the journal to the documents and
+// hands it on with its subject; an empty store says so and writes nothing.
+TEST(BelegMailVersand, DatevExportDerListe)
+{
+    SeitenUmgebung u;
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    bmTeilen teilen;
+    const QString ordner = u.tmp.filePath(u"dok"_s);
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, ordner};
+    d.teilen = &teilen;
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    u.router->gehe(u"/rechnungen"_s);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 700);
+    auto *knopf = seite->findChild<QPushButton *>(u"datevExport"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    EXPECT_EQ(bmHinweis(u), u"Keine Rechnungen vorhanden"_s);
+    EXPECT_TRUE(teilen.aufrufe.isEmpty());
+
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 5000)};
+    RechnungModel r = RechnungModel::entwurf(e, u.kontext->uhr().jetzt());
+    r.nummer = u"RE-2026-0000001"_s;
+    r.status = RechnungStatus::erstellt;
+    cloudtest::warte(liste.store().fuegeHinzu(r));
+    const QDate heute = u.kontext->uhr().jetzt().date();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QDateEdit *>(u"datevBis"_s)->date(), heute);
+        EXPECT_EQ(dialog->findChild<QDateEdit *>(u"datevVon"_s)->date().day(), 1);
+        if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+            dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                + u"/datev-zeitraum.png"_s);
+        dialog->findChild<QDateEdit *>(u"datevVon"_s)->setDate(heute.addDays(-3));
+        dialog->accept();
+    });
+    knopf->click();
+    ASSERT_EQ(teilen.aufrufe.size(), 1);
+    EXPECT_EQ(teilen.aufrufe[0].datei,
+              ordner + u"/datev_"_s + heute.addDays(-3).toString(u"yyyyMMdd"_s) + u'_'
+                  + heute.toString(u"yyyyMMdd"_s) + u".csv"_s);
+    EXPECT_EQ(teilen.aufrufe[0].betreff,
+              u"DATEV-Export "_s + heute.addDays(-3).toString(u"dd.MM.yy"_s) + u"–"_s
+                  + heute.toString(u"dd.MM.yy"_s));
+    QFile datei(teilen.aufrufe[0].datei);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains("S;119,00;EUR;1400;8400;9;"));
+}
+
+// A payment booked wrongly is reversed from the invoice page and entered anew; the reversal
+// stands in the journal, and a reversed payment offers no second reversal.
+TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.rechte = &u.kontext->firma().rechte();
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 5000)};
+    RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    cloudtest::warte(
+        liste.zahlungErfassen(r.id, {11000, u.kontext->uhr().jetzt().date(), false, {}}));
+    ASSERT_EQ(liste.rechnung(r.id)->zahlungen.size(), 1);
+    const QString zahlungId = liste.rechnung(r.id)->zahlungen.first().id;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *storno = seite->findChild<QPushButton *>(u"zahlungStorno_"_s + zahlungId);
+    ASSERT_TRUE(storno);
+    EXPECT_EQ(storno->text(),
+              u"Zahlung vom "_s + u.kontext->uhr().jetzt().date().toString(u"dd.MM.yyyy"_s)
+                  + u" über 110,00 € stornieren"_s);
+    QTimer::singleShot(0, [] {
+        auto *frage = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(frage);
+        frage->button(QMessageBox::Yes)->click();
+    });
+    storno->click();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->zahlungen.size() == 2; }));
+    EXPECT_EQ(rechnungsbetrag::bezahlt(*liste.rechnung(r.id)), 0);
+    EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::erstellt);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"zahlungStorno_"_s + zahlungId));
+}
+
+// The dunning block is set with its reason and lifted again from the invoice page; while it
+// stands no dunning letter is offered.
+TEST(BelegMailVersand, MahnsperreMitGrund)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.rechte = &u.kontext->firma().rechte();
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 5000)};
+    RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *sperre = seite->findChild<QPushButton *>(u"rechnungMahnsperre"_s);
+    ASSERT_TRUE(sperre && sperre->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
+    QTimer::singleShot(0, [] {
+        auto *frage = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(frage);
+        frage->setTextValue(u"  Reklamation offen "_s);
+        frage->accept();
+    });
+    sperre->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->mahnSperre; }));
+    EXPECT_EQ(liste.rechnung(r.id)->mahnSperreGrund, u"Reklamation offen"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(sperre->text(), u"Mahnsperre aufheben"_s);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"rechnungZahlungen"_s)
+                    ->text()
+                    .contains(u"Mahnsperre: Reklamation offen"_s));
+    sperre->click();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return bmHinweis(u) == u"Mahnsperre aufgehoben"_s; }));
+    EXPECT_FALSE(liste.rechnung(r.id)->mahnSperre);
+}

@@ -1,0 +1,277 @@
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/Id.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/AuftragModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/einstellungen/Zuschlaege.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungAusAuftrag.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The time clock's hours and the site's material as the editor would receive them.
+class reRegie final : public rechnungausauftrag::RegieQuelle
+{
+public:
+    QList<rechnungausauftrag::RegieEintrag> eintraege;
+    QList<rechnungausauftrag::RegieEintrag> fuerProjekt(const QString &projektId) const override
+    {
+        return projektId == u"p1"_s ? eintraege : QList<rechnungausauftrag::RegieEintrag> {};
+    }
+};
+
+struct reUmgebung
+{
+    SeitenUmgebung u;
+    reRegie regie;
+
+    reUmgebung()
+    {
+        RechnungsSeitenDienste d {u.kontext->rechnungen().liste(),
+                                  u.kontext->uhr(),
+                                  u.oeffner,
+                                  u.tmp.filePath(u"dok"_s),
+                                  &u.kontext->konto().nutzerprofil(),
+                                  &u.kontext->firma().rechte()};
+        d.auftraege = &u.kontext->auftraege().liste();
+        d.projekte = &u.kontext->projekte().liste();
+        d.kunden = &u.kontext->kunden().liste();
+        d.regie = &regie;
+        rechnungsseiten::registriereSeiten(*u.router, d);
+    }
+
+    QWidget *oeffne(const QString &ort)
+    {
+        u.router->gehe(ort);
+        QWidget *seite = u.router->aktuelleSeite();
+        u.zeige(seite, 1200, 1000);
+        return seite;
+    }
+
+    void projekt()
+    {
+        ProjektModel p;
+        p.id = u"p1"_s;
+        p.name = u"Halle Nord"_s;
+        p.kundenname = u"Huber GmbH"_s;
+        cloudtest::warte(u.kontext->projekte().liste().projektHinzufuegen(p));
+    }
+
+    AuftragModel auftrag(const QString &bezeichnung, qint64 vk, double menge, int vorTagen = 0)
+    {
+        AuftragModel a;
+        a.id = ids::uuid();
+        a.projektId = u"p1"_s;
+        a.kundenname = u"Huber GmbH"_s;
+        a.kundenAdresse = u"Hauptstr. 1, 80331 München"_s;
+        a.status = AuftragStatus::bestaetigt;
+        a.erstelltAm = u.kontext->uhr().jetzt().addDays(-vorTagen);
+        a.bestaetigtAm = a.erstelltAm;
+        AuftragPosition p;
+        p.id = bezeichnung;
+        p.bezeichnung = bezeichnung;
+        p.menge = menge;
+        p.vkProEinheitInCent = vk;
+        a.positionen = {p};
+        return cloudtest::warte(u.kontext->auftraege().liste().auftragSpeichern(a));
+    }
+
+    QString hinweis()
+    {
+        auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+        return leiste ? leiste->text() : QString();
+    }
+};
+
+// Rows the page rebuilt are gone only once their deferred deletion ran.
+void reAufraeumen()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString reText(QWidget *seite, const QString &name)
+{
+    auto *l = seite->findChild<QLabel *>(name);
+    return l ? l->text() : QString();
+}
+
+} // namespace
+
+// Without an order there is nothing to bill, and an unknown project is said as such.
+TEST(RechnungsEditor, TorOhneAuftragOderProjekt)
+{
+    reUmgebung e;
+    e.projekt();
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_EQ(seite->objectName(), u"rechnungsEditorSeite"_s);
+    EXPECT_TRUE(reText(seite, u"editorTor"_s).startsWith(u"Projekt noch nicht beauftragt"_s));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"editorSpeichern"_s)->isVisibleTo(seite));
+    seite = e.oeffne(u"/projekt/gibtsnicht/rechnung"_s);
+    EXPECT_EQ(reText(seite, u"editorTor"_s), u"Projekt nicht gefunden"_s);
+    // the sheet's preview: 2 % of 1.234,56 € net
+    EXPECT_EQ(rechnungseditor::skontoVorschauCent(123456, 2), 2469);
+}
+
+// The editor as a contractor uses it: the newest order of the project, hours and a material
+// record priced on the card, a ticked surcharge, discount and service date from the sheet; the
+// save writes a draft whose lines match the sums and carry the billed records, so a later
+// invoice of the project no longer offers them, until the first one is cancelled.
+TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
+{
+    reUmgebung e;
+    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben)
+            && e.u.kontext->konto().nutzerprofil().profil().has_value();
+    }));
+    NutzerprofilNotifier &profil = e.u.kontext->konto().nutzerprofil();
+    zuschlaege::speichern(profil,
+                          {{u"z1"_s, u"Nachtarbeit"_s, 10, zuschlaege::Basis::gesamtsumme, true},
+                           {u"z2"_s, u"Inaktiv"_s, 50, zuschlaege::Basis::alleStunden, false}});
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return zuschlaege::liste(profil).size() == 2; }));
+    e.projekt();
+    e.regie.eintraege = {
+        {u"stunden:1"_s, true, u"Montage"_s, u"4 h à 65 €"_s, 4, 65, true, {u"s1"_s, u"s2"_s}},
+        {u"material:1"_s, false, u"Kabel NYM"_s, u"3 Stk"_s, 3, 0, true, {u"m1"_s}}};
+    // an older order of the project is not the one billed
+    e.auftrag(u"Alt"_s, 999, 1, 5);
+    const AuftragModel auftrag = e.auftrag(u"Lichtband"_s, 10000, 2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.u.kontext->auftraege().liste().fuerProjekt(u"p1"_s).size() == 2; }));
+
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
+    const QString nummer = e.u.kontext->auftraege().liste().fuerProjekt(u"p1"_s).first().nummer;
+    EXPECT_TRUE(reText(seite, u"editorAuftrag"_s).contains(u"1 Position"_s));
+    EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).startsWith(u"Zahlungsziel 14 Tage"_s))
+        << reText(seite, u"editorKonditionen"_s).toStdString();
+    EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).contains(u"2% Skonto/14T"_s));
+    EXPECT_FALSE(seite->findChild<QCheckBox *>(u"zuschlag_z2"_s)) << "inactive surcharge shown";
+
+    // order 200 € + hours 260 € + material 3 × 12,50 €, then 10 % on all of it
+    seite->findChild<QLineEdit *>(u"preis_material:1"_s)->setText(u"12,5"_s);
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"497,50 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+    seite->findChild<QCheckBox *>(u"zuschlag_z1"_s)->click();
+    EXPECT_TRUE(reText(seite, u"editorZuschlagSummen"_s).contains(u"Gesamt-Zuschläge: 49,75 €"_s));
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"547,25 €"_s));
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"MwSt 19 %: 103,98 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+
+    const QDate leistung = e.u.kontext->uhr().jetzt().date().addDays(-3);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-dunkel"_s : u"rechnungseditor-hell"_s);
+        QTimer::singleShot(0, [&, dunkel] {
+            auto *dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QLineEdit *>(u"skontoProzent"_s)->setText(u"3"_s);
+            dialog->findChild<QLineEdit *>(u"skontoTage"_s)->setText(u"10"_s);
+            dialog->findChild<QDateEdit *>(u"leistungVon"_s)->setDate(leistung);
+            QApplication::processEvents();
+            // 3 % of the net 547,25 €
+            EXPECT_TRUE(
+                dialog->findChild<QLabel *>(u"skontoVorschau"_s)->text().startsWith(u"−16,42 €"_s));
+            if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+                dialog->grab().save(
+                    qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                    + (dunkel ? u"/konditionen-dunkel.png"_s : u"/konditionen-hell.png"_s));
+            qobject_cast<QDialog *>(dialog)->accept();
+        });
+        seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s)->click();
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).contains(u"3% Skonto/10T"_s));
+    EXPECT_TRUE(reText(seite, u"editorKonditionen"_s)
+                    .contains(u"Leistung "_s + leistung.toString(u"dd.MM.yyyy"_s)));
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
+    EXPECT_EQ(e.hinweis(), u"Rechnung (Entwurf) erstellt"_s);
+    ASSERT_EQ(rechnungen.liste().size(), 1);
+    RechnungModel r = rechnungen.liste().first();
+    EXPECT_EQ(r.auftragId, auftrag.id);
+    EXPECT_EQ(r.referenzAuftragsnummer, nummer);
+    EXPECT_EQ(r.status, RechnungStatus::entwurf);
+    ASSERT_EQ(r.positionen.size(), 4);
+    EXPECT_EQ(r.positionen[0].gesamtInCent, 20000);
+    EXPECT_EQ(r.positionen[1].quellIds, (QList<QString> {u"s1"_s, u"s2"_s}));
+    EXPECT_EQ(r.positionen[2].gesamtInCent, 3750);
+    EXPECT_EQ(r.positionen[3].typ, RechnungPositionsTyp::zuschlag);
+    EXPECT_EQ(rechnungsbetrag::netto(r), 54725);
+    EXPECT_EQ(r.skontoProzent, 3);
+    EXPECT_EQ(r.skontoTage, 10);
+    ASSERT_TRUE(r.leistungsdatumVon);
+    EXPECT_EQ(r.leistungsdatumVon->date(), leistung);
+    reAufraeumen();
+    EXPECT_EQ(seite->findChild<QPushButton *>(u"editorSpeichern"_s)->text(),
+              u"Rechnung aktualisieren"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"editorBanner"_s)->isVisibleTo(seite));
+
+    // a second save keeps the draft and its marks; an unticked hours group leaves it
+    const auto speichernUndWarten = [&] {
+        e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+        seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
+        reAufraeumen();
+    };
+    seite->findChild<QCheckBox *>(u"regie_stunden:1"_s)->click();
+    reAufraeumen();
+    speichernUndWarten();
+    EXPECT_EQ(e.hinweis(), u"Rechnung (Entwurf) aktualisiert"_s);
+    EXPECT_EQ(rechnungen.liste().first().positionen.size(), 3);
+    EXPECT_EQ(rechnungen.liste().size(), 1);
+    seite->findChild<QCheckBox *>(u"regie_stunden:1"_s)->click();
+    reAufraeumen();
+    speichernUndWarten();
+    EXPECT_EQ(rechnungen.liste().first().positionen.size(), 4);
+
+    // Issued, the invoice is shown and no longer rewritten; a new order of the project is
+    // offered no record the first invoice billed.
+    cloudtest::warte(rechnungen.ausstellen(r.id));
+    reAufraeumen();
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"editorSpeichern"_s)->isVisibleTo(seite));
+    const AuftragModel nachtrag = e.auftrag(u"Nachtrag"_s, 5000, 1);
+    seite = e.oeffne(u"/auftrag/"_s + nachtrag.id + u"/rechnung"_s);
+    EXPECT_FALSE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
+    EXPECT_FALSE(seite->findChild<QCheckBox *>(u"regie_material:1"_s));
+    seite->findChild<QCheckBox *>(u"editorInklAbgerechnet"_s)->click();
+    reAufraeumen();
+    EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
+
+    // cancelled, the first invoice bills nothing any more
+    cloudtest::warte(rechnungen.stornieren(r.id, u"Falscher Kunde"_s));
+    seite = e.oeffne(u"/auftrag/"_s + nachtrag.id + u"/rechnung"_s);
+    EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
+    EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_material:1"_s));
+}
