@@ -172,6 +172,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     rahmen->inhalt()->addWidget(
         new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
+    m_leinwand->setzePiktogramme(dienste.piktogramme);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);

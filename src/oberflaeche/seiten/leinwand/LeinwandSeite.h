@@ -39,6 +39,7 @@ class ZeichenLeinwand;
 class ZeichenWerkzeugLeiste;
 class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
+class PiktogrammCache;
 
 // A floor of a project on the drawing canvas, with the switch between plan and sections, the
 // floor's lock badge and a button that fits the floor into view. Opening it loads the floor into
@@ -69,6 +70,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // the cloud catalogue of the luminaire picker; none: only the own library
         KatalogNotifier *katalog = nullptr;
+        // the safety-sign pictures; none: coloured fallbacks
+        PiktogrammCache *piktogramme = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,

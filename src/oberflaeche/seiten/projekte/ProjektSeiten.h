@@ -21,6 +21,7 @@ class QNetworkAccessManager;
 class Router;
 class Uhr;
 class WartungsvertragAusProjekt;
+class PiktogrammCache;
 
 // The services of the project pages that the pages share: geocoding, map tiles, location and
 // the stand-ins for areas not built yet. Lives as long as the router.
@@ -50,6 +51,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // none: the luminaire picker lists only the own library
         KatalogNotifier *katalog = nullptr;
+        // none: safety signs show their coloured fallback
+        PiktogrammCache *piktogramme = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

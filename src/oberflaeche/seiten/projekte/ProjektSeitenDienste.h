@@ -23,6 +23,7 @@ class Standortquelle;
 class Uhr;
 class WartungsvertragAusProjekt;
 class ZeichenZustandRegister;
+class PiktogrammCache;
 
 // What the project pages work with. Customers and tasks are null while those areas are not
 // built; the pages then leave their parts out.
@@ -58,4 +59,6 @@ struct ProjektSeitenDienste
     MaterialBibliothek *bibliothek = nullptr;
     // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
     KatalogNotifier *katalog = nullptr;
+    // The safety-sign pictures of the canvas; none: coloured fallbacks.
+    PiktogrammCache *piktogramme = nullptr;
 };
