@@ -3,11 +3,15 @@
 // Goal: ≤ 8 ms per repaint. As on the canvas, the plan keeps its picture; every run selects
 // another luminaire, so the kept picture is drawn anew with every symbol. The signs show their
 // pictures, loaded once before.
+// Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
+// the kept outline ≤ 2 ms.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
 // no block of the UI thread over 16 ms.
 
+#include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
+#include "logik/szene/Mesh3D.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +154,75 @@ void eineArt(benchmark::State &state)
     }
 }
 BENCHMARK(eineArt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A closed grid of 60,000 triangles, an armchair's worth of a scanned model.
+Mesh3D moebelModell()
+{
+    constexpr int seite = 173;
+    Mesh3D m;
+    for (int j = 0; j <= seite; ++j)
+        for (int i = 0; i <= seite; ++i) {
+            Vertex3D v;
+            const double x = static_cast<double>(i) / seite, z = static_cast<double>(j) / seite;
+            v.position = {x, 0.4 + 0.3 * std::sin(6 * x) * std::cos(5 * z), z};
+            m.vertices.append(v);
+        }
+    for (int j = 0; j < seite && m.dreiecke.size() < 60000; ++j)
+        for (int i = 0; i < seite && m.dreiecke.size() < 60000; ++i) {
+            const int a = j * (seite + 1) + i, b = a + 1, c = a + seite + 1, d = c + 1;
+            m.dreiecke.append(Dreieck3D {a, b, d, (i / 20) % 4});
+            if (m.dreiecke.size() < 60000)
+                m.dreiecke.append(Dreieck3D {a, d, c, (i / 20) % 4});
+        }
+    return m;
+}
+
+void modellProjizieren(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        moebelprojektion::Projektion p;
+        QPainter maler(&bild);
+        state.PauseTiming();
+        maler.scale(4, 4);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6));
+    }
+    state.counters["dreiecke"] = static_cast<double>(modell.dreiecke.size());
+}
+BENCHMARK(modellProjizieren)->Unit(benchmark::kMillisecond);
+
+// The projection alone: unit box and one path per part, without the first picture.
+void modellNurProjektion(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    for (auto _ : state) {
+        const auto einheit = moebelprojektion::einheitsMesh(modell);
+        benchmark::DoNotOptimize(moebelprojektion::draufsicht(*einheit, 1.0, 0.9));
+    }
+}
+BENCHMARK(modellNurProjektion)->Unit(benchmark::kMillisecond);
+
+// The outline kept from the first call: one fill and one stroke per model part.
+void modellAusCache(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    moebelprojektion::Projektion p;
+    {
+        QPainter maler(&bild);
+        p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6);
+    }
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        maler.scale(4, 4);
+        benchmark::DoNotOptimize(
+            p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6));
+    }
+}
+BENCHMARK(modellAusCache)->Unit(benchmark::kMillisecond);
 
 // A fresh cache each run: reading, parsing and rasterising all 33 files on the worker, and the
 // UI thread's turn that takes the pictures over.

@@ -6,9 +6,11 @@
 #include "logik/szene/Mesh3D.h"
 
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -20,6 +22,10 @@ namespace moebelprojektion {
 namespace {
 
 constexpr double projFlaecheMin = 1e-6;
+// Pictures of outlines: a zoom step is a quarter of a doubling; sides stay within 2048 pixels.
+constexpr std::size_t projBilderGroesse = 128;
+constexpr double projStufenJeVerdopplung = 4;
+constexpr int projBildKante = 2048;
 // Unit meshes are small beside the paths and few models are placed; this bounds a session
 // that walks through a large catalogue.
 constexpr std::size_t projEinheitenGroesse = 256;
@@ -164,7 +170,52 @@ Projektion::Projektion()
     : m_einheiten(projEinheitenGroesse)
     , m_draufsicht(pfadCacheGroesse)
     , m_seiten(pfadCacheGroesse)
+    , m_bilder(projBilderGroesse)
 {}
+
+void Projektion::zeichneAlsBild(QPainter &maler,
+                                const QString &schluessel,
+                                quint64 serie,
+                                const QList<QPainterPath> &pfade,
+                                QRgb farbe,
+                                double strichBreite)
+{
+    const QTransform welt = maler.worldTransform();
+    const qreal dpr = maler.device() ? maler.device()->devicePixelRatio() : 1;
+    const double massstab = std::sqrt(std::abs(welt.determinant())) * dpr;
+    if (!(massstab > 0) || !std::isfinite(massstab)) {
+        zeichnePfade(maler, pfade, farbe, strichBreite);
+        return;
+    }
+    const int stufe = static_cast<int>(std::lround(std::log2(massstab) * projStufenJeVerdopplung));
+    const QString k = schluessel + u'@' + QString::number(stufe) + u'@' + QString::number(farbe, 16)
+        + u'@' + QString::number(strichBreite);
+    auto bild = m_bilder.hole(k, serie);
+    if (!bild) {
+        QRectF lokal;
+        for (const QPainterPath &p : pfade)
+            lokal = lokal.united(p.boundingRect());
+        lokal.adjust(-strichBreite, -strichBreite, strichBreite, strichBreite);
+        double s = std::exp2(stufe / projStufenJeVerdopplung);
+        s = std::min(s, projBildKante / std::max({lokal.width(), lokal.height(), 1e-9}));
+        QImage b(QSize(std::max(1, static_cast<int>(std::ceil(lokal.width() * s))),
+                       std::max(1, static_cast<int>(std::ceil(lokal.height() * s)))),
+                 QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        {
+            QPainter p(&b);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(s, s);
+            p.translate(-lokal.topLeft());
+            zeichnePfade(p, pfade, farbe, strichBreite);
+        }
+        bild = std::make_shared<const Bild>(Bild {std::move(b), lokal});
+        m_bilder.lege(k, serie, bild);
+    }
+    const plan::MalZustand zustand(maler);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(bild->lokal, bild->bild);
+}
 
 std::shared_ptr<const std::optional<EinheitsMesh>> Projektion::einheit(const QString &schluessel,
                                                                        const Mesh3D &mesh)
@@ -202,7 +253,7 @@ bool Projektion::zeichneDraufsicht(QPainter &maler,
     const plan::MalZustand zustand(maler);
     maler.translate(positionM * plan::einheitenProMeter);
     maler.rotate(winkelGrad);
-    zeichnePfade(maler, **pfade, farbe, strichBreite);
+    zeichneAlsBild(maler, k, mesh.serie.wert(), **pfade, farbe, strichBreite);
     return true;
 }
 
@@ -234,7 +285,7 @@ bool Projektion::zeichneSeitenansicht(QPainter &maler,
         return false;
     const plan::MalZustand zustand(maler);
     maler.translate(horizontal, 0);
-    zeichnePfade(maler, **pfade, 0xFF00ACC1, strichBreite);
+    zeichneAlsBild(maler, k, mesh.serie.wert(), **pfade, 0xFF00ACC1, strichBreite);
     return true;
 }
 
@@ -245,12 +296,31 @@ void zeichnePfade(QPainter &maler, const QList<QPainterPath> &pfade, QRgb farbe,
     maler.setBrush(plan::farbeMit(farbe, 0.14));
     for (const QPainterPath &p : pfade)
         maler.drawPath(p);
+    // the triangle edges as plain lines: stroking a path of many thousand contours with joins
+    // costs seconds, the same edges as lines a fraction of that
+    QList<QLineF> kanten;
+    for (const QPainterPath &p : pfade) {
+        kanten.reserve(kanten.size() + p.elementCount());
+        QPointF start, letzter;
+        for (int i = 0; i < p.elementCount(); ++i) {
+            const QPainterPath::Element e = p.elementAt(i);
+            const QPointF q(e.x, e.y);
+            if (e.isMoveTo())
+                start = q;
+            else
+                kanten.append(QLineF(letzter, q));
+            letzter = q;
+            // a contour that ends away from its start is closed by one more edge
+            const bool ende = i + 1 == p.elementCount() || p.elementAt(i + 1).isMoveTo();
+            if (ende && !e.isMoveTo() && q != start)
+                kanten.append(QLineF(q, start));
+        }
+    }
     QPen stift(QColor::fromRgba(farbe), breite);
-    stift.setJoinStyle(Qt::RoundJoin);
+    stift.setCapStyle(Qt::FlatCap);
     maler.setPen(stift);
     maler.setBrush(Qt::NoBrush);
-    for (const QPainterPath &p : pfade)
-        maler.drawPath(p);
+    maler.drawLines(kanten);
 }
 
 } // namespace moebelprojektion

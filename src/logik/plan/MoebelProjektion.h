@@ -2,9 +2,11 @@
 
 #include "kern/LruCache.h"
 
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
@@ -98,16 +100,30 @@ public:
 
 private:
     using Pfade = std::optional<QList<QPainterPath>>;
+    // A model's outline at one zoom step, as a picture: stroking every triangle edge of a large
+    // model costs far more than a repaint may take.
+    struct Bild
+    {
+        QImage bild;
+        QRectF lokal;
+    };
+    void zeichneAlsBild(QPainter &maler,
+                        const QString &schluessel,
+                        quint64 serie,
+                        const QList<QPainterPath> &pfade,
+                        QRgb farbe,
+                        double strichBreite);
     [[nodiscard]] std::shared_ptr<const std::optional<EinheitsMesh>>
     einheit(const QString &schluessel, const Mesh3D &mesh);
 
     LruCache<QString, std::optional<EinheitsMesh>, quint64> m_einheiten;
     LruCache<QString, Pfade, quint64> m_draufsicht;
     LruCache<QString, Pfade, quint64> m_seiten;
+    LruCache<QString, Bild, quint64> m_bilder;
     int m_projektionen = 0;
 };
 
-// Fills every path in the colour at 14 % and strokes every triangle edge over it.
+// Fills every path in the colour at 14 % and draws every triangle edge over it.
 void zeichnePfade(QPainter &maler, const QList<QPainterPath> &pfade, QRgb farbe, double breite);
 
 } // namespace moebelprojektion
