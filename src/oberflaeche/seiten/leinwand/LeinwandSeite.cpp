@@ -13,6 +13,7 @@
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
@@ -690,12 +691,54 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     if (m_dienste.berechnung)
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };
+    h.dachAktion = [this] {
+        if (const auto id = dachInfo().gebaeudeId)
+            dachKonfigurieren(*id);
+    };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };
     }
     return h;
+}
+
+void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
+{
+    if (!m_notifier || !m_projekte)
+        return;
+    const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
+    if (!p)
+        return;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude) {
+            if (b.id != gebaeudeId)
+                continue;
+            auto *dialog = new DachDialog(b.dach, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            const projekte::KnotenPfad ort {m_projektId, g.id, b.id};
+            connect(dialog,
+                    &QDialog::accepted,
+                    this,
+                    [dialog, ort, notifier = QPointer(m_notifier), neu = !b.dach.has_value()] {
+                        const auto &e = dialog->ergebnis();
+                        if (!e || !notifier)
+                            return;
+                        if (e->entfernen) {
+                            // only a stored roof offers the removal
+                            if (neu)
+                                return;
+                            notifier->objekte().dachAuswaehlen(std::nullopt);
+                            notifier->schreibeGebaeude(ort,
+                                                       [](GebaeudeModel &x) { x.dach.reset(); });
+                            return;
+                        }
+                        notifier->schreibeGebaeude(ort,
+                                                   [d = e->dach](GebaeudeModel &x) { x.dach = d; });
+                    });
+            dialog->open();
+            return;
+        }
 }
 
 werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
@@ -1019,6 +1062,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             this);
         dialog->open();
     };
+    d.dachBearbeiten = [this](const QString &gebaeudeId) { dachKonfigurieren(gebaeudeId); };
     // the roof goes at once, without asking, as it came
     d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
         if (!notifier || !m_projekte)

@@ -112,6 +112,9 @@ private:
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
     // The toolbar's furniture picker: the chosen preset is placed next by its tool.
     void moebelWaehlen();
+    // The roof dialog for a building of the project: a new roof, or the stored one to edit or
+    // remove; confirmed, the building is written.
+    void dachKonfigurieren(const QString &gebaeudeId);
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
