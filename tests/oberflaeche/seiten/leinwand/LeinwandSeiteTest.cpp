@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
@@ -2832,4 +2833,33 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     schliessen->click();
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), QString());
+}
+
+TEST(LeinwandSeite, DachAusDerWerkzeugleisteKonfiguriertUndGespeichert)
+{
+    LeinwandUmgebung u;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"Erdgeschoss"_s;
+    const QString id = u.projekt(0, {eg});
+    auto *seite = u.oeffne(id, u"eg"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    // the only floor is the top one: the roof is offered and asks its form
+    ASSERT_TRUE(leiste->knopf(u"werkzeugDach"_s));
+    leiste->knopf(u"werkzeugDach"_s)->click();
+    warteEreignisse();
+    auto *dialog = seite->findChild<DachDialog *>(u"DachDialog"_s);
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QPushButton *>(u"dachForm_pultdach"_s)->click();
+    dialog->primaerKnopf()->click();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const GebaeudeModel *b =
+        projekte::findeGebaeude(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(b->dach);
+    EXPECT_EQ(b->dach->form, DachForm::pultdach);
 }
