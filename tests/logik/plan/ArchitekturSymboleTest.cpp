@@ -1,4 +1,5 @@
 #include "AufzeichnungsGeraet.h"
+#include "logik/plan/Ansicht.h"
 #include "logik/plan/BauelementMaler.h"
 #include "logik/plan/MoebelSymbole.h"
 
