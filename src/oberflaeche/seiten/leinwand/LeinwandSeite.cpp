@@ -21,6 +21,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
+#include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
@@ -696,11 +697,36 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
             dachKonfigurieren(*id);
     };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    h.rzlKonfigurieren = [this] { rzlKonfigurieren(); };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };
     }
     return h;
+}
+
+void LeinwandSeite::rzlKonfigurieren()
+{
+    if (!m_notifier)
+        return;
+    auto *dialog = new RzlKonfigDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const auto &k = dialog->ergebnis();
+        if (!k || !m_notifier)
+            return;
+        const QList<LeuchteModel> typen =
+            m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel>();
+        if (rzlKonfigUebernehmen(*m_notifier, *k, typen))
+            return;
+        // no exit-sign type in the library: the picker offers the catalogue's and an import
+        Hinweisleiste::zeigeIn(this,
+                               u"Keine Rettungszeichenleuchte in der Bibliothek – bitte eine "
+                               "auswählen."_s,
+                               Hinweisleiste::Art::info);
+        leuchteWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    });
+    dialog->open();
 }
 
 void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)

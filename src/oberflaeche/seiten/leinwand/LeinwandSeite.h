@@ -115,6 +115,8 @@ private:
     // The roof dialog for a building of the project: a new roof, or the stored one to edit or
     // remove; confirmed, the building is written.
     void dachKonfigurieren(const QString &gebaeudeId);
+    // Pictogram, distance and duration of the exit signs to place, then the placing tool.
+    void rzlKonfigurieren();
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;

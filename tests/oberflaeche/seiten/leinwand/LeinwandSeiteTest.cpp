@@ -28,6 +28,7 @@
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -2862,4 +2863,46 @@ TEST(LeinwandSeite, DachAusDerWerkzeugleisteKonfiguriertUndGespeichert)
     ASSERT_TRUE(b);
     ASSERT_TRUE(b->dach);
     EXPECT_EQ(b->dach->form, DachForm::pultdach);
+}
+
+// The exit-sign button asks pictogram, distance and duration, prepares the first exit-sign type
+// of the library and selects the placing tool; without such a type none is prepared, so a general
+// luminaire chosen before is never placed as an exit sign.
+TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"allgemein"_s);
+    RzlKonfig k;
+    k.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
+    k.erkennungsweiteM = 25;
+    LeuchteModel allgemein;
+    allgemein.id = u"allgemein"_s;
+    EXPECT_FALSE(rzlKonfigUebernehmen(*n, k, {allgemein}));
+    EXPECT_FALSE(n->zustand().pendingLeuchtenId);
+    EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::fluchtLinks);
+    EXPECT_EQ(n->zustand().pendingErkennungsweiteM, 25);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+
+    LeuchteModel erste = allgemein, zweite = allgemein;
+    erste.id = u"rzl1"_s;
+    erste.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    zweite.id = u"rzl2"_s;
+    zweite.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    EXPECT_TRUE(rzlKonfigUebernehmen(*n, k, {allgemein, erste, zweite}));
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, u"rzl1"_s);
+
+    // reachable from the toolbar
+    warteEreignisse();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(leiste->knopf(u"auswahlRzl"_s));
+    leiste->knopf(u"auswahlRzl"_s)->click();
+    warteEreignisse();
+    auto *dialog = seite->findChild<RzlKonfigDialog *>(u"RzlKonfigDialog"_s);
+    ASSERT_TRUE(dialog);
+    dialog->reject();
 }
