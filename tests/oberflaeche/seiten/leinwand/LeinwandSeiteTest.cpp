@@ -6,6 +6,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
@@ -193,7 +194,11 @@ struct LeinwandUmgebung : SeitenUmgebung
             nullptr,
             sperren == Sperren::mit ? &kontext->kollaboration() : nullptr,
             nullptr,
-            &kontext->leuchten().store()});
+            &kontext->leuchten().store(),
+            nullptr,
+            nullptr,
+            nullptr,
+            &kontext->piktogramme()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -2905,4 +2910,19 @@ TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
     auto *dialog = seite->findChild<RzlKonfigDialog *>(u"RzlKonfigDialog"_s);
     ASSERT_TRUE(dialog);
     dialog->reject();
+}
+
+// The canvas loads the safety-sign pictures once it has drawn its first frame and draws the
+// signs from them from then on.
+TEST(LeinwandSeite, SchilderBilderNachDemErstenBild)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    PiktogrammCache &bilder = u.kontext->piktogramme();
+    EXPECT_FALSE(bilder.geladen());
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    EXPECT_EQ(seite->leinwand()->planEingabe().piktogramme, &bilder);
+    cloudtest::warteBis([&] { return bilder.geladen(); });
+    EXPECT_EQ(bilder.anzahl(), 33);
 }
