@@ -2,7 +2,9 @@
 
 #include "logik/leuchten/LeuchtenAuswahl.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QComboBox>
