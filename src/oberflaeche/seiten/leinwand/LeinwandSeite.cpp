@@ -22,6 +22,7 @@
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
+#include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
@@ -32,6 +33,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -698,6 +700,20 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
     h.rzlKonfigurieren = [this] { rzlKonfigurieren(); };
+    // a long press on the daylight button: the sun position's date and time
+    h.sonnenZeitpunktWaehlen = [this] {
+        if (!m_notifier)
+            return;
+        const QDate heute = m_dienste.uhr ? m_dienste.uhr->jetzt().date() : QDate::currentDate();
+        auto *dialog =
+            new SonnenZeitDialog(m_notifier->zustand().sonnenZeitpunktEffektiv(heute), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+            if (m_notifier && dialog->ergebnis())
+                m_notifier->werkzeuge().sonnenZeitpunktSetzen(*dialog->ergebnis());
+        });
+        dialog->open();
+    };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };
