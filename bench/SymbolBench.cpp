@@ -1,19 +1,50 @@
 // Plan symbols of a busy floor repainted from scratch: 2,000 labelled luminaires of a catalogue
 // size, 500 furniture pieces, 300 fire-safety signs and 300 wall outlets at 1920 × 1080.
 // Goal: ≤ 8 ms per repaint. As on the canvas, the plan keeps its picture; every run selects
-// another luminaire, so the kept picture is drawn anew with every symbol.
+// another luminaire, so the kept picture is drawn anew with every symbol. The signs show their
+// pictures, loaded once before.
+// Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
+// the kept outline ≤ 2 ms.
+// Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
+// no block of the UI thread over 16 ms.
 
+#include "logik/plan/MoebelProjektion.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
+#include "logik/szene/Mesh3D.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+PiktogrammCache *symbolBilder = nullptr;
+
+// Waits in the event loop like the UI thread would and returns its longest single turn, ms.
+double warteMitLaengstemBlock(const QFuture<void> &f)
+{
+    double laengster = 0;
+    while (!f.isFinished()) {
+        QElapsedTimer runde;
+        runde.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        laengster = std::max(laengster, runde.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer runde;
+    runde.start();
+    QCoreApplication::processEvents();
+    return std::max(laengster, runde.nsecsElapsed() / 1e6);
+}
 
 constexpr int leuchtenSpalten = 50;
 constexpr int leuchtenZeilen = 40;
@@ -22,6 +53,7 @@ constexpr double rasterM = 0.75;
 plan::PlanEingabe vieleSymbole()
 {
     plan::PlanEingabe e;
+    e.piktogramme = symbolBilder;
     // 0.5 px per unit: the whole floor on screen, bodies of 0.6 m still wear their labels
     e.ansicht = {{40, 40}, 0.5};
     e.leuchtenLabels = true;
@@ -56,8 +88,9 @@ plan::PlanEingabe vieleSymbole()
     }
     for (int i = 0; i < 300; ++i) {
         auto s = BrandschutzSymbolInstanz::neu({0.2 + (i % 30) * 1.25, 0.2 + (i / 30) * 3.0},
-                                               static_cast<BrandschutzSymbol>(i % 10));
+                                               static_cast<BrandschutzSymbol>(i % 27));
         s.id = u"s%1"_s.arg(i);
+        s.anzahl = i % 4 == 0 ? 3 : 1;
         e.etage.brandschutzSymbole.append(s);
     }
     QList<WandauslassInstanz> auslaesse;
@@ -122,12 +155,99 @@ void eineArt(benchmark::State &state)
 }
 BENCHMARK(eineArt)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// A closed grid of 60,000 triangles, an armchair's worth of a scanned model.
+Mesh3D moebelModell()
+{
+    constexpr int seite = 173;
+    Mesh3D m;
+    for (int j = 0; j <= seite; ++j)
+        for (int i = 0; i <= seite; ++i) {
+            Vertex3D v;
+            const double x = static_cast<double>(i) / seite, z = static_cast<double>(j) / seite;
+            v.position = {x, 0.4 + 0.3 * std::sin(6 * x) * std::cos(5 * z), z};
+            m.vertices.append(v);
+        }
+    for (int j = 0; j < seite && m.dreiecke.size() < 60000; ++j)
+        for (int i = 0; i < seite && m.dreiecke.size() < 60000; ++i) {
+            const int a = j * (seite + 1) + i, b = a + 1, c = a + seite + 1, d = c + 1;
+            m.dreiecke.append(Dreieck3D {a, b, d, (i / 20) % 4});
+            if (m.dreiecke.size() < 60000)
+                m.dreiecke.append(Dreieck3D {a, d, c, (i / 20) % 4});
+        }
+    return m;
+}
+
+void modellProjizieren(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        moebelprojektion::Projektion p;
+        QPainter maler(&bild);
+        state.PauseTiming();
+        maler.scale(4, 4);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6));
+    }
+    state.counters["dreiecke"] = static_cast<double>(modell.dreiecke.size());
+}
+BENCHMARK(modellProjizieren)->Unit(benchmark::kMillisecond);
+
+// The projection alone: unit box and one path per part, without the first picture.
+void modellNurProjektion(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    for (auto _ : state) {
+        const auto einheit = moebelprojektion::einheitsMesh(modell);
+        benchmark::DoNotOptimize(moebelprojektion::draufsicht(*einheit, 1.0, 0.9));
+    }
+}
+BENCHMARK(modellNurProjektion)->Unit(benchmark::kMillisecond);
+
+// The outline kept from the first call: one fill and one stroke per model part.
+void modellAusCache(benchmark::State &state)
+{
+    const Mesh3D modell = moebelModell();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    moebelprojektion::Projektion p;
+    {
+        QPainter maler(&bild);
+        p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6);
+    }
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        maler.scale(4, 4);
+        benchmark::DoNotOptimize(
+            p.zeichneDraufsicht(maler, u"sessel"_s, modell, {3, 3}, 20, 1.0, 0.9, 0xFF00ACC1, 0.6));
+    }
+}
+BENCHMARK(modellAusCache)->Unit(benchmark::kMillisecond);
+
+// A fresh cache each run: reading, parsing and rasterising all 33 files on the worker, and the
+// UI thread's turn that takes the pictures over.
+void piktogrammeLaden(benchmark::State &state)
+{
+    double block = 0;
+    for (auto _ : state) {
+        PiktogrammCache cache(std::make_unique<RessourcenQuelle>());
+        block = std::max(block, warteMitLaengstemBlock(cache.preload()));
+        if (cache.anzahl() != 33)
+            state.SkipWithError("nicht alle Bilder geladen");
+    }
+    state.counters["ui_block_ms"] = block;
+}
+BENCHMARK(piktogrammeLaden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    PiktogrammCache bilder(std::make_unique<RessourcenQuelle>());
+    warteMitLaengstemBlock(bilder.preload());
+    symbolBilder = &bilder;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

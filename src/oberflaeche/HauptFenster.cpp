@@ -174,7 +174,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   nullptr,
                                                   &kontext.materialien(),
                                                   &kontext.leuchten().katalog(),
-                                                  &kontext.auftraege().liste()},
+                                                  &kontext.auftraege().liste(),
+                                                  &kontext.piktogramme()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -1,6 +1,7 @@
 #include "provider/AppKontext.h"
 
 #include "kern/Log.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "plattform/DbusBenachrichtiger.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/GeheimnisspeicherFabrik.h"
@@ -161,6 +162,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
+    m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());
 
     m_stundensaetze = std::make_unique<StundensatzBereich>(d, *m_firma);
     // The commercial areas replace this with their documents once they keep any.

@@ -42,6 +42,7 @@ class MitgliedschaftsQuelle;
 class ProjekteBereich;
 class SyncRegister;
 class VollSync;
+class PiktogrammCache;
 
 // What an AppKontext is built from: the real services in `main`, stand-ins in tests.
 struct AppKontextOptionen
@@ -135,6 +136,8 @@ public:
     [[nodiscard]] BackupBereich &backup() const { return *m_backup; }
     [[nodiscard]] DatenpflegeBereich &datenpflege() const { return *m_datenpflege; }
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
+    // The safety-sign pictures every plan, picker and sheet draws from; loaded on first use.
+    [[nodiscard]] PiktogrammCache &piktogramme() const { return *m_piktogramme; }
     // The services and registers every area is built with.
     [[nodiscard]] const AppDienste &dienste() const { return *m_dienste; }
 
@@ -172,4 +175,5 @@ private:
     std::function<std::unique_ptr<Audiorekorder>()> m_audiorekorder;
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;
+    std::unique_ptr<PiktogrammCache> m_piktogramme;
 };

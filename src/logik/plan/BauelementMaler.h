@@ -1,5 +1,16 @@
 #pragma once
 
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+
 class QPainter;
 
 namespace plan {
@@ -20,5 +31,22 @@ void zeichneTreppen(QPainter &maler, const PlanEingabe &e);
 void zeichneSchornsteine(QPainter &maler, const PlanEingabe &e);
 void zeichneGelaender(QPainter &maler, const PlanEingabe &e);
 void zeichneBrandschutzSymbole(QPainter &maler, const PlanEingabe &e);
+
+// One architecture element in drawing units (50 per metre) in the given line colour; fills take
+// the same colour at their opacities. The painter's state is kept.
+namespace architektur {
+// A flight of n risers has n − 1 tread lines.
+[[nodiscard]] int stufenLinien(int steigungen);
+// Where the flues of a chimney sit along its width: one in the middle, more evenly spread.
+[[nodiscard]] QList<double> zugMitten(int anzahlZuege, double breite);
+[[nodiscard]] QString treppenText(TreppenRichtung r);
+[[nodiscard]] QString schachtText(SchachtTyp t);
+void zeichneTreppe(QPainter &maler, const TreppeInstanz &t, QRgb farbe);
+void zeichneSchornstein(QPainter &maler, const SchornsteinInstanz &s, QRgb farbe);
+void zeichneGelaender(QPainter &maler, const GelaenderInstanz &g, QRgb farbe);
+void zeichneStuetze(QPainter &maler, const StuetzeInstanz &s, QRgb farbe);
+void zeichneAufzug(QPainter &maler, const AufzugInstanz &a, QRgb farbe);
+void zeichneSchacht(QPainter &maler, const SchachtInstanz &s, QRgb farbe);
+} // namespace architektur
 
 } // namespace plan

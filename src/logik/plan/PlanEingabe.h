@@ -26,6 +26,8 @@
 
 #include <optional>
 
+class PiktogrammCache;
+
 namespace plan {
 
 // The drawing state's layers, tools and handle modes.
@@ -99,6 +101,8 @@ struct PlanEingabe
     QList<QPointF> aktiverKabelstrangAst;
     // the open floor as stored: the element kinds' painters draw its lists
     EtageModel etage;
+    // the safety-sign pictures; none, or not loaded yet: the signs draw their coloured fallback
+    const PiktogrammCache *piktogramme = nullptr;
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;

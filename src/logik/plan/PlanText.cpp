@@ -234,6 +234,47 @@ void zeichneText(QPainter &maler,
     maler.restore();
 }
 
+namespace {
+// Texts sized in drawing units are laid out at this pixel size and scaled, so the glyph cache
+// serves them at every size.
+constexpr double satzGroessePx = 64;
+} // namespace
+
+void zeichneTextInEinheiten(QPainter &maler,
+                            const QPointF &anker,
+                            double winkelRad,
+                            const QString &text,
+                            double groesse,
+                            QFont::Weight gewicht,
+                            QRgb farbe,
+                            double maxBreite)
+{
+    if (!(groesse > 0) || !std::isfinite(groesse))
+        return;
+    zeichneText(maler,
+                Ansicht {{}, satzGroessePx / groesse},
+                anker,
+                winkelRad,
+                gekuerzterText(text, groesse, gewicht, maxBreite),
+                TextStil {satzGroessePx, gewicht, farbe});
+}
+
+QString gekuerzterText(const QString &text, double groesse, QFont::Weight gewicht, double maxBreite)
+{
+    if (!(maxBreite > 0) || !(groesse > 0))
+        return text;
+    GemesseneSchrift &schrift = gemessen(TextStil {satzGroessePx, gewicht});
+    const double grenzePx = maxBreite * satzGroessePx / groesse;
+    if (breite(schrift, text) <= grenzePx)
+        return text;
+    return schrift.metrik.elidedText(text, Qt::ElideRight, grenzePx);
+}
+
+QSizeF textGroesseInEinheiten(const QString &text, double groesse, QFont::Weight gewicht)
+{
+    return textGroessePx(text, TextStil {satzGroessePx, gewicht}) * (groesse / satzGroessePx);
+}
+
 void zeichneTextAm(QPainter &maler,
                    const Ansicht &ansicht,
                    const QPointF &punkt,

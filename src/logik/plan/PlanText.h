@@ -35,6 +35,24 @@ void zeichneText(QPainter &maler,
                  const QString &text,
                  const TextStil &stil);
 
+// Paints `text` centred on `anker`, turned by `winkelRad`, at a size in the painter's current
+// units rather than screen pixels: the letters of a symbol grow and shrink with it. A text wider
+// than `maxBreite` (when positive, same units) is cut and ends in "…".
+void zeichneTextInEinheiten(QPainter &maler,
+                            const QPointF &anker,
+                            double winkelRad,
+                            const QString &text,
+                            double groesse,
+                            QFont::Weight gewicht,
+                            QRgb farbe,
+                            double maxBreite = 0);
+// The text as `zeichneTextInEinheiten` shows it within `maxBreite`.
+[[nodiscard]] QString
+gekuerzterText(const QString &text, double groesse, QFont::Weight gewicht, double maxBreite);
+// The box such a text takes, in the same units.
+[[nodiscard]] QSizeF
+textGroesseInEinheiten(const QString &text, double groesse, QFont::Weight gewicht);
+
 // Which point of a label's box lies on the given point.
 enum class TextAnker {
     mitte,

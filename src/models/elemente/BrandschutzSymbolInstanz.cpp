@@ -21,7 +21,7 @@ const EnumTabelle<BrandschutzSymbol, BrandschutzSymbolDaten> &tabelle(Brandschut
         {enumWert<T::notausgangRechts>, u"Notausgang rechts (E002)"_s, {true, 2.0}},
         {enumWert<T::ersteHilfe>, u"Erste Hilfe (E003)"_s, {true, 1.5}},
         {enumWert<T::sammelstelle>, u"Sammelstelle (E007)"_s, {true, 2.5}},
-        {enumWert<T::rettungswegPfeilOben>, u"Rettungsweg ↑ (E013)"_s, {true, 2.0}},
+        {enumWert<T::rettungswegPfeilOben>, u"Rettungsweg ↑ (E005)"_s, {true, 2.0}},
         {enumWert<T::rettungswegPfeilRechts>, u"Rettungsweg → (E014)"_s, {true, 2.0}},
         {enumWert<T::notruftelefon>, u"Notruftelefon (E004)"_s, {true, 2.0}},
         {enumWert<T::notdusche>, u"Notdusche (E012)"_s, {true, 2.0}},

@@ -197,7 +197,8 @@ QString stilBlatt(bool dunkel)
         u"QWidget#appBar QLabel, QWidget#appBar QToolButton { color: %1; background: transparent; }"_s
             .arg(css(w.appBarText));
     s +=
-        u"QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {"
+        u"QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit,"
+        " QTimeEdit {"
         " background: %1; border: 1px solid %2; border-radius: 10px; padding: %3px; }"_s.arg(
             css(w.flaeche), css(w.eingabeRand, w.eingabeRandDeckkraft), dunkel ? u"14"_s : u"10"_s);
     s += u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"

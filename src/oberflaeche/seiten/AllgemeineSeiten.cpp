@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/AgbSeite.h"
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
+#include "oberflaeche/seiten/DinSymbolVorschauSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
 
 #include <QPointer>
@@ -36,6 +37,13 @@ void registriereSeiten(Router &router, DebugFlags &debugFlags, UrlOeffner &urlOe
                            QPointer<Router> r(a.router);
                            return new DebugEinstellungenSeite(
                                *flags, [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
+                       });
+    // a checking page for the installation symbols, opened by its path only
+    router.registriere(Route {u"/din-symbol-vorschau"_s, u"DinSymbolVorschauSeite"_s, {}, {}},
+                       [](const SeitenAufruf &a) {
+                           QPointer<Router> r(a.router);
+                           return new DinSymbolVorschauSeite(
+                               [r] { konto::zurueckOder(r, u"/"_s); });
                        });
 }
 

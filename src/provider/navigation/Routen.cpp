@@ -38,7 +38,6 @@ const QList<Route> &routenTabelle()
         {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
         {u"/preislisten-import"_s, u"PreislistenImportSeite"_s, {}, {}},
         {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
-        {u"/din-symbol-vorschau"_s, u"DinSymbolVorschauSeite"_s, {}, {}},
         {u"/besprechungs-notizen"_s, u"BesprechungsNotizenUebersicht"_s, {}, {}},
         {u"/todo"_s, u"TodoListeSeite"_s, {}, {}},
         {u"/todo/neu"_s, u"TodoDetailSeite"_s, {}, {}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRectF>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>
@@ -86,6 +88,11 @@ public:
         textOrte.append(m_welt.map(punkt));
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void
+    drawImage(const QRectF &ziel, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        bilder.append(m_welt.mapRect(ziel));
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QList<Linie> linien;
@@ -93,6 +100,8 @@ public:
     QStringList texte;
     // where each text's baseline starts, after the painter's transform
     QList<QPointF> textOrte;
+    // where each picture landed, after the painter's transform
+    QList<QRectF> bilder;
 
 private:
     QPen m_stift;
@@ -143,6 +152,7 @@ struct Aufzeichnung
     QList<AufzeichnungsMotor::Pfad> pfade;
     QStringList texte;
     QList<QPointF> textOrte;
+    QList<QRectF> bilder;
 
     QList<QLineF> linienIn(QRgb argb) const
     {
@@ -168,7 +178,10 @@ struct Aufzeichnung
                 l.append(x.abgebildet());
         return l;
     }
-    bool leer() const { return linien.isEmpty() && pfade.isEmpty() && texte.isEmpty(); }
+    bool leer() const
+    {
+        return linien.isEmpty() && pfade.isEmpty() && texte.isEmpty() && bilder.isEmpty();
+    }
 };
 
 template <typename Zeichnen> Aufzeichnung zeichneAuf(Zeichnen &&zeichnen)
@@ -179,5 +192,5 @@ template <typename Zeichnen> Aufzeichnung zeichneAuf(Zeichnen &&zeichnen)
         zeichnen(p);
     }
     const AufzeichnungsMotor &m = geraet.motor();
-    return {m.linien, m.pfade, m.texte, m.textOrte};
+    return {m.linien, m.pfade, m.texte, m.textOrte, m.bilder};
 }

@@ -4,9 +4,12 @@
 // references are written anew into tests/daten/plan instead of compared.
 
 #include "hilfen/TestHilfen.h"
+#include "logik/plan/DinSymbole.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +19,8 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -348,4 +353,124 @@ TEST(PlanGoldbild, Schnitte)
         maler.paint(p, e, QSizeF(800, 600));
     }
     vergleicheMitGold("schnitt", bild);
+}
+
+namespace {
+
+// Every furniture and sanitary kind, the fire-safety signs with their pictures and badges,
+// the architecture kinds and the installation symbols, on one sheet.
+plan::PlanEingabe symbolBogen(const PiktogrammCache &piktogramme)
+{
+    plan::PlanEingabe e;
+    e.piktogramme = &piktogramme;
+    const int moebelArten = static_cast<int>(MoebelTyp::custom) + 1;
+    for (int i = 0; i < moebelArten; ++i) {
+        MoebelInstanz m;
+        m.id = u"m%1"_s.arg(i);
+        m.typ = static_cast<MoebelTyp>(i);
+        m.positionM = {0.8 + (i % 11) * 1.5, 0.8 + (i / 11) * 1.5};
+        m.breiteM = 1.2;
+        m.tiefeM = 0.9;
+        e.etage.moebel.append(m);
+    }
+    for (int i = 0; i <= static_cast<int>(SanitaerTyp::pissoirRinne); ++i) {
+        SanitaerInstanz s;
+        s.id = u"s%1"_s.arg(i);
+        s.typ = static_cast<SanitaerTyp>(i);
+        s.positionM = {0.8 + i * 1.3, 7.2};
+        s.breiteM = 0.9;
+        s.tiefeM = 0.7;
+        e.etage.sanitaer.append(s);
+    }
+    for (int i = 0; i <= static_cast<int>(BrandschutzSymbol::gebotAllgemein); ++i) {
+        BrandschutzSymbolInstanz b;
+        b.id = u"b%1"_s.arg(i);
+        b.symbol = static_cast<BrandschutzSymbol>(i);
+        b.positionM = {0.5 + (i % 14) * 0.8, 8.4 + (i / 14) * 0.8};
+        b.groesseM = 0.5;
+        b.anzahl = i % 5 == 0 ? 12 : 1;
+        b.drehungGrad = i == 3 ? 90 : 0;
+        e.etage.brandschutzSymbole.append(b);
+    }
+    TreppeInstanz t;
+    t.antrittM = {12, 9};
+    t.austrittM = {16, 9};
+    t.anzahlSteigungen = 16;
+    e.etage.treppen = {t};
+    SchornsteinInstanz k;
+    k.positionM = {17.2, 7.2};
+    k.aussenBreiteM = 0.5;
+    k.aussenTiefeM = 0.3;
+    k.anzahlZuege = 2;
+    k.lichterQuerschnittMm = 200;
+    e.etage.schornsteine = {k};
+    GelaenderInstanz g;
+    g.punkteM = {{12, 10.4}, {16, 10.4}};
+    e.etage.gelaender = {g};
+    SchachtInstanz sch;
+    sch.polygon = {{880, 340}, {940, 340}, {940, 390}, {880, 390}};
+    sch.typ = SchachtTyp::lueftung;
+    e.etage.schaechte = {sch};
+    AufzugInstanz a;
+    a.schachtPolygon = {{800, 440}, {870, 440}, {870, 500}, {800, 500}};
+    a.tuerKanteIndex = 2;
+    e.etage.aufzuege = {a};
+    for (int i = 0; i <= static_cast<int>(StuetzenQuerschnitt::rohr); ++i) {
+        StuetzeInstanz s;
+        s.positionM = {17.8 + (i % 2) * 0.8, 8.2 + (i / 2) * 0.8};
+        s.querschnitt = static_cast<StuetzenQuerschnitt>(i);
+        s.abmessungXM = 0.4;
+        s.abmessungYM = 0.3;
+        e.etage.stuetzen.append(s);
+    }
+    return e;
+}
+
+QImage maleBogen(const plan::PlanEingabe &e, double zoom, QRgb grund)
+{
+    const QSize groesse(1000, 700);
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(grund);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    plan::PlanEingabe mitAnsicht = e;
+    mitAnsicht.ansicht = {{20, 20}, zoom};
+    plan::PlanMaler maler;
+    maler.paint(p, mitAnsicht, QSizeF(groesse));
+    // the installation symbols in a row under the sheet, at the plan's zoom
+    p.translate(20, 20);
+    p.scale(zoom, zoom);
+    for (int i = 0; i <= static_cast<int>(WandauslassFeldTyp::leer); ++i)
+        dinsymbol::zeichneFeldTyp(p,
+                                  QPointF(20 + (i % 23) * 40, 560 + (i / 23) * 40),
+                                  static_cast<WandauslassFeldTyp>(i),
+                                  10,
+                                  0);
+    dinsymbol::zeichneSensor(p, {960, 560}, SensorTyp::praesenzmelder, SensorProtokoll::dali, 10);
+    dinsymbol::zeichneUv(p, {960, 600}, 10);
+    return bild;
+}
+
+} // namespace
+
+TEST(PlanGoldbild, SymbolBogen)
+{
+    PiktogrammCache piktogramme(std::make_unique<RessourcenQuelle>());
+    const QFuture<void> laden = piktogramme.preload();
+    while (!laden.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(piktogramme.geladen());
+    const plan::PlanEingabe e = symbolBogen(piktogramme);
+    vergleicheMitGold("symbole", maleBogen(e, 1, 0xFF0E1117));
+    // at three zooms on a dark and a light ground, for the eye
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const double zoom : {0.5, 1.0, 2.5})
+            for (const auto &[name, grund] :
+                 {std::pair {"dunkel", 0xFF0E1117u}, std::pair {"hell", 0xFFF5F5F5u}})
+                maleBogen(e, zoom, grund)
+                    .save(QDir(ordner).filePath(
+                        u"symbolbogen_%1_%2.png"_s.arg(QString::fromLatin1(name)).arg(zoom)));
+    }
 }

@@ -15,6 +15,7 @@
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
@@ -22,6 +23,8 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
+#include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
+#include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
@@ -32,6 +35,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -185,6 +189,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     rahmen->inhalt()->addWidget(
         new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
+    m_leinwand->setzePiktogramme(dienste.piktogramme);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
@@ -705,12 +710,93 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     if (m_dienste.berechnung)
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };
+    h.dachAktion = [this] {
+        if (const auto id = dachInfo().gebaeudeId)
+            dachKonfigurieren(*id);
+    };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    h.rzlKonfigurieren = [this] { rzlKonfigurieren(); };
+    // a long press on the daylight button: the sun position's date and time
+    h.sonnenZeitpunktWaehlen = [this] {
+        if (!m_notifier)
+            return;
+        const QDate heute = m_dienste.uhr ? m_dienste.uhr->jetzt().date() : QDate::currentDate();
+        auto *dialog =
+            new SonnenZeitDialog(m_notifier->zustand().sonnenZeitpunktEffektiv(heute), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+            if (m_notifier && dialog->ergebnis())
+                m_notifier->werkzeuge().sonnenZeitpunktSetzen(*dialog->ergebnis());
+        });
+        dialog->open();
+    };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };
     }
     return h;
+}
+
+void LeinwandSeite::rzlKonfigurieren()
+{
+    if (!m_notifier)
+        return;
+    auto *dialog = new RzlKonfigDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const auto &k = dialog->ergebnis();
+        if (!k || !m_notifier)
+            return;
+        const QList<LeuchteModel> typen =
+            m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel>();
+        if (rzlKonfigUebernehmen(*m_notifier, *k, typen))
+            return;
+        // no exit-sign type in the library: the picker offers the catalogue's and an import
+        Hinweisleiste::zeigeIn(this,
+                               u"Keine Rettungszeichenleuchte in der Bibliothek – bitte eine "
+                               "auswählen."_s,
+                               Hinweisleiste::Art::info);
+        leuchteWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    });
+    dialog->open();
+}
+
+void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
+{
+    if (!m_notifier || !m_projekte)
+        return;
+    const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
+    if (!p)
+        return;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude) {
+            if (b.id != gebaeudeId)
+                continue;
+            auto *dialog = new DachDialog(b.dach, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            const projekte::KnotenPfad ort {m_projektId, g.id, b.id};
+            connect(dialog,
+                    &QDialog::accepted,
+                    this,
+                    [dialog, ort, notifier = QPointer(m_notifier), neu = !b.dach.has_value()] {
+                        const auto &e = dialog->ergebnis();
+                        if (!e || !notifier)
+                            return;
+                        if (e->entfernen) {
+                            // only a stored roof offers the removal
+                            if (neu)
+                                return;
+                            notifier->objekte().dachAuswaehlen(std::nullopt);
+                            notifier->schreibeGebaeude(ort,
+                                                       [](GebaeudeModel &x) { x.dach.reset(); });
+                            return;
+                        }
+                        notifier->schreibeGebaeude(ort,
+                                                   [d = e->dach](GebaeudeModel &x) { x.dach = d; });
+                    });
+            dialog->open();
+            return;
+        }
 }
 
 werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
@@ -1036,6 +1122,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             this);
         dialog->open();
     };
+    d.dachBearbeiten = [this](const QString &gebaeudeId) { dachKonfigurieren(gebaeudeId); };
     // asked first, then one step of the undo history that its notice offers back
     d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
         if (!notifier || !m_projekte)

@@ -39,6 +39,7 @@ class ZeichenLeinwand;
 class ZeichenWerkzeugLeiste;
 class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
+class PiktogrammCache;
 
 // A floor of a project on the drawing canvas, with the switch between plan and sections, the
 // floor's lock badge and a button that fits the floor into view. Opening it loads the floor into
@@ -69,6 +70,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // the cloud catalogue of the luminaire picker; none: only the own library
         KatalogNotifier *katalog = nullptr;
+        // the safety-sign pictures; none: coloured fallbacks
+        PiktogrammCache *piktogramme = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -109,6 +112,11 @@ private:
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
     // The toolbar's furniture picker: the chosen preset is placed next by its tool.
     void moebelWaehlen();
+    // The roof dialog for a building of the project: a new roof, or the stored one to edit or
+    // remove; confirmed, the building is written.
+    void dachKonfigurieren(const QString &gebaeudeId);
+    // Pictogram, distance and duration of the exit signs to place, then the placing tool.
+    void rzlKonfigurieren();
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;

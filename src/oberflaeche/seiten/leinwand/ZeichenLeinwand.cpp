@@ -45,6 +45,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QUuid>
 #include <QWheelEvent>
@@ -513,6 +514,19 @@ void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
     update();
 }
 
+void ZeichenLeinwand::setzePiktogramme(PiktogrammCache *cache)
+{
+    if (m_piktogramme)
+        disconnect(m_piktogramme, nullptr, this, nullptr);
+    m_piktogramme = cache;
+    if (!cache)
+        return;
+    connect(cache, &PiktogrammCache::wurdeGeladen, this, qOverload<>(&QWidget::update));
+    // after the first frame, so opening a plan never waits for the artwork
+    if (!cache->geladen())
+        QTimer::singleShot(0, cache, [cache] { (void)cache->preload(); });
+}
+
 void ZeichenLeinwand::projektGeaendert()
 {
     m_overlays->aktualisieren();
@@ -691,6 +705,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     for (const auto &liste : z.leuchtenProRaum)
         e.leuchten += liste;
     e.leuchtenTypen = m_leuchtenTypen;
+    e.piktogramme = m_piktogramme.data();
     // footprints of all luminaires only when the layer is switched on; no entry means off
     e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
     e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;

@@ -3,6 +3,7 @@
 #include "kern/geo3d/Vec2.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
 #include "logik/raster/Gizmo3D.h"
@@ -74,6 +75,9 @@ public:
     {
         return m_leuchtenTypen;
     }
+    // The safety-sign pictures: loading starts after the next frame, and the plan is drawn
+    // again once they are there. Without them every sign shows its coloured fallback.
+    void setzePiktogramme(PiktogrammCache *cache);
     // The stored project changed: what is drawn from it and the overlays follow.
     void projektGeaendert();
     [[nodiscard]] LeinwandOverlays &overlays() const { return *m_overlays; }
@@ -134,6 +138,7 @@ private:
     LeinwandSicht m_sicht = LeinwandSicht::draufsicht;
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
+    QPointer<PiktogrammCache> m_piktogramme;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;

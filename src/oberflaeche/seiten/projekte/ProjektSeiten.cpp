@@ -81,7 +81,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
                               quellen.bibliothek,
                               quellen.katalog,
-                              quellen.auftraege});
+                              quellen.auftraege,
+                              quellen.piktogramme});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -111,7 +112,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          d->dateiWahl,
                                                          &d->uhr,
                                                          d->bibliothek,
-                                                         d->katalog});
+                                                         d->katalog,
+                                                         d->piktogramme});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

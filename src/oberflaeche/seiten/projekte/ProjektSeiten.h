@@ -22,6 +22,7 @@ class QNetworkAccessManager;
 class Router;
 class Uhr;
 class WartungsvertragAusProjekt;
+class PiktogrammCache;
 
 // The services of the project pages that the pages share: geocoding, map tiles, location and
 // the stand-ins for areas not built yet. Lives as long as the router.
@@ -53,6 +54,8 @@ public:
         KatalogNotifier *katalog = nullptr;
         // none: no direct order and no invoice from the project page
         AuftragListeNotifier *auftraege = nullptr;
+        // none: safety signs show their coloured fallback
+        PiktogrammCache *piktogramme = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

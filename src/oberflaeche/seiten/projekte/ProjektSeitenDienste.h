@@ -24,6 +24,7 @@ class Standortquelle;
 class Uhr;
 class WartungsvertragAusProjekt;
 class ZeichenZustandRegister;
+class PiktogrammCache;
 
 // What the project pages work with. Customers and tasks are null while those areas are not
 // built; the pages then leave their parts out.
@@ -61,4 +62,6 @@ struct ProjektSeitenDienste
     KatalogNotifier *katalog = nullptr;
     // The customer orders: commissioning a project directly and its invoice; none: neither.
     AuftragListeNotifier *auftraege = nullptr;
+    // The safety-sign pictures of the canvas; none: coloured fallbacks.
+    PiktogrammCache *piktogramme = nullptr;
 };

@@ -196,6 +196,19 @@ HilfeSeite::HilfeSeite(const Dienste &dienste, Router *router, QWidget *parent)
             m_router->push(u"/einstellungen/debug"_s);
     });
     inhalt()->addWidget(diagnose);
+    // the installation symbols side by side, for checking them against each other
+    auto *symbole = new ListenZeile({u"electrical_services"_s,
+                                     u"DIN-Symbole Vorschau"_s,
+                                     u"Installationssymbole in Größe und Wandwinkel prüfen"_s,
+                                     Ton::neutral},
+                                    this);
+    symbole->setObjectName(u"hilfeDinSymbole"_s);
+    symbole->setProperty("ziel", u"/din-symbol-vorschau"_s);
+    connect(symbole, &ListenZeile::geklickt, this, [this] {
+        if (m_router)
+            m_router->push(u"/din-symbol-vorschau"_s);
+    });
+    inhalt()->addWidget(symbole);
     auto *support = new Karte(this);
     auto *supportZeile = new QHBoxLayout;
     supportZeile->addWidget(design::symbolBild(u"support_agent"_s, Ton::primaer, 24, support));

@@ -12,6 +12,7 @@
 #include "logik/austausch/ProjektDateiLeser.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
@@ -24,6 +25,7 @@
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
 #include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
@@ -38,6 +40,7 @@
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -207,7 +210,11 @@ struct LeinwandUmgebung : SeitenUmgebung
             sperren == Sperren::mit ? &kontext->kollaboration() : nullptr,
             nullptr,
             &kontext->leuchten().store(),
-            dateiWahl});
+            dateiWahl,
+            nullptr,
+            nullptr,
+            nullptr,
+            &kontext->piktogramme()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -3283,4 +3290,90 @@ print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
     } else if (qEnvironmentVariableIsSet("CI")) {
         FAIL() << "python3-ezdxf fehlt in CI";
     }
+}
+
+TEST(LeinwandSeite, DachAusDerWerkzeugleisteKonfiguriertUndGespeichert)
+{
+    LeinwandUmgebung u;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"Erdgeschoss"_s;
+    const QString id = u.projekt(0, {eg});
+    auto *seite = u.oeffne(id, u"eg"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    // the only floor is the top one: the roof is offered and asks its form
+    ASSERT_TRUE(leiste->knopf(u"werkzeugDach"_s));
+    leiste->knopf(u"werkzeugDach"_s)->click();
+    warteEreignisse();
+    auto *dialog = seite->findChild<DachDialog *>(u"DachDialog"_s);
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QPushButton *>(u"dachForm_pultdach"_s)->click();
+    dialog->primaerKnopf()->click();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const GebaeudeModel *b =
+        projekte::findeGebaeude(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(b->dach);
+    EXPECT_EQ(b->dach->form, DachForm::pultdach);
+}
+
+// The exit-sign button asks pictogram, distance and duration, prepares the first exit-sign type
+// of the library and selects the placing tool; without such a type none is prepared, so a general
+// luminaire chosen before is never placed as an exit sign.
+TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"allgemein"_s);
+    RzlKonfig k;
+    k.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
+    k.erkennungsweiteM = 25;
+    LeuchteModel allgemein;
+    allgemein.id = u"allgemein"_s;
+    EXPECT_FALSE(rzlKonfigUebernehmen(*n, k, {allgemein}));
+    EXPECT_FALSE(n->zustand().pendingLeuchtenId);
+    EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::fluchtLinks);
+    EXPECT_EQ(n->zustand().pendingErkennungsweiteM, 25);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+
+    LeuchteModel erste = allgemein, zweite = allgemein;
+    erste.id = u"rzl1"_s;
+    erste.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    zweite.id = u"rzl2"_s;
+    zweite.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    EXPECT_TRUE(rzlKonfigUebernehmen(*n, k, {allgemein, erste, zweite}));
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, u"rzl1"_s);
+
+    // reachable from the toolbar
+    warteEreignisse();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(leiste->knopf(u"auswahlRzl"_s));
+    leiste->knopf(u"auswahlRzl"_s)->click();
+    warteEreignisse();
+    auto *dialog = seite->findChild<RzlKonfigDialog *>(u"RzlKonfigDialog"_s);
+    ASSERT_TRUE(dialog);
+    dialog->reject();
+}
+
+// The canvas loads the safety-sign pictures once it has drawn its first frame and draws the
+// signs from them from then on.
+TEST(LeinwandSeite, SchilderBilderNachDemErstenBild)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    PiktogrammCache &bilder = u.kontext->piktogramme();
+    EXPECT_FALSE(bilder.geladen());
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    EXPECT_EQ(seite->leinwand()->planEingabe().piktogramme, &bilder);
+    cloudtest::warteBis([&] { return bilder.geladen(); });
+    EXPECT_EQ(bilder.anzahl(), 33);
 }

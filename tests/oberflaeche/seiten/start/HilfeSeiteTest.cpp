@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A desktop without a mail program, or one that takes the address, recording what it got.
-struct MerkenderOeffner final : UrlOeffner
+struct HilfeMerkenderOeffner final : UrlOeffner
 {
     bool gelingt = true;
     QList<QUrl> adressen;
@@ -31,7 +31,7 @@ struct MerkenderOeffner final : UrlOeffner
 struct HilfeUmgebung
 {
     SeitenUmgebung u;
-    MerkenderOeffner oeffner;
+    HilfeMerkenderOeffner oeffner;
     QString ordner = u.tmp.filePath(u"berichte"_s);
     HilfeSeite *seite = nullptr;
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRgb>
+#include <QSizeF>
+#include <QStringView>
+
+#include <optional>
+
+class QPainter;
+
+class PiktogrammCache;
+
+namespace plan {
+
+// A direction arrow over a sign; the order is the stored one.
+enum class PiktogrammPfeil {
+    keiner,
+    oben,
+    unten,
+    links,
+    rechts,
+    obenLinks,
+    obenRechts,
+    untenLinks,
+    untenRechts,
+};
+// The turn of an upward arrow to point this way, clockwise on the screen; 0 for `keiner`.
+[[nodiscard]] double pfeilWinkelRad(PiktogrammPfeil pfeil);
+
+// How one sign looks: its artwork, the colour of its fallback and an arrow.
+struct PiktogrammDarstellung
+{
+    // under "assets/symbole/brandschutz/"; empty for signs that are an arrow only
+    QStringView assetPfad;
+    // safety green for escape and first-aid signs, signal red for all others
+    bool istGruen = true;
+    PiktogrammPfeil pfeil = PiktogrammPfeil::keiner;
+};
+
+inline constexpr QRgb sicherheitsGruen = 0xFF237F52;
+inline constexpr QRgb signalRot = 0xFFC8102E;
+inline constexpr QRgb piktogrammKontur = 0xFF1A1A1A;
+
+[[nodiscard]] const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol);
+
+// An upward arrow of size `a` centred on the origin: a head 0.76a wide and 0.5a high on a
+// shaft 0.3a wide.
+[[nodiscard]] QPainterPath pfeilPfad(double a);
+
+// Draws the sign centred on the painter's origin in a box of side `s` (current units): the
+// cached picture with its aspect kept, else a rounded square in the fallback colour; then the
+// arrow, centred on arrow-only signs and as a badge at the lower right on the others. Returns
+// the box used. Without a cache every sign draws its fallback.
+QSizeF zeichnePiktogramm(QPainter &maler,
+                         const PiktogrammDarstellung &d,
+                         double s,
+                         const PiktogrammCache *cache);
+
+// The count badge of a fire-safety sign of side `s`: its disc and the text size on it.
+struct ZaehlPlakette
+{
+    QPointF mitte;
+    double radius = 0;
+    double schriftGroesse = 0;
+};
+// None for a count of 1 or less.
+[[nodiscard]] std::optional<ZaehlPlakette> zaehlPlakette(int anzahl, double s);
+
+// A placed fire-safety sign at `massstab` canvas units per metre: its pictogram, turned with
+// the sign, and the count badge in its upper right corner. The painter's state is kept.
+void zeichneBrandschutzSymbol(QPainter &maler,
+                              const BrandschutzSymbolInstanz &symbol,
+                              double massstab,
+                              const PiktogrammCache *cache);
+
+} // namespace plan

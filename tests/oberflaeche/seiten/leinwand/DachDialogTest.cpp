@@ -1,0 +1,109 @@
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
+
+#include "logik/plan/DachSchema.h"
+#include "oberflaeche/design/AppDesign.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The top row of roof-coloured pixels of a schema: where the roof reaches highest.
+int dachOberkante(DachForm form, int spalte)
+{
+    QImage bild(64, 40, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::black);
+    {
+        QPainter p(&bild);
+        plan::zeichneDachSchema(p, QSizeF(64, 40), form, false);
+    }
+    for (int y = 0; y < 40; ++y)
+        if (qBlue(bild.pixel(spalte, y)) > 150 && qRed(bild.pixel(spalte, y)) < 60)
+            return y;
+    return 40;
+}
+
+} // namespace
+
+TEST(DachDialog, SchemaNachForm)
+{
+    // a flat roof is a thin slab on the walls; a shed roof is high on the left wall
+    EXPECT_GE(dachOberkante(DachForm::flachdach, 32), 17);
+    EXPECT_LE(dachOberkante(DachForm::pultdach, 9), 11);
+    EXPECT_GE(dachOberkante(DachForm::pultdach, 54), 17);
+    EXPECT_LE(dachOberkante(DachForm::satteldach, 32), 7);
+}
+
+TEST(DachDialog, FormWerteEntfernenUndAbbrechen)
+{
+    DachDialog neu(std::nullopt);
+    EXPECT_FALSE(neu.findChild<QPushButton *>(u"dachEntfernen"_s));
+    neu.findChild<QPushButton *>(u"dachForm_walmdach"_s)->click();
+    EXPECT_EQ(neu.form(), DachForm::walmdach);
+    neu.findChild<QDoubleSpinBox *>(u"dachTraufhoehe"_s)->setValue(0.4);
+    neu.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->setValue(2.5);
+    neu.findChild<QComboBox *>(u"dachFirstrichtung"_s)->setCurrentIndex(1);
+    neu.primaerKnopf()->click();
+    ASSERT_TRUE(neu.ergebnis());
+    EXPECT_FALSE(neu.ergebnis()->entfernen);
+    EXPECT_EQ(neu.ergebnis()->dach.form, DachForm::walmdach);
+    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.traufhoeheM, 0.4);
+    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.firsthoeheM, 2.5);
+    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.firstWinkelGrad, 90);
+
+    // a flat roof has no ridge; a pitched one needs a ridge above the eaves
+    DachDialog flach(std::nullopt);
+    flach.waehleForm(DachForm::flachdach);
+    EXPECT_FALSE(flach.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->isEnabled());
+    flach.primaerKnopf()->click();
+    ASSERT_TRUE(flach.ergebnis());
+    EXPECT_EQ(flach.ergebnis()->dach.firsthoeheM, 0);
+    DachDialog ohneFirst(std::nullopt);
+    ohneFirst.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->setValue(0);
+    ohneFirst.primaerKnopf()->click();
+    EXPECT_FALSE(ohneFirst.ergebnis());
+
+    DachData bisher;
+    bisher.form = DachForm::pultdach;
+    DachDialog bearbeiten(bisher);
+    EXPECT_EQ(bearbeiten.form(), DachForm::pultdach);
+    bearbeiten.findChild<QPushButton *>(u"dachEntfernen"_s)->click();
+    ASSERT_TRUE(bearbeiten.ergebnis());
+    EXPECT_TRUE(bearbeiten.ergebnis()->entfernen);
+
+    DachDialog abgebrochen(bisher);
+    abgebrochen.reject();
+    EXPECT_FALSE(abgebrochen.ergebnis());
+}
+
+TEST(DachDialog, BildschirmfotosInBeidenThemen)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "QV_BILDSCHIRMFOTOS not set";
+    QDir().mkpath(ordner);
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    ASSERT_TRUE(app);
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = app->styleSheet();
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        DachData d;
+        DachDialog dialog(d);
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.grab().save(
+            QDir(ordner).filePath(u"dach_dialog_%1.png"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s)));
+    }
+    QApplication::setPalette(altePalette);
+    app->setStyleSheet(altesBlatt);
+}
