@@ -164,7 +164,9 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.leuchten().store(),
                                                   nullptr,
                                                   &kontext.materialien(),
-                                                  &kontext.leuchten().katalog()},
+                                                  &kontext.leuchten().katalog(),
+                                                  nullptr,
+                                                  &kontext.geheimnisse()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
@@ -22,7 +23,9 @@
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
+#include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
@@ -34,6 +37,8 @@
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/planung/KiAutoPlacementService.h"
+#include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/AnnotationsPanelInhalt.h"
@@ -61,6 +66,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -203,7 +209,27 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     };
     panel::ObjektDienste objekte = objektDienste(notifier);
     objekte.auswahl = rueckrufe.auswahl;
-    const panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
+    panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
+    if (dienste.ki) {
+        m_kiDienst = std::make_shared<KiAutoPlacementService>(*dienste.ki);
+        m_ki = new KiPlacementNotifier(
+            *m_kiDienst, kivorschlag::dienste(projekte, notifier, *pfad, dienste.leuchten), this);
+        bauwerk.kiVorschlag = [this, n = &notifier](const QString &raumId) {
+            if (!m_ki || !m_projekte)
+                return;
+            kivorschlag::starte(this,
+                                *m_ki,
+                                *m_projekte,
+                                *n,
+                                m_pfad,
+                                m_dienste.leuchten,
+                                raumId,
+                                [this](const QString &t) {
+                                    Hinweisleiste::zeigeIn(
+                                        this, t, Hinweisleiste::Art::fehler, 4000);
+                                });
+        };
+    }
     m_panel = new PanelAnsicht(
         notifier,
         // the sign, the strip and the roof first, then dimension and line, then a room's wall
@@ -683,6 +709,57 @@ void LeinwandSeite::ergebnisseZeigen()
     m_ergebnisse->setWidget(spalte);
 }
 
+void LeinwandSeite::stripeAbschliessen()
+{
+    if (!m_notifier || !m_projekte)
+        return;
+    const ZeichenZustand &z = m_notifier->zustand();
+    const QList<QPointF> punkte = z.stripeAktivePunkte;
+    const auto melde = [this](const QString &t) {
+        Hinweisleiste::zeigeIn(this, t, Hinweisleiste::Art::fehler);
+    };
+    std::optional<LeuchteModel> variante;
+    if (z.stripeAktiveVarianteId && m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            if (l.id == *z.stripeAktiveVarianteId)
+                variante = l;
+    if (!variante) {
+        melde(u"Erst einen LED-Stripe aus der Bibliothek wählen."_s);
+        return;
+    }
+    if (punkte.size() < 2)
+        return;
+    // the strip belongs to the room its first point lies in
+    QString raumId;
+    for (const CadPolygon &r : z.raumPolygone)
+        if (r.punkte.size() >= 3
+            && QPolygonF(r.punkte).containsPoint(punkte.first(), Qt::OddEvenFill)) {
+            raumId = r.id;
+            break;
+        }
+    projekte::KnotenPfad pfad = m_pfad;
+    pfad.raumId = raumId;
+    const RaumModel *raum =
+        raumId.isEmpty() ? nullptr : projekte::findeRaum(m_projekte->liste(), pfad);
+    if (!raum) {
+        melde(u"Der LED-Stripe muss in einem gespeicherten Raum beginnen."_s);
+        return;
+    }
+    const double hoehe = raum->deckenhoehe > 0 ? raum->deckenhoehe : 2.5;
+    ergebnisdialog::oeffne(
+        new StripeAbschlussDialog(m_notifier->stripes().stripeAktiveLaengeM(),
+                                  hoehe,
+                                  variante->lichtstromProMeterLm,
+                                  this),
+        this,
+        [](const StripeAbschlussDialog &d) { return d.wahl().ergebnis(); },
+        [n = QPointer(m_notifier), raumId, punkte, v = *variante](
+            const zeichnen::StripeAbschluss &abschluss) {
+            if (n)
+                n->stripes().stripeAbschliessen(raumId, abschluss, punkte, v);
+        });
+}
+
 werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
 {
     werkzeugleiste::LeistenHost h;
@@ -690,6 +767,7 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
+    h.stripeAbschliessen = [this] { stripeAbschliessen(); };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class FortschrittsKarte;
 class KontextLeiste;
 class LeinwandSteuerung;
@@ -23,6 +25,9 @@ class ZonenSheet;
 class Einstellungen;
 class EtagenSperrPlakette;
 class KatalogNotifier;
+class KiAutoPlacementService;
+class KiPlacementNotifier;
+class KiTextDienst;
 class KollaborationsBereich;
 class LeuchtenStore;
 class MaterialBibliothek;
@@ -69,6 +74,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // the cloud catalogue of the luminaire picker; none: only the own library
         KatalogNotifier *katalog = nullptr;
+        // the text service of the assisted placement; none: no "KI-Vorschlag" for rooms
+        KiTextDienst *ki = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -99,6 +106,8 @@ public:
     ZonenSheet *zoneBearbeiten(const QString &zonenId);
     [[nodiscard]] KontextLeiste *kontextLeiste() const { return m_kontext; }
     [[nodiscard]] LeinwandSteuerung *steuerung() const { return m_steuerung; }
+    // The placement assistant of the open floor; none without a text service.
+    [[nodiscard]] KiPlacementNotifier *kiAssistent() const { return m_ki; }
 
 private:
     void berechnungStarten();
@@ -112,6 +121,9 @@ private:
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
+    // "Abschl." of the strip tool: light colour, switching, height and cover asked in the strip
+    // dialog, then the strip built from the drawn line as one undo step.
+    void stripeAbschliessen();
     // Opens the luminaire picker for the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);
     // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the
@@ -149,4 +161,6 @@ private:
     projekte::KnotenPfad m_pfad;
     KontextLeiste *m_kontext = nullptr;
     LeinwandSteuerung *m_steuerung = nullptr;
+    std::shared_ptr<KiAutoPlacementService> m_kiDienst;
+    KiPlacementNotifier *m_ki = nullptr;
 };

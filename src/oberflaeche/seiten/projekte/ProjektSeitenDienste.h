@@ -8,6 +8,7 @@ class DateiWahl;
 class Einstellungen;
 class Geokodierung;
 class KatalogNotifier;
+class KiTextDienst;
 class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
@@ -58,4 +59,6 @@ struct ProjektSeitenDienste
     MaterialBibliothek *bibliothek = nullptr;
     // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
     KatalogNotifier *katalog = nullptr;
+    // The text service the canvas's assisted placement asks; none: no "KI-Vorschlag".
+    KiTextDienst *ki = nullptr;
 };

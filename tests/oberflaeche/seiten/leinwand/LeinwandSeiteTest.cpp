@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
@@ -31,6 +32,9 @@
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
+#include "oberflaeche/seiten/planung/KiWarteDialog.h"
+#include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -42,6 +46,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/ki/KiTextDienst.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -50,6 +55,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
@@ -65,6 +71,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -175,7 +182,7 @@ struct LeinwandUmgebung : SeitenUmgebung
     // With collaboration the page carries the floor's lock badge.
     enum class Sperren { ohne, mit };
 
-    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne)
+    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne, KiTextDienst *ki = nullptr)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
@@ -191,7 +198,11 @@ struct LeinwandUmgebung : SeitenUmgebung
             nullptr,
             sperren == Sperren::mit ? &kontext->kollaboration() : nullptr,
             nullptr,
-            &kontext->leuchten().store()});
+            &kontext->leuchten().store(),
+            nullptr,
+            nullptr,
+            nullptr,
+            ki});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -2832,4 +2843,231 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     schliessen->click();
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), QString());
+}
+
+namespace {
+
+// The text service as a stand-in: every request gets the same answer, counted.
+class KiStandIn final : public KiTextDienst
+{
+public:
+    explicit KiStandIn(QByteArray text)
+        : m_text(std::move(text))
+    {}
+    bool verfuegbar() const override { return true; }
+    QFuture<KiTextAntwort> sende(const QByteArray &) override
+    {
+        ++anfragen;
+        json::Json teil = json::Json::object();
+        teil["text"] = m_text.toStdString();
+        json::Json j = json::Json::object();
+        j["candidates"] =
+            json::Json::array({json::Json {{"content", {{"parts", json::Json::array({teil})}}}}});
+        KiTextAntwort a;
+        a.status = 200;
+        a.koerper = json::schreibe(j);
+        return QtFuture::makeReadyFuture(a);
+    }
+    int anfragen = 0;
+
+private:
+    QByteArray m_text;
+};
+
+} // namespace
+
+// "KI-Vorschlag" on a selected room: the waiting dialog, the preview with the proposal's six
+// positions and a real calculation of them, the take-over as one undo step that leaves the
+// drawing and the project alike, then undo and redo of that step from the keyboard.
+TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederholen)
+{
+    KiStandIn ki("```json\n{\"positionen\":["
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[1,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[3,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[5,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[1,3.75],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[3,3.75],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[5,3.75],\"montagehoehe_m\":2.8}],"
+                 "\"begruendung\":\"Zwei Reihen zu je drei Leuchten, parallel zum Fenster.\","
+                 "\"geschaetzter_mittel_lux\":520,\"konfidenz\":0.8}\n```");
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &ki);
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel() && seite->kiAssistent());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    LeuchteModel panel;
+    panel.id = u"panel_ki"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.leistungW = 30;
+    panel.lichtstromLm = 3600;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(panel.id); });
+    const auto gespeichert = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+        return r ? r->leuchten : QList<LeuchtenInstanz>();
+    };
+    const auto typen = [](const QList<LeuchtenInstanz> &l) {
+        QStringList t;
+        for (const LeuchtenInstanz &x : l)
+            t.append(x.leuchtenId);
+        return t;
+    };
+    const QList<LeuchtenInstanz> vorher = gespeichert();
+    ASSERT_EQ(vorher.size(), 4);
+
+    n->polygone().raumPolygonAuswaehlen(u"buero1"_s);
+    warteEreignisse();
+    auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    KiPlacementVorschauDialog *dialog = nullptr;
+    cloudtest::warteBis([&] {
+        dialog = seite->findChild<KiPlacementVorschauDialog *>();
+        return dialog && dialog->isVisible();
+    });
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ki.anfragen, 1);
+    // the waiting dialog is gone once the answer is there
+    for (auto *w : seite->findChildren<KiWarteDialog *>())
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiVorschauTitel"_s)->text(),
+              u"KI-Vorschlag: 6 Leuchten"_s);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiKonfidenz"_s)->text(), u"Konfidenz 80%"_s);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiSchaetzung"_s)->text(), u"KI-Schätzung: 520 lx"_s);
+    // Escape does not close the preview
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->findChild<QAbstractButton *>(u"kiBerechnen"_s)->click();
+    cloudtest::warteBis([&] { return dialog->findChild<QLabel *>(u"kiErgebnisEm"_s) != nullptr; });
+    auto *em = dialog->findChild<QLabel *>(u"kiErgebnisEm"_s);
+    ASSERT_TRUE(em);
+    EXPECT_TRUE(em->text().startsWith(u"Em = "_s)) << em->text().toStdString();
+    EXPECT_EQ(gespeichert(), vorher);
+    u.fotoInBeidenThemen(u"ki_vorschau"_s, dialog);
+
+    QPointer<KiPlacementVorschauDialog> offen(dialog);
+    dialog->findChild<QAbstractButton *>(u"kiUebernehmen"_s)->click();
+    cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    const QStringList sechs(6, u"panel_ki"_s);
+    EXPECT_EQ(typen(gespeichert()), sechs);
+    EXPECT_EQ(typen(n->zustand().leuchtenProRaum.value(u"buero1"_s)), sechs);
+    EXPECT_EQ(seite->kiAssistent()->zustand().status, KiPlacementStatus::idle);
+
+    seite->leinwand()->setFocus();
+    QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(gespeichert(), vorher);
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), 4);
+
+    QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(typen(gespeichert()), sechs);
+    EXPECT_EQ(typen(n->zustand().leuchtenProRaum.value(u"buero1"_s)), sechs);
+}
+
+// Without the room in the project's tree no request goes out.
+TEST(LeinwandSeite, KiVorschlagOhneRaumFragtNicht)
+{
+    KiStandIn ki("{}");
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &ki);
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->kiAssistent());
+    QString gemeldet;
+    kivorschlag::starte(seite,
+                        *seite->kiAssistent(),
+                        u.liste(),
+                        *seite->leinwand()->notifier(),
+                        {id, u"g"_s, u"b"_s, u"eg"_s},
+                        nullptr,
+                        u"nur_gezeichnet"_s,
+                        [&](const QString &t) { gemeldet = t; });
+    EXPECT_EQ(gemeldet, u"Raum-Hierarchie nicht ermittelbar."_s);
+    EXPECT_EQ(ki.anfragen, 0);
+    for (auto *w : seite->findChildren<KiWarteDialog *>())
+        EXPECT_FALSE(w->isVisible());
+}
+
+// The strip tool's "Abschl." asks light colour, switching, height and cover in the strip dialog,
+// then stores the strip in the room its line starts in as one undo step; cancelling keeps the
+// line being drawn.
+TEST(LeinwandSeite, StripeAbschlussUeberDenDialog)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel stripe;
+    stripe.id = u"stripe_ki"_s;
+    stripe.hersteller = u"Lichtwerk"_s;
+    stripe.modellName = u"Linea 10"_s;
+    stripe.bauart = Bauart::ledStripe;
+    stripe.leistungW = 10;
+    stripe.lichtstromLm = 1000;
+    stripe.lichtstromProMeterLm = 1000;
+    stripe.cAngles = {0, 90, 180, 270};
+    stripe.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        stripe.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(stripe));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(stripe.id); });
+    const auto gruppen = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+        return r ? r->stripeGruppen.size() : -1;
+    };
+    ASSERT_EQ(gruppen(), 0);
+
+    n->stripes().stripeVarianteSetzen(stripe.id);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+    ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({50, 50}));
+    ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({175, 50}));
+    warteEreignisse();
+    const auto dialog = [&]() -> StripeAbschlussDialog * {
+        for (auto *d : seite->findChildren<StripeAbschlussDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    QToolButton *abschliessen = leiste->knopf(u"werkzeugStripeAbschliessen"_s);
+    ASSERT_TRUE(abschliessen);
+    abschliessen->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    // 2.5 m at 1000 lm/m
+    EXPECT_EQ(dialog()->findChild<QLabel *>(u"lichtstromGesamt"_s)->text(),
+              u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(gruppen(), 0);
+    EXPECT_EQ(n->zustand().stripeAktivePunkte.size(), 2);
+
+    leiste->knopf(u"werkzeugStripeAbschliessen"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    u.fotoInBeidenThemen(u"stripe_abschluss"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] { return gruppen() == 1; });
+    EXPECT_EQ(gruppen(), 1) << hinweis(u).toStdString();
+    EXPECT_TRUE(n->zustand().stripeAktivePunkte.isEmpty());
+    n->undo();
+    cloudtest::warteBis([&] { return gruppen() == 0; });
+    EXPECT_EQ(gruppen(), 0);
 }

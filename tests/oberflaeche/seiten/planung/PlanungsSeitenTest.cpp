@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
+#include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
@@ -26,12 +27,15 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -953,4 +957,44 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_TRUE(rechner->geaendert());
     rechner->zurueck();
     EXPECT_TRUE(rechner->findChild<QMessageBox *>(u"verwerfenDialog"_s));
+}
+
+// The preview's colours and lines: the confidence chip from 0.8 green and from 0.5 orange, the
+// first four hints and a line for the rest, the result against 80 % of the target, and an
+// outline on one line drawing nothing at all.
+TEST(PlanungsSeiten, KiVorschauFarbenHinweiseUndPlan)
+{
+    EXPECT_EQ(kivorschau::konfidenzTon(0.8), Ton::erfolg);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.79), Ton::warnung);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.5), Ton::warnung);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.49), Ton::fehler);
+
+    const QList<QString> fuenf {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+    EXPECT_EQ(kivorschau::hinweisZeilen(fuenf),
+              QStringList({u"• a"_s, u"• b"_s, u"• c"_s, u"• d"_s, u"… und 1 weitere"_s}));
+    EXPECT_EQ(kivorschau::hinweisZeilen(fuenf.mid(0, 4)).size(), 4);
+
+    EXPECT_EQ(kivorschau::ergebnisTon(500, 500.0), Ton::erfolg);
+    EXPECT_EQ(kivorschau::ergebnisTon(400, 500.0), Ton::warnung);
+    EXPECT_EQ(kivorschau::ergebnisTon(399, 500.0), Ton::fehler);
+    EXPECT_EQ(kivorschau::ergebnisTon(10, std::nullopt), Ton::primaer);
+    EXPECT_EQ(kivorschau::ergebnisTon(10, 0.0), Ton::primaer);
+
+    const auto male = [](const QList<QPointF> &umriss) {
+        QImage bild(200, 160, QImage::Format_ARGB32);
+        bild.fill(Qt::black);
+        QPainter p(&bild);
+        kivorschau::male(p, QRectF(0, 0, 200, 160), umriss, {{u"x"_s, {3, 2.5}, 0, 2.8}});
+        p.end();
+        return bild;
+    };
+    QImage leer(200, 160, QImage::Format_ARGB32);
+    leer.fill(Qt::black);
+    EXPECT_EQ(male({{0, 1}, {3, 1}, {6, 1}}), leer);
+    const QImage raum = male({{0, 0}, {6, 0}, {6, 5}, {0, 5}});
+    EXPECT_NE(raum, leer);
+    // the position in the middle of the room is drawn orange
+    const QColor mitte = raum.pixelColor(100, 80);
+    EXPECT_GT(mitte.red(), 200);
+    EXPECT_LT(mitte.blue(), 80);
 }
