@@ -7,6 +7,7 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/elemente/MoebelEditor.h"
@@ -26,6 +27,7 @@
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
@@ -704,6 +706,20 @@ void LeinwandSeite::ergebnisseZeigen()
         nullptr,
         mitProfil ? projektseiten::werteHinweis(m_dienste.profil->profil()->berechnungsMethode)
                   : QString()));
+    // the daylight of every room with a window, by the area method
+    auto *tageslicht =
+        new Karte({u"Tageslicht"_s, u"wb_sunny"_s, Ton::primaer, Karte::Grund::flaeche});
+    tageslicht->setObjectName(u"leinwandTageslicht"_s);
+    for (const RaumModel &r : e->raeume) {
+        if (!tageslichtpanel::inhalt(r))
+            continue;
+        tageslicht->fuegeHinzu(design::text(r.bezeichnung, TextStil::abschnitt, tageslicht));
+        tageslicht->fuegeHinzu(new TageslichtPanelWidget(r, tageslicht));
+    }
+    if (tageslicht->findChild<TageslichtPanelWidget *>())
+        l->addWidget(tageslicht);
+    else
+        delete tageslicht;
     l->addStretch();
     delete m_ergebnisse->takeWidget();
     m_ergebnisse->setWidget(spalte);

@@ -35,6 +35,7 @@
 #include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -3070,4 +3071,23 @@ TEST(LeinwandSeite, StripeAbschlussUeberDenDialog)
     n->undo();
     cloudtest::warteBis([&] { return gruppen() == 0; });
     EXPECT_EQ(gruppen(), 0);
+}
+
+// The results beside the plan carry the daylight of every room with a window.
+TEST(LeinwandSeite, ErgebnisseMitTageslichtDerRaeume)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    auto *karte = seite->findChild<QWidget *>(u"leinwandTageslicht"_s);
+    ASSERT_TRUE(karte && karte->isVisible());
+    // both offices, the meeting room and the corridor have windows
+    EXPECT_EQ(karte->findChildren<TageslichtPanelWidget *>().size(), 4);
+    auto *klasse = karte->findChild<QLabel *>(u"tageslichtKlasse"_s);
+    ASSERT_TRUE(klasse);
+    EXPECT_TRUE(klasse->text().startsWith(u"Tageslichtklasse "_s));
+    u.fotoInBeidenThemen(u"ergebnisse_tageslicht"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/planung/TageslichtEngine.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -15,6 +16,7 @@
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
@@ -997,4 +999,38 @@ TEST(PlanungsSeiten, KiVorschauFarbenHinweiseUndPlan)
     const QColor mitte = raum.pixelColor(100, 80);
     EXPECT_GT(mitte.red(), 200);
     EXPECT_LT(mitte.blue(), 80);
+}
+
+// The daylight panel of one room: the class and three figures with one decimal and a point,
+// the insufficient class marked, and a room with doors only told so.
+TEST(PlanungsSeiten, TageslichtPanelEinesRaums)
+{
+    RaumModel r;
+    r.breiteM = 4;
+    r.laengeM = 5;
+    r.polygon = {{0, 0}, {200, 0}, {200, 250}, {0, 250}};
+    WandOeffnung f;
+    f.typ = WandOeffnungsTyp::fenster;
+    f.breiteM = 1.0;
+    f.fensterhoeheM = 1.2;
+    f.durchlassFaktor = 0.6;
+    r.oeffnungen = {f};
+    std::optional<tageslichtpanel::Inhalt> i = tageslichtpanel::inhalt(r);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->klasse, u"Tageslichtklasse "_s + tageslicht::anzeige(TageslichtKlasse::minimum));
+    EXPECT_EQ(i->chips, QStringList({u"TQ 1.9%"_s, u"Fläche 0.7 m²"_s, u"Anteil 3.6%"_s}));
+    EXPECT_TRUE(i->ausreichend);
+    EXPECT_EQ(i->farbe, tageslicht::farbe(TageslichtKlasse::minimum));
+    r.oeffnungen[0].verschattungsTyp = VerschattungsTyp::markise;
+    i = tageslichtpanel::inhalt(r);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->chips.value(0), u"TQ 1.0%"_s);
+    EXPECT_FALSE(i->ausreichend);
+
+    r.oeffnungen[0].typ = WandOeffnungsTyp::tuer;
+    EXPECT_FALSE(tageslichtpanel::inhalt(r));
+    TageslichtPanelWidget ohne(r);
+    auto *text = ohne.findChild<QLabel *>(u"tageslichtKeineFenster"_s);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), u"Keine Fenster erfasst"_s);
 }
