@@ -9,6 +9,7 @@
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
@@ -25,8 +26,10 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projekte/TechnikOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QColor>
@@ -1033,4 +1036,63 @@ TEST(PlanungsSeiten, TageslichtPanelEinesRaums)
     auto *text = ohne.findChild<QLabel *>(u"tageslichtKeineFenster"_s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), u"Keine Fenster erfasst"_s);
+}
+
+// The energy page's title carries the project's DALI topology; "Ändern" opens the dialog at
+// that topology, "Später" changes nothing and "Übernehmen" stores the chosen one.
+TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
+{
+    PlanungsUmgebung u;
+    const QString id = u.projekt();
+    QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
+    EXPECT_FALSE(energie->findChild<QLabel *>(u"daliTopologie"_s));
+    const auto topologie = [&] {
+        const ProjektModel *p = projekte::findeProjekt(u.liste().liste(), id);
+        return p ? p->daliTopologie : std::nullopt;
+    };
+    (void)cloudtest::warte(TechnikOperationen(u.kontext->projekte().operationen())
+                               .daliTopologieAktualisieren(id, DaliTopologie::unterputzEinzelraum));
+    cloudtest::warteBis([&] { return energie->findChild<QLabel *>(u"daliTopologie"_s); });
+    ASSERT_TRUE(energie->findChild<QLabel *>(u"daliTopologie"_s));
+    EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"Unterputz Einzelraum"_s);
+
+    const auto offen = [&]() -> DaliTopologieDialog * {
+        for (auto *d : energie->findChildren<DaliTopologieDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    QApplication::processEvents();
+    DaliTopologieDialog *dialog = offen();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::unterputzEinzelraum);
+    dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(offen());
+    EXPECT_EQ(topologie(), DaliTopologie::unterputzEinzelraum);
+
+    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    QApplication::processEvents();
+    dialog = offen();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QPushButton *>(u"daliOption2"_s)->click();
+    EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::daliMitKnxGateway);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(
+                ordner
+                + (dunkel ? u"/dali_topologie_dunkel.png"_s : u"/dali_topologie_hell.png"_s));
+    }
+    dialog->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    cloudtest::warteBis([&] { return topologie() == DaliTopologie::daliMitKnxGateway; });
+    EXPECT_EQ(topologie(), DaliTopologie::daliMitKnxGateway);
+    // the page is rebuilt from the stored project; the old content goes at the next turn
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"DALI mit KNX-Gateway"_s);
+    u.inBeidenThemen(u"energiebewertung_dali"_s, [] {});
 }
