@@ -51,11 +51,13 @@
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
+#include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/OeffnungsPanelInhalt.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -242,6 +244,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
             + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
             + installation.mid(3, installation.size() - 4)
+            + QList<panel::Eintrag> {panel::notleuchtenEintrag(notlichtDienste(notifier))}
+            + panel::rettungsEintraege()
             + QList<panel::Eintrag> {panel::mehrfachEintrag(mehrfachDienste(notifier)),
                                      panel::gruppenEintrag(gruppenDienste(notifier))}
             + panel::inhaltsTabelle(
@@ -947,6 +951,23 @@ panel::MehrfachDienste LeinwandSeite::mehrfachDienste(ZeichenZustandNotifier &n)
                       panel::auswahlEntfernen(*notifier),
                       QString::number(anzahl) + u" Leuchten gelöscht"_s,
                       u"Die Leuchten wurden nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::NotlichtDienste LeinwandSeite::notlichtDienste(ZeichenZustandNotifier &n)
+{
+    panel::NotlichtDienste d;
+    d.notleuchteLoeschen = [this, notifier = QPointer(&n)](const QString &raumId,
+                                                           const QString &id) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          notifier->sicherheit().notleuchteEntfernen(raumId, id),
+                          u"Notleuchte gelöscht"_s,
+                          u"Die Notleuchte wurde nicht gelöscht."_s);
+    };
+    d.hinweis = [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg, 3000);
     };
     return d;
 }

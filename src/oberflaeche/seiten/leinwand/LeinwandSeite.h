@@ -5,6 +5,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
+#include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
@@ -140,6 +141,7 @@ private:
     [[nodiscard]] panel::GruppenDienste gruppenDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::MehrfachDienste mehrfachDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::RzlDienste rzlDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::NotlichtDienste notlichtDienste(ZeichenZustandNotifier &n);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);

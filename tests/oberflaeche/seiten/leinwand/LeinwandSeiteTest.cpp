@@ -72,6 +72,8 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -3090,4 +3092,55 @@ TEST(LeinwandSeite, ErgebnisseMitTageslichtDerRaeume)
     ASSERT_TRUE(klasse);
     EXPECT_TRUE(klasse->text().startsWith(u"Tageslichtklasse "_s));
     u.fotoInBeidenThemen(u"ergebnisse_tageslicht"_s);
+}
+
+// A selected emergency luminaire, escape route and anti-panic area each show their own panel
+// beside the plan; the luminaire's height is written to the project.
+TEST(LeinwandSeite, PanelDerNotbeleuchtung)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    LeuchtenInstanz nl;
+    nl.id = u"nl_panel"_s;
+    nl.leuchtenId = u"panel"_s;
+    nl.kontext = LeuchtenKontext::notbeleuchtung;
+    nl.position = {3, 2.5};
+    nl.montagehoeheM = 2.5;
+    n->sicherheit().notleuchteEinzelSetzen(u"buero1"_s, nl);
+    u.liste().schreibenAbwarten();
+    n->aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::leuchte, u"nl_panel"_s, u"buero1"_s});
+    });
+    warteEreignisse();
+    ASSERT_TRUE(p->findChild<QWidget *>(u"panelNotleuchteKopf"_s));
+    auto *hoehe = p->findChild<QLineEdit *>(u"panelNotleuchteHoehe"_s);
+    ASSERT_TRUE(hoehe);
+    u.fotoInBeidenThemen(u"panel_notleuchte"_s);
+    hoehe->setText(u"2,2"_s);
+    emit hoehe->editingFinished();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const RaumModel *r =
+        projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+    ASSERT_TRUE(r);
+    double gespeichert = 0;
+    for (const LeuchtenInstanz &l : r->leuchten)
+        if (l.id == u"nl_panel"_s)
+            gespeichert = l.montagehoeheM;
+    EXPECT_DOUBLE_EQ(gespeichert, 2.2);
+
+    n->rettungswege().rettungswegPunktHinzufuegen({20, 270});
+    n->rettungswege().rettungswegPunktHinzufuegen({800, 270});
+    n->rettungswege().rettungswegAstAbschliessen();
+    warteEreignisse();
+    ASSERT_FALSE(n->zustand().rettungswegPolylines.isEmpty());
+    n->werkzeuge().allesAbwaehlen();
+    n->rettungswege().rettungswegAuswaehlen(n->zustand().rettungswegPolylines.last().id);
+    warteEreignisse();
+    ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
+    u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
 }
