@@ -22,6 +22,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
+#include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
@@ -886,6 +887,25 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
 {
     if (!m_notifier || !m_werkzeugLeiste)
         return;
+    if (werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen) {
+        // the sign and its distance first; cancelled, nothing is placed and the tool stays
+        ergebnisdialog::oeffne(
+            new RettungszeichenDialog(this),
+            this,
+            [](const RettungszeichenDialog &d) { return d.wahl(); },
+            [this, werkzeug, id = t.id](const RettungszeichenWahl &w) {
+                if (!m_notifier || !m_werkzeugLeiste)
+                    return;
+                m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                m_notifier->aendere([w](ZeichenZustand &z) {
+                    z.pendingPiktogramm = w.piktogramm;
+                    z.pendingErkennungsweiteM = w.erkennungsweiteM;
+                });
+                m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+                m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, id, false);
+            });
+        return;
+    }
     m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
     if (t.bauart == Bauart::ledStripe) {
         m_notifier->stripes().stripeVarianteSetzen(t.id);

@@ -28,6 +28,7 @@
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -3143,4 +3144,72 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     warteEreignisse();
     ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
     u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
+}
+
+// The exit-sign tool asks pictogram and recognition distance after the luminaire is chosen;
+// confirmed, the tool places with them; cancelled, nothing is prepared and the tool stays.
+TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel rzl;
+    rzl.id = u"rzl_typ"_s;
+    rzl.hersteller = u"Lichtwerk"_s;
+    rzl.modellName = u"Exit 20"_s;
+    rzl.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    rzl.leistungW = 3;
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(rzl));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(rzl.id); });
+    const auto waehleTyp = [&] {
+        leiste->knopf(u"auswahlRzl"_s)->click();
+        warteEreignisse();
+        auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+        if (!picker)
+            return false;
+        picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Exit 20"_s);
+        if (picker->eigeneAnzahl() != 1)
+            return false;
+        picker->zeileGewaehlt(1);
+        warteEreignisse();
+        return true;
+    };
+    const auto dialog = [&]() -> RettungszeichenDialog * {
+        for (auto *d : seite->findChildren<RettungszeichenDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const ZeichenWerkzeug vorher = n->zustand().aktivesWerkzeug;
+    ASSERT_TRUE(waehleTyp());
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->wahl(), RettungszeichenWahl {});
+    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s)->count(), 20);
+    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s)->count(), 11);
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, vorher);
+    EXPECT_FALSE(n->zustand().pendingPiktogramm);
+
+    ASSERT_TRUE(waehleTyp());
+    ASSERT_TRUE(dialog());
+    auto *bild = dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s);
+    const int notausgang =
+        int(RettungszeichenDialog::piktogramme().indexOf(RettungszeichenPiktogramm::notausgang));
+    bild->setCurrentIndex(notausgang);
+    emit bild->activated(notausgang);
+    auto *weite = dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s);
+    weite->setCurrentIndex(7);
+    emit weite->activated(7);
+    u.fotoInBeidenThemen(u"rettungszeichen_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::notausgang);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingErkennungsweiteM, 30);
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, rzl.id);
 }
