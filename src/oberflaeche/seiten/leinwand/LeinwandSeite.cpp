@@ -21,6 +21,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
+#include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -789,6 +790,16 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     h.etageKopieren = [this] { etageKopieren(); };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
     h.stripeAbschliessen = [this] { stripeAbschliessen(); };
+    h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
+        ergebnisdialog::oeffne(
+            new OeffnungsDialog(typ, this),
+            this,
+            [](const OeffnungsDialog &d) { return d.wahl().ergebnis(); },
+            [n = QPointer(m_notifier)](const std::optional<OeffnungsMasse> &masse) {
+                if (n && masse)
+                    n->oeffnungen().oeffnungsmasseSetzen(*masse);
+            });
+    };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
         h.materialWaehlen = [this] { malMaterialWaehlen(); };

@@ -26,6 +26,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
+#include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 #include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
@@ -3212,4 +3213,87 @@ TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
     EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::notausgang);
     EXPECT_DOUBLE_EQ(n->zustand().pendingErkennungsweiteM, 30);
     EXPECT_EQ(n->zustand().pendingLeuchtenId, rzl.id);
+}
+
+// The opening dialog's values: a decimal comma read, an empty or unreadable text or one
+// beyond any wall gives the default, a width of 0 keeps the dialog open, the breakthrough height
+// only for a breakthrough.
+TEST(LeinwandSeite, OeffnungsDialogWerte)
+{
+    OeffnungsDialogWahl w = OeffnungsDialogWahl::neu(WandOeffnungsTyp::fenster);
+    EXPECT_EQ(w.breite, u"1.20"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::tuer).breite, u"0.90"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch).breite, u"1.00"_s);
+    const struct
+    {
+        const char16_t *text;
+        double breite;
+    } faelle[] = {
+        {u"0,75", 0.75}, {u"", 0.9}, {u"abc", 0.9}, {u"1e300", 0.9}, {u"inf", 0.9}, {u"NaN", 0.9}};
+    for (const auto &f : faelle) {
+        w.breite = QString::fromUtf16(f.text);
+        ASSERT_TRUE(w.ergebnis()) << w.breite.toStdString();
+        EXPECT_DOUBLE_EQ(w.ergebnis()->breiteM, f.breite) << w.breite.toStdString();
+    }
+    w.breite = u"0"_s;
+    EXPECT_FALSE(w.ergebnis());
+    w.breite = u"-1"_s;
+    EXPECT_FALSE(w.ergebnis());
+    w.breite = u"1"_s;
+    w.jalousieMitKnx = true;
+    EXPECT_FALSE(w.ergebnis()->jalousieMitKnx);
+    EXPECT_FALSE(w.ergebnis()->durchbruchHoeheM);
+    OeffnungsDialogWahl d = OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch);
+    EXPECT_DOUBLE_EQ(d.ergebnis()->durchbruchHoeheM.value_or(0), 2.1);
+    d.durchbruchHoehe = u"0"_s;
+    EXPECT_FALSE(d.ergebnis()->durchbruchHoeheM);
+}
+
+// Choosing "Fenster" in the opening flyout asks its measures; "Setzen" makes them the values of
+// the windows placed next, "Abbrechen" keeps the earlier ones.
+TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const auto dialog = [&]() -> OeffnungsDialog * {
+        for (auto *d : seite->findChildren<OeffnungsDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto fenster = [&] {
+        leiste->knopf(u"auswahlOeffnungen"_s)->click();
+        warteEreignisse();
+        ASSERT_TRUE(leiste->flyout());
+        leiste->flyout()->findChild<QAbstractButton *>(u"flyoutFenster"_s)->click();
+        warteEreignisse();
+    };
+    fenster();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"1,5"_s);
+    dialog()->findChild<QLineEdit *>(u"oeffnungBruestung"_s)->setText(u"1,0"_s);
+    dialog()->findChild<QCheckBox *>(u"oeffnungJalousie"_s)->setChecked(true);
+    u.fotoInBeidenThemen(u"oeffnung_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::oeffnungSetzen);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBruestungshoeheM, 1.0);
+    EXPECT_TRUE(n->zustand().pendingOeffnungsHatJalousie);
+
+    fenster();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"0"_s);
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
 }
