@@ -14,6 +14,7 @@
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
@@ -790,6 +791,10 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     h.etageKopieren = [this] { etageKopieren(); };
     h.leuchteWaehlen = [this](ZeichenWerkzeug w) { leuchteWaehlen(w); };
     h.stripeAbschliessen = [this] { stripeAbschliessen(); };
+    h.dachAktion = [this] {
+        if (const std::optional<QString> id = dachInfo().gebaeudeId)
+            dachBearbeiten(*id);
+    };
     h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
         ergebnisdialog::oeffne(
             new OeffnungsDialog(typ, this),
@@ -805,6 +810,33 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         h.materialWaehlen = [this] { malMaterialWaehlen(); };
     }
     return h;
+}
+
+void LeinwandSeite::dachBearbeiten(const QString &gebaeudeId)
+{
+    if (!m_notifier || !m_projekte)
+        return;
+    const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId);
+    if (!p)
+        return;
+    for (const auto &g : p->grundstuecke)
+        for (const auto &b : g.gebaeude) {
+            if (b.id != gebaeudeId)
+                continue;
+            const projekte::KnotenPfad ort {m_projektId, g.id, b.id};
+            ergebnisdialog::oeffne(
+                new DachDialog(b.dach, this),
+                this,
+                [](const DachDialog &d) { return d.ergebnis(); },
+                [n = QPointer(m_notifier), ort](const DachDialogErgebnis &e) {
+                    if (!n)
+                        return;
+                    if (e.entfernen)
+                        n->objekte().dachAuswaehlen(std::nullopt);
+                    n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
+                });
+            return;
+        }
 }
 
 werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
@@ -1164,6 +1196,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             this);
         dialog->open();
     };
+    d.dachBearbeiten = [this](const QString &gebaeudeId) { dachBearbeiten(gebaeudeId); };
     // the roof goes at once, without asking, as it came
     d.dachLoeschen = [this, notifier = QPointer(&n)](const QString &gebaeudeId) {
         if (!notifier || !m_projekte)

@@ -122,6 +122,9 @@ private:
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
+    // The roof dialog for the building's roof, or a new one; its answer is stored on the
+    // building.
+    void dachBearbeiten(const QString &gebaeudeId);
     // "Abschl." of the strip tool: light colour, switching, height and cover asked in the strip
     // dialog, then the strip built from the drawn line as one undo step.
     void stripeAbschliessen();

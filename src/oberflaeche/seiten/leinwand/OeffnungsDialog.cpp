@@ -106,9 +106,14 @@ OeffnungsDialog::OeffnungsDialog(WandOeffnungsTyp typ, QWidget *parent)
             auto *knopf = design::konturKnopf(label, this);
             knopf->setObjectName(name);
             knopf->setCheckable(true);
-            knopf->setChecked(seite == m_wahl.anschlag);
+            design::setzeGewaehlt(knopf, seite == m_wahl.anschlag);
             gruppe->addButton(knopf);
-            connect(knopf, &QPushButton::clicked, this, [this, s = seite] { m_wahl.anschlag = s; });
+            connect(knopf, &QPushButton::clicked, this, [this, gruppe, s = seite] {
+                m_wahl.anschlag = s;
+                for (QAbstractButton *b : gruppe->buttons())
+                    if (auto *p = qobject_cast<QPushButton *>(b))
+                        design::setzeGewaehlt(p, p->isChecked());
+            });
             seiten->addWidget(knopf);
         }
         k->addLayout(seiten);

@@ -3,9 +3,7 @@
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -88,16 +86,6 @@ DaliTopologieDialog::DaliTopologieDialog(DaliTopologie start, QWidget *parent)
 void DaliTopologieDialog::waehle(DaliTopologie t)
 {
     m_gewaehlt = t;
-    for (qsizetype i = 0; i < m_optionen.size(); ++i) {
-        const bool an = alle[i] == t;
-        m_optionen[i]->setChecked(an);
-        // the chosen one filled in the primary tone, the others outlined as they were built
-        if (an) {
-            design::setzeTon(m_optionen[i], Ton::primaer);
-        } else if (m_optionen[i]->property("knopfTon").isValid()) {
-            m_optionen[i]->setProperty("knopfTon", QVariant());
-            m_optionen[i]->style()->unpolish(m_optionen[i]);
-            m_optionen[i]->style()->polish(m_optionen[i]);
-        }
-    }
+    for (qsizetype i = 0; i < m_optionen.size(); ++i)
+        design::setzeGewaehlt(m_optionen[i], alle[i] == t);
 }

@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
+#include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
@@ -3296,4 +3297,99 @@ TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
     dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
     warteEreignisse();
     EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
+}
+
+// The roof dialog's answers: a new roof at once is a saddle roof of 0 / 3 m / 0° / 0.5 m; a
+// pitch of 45° gives a ridge of 5.00 m and an unreadable one that of 35°; heights and the
+// overhang within their limits; a flat roof without ridge; materials and a direction of 30°
+// kept.
+TEST(LeinwandSeite, DachDialogWerte)
+{
+    DachDialogWahl w = DachDialogWahl::neu(std::nullopt);
+    EXPECT_EQ(w.dach(), DachData {});
+    EXPECT_EQ(w.dach().form, DachForm::satteldach);
+    w.winkel = u"45"_s;
+    w.hoehenModus = false;
+    w.hoeheAusWinkel();
+    EXPECT_EQ(w.first, u"5.00"_s);
+    EXPECT_TRUE(w.hoehenModus);
+    w.winkel = u"x"_s;
+    w.hoeheAusWinkel();
+    EXPECT_EQ(w.first, u"3.50"_s);
+    w.traufe = u"12"_s;
+    w.first = u"25"_s;
+    w.ueberstand = u"-1"_s;
+    EXPECT_DOUBLE_EQ(w.dach().traufhoeheM, 10);
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 20);
+    EXPECT_DOUBLE_EQ(w.dach().ueberstandM, 0);
+    w.traufe = u"inf"_s;
+    w.first = u"NaN"_s;
+    EXPECT_DOUBLE_EQ(w.dach().traufhoeheM, 0);
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 3);
+    w.form = DachForm::flachdach;
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 0);
+    EXPECT_FALSE(w.mitFirstrichtung());
+    w.form = DachForm::zeltdach;
+    EXPECT_FALSE(w.mitFirstrichtung());
+
+    DachData alt;
+    alt.form = DachForm::walmdach;
+    alt.firstWinkelGrad = 30;
+    alt.materialIdDach = u"ziegel"_s;
+    alt.materialIdGiebel = u"putz"_s;
+    const DachData neu = DachDialogWahl::neu(alt).dach();
+    EXPECT_DOUBLE_EQ(neu.firstWinkelGrad, 30);
+    EXPECT_EQ(neu.materialIdDach, u"ziegel"_s);
+    EXPECT_EQ(neu.materialIdGiebel, u"putz"_s);
+}
+
+// The toolbar's roof button on the top floor of a building without a roof opens the roof
+// dialog; "Anwenden" stores the roof on the building, and the roof's panel edits and removes it
+// through the same dialog.
+TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const auto dach = [&]() -> std::optional<DachData> {
+        const GebaeudeModel *b = projekte::findeGebaeude(u.liste().liste(), {id, u"g"_s, u"b"_s});
+        return b ? b->dach : std::nullopt;
+    };
+    const auto dialog = [&]() -> DachDialog * {
+        for (auto *d : seite->findChildren<DachDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    ASSERT_FALSE(dach());
+    leiste->aktualisieren();
+    leiste->knopf(u"werkzeugDach"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    EXPECT_FALSE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
+    dialog()->findChild<QPushButton *>(u"dachForm3"_s)->click();
+    dialog()->findChild<QPushButton *>(u"dachQuer"_s)->click();
+    u.fotoInBeidenThemen(u"dach_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    cloudtest::warteBis([&] { return dach().has_value(); });
+    ASSERT_TRUE(dach());
+    EXPECT_EQ(dach()->form, DachForm::walmdach);
+    EXPECT_DOUBLE_EQ(dach()->firstWinkelGrad, 90);
+
+    n->objekte().dachAuswaehlen(u"b"_s);
+    warteEreignisse();
+    auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    ASSERT_TRUE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
+    dialog()->findChild<QPushButton *>(u"dachEntfernen"_s)->click();
+    cloudtest::warteBis([&] { return !dach().has_value(); });
+    EXPECT_FALSE(dach());
+    EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "models/elemente/DachData.h"
+#include "oberflaeche/design/DialogRahmen.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What the roof dialog answers: a roof to store, or its removal.
+struct DachDialogErgebnis
+{
+    bool entfernen = false;
+    std::optional<DachData> dach;
+
+    bool operator==(const DachDialogErgebnis &) const = default;
+};
+
+// The roof dialog's state apart from its widgets: the form, the texts as typed, the ridge
+// entered as a height or an angle, and the ridge direction.
+struct DachDialogWahl
+{
+    std::optional<DachData> start;
+    DachForm form = DachForm::satteldach;
+    QString traufe;
+    QString first;
+    QString ueberstand;
+    QString winkel = QStringLiteral("35");
+    bool hoehenModus = true;
+    double firstWinkelGrad = 0;
+
+    [[nodiscard]] static DachDialogWahl neu(const std::optional<DachData> &start);
+    [[nodiscard]] static QString formLabel(DachForm form);
+    // "↵ Höhe": the ridge height of the typed pitch over a 5 m half span, then height mode.
+    void hoeheAusWinkel();
+    // "Anwenden": heights and overhang within their limits, materials kept.
+    [[nodiscard]] DachData dach() const;
+    [[nodiscard]] bool mitFirstrichtung() const;
+};
+
+// "Dach konfigurieren": form, eaves, ridge, direction and overhang of a building's roof.
+class DachDialog final : public DialogRahmen
+{
+    Q_OBJECT
+
+public:
+    explicit DachDialog(const std::optional<DachData> &start, QWidget *parent = nullptr);
+
+    [[nodiscard]] const DachDialogWahl &wahl() const { return m_wahl; }
+    [[nodiscard]] DachDialogErgebnis ergebnis() const;
+
+private:
+    void aktualisiere();
+
+    DachDialogWahl m_wahl;
+    bool m_entfernen = false;
+    QList<QPushButton *> m_formen;
+    QWidget *m_richtung = nullptr;
+    QPushButton *m_laengs = nullptr;
+    QPushButton *m_quer = nullptr;
+    QLabel *m_traufeLabel = nullptr;
+    QWidget *m_firstTeil = nullptr;
+    QPushButton *m_hoeheModus = nullptr;
+    QPushButton *m_winkelModus = nullptr;
+    QWidget *m_hoeheZeile = nullptr;
+    QWidget *m_winkelZeile = nullptr;
+    QLineEdit *m_first = nullptr;
+};
