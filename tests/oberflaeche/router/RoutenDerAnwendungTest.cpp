@@ -37,10 +37,10 @@ struct AnwendungsRouter
 } // namespace
 
 // Moving a route from the table into its page's folder loses none and doubles none.
-TEST(RoutenDerAnwendung, Hat139RoutenJedesMusterEinmal)
+TEST(RoutenDerAnwendung, Hat140RoutenJedesMusterEinmal)
 {
     AnwendungsRouter a;
-    EXPECT_EQ(navigation::anzahlRouten(a.routen()), 139);
+    EXPECT_EQ(navigation::anzahlRouten(a.routen()), 140);
     QSet<QString> muster;
     for (const Route &r : a.routen()) {
         EXPECT_FALSE(muster.contains(r.muster)) << r.muster.toStdString();

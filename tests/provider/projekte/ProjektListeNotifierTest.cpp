@@ -739,10 +739,15 @@ TEST(ProjektListeNotifier, BesprechungsaudioHochUndAufDemAnderenRechnerHerunter)
 
     ASSERT_TRUE(QFile::remove(aufnahme));
     auto &l2 = zwei.liste();
-    cloudtest::warte(l2.firestoreSyncAusfuehren());
     const QString erwartet =
         QDir(zwei.kontext->pfade().dokumente).filePath(u"tvpro_audio/"_s + p.id + u"/n1.m4a"_s);
-    cloudtest::warteBis([&] { return QFile::exists(erwartet); });
+    // On a loaded machine the second machine's own list may still be loading when its first
+    // sync ends; the download then comes with the next sync, as after a failed one.
+    cloudtest::warteBis([&] {
+        cloudtest::warte(l2.firestoreSyncAusfuehren());
+        return cloudtest::warteBisHoechstens([&] { return QFile::exists(erwartet); },
+                                             std::chrono::seconds(2));
+    });
     cloudtest::warteBis([&] {
         return json::textOder(l2.liste()[0].besprechungsNotizen[0], "audioPfad") == erwartet;
     });

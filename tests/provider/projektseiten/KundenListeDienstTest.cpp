@@ -6,6 +6,8 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/kunden/KundenTestHilfen.h"
@@ -31,6 +33,9 @@ TEST(KundenListeDienst, ProjektformularUndKundenliste)
     cloudtest::warte(kontext.anmeldung().registrieren(u"eva@licht.de"_s, u"geheim123"_s));
     KundenListeNotifier &liste = kontext.kunden().liste();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !liste.laedt(); }));
+    // The rights arrive after the list on a loaded machine; a write before them is refused.
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return kontext.firma().rechte().darf(Modul::kunden, Recht::anlegen); }));
     KundenListeDienst dienst(liste, kontext.uhr());
 
     const KundeKurz neu = cloudtest::warte(dienst.kundeHinzufuegen(
