@@ -29,6 +29,7 @@
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
+#include "oberflaeche/seiten/planung/NotlichtErgebnisKarte.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
@@ -723,6 +724,14 @@ void LeinwandSeite::ergebnisseZeigen()
         tageslicht->fuegeHinzu(design::text(r.bezeichnung, TextStil::abschnitt, tageslicht));
         tageslicht->fuegeHinzu(new TageslichtPanelWidget(r, tageslicht));
     }
+    bool mitNotlicht = !e->rettungswege.isEmpty();
+    for (const RaumModel &r : e->raeume) {
+        mitNotlicht = mitNotlicht || r.hatAntipanikBereich;
+        for (const LeuchtenInstanz &x : r.leuchten)
+            mitNotlicht = mitNotlicht || x.kontext == LeuchtenKontext::rettungszeichen;
+    }
+    if (mitNotlicht)
+        l->addWidget(new NotlichtErgebnisKarte(*e));
     if (tageslicht->findChild<TageslichtPanelWidget *>())
         l->addWidget(tageslicht);
     else

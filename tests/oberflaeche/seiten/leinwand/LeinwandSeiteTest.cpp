@@ -3146,6 +3146,15 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     warteEreignisse();
     ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
     u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
+
+    // the results beside the plan list the route, not calculated yet, with its luminaires
+    u.liste().schreibenAbwarten();
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    auto *notlicht = seite->findChild<QWidget *>(u"notlichtErgebnisse"_s);
+    ASSERT_TRUE(notlicht && notlicht->isVisible());
+    EXPECT_TRUE(notlicht->findChild<QLabel *>(u"notlichtOhneWert"_s));
+    u.fotoInBeidenThemen(u"ergebnisse_notlicht"_s);
 }
 
 // The exit-sign tool asks pictogram and recognition distance after the luminaire is chosen;

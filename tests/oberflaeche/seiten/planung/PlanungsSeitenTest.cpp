@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
+#include "oberflaeche/seiten/planung/NotlichtErgebnisKarte.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
@@ -1095,4 +1096,65 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     QApplication::processEvents();
     EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"DALI mit KNX-Gateway"_s);
     u.inBeidenThemen(u"energiebewertung_dali"_s, [] {});
+}
+
+// The floor's emergency results: a route is judged on its least illuminance, so a route with a
+// mean of 1.0 lx and a least of 0.03 lx fails where the mean alone passed it; a route without
+// values is not calculated yet; alike exit signs are counted together.
+TEST(PlanungsSeiten, NotlichtErgebnisseNachEn1838)
+{
+    EtageModel e;
+    RettungswegModel schwach;
+    schwach.id = u"w1"_s;
+    schwach.bezeichnung = u"Flur Nord"_s;
+    schwach.emMittelwert = 1.0;
+    schwach.emMinimum = 0.03;
+    RettungswegModel gut = schwach;
+    gut.id = u"w2"_s;
+    gut.bezeichnung = QString();
+    gut.emMittelwert = 5.0;
+    gut.emMinimum = 1.2;
+    RettungswegModel offen;
+    offen.id = u"w3"_s;
+    offen.bezeichnung = u"Treppe"_s;
+    e.rettungswege = {schwach, gut, offen};
+    RaumModel r;
+    r.bezeichnung = u"Halle"_s;
+    r.hatAntipanikBereich = true;
+    for (int i = 0; i < 3; ++i) {
+        LeuchtenInstanz l;
+        l.kontext = LeuchtenKontext::notbeleuchtung;
+        l.rettungswegId = u"w1"_s;
+        r.leuchten.append(l);
+    }
+    for (double weite : {20.0, 25.0}) {
+        LeuchtenInstanz z;
+        z.kontext = LeuchtenKontext::rettungszeichen;
+        z.leuchtenId = u"exit"_s;
+        z.piktogramm = RettungszeichenPiktogramm::fluchtRechts;
+        z.erkennungsweiteM = weite;
+        r.leuchten.append(z);
+    }
+    e.raeume = {r};
+
+    const QList<notlichtergebnis::Zeile> z = notlichtergebnis::zeilen(e);
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_EQ(z[0].titel, u"Flur Nord"_s);
+    EXPECT_EQ(z[0].anzahl, 3);
+    EXPECT_EQ(z[0].urteil.status, ergebnisstatus::Status::verfehlt);
+    EXPECT_EQ(z[1].titel, u"Rettungsweg"_s);
+    EXPECT_EQ(z[1].urteil.status, ergebnisstatus::Status::erfuellt);
+    EXPECT_EQ(z[2].urteil.status, ergebnisstatus::Status::ohneWert);
+    EXPECT_EQ(z[3].titel, u"Antipanik-Bereich · Halle"_s);
+    EXPECT_EQ(notlichtergebnis::rettungszeichen(e), QStringList {u"2 × Flucht → · 25 m"_s});
+
+    NotlichtErgebnisKarte karte(e);
+    auto *urteil =
+        karte.findChild<QWidget *>(u"notlichtZeile0"_s)->findChild<QLabel *>(u"notlichtUrteil"_s);
+    ASSERT_TRUE(urteil);
+    EXPECT_EQ(urteil->text(), u"Em 1.0 lx  ·  Emin 0.0 lx  ·  "_s + z[0].urteil.text);
+    EXPECT_EQ(karte.findChild<QWidget *>(u"notlichtZeile2"_s)
+                  ->findChild<QLabel *>(u"notlichtOhneWert"_s)
+                  ->text(),
+              u"Keine Leuchten"_s);
 }
