@@ -28,7 +28,6 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
-#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
@@ -37,6 +36,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -175,7 +175,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.materialien(),
                                                   &kontext.leuchten().katalog(),
                                                   &kontext.auftraege().liste(),
-                                                  &kontext.piktogramme()},
+                                                  &kontext.piktogramme(),
+                                                  nullptr,
+                                                  &kontext.geheimnisse()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,20 @@ void setzeTon(QWidget *teil, Ton ton)
     teil->style()->unpolish(teil);
     teil->style()->polish(teil);
     teil->update();
+}
+
+void setzeGewaehlt(QPushButton *knopf, bool gewaehlt)
+{
+    knopf->setChecked(gewaehlt);
+    if (gewaehlt) {
+        setzeTon(knopf, Ton::primaer);
+        return;
+    }
+    if (!knopf->property("knopfTon").isValid())
+        return;
+    knopf->setProperty("knopfTon", QVariant());
+    knopf->style()->unpolish(knopf);
+    knopf->style()->polish(knopf);
 }
 
 QPushButton *

@@ -33,6 +33,9 @@ enum class TextKnopfArt { akzent, leise };
 // A secondary action: outlined.
 [[nodiscard]] QPushButton *
 konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName = {});
+// One of a row of outlined choices: the chosen one filled in the primary tone, the others
+// outlined again.
+void setzeGewaehlt(QPushButton *knopf, bool gewaehlt);
 // A link-like action: text only, in the accent colour or, for quiet ones, the secondary colour.
 [[nodiscard]] QPushButton *textKnopf(const QString &beschriftung,
                                      QWidget *eltern,

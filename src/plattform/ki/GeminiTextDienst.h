@@ -3,6 +3,9 @@
 #include "plattform/ki/KiTextDienst.h"
 
 #include <QObject>
+#include <QString>
+
+#include <utility>
 
 class QNetworkAccessManager;
 
@@ -21,6 +24,9 @@ public:
                      QString schluessel,
                      int fristMs = standardFristMs,
                      QObject *parent = nullptr);
+
+    // The key arrives from the secret store after start; until then the service is unavailable.
+    void setzeSchluessel(QString schluessel) { m_schluessel = std::move(schluessel); }
 
     [[nodiscard]] bool verfuegbar() const override;
     [[nodiscard]] QFuture<KiTextAntwort> sende(const QByteArray &koerper) override;

@@ -204,24 +204,30 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
             text(u"panelRaumFlaeche"_s, zahl::fest(r->flaeche, 1) + u" m²"_s, akzent::cyan));
     if (r && !r->normBereich.isEmpty())
         objekt.kinder.append(text(u"panelRaumNorm"_s, r->normBereich));
-    return QList<PanelZeile> {objekt,
-                              {u"Aktion"_s,
-                               {taste(u"panelBearbeiten"_s,
-                                      u"Bearbeiten"_s,
-                                      u"edit"_s,
-                                      akzent::cyan,
-                                      leinwand(d.raumBearbeiten, id)),
-                                taste(u"panelRaumKonfigurieren"_s,
-                                      u"Raum konfigurieren"_s,
-                                      u"tune"_s,
-                                      akzent::orange,
-                                      zustand([id](ZeichenZustandNotifier &n) {
-                                          n.polygone().einzelraumAktivieren(id);
-                                      })),
-                                schliessen([](ZeichenZustandNotifier &n) {
-                                    n.polygone().raumPolygonAuswaehlen(std::nullopt);
-                                }),
-                                loeschen(leinwand(d.raumLoeschen, id))}}};
+    PanelZeile aktion {u"Aktion"_s,
+                       {taste(u"panelBearbeiten"_s,
+                              u"Bearbeiten"_s,
+                              u"edit"_s,
+                              akzent::cyan,
+                              leinwand(d.raumBearbeiten, id)),
+                        taste(u"panelRaumKonfigurieren"_s,
+                              u"Raum konfigurieren"_s,
+                              u"tune"_s,
+                              akzent::orange,
+                              zustand([id](ZeichenZustandNotifier &n) {
+                                  n.polygone().einzelraumAktivieren(id);
+                              }))}};
+    // only a stored room has luminaires a proposal can take the place of
+    if (d.kiVorschlag && r)
+        aktion.kinder.append(taste(u"panelKiVorschlag"_s,
+                                   u"KI-Vorschlag"_s,
+                                   u"auto_awesome"_s,
+                                   akzent::teal,
+                                   leinwand(d.kiVorschlag, id)));
+    aktion.kinder.append(schliessen(
+        [](ZeichenZustandNotifier &n) { n.polygone().raumPolygonAuswaehlen(std::nullopt); }));
+    aktion.kinder.append(loeschen(leinwand(d.raumLoeschen, id)));
+    return QList<PanelZeile> {objekt, aktion};
 }
 
 std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDienste &d)

@@ -35,6 +35,8 @@ struct BauwerkDienste
     std::function<void(const QString &)> gebaeudeLoeschen;
     std::function<void(const QString &)> grundstueckBearbeiten;
     std::function<void(const QString &)> grundstueckLoeschen;
+    // asks the placement assistant for a layout of the room; none: no such action
+    std::function<void(const QString &)> kiVorschlag;
 };
 
 // The zone a room stands for when its own id is selected as a zone; it is not stored.

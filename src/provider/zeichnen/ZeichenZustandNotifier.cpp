@@ -150,6 +150,23 @@ void ZeichenZustandNotifier::undo()
         beobachte(std::move(s), {});
 }
 
+void ZeichenZustandNotifier::redo()
+{
+    std::vector<QFuture<Aenderung>> schreiben;
+    std::vector<QFuture<Aenderung>> *aeusserer = std::exchange(m_sammler, &schreiben);
+    const ZeichenZustand vorher = m_zustand;
+    std::shared_ptr<CanvasCommand> befehl;
+    try {
+        befehl = m_stack.redo(*this);
+    } catch (const std::exception &e) {
+        aendere([&](ZeichenZustand &z) { z = vorher; });
+        melde(fehlerText(e));
+    }
+    m_sammler = aeusserer;
+    for (auto &s : schreiben)
+        beobachte(std::move(s), befehl);
+}
+
 void ZeichenZustandNotifier::commandStackLeeren()
 {
     const std::size_t n = m_stack.leeren();

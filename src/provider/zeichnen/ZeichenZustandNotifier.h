@@ -66,6 +66,10 @@ public:
     // the last command.
     void undo();
     [[nodiscard]] bool kannUndo() const { return !m_stack.leer(); }
+    // Carries the step last taken back out again; its writes count as the step's own, so a
+    // refused one drops it like a refused new step.
+    void redo();
+    [[nodiscard]] bool kannRedo() const { return m_stack.kannRedo(); }
     // On a floor change: the dropped steps are announced through the state.
     void commandStackLeeren();
     [[nodiscard]] const CommandStack &commandStack() const { return m_stack; }

@@ -69,14 +69,62 @@ TEST(LeuchtenVorschlag, UebernehmenRueckgaengigWiederholen)
     EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), vorher);
     EXPECT_EQ(sortiert(idsIn(u.z().leuchtenProRaum.value(u"r1"_s))), vorher);
 
-    // The canvas offers nothing taken back again; taking the same proposal over once more
-    // leaves the room exactly as after the first time.
+    // Taking the same proposal over once more leaves the room exactly as after the first time.
     antwort = leuchtenvorschlag::uebernehmen(u.n, u"r1"_s, neu);
     u.abwarten();
     EXPECT_EQ(antwort.result().ausgang, Ausgang::angewendet);
     EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), nachher);
     EXPECT_EQ(sortiert(idsIn(u.z().leuchtenProRaum.value(u"r1"_s))), nachher);
     EXPECT_EQ(u.raum(0).leuchten.size(), 10);
+}
+
+// A step taken back is carried out again by redo, in the drawing and in the project, until a
+// new step comes; a redo the store refuses is dropped like a refused new step.
+TEST(LeuchtenVorschlag, WiederholenNachRueckgaengig)
+{
+    ZeichenUmgebung u({belegterRaum(), zeichenRaum(u"r2"_s, 300)});
+    const QList<LeuchtenInstanz> neu = sechsAusVorschlag();
+    const QStringList vorher = sortiert(idsIn(u.raum(0).leuchten));
+    const QStringList nachher =
+        sortiert(QStringList {u"not"_s, u"rz"_s, u"st0"_s, u"st1"_s} + idsIn(neu));
+    EXPECT_FALSE(u.n.kannRedo());
+    (void)leuchtenvorschlag::uebernehmen(u.n, u"r1"_s, neu);
+    u.abwarten();
+    u.n.undo();
+    u.abwarten();
+    ASSERT_TRUE(u.n.kannRedo());
+    EXPECT_FALSE(u.n.kannUndo());
+
+    u.n.redo();
+    u.abwarten();
+    EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), nachher);
+    EXPECT_EQ(sortiert(idsIn(u.z().leuchtenProRaum.value(u"r1"_s))), nachher);
+    EXPECT_FALSE(u.n.kannRedo());
+    ASSERT_TRUE(u.n.kannUndo());
+    // redo without a step taken back changes nothing
+    u.n.redo();
+    u.abwarten();
+    EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), nachher);
+
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), vorher);
+    // a new step ends the redo
+    (void)leuchtenvorschlag::uebernehmen(u.n, u"r2"_s, sechsAusVorschlag());
+    u.abwarten();
+    EXPECT_FALSE(u.n.kannRedo());
+    u.n.redo();
+    u.abwarten();
+    EXPECT_EQ(sortiert(idsIn(u.raum(0).leuchten)), vorher);
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_TRUE(u.n.kannRedo());
+    u.store.konflikt = true;
+    u.n.redo();
+    u.abwarten();
+    EXPECT_FALSE(u.n.kannUndo());
+    EXPECT_FALSE(u.n.kannRedo());
 }
 
 TEST(LeuchtenVorschlag, GeloeschterRaumMeldetKeinZiel)

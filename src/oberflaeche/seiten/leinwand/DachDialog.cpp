@@ -1,167 +1,267 @@
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 
+#include "kern/Zahl.h"
 #include "logik/plan/DachSchema.h"
 #include "oberflaeche/design/Bausteine.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSize>
+#include <QSizeF>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize dachSchemaGroesse {64, 40};
+constexpr DachForm formen[] = {DachForm::flachdach,
+                               DachForm::pultdach,
+                               DachForm::satteldach,
+                               DachForm::walmdach,
+                               DachForm::zeltdach};
+// the half span the pitch is turned into a height over
+constexpr double halbeSpannweiteM = 5.0;
 
-// One roof form: its schema above its name; checked when chosen.
-class DachFormKachel final : public QPushButton
+double lies(const QString &text, double standard)
 {
-public:
-    DachFormKachel(DachForm form, QWidget *parent)
-        : QPushButton(parent)
-        , m_form(form)
-    {
-        setCheckable(true);
-        setAutoDefault(false);
-        setObjectName(u"dachForm_"_s + namensTabelle(form).name(form));
-        setAccessibleName(elemente::anzeige(form));
-        setToolTip(elemente::anzeige(form));
-        setMinimumSize(dachSchemaGroesse.width() + 12, dachSchemaGroesse.height() + 30);
-    }
-    [[nodiscard]] QSize sizeHint() const override
-    {
-        return {dachSchemaGroesse.width() + 16, dachSchemaGroesse.height() + 34};
-    }
+    return zahl::lese(text).value_or(standard);
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor rand =
-            isChecked() ? QColor::fromRgba(0xFFF39C12) : palette().color(QPalette::Mid);
-        p.setPen(QPen(rand, isChecked() ? 2 : 1));
-        p.setBrush(QColor::fromRgba(0xFF242B3E));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-        p.save();
-        p.translate((width() - dachSchemaGroesse.width()) / 2.0, 4);
-        plan::zeichneDachSchema(p, QSizeF(dachSchemaGroesse), m_form, isChecked());
-        p.restore();
-        QFont schrift = font();
-        schrift.setPixelSize(11);
-        p.setFont(schrift);
-        p.setPen(QColor::fromRgba(0xFFECF0F1));
-        p.drawText(QRectF(2,
-                          dachSchemaGroesse.height() + 6,
-                          width() - 4,
-                          height() - dachSchemaGroesse.height() - 8),
-                   Qt::AlignHCenter | Qt::AlignTop,
-                   elemente::anzeige(m_form));
-    }
-
-private:
-    DachForm m_form;
-};
-
-QDoubleSpinBox *dachMeter(double wert, double bis, const QString &name, QWidget *eltern)
+QLineEdit *feld(const QString &text, const QString &hinweis, const QString &name, QWidget *eltern)
 {
-    auto *feld = new QDoubleSpinBox(eltern);
-    feld->setObjectName(name);
-    feld->setRange(0, bis);
-    feld->setDecimals(2);
-    feld->setSingleStep(0.1);
-    feld->setSuffix(u" m"_s);
-    feld->setValue(std::isfinite(wert) ? wert : 0);
-    return feld;
+    auto *f = new QLineEdit(text, eltern);
+    f->setObjectName(name);
+    f->setPlaceholderText(hinweis);
+    f->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return f;
 }
 
 } // namespace
 
-DachDialog::DachDialog(const std::optional<DachData> &bisher, QWidget *parent)
-    : DialogRahmen({bisher ? u"Dach bearbeiten"_s : u"Dach konfigurieren"_s, u"Speichern"_s, 460},
-                   parent)
-    , m_dach(bisher.value_or(DachData {}))
+DachDialogWahl DachDialogWahl::neu(const std::optional<DachData> &start)
+{
+    DachDialogWahl w;
+    w.start = start;
+    const DachData d = start.value_or(DachData {});
+    w.form = d.form;
+    w.traufe = zahl::fest(d.traufhoeheM, 2);
+    w.first = zahl::fest(d.firsthoeheM, 2);
+    w.ueberstand = zahl::fest(d.ueberstandM, 2);
+    w.firstWinkelGrad = d.firstWinkelGrad;
+    return w;
+}
+
+QString DachDialogWahl::formLabel(DachForm form)
+{
+    switch (form) {
+    case DachForm::flachdach:
+        return u"Flachdach"_s;
+    case DachForm::pultdach:
+        return u"Pultdach"_s;
+    case DachForm::satteldach:
+        return u"Satteldach"_s;
+    case DachForm::walmdach:
+        return u"Walmdach"_s;
+    case DachForm::zeltdach:
+        return u"Zeltdach"_s;
+    }
+    return {};
+}
+
+bool DachDialogWahl::mitFirstrichtung() const
+{
+    return form == DachForm::pultdach || form == DachForm::satteldach || form == DachForm::walmdach;
+}
+
+void DachDialogWahl::hoeheAusWinkel()
+{
+    double grad = lies(winkel, 35);
+    // a pitch of 90° or more has no height: the steepest a roof is drawn with
+    grad = std::clamp(grad, 0.0, 89.0);
+    first = zahl::fest(halbeSpannweiteM * std::tan(grad * std::numbers::pi / 180), 2);
+    hoehenModus = true;
+}
+
+DachData DachDialogWahl::dach() const
+{
+    DachData d = start.value_or(DachData {});
+    d.form = form;
+    d.traufhoeheM = std::clamp(lies(traufe, 0), 0.0, 10.0);
+    d.firsthoeheM = form == DachForm::flachdach ? 0 : std::clamp(lies(first, 3), 0.0, 20.0);
+    d.ueberstandM = std::clamp(lies(ueberstand, 0.5), 0.0, 3.0);
+    d.firstWinkelGrad = firstWinkelGrad;
+    return d;
+}
+
+DachDialog::DachDialog(const std::optional<DachData> &start, QWidget *parent)
+    : DialogRahmen({u"Dach konfigurieren"_s, u"Anwenden"_s, 500}, parent)
+    , m_wahl(DachDialogWahl::neu(start))
 {
     setObjectName(u"DachDialog"_s);
-    auto *formen = new QHBoxLayout;
-    formen->setSpacing(8);
-    for (DachForm f : {DachForm::flachdach,
-                       DachForm::pultdach,
-                       DachForm::satteldach,
-                       DachForm::walmdach,
-                       DachForm::zeltdach}) {
-        auto *k = new DachFormKachel(f, this);
-        connect(k, &QPushButton::clicked, this, [this, f] { waehleForm(f); });
-        m_kacheln.append(k);
-        formen->addWidget(k);
+    QVBoxLayout *k = koerper();
+    k->addWidget(design::text(u"Dachform"_s, TextStil::abschnitt, this));
+    auto *kacheln = new QGridLayout;
+    for (int i = 0; i < int(std::size(formen)); ++i) {
+        auto *kachel = design::konturKnopf(DachDialogWahl::formLabel(formen[i]), this);
+        kachel->setObjectName(u"dachForm%1"_s.arg(i));
+        kachel->setCheckable(true);
+        // the side-view schema of the form, in the selected colours while the tile is chosen
+        QIcon schema;
+        for (const bool gewaehlt : {false, true}) {
+            QPixmap bild(64, 40);
+            bild.fill(Qt::transparent);
+            {
+                QPainter maler(&bild);
+                maler.setRenderHint(QPainter::Antialiasing);
+                plan::zeichneDachSchema(maler, QSizeF(64, 40), formen[i], gewaehlt);
+            }
+            schema.addPixmap(bild, QIcon::Normal, gewaehlt ? QIcon::On : QIcon::Off);
+        }
+        kachel->setIcon(schema);
+        kachel->setIconSize(QSize(64, 40));
+        connect(kachel, &QPushButton::clicked, this, [this, f = formen[i]] {
+            m_wahl.form = f;
+            aktualisiere();
+        });
+        kacheln->addWidget(kachel, i / 3, i % 3);
+        m_formen.append(kachel);
     }
-    koerper()->addWidget(design::text(u"Dachform"_s, TextStil::abschnitt, this));
-    koerper()->addLayout(formen);
+    k->addLayout(kacheln);
 
-    auto *felder = new QFormLayout;
-    felder->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    felder->setFormAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_traufe = dachMeter(m_dach.traufhoeheM, 30, u"dachTraufhoehe"_s, this);
-    m_first = dachMeter(m_dach.firsthoeheM, 20, u"dachFirsthoehe"_s, this);
-    m_ueberstand = dachMeter(m_dach.ueberstandM, 2, u"dachUeberstand"_s, this);
-    m_richtung = new QComboBox(this);
-    m_richtung->setObjectName(u"dachFirstrichtung"_s);
-    m_richtung->addItem(u"Entlang der Längsseite"_s, 0.0);
-    m_richtung->addItem(u"Quer zur Längsseite"_s, 90.0);
-    m_richtung->setCurrentIndex(std::fmod(std::abs(m_dach.firstWinkelGrad), 180.0) >= 45 ? 1 : 0);
-    // labels as high as their fields, so they stand level with the values
-    const auto zeile = [this, felder](const QString &titel, QWidget *feld) {
-        auto *label = design::text(titel, TextStil::koerper, this);
-        label->setMinimumHeight(feld->sizeHint().height());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        felder->addRow(label, feld);
-    };
-    zeile(u"Traufhöhe"_s, m_traufe);
-    zeile(u"Firsthöhe über Traufe"_s, m_first);
-    zeile(u"Firstrichtung"_s, m_richtung);
-    zeile(u"Dachüberstand"_s, m_ueberstand);
-    koerper()->addLayout(felder);
+    m_richtung = new QWidget(this);
+    auto *richtung = new QVBoxLayout(m_richtung);
+    richtung->setContentsMargins(0, 0, 0, 0);
+    richtung->addWidget(design::text(u"Firstrichtung"_s, TextStil::abschnitt, m_richtung));
+    auto *haelften = new QHBoxLayout;
+    m_laengs = design::konturKnopf(u"Längs\n(Giebel an kurzer Wand)"_s, m_richtung);
+    m_laengs->setObjectName(u"dachLaengs"_s);
+    m_quer = design::konturKnopf(u"Quer\n(Giebel an langer Wand)"_s, m_richtung);
+    m_quer->setObjectName(u"dachQuer"_s);
+    for (QPushButton *b : {m_laengs, m_quer}) {
+        b->setCheckable(true);
+        b->setMinimumHeight(56);
+    }
+    connect(m_laengs, &QPushButton::clicked, this, [this] {
+        m_wahl.firstWinkelGrad = 0;
+        aktualisiere();
+    });
+    connect(m_quer, &QPushButton::clicked, this, [this] {
+        m_wahl.firstWinkelGrad = 90;
+        aktualisiere();
+    });
+    haelften->addWidget(m_laengs);
+    haelften->addWidget(m_quer);
+    richtung->addLayout(haelften);
+    k->addWidget(m_richtung);
 
-    if (bisher) {
-        auto *entfernen = design::konturKnopf(u"Dach entfernen"_s, this, u"delete_outline"_s);
+    m_traufeLabel = design::text({}, TextStil::abschnitt, this);
+    k->addWidget(m_traufeLabel);
+    auto *traufe = feld(m_wahl.traufe, u"0.00"_s, u"dachTraufe"_s, this);
+    connect(traufe, &QLineEdit::textChanged, this, [this](const QString &t) { m_wahl.traufe = t; });
+    k->addWidget(traufe);
+
+    m_firstTeil = new QWidget(this);
+    auto *firstSpalte = new QVBoxLayout(m_firstTeil);
+    firstSpalte->setContentsMargins(0, 0, 0, 0);
+    auto *modus = new QHBoxLayout;
+    m_hoeheModus = design::konturKnopf(u"Firsthöhe"_s, m_firstTeil);
+    m_hoeheModus->setObjectName(u"dachModusHoehe"_s);
+    m_winkelModus = design::konturKnopf(u"Winkel"_s, m_firstTeil);
+    m_winkelModus->setObjectName(u"dachModusWinkel"_s);
+    for (QPushButton *b : {m_hoeheModus, m_winkelModus})
+        b->setCheckable(true);
+    connect(m_hoeheModus, &QPushButton::clicked, this, [this] {
+        m_wahl.hoehenModus = true;
+        aktualisiere();
+    });
+    connect(m_winkelModus, &QPushButton::clicked, this, [this] {
+        m_wahl.hoehenModus = false;
+        aktualisiere();
+    });
+    modus->addWidget(m_hoeheModus);
+    modus->addWidget(m_winkelModus);
+    firstSpalte->addLayout(modus);
+    m_hoeheZeile = new QWidget(m_firstTeil);
+    auto *hoehe = new QVBoxLayout(m_hoeheZeile);
+    hoehe->setContentsMargins(0, 0, 0, 0);
+    hoehe->addWidget(
+        design::text(u"Firsthöhe über Traufe (m)"_s, TextStil::abschnitt, m_hoeheZeile));
+    m_first = feld(m_wahl.first, u"3.00"_s, u"dachFirst"_s, m_hoeheZeile);
+    connect(m_first, &QLineEdit::textChanged, this, [this](const QString &t) { m_wahl.first = t; });
+    hoehe->addWidget(m_first);
+    firstSpalte->addWidget(m_hoeheZeile);
+    m_winkelZeile = new QWidget(m_firstTeil);
+    auto *winkel = new QVBoxLayout(m_winkelZeile);
+    winkel->setContentsMargins(0, 0, 0, 0);
+    winkel->addWidget(design::text(u"Dachwinkel (°)"_s, TextStil::abschnitt, m_winkelZeile));
+    auto *winkelReihe = new QHBoxLayout;
+    auto *winkelFeld = feld(m_wahl.winkel, u"35"_s, u"dachWinkel"_s, m_winkelZeile);
+    connect(
+        winkelFeld, &QLineEdit::textChanged, this, [this](const QString &t) { m_wahl.winkel = t; });
+    winkelReihe->addWidget(winkelFeld, 1);
+    auto *umrechnen = design::konturKnopf(u"↵ Höhe"_s, m_winkelZeile);
+    umrechnen->setObjectName(u"dachWinkelZuHoehe"_s);
+    connect(umrechnen, &QPushButton::clicked, this, [this] {
+        m_wahl.hoeheAusWinkel();
+        m_first->setText(m_wahl.first);
+        aktualisiere();
+    });
+    winkelReihe->addWidget(umrechnen);
+    winkel->addLayout(winkelReihe);
+    firstSpalte->addWidget(m_winkelZeile);
+    k->addWidget(m_firstTeil);
+
+    k->addWidget(design::text(u"Dachüberstand (m)"_s, TextStil::abschnitt, this));
+    auto *ueberstand = feld(m_wahl.ueberstand, u"0.50"_s, u"dachUeberstand"_s, this);
+    connect(ueberstand, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_wahl.ueberstand = t;
+    });
+    k->addWidget(ueberstand);
+
+    if (start) {
+        auto *entfernen = design::textKnopf(u"Dach entfernen"_s, this);
         entfernen->setObjectName(u"dachEntfernen"_s);
-        entfernen->setAutoDefault(false);
+        design::setzeTon(entfernen, Ton::fehler);
         connect(entfernen, &QPushButton::clicked, this, [this] {
-            m_ergebnis = DachDialogErgebnis {true, m_dach};
+            m_entfernen = true;
             accept();
         });
-        koerper()->addWidget(entfernen, 0, Qt::AlignLeft);
+        k->addWidget(entfernen, 0, Qt::AlignLeft);
     }
-    waehleForm(m_dach.form);
+    aktualisiere();
 }
 
-void DachDialog::waehleForm(DachForm form)
+DachDialogErgebnis DachDialog::ergebnis() const
 {
-    m_dach.form = form;
-    const int i = static_cast<int>(form);
-    for (int k = 0; k < m_kacheln.size(); ++k)
-        m_kacheln[k]->setChecked(k == i);
-    // a flat roof has no ridge
-    m_first->setEnabled(form != DachForm::flachdach);
-    m_richtung->setEnabled(form != DachForm::flachdach && form != DachForm::zeltdach);
+    if (m_entfernen)
+        return {true, std::nullopt};
+    return {false, m_wahl.dach()};
 }
 
-std::optional<QString> DachDialog::pruefen()
+void DachDialog::aktualisiere()
 {
-    DachData d = m_dach;
-    d.traufhoeheM = m_traufe->value();
-    d.firsthoeheM = d.form == DachForm::flachdach ? 0 : m_first->value();
-    d.firstWinkelGrad = m_richtung->currentData().toDouble();
-    d.ueberstandM = m_ueberstand->value();
-    if (d.form != DachForm::flachdach && !(d.firsthoeheM > 0))
-        return u"Die Firsthöhe muss über der Traufe liegen."_s;
-    m_ergebnis = DachDialogErgebnis {false, d};
-    return std::nullopt;
+    for (int i = 0; i < m_formen.size(); ++i)
+        design::setzeGewaehlt(m_formen[i], formen[i] == m_wahl.form);
+    m_richtung->setVisible(m_wahl.mitFirstrichtung());
+    design::setzeGewaehlt(m_laengs, m_wahl.firstWinkelGrad < 45);
+    design::setzeGewaehlt(m_quer, m_wahl.firstWinkelGrad >= 45);
+    const bool flach = m_wahl.form == DachForm::flachdach;
+    m_traufeLabel->setText(flach ? u"Attika-Höhe (m)"_s : u"Traufhöhe über Etage (m)"_s);
+    m_firstTeil->setVisible(!flach);
+    design::setzeGewaehlt(m_hoeheModus, m_wahl.hoehenModus);
+    design::setzeGewaehlt(m_winkelModus, !m_wahl.hoehenModus);
+    m_hoeheZeile->setVisible(m_wahl.hoehenModus);
+    m_winkelZeile->setVisible(!m_wahl.hoehenModus);
+    if (isVisible())
+        adjustSize();
 }

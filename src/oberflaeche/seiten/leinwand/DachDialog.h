@@ -3,42 +3,71 @@
 #include "models/elemente/DachData.h"
 #include "oberflaeche/design/DialogRahmen.h"
 
-#include <QList>
+#include <QString>
 
 #include <optional>
 
-class QComboBox;
-class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QWidget;
 
-// What the roof dialog closed with: the roof to store, or the request to remove it.
+// What the roof dialog answers: a roof to store, or its removal.
 struct DachDialogErgebnis
 {
     bool entfernen = false;
-    DachData dach;
+    std::optional<DachData> dach;
+
+    bool operator==(const DachDialogErgebnis &) const = default;
 };
 
-// The roof of a building: its form by tile, eaves and ridge heights, ridge direction and
-// overhang. Editing a stored roof also offers to remove it.
-class DachDialog : public DialogRahmen
+// The roof dialog's state apart from its widgets: the form, the texts as typed, the ridge
+// entered as a height or an angle, and the ridge direction.
+struct DachDialogWahl
 {
+    std::optional<DachData> start;
+    DachForm form = DachForm::satteldach;
+    QString traufe;
+    QString first;
+    QString ueberstand;
+    QString winkel = QStringLiteral("35");
+    bool hoehenModus = true;
+    double firstWinkelGrad = 0;
+
+    [[nodiscard]] static DachDialogWahl neu(const std::optional<DachData> &start);
+    [[nodiscard]] static QString formLabel(DachForm form);
+    // "↵ Höhe": the ridge height of the typed pitch over a 5 m half span, then height mode.
+    void hoeheAusWinkel();
+    // "Anwenden": heights and overhang within their limits, materials kept.
+    [[nodiscard]] DachData dach() const;
+    [[nodiscard]] bool mitFirstrichtung() const;
+};
+
+// "Dach konfigurieren": form, eaves, ridge, direction and overhang of a building's roof.
+class DachDialog final : public DialogRahmen
+{
+    Q_OBJECT
+
 public:
-    explicit DachDialog(const std::optional<DachData> &bisher, QWidget *parent = nullptr);
+    explicit DachDialog(const std::optional<DachData> &start, QWidget *parent = nullptr);
 
-    // After accept: the result; none when the dialog was dismissed.
-    [[nodiscard]] const std::optional<DachDialogErgebnis> &ergebnis() const { return m_ergebnis; }
-    [[nodiscard]] DachForm form() const { return m_dach.form; }
-    void waehleForm(DachForm form);
-
-protected:
-    std::optional<QString> pruefen() override;
+    [[nodiscard]] const DachDialogWahl &wahl() const { return m_wahl; }
+    [[nodiscard]] DachDialogErgebnis ergebnis() const;
 
 private:
-    DachData m_dach;
-    std::optional<DachDialogErgebnis> m_ergebnis;
-    QList<QPushButton *> m_kacheln;
-    QDoubleSpinBox *m_traufe = nullptr;
-    QDoubleSpinBox *m_first = nullptr;
-    QComboBox *m_richtung = nullptr;
-    QDoubleSpinBox *m_ueberstand = nullptr;
+    void aktualisiere();
+
+    DachDialogWahl m_wahl;
+    bool m_entfernen = false;
+    QList<QPushButton *> m_formen;
+    QWidget *m_richtung = nullptr;
+    QPushButton *m_laengs = nullptr;
+    QPushButton *m_quer = nullptr;
+    QLabel *m_traufeLabel = nullptr;
+    QWidget *m_firstTeil = nullptr;
+    QPushButton *m_hoeheModus = nullptr;
+    QPushButton *m_winkelModus = nullptr;
+    QWidget *m_hoeheZeile = nullptr;
+    QWidget *m_winkelZeile = nullptr;
+    QLineEdit *m_first = nullptr;
 };

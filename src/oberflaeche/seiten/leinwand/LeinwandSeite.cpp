@@ -9,6 +9,7 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/elemente/MoebelEditor.h"
@@ -18,16 +19,23 @@
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
+#include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
+#include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
+#include "oberflaeche/seiten/planung/NotlichtErgebnisKarte.h"
+#include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
@@ -40,6 +48,8 @@
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/planung/KiAutoPlacementService.h"
+#include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/AnnotationsPanelInhalt.h"
@@ -52,12 +62,14 @@
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
+#include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/OeffnungsPanelInhalt.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -70,6 +82,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -221,7 +234,27 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     };
     panel::ObjektDienste objekte = objektDienste(notifier);
     objekte.auswahl = rueckrufe.auswahl;
-    const panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
+    panel::BauwerkDienste bauwerk = bauwerkDienste(notifier);
+    if (dienste.ki) {
+        m_kiDienst = std::make_shared<KiAutoPlacementService>(*dienste.ki);
+        m_ki = new KiPlacementNotifier(
+            *m_kiDienst, kivorschlag::dienste(projekte, notifier, *pfad, dienste.leuchten), this);
+        bauwerk.kiVorschlag = [this, n = &notifier](const QString &raumId) {
+            if (!m_ki || !m_projekte)
+                return;
+            kivorschlag::starte(this,
+                                *m_ki,
+                                *m_projekte,
+                                *n,
+                                m_pfad,
+                                m_dienste.leuchten,
+                                raumId,
+                                [this](const QString &t) {
+                                    Hinweisleiste::zeigeIn(
+                                        this, t, Hinweisleiste::Art::fehler, 4000);
+                                });
+        };
+    }
     m_panel = new PanelAnsicht(
         notifier,
         // the sign, the strip and the roof first, then dimension and line, then a room's wall
@@ -232,6 +265,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
             + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
             + installation.mid(3, installation.size() - 4)
+            + QList<panel::Eintrag> {panel::notleuchtenEintrag(notlichtDienste(notifier))}
+            + panel::rettungsEintraege()
             + QList<panel::Eintrag> {panel::mehrfachEintrag(mehrfachDienste(notifier)),
                                      panel::gruppenEintrag(gruppenDienste(notifier))}
             + panel::inhaltsTabelle(
@@ -699,9 +734,82 @@ void LeinwandSeite::ergebnisseZeigen()
         nullptr,
         mitProfil ? projektseiten::werteHinweis(m_dienste.profil->profil()->berechnungsMethode)
                   : QString()));
+    // the daylight of every room with a window, by the area method
+    auto *tageslicht =
+        new Karte({u"Tageslicht"_s, u"wb_sunny"_s, Ton::primaer, Karte::Grund::flaeche});
+    tageslicht->setObjectName(u"leinwandTageslicht"_s);
+    for (const RaumModel &r : e->raeume) {
+        if (!tageslichtpanel::inhalt(r))
+            continue;
+        tageslicht->fuegeHinzu(design::text(r.bezeichnung, TextStil::abschnitt, tageslicht));
+        tageslicht->fuegeHinzu(new TageslichtPanelWidget(r, tageslicht));
+    }
+    bool mitNotlicht = !e->rettungswege.isEmpty();
+    for (const RaumModel &r : e->raeume) {
+        mitNotlicht = mitNotlicht || r.hatAntipanikBereich;
+        for (const LeuchtenInstanz &x : r.leuchten)
+            mitNotlicht = mitNotlicht || x.kontext == LeuchtenKontext::rettungszeichen;
+    }
+    if (mitNotlicht)
+        l->addWidget(new NotlichtErgebnisKarte(*e));
+    if (tageslicht->findChild<TageslichtPanelWidget *>())
+        l->addWidget(tageslicht);
+    else
+        delete tageslicht;
     l->addStretch();
     delete m_ergebnisse->takeWidget();
     m_ergebnisse->setWidget(spalte);
+}
+
+void LeinwandSeite::stripeAbschliessen()
+{
+    if (!m_notifier || !m_projekte)
+        return;
+    const ZeichenZustand &z = m_notifier->zustand();
+    const QList<QPointF> punkte = z.stripeAktivePunkte;
+    const auto melde = [this](const QString &t) {
+        Hinweisleiste::zeigeIn(this, t, Hinweisleiste::Art::fehler);
+    };
+    std::optional<LeuchteModel> variante;
+    if (z.stripeAktiveVarianteId && m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            if (l.id == *z.stripeAktiveVarianteId)
+                variante = l;
+    if (!variante) {
+        melde(u"Erst einen LED-Stripe aus der Bibliothek wählen."_s);
+        return;
+    }
+    if (punkte.size() < 2)
+        return;
+    // the strip belongs to the room its first point lies in
+    QString raumId;
+    for (const CadPolygon &r : z.raumPolygone)
+        if (r.punkte.size() >= 3
+            && QPolygonF(r.punkte).containsPoint(punkte.first(), Qt::OddEvenFill)) {
+            raumId = r.id;
+            break;
+        }
+    projekte::KnotenPfad pfad = m_pfad;
+    pfad.raumId = raumId;
+    const RaumModel *raum =
+        raumId.isEmpty() ? nullptr : projekte::findeRaum(m_projekte->liste(), pfad);
+    if (!raum) {
+        melde(u"Der LED-Stripe muss in einem gespeicherten Raum beginnen."_s);
+        return;
+    }
+    const double hoehe = raum->deckenhoehe > 0 ? raum->deckenhoehe : 2.5;
+    ergebnisdialog::oeffne(
+        new StripeAbschlussDialog(m_notifier->stripes().stripeAktiveLaengeM(),
+                                  hoehe,
+                                  variante->lichtstromProMeterLm,
+                                  this),
+        this,
+        [](const StripeAbschlussDialog &d) { return d.wahl().ergebnis(); },
+        [n = QPointer(m_notifier), raumId, punkte, v = *variante](
+            const zeichnen::StripeAbschluss &abschluss) {
+            if (n)
+                n->stripes().stripeAbschliessen(raumId, abschluss, punkte, v);
+        });
 }
 
 werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
@@ -729,6 +837,17 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
                 m_notifier->werkzeuge().sonnenZeitpunktSetzen(*dialog->ergebnis());
         });
         dialog->open();
+    };
+    h.stripeAbschliessen = [this] { stripeAbschliessen(); };
+    h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
+        ergebnisdialog::oeffne(
+            new OeffnungsDialog(typ, this),
+            this,
+            [](const OeffnungsDialog &d) { return d.wahl().ergebnis(); },
+            [n = QPointer(m_notifier)](const std::optional<OeffnungsMasse> &masse) {
+                if (n && masse)
+                    n->oeffnungen().oeffnungsmasseSetzen(*masse);
+            });
     };
     if (m_dienste.bibliothek) {
         h.moebelWaehlen = [this] { moebelWaehlen(); };
@@ -772,29 +891,18 @@ void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
         for (const auto &b : g.gebaeude) {
             if (b.id != gebaeudeId)
                 continue;
-            auto *dialog = new DachDialog(b.dach, this);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
             const projekte::KnotenPfad ort {m_projektId, g.id, b.id};
-            connect(dialog,
-                    &QDialog::accepted,
-                    this,
-                    [dialog, ort, notifier = QPointer(m_notifier), neu = !b.dach.has_value()] {
-                        const auto &e = dialog->ergebnis();
-                        if (!e || !notifier)
-                            return;
-                        if (e->entfernen) {
-                            // only a stored roof offers the removal
-                            if (neu)
-                                return;
-                            notifier->objekte().dachAuswaehlen(std::nullopt);
-                            notifier->schreibeGebaeude(ort,
-                                                       [](GebaeudeModel &x) { x.dach.reset(); });
-                            return;
-                        }
-                        notifier->schreibeGebaeude(ort,
-                                                   [d = e->dach](GebaeudeModel &x) { x.dach = d; });
-                    });
-            dialog->open();
+            ergebnisdialog::oeffne(
+                new DachDialog(b.dach, this),
+                this,
+                [](const DachDialog &d) { return d.ergebnis(); },
+                [n = QPointer(m_notifier), ort](const DachDialogErgebnis &e) {
+                    if (!n)
+                        return;
+                    if (e.entfernen)
+                        n->objekte().dachAuswaehlen(std::nullopt);
+                    n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
+                });
             return;
         }
 }
@@ -890,6 +998,25 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
 {
     if (!m_notifier || !m_werkzeugLeiste)
         return;
+    if (werkzeug == ZeichenWerkzeug::rettungszeichenleuchteSetzen) {
+        // the sign and its distance first; cancelled, nothing is placed and the tool stays
+        ergebnisdialog::oeffne(
+            new RettungszeichenDialog(this),
+            this,
+            [](const RettungszeichenDialog &d) { return d.wahl(); },
+            [this, werkzeug, id = t.id](const RettungszeichenWahl &w) {
+                if (!m_notifier || !m_werkzeugLeiste)
+                    return;
+                m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                m_notifier->aendere([w](ZeichenZustand &z) {
+                    z.pendingPiktogramm = w.piktogramm;
+                    z.pendingErkennungsweiteM = w.erkennungsweiteM;
+                });
+                m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+                m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, id, false);
+            });
+        return;
+    }
     m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
     if (t.bauart == Bauart::ledStripe) {
         m_notifier->stripes().stripeVarianteSetzen(t.id);
@@ -955,6 +1082,23 @@ panel::MehrfachDienste LeinwandSeite::mehrfachDienste(ZeichenZustandNotifier &n)
                       panel::auswahlEntfernen(*notifier),
                       QString::number(anzahl) + u" Leuchten gelöscht"_s,
                       u"Die Leuchten wurden nicht gelöscht."_s);
+    };
+    return d;
+}
+
+panel::NotlichtDienste LeinwandSeite::notlichtDienste(ZeichenZustandNotifier &n)
+{
+    panel::NotlichtDienste d;
+    d.notleuchteLoeschen = [this, notifier = QPointer(&n)](const QString &raumId,
+                                                           const QString &id) {
+        if (notifier)
+            loeschHinweis(*notifier,
+                          notifier->sicherheit().notleuchteEntfernen(raumId, id),
+                          u"Notleuchte gelöscht"_s,
+                          u"Die Notleuchte wurde nicht gelöscht."_s);
+    };
+    d.hinweis = [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg, 3000);
     };
     return d;
 }

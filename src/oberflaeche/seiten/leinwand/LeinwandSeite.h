@@ -5,6 +5,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
+#include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
@@ -15,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class FortschrittsKarte;
 class KontextLeiste;
 class LeinwandSteuerung;
@@ -23,6 +26,9 @@ class ZonenSheet;
 class Einstellungen;
 class EtagenSperrPlakette;
 class KatalogNotifier;
+class KiAutoPlacementService;
+class KiPlacementNotifier;
+class KiTextDienst;
 class KollaborationsBereich;
 class LeuchtenStore;
 class MaterialBibliothek;
@@ -72,6 +78,8 @@ public:
         KatalogNotifier *katalog = nullptr;
         // the safety-sign pictures; none: coloured fallbacks
         PiktogrammCache *piktogramme = nullptr;
+        // the text service of the assisted placement; none: no "KI-Vorschlag" for rooms
+        KiTextDienst *ki = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -102,6 +110,8 @@ public:
     ZonenSheet *zoneBearbeiten(const QString &zonenId);
     [[nodiscard]] KontextLeiste *kontextLeiste() const { return m_kontext; }
     [[nodiscard]] LeinwandSteuerung *steuerung() const { return m_steuerung; }
+    // The placement assistant of the open floor; none without a text service.
+    [[nodiscard]] KiPlacementNotifier *kiAssistent() const { return m_ki; }
 
 private:
     void berechnungStarten();
@@ -120,6 +130,11 @@ private:
     // The paint tool's material picker: the chosen material is painted next.
     void malMaterialWaehlen();
     [[nodiscard]] werkzeugleiste::DachInfo dachInfo() const;
+    // The roof dialog for the building's roof, or a new one; its answer is stored on the
+    // building.
+    // "Abschl." of the strip tool: light colour, switching, height and cover asked in the strip
+    // dialog, then the strip built from the drawn line as one undo step.
+    void stripeAbschliessen();
     // Opens the luminaire picker for the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);
     // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the
@@ -136,6 +151,7 @@ private:
     [[nodiscard]] panel::GruppenDienste gruppenDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::MehrfachDienste mehrfachDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::RzlDienste rzlDienste(ZeichenZustandNotifier &n);
+    [[nodiscard]] panel::NotlichtDienste notlichtDienste(ZeichenZustandNotifier &n);
     // What the text panel reads and opens: the floor's annotations and the text editor.
     [[nodiscard]] panel::TextDienste textDienste(ZeichenZustandNotifier &n);
     [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);
@@ -157,4 +173,6 @@ private:
     projekte::KnotenPfad m_pfad;
     KontextLeiste *m_kontext = nullptr;
     LeinwandSteuerung *m_steuerung = nullptr;
+    std::shared_ptr<KiAutoPlacementService> m_kiDienst;
+    KiPlacementNotifier *m_ki = nullptr;
 };

@@ -91,6 +91,15 @@ bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
         return false;
     if (taste == Qt::Key_C && kopieren())
         return true;
+    const bool umschalt = modifier & Qt::ShiftModifier;
+    if ((taste == Qt::Key_Z && umschalt) || taste == Qt::Key_Y) {
+        m_n.redo();
+        return true;
+    }
+    if (taste == Qt::Key_Z) {
+        m_n.undo();
+        return true;
+    }
     if (taste == Qt::Key_V)
         return einfuegen();
     return false;

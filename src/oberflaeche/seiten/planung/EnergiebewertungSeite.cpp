@@ -4,10 +4,16 @@
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/TechnikOperationen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,7 +66,8 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
                                              const LeuchtenStore *leuchten,
                                              QString projektId,
                                              Router *router,
-                                             QWidget *parent)
+                                             QWidget *parent,
+                                             ProjektOperationen *operationen)
     : PlanungsSeite({.titel = u"Energiebewertung"_s,
                      .maxBreite = 1000,
                      .rueckfall = u"/projekt/"_s + projektId,
@@ -71,6 +78,7 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
                     router,
                     parent)
     , m_leuchten(leuchten)
+    , m_operationen(operationen)
 {
     setObjectName(u"EnergiebewertungSeite"_s);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
@@ -91,6 +99,26 @@ void EnergiebewertungSeite::zeigen()
             katalog.insert(l.id, l);
     const ProjektEnergieergebnis e = EnergiebewertungEngine::berechneProjekt(katalog, *projekt);
     inhalt()->addWidget(design::text(projekt->name, TextStil::hinweis, w));
+    if (projekt->daliTopologie) {
+        // one widget, so the next rebuild takes the whole row away
+        auto *reihe = new QWidget(w);
+        reihe->setObjectName(u"daliTopologieZeile"_s);
+        auto *zeile = new QHBoxLayout(reihe);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        zeile->addWidget(design::symbolBild(u"hub"_s, Ton::primaer, 18, reihe));
+        QLabel *topologie = chip(dalitopologie::chip(*projekt->daliTopologie), Ton::primaer, reihe);
+        topologie->setObjectName(u"daliTopologie"_s);
+        zeile->addWidget(topologie);
+        if (m_operationen) {
+            QPushButton *aendern = design::textKnopf(
+                u"Ändern"_s, reihe, design::TextKnopfArt::akzent, TextStil::klein);
+            aendern->setObjectName(u"daliTopologieAendern"_s);
+            connect(aendern, &QPushButton::clicked, this, [this] { topologieBearbeiten(); });
+            zeile->addWidget(aendern);
+        }
+        zeile->addStretch();
+        inhalt()->addWidget(reihe);
+    }
 
     if (e.raeume.isEmpty()) {
         auto *leer = new Karte(w);
@@ -120,6 +148,33 @@ void EnergiebewertungSeite::zeigen()
     raumKarten(e);
     foBox(e);
     inhalt()->addStretch();
+}
+
+void EnergiebewertungSeite::topologieBearbeiten()
+{
+    const ProjektModel *projekt = projektOderZustand();
+    if (!projekt || !m_operationen)
+        return;
+    const QString id = projekt->id;
+    ergebnisdialog::oeffne(
+        new DaliTopologieDialog(projekt->daliTopologie.value_or(DaliTopologie::zentral), this),
+        this,
+        [](const DaliTopologieDialog &d) { return d.gewaehlt(); },
+        [this, id](DaliTopologie t) {
+            fortsetzung::wennFertig(
+                TechnikOperationen(*m_operationen).daliTopologieAktualisieren(id, t),
+                this,
+                [this](const Aenderung &a) {
+                    if (a.ausgang != Ausgang::angewendet)
+                        Hinweisleiste::zeigeIn(this,
+                                               u"DALI-Topologie nicht gespeichert: "_s
+                                                   + (a.fehler.isEmpty()
+                                                          ? u"Das Projekt wurde nicht geändert."_s
+                                                          : a.fehler),
+                                               Hinweisleiste::Art::fehler);
+                });
+        },
+        {.danebenSchliesst = false});
 }
 
 void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)

@@ -4,6 +4,7 @@
 
 class LeuchtenStore;
 class ProjektListeNotifier;
+class ProjektOperationen;
 class Router;
 struct ProjektEnergieergebnis;
 struct ProjektModel;
@@ -17,7 +18,11 @@ public:
                           const LeuchtenStore *leuchten,
                           QString projektId,
                           Router *router,
-                          QWidget *parent = nullptr);
+                          QWidget *parent = nullptr,
+                          ProjektOperationen *operationen = nullptr);
+
+    // Opens the topology dialog; its answer is stored with the project.
+    void topologieBearbeiten();
 
 private:
     void zeigen();
@@ -27,5 +32,6 @@ private:
     void foBox(const ProjektEnergieergebnis &e);
 
     const LeuchtenStore *m_leuchten;
+    ProjektOperationen *m_operationen = nullptr;
     bool m_methodikOffen = false;
 };

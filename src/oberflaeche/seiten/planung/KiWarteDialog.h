@@ -7,6 +7,8 @@
 // buttons and a tap beside it does not close it.
 class KiWarteDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit KiWarteDialog(QWidget *parent = nullptr);
 
@@ -25,12 +27,16 @@ public:
     {}
     WarteDialogWache(const WarteDialogWache &) = delete;
     WarteDialogWache &operator=(const WarteDialogWache &) = delete;
-    ~WarteDialogWache()
+    ~WarteDialogWache() { schliessen(); }
+
+    // Closes it now, where a copied continuation still holds the guard.
+    void schliessen()
     {
         if (m_dialog) {
             m_dialog->close();
             m_dialog->deleteLater();
         }
+        m_dialog = nullptr;
     }
 
 private:

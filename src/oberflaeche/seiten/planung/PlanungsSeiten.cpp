@@ -25,9 +25,13 @@ void registriereSeiten(Router &router,
         Route {u"/werkzeuge-rechner/notbeleuchtung"_s, u"NotbeleuchtungCheckSeite"_s, {}, {}},
         [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router); });
     router.registriere(Route {u"/projekt/:id/energie"_s, u"EnergiebewertungSeite"_s, {}, {}},
-                       [l, leuchten](const SeitenAufruf &a) {
-                           return new EnergiebewertungSeite(
-                               *l, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                       [l, leuchten, operationen](const SeitenAufruf &a) {
+                           return new EnergiebewertungSeite(*l,
+                                                            leuchten,
+                                                            a.treffer.pfadParameter.value(u"id"_s),
+                                                            a.router,
+                                                            nullptr,
+                                                            operationen);
                        });
     router.registriere(
         Route {u"/projekt/:id/schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},

@@ -115,6 +115,10 @@ void StripeAbschlussDialog::aktualisiere()
     m_lichtstrom->setText(u"Effektiver Lichtstrom: ~"_s
                           + QString::number(m_wahl.lichtstromGesamtLm()) + u" lm gesamt"_s);
     m_warmHinweis->setVisible(m_wahl.cctK == 3000);
+    // the chosen light colour filled, the other one quiet
+    for (int kelvin : {3000, 4000})
+        if (auto *knopf = findChild<QPushButton *>(u"cct%1"_s.arg(kelvin)))
+            design::setzeTon(knopf, kelvin == m_wahl.cctK ? Ton::primaer : Ton::neutral);
     for (const SchaltArt &s : schaltArten)
         if (s.wert == m_wahl.schaltbarkeit)
             m_beschreibung->setText(QString::fromUtf16(s.beschreibung));

@@ -11,9 +11,11 @@
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Geheimnisspeicher.h"
 #include "plattform/geo/Geokodierung.h"
 #include "plattform/geo/KachelSpeicher.h"
 #include "plattform/geo/Standortquelle.h"
+#include "plattform/ki/GeminiTextDienst.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/projektseiten/KundenListeDienst.h"
@@ -28,6 +30,7 @@ namespace {
 // Public services the desktop uses unless the preferences name others.
 const QString geoStandard = u"https://nominatim.openstreetmap.org"_s;
 const QString kachelStandard = u"https://tile.openstreetmap.org"_s;
+const QString kiStandard = u"https://generativelanguage.googleapis.com"_s;
 
 QString einstellung(const Einstellungen &e, const char *schluessel, const QString &standard)
 {
@@ -57,6 +60,21 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
     m_belege = std::make_unique<KeineBelege>();
     if (!quellen.dateiWahl)
         m_dateiWahl = std::make_unique<DialogDateiWahl>();
+    KiTextDienst *ki = quellen.ki;
+    if (!ki) {
+        // no key is built in: the user's own one comes from the secret store, or none at all
+        m_ki = std::make_unique<GeminiTextDienst>(
+            *m_netz, einstellung(e, kiBasisSchluessel, kiStandard), QString());
+        ki = m_ki.get();
+        if (quellen.geheimnisse)
+            quellen.geheimnisse->lies(
+                QString::fromLatin1(kiSchluesselName),
+                m_ki.get(),
+                [d = m_ki.get()](std::optional<QString> wert, const QString &) {
+                    if (wert)
+                        d->setzeSchluessel(wert->trimmed());
+                });
+    }
     if (quellen.kunden)
         m_kunden = std::make_unique<KundenListeDienst>(*quellen.kunden, quellen.uhr);
     m_dienste = std::make_unique<ProjektSeitenDienste>(
@@ -82,7 +100,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.bibliothek,
                               quellen.katalog,
                               quellen.auftraege,
-                              quellen.piktogramme});
+                              quellen.piktogramme,
+                              ki});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -113,7 +132,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          &d->uhr,
                                                          d->bibliothek,
                                                          d->katalog,
-                                                         d->piktogramme});
+                                                         d->piktogramme,
+                                                         d->ki});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

@@ -11,6 +11,9 @@ class AuftragListeNotifier;
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
+class GeminiTextDienst;
+class Geheimnisspeicher;
+class KiTextDienst;
 class KatalogNotifier;
 class KollaborationsBereich;
 class KundenListeNotifier;
@@ -56,6 +59,10 @@ public:
         AuftragListeNotifier *auftraege = nullptr;
         // none: safety signs show their coloured fallback
         PiktogrammCache *piktogramme = nullptr;
+        // none: the text service of the assisted placement through the Gemini API, its key from
+        // `geheimnisse` (none there: the placement says it is not available)
+        KiTextDienst *ki = nullptr;
+        Geheimnisspeicher *geheimnisse = nullptr;
     };
 
     // Preference keys of the outside services the pages use.
@@ -63,6 +70,9 @@ public:
     static constexpr auto geoKontaktSchluessel = "geocoding_kontakt_email";
     static constexpr auto kachelServerSchluessel = "karten_kachel_server";
     static constexpr auto kachelAgentSchluessel = "karten_user_agent";
+    static constexpr auto kiBasisSchluessel = "ki_basis_adresse";
+    // the name of the placement service's key in the secret store, never in the preferences
+    static constexpr auto kiSchluesselName = "ki_dienst_schluessel";
 
     ProjektSeitenModul(const Quellen &quellen, QObject *parent = nullptr);
     ~ProjektSeitenModul() override;
@@ -77,6 +87,7 @@ private:
     std::unique_ptr<class BelegQuelle> m_belege;
     std::unique_ptr<class KundenDienst> m_kunden;
     std::unique_ptr<DateiWahl> m_dateiWahl;
+    std::unique_ptr<GeminiTextDienst> m_ki;
     std::unique_ptr<ProjektSeitenDienste> m_dienste;
 };
 

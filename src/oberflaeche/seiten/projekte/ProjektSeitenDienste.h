@@ -9,6 +9,7 @@ class DateiWahl;
 class Einstellungen;
 class Geokodierung;
 class KatalogNotifier;
+class KiTextDienst;
 class KollaborationsBereich;
 class KachelSpeicher;
 class KundenDienst;
@@ -64,4 +65,6 @@ struct ProjektSeitenDienste
     AuftragListeNotifier *auftraege = nullptr;
     // The safety-sign pictures of the canvas; none: coloured fallbacks.
     PiktogrammCache *piktogramme = nullptr;
+    // The text service the canvas's assisted placement asks; none: no "KI-Vorschlag".
+    KiTextDienst *ki = nullptr;
 };

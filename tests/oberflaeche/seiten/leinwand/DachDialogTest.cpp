@@ -43,48 +43,6 @@ TEST(DachDialog, SchemaNachForm)
     EXPECT_LE(dachOberkante(DachForm::satteldach, 32), 7);
 }
 
-TEST(DachDialog, FormWerteEntfernenUndAbbrechen)
-{
-    DachDialog neu(std::nullopt);
-    EXPECT_FALSE(neu.findChild<QPushButton *>(u"dachEntfernen"_s));
-    neu.findChild<QPushButton *>(u"dachForm_walmdach"_s)->click();
-    EXPECT_EQ(neu.form(), DachForm::walmdach);
-    neu.findChild<QDoubleSpinBox *>(u"dachTraufhoehe"_s)->setValue(0.4);
-    neu.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->setValue(2.5);
-    neu.findChild<QComboBox *>(u"dachFirstrichtung"_s)->setCurrentIndex(1);
-    neu.primaerKnopf()->click();
-    ASSERT_TRUE(neu.ergebnis());
-    EXPECT_FALSE(neu.ergebnis()->entfernen);
-    EXPECT_EQ(neu.ergebnis()->dach.form, DachForm::walmdach);
-    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.traufhoeheM, 0.4);
-    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.firsthoeheM, 2.5);
-    EXPECT_DOUBLE_EQ(neu.ergebnis()->dach.firstWinkelGrad, 90);
-
-    // a flat roof has no ridge; a pitched one needs a ridge above the eaves
-    DachDialog flach(std::nullopt);
-    flach.waehleForm(DachForm::flachdach);
-    EXPECT_FALSE(flach.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->isEnabled());
-    flach.primaerKnopf()->click();
-    ASSERT_TRUE(flach.ergebnis());
-    EXPECT_EQ(flach.ergebnis()->dach.firsthoeheM, 0);
-    DachDialog ohneFirst(std::nullopt);
-    ohneFirst.findChild<QDoubleSpinBox *>(u"dachFirsthoehe"_s)->setValue(0);
-    ohneFirst.primaerKnopf()->click();
-    EXPECT_FALSE(ohneFirst.ergebnis());
-
-    DachData bisher;
-    bisher.form = DachForm::pultdach;
-    DachDialog bearbeiten(bisher);
-    EXPECT_EQ(bearbeiten.form(), DachForm::pultdach);
-    bearbeiten.findChild<QPushButton *>(u"dachEntfernen"_s)->click();
-    ASSERT_TRUE(bearbeiten.ergebnis());
-    EXPECT_TRUE(bearbeiten.ergebnis()->entfernen);
-
-    DachDialog abgebrochen(bisher);
-    abgebrochen.reject();
-    EXPECT_FALSE(abgebrochen.ergebnis());
-}
-
 TEST(DachDialog, BildschirmfotosInBeidenThemen)
 {
     const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
@@ -97,8 +55,7 @@ TEST(DachDialog, BildschirmfotosInBeidenThemen)
     const QString altesBlatt = app->styleSheet();
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        DachData d;
-        DachDialog dialog(d);
+        DachDialog dialog(DachData {});
         dialog.show();
         QCoreApplication::processEvents();
         dialog.grab().save(

@@ -30,6 +30,7 @@
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
 #include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
@@ -38,13 +39,19 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
+#include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
+#include "oberflaeche/seiten/planung/KiWarteDialog.h"
+#include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -56,6 +63,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/ki/KiTextDienst.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -64,6 +72,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListe.h"
@@ -79,6 +88,9 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -193,7 +205,9 @@ struct LeinwandUmgebung : SeitenUmgebung
     enum class Sperren { ohne, mit };
 
     // `dateiWahl`: none, the system's file dialogs
-    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne, DateiWahl *dateiWahl = nullptr)
+    explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne,
+                              DateiWahl *dateiWahl = nullptr,
+                              KiTextDienst *ki = nullptr)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
@@ -214,7 +228,8 @@ struct LeinwandUmgebung : SeitenUmgebung
             nullptr,
             nullptr,
             nullptr,
-            &kontext->piktogramme()});
+            &kontext->piktogramme(),
+            ki});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~LeinwandUmgebung()
@@ -3292,35 +3307,6 @@ print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
     }
 }
 
-TEST(LeinwandSeite, DachAusDerWerkzeugleisteKonfiguriertUndGespeichert)
-{
-    LeinwandUmgebung u;
-    EtageModel eg;
-    eg.id = u"eg"_s;
-    eg.bezeichnung = u"Erdgeschoss"_s;
-    const QString id = u.projekt(0, {eg});
-    auto *seite = u.oeffne(id, u"eg"_s);
-    ASSERT_TRUE(seite && seite->leinwand());
-    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    warteEreignisse();
-    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
-    ASSERT_TRUE(leiste);
-    // the only floor is the top one: the roof is offered and asks its form
-    ASSERT_TRUE(leiste->knopf(u"werkzeugDach"_s));
-    leiste->knopf(u"werkzeugDach"_s)->click();
-    warteEreignisse();
-    auto *dialog = seite->findChild<DachDialog *>(u"DachDialog"_s);
-    ASSERT_TRUE(dialog);
-    dialog->findChild<QPushButton *>(u"dachForm_pultdach"_s)->click();
-    dialog->primaerKnopf()->click();
-    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
-    const GebaeudeModel *b =
-        projekte::findeGebaeude(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->dach);
-    EXPECT_EQ(b->dach->form, DachForm::pultdach);
-}
-
 // The exit-sign button asks pictogram, distance and duration, prepares the first exit-sign type
 // of the library and selects the placing tool; without such a type none is prepared, so a general
 // luminaire chosen before is never placed as an exit sign.
@@ -3376,4 +3362,556 @@ TEST(LeinwandSeite, SchilderBilderNachDemErstenBild)
     EXPECT_EQ(seite->leinwand()->planEingabe().piktogramme, &bilder);
     cloudtest::warteBis([&] { return bilder.geladen(); });
     EXPECT_EQ(bilder.anzahl(), 33);
+}
+
+namespace {
+
+// The text service as a stand-in: every request gets the same answer, counted.
+class KiStandIn final : public KiTextDienst
+{
+public:
+    explicit KiStandIn(QByteArray text)
+        : m_text(std::move(text))
+    {}
+    bool verfuegbar() const override { return true; }
+    QFuture<KiTextAntwort> sende(const QByteArray &) override
+    {
+        ++anfragen;
+        json::Json teil = json::Json::object();
+        teil["text"] = m_text.toStdString();
+        json::Json j = json::Json::object();
+        j["candidates"] =
+            json::Json::array({json::Json {{"content", {{"parts", json::Json::array({teil})}}}}});
+        KiTextAntwort a;
+        a.status = 200;
+        a.koerper = json::schreibe(j);
+        return QtFuture::makeReadyFuture(a);
+    }
+    int anfragen = 0;
+
+private:
+    QByteArray m_text;
+};
+
+} // namespace
+
+// "KI-Vorschlag" on a selected room: the waiting dialog, the preview with the proposal's six
+// positions and a real calculation of them, the take-over as one undo step that leaves the
+// drawing and the project alike, then undo and redo of that step from the keyboard.
+TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederholen)
+{
+    KiStandIn ki("```json\n{\"positionen\":["
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[1,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[3,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[5,1.25],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[1,3.75],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[3,3.75],\"montagehoehe_m\":2.8},"
+                 "{\"leuchten_id\":\"panel_ki\",\"position_m\":[5,3.75],\"montagehoehe_m\":2.8}],"
+                 "\"begruendung\":\"Zwei Reihen zu je drei Leuchten, parallel zum Fenster.\","
+                 "\"geschaetzter_mittel_lux\":520,\"konfidenz\":0.8}\n```");
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, nullptr, &ki);
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel() && seite->kiAssistent());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    LeuchteModel panel;
+    panel.id = u"panel_ki"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.leistungW = 30;
+    panel.lichtstromLm = 3600;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(panel.id); });
+    const auto gespeichert = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+        return r ? r->leuchten : QList<LeuchtenInstanz>();
+    };
+    const auto typen = [](const QList<LeuchtenInstanz> &l) {
+        QStringList t;
+        for (const LeuchtenInstanz &x : l)
+            t.append(x.leuchtenId);
+        return t;
+    };
+    const QList<LeuchtenInstanz> vorher = gespeichert();
+    ASSERT_EQ(vorher.size(), 4);
+
+    n->polygone().raumPolygonAuswaehlen(u"buero1"_s);
+    warteEreignisse();
+    auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    KiPlacementVorschauDialog *dialog = nullptr;
+    cloudtest::warteBis([&] {
+        dialog = seite->findChild<KiPlacementVorschauDialog *>();
+        return dialog && dialog->isVisible();
+    });
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ki.anfragen, 1);
+    // the waiting dialog is gone once the answer is there
+    for (auto *w : seite->findChildren<KiWarteDialog *>())
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiVorschauTitel"_s)->text(),
+              u"KI-Vorschlag: 6 Leuchten"_s);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiKonfidenz"_s)->text(), u"Konfidenz 80%"_s);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"kiSchaetzung"_s)->text(), u"KI-Schätzung: 520 lx"_s);
+    // Escape does not close the preview
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->findChild<QAbstractButton *>(u"kiBerechnen"_s)->click();
+    cloudtest::warteBis([&] { return dialog->findChild<QLabel *>(u"kiErgebnisEm"_s) != nullptr; });
+    auto *em = dialog->findChild<QLabel *>(u"kiErgebnisEm"_s);
+    ASSERT_TRUE(em);
+    EXPECT_TRUE(em->text().startsWith(u"Em = "_s)) << em->text().toStdString();
+    EXPECT_EQ(gespeichert(), vorher);
+    u.fotoInBeidenThemen(u"ki_vorschau"_s, dialog);
+
+    QPointer<KiPlacementVorschauDialog> offen(dialog);
+    dialog->findChild<QAbstractButton *>(u"kiUebernehmen"_s)->click();
+    cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    const QStringList sechs(6, u"panel_ki"_s);
+    EXPECT_EQ(typen(gespeichert()), sechs);
+    EXPECT_EQ(typen(n->zustand().leuchtenProRaum.value(u"buero1"_s)), sechs);
+    EXPECT_EQ(seite->kiAssistent()->zustand().status, KiPlacementStatus::idle);
+
+    seite->leinwand()->setFocus();
+    QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(gespeichert(), vorher);
+    EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), 4);
+
+    QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    EXPECT_EQ(typen(gespeichert()), sechs);
+    EXPECT_EQ(typen(n->zustand().leuchtenProRaum.value(u"buero1"_s)), sechs);
+}
+
+// Without the room in the project's tree no request goes out.
+TEST(LeinwandSeite, KiVorschlagOhneRaumFragtNicht)
+{
+    KiStandIn ki("{}");
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, nullptr, &ki);
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->kiAssistent());
+    QString gemeldet;
+    kivorschlag::starte(seite,
+                        *seite->kiAssistent(),
+                        u.liste(),
+                        *seite->leinwand()->notifier(),
+                        {id, u"g"_s, u"b"_s, u"eg"_s},
+                        nullptr,
+                        u"nur_gezeichnet"_s,
+                        [&](const QString &t) { gemeldet = t; });
+    EXPECT_EQ(gemeldet, u"Raum-Hierarchie nicht ermittelbar."_s);
+    EXPECT_EQ(ki.anfragen, 0);
+    for (auto *w : seite->findChildren<KiWarteDialog *>())
+        EXPECT_FALSE(w->isVisible());
+}
+
+// The strip tool's "Abschl." asks light colour, switching, height and cover in the strip dialog,
+// then stores the strip in the room its line starts in as one undo step; cancelling keeps the
+// line being drawn.
+TEST(LeinwandSeite, StripeAbschlussUeberDenDialog)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel stripe;
+    stripe.id = u"stripe_ki"_s;
+    stripe.hersteller = u"Lichtwerk"_s;
+    stripe.modellName = u"Linea 10"_s;
+    stripe.bauart = Bauart::ledStripe;
+    stripe.leistungW = 10;
+    stripe.lichtstromLm = 1000;
+    stripe.lichtstromProMeterLm = 1000;
+    stripe.cAngles = {0, 90, 180, 270};
+    stripe.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        stripe.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(stripe));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(stripe.id); });
+    const auto gruppen = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+        return r ? r->stripeGruppen.size() : -1;
+    };
+    ASSERT_EQ(gruppen(), 0);
+
+    n->stripes().stripeVarianteSetzen(stripe.id);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+    ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({50, 50}));
+    ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({175, 50}));
+    warteEreignisse();
+    const auto dialog = [&]() -> StripeAbschlussDialog * {
+        for (auto *d : seite->findChildren<StripeAbschlussDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    QToolButton *abschliessen = leiste->knopf(u"werkzeugStripeAbschliessen"_s);
+    ASSERT_TRUE(abschliessen);
+    abschliessen->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    // 2.5 m at 1000 lm/m
+    EXPECT_EQ(dialog()->findChild<QLabel *>(u"lichtstromGesamt"_s)->text(),
+              u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(gruppen(), 0);
+    EXPECT_EQ(n->zustand().stripeAktivePunkte.size(), 2);
+
+    leiste->knopf(u"werkzeugStripeAbschliessen"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    u.fotoInBeidenThemen(u"stripe_abschluss"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] { return gruppen() == 1; });
+    EXPECT_EQ(gruppen(), 1) << hinweis(u).toStdString();
+    EXPECT_TRUE(n->zustand().stripeAktivePunkte.isEmpty());
+    n->undo();
+    cloudtest::warteBis([&] { return gruppen() == 0; });
+    EXPECT_EQ(gruppen(), 0);
+}
+
+// The results beside the plan carry the daylight of every room with a window.
+TEST(LeinwandSeite, ErgebnisseMitTageslichtDerRaeume)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    auto *karte = seite->findChild<QWidget *>(u"leinwandTageslicht"_s);
+    ASSERT_TRUE(karte && karte->isVisible());
+    // both offices, the meeting room and the corridor have windows
+    EXPECT_EQ(karte->findChildren<TageslichtPanelWidget *>().size(), 4);
+    auto *klasse = karte->findChild<QLabel *>(u"tageslichtKlasse"_s);
+    ASSERT_TRUE(klasse);
+    EXPECT_TRUE(klasse->text().startsWith(u"Tageslichtklasse "_s));
+    u.fotoInBeidenThemen(u"ergebnisse_tageslicht"_s);
+}
+
+// A selected emergency luminaire, escape route and anti-panic area each show their own panel
+// beside the plan; the luminaire's height is written to the project.
+TEST(LeinwandSeite, PanelDerNotbeleuchtung)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    PanelAnsicht *p = seite->panel();
+    LeuchtenInstanz nl;
+    nl.id = u"nl_panel"_s;
+    nl.leuchtenId = u"panel"_s;
+    nl.kontext = LeuchtenKontext::notbeleuchtung;
+    nl.position = {3, 2.5};
+    nl.montagehoeheM = 2.5;
+    n->sicherheit().notleuchteEinzelSetzen(u"buero1"_s, nl);
+    u.liste().schreibenAbwarten();
+    n->aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::leuchte, u"nl_panel"_s, u"buero1"_s});
+    });
+    warteEreignisse();
+    ASSERT_TRUE(p->findChild<QWidget *>(u"panelNotleuchteKopf"_s));
+    auto *hoehe = p->findChild<QLineEdit *>(u"panelNotleuchteHoehe"_s);
+    ASSERT_TRUE(hoehe);
+    u.fotoInBeidenThemen(u"panel_notleuchte"_s);
+    hoehe->setText(u"2,2"_s);
+    emit hoehe->editingFinished();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const RaumModel *r =
+        projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s});
+    ASSERT_TRUE(r);
+    double gespeichert = 0;
+    for (const LeuchtenInstanz &l : r->leuchten)
+        if (l.id == u"nl_panel"_s)
+            gespeichert = l.montagehoeheM;
+    EXPECT_DOUBLE_EQ(gespeichert, 2.2);
+
+    n->rettungswege().rettungswegPunktHinzufuegen({20, 270});
+    n->rettungswege().rettungswegPunktHinzufuegen({800, 270});
+    n->rettungswege().rettungswegAstAbschliessen();
+    warteEreignisse();
+    ASSERT_FALSE(n->zustand().rettungswegPolylines.isEmpty());
+    n->werkzeuge().allesAbwaehlen();
+    n->rettungswege().rettungswegAuswaehlen(n->zustand().rettungswegPolylines.last().id);
+    warteEreignisse();
+    ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
+    u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
+
+    // the results beside the plan list the route, not calculated yet, with its luminaires
+    u.liste().schreibenAbwarten();
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    auto *notlicht = seite->findChild<QWidget *>(u"notlichtErgebnisse"_s);
+    ASSERT_TRUE(notlicht && notlicht->isVisible());
+    EXPECT_TRUE(notlicht->findChild<QLabel *>(u"notlichtOhneWert"_s));
+    u.fotoInBeidenThemen(u"ergebnisse_notlicht"_s);
+}
+
+// The exit-sign tool asks pictogram and recognition distance after the luminaire is chosen;
+// confirmed, the tool places with them; cancelled, nothing is prepared and the tool stays.
+TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    LeuchteModel rzl;
+    rzl.id = u"rzl_typ"_s;
+    rzl.hersteller = u"Lichtwerk"_s;
+    rzl.modellName = u"Exit 20"_s;
+    rzl.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
+    rzl.leistungW = 3;
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(rzl));
+    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(rzl.id); });
+    const auto waehleTyp = [&] {
+        leiste->knopf(u"auswahlRzl"_s)->click();
+        warteEreignisse();
+        auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+        if (!picker)
+            return false;
+        picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Exit 20"_s);
+        if (picker->eigeneAnzahl() != 1)
+            return false;
+        picker->zeileGewaehlt(1);
+        warteEreignisse();
+        return true;
+    };
+    const auto dialog = [&]() -> RettungszeichenDialog * {
+        for (auto *d : seite->findChildren<RettungszeichenDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const ZeichenWerkzeug vorher = n->zustand().aktivesWerkzeug;
+    ASSERT_TRUE(waehleTyp());
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->wahl(), RettungszeichenWahl {});
+    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s)->count(), 20);
+    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s)->count(), 11);
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, vorher);
+    EXPECT_FALSE(n->zustand().pendingPiktogramm);
+
+    ASSERT_TRUE(waehleTyp());
+    ASSERT_TRUE(dialog());
+    auto *bild = dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s);
+    const int notausgang =
+        int(RettungszeichenDialog::piktogramme().indexOf(RettungszeichenPiktogramm::notausgang));
+    bild->setCurrentIndex(notausgang);
+    emit bild->activated(notausgang);
+    auto *weite = dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s);
+    weite->setCurrentIndex(7);
+    emit weite->activated(7);
+    u.fotoInBeidenThemen(u"rettungszeichen_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::notausgang);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingErkennungsweiteM, 30);
+    EXPECT_EQ(n->zustand().pendingLeuchtenId, rzl.id);
+}
+
+// The opening dialog's values: a decimal comma read, an empty or unreadable text or one
+// beyond any wall gives the default, a width of 0 keeps the dialog open, the breakthrough height
+// only for a breakthrough.
+TEST(LeinwandSeite, OeffnungsDialogWerte)
+{
+    OeffnungsDialogWahl w = OeffnungsDialogWahl::neu(WandOeffnungsTyp::fenster);
+    EXPECT_EQ(w.breite, u"1.20"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::tuer).breite, u"0.90"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch).breite, u"1.00"_s);
+    const struct
+    {
+        const char16_t *text;
+        double breite;
+    } faelle[] = {
+        {u"0,75", 0.75}, {u"", 0.9}, {u"abc", 0.9}, {u"1e300", 0.9}, {u"inf", 0.9}, {u"NaN", 0.9}};
+    for (const auto &f : faelle) {
+        w.breite = QString::fromUtf16(f.text);
+        ASSERT_TRUE(w.ergebnis()) << w.breite.toStdString();
+        EXPECT_DOUBLE_EQ(w.ergebnis()->breiteM, f.breite) << w.breite.toStdString();
+    }
+    w.breite = u"0"_s;
+    EXPECT_FALSE(w.ergebnis());
+    w.breite = u"-1"_s;
+    EXPECT_FALSE(w.ergebnis());
+    w.breite = u"1"_s;
+    w.jalousieMitKnx = true;
+    EXPECT_FALSE(w.ergebnis()->jalousieMitKnx);
+    EXPECT_FALSE(w.ergebnis()->durchbruchHoeheM);
+    OeffnungsDialogWahl d = OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch);
+    EXPECT_DOUBLE_EQ(d.ergebnis()->durchbruchHoeheM.value_or(0), 2.1);
+    d.durchbruchHoehe = u"0"_s;
+    EXPECT_FALSE(d.ergebnis()->durchbruchHoeheM);
+}
+
+// Choosing "Fenster" in the opening flyout asks its measures; "Setzen" makes them the values of
+// the windows placed next, "Abbrechen" keeps the earlier ones.
+TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const auto dialog = [&]() -> OeffnungsDialog * {
+        for (auto *d : seite->findChildren<OeffnungsDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto fenster = [&] {
+        leiste->knopf(u"auswahlOeffnungen"_s)->click();
+        warteEreignisse();
+        ASSERT_TRUE(leiste->flyout());
+        leiste->flyout()->findChild<QAbstractButton *>(u"flyoutFenster"_s)->click();
+        warteEreignisse();
+    };
+    fenster();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"1,5"_s);
+    dialog()->findChild<QLineEdit *>(u"oeffnungBruestung"_s)->setText(u"1,0"_s);
+    dialog()->findChild<QCheckBox *>(u"oeffnungJalousie"_s)->setChecked(true);
+    u.fotoInBeidenThemen(u"oeffnung_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::oeffnungSetzen);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBruestungshoeheM, 1.0);
+    EXPECT_TRUE(n->zustand().pendingOeffnungsHatJalousie);
+
+    fenster();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"0"_s);
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
+}
+
+// The roof dialog's answers: a new roof at once is a saddle roof of 0 / 3 m / 0° / 0.5 m; a
+// pitch of 45° gives a ridge of 5.00 m and an unreadable one that of 35°; heights and the
+// overhang within their limits; a flat roof without ridge; materials and a direction of 30°
+// kept.
+TEST(LeinwandSeite, DachDialogWerte)
+{
+    DachDialogWahl w = DachDialogWahl::neu(std::nullopt);
+    EXPECT_EQ(w.dach(), DachData {});
+    EXPECT_EQ(w.dach().form, DachForm::satteldach);
+    w.winkel = u"45"_s;
+    w.hoehenModus = false;
+    w.hoeheAusWinkel();
+    EXPECT_EQ(w.first, u"5.00"_s);
+    EXPECT_TRUE(w.hoehenModus);
+    w.winkel = u"x"_s;
+    w.hoeheAusWinkel();
+    EXPECT_EQ(w.first, u"3.50"_s);
+    w.traufe = u"12"_s;
+    w.first = u"25"_s;
+    w.ueberstand = u"-1"_s;
+    EXPECT_DOUBLE_EQ(w.dach().traufhoeheM, 10);
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 20);
+    EXPECT_DOUBLE_EQ(w.dach().ueberstandM, 0);
+    w.traufe = u"inf"_s;
+    w.first = u"NaN"_s;
+    EXPECT_DOUBLE_EQ(w.dach().traufhoeheM, 0);
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 3);
+    w.form = DachForm::flachdach;
+    EXPECT_DOUBLE_EQ(w.dach().firsthoeheM, 0);
+    EXPECT_FALSE(w.mitFirstrichtung());
+    w.form = DachForm::zeltdach;
+    EXPECT_FALSE(w.mitFirstrichtung());
+
+    DachData alt;
+    alt.form = DachForm::walmdach;
+    alt.firstWinkelGrad = 30;
+    alt.materialIdDach = u"ziegel"_s;
+    alt.materialIdGiebel = u"putz"_s;
+    const DachData neu = DachDialogWahl::neu(alt).dach();
+    EXPECT_DOUBLE_EQ(neu.firstWinkelGrad, 30);
+    EXPECT_EQ(neu.materialIdDach, u"ziegel"_s);
+    EXPECT_EQ(neu.materialIdGiebel, u"putz"_s);
+}
+
+// The toolbar's roof button on the top floor of a building without a roof opens the roof
+// dialog; "Anwenden" stores the roof on the building, and the roof's panel edits and removes it
+// through the same dialog.
+TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const auto dach = [&]() -> std::optional<DachData> {
+        const GebaeudeModel *b = projekte::findeGebaeude(u.liste().liste(), {id, u"g"_s, u"b"_s});
+        return b ? b->dach : std::nullopt;
+    };
+    const auto dialog = [&]() -> DachDialog * {
+        for (auto *d : seite->findChildren<DachDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    ASSERT_FALSE(dach());
+    leiste->aktualisieren();
+    leiste->knopf(u"werkzeugDach"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    EXPECT_FALSE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
+    dialog()->findChild<QPushButton *>(u"dachForm3"_s)->click();
+    dialog()->findChild<QPushButton *>(u"dachQuer"_s)->click();
+    u.fotoInBeidenThemen(u"dach_dialog"_s, dialog());
+    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    cloudtest::warteBis([&] { return dach().has_value(); });
+    ASSERT_TRUE(dach());
+    EXPECT_EQ(dach()->form, DachForm::walmdach);
+    EXPECT_DOUBLE_EQ(dach()->firstWinkelGrad, 90);
+
+    n->objekte().dachAuswaehlen(u"b"_s);
+    warteEreignisse();
+    auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->click();
+    warteEreignisse();
+    ASSERT_TRUE(dialog());
+    ASSERT_TRUE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
+    dialog()->findChild<QPushButton *>(u"dachEntfernen"_s)->click();
+    cloudtest::warteBis([&] { return !dach().has_value(); });
+    EXPECT_FALSE(dach());
+    EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
 }

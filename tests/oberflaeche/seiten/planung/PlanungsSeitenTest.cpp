@@ -2,18 +2,23 @@
 
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/planung/TageslichtEngine.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
+#include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
+#include "oberflaeche/seiten/planung/NotlichtErgebnisKarte.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
+#include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
@@ -22,16 +27,21 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projekte/TechnikOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -953,4 +963,198 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_TRUE(rechner->geaendert());
     rechner->zurueck();
     EXPECT_TRUE(rechner->findChild<QMessageBox *>(u"verwerfenDialog"_s));
+}
+
+// The preview's colours and lines: the confidence chip from 0.8 green and from 0.5 orange, the
+// first four hints and a line for the rest, the result against 80 % of the target, and an
+// outline on one line drawing nothing at all.
+TEST(PlanungsSeiten, KiVorschauFarbenHinweiseUndPlan)
+{
+    EXPECT_EQ(kivorschau::konfidenzTon(0.8), Ton::erfolg);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.79), Ton::warnung);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.5), Ton::warnung);
+    EXPECT_EQ(kivorschau::konfidenzTon(0.49), Ton::fehler);
+
+    const QList<QString> fuenf {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+    EXPECT_EQ(kivorschau::hinweisZeilen(fuenf),
+              QStringList({u"• a"_s, u"• b"_s, u"• c"_s, u"• d"_s, u"… und 1 weitere"_s}));
+    EXPECT_EQ(kivorschau::hinweisZeilen(fuenf.mid(0, 4)).size(), 4);
+
+    EXPECT_EQ(kivorschau::ergebnisTon(500, 500.0), Ton::erfolg);
+    EXPECT_EQ(kivorschau::ergebnisTon(400, 500.0), Ton::warnung);
+    EXPECT_EQ(kivorschau::ergebnisTon(399, 500.0), Ton::fehler);
+    EXPECT_EQ(kivorschau::ergebnisTon(10, std::nullopt), Ton::primaer);
+    EXPECT_EQ(kivorschau::ergebnisTon(10, 0.0), Ton::primaer);
+
+    const auto male = [](const QList<QPointF> &umriss) {
+        QImage bild(200, 160, QImage::Format_ARGB32);
+        bild.fill(Qt::black);
+        QPainter p(&bild);
+        kivorschau::male(p, QRectF(0, 0, 200, 160), umriss, {{u"x"_s, {3, 2.5}, 0, 2.8}});
+        p.end();
+        return bild;
+    };
+    QImage leer(200, 160, QImage::Format_ARGB32);
+    leer.fill(Qt::black);
+    EXPECT_EQ(male({{0, 1}, {3, 1}, {6, 1}}), leer);
+    const QImage raum = male({{0, 0}, {6, 0}, {6, 5}, {0, 5}});
+    EXPECT_NE(raum, leer);
+    // the position in the middle of the room is drawn orange
+    const QColor mitte = raum.pixelColor(100, 80);
+    EXPECT_GT(mitte.red(), 200);
+    EXPECT_LT(mitte.blue(), 80);
+}
+
+// The daylight panel of one room: the class and three figures with one decimal and a point,
+// the insufficient class marked, and a room with doors only told so.
+TEST(PlanungsSeiten, TageslichtPanelEinesRaums)
+{
+    RaumModel r;
+    r.breiteM = 4;
+    r.laengeM = 5;
+    r.polygon = {{0, 0}, {200, 0}, {200, 250}, {0, 250}};
+    WandOeffnung f;
+    f.typ = WandOeffnungsTyp::fenster;
+    f.breiteM = 1.0;
+    f.fensterhoeheM = 1.2;
+    f.durchlassFaktor = 0.6;
+    r.oeffnungen = {f};
+    std::optional<tageslichtpanel::Inhalt> i = tageslichtpanel::inhalt(r);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->klasse, u"Tageslichtklasse "_s + tageslicht::anzeige(TageslichtKlasse::minimum));
+    EXPECT_EQ(i->chips, QStringList({u"TQ 1.9%"_s, u"Fläche 0.7 m²"_s, u"Anteil 3.6%"_s}));
+    EXPECT_TRUE(i->ausreichend);
+    EXPECT_EQ(i->farbe, tageslicht::farbe(TageslichtKlasse::minimum));
+    r.oeffnungen[0].verschattungsTyp = VerschattungsTyp::markise;
+    i = tageslichtpanel::inhalt(r);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->chips.value(0), u"TQ 1.0%"_s);
+    EXPECT_FALSE(i->ausreichend);
+
+    r.oeffnungen[0].typ = WandOeffnungsTyp::tuer;
+    EXPECT_FALSE(tageslichtpanel::inhalt(r));
+    TageslichtPanelWidget ohne(r);
+    auto *text = ohne.findChild<QLabel *>(u"tageslichtKeineFenster"_s);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), u"Keine Fenster erfasst"_s);
+}
+
+// The energy page's title carries the project's DALI topology; "Ändern" opens the dialog at
+// that topology, "Später" changes nothing and "Übernehmen" stores the chosen one.
+TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
+{
+    PlanungsUmgebung u;
+    const QString id = u.projekt();
+    QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
+    EXPECT_FALSE(energie->findChild<QLabel *>(u"daliTopologie"_s));
+    const auto topologie = [&] {
+        const ProjektModel *p = projekte::findeProjekt(u.liste().liste(), id);
+        return p ? p->daliTopologie : std::nullopt;
+    };
+    (void)cloudtest::warte(TechnikOperationen(u.kontext->projekte().operationen())
+                               .daliTopologieAktualisieren(id, DaliTopologie::unterputzEinzelraum));
+    cloudtest::warteBis([&] { return energie->findChild<QLabel *>(u"daliTopologie"_s); });
+    ASSERT_TRUE(energie->findChild<QLabel *>(u"daliTopologie"_s));
+    EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"Unterputz Einzelraum"_s);
+
+    const auto offen = [&]() -> DaliTopologieDialog * {
+        for (auto *d : energie->findChildren<DaliTopologieDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    QApplication::processEvents();
+    DaliTopologieDialog *dialog = offen();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::unterputzEinzelraum);
+    dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(offen());
+    EXPECT_EQ(topologie(), DaliTopologie::unterputzEinzelraum);
+
+    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    QApplication::processEvents();
+    dialog = offen();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QPushButton *>(u"daliOption2"_s)->click();
+    EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::daliMitKnxGateway);
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(
+                ordner
+                + (dunkel ? u"/dali_topologie_dunkel.png"_s : u"/dali_topologie_hell.png"_s));
+    }
+    dialog->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    cloudtest::warteBis([&] { return topologie() == DaliTopologie::daliMitKnxGateway; });
+    EXPECT_EQ(topologie(), DaliTopologie::daliMitKnxGateway);
+    // the page is rebuilt from the stored project; the old content goes at the next turn
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"DALI mit KNX-Gateway"_s);
+    u.inBeidenThemen(u"energiebewertung_dali"_s, [] {});
+}
+
+// The floor's emergency results: a route is judged on its least illuminance, so a route with a
+// mean of 1.0 lx and a least of 0.03 lx fails where the mean alone passed it; a route without
+// values is not calculated yet; alike exit signs are counted together.
+TEST(PlanungsSeiten, NotlichtErgebnisseNachEn1838)
+{
+    EtageModel e;
+    RettungswegModel schwach;
+    schwach.id = u"w1"_s;
+    schwach.bezeichnung = u"Flur Nord"_s;
+    schwach.emMittelwert = 1.0;
+    schwach.emMinimum = 0.03;
+    RettungswegModel gut = schwach;
+    gut.id = u"w2"_s;
+    gut.bezeichnung = QString();
+    gut.emMittelwert = 5.0;
+    gut.emMinimum = 1.2;
+    RettungswegModel offen;
+    offen.id = u"w3"_s;
+    offen.bezeichnung = u"Treppe"_s;
+    e.rettungswege = {schwach, gut, offen};
+    RaumModel r;
+    r.bezeichnung = u"Halle"_s;
+    r.hatAntipanikBereich = true;
+    for (int i = 0; i < 3; ++i) {
+        LeuchtenInstanz l;
+        l.kontext = LeuchtenKontext::notbeleuchtung;
+        l.rettungswegId = u"w1"_s;
+        r.leuchten.append(l);
+    }
+    for (double weite : {20.0, 25.0}) {
+        LeuchtenInstanz z;
+        z.kontext = LeuchtenKontext::rettungszeichen;
+        z.leuchtenId = u"exit"_s;
+        z.piktogramm = RettungszeichenPiktogramm::fluchtRechts;
+        z.erkennungsweiteM = weite;
+        r.leuchten.append(z);
+    }
+    e.raeume = {r};
+
+    const QList<notlichtergebnis::Zeile> z = notlichtergebnis::zeilen(e);
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_EQ(z[0].titel, u"Flur Nord"_s);
+    EXPECT_EQ(z[0].anzahl, 3);
+    EXPECT_EQ(z[0].urteil.status, ergebnisstatus::Status::verfehlt);
+    EXPECT_EQ(z[1].titel, u"Rettungsweg"_s);
+    EXPECT_EQ(z[1].urteil.status, ergebnisstatus::Status::erfuellt);
+    EXPECT_EQ(z[2].urteil.status, ergebnisstatus::Status::ohneWert);
+    EXPECT_EQ(z[3].titel, u"Antipanik-Bereich · Halle"_s);
+    EXPECT_EQ(notlichtergebnis::rettungszeichen(e), QStringList {u"2 × Flucht → · 25 m"_s});
+
+    NotlichtErgebnisKarte karte(e);
+    auto *urteil =
+        karte.findChild<QWidget *>(u"notlichtZeile0"_s)->findChild<QLabel *>(u"notlichtUrteil"_s);
+    ASSERT_TRUE(urteil);
+    EXPECT_EQ(urteil->text(), u"Em 1.0 lx  ·  Emin 0.0 lx  ·  "_s + z[0].urteil.text);
+    EXPECT_EQ(karte.findChild<QWidget *>(u"notlichtZeile2"_s)
+                  ->findChild<QLabel *>(u"notlichtOhneWert"_s)
+                  ->text(),
+              u"Keine Leuchten"_s);
 }
