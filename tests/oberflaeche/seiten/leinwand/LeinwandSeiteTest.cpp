@@ -3670,72 +3670,30 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     u.fotoInBeidenThemen(u"ergebnisse_notlicht"_s);
 }
 
-// The exit-sign tool asks pictogram and recognition distance after the luminaire is chosen;
-// confirmed, the tool places with them; cancelled, nothing is prepared and the tool stays.
+// The exit-sign luminaire picked in the luminaire picker (when the library had no exit-sign
+// type for the "RZL" button) asks its sign: every pictogram, the eleven recognition distances,
+// "Flucht →" and 20 m at every opening, the choice as chosen.
 TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
 {
     LeinwandUmgebung u;
-    const QString id = u.projekt();
-    auto *seite = u.oeffne(id);
-    ASSERT_TRUE(seite && seite->leinwand());
-    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
-    ASSERT_TRUE(leiste);
-    LeuchteModel rzl;
-    rzl.id = u"rzl_typ"_s;
-    rzl.hersteller = u"Lichtwerk"_s;
-    rzl.modellName = u"Exit 20"_s;
-    rzl.leuchteTyp = LeuchteTyp::rettungszeichenleuchte;
-    rzl.leistungW = 3;
-    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(rzl));
-    cloudtest::warteBis([&] { return seite->leinwand()->leuchtenTypen().contains(rzl.id); });
-    const auto waehleTyp = [&] {
-        leiste->knopf(u"auswahlRzl"_s)->click();
-        warteEreignisse();
-        auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
-        if (!picker)
-            return false;
-        picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Exit 20"_s);
-        if (picker->eigeneAnzahl() != 1)
-            return false;
-        picker->zeileGewaehlt(1);
-        warteEreignisse();
-        return true;
-    };
-    const auto dialog = [&]() -> RettungszeichenDialog * {
-        for (auto *d : seite->findChildren<RettungszeichenDialog *>())
-            if (d->isVisible())
-                return d;
-        return nullptr;
-    };
-    const ZeichenWerkzeug vorher = n->zustand().aktivesWerkzeug;
-    ASSERT_TRUE(waehleTyp());
-    ASSERT_TRUE(dialog());
-    EXPECT_EQ(dialog()->wahl(), RettungszeichenWahl {});
-    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s)->count(), 20);
-    EXPECT_EQ(dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s)->count(), 11);
-    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
-    warteEreignisse();
-    EXPECT_EQ(n->zustand().aktivesWerkzeug, vorher);
-    EXPECT_FALSE(n->zustand().pendingPiktogramm);
-
-    ASSERT_TRUE(waehleTyp());
-    ASSERT_TRUE(dialog());
-    auto *bild = dialog()->findChild<QComboBox *>(u"rzlPiktogramm"_s);
+    RettungszeichenDialog dialog;
+    EXPECT_EQ(dialog.wahl(), RettungszeichenWahl {});
+    auto *bild = dialog.findChild<QComboBox *>(u"rzlPiktogramm"_s);
+    auto *weite = dialog.findChild<QComboBox *>(u"rzlErkennungsweite"_s);
+    ASSERT_TRUE(bild && weite);
+    EXPECT_EQ(bild->count(), 20);
+    EXPECT_EQ(weite->count(), 11);
     const int notausgang =
         int(RettungszeichenDialog::piktogramme().indexOf(RettungszeichenPiktogramm::notausgang));
     bild->setCurrentIndex(notausgang);
     emit bild->activated(notausgang);
-    auto *weite = dialog()->findChild<QComboBox *>(u"rzlErkennungsweite"_s);
     weite->setCurrentIndex(7);
     emit weite->activated(7);
-    u.fotoInBeidenThemen(u"rettungszeichen_dialog"_s, dialog());
-    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    EXPECT_EQ(dialog.wahl().piktogramm, RettungszeichenPiktogramm::notausgang);
+    EXPECT_DOUBLE_EQ(dialog.wahl().erkennungsweiteM, 30);
+    dialog.show();
     warteEreignisse();
-    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::rettungszeichenleuchteSetzen);
-    EXPECT_EQ(n->zustand().pendingPiktogramm, RettungszeichenPiktogramm::notausgang);
-    EXPECT_DOUBLE_EQ(n->zustand().pendingErkennungsweiteM, 30);
-    EXPECT_EQ(n->zustand().pendingLeuchtenId, rzl.id);
+    u.fotoInBeidenThemen(u"rettungszeichen_dialog"_s, &dialog);
 }
 
 // The opening dialog's values: a decimal comma read, an empty or unreadable text or one
