@@ -1099,11 +1099,8 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
         return;
     double winkel = 0;
     for (const CadPolygon &c : z.raumPolygone)
-        if (c.id == raum->id && c.punkte.size() >= 2) {
-            const qsizetype n = c.punkte.size();
-            const QPointF d = c.punkte[(snap.kantenIndex + 1) % n] - c.punkte[snap.kantenIndex % n];
-            winkel = std::atan2(d.y(), d.x());
-        }
+        if (c.id == raum->id)
+            winkel = zeichnen::kantenWinkel(c.punkte, snap.kantenIndex);
     WandauslassInstanz w;
     w.id = ids::uuid();
     w.raumId = raum->id;

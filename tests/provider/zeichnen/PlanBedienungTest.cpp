@@ -21,6 +21,8 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -1383,4 +1385,57 @@ TEST(PlanBedienung, SensorImSensorSchrittBringtSeinKabelMitUndUndoNimmtBeides)
     EXPECT_TRUE(u.raum(0).sensoren.isEmpty());
     EXPECT_TRUE(u.etage().kabelstraenge[0].aeste.isEmpty());
     EXPECT_TRUE(u.z().kabelstrangPolylines[0].aeste.isEmpty());
+}
+
+// A third branch on a stored strand of two: the two stored ones stay as they are, with their
+// ids, laying settings, end objects, outlet link and flags; the new one gets an id of its own.
+TEST(PlanBedienung, NeuerAstLaesstGespeicherteAesteWieSieSind)
+{
+    BedienUmgebung u;
+    VerteilerdoseInstanz dose;
+    dose.id = u"dose"_s;
+    dose.raumId = u"r1"_s;
+    dose.position = {1, 2};
+    u.gespeicherteEtage().raeume[0].verteilerdosen = {dose};
+    KabelstrangModel haupt;
+    haupt.id = u"haupt"_s;
+    haupt.bezeichnung = u"Kabelstrang 1"_s;
+    KabelstrangAst a;
+    a.id = u"ast-a"_s;
+    a.punkte = {{0, 0}, {0, 100}};
+    a.verlegungsart = KabelVerlegungsart::kabelkanal;
+    a.kabelkanalGroesse = KabelkanalGroesse::k40x25;
+    a.startObjektId = u"uv"_s;
+    a.endObjektId = u"wa"_s;
+    a.abgangVonWaId = u"wa0"_s;
+    a.istEintrittsAst = true;
+    KabelstrangAst b;
+    b.id = u"ast-b"_s;
+    b.punkte = {{0, 100}, {80, 100}};
+    b.verlegungsart = KabelVerlegungsart::decke;
+    b.startObjektId = u"wa"_s;
+    b.endObjektId = u"dose"_s;
+    b.istWandDurchbruch = true;
+    haupt.aeste = {a, b};
+    u.gespeicherteEtage().kabelstraenge = {haupt};
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.n.aendere([](ZeichenZustand &z) {
+        z.installationsModus = true;
+        z.installationsUnterSchritt = 3;
+        z.kabelstrangHauptId = u"haupt"_s;
+    });
+    u.werkzeug(ZeichenWerkzeug::sensorSetzen);
+    u.bedienung.tippen({150, 100});
+    u.abwarten();
+    ASSERT_EQ(u.etage().kabelstraenge.size(), 1);
+    const QList<KabelstrangAst> &aeste = u.etage().kabelstraenge[0].aeste;
+    ASSERT_EQ(aeste.size(), 3);
+    EXPECT_EQ(aeste[0], a);
+    EXPECT_EQ(aeste[1], b);
+    EXPECT_FALSE(aeste[2].id.isEmpty());
+    EXPECT_NE(aeste[2].id, a.id);
+    EXPECT_NE(aeste[2].id, b.id);
+    EXPECT_FALSE(aeste[2].istEintrittsAst);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].aeste.size(), 3);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].eintrittsAstIndizes, QSet<int> {0});
 }

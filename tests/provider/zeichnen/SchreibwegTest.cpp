@@ -1,4 +1,5 @@
 #include "kern/Id.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -440,4 +441,55 @@ TEST(Schreibweg, ZonenBlaetterGehenAufDieListeNachDerPruefung)
             ++beschriftet;
         }
     EXPECT_EQ(beschriftet, 1);
+}
+
+// A wall outlet dragged onto another wall takes that wall's direction with its position: on
+// the outline (0,0), (100,0), (100,50), (0,50) the point (0,25) on edge 3 is (0, 0.5) m facing
+// −π/2; edge 7 of the same outline is edge 3 again. Undo gives position and angle back.
+TEST(Schreibweg, WandauslassNimmtDieRichtungSeinerWand)
+{
+    RaumModel r = zeichenRaum(u"r1"_s, 0);
+    r.polygon = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    WandauslassInstanz wa;
+    wa.id = u"wa"_s;
+    wa.raumId = u"r1"_s;
+    wa.position = {1, 0};
+    r.wandauslaesse = {wa};
+    ZeichenUmgebung u({r});
+    struct Fall
+    {
+        int kante;
+        QPointF punkt;
+        QPointF positionM;
+        double winkel;
+    };
+    const Fall faelle[] = {
+        {3, {0, 25}, {0, 0.5}, -1.5708},
+        {1, {100, 25}, {2, 0.5}, 1.5708},
+        {7, {0, 10}, {0, 0.2}, -1.5708},
+        {-2, {50, 50}, {1, 1}, 3.14159},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.kante);
+        u.store.zurueckhalten = true;
+        u.n.geraete().wandauslassDragStarten(u"r1"_s, u"wa"_s);
+        u.n.aendere([&f](ZeichenZustand &z) {
+            z.wandSnap = WandSnap {f.kante, 0, u"r1"_s, f.punkt};
+        });
+        u.n.geraete().wandauslassDragBeenden();
+        u.store.freigeben();
+        u.abwarten();
+        ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.x(), f.positionM.x(), 1e-9);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.y(), f.positionM.y(), 1e-9);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].wandWinkelRad, f.winkel, 1e-4);
+    }
+    EXPECT_EQ(u.n.commandStack().groesse(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        u.n.undo();
+        u.abwarten();
+    }
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].position, QPointF(1, 0));
+    EXPECT_DOUBLE_EQ(u.raum(0).wandauslaesse[0].wandWinkelRad, 0);
+    EXPECT_TRUE(u.hinweise.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/ElementArten.h"
+#include "logik/plan/GeisterUmrisse.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -684,6 +685,8 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     }
     // columns of the open building and of the open site
     const auto pfad = m_n->etagenKontext();
+    if (const ProjektModel *p = m_n->projekt(); p && pfad && pfad->etageId)
+        e.geister = plan::geisterUnter(*p, *pfad->etageId);
     if (const ProjektModel *p = m_n->projekt(); p && pfad)
         for (const auto &g : p->grundstuecke) {
             if (g.id != pfad->grundstueckId)
