@@ -2,6 +2,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -30,12 +31,27 @@ QHash<QString, QPointF> positionen(const QList<LeuchtenInstanz> &liste)
     return p;
 }
 
-// The placements of every room as the drawing shows them and as the floor stores them.
+QHash<QString, double> drehungen(const QList<LeuchtenInstanz> &liste)
+{
+    QHash<QString, double> d;
+    for (const LeuchtenInstanz &l : liste)
+        d.insert(l.id, l.rotationZ);
+    return d;
+}
+
+// The placements of every room as the drawing shows them and as the floor stores them, and the
+// room's name as its outline is labelled.
 void erwarteGleich(const ZeichenUmgebung &u)
 {
     for (const RaumModel &r : u.etage().raeume) {
         SCOPED_TRACE(r.id.toStdString());
         EXPECT_EQ(positionen(r.leuchten), positionen(u.z().leuchtenProRaum.value(r.id)));
+        EXPECT_EQ(drehungen(r.leuchten), drehungen(u.z().leuchtenProRaum.value(r.id)));
+        for (const CadPolygon &p : u.z().raumPolygone) {
+            if (p.id == r.id) {
+                EXPECT_EQ(p.bezeichnung.value_or(QString()), r.bezeichnung);
+            }
+        }
     }
 }
 
@@ -51,7 +67,8 @@ EtageModel zweiteEtage()
 } // namespace
 
 // Random edits and undos while conflict checks are held back and let go at random moments:
-// afterwards the stored floor is what the drawing shows, and every step and every undo changed
+// placements, emergency luminaires, moves, removals, drags, turns from the panel and renames.
+// Afterwards the stored floor is what the drawing shows, and every step and every undo changed
 // the store exactly once, never more (a list built twice) and never less (an undo not stored).
 TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
 {
@@ -68,7 +85,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 return std::nullopt;
             return liste[wurf(int(liste.size()))].id;
         };
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 160; ++i) {
             if (wurf(4) == 0)
                 u.store.zurueckhalten = true;
             if (wurf(5) == 0)
@@ -77,7 +94,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 QCoreApplication::processEvents();
             const QString raum = raeume[wurf(2)];
             const double x = raum == u"r1"_s ? 20 : 320;
-            switch (wurf(6)) {
+            switch (wurf(9)) {
             case 0:
                 u.n.leuchten().leuchteSetzen(
                     raum, {x + wurf(150), 20.0 + wurf(100)}, u"kat"_s, 2.5);
@@ -101,6 +118,29 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                     (void)u.n.leuchten().leuchteEntfernen(raum, *id);
                     ++schritte;
                 }
+                break;
+            case 4:
+                // a drag of a few updates changes the store once, at its end
+                if (const auto id = irgendeine(raum)) {
+                    const QPointF start =
+                        QPointF(x + wurf(100), 40.0 + wurf(60)) + QPointF(0.5, 0.5);
+                    u.n.leuchtenZug().leuchtenDragStarten(raum, *id, start);
+                    for (int k = 1; k <= 1 + wurf(5); ++k)
+                        u.n.leuchtenZug().leuchtenDragBewegen(start + QPointF(10.0 * k, 5.0 * k));
+                    u.n.leuchtenZug().leuchtenDragBeenden();
+                    ++schritte;
+                }
+                break;
+            case 5:
+                if (const auto id = irgendeine(raum)) {
+                    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        *id, 15.0 * wurf(24), std::nullopt, std::nullopt);
+                    ++schritte;
+                }
+                break;
+            case 6:
+                u.n.polygone().polygonBezeichnungSetzen(raum, u"Raum %1"_s.arg(wurf(9)));
+                ++schritte;
                 break;
             default:
                 if (u.n.kannUndo()) {
