@@ -40,19 +40,24 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -202,10 +207,25 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_meldung->setAlignment(Qt::AlignCenter);
     m_stapel->addWidget(m_meldung);
     m_inhalt = new QWidget;
-    m_spalte = new QVBoxLayout(m_inhalt);
-    m_spalte->setContentsMargins(0, 0, 0, 0);
-    m_spalte->setSpacing(16);
+    auto *spaltenZeile = new QHBoxLayout(m_inhalt);
+    spaltenZeile->setContentsMargins(0, 0, 0, 0);
+    spaltenZeile->setSpacing(16);
+    const auto neueSpalte = [&](const QString &name) {
+        auto *w = new QWidget(m_inhalt);
+        w->setObjectName(name);
+        // the columns share the width by their stretch, not by what their cards would like
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(16);
+        spaltenZeile->addWidget(w, 1, Qt::AlignTop);
+        return std::pair {w, l};
+    };
+    m_spalte = neueSpalte(u"projektSpalteGebaeude"_s).second;
+    std::tie(m_mitteSpalte, m_mitte) = neueSpalte(u"projektSpalteErgebnisse"_s);
+    std::tie(m_rechteSpalte, m_rechts) = neueSpalte(u"projektSpalteStueckliste"_s);
     m_stapel->addWidget(m_inhalt);
+    m_stapel->installEventFilter(this);
     if (KollaborationsBereich *k = m_dienste.kollaboration)
         // Someone else editing the project blocks the body; the app bar's actions stay.
         inhalt()->addWidget(new KonfliktWaechter(
@@ -231,6 +251,27 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
 ProjektDetailSeite::~ProjektDetailSeite()
 {
     m_dienste.liste.firestoreSyncAusfuehrenFuerProjekt(m_id);
+}
+
+bool ProjektDetailSeite::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // a window made wider or narrower across a threshold gets its columns anew, once the
+    // resize has been laid out: rebuilding inside it would leave the scroll area's content at
+    // its old size
+    if (objekt == m_stapel && ereignis->type() == QEvent::Resize
+        && m_stapel->currentWidget() == m_inhalt
+        && projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenArt && !m_spaltenFaellig) {
+        m_spaltenFaellig = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_spaltenFaellig = false;
+                if (projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenArt)
+                    zeigen();
+            },
+            Qt::QueuedConnection);
+    }
+    return SeitenRahmen::eventFilter(objekt, ereignis);
 }
 
 void ProjektDetailSeite::zeigeMeldung(const QString &titel, const QString &text)
@@ -271,23 +312,41 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
 {
     if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
         t->setText(u"Projektdetails · "_s + p.name);
-    while (QLayoutItem *alt = m_spalte->takeAt(0)) {
-        delete alt->widget();
-        delete alt;
-    }
+    for (QVBoxLayout *spalte : {m_spalte, m_mitte, m_rechts})
+        while (QLayoutItem *alt = spalte->takeAt(0)) {
+            delete alt->widget();
+            delete alt;
+        }
+    m_spaltenArt = projektseiten::seitenSpalten(m_stapel->width());
+    using projektseiten::SeitenSpalten;
+    auto *zeile = qobject_cast<QHBoxLayout *>(m_inhalt->layout());
+    const int stretchMitte = m_spaltenArt == SeitenSpalten::eine ? 0 : 3;
+    const int stretchRechts = m_spaltenArt == SeitenSpalten::drei ? 2 : 0;
+    zeile->setStretch(0, m_spaltenArt == SeitenSpalten::eine ? 1 : 2);
+    zeile->setStretch(1, stretchMitte);
+    zeile->setStretch(2, stretchRechts);
+    // one column keeps the width its cards need; side by side they share it by their stretch
+    m_spalte->parentWidget()->setSizePolicy(
+        m_spaltenArt == SeitenSpalten::eine ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+        QSizePolicy::Preferred);
+    m_mitteSpalte->setVisible(stretchMitte > 0);
+    m_rechteSpalte->setVisible(stretchRechts > 0);
+    QVBoxLayout *ergebnisSpalte = m_spaltenArt == SeitenSpalten::eine ? m_spalte : m_mitte;
+    QVBoxLayout *stuecklistenSpalte =
+        m_spaltenArt == SeitenSpalten::drei ? m_rechts : ergebnisSpalte;
 
     auto *kopf = new Karte;
     kopf->setObjectName(u"projektKopf"_s);
-    auto *zeile = new QHBoxLayout;
+    auto *kopfZeile = new QHBoxLayout;
     auto *name = design::text(p.name, TextStil::titel, kopf);
     name->setObjectName(u"projektName"_s);
-    zeile->addWidget(name, 1);
+    kopfZeile->addWidget(name, 1);
     auto *status = new projektseiten::FarbigerText(
         statusBezeichnung(p.status), QColor::fromRgba(statusFarbe(p.status)), kopf);
     status->setObjectName(u"projektStatus"_s);
     status->setFont(AppDesign::schrift(TextStil::abschnitt, status->font()));
-    zeile->addWidget(status, 0, Qt::AlignTop);
-    kopf->spalte()->addLayout(zeile);
+    kopfZeile->addWidget(status, 0, Qt::AlignTop);
+    kopf->spalte()->addLayout(kopfZeile);
     auto *raster = new QGridLayout;
     raster->setHorizontalSpacing(24);
     raster->setColumnStretch(1, 1);
@@ -439,9 +498,9 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         gebaeude->spalte()->addLayout(planung);
     }
     if (faktenVon(p).raeume) {
-        m_spalte->addWidget(
+        ergebnisSpalte->addWidget(
             new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
-        m_spalte->addWidget(new StuecklistePanel(
+        stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     }
     if (m_entfernt) {
@@ -457,7 +516,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                 &ProjektDetailSeite::installationWiederherstellen);
         m_spalte->addWidget(zurueck);
     }
-    m_spalte->addStretch();
+    for (QVBoxLayout *spalte : {m_spalte, m_mitte, m_rechts})
+        spalte->addStretch();
 
     const Fakten f = faktenVon(p);
     m_speedDial->setzeLage(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/projektseiten/EPlanungStart.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
@@ -42,6 +43,13 @@ public:
     // site, building and floor it lacks, each asked in its sheet.
     void zeichnungOeffnen();
 
+    // One column on a narrow window; from 700 px the results beside the buildings, from 1000 px
+    // the bill of materials in a third column.
+    [[nodiscard]] projektseiten::SeitenSpalten spalten() const { return m_spaltenArt; }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     void zeigen();
     void fuelle(const ProjektModel &projekt);
@@ -64,7 +72,14 @@ private:
     QStackedWidget *m_stapel;
     QLabel *m_meldung;
     QWidget *m_inhalt;
+    // the building tree's column, the results' and the bill of materials'
     QVBoxLayout *m_spalte;
+    QVBoxLayout *m_mitte;
+    QVBoxLayout *m_rechts;
+    QWidget *m_mitteSpalte;
+    QWidget *m_rechteSpalte;
+    projektseiten::SeitenSpalten m_spaltenArt = projektseiten::SeitenSpalten::eine;
+    bool m_spaltenFaellig = false;
     QWidget *m_aktionen;
     ProjektSpeedDial *m_speedDial;
     // what "Neu starten" removed, until it is put back or the page closes

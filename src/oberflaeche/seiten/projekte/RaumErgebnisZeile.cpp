@@ -11,7 +11,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QSizePolicy>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +23,35 @@ namespace {
 
 constexpr QRgb raumFarbe = 0xFFF39C12;
 constexpr QRgb ePlanungFarbe = 0xFF00ACC1;
+
+// One line that ends in "…" where the row is too narrow, the whole text in its tooltip.
+class EinzeiligerText final : public QLabel
+{
+public:
+    EinzeiligerText(QString text, QWidget *eltern)
+        : QLabel(eltern)
+        , m_voll(std::move(text))
+    {
+        setToolTip(m_voll);
+        setText(m_voll);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return {0, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override
+    {
+        QLabel::resizeEvent(ereignis);
+        setText(fontMetrics().elidedText(m_voll, Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QString m_voll;
+};
 
 QLabel *getoent(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
@@ -78,14 +111,14 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidg
     }
     spalte->addLayout(kopf);
     spalte->addWidget(design::trenner(this));
-    auto *titel = new QLabel(u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s, this);
+    auto *titel = new EinzeiligerText(u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s, this);
     titel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(raumFarbe).name()));
     spalte->addWidget(titel);
     if (!raum.normBereich.isEmpty()) {
-        auto *norm = design::text(raum.normBereich, TextStil::klein, this);
+        auto *norm = new EinzeiligerText(raum.normBereich, this);
+        norm->setFont(AppDesign::schrift(TextStil::klein, norm->font()));
+        norm->setProperty("textStil", AppDesign::name(TextStil::klein));
         norm->setObjectName(u"raumZeileNormBereich"_s);
-        norm->setWordWrap(false);
-        norm->setToolTip(raum.normBereich);
         spalte->addWidget(norm);
     }
 

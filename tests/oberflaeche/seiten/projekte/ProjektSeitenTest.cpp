@@ -714,6 +714,76 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s).isEmpty());
 }
 
+// The project page by the window's width: one column on a narrow window, the results beside
+// the building tree from 700 px of content, the bill of materials in a third column from 1000.
+// Made narrower again, it goes back to one column.
+TEST(ProjektSeiten, SpaltenNachFensterbreite)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus B"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    for (const QString &name : {u"Klasse 1"_s, u"Klasse 2"_s}) {
+        RaumModel r;
+        r.id = name;
+        r.bezeichnung = name;
+        r.flaeche = 60;
+        r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+        r.emMittelwert = 512;
+        r.uniformitaet = 0.64;
+        r.ugr = 17.5;
+        r.leuchten.append(LeuchtenInstanz {});
+        e.raeume.append(r);
+    }
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    using projektseiten::SeitenSpalten;
+    const auto spalteVon = [&](const QString &name) {
+        auto *w = seite->findChild<QWidget *>(name);
+        return w && w->parentWidget() ? w->parentWidget()->objectName() : QString();
+    };
+    EXPECT_EQ(seite->spalten(), SeitenSpalten::eine);
+    EXPECT_EQ(spalteVon(u"stuecklistePanel"_s), u"projektSpalteGebaeude"_s);
+
+    struct Fall
+    {
+        int fensterBreite;
+        SeitenSpalten spalten;
+        const char *ergebnisse;
+        const char *stueckliste;
+    };
+    const Fall faelle[] = {
+        {1000, SeitenSpalten::zwei, "projektSpalteErgebnisse", "projektSpalteErgebnisse"},
+        {1440, SeitenSpalten::drei, "projektSpalteErgebnisse", "projektSpalteStueckliste"},
+        {640, SeitenSpalten::eine, "projektSpalteGebaeude", "projektSpalteGebaeude"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.fensterBreite);
+        u.fenster.resize(f.fensterBreite, 900);
+        cloudtest::warteBis([&] { return seite->spalten() == f.spalten; });
+        EXPECT_EQ(seite->spalten(), f.spalten);
+        EXPECT_EQ(spalteVon(u"ergebnisUebersicht"_s), QString::fromLatin1(f.ergebnisse));
+        EXPECT_EQ(spalteVon(u"stuecklistePanel"_s), QString::fromLatin1(f.stueckliste));
+        EXPECT_TRUE(seite->findChild<QWidget *>(u"gebaeude_b"_s));
+        if (f.spalten == SeitenSpalten::drei)
+            u.inBeidenThemen(u"projekt_drei_spalten"_s, [] {});
+        if (f.spalten == SeitenSpalten::zwei)
+            u.inBeidenThemen(u"projekt_zwei_spalten"_s, [] {});
+    }
+}
+
 // The room page, opened from the room's row: targets from the task, the luminaires by their
 // library names, and "Berechnen" storing the room's values; a room nothing can light stores
 // nothing.
