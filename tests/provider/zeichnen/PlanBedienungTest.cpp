@@ -4,6 +4,7 @@
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
 #include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
@@ -1438,4 +1439,70 @@ TEST(PlanBedienung, NeuerAstLaesstGespeicherteAesteWieSieSind)
     EXPECT_FALSE(aeste[2].istEintrittsAst);
     EXPECT_EQ(u.z().kabelstrangPolylines[0].aeste.size(), 3);
     EXPECT_EQ(u.z().kabelstrangPolylines[0].eintrittsAstIndizes, QSet<int> {0});
+}
+
+// The rotate knob and a scale square of a selected table: 100 pointer updates change only the
+// drawing (its preview), no store write and no check; the end writes once and is one undo step;
+// undo gives the stored table back. The knob sits 0.95 m out for a 1.2 × 0.5 m table at 30°.
+TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
+{
+    BedienUmgebung u;
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 1.5};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.5;
+    tisch.winkelGrad = 30;
+    u.gespeicherteEtage().moebel = {tisch};
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.n.objekte().moebelAuswaehlen(u"e"_s, u"tisch"_s);
+    const QPointF mitte = tisch.positionM * 50;
+
+    u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+    const double t = 30 * std::numbers::pi / 180;
+    const QPointF knopf = mitte + 0.95 * 50 * QPointF(std::cos(t), std::sin(t));
+    // beside the knob nothing is grabbed
+    EXPECT_EQ(u.bedienung.zugZielErkennen(knopf + QPointF(31, 0)), ZugZielErgebnis::nichts);
+    u.store.zurueckhalten = true;
+    ASSERT_EQ(u.bedienung.zugZielErkennen(knopf + QPointF(20, 0)), ZugZielErgebnis::gegriffen);
+    for (int i = 1; i <= 100; ++i)
+        u.bedienung.ziehen(mitte + QPointF(100 - i, 40), true);
+    EXPECT_EQ(u.store.uebernahmen, 0);
+    EXPECT_TRUE(u.store.offenePruefungen.isEmpty());
+    ASSERT_TRUE(u.z().griffVorschau);
+    EXPECT_NEAR(u.z().griffVorschau->lage.winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.etage().moebel[0].winkelGrad, 30);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    EXPECT_FALSE(u.z().griffVorschau);
+    u.store.freigeben();
+    u.store.zurueckhalten = false;
+    u.abwarten();
+    EXPECT_EQ(u.store.uebernahmen, 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    EXPECT_NEAR(u.etage().moebel[0].winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.etage().moebel[0].positionM, tisch.positionM);
+
+    // scale mode: the square at (+x, +y) dragged out, the one at (−x, −y) stays
+    u.n.werkzeuge().transformModeSetzen(TransformMode::scale);
+    const QPointF ecke = (tisch.positionM + QPointF(0.6, 0.25)) * 50;
+    ASSERT_EQ(u.bedienung.zugZielErkennen(ecke + QPointF(5, 5)), ZugZielErgebnis::gegriffen);
+    EXPECT_TRUE(u.z().dragScaleHandle);
+    u.bedienung.ziehen(ecke + QPointF(40, 25), true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_FALSE(u.z().dragScaleHandle);
+    const MoebelInstanz &neu = u.etage().moebel[0];
+    EXPECT_NEAR(neu.breiteM, 2.0, 1e-9);
+    EXPECT_NEAR(neu.tiefeM, 1.0, 1e-9);
+    EXPECT_NEAR(neu.positionM.x(), 2.4, 1e-9);
+    EXPECT_NEAR(neu.positionM.y(), 1.75, 1e-9);
+    EXPECT_NEAR(neu.winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.store.uebernahmen, 2);
+
+    u.n.undo();
+    u.abwarten();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().moebel[0], tisch);
+    EXPECT_TRUE(u.hinweise.isEmpty());
 }

@@ -23,6 +23,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenVorschlag.h"
@@ -696,6 +697,14 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
                 if (!pfad->gebaeudeId || b.id == *pfad->gebaeudeId)
                     e.gebaeudeStuetzen += b.stuetzen;
         }
+    // a handle drag shows the element as the pointer has it; the project gets it at the end
+    if (const auto &v = z.griffVorschau) {
+        griffe::lageAnwenden(e.etage, v->art, v->id, v->lage);
+        if (v->art == ElementArt::stuetze) {
+            griffe::lageAnwenden(e.gebaeudeStuetzen, v->id, v->lage);
+            griffe::lageAnwenden(e.grundstueckStuetzen, v->id, v->lage);
+        }
+    }
     return e;
 }
 
