@@ -48,6 +48,8 @@ private:
     };
 
     void zeigen();
+    // What the room still lacks before handover, closed to its head line until tapped.
+    QWidget *checklistenKarte(const RaumModel &raum);
     void gespeichert(const RaumErgebnisWerte &werte);
 
     ProjektSeitenDienste m_dienste;
@@ -59,4 +61,6 @@ private:
     QVBoxLayout *m_spalte;
     QFuture<RaumBerechnungsAusgang> m_lauf;
     bool m_speichert = false;
+    // whether the handover checklist is open; it opens closed with the page
+    bool m_checklisteOffen = false;
 };

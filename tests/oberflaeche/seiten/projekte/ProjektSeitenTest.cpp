@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -878,7 +879,19 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
               AppDesign::name(Ton::warnung));
     EXPECT_TRUE(texte(u"raumDetailReflexionText"_s).contains(u"70 %"_s));
     EXPECT_TRUE(seite->findChild<QWidget *>(u"raumDetailWartung"_s));
+    // the handover checklist opens closed; a tap shows its points with what is left to do
+    EXPECT_EQ(texte(u"checklisteStand"_s), QStringList {u"7 / 8 Punkte vollständig"_s});
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
     u.inBeidenThemen(u"raum_detail"_s, [] {});
+    seite->findChild<QToolButton *>(u"checklisteKopf"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"checklistePunkte"_s));
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
+    EXPECT_EQ(texte(u"checklistePunktTitel"_s).size(), 8);
+    EXPECT_EQ(texte(u"checklistePunktHinweis"_s),
+              QStringList {u"Ziel: 750 lx – mehr/hellere Leuchten nötig"_s});
+    u.inBeidenThemen(u"raum_checkliste"_s, [] {});
 
     seite->berechnen();
     const auto gespeichert = [&] {
