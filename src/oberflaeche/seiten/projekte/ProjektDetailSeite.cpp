@@ -40,6 +40,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,6 +66,8 @@ namespace {
 
 // how far a building's and a floor's rows sit in from their site's
 constexpr int ebenenEinzug = 20;
+// up to this many rooms in the project the floors open showing their rooms
+constexpr qsizetype offenBisRaeume = 100;
 
 QString anzahl(qsizetype n, const QString &eins, const QString &mehrere)
 {
@@ -393,7 +396,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         auto *l = new QHBoxLayout(huelle);
         l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
         // rows take the width, the add buttons sit at the start of their level
-        if (qobject_cast<ListenZeile *>(teil) || qobject_cast<RaumErgebnisZeile *>(teil))
+        if (!qobject_cast<QPushButton *>(teil))
             l->addWidget(teil);
         else
             l->addWidget(teil, 0, Qt::AlignLeft);
@@ -402,6 +405,11 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const ZeichenZustandNotifier *zeichnung =
         m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
+    qsizetype raeumeGesamt = 0;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                raeumeGesamt += e.raeume.size();
     for (const auto &g : p.grundstuecke) {
         auto *gz = new ListenZeile({u"terrain"_s,
                                     g.bezeichnung,
@@ -427,7 +435,31 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                     if (m_router)
                         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
                 });
-                eingerueckt(z, 2);
+                // a large project opens with its floors closed: thousands of room rows would
+                // hold up the page
+                const bool offen = m_etageOffen.value(e.id, raeumeGesamt <= offenBisRaeume);
+                auto *etagenZeile = new QWidget(gebaeude);
+                auto *ez = new QHBoxLayout(etagenZeile);
+                ez->setContentsMargins(0, 0, 0, 0);
+                ez->setSpacing(4);
+                ez->addWidget(z, 1);
+                if (!e.raeume.isEmpty()) {
+                    auto *klappe = new QToolButton(etagenZeile);
+                    klappe->setObjectName(u"etageKlappe_"_s + e.id);
+                    klappe->setAutoRaise(true);
+                    klappe->setIcon(symbol::icon(offen ? u"expand_less"_s : u"expand_more"_s,
+                                                 AppDesign::textSekundaer(this),
+                                                 22));
+                    klappe->setToolTip(offen ? u"Räume ausblenden"_s : u"Räume zeigen"_s);
+                    connect(klappe, &QToolButton::clicked, this, [this, etageId = e.id, offen] {
+                        m_etageOffen.insert(etageId, !offen);
+                        zeigen();
+                    });
+                    ez->addWidget(klappe, 0, Qt::AlignVCenter);
+                }
+                eingerueckt(etagenZeile, 2);
+                if (!offen)
+                    continue;
                 // a result the open drawing has outdated is not shown as valid, stored or not
                 for (const RaumModel &r : e.raeume) {
                     auto *rz = new RaumErgebnisZeile(
@@ -473,7 +505,10 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     m_spalte->addWidget(gebaeude);
     if (faktenVon(p).raeume) {
         // the building list's energy tile and daylight quick access
-        auto *planung = new QHBoxLayout;
+        // side by side on one column; stacked in the narrow tree column of the wider layouts
+        QBoxLayout *planung = m_spaltenArt == SeitenSpalten::eine
+            ? static_cast<QBoxLayout *>(new QHBoxLayout)
+            : new QVBoxLayout;
         const auto planungsKnopf = [&](const QString &text,
                                        const QString &symbol,
                                        const QString &pfad,
@@ -494,7 +529,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                       u"wb_sunny"_s,
                       u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
                       u"tageslichtPro"_s);
-        planung->addStretch();
+        if (m_spaltenArt == SeitenSpalten::eine)
+            planung->addStretch();
         gebaeude->spalte()->addLayout(planung);
     }
     if (faktenVon(p).raeume) {

@@ -5,6 +5,7 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -80,6 +81,8 @@ private:
     QWidget *m_rechteSpalte;
     projektseiten::SeitenSpalten m_spaltenArt = projektseiten::SeitenSpalten::eine;
     bool m_spaltenFaellig = false;
+    // floors the user opened or closed, by id; the others follow the project's size
+    QHash<QString, bool> m_etageOffen;
     QWidget *m_aktionen;
     ProjektSpeedDial *m_speedDial;
     // what "Neu starten" removed, until it is put back or the page closes

@@ -785,6 +785,65 @@ TEST(ProjektSeiten, SpaltenNachFensterbreite)
     }
 }
 
+// A project of 150 rooms opens with its floors closed and the results in batches of 100: the
+// page stays quick however large the project is, and everything is a tap away.
+TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Klinik"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    for (int i = 0; i < 150; ++i) {
+        RaumModel r;
+        r.id = u"r%1"_s.arg(i);
+        r.bezeichnung = u"Zimmer %1"_s.arg(i);
+        r.emMittelwert = 520;
+        r.uniformitaet = 0.7;
+        r.ugr = 17;
+        r.leuchten.append(LeuchtenInstanz {});
+        e.raeume.append(r);
+    }
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus C"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto zeilen = [&](const QString &praefix) {
+        qsizetype n = 0;
+        for (QWidget *w : seite->findChildren<QWidget *>())
+            if (w->objectName().startsWith(praefix))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(zeilen(u"raumZeile_"_s), 0);
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
+    auto *weitere = seite->findChild<QPushButton *>(u"ergebnisWeitere"_s);
+    ASSERT_TRUE(weitere && weitere->isVisible());
+    EXPECT_EQ(weitere->text(), u"Weitere 50 von 50 anzeigen"_s);
+    weitere->click();
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 150);
+    EXPECT_FALSE(weitere->isVisible());
+
+    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
+    ASSERT_TRUE(klappe);
+    EXPECT_EQ(klappe->toolTip(), u"Räume zeigen"_s);
+    klappe->click();
+    cloudtest::warteBis([&] { return zeilen(u"raumZeile_"_s) == 150; });
+    EXPECT_EQ(zeilen(u"raumZeile_"_s), 150);
+    klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
+    ASSERT_TRUE(klappe);
+    EXPECT_EQ(klappe->toolTip(), u"Räume ausblenden"_s);
+    u.inBeidenThemen(u"projekt_etage_offen"_s, [] {});
+}
+
 // The room page, opened from the room's row: targets from the task, the luminaires by their
 // library names, and "Berechnen" storing the room's values; a room nothing can light stores
 // nothing.
