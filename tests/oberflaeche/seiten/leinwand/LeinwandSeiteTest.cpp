@@ -1887,12 +1887,21 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
     // 479 px: neither read-out nor compass; 480: both, the compass in the plan only. The page's
     // bars keep the test window wider than that, so the width is handed in as the window's.
     EXPECT_FALSE(s->kompass()->isHidden());
+    auto *sued = seite->findChild<QPushButton *>(u"sichtSued"_s);
+    ASSERT_TRUE(sued);
+    EXPECT_EQ(sued->text(), u"Süd"_s);
     s->breiteGeaendert(479);
     EXPECT_TRUE(s->zoomAnzeige()->isHidden());
     EXPECT_TRUE(s->kompass()->isHidden());
+    // the view buttons keep their symbols alone, their names in the tooltip
+    EXPECT_TRUE(sued->text().isEmpty());
+    EXPECT_FALSE(sued->icon().isNull());
+    EXPECT_EQ(sued->toolTip(), u"Süd"_s);
+    u.fotoInBeidenThemen(u"ansichten_schmal"_s);
     s->breiteGeaendert(480);
     EXPECT_FALSE(s->zoomAnzeige()->isHidden());
     EXPECT_FALSE(s->kompass()->isHidden());
+    EXPECT_EQ(sued->text(), u"Süd"_s);
     // a section is no plan: no rose
     seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
     EXPECT_TRUE(s->kompass()->isHidden());
