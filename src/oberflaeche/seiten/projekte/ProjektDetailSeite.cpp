@@ -405,6 +405,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const ZeichenZustandNotifier *zeichnung =
         m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
+    const QList<LeuchteModel> katalog =
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {};
     qsizetype raeumeGesamt = 0;
     for (const auto &g : p.grundstuecke)
         for (const auto &b : g.gebaeude)
@@ -466,7 +468,9 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                         r,
                         r.ergebnisVeraltet
                             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
-                        gebaeude);
+                        gebaeude,
+                        e.rettungswege,
+                        katalog);
                     connect(rz, &RaumErgebnisZeile::geklickt, this, [this, raumId = r.id] {
                         if (m_router)
                             m_router->push(u"/projekt/%1/raum/%2"_s.arg(

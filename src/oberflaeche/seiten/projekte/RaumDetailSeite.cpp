@@ -291,7 +291,8 @@ void RaumDetailSeite::zeigen()
                                          b.bezeichnung,
                                          e.bezeichnung,
                                          projekte::massstab(e),
-                                         r};
+                                         r,
+                                         e.rettungswege};
                             goto gefunden;
                         }
     }
@@ -341,7 +342,9 @@ gefunden:
         raum,
         raum.ergebnisVeraltet
             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
-        m_karten));
+        m_karten,
+        m_ort->rettungswege,
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
 
     if (!raum.normBereich.isEmpty()) {
         auto *norm = new Karte({u"Norm-Anforderung"_s, u"rule"_s, Ton::akzent}, m_karten);

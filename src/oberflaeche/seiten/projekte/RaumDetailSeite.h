@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/RettungswegModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -45,6 +46,7 @@ private:
         QString etage;
         double massstab = 50;
         RaumModel raum;
+        QList<RettungswegModel> rettungswege;
     };
 
     void zeigen();

@@ -844,6 +844,78 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
     u.inBeidenThemen(u"projekt_etage_offen"_s, [] {});
 }
 
+// A room's emergency lighting on its row: the route's luminaires against 1 lx in red at 0.8 lx,
+// the anti-panic area without luminaires and not calculated, the exit signs by pictogram.
+TEST(ProjektSeiten, RaumZeileMitNotbeleuchtung)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Halle"_s, u.kontext->uhr().jetzt());
+    RettungswegModel weg;
+    weg.id = u"w1"_s;
+    weg.bezeichnung = u"Flur Nord"_s;
+    weg.emMittelwert = 0.8;
+    weg.emMinimum = 0.3;
+    RaumModel r;
+    r.id = u"lager"_s;
+    r.bezeichnung = u"Lager"_s;
+    r.flaeche = 120;
+    r.hatAntipanikBereich = true;
+    for (const QString &id : {u"n1"_s, u"n2"_s}) {
+        LeuchtenInstanz l;
+        l.id = id;
+        l.kontext = LeuchtenKontext::notbeleuchtung;
+        l.rettungswegId = u"w1"_s;
+        r.leuchten.append(l);
+    }
+    for (const auto bild :
+         {RettungszeichenPiktogramm::fluchtLinks, RettungszeichenPiktogramm::notausgang}) {
+        LeuchtenInstanz l;
+        l.id = u"z%1"_s.arg(int(bild));
+        l.kontext = LeuchtenKontext::rettungszeichen;
+        l.piktogramm = bild;
+        l.betriebsdauer = RzlBetriebsdauer::h3;
+        r.leuchten.append(l);
+    }
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    e.rettungswege = {weg};
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Halle 1"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1200);
+    auto *zeile = u.router->aktuelleSeite()->findChild<RaumErgebnisZeile *>(u"raumZeile_lager"_s);
+    ASSERT_TRUE(zeile);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *l : zeile->findChildren<QLabel *>(name))
+            t << l->text();
+        return t;
+    };
+    EXPECT_EQ(texte(u"raumZeileNotTitel"_s),
+              (QStringList {u"Flur Nord"_s, u"Antipanik-Bereich"_s}));
+    EXPECT_EQ(texte(u"raumZeileNotAnzahl"_s),
+              (QStringList {u"2 Notleuchten"_s, u"0 Notleuchten"_s}));
+    EXPECT_EQ(texte(u"raumZeileNotIst"_s), (QStringList {u"0.8 lx"_s, u"0.3 lx"_s}));
+    for (auto *l : zeile->findChildren<QLabel *>(u"raumZeileNotIst"_s))
+        EXPECT_EQ(l->property("ton").toString(), AppDesign::name(Ton::fehler));
+    EXPECT_EQ(texte(u"raumZeileNotOffen"_s), QStringList {u"Keine Leuchten"_s});
+    EXPECT_EQ(texte(u"raumZeileNotLeer"_s), QStringList {u"Keine Notleuchten platziert"_s});
+    EXPECT_EQ(texte(u"raumZeileRzlAnzahl"_s), QStringList {u"2 Stück"_s});
+    EXPECT_EQ(texte(u"raumZeileRzl"_s),
+              (QStringList {u"<b>1 × </b>Flucht ←"_s, u"<b>1 × </b>Notausgang"_s}));
+    EXPECT_EQ(texte(u"raumZeileRzlDetails"_s),
+              (QStringList {u"Erkennungsweite 20 m  ·  3 h"_s, u"Erkennungsweite 20 m  ·  3 h"_s}));
+    u.inBeidenThemen(u"projekt_notbeleuchtung"_s, [] {});
+}
+
 // The room page, opened from the room's row: targets from the task, the luminaires by their
 // library names, and "Berechnen" storing the room's values; a room nothing can light stores
 // nothing.
