@@ -28,6 +28,7 @@
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -95,6 +96,52 @@ void detailZeile(QGridLayout *raster, const QString &label, const QString &wert,
     const int zeile = raster->rowCount();
     raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0, Qt::AlignTop);
     raster->addWidget(design::text(wert, TextStil::koerper, eltern), zeile, 1);
+}
+
+// One line of the project's header: a symbol and its text; with a scheme ("tel:", "mailto:")
+// the text is a link to that address, opened by the desktop.
+struct InfoZeile
+{
+    QString symbolName;
+    QString text;
+    QString schema;
+    QString name;
+};
+
+QWidget *infoZeile(const InfoZeile &z, UrlOeffner *oeffner, QWidget *eltern)
+{
+    constexpr QRgb symbolFarbe = 0xFF00838F;
+    constexpr QRgb linkFarbe = 0xFF00ACC1;
+    const bool link = !z.schema.isEmpty() && oeffner;
+    auto *w = new QWidget(eltern);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    l->addWidget(
+        symbol::label(z.symbolName, QColor::fromRgba(link ? linkFarbe : symbolFarbe), 18, w),
+        0,
+        Qt::AlignTop);
+    auto *text = design::text(QString(), TextStil::koerper, w);
+    text->setObjectName(z.name);
+    if (link) {
+        const QString adresse = z.schema + z.text;
+        text->setText(u"<a href=\"%1\" style=\"color: %2;\">%3</a>"_s.arg(
+            adresse.toHtmlEscaped(), QColor::fromRgba(linkFarbe).name(), z.text.toHtmlEscaped()));
+        text->setTextFormat(Qt::RichText);
+        text->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        text->setToolTip(adresse);
+        QObject::connect(text, &QLabel::linkActivated, w, [oeffner](const QString &ziel) {
+            // an address that does not read opens nothing; no program for it is no error here
+            const QUrl url(ziel);
+            if (url.isValid())
+                (void)oeffner->oeffne(url);
+        });
+    } else {
+        text->setTextFormat(Qt::PlainText);
+        text->setText(z.text);
+    }
+    l->addWidget(text, 1);
+    return w;
 }
 
 QString datumText(const std::optional<QDateTime> &d)
@@ -263,13 +310,14 @@ bool ProjektDetailSeite::eventFilter(QObject *objekt, QEvent *ereignis)
     // its old size
     if (objekt == m_stapel && ereignis->type() == QEvent::Resize
         && m_stapel->currentWidget() == m_inhalt
-        && projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenArt && !m_spaltenFaellig) {
+        && projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenNachBreite
+        && !m_spaltenFaellig) {
         m_spaltenFaellig = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 m_spaltenFaellig = false;
-                if (projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenArt)
+                if (projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenNachBreite)
                     zeigen();
             },
             Qt::QueuedConnection);
@@ -320,7 +368,9 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
             delete alt->widget();
             delete alt;
         }
-    m_spaltenArt = projektseiten::seitenSpalten(m_stapel->width());
+    // without rooms there are no results and no bill of materials to put beside the tree
+    m_spaltenNachBreite = projektseiten::seitenSpalten(m_stapel->width());
+    m_spaltenArt = faktenVon(p).raeume ? m_spaltenNachBreite : projektseiten::SeitenSpalten::eine;
     using projektseiten::SeitenSpalten;
     auto *zeile = qobject_cast<QHBoxLayout *>(m_inhalt->layout());
     const int stretchMitte = m_spaltenArt == SeitenSpalten::eine ? 0 : 3;
@@ -350,26 +400,41 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     status->setFont(AppDesign::schrift(TextStil::abschnitt, status->font()));
     kopfZeile->addWidget(status, 0, Qt::AlignTop);
     kopf->spalte()->addLayout(kopfZeile);
-    auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(24);
-    raster->setColumnStretch(1, 1);
-    detailZeile(raster, u"Adresse"_s, projektseiten::kartenAdresse(p), kopf);
-    if (p.breitengrad && p.laengengrad)
-        detailZeile(raster,
-                    u"Koordinaten"_s,
-                    projektseiten::koordinatenText(*p.breitengrad, *p.laengengrad, 5),
-                    kopf);
-    QStringList kunde {p.kundenname, p.kundennummer};
-    kunde.removeAll(QString());
-    detailZeile(raster, u"Kunde"_s, kunde.join(u" · "_s), kopf);
-    QStringList kontakt {p.kundenAnsprechpartner, p.kundenEmail, p.kundenTelefon};
-    kontakt.removeAll(QString());
-    detailZeile(raster, u"Ansprechpartner"_s, kontakt.join(u" · "_s), kopf);
-    QStringList bearbeiter {p.bearbeiterName, p.bearbeiterFirma};
-    bearbeiter.removeAll(QString());
-    detailZeile(raster, u"Bearbeiter"_s, bearbeiter.join(u" · "_s), kopf);
-    detailZeile(raster, u"Notizen"_s, p.notizen, kopf);
-    kopf->spalte()->addLayout(raster);
+    if (p.erstelltAm.istGueltig()) {
+        auto *angelegt =
+            design::text(u"Angelegt am "_s + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
+                         TextStil::klein,
+                         kopf);
+        angelegt->setObjectName(u"projektAngelegt"_s);
+        kopf->fuegeHinzu(angelegt);
+    }
+    // The rows of customer and person in charge; numbers and addresses are links as typed.
+    const auto abschnitt = [&](const QList<InfoZeile> &zeilen) {
+        bool erste = true;
+        for (const InfoZeile &z : zeilen) {
+            if (z.text.isEmpty())
+                continue;
+            if (erste)
+                kopf->fuegeHinzu(design::trenner(kopf));
+            erste = false;
+            kopf->fuegeHinzu(infoZeile(z, m_dienste.urlOeffner, kopf));
+        }
+    };
+    abschnitt({{u"location_on"_s, adresseKurz(p), {}, u"projektAdresse"_s},
+               {u"business"_s, p.kundenname, {}, u"projektKunde"_s},
+               {u"person"_s, p.kundenAnsprechpartner, {}, u"projektAnsprechpartner"_s},
+               {u"phone"_s, p.kundenTelefon, u"tel:"_s, u"projektKundeTelefon"_s},
+               {u"email"_s, p.kundenEmail, u"mailto:"_s, u"projektKundeEmail"_s}});
+    // without a name the company and contact of the person in charge mean nothing
+    if (!p.bearbeiterName.isEmpty())
+        abschnitt({{u"engineering"_s,
+                    p.bearbeiterFirma.isEmpty() ? p.bearbeiterName
+                                                : p.bearbeiterName + u", "_s + p.bearbeiterFirma,
+                    {},
+                    u"projektBearbeiter"_s},
+                   {u"phone"_s, p.bearbeiterTelefon, u"tel:"_s, u"projektBearbeiterTelefon"_s},
+                   {u"email"_s, p.bearbeiterEmail, u"mailto:"_s, u"projektBearbeiterEmail"_s}});
+    abschnitt({{u"notes"_s, p.notizen, {}, u"projektNotizen"_s}});
     m_spalte->addWidget(kopf);
 
     auto *phasen = new Karte({u"Projektphasen"_s, u"flag"_s, Ton::warnung, Karte::Grund::flaeche});

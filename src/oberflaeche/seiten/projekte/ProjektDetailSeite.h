@@ -80,6 +80,8 @@ private:
     QWidget *m_mitteSpalte;
     QWidget *m_rechteSpalte;
     projektseiten::SeitenSpalten m_spaltenArt = projektseiten::SeitenSpalten::eine;
+    // what the width alone would give; a project without rooms keeps one column
+    projektseiten::SeitenSpalten m_spaltenNachBreite = projektseiten::SeitenSpalten::eine;
     bool m_spaltenFaellig = false;
     // floors the user opened or closed, by id; the others follow the project's size
     QHash<QString, bool> m_etageOffen;

@@ -80,7 +80,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               &quellen.projekte.berechnung(),
                               quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
                               quellen.bibliothek,
-                              quellen.katalog});
+                              quellen.katalog,
+                              quellen.urlOeffner});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

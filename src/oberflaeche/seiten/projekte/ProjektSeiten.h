@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class UrlOeffner;
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
@@ -50,6 +51,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // none: the luminaire picker lists only the own library
         KatalogNotifier *katalog = nullptr;
+        // none: telephone numbers and addresses are no links
+        UrlOeffner *urlOeffner = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

@@ -21,6 +21,7 @@ class ProjektOperationen;
 class RechteStore;
 class Standortquelle;
 class Uhr;
+class UrlOeffner;
 class WartungsvertragAusProjekt;
 class ZeichenZustandRegister;
 
@@ -58,4 +59,6 @@ struct ProjektSeitenDienste
     MaterialBibliothek *bibliothek = nullptr;
     // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
     KatalogNotifier *katalog = nullptr;
+    // Opens the header's "tel:" and "mailto:" links; none: they show as plain text.
+    UrlOeffner *urlOeffner = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -53,6 +54,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -88,6 +90,16 @@ struct ProjektUmgebung : SeitenUmgebung
     }};
     std::unique_ptr<ProjektSeitenModul> modul;
     FakeDateiWahl dateiWahl;
+    // what the header's links asked the desktop to open
+    struct MerkOeffner final : UrlOeffner
+    {
+        QList<QUrl> geoeffnet;
+        bool oeffne(const QUrl &adresse) override
+        {
+            geoeffnet.append(adresse);
+            return true;
+        }
+    } oeffner;
 
     ProjektUmgebung()
     {
@@ -112,7 +124,10 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          &kontext->wartung().ausProjekt(),
                                          &kontext->leuchten().store(),
-                                         &dateiWahl});
+                                         &dateiWahl,
+                                         nullptr,
+                                         nullptr,
+                                         &oeffner});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()
@@ -914,6 +929,48 @@ TEST(ProjektSeiten, RaumZeileMitNotbeleuchtung)
     EXPECT_EQ(texte(u"raumZeileRzlDetails"_s),
               (QStringList {u"Erkennungsweite 20 m  ·  3 h"_s, u"Erkennungsweite 20 m  ·  3 h"_s}));
     u.inBeidenThemen(u"projekt_notbeleuchtung"_s, [] {});
+}
+
+// The project's header: status and date, address and customer with telephone and e-mail as
+// links the desktop opens; a person in charge without name shows nothing of theirs; notes in
+// full.
+TEST(ProjektSeiten, KopfMitKontaktLinks)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Rathaus"_s, u.kontext->uhr().jetzt());
+    p.kundenname = u"Stadt Ulm"_s;
+    p.kundenAnsprechpartner = u"Frau Berg"_s;
+    p.kundenTelefon = u"+49 731 161-0"_s;
+    p.kundenEmail = u"bau@ulm.de"_s;
+    p.bearbeiterTelefon = u"0731 555"_s;
+    p.notizen = u"Zugang über den Hof.\nSchlüssel beim Hausmeister."_s;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto label = [&](const QString &name) { return seite->findChild<QLabel *>(name); };
+    ASSERT_TRUE(label(u"projektAngelegt"_s));
+    EXPECT_TRUE(label(u"projektAngelegt"_s)->text().startsWith(u"Angelegt am "_s));
+    ASSERT_TRUE(label(u"projektKunde"_s) && label(u"projektKundeTelefon"_s));
+    EXPECT_EQ(label(u"projektKunde"_s)->text(), u"Stadt Ulm"_s);
+    EXPECT_EQ(label(u"projektAnsprechpartner"_s)->text(), u"Frau Berg"_s);
+    EXPECT_FALSE(label(u"projektBearbeiter"_s));
+    EXPECT_FALSE(label(u"projektBearbeiterTelefon"_s));
+    EXPECT_EQ(label(u"projektNotizen"_s)->text(), p.notizen);
+    u.inBeidenThemen(u"projekt_kopf"_s, [] {});
+    emit label(u"projektKundeTelefon"_s)->linkActivated(u"tel:+49 731 161-0"_s);
+    emit label(u"projektKundeEmail"_s)->linkActivated(u"mailto:bau@ulm.de"_s);
+    ASSERT_EQ(u.oeffner.geoeffnet.size(), 2);
+    EXPECT_EQ(u.oeffner.geoeffnet[0].scheme(), u"tel"_s);
+    EXPECT_EQ(u.oeffner.geoeffnet[1], QUrl(u"mailto:bau@ulm.de"_s));
+    EXPECT_TRUE(label(u"projektKundeEmail"_s)->text().contains(u"href=\"mailto:bau@ulm.de\""_s));
+
+    // a name without company stands alone
+    p.bearbeiterName = u"Jan Roth"_s;
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    cloudtest::warteBis([&] { return label(u"projektBearbeiter"_s) != nullptr; });
+    EXPECT_EQ(label(u"projektBearbeiter"_s)->text(), u"Jan Roth"_s);
+    ASSERT_TRUE(label(u"projektBearbeiterTelefon"_s));
 }
 
 // The room page, opened from the room's row: targets from the task, the luminaires by their
