@@ -1,8 +1,18 @@
 // The project list page with 2,000 projects: one search keystroke and one scroll step, each
 // followed by a full repaint of the visible list, must stay within one frame (16 ms). The
 // counter "max_ms" is the slowest of all measured frames.
+// The project page's bill of materials and results on a generated project of 40 floors, 2,000
+// rooms and 20,000 placements: the take-off, the panel built from it, and the results' rows,
+// each within 10 ms.
+#include "logik/projektseiten/ErgebnisUebersicht.h"
+#include "logik/projektseiten/Stueckliste.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
+#include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "plattform/TestUhr.h"
 #include "provider/AppKontext.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -14,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +131,114 @@ void ListeScrollen(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(ListeScrollen)->Unit(benchmark::kMillisecond);
+
+// 40 floors of 50 rooms, each with 10 luminaires of 20 types, two of them a light band, a
+// wall outlet and a sensor, and a calculated result.
+struct GrossesProjekt
+{
+    ProjektModel projekt;
+    QList<LeuchteModel> katalog;
+
+    GrossesProjekt()
+    {
+        for (int t = 0; t < 20; ++t) {
+            LeuchteModel l;
+            l.id = u"typ%1"_s.arg(t);
+            l.hersteller = u"Lichtwerk"_s;
+            l.modellName = u"Modell %1"_s.arg(t);
+            l.lichtstromLm = 3000 + 100 * t;
+            katalog.append(l);
+        }
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        b.bezeichnung = u"Haus"_s;
+        for (int e = 0; e < 40; ++e) {
+            EtageModel etage;
+            etage.id = u"e%1"_s.arg(e);
+            etage.bezeichnung = u"Etage %1"_s.arg(e);
+            etage.etageNummer = e;
+            for (int r = 0; r < 50; ++r) {
+                RaumModel raum;
+                raum.id = u"r%1-%2"_s.arg(e).arg(r);
+                raum.bezeichnung = u"Raum %1"_s.arg(r);
+                raum.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+                raum.emMittelwert = 480 + r;
+                raum.uniformitaet = 0.62;
+                raum.ugr = 18.5;
+                for (int i = 0; i < 10; ++i) {
+                    LeuchtenInstanz l;
+                    l.id = raum.id + u"-"_s + QString::number(i);
+                    l.leuchtenId = katalog[(r + i) % katalog.size()].id;
+                    l.position = QPointF(1 + i * 1.5, 2);
+                    if (i >= 8)
+                        l.lichtbandGruppenId = raum.id + u"-band"_s;
+                    raum.leuchten.append(l);
+                }
+                WandauslassInstanz w;
+                w.id = raum.id + u"-wa"_s;
+                w.felderOben = {WandauslassFeldTyp::wippschalter};
+                raum.wandauslaesse = {w};
+                SensorInstanz s;
+                s.id = raum.id + u"-s"_s;
+                raum.sensoren = {s};
+                etage.raeume.append(raum);
+            }
+            b.etagen.append(etage);
+        }
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        g.gebaeude = {b};
+        projekt.id = u"p"_s;
+        projekt.grundstuecke = {g};
+    }
+};
+
+const GrossesProjekt &grossesProjekt()
+{
+    static const GrossesProjekt p;
+    return p;
+}
+
+void StuecklisteAufnehmen(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(projektseiten::stueckliste(p.projekt, p.katalog));
+}
+BENCHMARK(StuecklisteAufnehmen)->Unit(benchmark::kMillisecond);
+
+// The side panel as the project page builds it: take-off and widgets, laid out once.
+void StuecklistenPanelBauen(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        StuecklistePanel panel(p.projekt, p.katalog);
+        panel.resize(420, panel.sizeHint().height());
+        panel.adjustSize();
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(StuecklistenPanelBauen)->Unit(benchmark::kMillisecond);
+
+// The results overview's rows of all 2,000 rooms and the panel that shows them.
+void ErgebnisUebersichtBauen(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        ErgebnisUebersichtPanel panel(projektseiten::ergebnisZeilen(p.projekt), u"Ergebnisse"_s);
+        panel.adjustSize();
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(ErgebnisUebersichtBauen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

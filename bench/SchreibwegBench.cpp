@@ -1,7 +1,8 @@
 // The canvas's writes on a generated project of 40 floors, 2,000 rooms and 20,000 placements:
 // a live drag (work per pointer update, store writes and conflict checks during and after it),
-// the one write at its end, and the room lookups every canvas build makes.
+// the one write at its end, and the room and floor-below lookups every canvas build makes.
 // Run: build/<preset>/bench/bench_schreibweg
+#include "logik/plan/GeisterUmrisse.h"
 #include "plattform/TestUhr.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -182,6 +183,16 @@ void BM_RaumNachschlagen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RaumNachschlagen)->Unit(benchmark::kMicrosecond);
+
+// The outlines of the floor below, looked up on every canvas build.
+void BM_GeisterNachschlagen(benchmark::State &state)
+{
+    GrossesProjekt p;
+    const QString etage = u"e"_s + QString::number(GrossesProjekt::offeneEtage);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plan::geisterUnter(p.store.liste[0], etage));
+}
+BENCHMARK(BM_GeisterNachschlagen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -177,7 +177,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.auftraege().liste(),
                                                   &kontext.piktogramme(),
                                                   nullptr,
-                                                  &kontext.geheimnisse()},
+                                                  &kontext.geheimnisse(),
+                                                  urlOeffner},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -98,6 +98,15 @@ AnlageOrt anlageOrt(const ProjektModel &projekt)
     return {};
 }
 
+SeitenSpalten seitenSpalten(double breitePx)
+{
+    if (breitePx >= 1000)
+        return SeitenSpalten::drei;
+    if (breitePx >= 700)
+        return SeitenSpalten::zwei;
+    return SeitenSpalten::eine;
+}
+
 QString etagenKopieName(const QString &bezeichnung)
 {
     return bezeichnung + u" (Kopie)"_s;

@@ -73,4 +73,10 @@ struct KopieAuswahl
 // openings keep their tick and only stop counting.
 [[nodiscard]] KopieAuswahl kopieRaeumeSetzen(KopieAuswahl auswahl, bool raeume);
 
+// The project page's columns by the width it has: from 1000 px the building tree, the results
+// and the bill of materials side by side; from 700 px the tree beside the results with the bill
+// below them; narrower, everything in one column.
+enum class SeitenSpalten { eine, zwei, drei };
+[[nodiscard]] SeitenSpalten seitenSpalten(double breitePx);
+
 } // namespace projektseiten

@@ -2,12 +2,14 @@
 
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/RaumErgebnis.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/normen/NormBereich.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +113,64 @@ const QList<WartungsNormAufgabe> &wartungsNormen()
         return liste;
     }();
     return normen;
+}
+
+QList<CheckPunkt> uebergabeCheckliste(const RaumModel &r)
+{
+    const qint64 ziel = emSoll(r.normBereich);
+    const std::optional<NormSoll> aufgabe = normSollwerte(r.normBereich);
+    QList<CheckPunkt> punkte {
+        // a drawn room has its outline instead of length and width
+        {u"Raumgeometrie (L × B)"_s,
+         (r.laengeM > 0 && r.breiteM > 0) || zeichnen::flaecheQm(r.polygon) > 0,
+         u"Länge und Breite im Bearbeiten-Dialog eintragen"_s},
+        {u"Deckenhöhe"_s, r.deckenhoehe > 0, u"Deckenhöhe im Bearbeiten-Dialog eintragen"_s},
+        {u"DIN/EN-Norm gewählt"_s,
+         !r.normBereich.isEmpty(),
+         u"Normbereich im Bearbeiten-Dialog wählen"_s},
+        {u"Reflexionsgrade"_s,
+         r.reflexionsgradDecke > 0 && r.reflexionsgradWand > 0 && r.reflexionsgradBoden > 0,
+         u"Reflexionsgrade im Bearbeiten-Dialog setzen"_s},
+        {u"Wartungsfaktor"_s,
+         r.wartungsfaktor >= 0.5 && r.wartungsfaktor <= 1.0,
+         u"Wartungsfaktor im Bearbeiten-Dialog prüfen"_s},
+        {u"Leuchten platziert"_s, !r.leuchten.isEmpty(), u"Leuchten im Canvas-Editor setzen"_s},
+        {u"Berechnung vorhanden"_s,
+         r.emMittelwert.has_value(),
+         u"Berechnen-Button in der Leuchten-Karte drücken"_s},
+    };
+    const bool emErreicht = r.emMittelwert && *r.emMittelwert >= double(ziel);
+    punkte.append(
+        {u"Norm erfüllt (Em)"_s,
+         emErreicht,
+         ziel > 0 ? u"Ziel: "_s + QString::number(ziel) + u" lx – mehr/hellere Leuchten nötig"_s
+                  : u"Norm wählen um Zielwert zu erhalten"_s,
+         r.emMittelwert && !emErreicht});
+    if (r.raIst) {
+        const bool verfehlt = aufgabe && *r.raIst < aufgabe->raMin;
+        punkte.append({u"Farbwiedergabe (Ra)"_s,
+                       !verfehlt,
+                       aufgabe ? u"Ist: Ra "_s + QString::number(*r.raIst) + u" · Soll: Ra ≥ "_s
+                               + QString::number(aufgabe->raMin)
+                               : QString(),
+                       verfehlt});
+    }
+    const auto flaeche = [&](const QString &titel, std::optional<double> ist, qint64 soll) {
+        if (!ist || !aufgabe)
+            return;
+        const bool erreicht = *ist >= double(soll);
+        punkte.append({titel,
+                       erreicht,
+                       u"Ist: "_s + QString::number(std::llround(*ist)) + u" lx · Soll ≥ "_s
+                           + QString::number(soll) + u" lx"_s,
+                       !erreicht});
+    };
+    if (aufgabe) {
+        flaeche(u"Wand-Beleuchtung (DIN 2021)"_s, r.wandEmMittel, aufgabe->emWand);
+        flaeche(u"Decken-Beleuchtung (DIN 2021)"_s, r.deckenEmMittel, aufgabe->emDecke);
+        flaeche(u"Zylindrisch Ēz (DIN 2021)"_s, r.zylindrischEm, aufgabe->emZylindrisch);
+    }
+    return punkte;
 }
 
 } // namespace projektseiten

@@ -64,6 +64,23 @@ leuchtenZeilen(const RaumModel &raum, const QHash<QString, LeuchteModel> &katalo
 [[nodiscard]] QString
 berechnungsMeldung(double emMittel, double uniformitaet, std::optional<double> ugr);
 
+// One point of the room's handover checklist; `hinweis` says what to do while it is open, and
+// `kritisch` marks a measured value that misses its target.
+struct CheckPunkt
+{
+    QString titel;
+    bool erfuellt = false;
+    QString hinweis;
+    bool kritisch = false;
+
+    bool operator==(const CheckPunkt &) const = default;
+};
+// The checklist, 8 to 12 points: geometry, height, norm, reflectances, maintenance factor
+// (0.5 … 1.0), luminaires, calculation and Em against the target; then colour rendering when
+// Ra is known, and wall, ceiling and cylindrical illuminance when they were calculated and the
+// task is in the norm table.
+[[nodiscard]] QList<CheckPunkt> uebergabeCheckliste(const RaumModel &raum);
+
 // The lighting tasks of the norm table as the maintenance plan reads them.
 [[nodiscard]] const QList<WartungsNormAufgabe> &wartungsNormen();
 

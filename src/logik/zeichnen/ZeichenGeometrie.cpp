@@ -102,6 +102,16 @@ double flaecheQm(const QList<QPointF> &punkte)
     return std::abs(s) / 2 / (einheitenProMeter * einheitenProMeter);
 }
 
+double kantenWinkel(const QList<QPointF> &umriss, int kantenIndex)
+{
+    const qsizetype n = umriss.size();
+    if (n < 2)
+        return 0;
+    const qsizetype i = ((kantenIndex % n) + n) % n;
+    const QPointF d = umriss[(i + 1) % n] - umriss[i];
+    return std::atan2(d.y(), d.x());
+}
+
 double aufZehntelMeter(double meter)
 {
     return std::round(meter / zehntelMeter) * zehntelMeter;

@@ -35,6 +35,10 @@ struct SegmentProjektion
 // Area in m² of the closed polygon; 0 below three points.
 [[nodiscard]] double flaecheQm(const QList<QPointF> &punkte);
 
+// Direction of edge `kantenIndex` (from that corner to the next, both taken modulo the count)
+// of a closed outline in radians, in drawing coordinates; 0 below two points.
+[[nodiscard]] double kantenWinkel(const QList<QPointF> &umriss, int kantenIndex);
+
 // Luminaire drags move in steps of 0.1 m, halves away from zero.
 [[nodiscard]] double aufZehntelMeter(double meter);
 [[nodiscard]] QPointF aufZehntelMeter(QPointF meter);

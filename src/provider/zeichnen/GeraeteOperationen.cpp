@@ -78,6 +78,17 @@ struct GeraetImRaum
     QPointF zielM;
 };
 
+// A wall outlet moved onto a wall takes that wall's direction; undo gives both back.
+struct WandauslassZug
+{
+    QString raumId;
+    QString id;
+    QPointF startM;
+    QPointF zielM;
+    double startWinkelRad = 0;
+    double zielWinkelRad = 0;
+};
+
 struct WandauslassDaten
 {
     QString raumId;
@@ -200,6 +211,23 @@ std::optional<QPointF> GeraeteOperationen::wandauslassPosition(const QString &ra
     return geraetImRaum(m_n.projekt(), raumId, id, &RaumModel::wandauslaesse);
 }
 
+double GeraeteOperationen::wandauslassWinkel(const QString &raumId, const QString &id) const
+{
+    double winkel = 0;
+    if (const ProjektModel *p = m_n.projekt())
+        geraeteEtagenDurchlaufen(*p, [&](const projekte::KnotenPfad &, const EtageModel &e) {
+            for (const RaumModel &r : e.raeume)
+                if (r.id == raumId)
+                    for (const WandauslassInstanz &w : r.wandauslaesse)
+                        if (w.id == id) {
+                            winkel = w.wandWinkelRad;
+                            return true;
+                        }
+            return false;
+        });
+    return winkel;
+}
+
 std::optional<QPointF> GeraeteOperationen::sensorPosition(const QString &raumId,
                                                           const QString &id) const
 {
@@ -292,23 +320,34 @@ void GeraeteOperationen::wandauslassDragBeenden()
     const ZeichenZustand &z = m_n.zustand();
     const std::optional<ElementRef> zug = laufenderZug(ElementArt::wandauslass);
     std::optional<QPointF> ziel;
-    if (z.wandSnap)
+    double zielWinkel = 0;
+    if (z.wandSnap) {
         ziel = z.wandSnap->punkt / einheitenProMeter;
-    if (zug)
+        // the direction of the wall it now sits on, from the room's outline as drawn
+        if (zug)
+            for (const CadPolygon &c : z.raumPolygone)
+                if (c.id == zug->ortId)
+                    zielWinkel = zeichnen::kantenWinkel(c.punkte, z.wandSnap->kantenIndex);
+    }
+    if (zug) {
+        const double startWinkel = wandauslassWinkel(zug->ortId, zug->id);
         m_zug.beenden(
             ziel,
             [](QPointF) {},
             [&](QPointF start, QPointF ende) {
-                m_n.commandAusfuehren(paarCommand<GeraetImRaum>(
+                m_n.commandAusfuehren(paarCommand<WandauslassZug>(
                     u"WandauslassVerschiebenCommand"_s,
-                    {zug->ortId, zug->id, start, ende},
-                    [](ZeichenZustandNotifier &n, const GeraetImRaum &d) {
-                        n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, d.zielM);
+                    {zug->ortId, zug->id, start, ende, startWinkel, zielWinkel},
+                    [](ZeichenZustandNotifier &n, const WandauslassZug &d) {
+                        n.geraete().wandauslassLageSetzenIntern(
+                            d.raumId, d.id, d.zielM, d.zielWinkelRad);
                     },
-                    [](ZeichenZustandNotifier &n, const GeraetImRaum &d) {
-                        n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, d.startM);
+                    [](ZeichenZustandNotifier &n, const WandauslassZug &d) {
+                        n.geraete().wandauslassLageSetzenIntern(
+                            d.raumId, d.id, d.startM, d.startWinkelRad);
                     }));
             });
+    }
     zugEnde(ElementArt::wandauslass, [](ZeichenZustand &z) { z.wandSnap.reset(); });
 }
 
@@ -525,6 +564,20 @@ void GeraeteOperationen::wandauslassPositionSetzenIntern(const QString &raumId,
 {
     m_n.schreibeRaum(raumId,
                      [id, posM](RaumModel &r) { geraetVerschieben(r.wandauslaesse, id, posM); });
+}
+
+void GeraeteOperationen::wandauslassLageSetzenIntern(const QString &raumId,
+                                                     const QString &id,
+                                                     QPointF posM,
+                                                     double wandWinkelRad)
+{
+    m_n.schreibeRaum(raumId, [id, posM, wandWinkelRad](RaumModel &r) {
+        for (WandauslassInstanz &w : r.wandauslaesse)
+            if (w.id == id) {
+                w.position = posM;
+                w.wandWinkelRad = wandWinkelRad;
+            }
+    });
 }
 
 void GeraeteOperationen::sensorSetzenIntern(const QString &raumId, const SensorInstanz &sensor)

@@ -62,6 +62,11 @@ public:
     void wandauslassSetzenIntern(const QString &raumId, const WandauslassInstanz &wandauslass);
     void wandauslassEntfernenIntern(const QString &raumId, const QString &id);
     void wandauslassPositionSetzenIntern(const QString &raumId, const QString &id, QPointF posM);
+    // Position and the direction of the wall it sits on, radians.
+    void wandauslassLageSetzenIntern(const QString &raumId,
+                                     const QString &id,
+                                     QPointF posM,
+                                     double wandWinkelRad);
     void sensorSetzenIntern(const QString &raumId, const SensorInstanz &sensor);
     void sensorEntfernenIntern(const QString &raumId, const QString &id);
     void sensorPositionSetzenIntern(const QString &raumId, const QString &id, QPointF posM);
@@ -76,6 +81,8 @@ public:
     // Where the device is stored now, metres; none when the project does not hold it.
     [[nodiscard]] std::optional<QPointF> wandauslassPosition(const QString &raumId,
                                                              const QString &id) const;
+    // The stored direction of its wall, radians; 0 when the project does not hold it.
+    [[nodiscard]] double wandauslassWinkel(const QString &raumId, const QString &id) const;
     [[nodiscard]] std::optional<QPointF> sensorPosition(const QString &raumId,
                                                         const QString &id) const;
     // The board's position and the path of the floor holding it; an empty floor id: any floor.

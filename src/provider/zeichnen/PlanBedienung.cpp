@@ -57,6 +57,8 @@ constexpr double standardDeckenhoeheM = 2.8;
 constexpr double eckGriffPx = 16;
 // the turning knob is grabbed closer than this many screen pixels
 constexpr double drehgriffPx = 30;
+// a scale square is grabbed within this many screen pixels
+constexpr double skaliergriffPx = 24;
 // taps this close (drawing units) cycle through what lies under them
 constexpr double zyklusAbstand = 5;
 
@@ -470,9 +472,44 @@ bool PlanBedienung::langerDruck(QPointF punkt)
     return std::holds_alternative<std::monostate>(m_sitzung) && eckeGreifen(punkt);
 }
 
+bool PlanBedienung::griffGreifen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const ProjektModel *p = m_n.projekt();
+    if (!p || z.aktiverTransformMode == TransformMode::move)
+        return false;
+    const auto ziel = griffe::auswahlZiel(z, *p, m_n.etagenKontext());
+    if (!ziel)
+        return false;
+    const double skala = ansicht().scale > 0 ? ansicht().scale : 1;
+    const QString behaelter =
+        ziel->halter == griffe::Halter::etage ? ziel->ort.etageId.value_or(QString()) : QString();
+    if (z.aktiverTransformMode == TransformMode::rotate) {
+        const QPointF knopf = griffe::drehgriff(ziel->art, ziel->lage);
+        if (QLineF(knopf, punkt).length() * skala >= zeichnen::drehgriffPx)
+            return false;
+        m_sitzung = GriffZiehen {*ziel, true, {}, ziel->lage};
+        m_n.objekte().rotateHandleDragStarten(ziel->art, ziel->id, behaelter);
+        return true;
+    }
+    const auto ecken = griffe::skalierEcken(ziel->lage);
+    for (qsizetype i = 0; i < qsizetype(ecken.size()); ++i)
+        if (QLineF(ecken[i] * plan::einheitenProMeter, punkt).length() * skala
+            < zeichnen::skaliergriffPx) {
+            // the corner across from the grabbed one stays where it is
+            const QPointF anker = ecken[ecken.size() - 1 - i];
+            m_sitzung = GriffZiehen {*ziel, false, anker, ziel->lage};
+            m_n.objekte().scaleHandleDragStarten(ziel->art, ziel->id, behaelter, anker);
+            return true;
+        }
+    return false;
+}
+
 ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
+    if (griffGreifen(punkt))
+        return ZugZielErgebnis::gegriffen;
     // In the turning mode only the knob of the selected luminaire is grabbed; a drag beside it
     // neither moves anything nor draws a rubber band.
     if (z.aktiverTransformMode == TransformMode::rotate) {
@@ -537,6 +574,15 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
                     if (l.id == d->id)
                         l.rotationZ = neu;
         });
+    } else if (auto *g = std::get_if<GriffZiehen>(&m_sitzung)) {
+        if (g->drehen) {
+            g->jetzt.winkelGrad = griffe::winkelZumZeiger(g->ziel.lage.mitteM, punkt);
+        } else {
+            g->jetzt = griffe::skaliert(g->ziel.lage, g->ankerM, punkt / plan::einheitenProMeter);
+        }
+        m_n.aendere([&](ZeichenZustand &z) {
+            z.griffVorschau = GriffVorschau {g->ziel.art, g->ziel.id, g->jetzt};
+        });
     } else if (auto *r = std::get_if<Rahmen>(&m_sitzung)) {
         if (!m_n.zustand().rahmenStart)
             m_n.objekte().rahmenAuswaehlenStarten(r->start);
@@ -584,6 +630,26 @@ bool PlanBedienung::zugBeenden(bool bewegt)
             [](ZeichenZustandNotifier &n, const Drehung &x) {
                 n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
                     x.id, x.vorher, std::nullopt, std::nullopt);
+            }));
+        return true;
+    }
+    if (const auto *g = std::get_if<GriffZiehen>(&sitzung)) {
+        griffZugAufraeumen();
+        if (!bewegt || g->jetzt == g->ziel.lage)
+            return bewegt;
+        struct GriffSchritt
+        {
+            griffe::GriffZiel ziel;
+            ElementLage nachher;
+        };
+        m_n.commandAusfuehren(paarCommand<GriffSchritt>(
+            g->drehen ? u"GriffDrehenCommand"_s : u"GriffSkalierenCommand"_s,
+            {g->ziel, g->jetzt},
+            [](ZeichenZustandNotifier &n, const GriffSchritt &d) {
+                griffe::lageSchreiben(n, d.ziel, d.nachher);
+            },
+            [](ZeichenZustandNotifier &n, const GriffSchritt &d) {
+                griffe::lageSchreiben(n, d.ziel, d.ziel.lage);
             }));
         return true;
     }
@@ -635,7 +701,18 @@ void PlanBedienung::abbrechen()
             neu.rahmenStart.reset();
             neu.rahmenEnde.reset();
         });
+    } else if (std::holds_alternative<GriffZiehen>(sitzung)) {
+        griffZugAufraeumen();
     }
+}
+
+void PlanBedienung::griffZugAufraeumen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        z.griffVorschau.reset();
+        z.dragRotateHandle.reset();
+        z.dragScaleHandle.reset();
+    });
 }
 
 void PlanBedienung::allesAbwaehlen()
@@ -1131,11 +1208,8 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
         return;
     double winkel = 0;
     for (const CadPolygon &c : z.raumPolygone)
-        if (c.id == raum->id && c.punkte.size() >= 2) {
-            const qsizetype n = c.punkte.size();
-            const QPointF d = c.punkte[(snap.kantenIndex + 1) % n] - c.punkte[snap.kantenIndex % n];
-            winkel = std::atan2(d.y(), d.x());
-        }
+        if (c.id == raum->id)
+            winkel = zeichnen::kantenWinkel(c.punkte, snap.kantenIndex);
     WandauslassInstanz w;
     w.id = ids::uuid();
     w.raumId = raum->id;

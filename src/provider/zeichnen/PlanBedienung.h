@@ -15,6 +15,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/Griffe.h"
 
 #include <QFuture>
 #include <QList>
@@ -333,7 +334,23 @@ private:
     {
         int art = 0;
     };
-    using Sitzung = std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen, EckeZiehen>;
+    // the rotate knob or a scale square of a piece of furniture, sanitary object, column or
+    // chimney: the drawing shows the element as the pointer has it, the project gets it once at
+    // the end
+    struct GriffZiehen
+    {
+        griffe::GriffZiel ziel;
+        bool drehen = true;
+        QPointF ankerM;
+        ElementLage jetzt;
+    };
+    using Sitzung =
+        std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen, EckeZiehen, GriffZiehen>;
+
+    // The knob or a square of the selected element under the point; false when none lies there.
+    bool griffGreifen(QPointF punkt);
+    // The handle drag's preview and record go, the stored element is drawn again.
+    void griffZugAufraeumen();
 
     // A corner of the selected outline under the point grabbed; false when none lies there.
     bool eckeGreifen(QPointF punkt);

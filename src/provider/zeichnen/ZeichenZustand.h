@@ -161,6 +161,29 @@ struct ScaleHandleZug
     bool operator==(const ScaleHandleZug &) const = default;
 };
 
+// Where an element with transform handles stands, how large it is along the plan's axes and
+// how far it is turned: metres and degrees.
+struct ElementLage
+{
+    QPointF mitteM;
+    double breiteM = 0;
+    double tiefeM = 0;
+    double winkelGrad = 0;
+
+    bool operator==(const ElementLage &) const = default;
+};
+
+// The element of a handle drag as the pointer has it now, drawn in place of the stored one until
+// the drag ends and its one write lands.
+struct GriffVorschau
+{
+    ElementArt art = ElementArt::moebel;
+    QString id;
+    ElementLage lage;
+
+    bool operator==(const GriffVorschau &) const = default;
+};
+
 struct RotateHandleZug
 {
     QString containerId;
@@ -351,6 +374,7 @@ struct ZeichenZustand
     std::optional<TapVerschieben> tapVerschieben;
     std::optional<ScaleHandleZug> dragScaleHandle;
     std::optional<RotateHandleZug> dragRotateHandle;
+    std::optional<GriffVorschau> griffVorschau;
     std::optional<PitchHandleZug> dragPitchHandle;
     std::optional<SeitenScaleHandleZug> dragScaleHandleSeiten;
 

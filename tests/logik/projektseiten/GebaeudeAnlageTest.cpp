@@ -3,6 +3,7 @@
 #include "hilfen/TestHilfen.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,8 @@ TEST(GebaeudeAnlage, EtagenEingaben)
         EXPECT_FALSE(e->id.isEmpty());
     }
     EXPECT_FALSE(projektseiten::neueEtage(u"  "_s, u"2,8"_s, u"0"_s, u"b"_s));
+    // a floor copy is offered under the old name
+    EXPECT_EQ(projektseiten::etagenKopieName(u"OG"_s), u"OG (Kopie)"_s);
     EXPECT_FALSE(projektseiten::neuesGebaeude({}, std::nullopt, {}, u"g"_s));
     EXPECT_FALSE(projektseiten::neuesGrundstueck(u" "_s, {}, u"p"_s));
 
@@ -78,4 +81,21 @@ TEST(GebaeudeAnlage, OrteImBaum)
     p.grundstuecke[1].gebaeude.append(zweites);
     EXPECT_EQ(projektseiten::erstesEtagenKontext(p),
               (projektseiten::EtagenOrt {u"g2"_s, u"b2"_s, u"e1"_s}));
+}
+
+// The page's columns at the width thresholds.
+TEST(GebaeudeAnlage, SpaltenNachBreite)
+{
+    using projektseiten::SeitenSpalten;
+    const std::pair<double, SeitenSpalten> faelle[] = {{320, SeitenSpalten::eine},
+                                                       {699, SeitenSpalten::eine},
+                                                       {699.9, SeitenSpalten::eine},
+                                                       {700, SeitenSpalten::zwei},
+                                                       {999.9, SeitenSpalten::zwei},
+                                                       {1000, SeitenSpalten::drei},
+                                                       {2400, SeitenSpalten::drei}};
+    for (const auto &[breite, spalten] : faelle) {
+        SCOPED_TRACE(breite);
+        EXPECT_EQ(projektseiten::seitenSpalten(breite), spalten);
+    }
 }

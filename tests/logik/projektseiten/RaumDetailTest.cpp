@@ -2,6 +2,7 @@
 
 #include "models/elemente/LeuchtenInstanz.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -96,4 +97,78 @@ TEST(RaumDetail, LeuchtenzeilenUndTexte)
               u"Em = 512 lx  ·  U₀ = 0.61  ·  UGR = 18.4"_s);
     EXPECT_EQ(projektseiten::berechnungsMeldung(512.4, 0.614, std::nullopt),
               u"Em = 512 lx  ·  U₀ = 0.61"_s);
+}
+
+// The handover checklist: which points a room fulfils, which it misses critically, and the
+// hints; the maintenance factor counts from 0.5 to 1.0; Ra and the 2021 surface values only
+// appear when known, the surface values only for a task of the table.
+TEST(RaumDetail, UebergabeCheckliste)
+{
+    RaumModel r;
+    r.laengeM = 6;
+    r.breiteM = 5;
+    r.deckenhoehe = 2.8;
+    r.wartungsfaktor = 0.8;
+    const auto erfuellt = [](const QList<projektseiten::CheckPunkt> &punkte) {
+        return std::count_if(
+            punkte.cbegin(), punkte.cend(), [](const auto &p) { return p.erfuellt; });
+    };
+    auto punkte = projektseiten::uebergabeCheckliste(r);
+    ASSERT_EQ(punkte.size(), 8);
+    EXPECT_EQ(erfuellt(punkte), 4);
+    EXPECT_EQ(punkte[2].hinweis, u"Normbereich im Bearbeiten-Dialog wählen"_s);
+    // a drawn room has no length and width, its outline counts
+    RaumModel gezeichnet;
+    gezeichnet.polygon = {{0, 0}, {300, 0}, {300, 250}, {0, 250}};
+    EXPECT_TRUE(projektseiten::uebergabeCheckliste(gezeichnet)[0].erfuellt);
+    gezeichnet.polygon = {{0, 0}, {300, 0}};
+    EXPECT_FALSE(projektseiten::uebergabeCheckliste(gezeichnet)[0].erfuellt);
+    EXPECT_EQ(punkte[7].hinweis, u"Ziel: 300 lx – mehr/hellere Leuchten nötig"_s);
+    EXPECT_FALSE(punkte[7].kritisch);
+
+    struct Fall
+    {
+        double mf;
+        bool erfuellt;
+    };
+    for (const Fall f :
+         {Fall {1.0, true}, Fall {1.01, false}, Fall {0.49, false}, Fall {0.5, true}}) {
+        r.wartungsfaktor = f.mf;
+        EXPECT_EQ(projektseiten::uebergabeCheckliste(r)[4].erfuellt, f.erfuellt) << f.mf;
+    }
+    r.wartungsfaktor = 0.8;
+
+    // a calculated 280 lx against the 300 lx of a text without target: critical, 300 passes
+    r.normBereich = u"Eigene Aufgabe"_s;
+    r.leuchten = {LeuchtenInstanz {}};
+    r.emMittelwert = 280;
+    r.raIst = 70;
+    r.wandEmMittel = 40;
+    punkte = projektseiten::uebergabeCheckliste(r);
+    ASSERT_EQ(punkte.size(), 9);
+    EXPECT_TRUE(punkte[7].kritisch);
+    EXPECT_EQ(punkte[8].titel, u"Farbwiedergabe (Ra)"_s);
+    EXPECT_TRUE(punkte[8].erfuellt);
+    r.emMittelwert = 300;
+    EXPECT_TRUE(projektseiten::uebergabeCheckliste(r)[7].erfuellt);
+
+    // a task of the table: Ra 70 misses its 80, the wall's 40 lx miss theirs
+    r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+    r.emMittelwert = 512;
+    r.wandEmMittel = 40.5;
+    r.deckenEmMittel = 120;
+    r.zylindrischEm = 180;
+    r.reflexionsgradBoden = 0;
+    punkte = projektseiten::uebergabeCheckliste(r);
+    ASSERT_EQ(punkte.size(), 12);
+    EXPECT_FALSE(punkte[3].erfuellt);
+    EXPECT_TRUE(punkte[7].erfuellt);
+    EXPECT_FALSE(punkte[8].erfuellt);
+    EXPECT_TRUE(punkte[8].kritisch);
+    EXPECT_EQ(punkte[8].hinweis, u"Ist: Ra 70 · Soll: Ra ≥ 80"_s);
+    EXPECT_EQ(punkte[9].titel, u"Wand-Beleuchtung (DIN 2021)"_s);
+    EXPECT_TRUE(punkte[9].kritisch);
+    EXPECT_EQ(punkte[9].hinweis.left(20), u"Ist: 41 lx · Soll ≥ "_s);
+    EXPECT_EQ(punkte[10].titel, u"Decken-Beleuchtung (DIN 2021)"_s);
+    EXPECT_EQ(punkte[11].titel, u"Zylindrisch Ēz (DIN 2021)"_s);
 }

@@ -27,6 +27,8 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -1664,3 +1666,121 @@ TEST(PlanBedienung, MalenAufWandMoebelUndTuer)
 }
 
 } // namespace
+// A third branch on a stored strand of two: the two stored ones stay as they are, with their
+// ids, laying settings, end objects, outlet link and flags; the new one gets an id of its own.
+TEST(PlanBedienung, NeuerAstLaesstGespeicherteAesteWieSieSind)
+{
+    BedienUmgebung u;
+    VerteilerdoseInstanz dose;
+    dose.id = u"dose"_s;
+    dose.raumId = u"r1"_s;
+    dose.position = {1, 2};
+    u.gespeicherteEtage().raeume[0].verteilerdosen = {dose};
+    KabelstrangModel haupt;
+    haupt.id = u"haupt"_s;
+    haupt.bezeichnung = u"Kabelstrang 1"_s;
+    KabelstrangAst a;
+    a.id = u"ast-a"_s;
+    a.punkte = {{0, 0}, {0, 100}};
+    a.verlegungsart = KabelVerlegungsart::kabelkanal;
+    a.kabelkanalGroesse = KabelkanalGroesse::k40x25;
+    a.startObjektId = u"uv"_s;
+    a.endObjektId = u"wa"_s;
+    a.abgangVonWaId = u"wa0"_s;
+    a.istEintrittsAst = true;
+    KabelstrangAst b;
+    b.id = u"ast-b"_s;
+    b.punkte = {{0, 100}, {80, 100}};
+    b.verlegungsart = KabelVerlegungsart::decke;
+    b.startObjektId = u"wa"_s;
+    b.endObjektId = u"dose"_s;
+    b.istWandDurchbruch = true;
+    haupt.aeste = {a, b};
+    u.gespeicherteEtage().kabelstraenge = {haupt};
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.n.aendere([](ZeichenZustand &z) {
+        z.installationsModus = true;
+        z.installationsUnterSchritt = 3;
+        z.kabelstrangHauptId = u"haupt"_s;
+    });
+    u.werkzeug(ZeichenWerkzeug::sensorSetzen);
+    u.bedienung.tippen({150, 100});
+    u.abwarten();
+    ASSERT_EQ(u.etage().kabelstraenge.size(), 1);
+    const QList<KabelstrangAst> &aeste = u.etage().kabelstraenge[0].aeste;
+    ASSERT_EQ(aeste.size(), 3);
+    EXPECT_EQ(aeste[0], a);
+    EXPECT_EQ(aeste[1], b);
+    EXPECT_FALSE(aeste[2].id.isEmpty());
+    EXPECT_NE(aeste[2].id, a.id);
+    EXPECT_NE(aeste[2].id, b.id);
+    EXPECT_FALSE(aeste[2].istEintrittsAst);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].aeste.size(), 3);
+    EXPECT_EQ(u.z().kabelstrangPolylines[0].eintrittsAstIndizes, QSet<int> {0});
+}
+
+// The rotate knob and a scale square of a selected table: 100 pointer updates change only the
+// drawing (its preview), no store write and no check; the end writes once and is one undo step;
+// undo gives the stored table back. The knob sits 0.95 m out for a 1.2 × 0.5 m table at 30°.
+TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
+{
+    BedienUmgebung u;
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 1.5};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.5;
+    tisch.winkelGrad = 30;
+    u.gespeicherteEtage().moebel = {tisch};
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.n.objekte().moebelAuswaehlen(u"e"_s, u"tisch"_s);
+    const QPointF mitte = tisch.positionM * 50;
+
+    u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+    const double t = 30 * std::numbers::pi / 180;
+    const QPointF knopf = mitte + 0.95 * 50 * QPointF(std::cos(t), std::sin(t));
+    // beside the knob nothing is grabbed
+    EXPECT_EQ(u.bedienung.zugZielErkennen(knopf + QPointF(31, 0)), ZugZielErgebnis::nichts);
+    u.store.zurueckhalten = true;
+    ASSERT_EQ(u.bedienung.zugZielErkennen(knopf + QPointF(20, 0)), ZugZielErgebnis::gegriffen);
+    for (int i = 1; i <= 100; ++i)
+        u.bedienung.ziehen(mitte + QPointF(100 - i, 40), true);
+    EXPECT_EQ(u.store.uebernahmen, 0);
+    EXPECT_TRUE(u.store.offenePruefungen.isEmpty());
+    ASSERT_TRUE(u.z().griffVorschau);
+    EXPECT_NEAR(u.z().griffVorschau->lage.winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.etage().moebel[0].winkelGrad, 30);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    EXPECT_FALSE(u.z().griffVorschau);
+    u.store.freigeben();
+    u.store.zurueckhalten = false;
+    u.abwarten();
+    EXPECT_EQ(u.store.uebernahmen, 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    EXPECT_NEAR(u.etage().moebel[0].winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.etage().moebel[0].positionM, tisch.positionM);
+
+    // scale mode: the square at (+x, +y) dragged out, the one at (−x, −y) stays
+    u.n.werkzeuge().transformModeSetzen(TransformMode::scale);
+    const QPointF ecke = (tisch.positionM + QPointF(0.6, 0.25)) * 50;
+    ASSERT_EQ(u.bedienung.zugZielErkennen(ecke + QPointF(5, 5)), ZugZielErgebnis::gegriffen);
+    EXPECT_TRUE(u.z().dragScaleHandle);
+    u.bedienung.ziehen(ecke + QPointF(40, 25), true);
+    EXPECT_TRUE(u.bedienung.zugBeenden(true));
+    u.abwarten();
+    EXPECT_FALSE(u.z().dragScaleHandle);
+    const MoebelInstanz &neu = u.etage().moebel[0];
+    EXPECT_NEAR(neu.breiteM, 2.0, 1e-9);
+    EXPECT_NEAR(neu.tiefeM, 1.0, 1e-9);
+    EXPECT_NEAR(neu.positionM.x(), 2.4, 1e-9);
+    EXPECT_NEAR(neu.positionM.y(), 1.75, 1e-9);
+    EXPECT_NEAR(neu.winkelGrad, 90, 1e-9);
+    EXPECT_EQ(u.store.uebernahmen, 2);
+
+    u.n.undo();
+    u.abwarten();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().moebel[0], tisch);
+    EXPECT_TRUE(u.hinweise.isEmpty());
+}

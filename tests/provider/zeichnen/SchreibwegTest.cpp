@@ -1,6 +1,8 @@
 #include "kern/Id.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -29,12 +31,27 @@ QHash<QString, QPointF> positionen(const QList<LeuchtenInstanz> &liste)
     return p;
 }
 
-// The placements of every room as the drawing shows them and as the floor stores them.
+QHash<QString, double> drehungen(const QList<LeuchtenInstanz> &liste)
+{
+    QHash<QString, double> d;
+    for (const LeuchtenInstanz &l : liste)
+        d.insert(l.id, l.rotationZ);
+    return d;
+}
+
+// The placements of every room as the drawing shows them and as the floor stores them, and the
+// room's name as its outline is labelled.
 void erwarteGleich(const ZeichenUmgebung &u)
 {
     for (const RaumModel &r : u.etage().raeume) {
         SCOPED_TRACE(r.id.toStdString());
         EXPECT_EQ(positionen(r.leuchten), positionen(u.z().leuchtenProRaum.value(r.id)));
+        EXPECT_EQ(drehungen(r.leuchten), drehungen(u.z().leuchtenProRaum.value(r.id)));
+        for (const CadPolygon &p : u.z().raumPolygone) {
+            if (p.id == r.id) {
+                EXPECT_EQ(p.bezeichnung.value_or(QString()), r.bezeichnung);
+            }
+        }
     }
 }
 
@@ -50,7 +67,8 @@ EtageModel zweiteEtage()
 } // namespace
 
 // Random edits and undos while conflict checks are held back and let go at random moments:
-// afterwards the stored floor is what the drawing shows, and every step and every undo changed
+// placements, emergency luminaires, moves, removals, drags, turns from the panel and renames.
+// Afterwards the stored floor is what the drawing shows, and every step and every undo changed
 // the store exactly once, never more (a list built twice) and never less (an undo not stored).
 TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
 {
@@ -67,7 +85,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 return std::nullopt;
             return liste[wurf(int(liste.size()))].id;
         };
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 160; ++i) {
             if (wurf(4) == 0)
                 u.store.zurueckhalten = true;
             if (wurf(5) == 0)
@@ -76,7 +94,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 QCoreApplication::processEvents();
             const QString raum = raeume[wurf(2)];
             const double x = raum == u"r1"_s ? 20 : 320;
-            switch (wurf(6)) {
+            switch (wurf(9)) {
             case 0:
                 u.n.leuchten().leuchteSetzen(
                     raum, {x + wurf(150), 20.0 + wurf(100)}, u"kat"_s, 2.5);
@@ -100,6 +118,29 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                     (void)u.n.leuchten().leuchteEntfernen(raum, *id);
                     ++schritte;
                 }
+                break;
+            case 4:
+                // a drag of a few updates changes the store once, at its end
+                if (const auto id = irgendeine(raum)) {
+                    const QPointF start =
+                        QPointF(x + wurf(100), 40.0 + wurf(60)) + QPointF(0.5, 0.5);
+                    u.n.leuchtenZug().leuchtenDragStarten(raum, *id, start);
+                    for (int k = 1; k <= 1 + wurf(5); ++k)
+                        u.n.leuchtenZug().leuchtenDragBewegen(start + QPointF(10.0 * k, 5.0 * k));
+                    u.n.leuchtenZug().leuchtenDragBeenden();
+                    ++schritte;
+                }
+                break;
+            case 5:
+                if (const auto id = irgendeine(raum)) {
+                    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        *id, 15.0 * wurf(24), std::nullopt, std::nullopt);
+                    ++schritte;
+                }
+                break;
+            case 6:
+                u.n.polygone().polygonBezeichnungSetzen(raum, u"Raum %1"_s.arg(wurf(9)));
+                ++schritte;
                 break;
             default:
                 if (u.n.kannUndo()) {
@@ -440,4 +481,55 @@ TEST(Schreibweg, ZonenBlaetterGehenAufDieListeNachDerPruefung)
             ++beschriftet;
         }
     EXPECT_EQ(beschriftet, 1);
+}
+
+// A wall outlet dragged onto another wall takes that wall's direction with its position: on
+// the outline (0,0), (100,0), (100,50), (0,50) the point (0,25) on edge 3 is (0, 0.5) m facing
+// −π/2; edge 7 of the same outline is edge 3 again. Undo gives position and angle back.
+TEST(Schreibweg, WandauslassNimmtDieRichtungSeinerWand)
+{
+    RaumModel r = zeichenRaum(u"r1"_s, 0);
+    r.polygon = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    WandauslassInstanz wa;
+    wa.id = u"wa"_s;
+    wa.raumId = u"r1"_s;
+    wa.position = {1, 0};
+    r.wandauslaesse = {wa};
+    ZeichenUmgebung u({r});
+    struct Fall
+    {
+        int kante;
+        QPointF punkt;
+        QPointF positionM;
+        double winkel;
+    };
+    const Fall faelle[] = {
+        {3, {0, 25}, {0, 0.5}, -1.5708},
+        {1, {100, 25}, {2, 0.5}, 1.5708},
+        {7, {0, 10}, {0, 0.2}, -1.5708},
+        {-2, {50, 50}, {1, 1}, 3.14159},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.kante);
+        u.store.zurueckhalten = true;
+        u.n.geraete().wandauslassDragStarten(u"r1"_s, u"wa"_s);
+        u.n.aendere([&f](ZeichenZustand &z) {
+            z.wandSnap = WandSnap {f.kante, 0, u"r1"_s, f.punkt};
+        });
+        u.n.geraete().wandauslassDragBeenden();
+        u.store.freigeben();
+        u.abwarten();
+        ASSERT_EQ(u.raum(0).wandauslaesse.size(), 1);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.x(), f.positionM.x(), 1e-9);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].position.y(), f.positionM.y(), 1e-9);
+        EXPECT_NEAR(u.raum(0).wandauslaesse[0].wandWinkelRad, f.winkel, 1e-4);
+    }
+    EXPECT_EQ(u.n.commandStack().groesse(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        u.n.undo();
+        u.abwarten();
+    }
+    EXPECT_EQ(u.raum(0).wandauslaesse[0].position, QPointF(1, 0));
+    EXPECT_DOUBLE_EQ(u.raum(0).wandauslaesse[0].wandWinkelRad, 0);
+    EXPECT_TRUE(u.hinweise.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/elemente/MoebelEditor.h"
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
@@ -78,6 +79,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -88,6 +90,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -97,6 +102,7 @@ struct SichtKnopf
     LeinwandSicht sicht;
     QString name;
     QString text;
+    QString symbolName;
 };
 
 // a deletion's notice stays a little longer than others, so its undo can be reached
@@ -382,36 +388,69 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     });
 
     const SichtKnopf knoepfe[] = {
-        {LeinwandSicht::draufsicht, u"sichtDraufsicht"_s, u"Grundriss"_s},
-        {LeinwandSicht::nordSchnitt, u"sichtNord"_s, u"Nord"_s},
-        {LeinwandSicht::suedSchnitt, u"sichtSued"_s, u"Süd"_s},
-        {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s},
-        {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s},
-        {LeinwandSicht::dreiD, u"sicht3D"_s, u"3D"_s},
+        {LeinwandSicht::draufsicht, u"sichtDraufsicht"_s, u"Grundriss"_s, u"crop_square"_s},
+        {LeinwandSicht::nordSchnitt, u"sichtNord"_s, u"Nord"_s, u"north"_s},
+        {LeinwandSicht::suedSchnitt, u"sichtSued"_s, u"Süd"_s, u"south"_s},
+        {LeinwandSicht::ostSchnitt, u"sichtOst"_s, u"Ost"_s, u"east"_s},
+        {LeinwandSicht::westSchnitt, u"sichtWest"_s, u"West"_s, u"west"_s},
+        {LeinwandSicht::dreiD, u"sicht3D"_s, u"3D"_s, u"view_in_ar"_s},
     };
     QList<QPushButton *> sichtKnoepfe;
     for (const SichtKnopf &k : knoepfe) {
         auto *knopf = design::textKnopf(k.text, rahmen);
         knopf->setObjectName(k.name);
+        knopf->setToolTip(k.text);
         sichtKnoepfe.append(knopf);
         leiste->addWidget(knopf);
     }
-    // the view shown reads in the accent colour, the others stay quiet
-    const auto markiere = [sichtKnoepfe](qsizetype aktiv) {
-        for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
-            design::setzeTon(sichtKnoepfe[i], i == aktiv ? Ton::akzent : Ton::neutral);
+    // the view shown reads in the accent colour, the others stay quiet; on a narrow window the
+    // buttons keep only their symbols, tinted the same way
+    struct SichtStand
+    {
+        qsizetype aktiv = 0;
+        bool schmal = false;
+    };
+    auto stand = std::make_shared<SichtStand>();
+    std::vector<QString> namen;
+    std::vector<QString> symbole;
+    for (const SichtKnopf &k : knoepfe) {
+        namen.push_back(k.text);
+        symbole.push_back(k.symbolName);
+    }
+    const auto sichtZeigen = [sichtKnoepfe, namen, symbole, stand, rahmen] {
+        for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i) {
+            const Ton ton = i == stand->aktiv ? Ton::akzent : Ton::neutral;
+            design::setzeTon(sichtKnoepfe[i], ton);
+            sichtKnoepfe[i]->setText(stand->schmal ? QString() : namen[std::size_t(i)]);
+            sichtKnoepfe[i]->setIcon(
+                stand->schmal ? symbol::icon(symbole[std::size_t(i)],
+                                             ton == Ton::akzent ? AppDesign::tonFarbe(
+                                                 Ton::akzent, AppDesign::istDunkel(rahmen))
+                                                                : AppDesign::textSekundaer(rahmen),
+                                             18)
+                              : QIcon());
+        }
     };
     for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
         connect(sichtKnoepfe[i],
                 &QPushButton::clicked,
                 m_leinwand,
-                [l = m_leinwand, s = knoepfe[i].sicht, markiere, i] {
+                [l = m_leinwand, s = knoepfe[i].sicht, sichtZeigen, stand, i] {
                     l->setzeSicht(s);
-                    markiere(i);
+                    stand->aktiv = i;
+                    sichtZeigen();
                 });
-    markiere(0);
     leiste->addSpacing(12);
     m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
+    connect(m_steuerung,
+            &LeinwandSteuerung::schmalGeaendert,
+            rahmen,
+            [sichtZeigen, stand](bool schmal) {
+                stand->schmal = schmal;
+                sichtZeigen();
+            });
+    stand->schmal = m_steuerung->schmal();
+    sichtZeigen();
     if (const EtageModel *e = projekte::findeEtage(liste, m_pfad))
         m_steuerung->kompass()->setzeWinkel(e->nordwinkelGrad);
     // the floor's north is stored once the rose is let go, not on every step of the turn

@@ -157,6 +157,7 @@ void LeinwandSteuerung::breiteGeaendert(int breite)
         return;
     m_schmal = schmal;
     aktualisieren();
+    emit schmalGeaendert(schmal);
 }
 
 bool LeinwandSteuerung::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -53,6 +53,12 @@ public:
     [[nodiscard]] QLabel *zoomAnzeige() const { return m_zoom; }
     // The width the decision is made on: the window's.
     void breiteGeaendert(int breite);
+    [[nodiscard]] bool schmal() const { return m_schmal; }
+
+signals:
+    // The window went below 480 px or came back above: the view buttons show their symbols
+    // alone or with their names.
+    void schmalGeaendert(bool schmal);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

@@ -4,6 +4,7 @@
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
+#include "logik/plan/GeisterUmrisse.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
@@ -27,6 +28,7 @@
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -799,6 +801,8 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     }
     // columns of the open building and of the open site
     const auto pfad = m_n->etagenKontext();
+    if (const ProjektModel *p = m_n->projekt(); p && pfad && pfad->etageId)
+        e.geister = plan::geisterUnter(*p, *pfad->etageId);
     if (const ProjektModel *p = m_n->projekt(); p && pfad)
         for (const auto &g : p->grundstuecke) {
             if (g.id != pfad->grundstueckId)
@@ -808,6 +812,14 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
                 if (!pfad->gebaeudeId || b.id == *pfad->gebaeudeId)
                     e.gebaeudeStuetzen += b.stuetzen;
         }
+    // a handle drag shows the element as the pointer has it; the project gets it at the end
+    if (const auto &v = z.griffVorschau) {
+        griffe::lageAnwenden(e.etage, v->art, v->id, v->lage);
+        if (v->art == ElementArt::stuetze) {
+            griffe::lageAnwenden(e.gebaeudeStuetzen, v->id, v->lage);
+            griffe::lageAnwenden(e.grundstueckStuetzen, v->id, v->lage);
+        }
+    }
     return e;
 }
 

@@ -5,13 +5,48 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int statusBalkenBreite = 4;
+// Rows are built this many at a time: a project of thousands of rooms opens at once, and the
+// rest follow a tap on "weitere".
+constexpr int zeilenJeSchub = 100;
+
+// Rows `zeile(0)` … `zeile(anzahl - 1)`, the first batch now, each further one on a tap of the
+// button under them.
+QWidget *
+schubweise(qsizetype anzahl, std::function<QWidget *(qsizetype, QWidget *)> zeile, QWidget *eltern)
+{
+    auto *liste = new QWidget(eltern);
+    auto *l = new QVBoxLayout(liste);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    auto *mehr = design::textKnopf(QString(), liste);
+    mehr->setObjectName(u"ergebnisWeitere"_s);
+    l->addWidget(mehr, 0, Qt::AlignLeft);
+    auto gezeigt = std::make_shared<qsizetype>(0);
+    const auto schub = [=] {
+        const qsizetype bis = std::min(anzahl, *gezeigt + zeilenJeSchub);
+        for (; *gezeigt < bis; ++*gezeigt)
+            l->insertWidget(l->count() - 1, zeile(*gezeigt, liste));
+        const qsizetype rest = anzahl - *gezeigt;
+        mehr->setText(u"Weitere %1 von %2 anzeigen"_s.arg(std::min<qsizetype>(rest, zeilenJeSchub))
+                          .arg(rest));
+        mehr->setVisible(rest > 0);
+    };
+    schub();
+    QObject::connect(mehr, &QPushButton::clicked, liste, schub);
+    return liste;
+}
 
 QLabel *farbText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
@@ -85,8 +120,13 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
         fuegeHinzu(design::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
         return;
     }
-    for (const projektseiten::ErgebnisZeile &z : g.berechnet)
-        fuegeHinzu(ergebnisZeile(z, this));
+    if (!g.berechnet.isEmpty())
+        fuegeHinzu(schubweise(
+            g.berechnet.size(),
+            [berechnet = g.berechnet](qsizetype i, QWidget *in) {
+                return ergebnisZeile(berechnet[i], in);
+            },
+            this));
     if (!g.berechnet.isEmpty() && !werteHinweis.isEmpty()) {
         auto *hinweis = design::text(werteHinweis, TextStil::klein, this);
         hinweis->setObjectName(u"ergebnisWerteHinweis"_s);
@@ -95,20 +135,30 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
     if (!g.ePlanung.isEmpty()) {
         fuegeHinzu(farbText(
             u"E-Planung (keine Lichtberechnung)"_s, Ton::akzent, TextStil::abschnitt, this));
-        for (const projektseiten::ErgebnisZeile &z : g.ePlanung)
-            fuegeHinzu(
-                design::text(z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung
-                                 + u" – %1 Auslässe, %2 Sensoren"_s.arg(z.raum.wandauslaesse.size())
-                                       .arg(z.raum.sensoren.size()),
-                             TextStil::koerper,
-                             this));
+        fuegeHinzu(schubweise(
+            g.ePlanung.size(),
+            [ePlanung = g.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
+                const projektseiten::ErgebnisZeile &z = ePlanung[i];
+                return design::text(
+                    z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung
+                        + u" – %1 Auslässe, %2 Sensoren"_s.arg(z.raum.wandauslaesse.size())
+                              .arg(z.raum.sensoren.size()),
+                    TextStil::koerper,
+                    in);
+            },
+            this));
     }
     if (!g.offen.isEmpty()) {
         fuegeHinzu(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
-        for (const projektseiten::ErgebnisZeile &z : g.offen)
-            fuegeHinzu(design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
+        fuegeHinzu(schubweise(
+            g.offen.size(),
+            [offen = g.offen](qsizetype i, QWidget *in) -> QWidget * {
+                const projektseiten::ErgebnisZeile &z = offen[i];
+                return design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
                                         + z.raum.bezeichnung,
                                     TextStil::hinweis,
-                                    this));
+                                    in);
+            },
+            this));
     }
 }

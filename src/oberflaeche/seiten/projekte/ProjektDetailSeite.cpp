@@ -30,6 +30,7 @@
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
@@ -44,20 +45,26 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +72,8 @@ namespace {
 
 // how far a building's and a floor's rows sit in from their site's
 constexpr int ebenenEinzug = 20;
+// up to this many rooms in the project the floors open showing their rooms
+constexpr qsizetype offenBisRaeume = 100;
 
 QString anzahl(qsizetype n, const QString &eins, const QString &mehrere)
 {
@@ -92,6 +101,52 @@ void detailZeile(QGridLayout *raster, const QString &label, const QString &wert,
     const int zeile = raster->rowCount();
     raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0, Qt::AlignTop);
     raster->addWidget(design::text(wert, TextStil::koerper, eltern), zeile, 1);
+}
+
+// One line of the project's header: a symbol and its text; with a scheme ("tel:", "mailto:")
+// the text is a link to that address, opened by the desktop.
+struct InfoZeile
+{
+    QString symbolName;
+    QString text;
+    QString schema;
+    QString name;
+};
+
+QWidget *infoZeile(const InfoZeile &z, UrlOeffner *oeffner, QWidget *eltern)
+{
+    constexpr QRgb symbolFarbe = 0xFF00838F;
+    constexpr QRgb linkFarbe = 0xFF00ACC1;
+    const bool link = !z.schema.isEmpty() && oeffner;
+    auto *w = new QWidget(eltern);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    l->addWidget(
+        symbol::label(z.symbolName, QColor::fromRgba(link ? linkFarbe : symbolFarbe), 18, w),
+        0,
+        Qt::AlignTop);
+    auto *text = design::text(QString(), TextStil::koerper, w);
+    text->setObjectName(z.name);
+    if (link) {
+        const QString adresse = z.schema + z.text;
+        text->setText(u"<a href=\"%1\" style=\"color: %2;\">%3</a>"_s.arg(
+            adresse.toHtmlEscaped(), QColor::fromRgba(linkFarbe).name(), z.text.toHtmlEscaped()));
+        text->setTextFormat(Qt::RichText);
+        text->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        text->setToolTip(adresse);
+        QObject::connect(text, &QLabel::linkActivated, w, [oeffner](const QString &ziel) {
+            // an address that does not read opens nothing; no program for it is no error here
+            const QUrl url(ziel);
+            if (url.isValid())
+                (void)oeffner->oeffne(url);
+        });
+    } else {
+        text->setTextFormat(Qt::PlainText);
+        text->setText(z.text);
+    }
+    l->addWidget(text, 1);
+    return w;
 }
 
 QString datumText(const std::optional<QDateTime> &d)
@@ -225,10 +280,25 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_meldung->setAlignment(Qt::AlignCenter);
     m_stapel->addWidget(m_meldung);
     m_inhalt = new QWidget;
-    m_spalte = new QVBoxLayout(m_inhalt);
-    m_spalte->setContentsMargins(0, 0, 0, 0);
-    m_spalte->setSpacing(16);
+    auto *spaltenZeile = new QHBoxLayout(m_inhalt);
+    spaltenZeile->setContentsMargins(0, 0, 0, 0);
+    spaltenZeile->setSpacing(16);
+    const auto neueSpalte = [&](const QString &name) {
+        auto *w = new QWidget(m_inhalt);
+        w->setObjectName(name);
+        // the columns share the width by their stretch, not by what their cards would like
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(16);
+        spaltenZeile->addWidget(w, 1, Qt::AlignTop);
+        return std::pair {w, l};
+    };
+    m_spalte = neueSpalte(u"projektSpalteGebaeude"_s).second;
+    std::tie(m_mitteSpalte, m_mitte) = neueSpalte(u"projektSpalteErgebnisse"_s);
+    std::tie(m_rechteSpalte, m_rechts) = neueSpalte(u"projektSpalteStueckliste"_s);
     m_stapel->addWidget(m_inhalt);
+    m_stapel->installEventFilter(this);
     if (KollaborationsBereich *k = m_dienste.kollaboration)
         // Someone else editing the project blocks the body; the app bar's actions stay.
         inhalt()->addWidget(new KonfliktWaechter(
@@ -254,6 +324,28 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
 ProjektDetailSeite::~ProjektDetailSeite()
 {
     m_dienste.liste.firestoreSyncAusfuehrenFuerProjekt(m_id);
+}
+
+bool ProjektDetailSeite::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // a window made wider or narrower across a threshold gets its columns anew, once the
+    // resize has been laid out: rebuilding inside it would leave the scroll area's content at
+    // its old size
+    if (objekt == m_stapel && ereignis->type() == QEvent::Resize
+        && m_stapel->currentWidget() == m_inhalt
+        && projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenNachBreite
+        && !m_spaltenFaellig) {
+        m_spaltenFaellig = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_spaltenFaellig = false;
+                if (projektseiten::seitenSpalten(m_stapel->width()) != m_spaltenNachBreite)
+                    zeigen();
+            },
+            Qt::QueuedConnection);
+    }
+    return SeitenRahmen::eventFilter(objekt, ereignis);
 }
 
 void ProjektDetailSeite::zeigeMeldung(const QString &titel, const QString &text)
@@ -341,43 +433,78 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
 {
     if (auto *t = appBar()->findChild<QLabel *>(u"seitenTitel"_s))
         t->setText(u"Projektdetails · "_s + p.name);
-    while (QLayoutItem *alt = m_spalte->takeAt(0)) {
-        delete alt->widget();
-        delete alt;
-    }
+    for (QVBoxLayout *spalte : {m_spalte, m_mitte, m_rechts})
+        while (QLayoutItem *alt = spalte->takeAt(0)) {
+            delete alt->widget();
+            delete alt;
+        }
+    // without rooms there are no results and no bill of materials to put beside the tree
+    m_spaltenNachBreite = projektseiten::seitenSpalten(m_stapel->width());
+    m_spaltenArt = faktenVon(p).raeume ? m_spaltenNachBreite : projektseiten::SeitenSpalten::eine;
+    using projektseiten::SeitenSpalten;
+    auto *zeile = qobject_cast<QHBoxLayout *>(m_inhalt->layout());
+    const int stretchMitte = m_spaltenArt == SeitenSpalten::eine ? 0 : 3;
+    const int stretchRechts = m_spaltenArt == SeitenSpalten::drei ? 2 : 0;
+    zeile->setStretch(0, m_spaltenArt == SeitenSpalten::eine ? 1 : 2);
+    zeile->setStretch(1, stretchMitte);
+    zeile->setStretch(2, stretchRechts);
+    // one column keeps the width its cards need; side by side they share it by their stretch
+    m_spalte->parentWidget()->setSizePolicy(
+        m_spaltenArt == SeitenSpalten::eine ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+        QSizePolicy::Preferred);
+    m_mitteSpalte->setVisible(stretchMitte > 0);
+    m_rechteSpalte->setVisible(stretchRechts > 0);
+    QVBoxLayout *ergebnisSpalte = m_spaltenArt == SeitenSpalten::eine ? m_spalte : m_mitte;
+    QVBoxLayout *stuecklistenSpalte =
+        m_spaltenArt == SeitenSpalten::drei ? m_rechts : ergebnisSpalte;
 
     auto *kopf = new Karte;
     kopf->setObjectName(u"projektKopf"_s);
-    auto *zeile = new QHBoxLayout;
+    auto *kopfZeile = new QHBoxLayout;
     auto *name = design::text(p.name, TextStil::titel, kopf);
     name->setObjectName(u"projektName"_s);
-    zeile->addWidget(name, 1);
+    kopfZeile->addWidget(name, 1);
     auto *status = new projektseiten::FarbigerText(
         statusBezeichnung(p.status), QColor::fromRgba(statusFarbe(p.status)), kopf);
     status->setObjectName(u"projektStatus"_s);
     status->setFont(AppDesign::schrift(TextStil::abschnitt, status->font()));
-    zeile->addWidget(status, 0, Qt::AlignTop);
-    kopf->spalte()->addLayout(zeile);
-    auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(24);
-    raster->setColumnStretch(1, 1);
-    detailZeile(raster, u"Adresse"_s, projektseiten::kartenAdresse(p), kopf);
-    if (p.breitengrad && p.laengengrad)
-        detailZeile(raster,
-                    u"Koordinaten"_s,
-                    projektseiten::koordinatenText(*p.breitengrad, *p.laengengrad, 5),
-                    kopf);
-    QStringList kunde {p.kundenname, p.kundennummer};
-    kunde.removeAll(QString());
-    detailZeile(raster, u"Kunde"_s, kunde.join(u" · "_s), kopf);
-    QStringList kontakt {p.kundenAnsprechpartner, p.kundenEmail, p.kundenTelefon};
-    kontakt.removeAll(QString());
-    detailZeile(raster, u"Ansprechpartner"_s, kontakt.join(u" · "_s), kopf);
-    QStringList bearbeiter {p.bearbeiterName, p.bearbeiterFirma};
-    bearbeiter.removeAll(QString());
-    detailZeile(raster, u"Bearbeiter"_s, bearbeiter.join(u" · "_s), kopf);
-    detailZeile(raster, u"Notizen"_s, p.notizen, kopf);
-    kopf->spalte()->addLayout(raster);
+    kopfZeile->addWidget(status, 0, Qt::AlignTop);
+    kopf->spalte()->addLayout(kopfZeile);
+    if (p.erstelltAm.istGueltig()) {
+        auto *angelegt =
+            design::text(u"Angelegt am "_s + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
+                         TextStil::klein,
+                         kopf);
+        angelegt->setObjectName(u"projektAngelegt"_s);
+        kopf->fuegeHinzu(angelegt);
+    }
+    // The rows of customer and person in charge; numbers and addresses are links as typed.
+    const auto abschnitt = [&](const QList<InfoZeile> &zeilen) {
+        bool erste = true;
+        for (const InfoZeile &z : zeilen) {
+            if (z.text.isEmpty())
+                continue;
+            if (erste)
+                kopf->fuegeHinzu(design::trenner(kopf));
+            erste = false;
+            kopf->fuegeHinzu(infoZeile(z, m_dienste.urlOeffner, kopf));
+        }
+    };
+    abschnitt({{u"location_on"_s, adresseKurz(p), {}, u"projektAdresse"_s},
+               {u"business"_s, p.kundenname, {}, u"projektKunde"_s},
+               {u"person"_s, p.kundenAnsprechpartner, {}, u"projektAnsprechpartner"_s},
+               {u"phone"_s, p.kundenTelefon, u"tel:"_s, u"projektKundeTelefon"_s},
+               {u"email"_s, p.kundenEmail, u"mailto:"_s, u"projektKundeEmail"_s}});
+    // without a name the company and contact of the person in charge mean nothing
+    if (!p.bearbeiterName.isEmpty())
+        abschnitt({{u"engineering"_s,
+                    p.bearbeiterFirma.isEmpty() ? p.bearbeiterName
+                                                : p.bearbeiterName + u", "_s + p.bearbeiterFirma,
+                    {},
+                    u"projektBearbeiter"_s},
+                   {u"phone"_s, p.bearbeiterTelefon, u"tel:"_s, u"projektBearbeiterTelefon"_s},
+                   {u"email"_s, p.bearbeiterEmail, u"mailto:"_s, u"projektBearbeiterEmail"_s}});
+    abschnitt({{u"notes"_s, p.notizen, {}, u"projektNotizen"_s}});
     m_spalte->addWidget(kopf);
 
     auto *phasen = new Karte({u"Projektphasen"_s, u"flag"_s, Ton::warnung, Karte::Grund::flaeche});
@@ -404,7 +531,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         auto *l = new QHBoxLayout(huelle);
         l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
         // rows take the width, the add buttons sit at the start of their level
-        if (qobject_cast<ListenZeile *>(teil) || qobject_cast<RaumErgebnisZeile *>(teil))
+        if (!qobject_cast<QPushButton *>(teil))
             l->addWidget(teil);
         else
             l->addWidget(teil, 0, Qt::AlignLeft);
@@ -413,6 +540,13 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const ZeichenZustandNotifier *zeichnung =
         m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
+    const QList<LeuchteModel> katalog =
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {};
+    qsizetype raeumeGesamt = 0;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                raeumeGesamt += e.raeume.size();
     for (const auto &g : p.grundstuecke) {
         auto *gz = new ListenZeile({u"terrain"_s,
                                     g.bezeichnung,
@@ -438,14 +572,40 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                     if (m_router)
                         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
                 });
-                eingerueckt(z, 2);
+                // a large project opens with its floors closed: thousands of room rows would
+                // hold up the page
+                const bool offen = m_etageOffen.value(e.id, raeumeGesamt <= offenBisRaeume);
+                auto *etagenZeile = new QWidget(gebaeude);
+                auto *ez = new QHBoxLayout(etagenZeile);
+                ez->setContentsMargins(0, 0, 0, 0);
+                ez->setSpacing(4);
+                ez->addWidget(z, 1);
+                if (!e.raeume.isEmpty()) {
+                    auto *klappe = new QToolButton(etagenZeile);
+                    klappe->setObjectName(u"etageKlappe_"_s + e.id);
+                    klappe->setAutoRaise(true);
+                    klappe->setIcon(symbol::icon(offen ? u"expand_less"_s : u"expand_more"_s,
+                                                 AppDesign::textSekundaer(this),
+                                                 22));
+                    klappe->setToolTip(offen ? u"Räume ausblenden"_s : u"Räume zeigen"_s);
+                    connect(klappe, &QToolButton::clicked, this, [this, etageId = e.id, offen] {
+                        m_etageOffen.insert(etageId, !offen);
+                        zeigen();
+                    });
+                    ez->addWidget(klappe, 0, Qt::AlignVCenter);
+                }
+                eingerueckt(etagenZeile, 2);
+                if (!offen)
+                    continue;
                 // a result the open drawing has outdated is not shown as valid, stored or not
                 for (const RaumModel &r : e.raeume) {
                     auto *rz = new RaumErgebnisZeile(
                         r,
                         r.ergebnisVeraltet
                             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
-                        gebaeude);
+                        gebaeude,
+                        e.rettungswege,
+                        katalog);
                     connect(rz, &RaumErgebnisZeile::geklickt, this, [this, raumId = r.id] {
                         if (m_router)
                             m_router->push(u"/projekt/%1/raum/%2"_s.arg(
@@ -484,7 +644,10 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     m_spalte->addWidget(gebaeude);
     if (faktenVon(p).raeume) {
         // the building list's energy tile and daylight quick access
-        auto *planung = new QHBoxLayout;
+        // side by side on one column; stacked in the narrow tree column of the wider layouts
+        QBoxLayout *planung = m_spaltenArt == SeitenSpalten::eine
+            ? static_cast<QBoxLayout *>(new QHBoxLayout)
+            : new QVBoxLayout;
         const auto planungsKnopf = [&](const QString &text,
                                        const QString &symbol,
                                        const QString &pfad,
@@ -505,13 +668,14 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                       u"wb_sunny"_s,
                       u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
                       u"tageslichtPro"_s);
-        planung->addStretch();
+        if (m_spaltenArt == SeitenSpalten::eine)
+            planung->addStretch();
         gebaeude->spalte()->addLayout(planung);
     }
     if (faktenVon(p).raeume) {
-        m_spalte->addWidget(
+        ergebnisSpalte->addWidget(
             new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
-        m_spalte->addWidget(new StuecklistePanel(
+        stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     }
     if (m_entfernt) {
@@ -527,7 +691,8 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                 &ProjektDetailSeite::installationWiederherstellen);
         m_spalte->addWidget(zurueck);
     }
-    m_spalte->addStretch();
+    for (QVBoxLayout *spalte : {m_spalte, m_mitte, m_rechts})
+        spalte->addStretch();
 
     const Fakten f = faktenVon(p);
     m_speedDial->setzeLage(

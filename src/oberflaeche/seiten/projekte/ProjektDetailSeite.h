@@ -1,9 +1,11 @@
 #pragma once
 
 #include "logik/projektseiten/EPlanungStart.h"
+#include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -43,6 +45,13 @@ public:
     // site, building and floor it lacks, each asked in its sheet.
     void zeichnungOeffnen();
 
+    // One column on a narrow window; from 700 px the results beside the buildings, from 1000 px
+    // the bill of materials in a third column.
+    [[nodiscard]] projektseiten::SeitenSpalten spalten() const { return m_spaltenArt; }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
 private:
     void zeigen();
     void zeigeAuftragsKnoepfe();
@@ -67,7 +76,18 @@ private:
     QStackedWidget *m_stapel;
     QLabel *m_meldung;
     QWidget *m_inhalt;
+    // the building tree's column, the results' and the bill of materials'
     QVBoxLayout *m_spalte;
+    QVBoxLayout *m_mitte;
+    QVBoxLayout *m_rechts;
+    QWidget *m_mitteSpalte;
+    QWidget *m_rechteSpalte;
+    projektseiten::SeitenSpalten m_spaltenArt = projektseiten::SeitenSpalten::eine;
+    // what the width alone would give; a project without rooms keeps one column
+    projektseiten::SeitenSpalten m_spaltenNachBreite = projektseiten::SeitenSpalten::eine;
+    bool m_spaltenFaellig = false;
+    // floors the user opened or closed, by id; the others follow the project's size
+    QHash<QString, bool> m_etageOffen;
     QWidget *m_aktionen;
     QToolButton *m_beauftragen = nullptr;
     QToolButton *m_rechnung = nullptr;

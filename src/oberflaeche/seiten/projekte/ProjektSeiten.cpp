@@ -101,7 +101,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.katalog,
                               quellen.auftraege,
                               quellen.piktogramme,
-                              ki});
+                              ki,
+                              quellen.urlOeffner});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

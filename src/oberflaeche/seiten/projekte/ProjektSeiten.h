@@ -8,6 +8,7 @@
 #include <memory>
 
 class AuftragListeNotifier;
+class UrlOeffner;
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
@@ -63,6 +64,8 @@ public:
         // `geheimnisse` (none there: the placement says it is not available)
         KiTextDienst *ki = nullptr;
         Geheimnisspeicher *geheimnisse = nullptr;
+        // none: telephone numbers and addresses are no links
+        UrlOeffner *urlOeffner = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

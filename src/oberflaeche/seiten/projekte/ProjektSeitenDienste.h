@@ -23,6 +23,7 @@ class ProjektOperationen;
 class RechteStore;
 class Standortquelle;
 class Uhr;
+class UrlOeffner;
 class WartungsvertragAusProjekt;
 class ZeichenZustandRegister;
 class PiktogrammCache;
@@ -67,4 +68,6 @@ struct ProjektSeitenDienste
     PiktogrammCache *piktogramme = nullptr;
     // The text service the canvas's assisted placement asks; none: no "KI-Vorschlag".
     KiTextDienst *ki = nullptr;
+    // Opens the header's "tel:" and "mailto:" links; none: they show as plain text.
+    UrlOeffner *urlOeffner = nullptr;
 };

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -188,6 +189,91 @@ RaumDetailSeite::RaumDetailSeite(const ProjektSeitenDienste &dienste,
     zeigen();
 }
 
+QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
+{
+    const QList<projektseiten::CheckPunkt> punkte = projektseiten::uebergabeCheckliste(raum);
+    const auto erfuellt =
+        std::count_if(punkte.cbegin(), punkte.cend(), [](const projektseiten::CheckPunkt &p) {
+            return p.erfuellt;
+        });
+    const bool vollstaendig = erfuellt == punkte.size();
+    const Ton kopfTon = vollstaendig ? Ton::erfolg : Ton::warnung;
+    auto *karte = new Karte(m_karten);
+    karte->setObjectName(u"raumDetailCheckliste"_s);
+    auto *kopf = new QToolButton(karte);
+    kopf->setObjectName(u"checklisteKopf"_s);
+    kopf->setAutoRaise(true);
+    kopf->setCursor(Qt::PointingHandCursor);
+    kopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *kl = new QHBoxLayout(kopf);
+    kl->setContentsMargins(0, 0, 0, 0);
+    kl->setSpacing(10);
+    kl->addWidget(
+        design::symbolBild(vollstaendig ? u"check_circle"_s : u"assignment"_s, kopfTon, 22, kopf));
+    auto *texte = new QVBoxLayout;
+    texte->setSpacing(2);
+    auto *titel = design::text(u"Übergabe-Checkliste"_s, TextStil::abschnitt, kopf);
+    titel->setObjectName(u"checklisteTitel"_s);
+    design::setzeTon(titel, kopfTon);
+    texte->addWidget(titel);
+    auto *stand = design::text(QString::number(erfuellt) + u" / "_s + QString::number(punkte.size())
+                                   + u" Punkte vollständig"_s,
+                               TextStil::klein,
+                               kopf);
+    stand->setObjectName(u"checklisteStand"_s);
+    texte->addWidget(stand);
+    kl->addLayout(texte, 1);
+    kl->addWidget(design::symbolBild(
+        m_checklisteOffen ? u"expand_less"_s : u"expand_more"_s, Ton::neutral, 22, kopf));
+    for (QWidget *w : kopf->findChildren<QWidget *>())
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    kopf->setMinimumHeight(kl->sizeHint().height());
+    karte->fuegeHinzu(kopf);
+
+    auto *inhalt = new QWidget(karte);
+    inhalt->setObjectName(u"checklistePunkte"_s);
+    auto *il = new QVBoxLayout(inhalt);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(8);
+    il->addWidget(design::trenner(inhalt));
+    for (const projektseiten::CheckPunkt &p : punkte) {
+        const Ton ton = p.erfuellt ? Ton::erfolg : p.kritisch ? Ton::fehler : Ton::warnung;
+        auto *zeile = new QWidget(inhalt);
+        zeile->setObjectName(u"checklistePunkt"_s);
+        auto *zl = new QHBoxLayout(zeile);
+        zl->setContentsMargins(0, 0, 0, 0);
+        zl->setSpacing(8);
+        zl->addWidget(design::symbolBild(p.erfuellt       ? u"check_circle"_s
+                                             : p.kritisch ? u"cancel"_s
+                                                          : u"radio_button_unchecked"_s,
+                                         ton,
+                                         16,
+                                         zeile),
+                      0,
+                      Qt::AlignTop);
+        auto *spalte = new QVBoxLayout;
+        spalte->setSpacing(2);
+        auto *t = design::text(p.titel, TextStil::koerper, zeile);
+        t->setObjectName(u"checklistePunktTitel"_s);
+        design::setzeTon(t, ton);
+        spalte->addWidget(t);
+        if (!p.erfuellt && !p.hinweis.isEmpty()) {
+            auto *h = design::text(p.hinweis, TextStil::klein, zeile);
+            h->setObjectName(u"checklistePunktHinweis"_s);
+            spalte->addWidget(h);
+        }
+        zl->addLayout(spalte, 1);
+        il->addWidget(zeile);
+    }
+    inhalt->setVisible(m_checklisteOffen);
+    karte->fuegeHinzu(inhalt);
+    connect(kopf, &QToolButton::clicked, this, [this] {
+        m_checklisteOffen = !m_checklisteOffen;
+        zeigen();
+    });
+    return karte;
+}
+
 void RaumDetailSeite::zeigen()
 {
     // One walk over the stored tree gives the room and its address; a room gone meanwhile
@@ -205,7 +291,8 @@ void RaumDetailSeite::zeigen()
                                          b.bezeichnung,
                                          e.bezeichnung,
                                          projekte::massstab(e),
-                                         r};
+                                         r,
+                                         e.rettungswege};
                             goto gefunden;
                         }
     }
@@ -246,6 +333,8 @@ gefunden:
     pl->addWidget(pfadText, 1);
     m_spalte->addWidget(pfad);
 
+    m_spalte->addWidget(checklistenKarte(raum));
+
     // the room's own result row, with its stale mark
     const ZeichenZustandNotifier *zeichnung =
         m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_projektId) : nullptr;
@@ -253,7 +342,9 @@ gefunden:
         raum,
         raum.ergebnisVeraltet
             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
-        m_karten));
+        m_karten,
+        m_ort->rettungswege,
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
 
     if (!raum.normBereich.isEmpty()) {
         auto *norm = new Karte({u"Norm-Anforderung"_s, u"rule"_s, Ton::akzent}, m_karten);

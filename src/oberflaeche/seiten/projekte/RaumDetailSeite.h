@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/RettungswegModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -45,9 +46,12 @@ private:
         QString etage;
         double massstab = 50;
         RaumModel raum;
+        QList<RettungswegModel> rettungswege;
     };
 
     void zeigen();
+    // What the room still lacks before handover, closed to its head line until tapped.
+    QWidget *checklistenKarte(const RaumModel &raum);
     void gespeichert(const RaumErgebnisWerte &werte);
 
     ProjektSeitenDienste m_dienste;
@@ -59,4 +63,6 @@ private:
     QVBoxLayout *m_spalte;
     QFuture<RaumBerechnungsAusgang> m_lauf;
     bool m_speichert = false;
+    // whether the handover checklist is open; it opens closed with the page
+    bool m_checklisteOffen = false;
 };

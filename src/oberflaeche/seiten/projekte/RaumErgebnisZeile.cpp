@@ -1,17 +1,26 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 
 #include "kern/Zahl.h"
+#include "logik/projektseiten/Notbeleuchtung.h"
 #include "logik/projektseiten/RaumErgebnis.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
+#include "provider/zeichnen/RzlPanelInhalt.h"
 
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QSizePolicy>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +28,37 @@ namespace {
 
 constexpr QRgb raumFarbe = 0xFFF39C12;
 constexpr QRgb ePlanungFarbe = 0xFF00ACC1;
+constexpr QRgb notFarbe = 0xFF2ECC71;
+constexpr QRgb rzlFarbe = 0xFFE74C3C;
+
+// One line that ends in "…" where the row is too narrow, the whole text in its tooltip.
+class EinzeiligerText final : public QLabel
+{
+public:
+    EinzeiligerText(QString text, QWidget *eltern)
+        : QLabel(eltern)
+        , m_voll(std::move(text))
+    {
+        setToolTip(m_voll);
+        setText(m_voll);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return {0, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override
+    {
+        QLabel::resizeEvent(ereignis);
+        setText(fontMetrics().elidedText(m_voll, Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QString m_voll;
+};
 
 QLabel *getoent(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
@@ -41,9 +81,148 @@ QWidget *mitSymbol(const QString &symbolName, const QString &text, Ton ton, QWid
     return w;
 }
 
+// One escape route's (or the anti-panic area's) emergency luminaires against their target, with
+// the luminaires below it.
+QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
+                         const QList<LeuchteModel> &katalog,
+                         QWidget *eltern)
+{
+    auto *karte = new QFrame(eltern);
+    karte->setObjectName(u"raumZeileNotGruppe"_s);
+    karte->setAttribute(Qt::WA_StyledBackground);
+    karte->setStyleSheet(
+        u"QFrame#raumZeileNotGruppe { background: %1; border: 1px solid %2; "
+        u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(notFarbe, 0.2)));
+    auto *l = new QVBoxLayout(karte);
+    l->setContentsMargins(10, 6, 10, 6);
+    l->setSpacing(3);
+    auto *kopf = new QHBoxLayout;
+    kopf->setSpacing(8);
+    kopf->addWidget(symbol::label(
+        g.antipanik ? u"directions_run"_s : u"emergency"_s, QColor::fromRgba(notFarbe), 14, karte));
+    auto *titel = new QLabel(g.titel, karte);
+    titel->setObjectName(u"raumZeileNotTitel"_s);
+    titel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(notFarbe).name()));
+    kopf->addWidget(titel);
+    const qsizetype n = g.leuchten.size();
+    auto *anzahl =
+        design::text(QString::number(n) + u" Notleuchte"_s + (n == 1 ? QString() : u"n"_s),
+                     TextStil::klein,
+                     karte);
+    anzahl->setObjectName(u"raumZeileNotAnzahl"_s);
+    kopf->addWidget(anzahl);
+    kopf->addStretch(1);
+    l->addLayout(kopf);
+    if (!g.em) {
+        auto *offen = design::text(
+            n < 1 ? u"Keine Leuchten"_s : u"Noch nicht berechnet"_s, TextStil::klein, karte);
+        offen->setObjectName(u"raumZeileNotOffen"_s);
+        l->addWidget(offen);
+    } else {
+        auto *raster = new QGridLayout;
+        raster->setHorizontalSpacing(16);
+        raster->setVerticalSpacing(2);
+        raster->setColumnStretch(3, 1);
+        const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
+            raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
+            auto *ist = getoent(QString::number(lx, 'f', 1) + u" lx"_s,
+                                g.erfuellt ? Ton::erfolg : Ton::fehler,
+                                TextStil::abschnitt,
+                                karte);
+            ist->setObjectName(u"raumZeileNotIst"_s);
+            raster->addWidget(ist, zeile, 1);
+            raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
+        };
+        wert(0, u"Em"_s, *g.em, g.soll);
+        if (g.emin)
+            wert(1, u"Emin"_s, *g.emin, QString());
+        l->addLayout(raster);
+    }
+    if (g.leuchten.isEmpty()) {
+        if (g.antipanik) {
+            auto *leer =
+                getoent(u"Keine Notleuchten platziert"_s, Ton::fehler, TextStil::klein, karte);
+            leer->setObjectName(u"raumZeileNotLeer"_s);
+            l->addWidget(leer);
+        }
+    } else {
+        // the luminaires by type, in the order first met
+        QList<std::pair<QString, int>> typen;
+        for (const LeuchtenInstanz &x : g.leuchten) {
+            auto it = std::find_if(
+                typen.begin(), typen.end(), [&](const auto &t) { return t.first == x.leuchtenId; });
+            if (it == typen.end())
+                typen.append({x.leuchtenId, 1});
+            else
+                ++it->second;
+        }
+        for (const auto &[typId, zahl] : std::as_const(typen)) {
+            QString name = u"Notleuchte"_s;
+            for (const LeuchteModel &t : katalog)
+                if (t.id == typId && !t.modellName.isEmpty())
+                    name = t.modellName;
+            auto *zeile = getoent(
+                QString::number(zahl) + u" × "_s + name, Ton::erfolg, TextStil::klein, karte);
+            zeile->setObjectName(u"raumZeileNotLeuchte"_s);
+            l->addWidget(zeile);
+        }
+    }
+    return karte;
+}
+
+QWidget *rettungszeichenBlock(const projektseiten::NotbeleuchtungAbschnitt &a, QWidget *eltern)
+{
+    auto *block = new QWidget(eltern);
+    block->setObjectName(u"raumZeileRettungszeichen"_s);
+    auto *l = new QVBoxLayout(block);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    auto *kopf = new QHBoxLayout;
+    kopf->setSpacing(6);
+    kopf->addWidget(symbol::label(u"exit_to_app"_s, QColor::fromRgba(rzlFarbe), 14, block));
+    const QString rot = u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(rzlFarbe).name());
+    auto *titel = new QLabel(u"Rettungszeichen"_s, block);
+    titel->setStyleSheet(rot);
+    kopf->addWidget(titel, 1);
+    auto *stueck = new QLabel(QString::number(a.rettungszeichenAnzahl) + u" Stück"_s, block);
+    stueck->setObjectName(u"raumZeileRzlAnzahl"_s);
+    stueck->setStyleSheet(rot);
+    kopf->addWidget(stueck);
+    l->addLayout(kopf);
+    for (const projektseiten::RettungszeichenGruppe &g : a.rettungszeichen) {
+        auto *zeile = new QLabel(
+            u"<b>%1 × </b>%2"_s.arg(g.anzahl).arg(
+                (g.piktogramm ? panel::piktogrammLabel(*g.piktogramm) : u"Rettungszeichen"_s)
+                    .toHtmlEscaped()),
+            block);
+        zeile->setObjectName(u"raumZeileRzl"_s);
+        zeile->setStyleSheet(rot);
+        l->addWidget(zeile);
+        QStringList angaben;
+        if (g.leuchte && !g.leuchte->modellName.isEmpty())
+            angaben.append(g.leuchte->modellName);
+        if (g.erkennungsweiteM > 0)
+            angaben.append(u"Erkennungsweite "_s + QString::number(std::llround(g.erkennungsweiteM))
+                           + u" m"_s);
+        if (const QString dauer = projektseiten::betriebsdauerKurz(g.betriebsdauer);
+            !dauer.isEmpty())
+            angaben.append(dauer);
+        if (!angaben.isEmpty()) {
+            auto *details = design::text(angaben.join(u"  ·  "_s), TextStil::klein, block);
+            details->setObjectName(u"raumZeileRzlDetails"_s);
+            l->addWidget(details);
+        }
+    }
+    return block;
+}
+
 } // namespace
 
-RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidget *parent)
+RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
+                                     bool veraltet,
+                                     QWidget *parent,
+                                     const QList<RettungswegModel> &wege,
+                                     const QList<LeuchteModel> &katalog)
     : QFrame(parent)
 {
     using projektseiten::RaumErgebnisStand;
@@ -78,14 +257,14 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidg
     }
     spalte->addLayout(kopf);
     spalte->addWidget(design::trenner(this));
-    auto *titel = new QLabel(u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s, this);
+    auto *titel = new EinzeiligerText(u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s, this);
     titel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(raumFarbe).name()));
     spalte->addWidget(titel);
     if (!raum.normBereich.isEmpty()) {
-        auto *norm = design::text(raum.normBereich, TextStil::klein, this);
+        auto *norm = new EinzeiligerText(raum.normBereich, this);
+        norm->setFont(AppDesign::schrift(TextStil::klein, norm->font()));
+        norm->setProperty("textStil", AppDesign::name(TextStil::klein));
         norm->setObjectName(u"raumZeileNormBereich"_s);
-        norm->setWordWrap(false);
-        norm->setToolTip(raum.normBereich);
         spalte->addWidget(norm);
     }
 
@@ -150,6 +329,23 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidg
         spalte->addWidget(tabelle);
         break;
     }
+    }
+
+    const projektseiten::NotbeleuchtungAbschnitt not_ =
+        projektseiten::notbeleuchtung(raum, wege, std::nullopt, katalog);
+    if (!not_.leer()) {
+        spalte->addWidget(design::trenner(this));
+        auto *titel = new QLabel(u"Notbeleuchtung  ·  DIN EN 1838"_s, this);
+        titel->setObjectName(u"raumZeileNotbeleuchtung"_s);
+        titel->setStyleSheet(
+            u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(notFarbe).name()));
+        spalte->addWidget(titel);
+        for (const projektseiten::NotGruppe &g : not_.gruppen)
+            spalte->addWidget(notGruppenKarte(g, katalog, this));
+        if (!not_.rettungszeichen.isEmpty()) {
+            spalte->addWidget(design::trenner(this));
+            spalte->addWidget(rettungszeichenBlock(not_, this));
+        }
     }
 }
 

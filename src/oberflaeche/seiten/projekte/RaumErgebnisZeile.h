@@ -1,18 +1,27 @@
 #pragma once
 
+#include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/RettungswegModel.h"
 
 #include <QFrame>
+#include <QList>
 
 // One room of the building tree as a card: its name and area, its norm task, and its general
 // lighting against the task's targets; a result the drawing has outdated since says so instead
-// of showing old values as valid. A tap on the card opens the room.
+// of showing old values as valid; a room with emergency lighting shows it by escape route against
+// DIN EN 1838 with its exit signs (routes of its floor, names from `katalog`). A tap on the card
+// opens the room.
 class RaumErgebnisZeile final : public QFrame
 {
     Q_OBJECT
 
 public:
-    RaumErgebnisZeile(const RaumModel &raum, bool veraltet, QWidget *parent = nullptr);
+    RaumErgebnisZeile(const RaumModel &raum,
+                      bool veraltet,
+                      QWidget *parent = nullptr,
+                      const QList<RettungswegModel> &wege = {},
+                      const QList<LeuchteModel> &katalog = {});
 
 signals:
     void geklickt();

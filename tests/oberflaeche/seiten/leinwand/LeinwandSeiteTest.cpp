@@ -80,6 +80,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -113,6 +114,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QSlider>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -120,6 +122,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -2084,9 +2087,17 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
     // 479 px: neither read-out nor compass; 480: both, the compass in the plan only. The page's
     // bars keep the test window wider than that, so the width is handed in as the window's.
     EXPECT_FALSE(s->kompass()->isHidden());
+    auto *sued = seite->findChild<QPushButton *>(u"sichtSued"_s);
+    ASSERT_TRUE(sued);
+    EXPECT_EQ(sued->text(), u"Süd"_s);
     s->breiteGeaendert(479);
     EXPECT_TRUE(s->zoomAnzeige()->isHidden());
     EXPECT_TRUE(s->kompass()->isHidden());
+    // the view buttons keep their symbols alone, their names in the tooltip
+    EXPECT_TRUE(sued->text().isEmpty());
+    EXPECT_FALSE(sued->icon().isNull());
+    EXPECT_EQ(sued->toolTip(), u"Süd"_s);
+    u.fotoInBeidenThemen(u"ansichten_schmal"_s);
     s->breiteGeaendert(480);
     EXPECT_FALSE(s->zoomAnzeige()->isHidden());
     EXPECT_FALSE(s->kompass()->isHidden());
@@ -3872,4 +3883,90 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     cloudtest::warteBis([&] { return !dach().has_value(); });
     EXPECT_FALSE(dach());
     EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
+}
+// A table turned and resized with the mouse on its handles: while the knob is dragged the plan
+// shows the table turning and nothing is written; letting go stores it once as one undo step.
+// On the floor above, the floor below's rooms are drawn faintly under the plan.
+TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
+{
+    TestUhr uhr;
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{120, 150}, 1.5});
+    l->setzeUhr(uhr);
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto tisch = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return projekte::findeEtage(u.liste().liste(), pfad)->moebel[0];
+    };
+    EXPECT_TRUE(l->planEingabe().geister.isEmpty());
+    n->objekte().moebelAuswaehlen(u"eg"_s, u"t1"_s);
+    TransformModeChip *chip = l->overlays().transformChip();
+    ASSERT_TRUE(chip->isVisible() && chip->knopf(TransformMode::rotate));
+    chip->knopf(TransformMode::rotate)->click();
+    const std::size_t schritte = n->commandStack().groesse();
+    int schreiben = 0;
+    QObject::connect(
+        &u.liste(), &ProjektListeNotifier::geaendert, l, [&schreiben] { ++schreiben; });
+
+    // the knob of the 1.6 × 0.8 m table at (3, 2) m, turned to straight below the table
+    const QPointF knopf = griffe::drehgriff(ElementArt::moebel, {{3, 2}, 1.6, 0.8, 0});
+    maus(l, QEvent::MouseButtonPress, bild(knopf), Qt::LeftButton, Qt::LeftButton);
+    uhr.vorspulen(120);
+    for (int i = 1; i <= 20; ++i) {
+        const double w = i / 20.0 * std::numbers::pi / 2;
+        maus(l,
+             QEvent::MouseMove,
+             bild(QPointF(150, 100) + 60 * QPointF(std::cos(w), std::sin(w))),
+             Qt::NoButton,
+             Qt::LeftButton);
+    }
+    ASSERT_TRUE(n->zustand().griffVorschau);
+    EXPECT_NEAR(n->zustand().griffVorschau->lage.winkelGrad, 90, 1e-6);
+    EXPECT_EQ(schreiben, 0);
+    u.fotoInBeidenThemen(u"moebel_drehen"_s);
+    maus(l, QEvent::MouseButtonRelease, bild({150, 160}), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(tisch().winkelGrad, 90, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_FALSE(n->zustand().griffVorschau);
+
+    // scale: the square at (+x, +y) pulled out, the opposite corner (2.2, 1.6) m stays
+    chip->knopf(TransformMode::scale)->click();
+    maus(l, QEvent::MouseButtonPress, bild({190, 120}), Qt::LeftButton, Qt::LeftButton);
+    uhr.vorspulen(120);
+    for (int x = 192; x <= 215; x += 1)
+        maus(l,
+             QEvent::MouseMove,
+             bild({double(x), 120 + (x - 190) * 0.6}),
+             Qt::NoButton,
+             Qt::LeftButton);
+    maus(l, QEvent::MouseButtonRelease, bild({215, 135}), Qt::LeftButton, Qt::NoButton);
+    const MoebelInstanz neu = tisch();
+    EXPECT_NEAR(neu.breiteM, 2.1, 1e-6);
+    EXPECT_NEAR(neu.tiefeM, 1.1, 1e-6);
+    EXPECT_NEAR(neu.positionM.x(), 3.25, 1e-6);
+    EXPECT_NEAR(neu.positionM.y(), 2.15, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 2);
+    n->undo();
+    n->undo();
+    EXPECT_EQ(tisch(), moebel(u"t1"_s, {3, 2}, 1.6, 0.8));
+
+    // the floor above shows the building's and this floor's outlines faintly
+    seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    QStringList geister;
+    for (const plan::Umriss &g : seite->leinwand()->planEingabe().geister)
+        geister.append(g.id);
+    EXPECT_EQ(geister, (QStringList {u"buero1"_s, u"buero2"_s, u"besprechung"_s, u"flur"_s}));
+    u.fotoInBeidenThemen(u"etage_darunter"_s);
 }

@@ -24,6 +24,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -52,6 +53,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -87,6 +90,16 @@ struct ProjektUmgebung : SeitenUmgebung
     }};
     std::unique_ptr<ProjektSeitenModul> modul;
     FakeDateiWahl dateiWahl;
+    // what the header's links asked the desktop to open
+    struct MerkOeffner final : UrlOeffner
+    {
+        QList<QUrl> geoeffnet;
+        bool oeffne(const QUrl &adresse) override
+        {
+            geoeffnet.append(adresse);
+            return true;
+        }
+    } oeffner;
 
     ProjektUmgebung()
     {
@@ -111,7 +124,14 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          &kontext->wartung().ausProjekt(),
                                          &kontext->leuchten().store(),
-                                         &dateiWahl});
+                                         &dateiWahl,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         &oeffner});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()
@@ -732,6 +752,249 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s).isEmpty());
 }
 
+// The project page by the window's width: one column on a narrow window, the results beside
+// the building tree from 700 px of content, the bill of materials in a third column from 1000.
+// Made narrower again, it goes back to one column.
+TEST(ProjektSeiten, SpaltenNachFensterbreite)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus B"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    for (const QString &name : {u"Klasse 1"_s, u"Klasse 2"_s}) {
+        RaumModel r;
+        r.id = name;
+        r.bezeichnung = name;
+        r.flaeche = 60;
+        r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+        r.emMittelwert = 512;
+        r.uniformitaet = 0.64;
+        r.ugr = 17.5;
+        r.leuchten.append(LeuchtenInstanz {});
+        e.raeume.append(r);
+    }
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    using projektseiten::SeitenSpalten;
+    const auto spalteVon = [&](const QString &name) {
+        auto *w = seite->findChild<QWidget *>(name);
+        return w && w->parentWidget() ? w->parentWidget()->objectName() : QString();
+    };
+    EXPECT_EQ(seite->spalten(), SeitenSpalten::eine);
+    EXPECT_EQ(spalteVon(u"stuecklistePanel"_s), u"projektSpalteGebaeude"_s);
+
+    struct Fall
+    {
+        int fensterBreite;
+        SeitenSpalten spalten;
+        const char *ergebnisse;
+        const char *stueckliste;
+    };
+    const Fall faelle[] = {
+        {1000, SeitenSpalten::zwei, "projektSpalteErgebnisse", "projektSpalteErgebnisse"},
+        {1440, SeitenSpalten::drei, "projektSpalteErgebnisse", "projektSpalteStueckliste"},
+        {640, SeitenSpalten::eine, "projektSpalteGebaeude", "projektSpalteGebaeude"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.fensterBreite);
+        u.fenster.resize(f.fensterBreite, 900);
+        cloudtest::warteBis([&] { return seite->spalten() == f.spalten; });
+        EXPECT_EQ(seite->spalten(), f.spalten);
+        EXPECT_EQ(spalteVon(u"ergebnisUebersicht"_s), QString::fromLatin1(f.ergebnisse));
+        EXPECT_EQ(spalteVon(u"stuecklistePanel"_s), QString::fromLatin1(f.stueckliste));
+        EXPECT_TRUE(seite->findChild<QWidget *>(u"gebaeude_b"_s));
+        if (f.spalten == SeitenSpalten::drei)
+            u.inBeidenThemen(u"projekt_drei_spalten"_s, [] {});
+        if (f.spalten == SeitenSpalten::zwei)
+            u.inBeidenThemen(u"projekt_zwei_spalten"_s, [] {});
+    }
+}
+
+// A project of 150 rooms opens with its floors closed and the results in batches of 100: the
+// page stays quick however large the project is, and everything is a tap away.
+TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Klinik"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    for (int i = 0; i < 150; ++i) {
+        RaumModel r;
+        r.id = u"r%1"_s.arg(i);
+        r.bezeichnung = u"Zimmer %1"_s.arg(i);
+        r.emMittelwert = 520;
+        r.uniformitaet = 0.7;
+        r.ugr = 17;
+        r.leuchten.append(LeuchtenInstanz {});
+        e.raeume.append(r);
+    }
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus C"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto zeilen = [&](const QString &praefix) {
+        qsizetype n = 0;
+        for (QWidget *w : seite->findChildren<QWidget *>())
+            if (w->objectName().startsWith(praefix))
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(zeilen(u"raumZeile_"_s), 0);
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
+    auto *weitere = seite->findChild<QPushButton *>(u"ergebnisWeitere"_s);
+    ASSERT_TRUE(weitere && weitere->isVisible());
+    EXPECT_EQ(weitere->text(), u"Weitere 50 von 50 anzeigen"_s);
+    weitere->click();
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 150);
+    EXPECT_FALSE(weitere->isVisible());
+
+    auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
+    ASSERT_TRUE(klappe);
+    EXPECT_EQ(klappe->toolTip(), u"Räume zeigen"_s);
+    klappe->click();
+    cloudtest::warteBis([&] { return zeilen(u"raumZeile_"_s) == 150; });
+    EXPECT_EQ(zeilen(u"raumZeile_"_s), 150);
+    klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
+    ASSERT_TRUE(klappe);
+    EXPECT_EQ(klappe->toolTip(), u"Räume ausblenden"_s);
+    u.inBeidenThemen(u"projekt_etage_offen"_s, [] {});
+}
+
+// A room's emergency lighting on its row: the route's luminaires against 1 lx in red at 0.8 lx,
+// the anti-panic area without luminaires and not calculated, the exit signs by pictogram.
+TEST(ProjektSeiten, RaumZeileMitNotbeleuchtung)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Halle"_s, u.kontext->uhr().jetzt());
+    RettungswegModel weg;
+    weg.id = u"w1"_s;
+    weg.bezeichnung = u"Flur Nord"_s;
+    weg.emMittelwert = 0.8;
+    weg.emMinimum = 0.3;
+    RaumModel r;
+    r.id = u"lager"_s;
+    r.bezeichnung = u"Lager"_s;
+    r.flaeche = 120;
+    r.hatAntipanikBereich = true;
+    for (const QString &id : {u"n1"_s, u"n2"_s}) {
+        LeuchtenInstanz l;
+        l.id = id;
+        l.kontext = LeuchtenKontext::notbeleuchtung;
+        l.rettungswegId = u"w1"_s;
+        r.leuchten.append(l);
+    }
+    for (const auto bild :
+         {RettungszeichenPiktogramm::fluchtLinks, RettungszeichenPiktogramm::notausgang}) {
+        LeuchtenInstanz l;
+        l.id = u"z%1"_s.arg(int(bild));
+        l.kontext = LeuchtenKontext::rettungszeichen;
+        l.piktogramm = bild;
+        l.betriebsdauer = RzlBetriebsdauer::h3;
+        r.leuchten.append(l);
+    }
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    e.rettungswege = {weg};
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Halle 1"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1200);
+    auto *zeile = u.router->aktuelleSeite()->findChild<RaumErgebnisZeile *>(u"raumZeile_lager"_s);
+    ASSERT_TRUE(zeile);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *l : zeile->findChildren<QLabel *>(name))
+            t << l->text();
+        return t;
+    };
+    EXPECT_EQ(texte(u"raumZeileNotTitel"_s),
+              (QStringList {u"Flur Nord"_s, u"Antipanik-Bereich"_s}));
+    EXPECT_EQ(texte(u"raumZeileNotAnzahl"_s),
+              (QStringList {u"2 Notleuchten"_s, u"0 Notleuchten"_s}));
+    EXPECT_EQ(texte(u"raumZeileNotIst"_s), (QStringList {u"0.8 lx"_s, u"0.3 lx"_s}));
+    for (auto *l : zeile->findChildren<QLabel *>(u"raumZeileNotIst"_s))
+        EXPECT_EQ(l->property("ton").toString(), AppDesign::name(Ton::fehler));
+    EXPECT_EQ(texte(u"raumZeileNotOffen"_s), QStringList {u"Keine Leuchten"_s});
+    EXPECT_EQ(texte(u"raumZeileNotLeer"_s), QStringList {u"Keine Notleuchten platziert"_s});
+    EXPECT_EQ(texte(u"raumZeileRzlAnzahl"_s), QStringList {u"2 Stück"_s});
+    EXPECT_EQ(texte(u"raumZeileRzl"_s),
+              (QStringList {u"<b>1 × </b>Flucht ←"_s, u"<b>1 × </b>Notausgang"_s}));
+    EXPECT_EQ(texte(u"raumZeileRzlDetails"_s),
+              (QStringList {u"Erkennungsweite 20 m  ·  3 h"_s, u"Erkennungsweite 20 m  ·  3 h"_s}));
+    u.inBeidenThemen(u"projekt_notbeleuchtung"_s, [] {});
+}
+
+// The project's header: status and date, address and customer with telephone and e-mail as
+// links the desktop opens; a person in charge without name shows nothing of theirs; notes in
+// full.
+TEST(ProjektSeiten, KopfMitKontaktLinks)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Rathaus"_s, u.kontext->uhr().jetzt());
+    p.kundenname = u"Stadt Ulm"_s;
+    p.kundenAnsprechpartner = u"Frau Berg"_s;
+    p.kundenTelefon = u"+49 731 161-0"_s;
+    p.kundenEmail = u"bau@ulm.de"_s;
+    p.bearbeiterTelefon = u"0731 555"_s;
+    p.notizen = u"Zugang über den Hof.\nSchlüssel beim Hausmeister."_s;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 900);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto label = [&](const QString &name) { return seite->findChild<QLabel *>(name); };
+    ASSERT_TRUE(label(u"projektAngelegt"_s));
+    EXPECT_TRUE(label(u"projektAngelegt"_s)->text().startsWith(u"Angelegt am "_s));
+    ASSERT_TRUE(label(u"projektKunde"_s) && label(u"projektKundeTelefon"_s));
+    EXPECT_EQ(label(u"projektKunde"_s)->text(), u"Stadt Ulm"_s);
+    EXPECT_EQ(label(u"projektAnsprechpartner"_s)->text(), u"Frau Berg"_s);
+    EXPECT_FALSE(label(u"projektBearbeiter"_s));
+    EXPECT_FALSE(label(u"projektBearbeiterTelefon"_s));
+    EXPECT_EQ(label(u"projektNotizen"_s)->text(), p.notizen);
+    u.inBeidenThemen(u"projekt_kopf"_s, [] {});
+    emit label(u"projektKundeTelefon"_s)->linkActivated(u"tel:+49 731 161-0"_s);
+    emit label(u"projektKundeEmail"_s)->linkActivated(u"mailto:bau@ulm.de"_s);
+    ASSERT_EQ(u.oeffner.geoeffnet.size(), 2);
+    EXPECT_EQ(u.oeffner.geoeffnet[0].scheme(), u"tel"_s);
+    EXPECT_EQ(u.oeffner.geoeffnet[1], QUrl(u"mailto:bau@ulm.de"_s));
+    EXPECT_TRUE(label(u"projektKundeEmail"_s)->text().contains(u"href=\"mailto:bau@ulm.de\""_s));
+
+    // a name without company stands alone
+    p.bearbeiterName = u"Jan Roth"_s;
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    cloudtest::warteBis([&] { return label(u"projektBearbeiter"_s) != nullptr; });
+    EXPECT_EQ(label(u"projektBearbeiter"_s)->text(), u"Jan Roth"_s);
+    ASSERT_TRUE(label(u"projektBearbeiterTelefon"_s));
+}
+
 // The room page, opened from the room's row: targets from the task, the luminaires by their
 // library names, and "Berechnen" storing the room's values; a room nothing can light stores
 // nothing.
@@ -826,7 +1089,19 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
               AppDesign::name(Ton::warnung));
     EXPECT_TRUE(texte(u"raumDetailReflexionText"_s).contains(u"70 %"_s));
     EXPECT_TRUE(seite->findChild<QWidget *>(u"raumDetailWartung"_s));
+    // the handover checklist opens closed; a tap shows its points with what is left to do
+    EXPECT_EQ(texte(u"checklisteStand"_s), QStringList {u"7 / 8 Punkte vollständig"_s});
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
     u.inBeidenThemen(u"raum_detail"_s, [] {});
+    seite->findChild<QToolButton *>(u"checklisteKopf"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"checklistePunkte"_s));
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
+    EXPECT_EQ(texte(u"checklistePunktTitel"_s).size(), 8);
+    EXPECT_EQ(texte(u"checklistePunktHinweis"_s),
+              QStringList {u"Ziel: 750 lx – mehr/hellere Leuchten nötig"_s});
+    u.inBeidenThemen(u"raum_checkliste"_s, [] {});
 
     seite->berechnen();
     const auto gespeichert = [&] {

@@ -1,0 +1,107 @@
+#include "logik/projektseiten/Notbeleuchtung.h"
+
+#include "logik/leuchten/LeuchtenAuswahl.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace projektseiten {
+
+namespace {
+
+constexpr double wegSollLx = 1.0;
+constexpr double antipanikSollLx = 0.5;
+
+} // namespace
+
+NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
+                                       const QList<RettungswegModel> &wege,
+                                       std::optional<double> antipanikEm,
+                                       const QList<LeuchteModel> &katalog)
+{
+    NotbeleuchtungAbschnitt a;
+    const bool antipanik = raum.hatAntipanikBereich;
+    QList<std::pair<QString, QList<LeuchtenInstanz>>> gruppen;
+    QList<LeuchtenInstanz> antipanikLeuchten;
+    QList<std::pair<std::pair<std::optional<RettungszeichenPiktogramm>, QString>, qsizetype>>
+        zeichenIndex;
+    for (const LeuchtenInstanz &l : raum.leuchten) {
+        if (l.kontext == LeuchtenKontext::notbeleuchtung) {
+            if (!l.rettungswegId && antipanik) {
+                antipanikLeuchten.append(l);
+                continue;
+            }
+            const QString schluessel = l.rettungswegId.value_or(u"_ohne"_s);
+            auto it = std::find_if(gruppen.begin(), gruppen.end(), [&](const auto &g) {
+                return g.first == schluessel;
+            });
+            if (it == gruppen.end())
+                gruppen.append({schluessel, {l}});
+            else
+                it->second.append(l);
+        } else if (l.kontext == LeuchtenKontext::rettungszeichen) {
+            ++a.rettungszeichenAnzahl;
+            const std::pair schluessel {l.piktogramm, l.leuchtenId};
+            auto it = std::find_if(zeichenIndex.begin(), zeichenIndex.end(), [&](const auto &z) {
+                return z.first == schluessel;
+            });
+            if (it == zeichenIndex.end()) {
+                zeichenIndex.append({schluessel, a.rettungszeichen.size()});
+                a.rettungszeichen.append(RettungszeichenGruppe {});
+                it = zeichenIndex.end() - 1;
+            }
+            RettungszeichenGruppe &g = a.rettungszeichen[it->second];
+            ++g.anzahl;
+            if (l.betriebsdauer)
+                g.betriebsdauer = l.betriebsdauer;
+            g.erkennungsweiteM = l.erkennungsweiteM;
+            for (const LeuchteModel &t : katalog)
+                if (t.id == l.leuchtenId) {
+                    g.leuchte = t;
+                    break;
+                }
+            if (l.piktogramm)
+                g.piktogramm = l.piktogramm;
+        }
+    }
+    for (const auto &[schluessel, leuchten] : std::as_const(gruppen)) {
+        NotGruppe g;
+        g.titel = u"Rettungsweg"_s;
+        for (const RettungswegModel &w : wege)
+            if (w.id == schluessel) {
+                if (!w.bezeichnung.isEmpty())
+                    g.titel = w.bezeichnung;
+                g.em = w.emMittelwert;
+                g.emin = w.emMinimum;
+                break;
+            }
+        g.leuchten = leuchten;
+        g.soll = u"≥ 1 lx"_s;
+        g.erfuellt = g.em && *g.em >= wegSollLx;
+        a.gruppen.append(g);
+    }
+    if (antipanik) {
+        NotGruppe g;
+        g.titel = u"Antipanik-Bereich"_s;
+        g.antipanik = true;
+        g.leuchten = antipanikLeuchten;
+        g.em = antipanikEm;
+        g.soll = u"≥ 0.5 lx"_s;
+        g.erfuellt = g.em && *g.em >= antipanikSollLx;
+        a.gruppen.append(g);
+    }
+    return a;
+}
+
+QString betriebsdauerKurz(std::optional<RzlBetriebsdauer> dauer)
+{
+    if (!dauer)
+        return {};
+    if (*dauer == RzlBetriebsdauer::zentralbatterie)
+        return u"ZB"_s;
+    return leuchtenauswahl::dauerText(*dauer);
+}
+
+} // namespace projektseiten

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/RaumModel.h"
+#include "models/projekt/RettungswegModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A room's emergency lighting as its row shows it: the emergency luminaires by the escape route
+// they serve (and the anti-panic area), each against its DIN EN 1838 target, and the exit signs
+// grouped by pictogram and type.
+namespace projektseiten {
+
+struct NotGruppe
+{
+    // the route's name, "Rettungsweg" for a route not on the floor or without name, or
+    // "Antipanik-Bereich"
+    QString titel;
+    bool antipanik = false;
+    QList<LeuchtenInstanz> leuchten;
+    std::optional<double> em;
+    std::optional<double> emin;
+    // "≥ 1 lx" on escape routes, "≥ 0.5 lx" in the anti-panic area
+    QString soll;
+    bool erfuellt = false;
+
+    bool operator==(const NotGruppe &) const = default;
+};
+
+struct RettungszeichenGruppe
+{
+    int anzahl = 0;
+    std::optional<RzlBetriebsdauer> betriebsdauer;
+    // the last sign of the group decides
+    double erkennungsweiteM = 0;
+    std::optional<LeuchteModel> leuchte;
+    std::optional<RettungszeichenPiktogramm> piktogramm;
+};
+
+struct NotbeleuchtungAbschnitt
+{
+    QList<NotGruppe> gruppen;
+    // in the order first met
+    QList<RettungszeichenGruppe> rettungszeichen;
+    int rettungszeichenAnzahl = 0;
+
+    [[nodiscard]] bool leer() const { return gruppen.isEmpty() && rettungszeichen.isEmpty(); }
+};
+
+// Emergency luminaires without route go to the anti-panic area when the room has one, else to
+// the group "_ohne"; `antipanikEm` is the anti-panic calculation's mean, none before one ran.
+[[nodiscard]] NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
+                                                     const QList<RettungswegModel> &wege,
+                                                     std::optional<double> antipanikEm,
+                                                     const QList<LeuchteModel> &katalog);
+
+// "ZB" for a central battery, "1 h" … "8 h", empty without a duration.
+[[nodiscard]] QString betriebsdauerKurz(std::optional<RzlBetriebsdauer> dauer);
+
+} // namespace projektseiten
