@@ -3,6 +3,7 @@
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 #include "logik/lichtansicht/Tonwert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lichtansicht {
@@ -115,11 +116,18 @@ double LichtAnsicht::shadingFaktor(double lux, double weisspunktLux) const
 }
 
 void LichtAnsicht::baueLeuchten(QList<Flaeche3D> &flaechen,
-                                QList<MeshInstanz3D> &,
+                                QList<MeshInstanz3D> &meshes,
                                 const QList<LeuchtenInstanz> &leuchten,
                                 double zOffsetM) const
 {
+    baueRettungszeichenleuchten(flaechen, meshes, leuchten, m_e.piktogramme, zOffsetM);
+    baueAllgemeineLeuchten(flaechen, leuchten, m_e.typen, m_e.lvkKoerper, zOffsetM);
+    // A placement whose type is not loaded (yet) stays visible and pickable as a plain
+    // light-exit panel rather than vanishing from the view.
     for (const LeuchtenInstanz &l : leuchten) {
+        if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle
+            || m_e.typen.contains(l.leuchtenId))
+            continue;
         const double z = zOffsetM + std::max(0.0, l.montagehoeheM - leuchteAbstandM);
         const geo3d::Vec3 m {l.position.x(), l.position.y(), z};
         Flaeche3D f;

@@ -2,8 +2,10 @@
 
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/EtagenSzene.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
+#include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
 
 #include <QPointer>
@@ -118,6 +120,11 @@ private:
     [[nodiscard]] RaumFuerAnordnung raumFuerAnordnung(const QString &raumId) const;
     // a pick in the 3D view selects the luminaire hit, anything else clears the selection
     void waehleIn3D(const std::optional<QString> &id);
+    // what the 3D view shows: the open floor with the drawing's luminaires, the types they use,
+    // the photometric-solid layer and the single room
+    [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag() const;
+    // the selected exit sign where the drawing has it, for the axis handles
+    [[nodiscard]] std::optional<raster::GizmoLage> gewaehltesRettungszeichen() const;
     void beruehrung(QEvent *ereignis);
 
     QPointer<ZeichenZustandNotifier> m_n;
