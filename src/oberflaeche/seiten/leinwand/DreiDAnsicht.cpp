@@ -214,7 +214,7 @@ void DreiDAnsicht::zeichneUmschalter(QPainter &maler) const
                            Qt::AlignLeft | Qt::AlignVCenter,
                            text);
         };
-    knopf(links, u"threesixty"_s, schwenkenText, m_orbitModus);
+    knopf(links, u"3d_rotation"_s, schwenkenText, m_orbitModus);
     knopf(rechts, u"open_with"_s, verschiebenText, !m_orbitModus);
     maler.restore();
 }

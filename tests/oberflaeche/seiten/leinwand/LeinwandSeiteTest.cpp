@@ -65,6 +65,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -471,6 +472,108 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
     QTRY_VERIFY(!(d.kamera().ziel == zielVorher));
     QTest::keyRelease(l, Qt::Key_W);
     u.fotoInBeidenThemen(u"dreid_gedreht"_s);
+}
+
+// In 3D a click selects an exit sign, a drag on its upward handle lifts it (the picture shows
+// the move as it happens) and the drag is one undo step stored in the project; the switch above
+// the picture makes the left button pan instead of orbit.
+TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
+{
+    LeinwandUmgebung u;
+    const QString projektId = u.projekt();
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    LeuchtenInstanz rz;
+    rz.id = u"rz1"_s;
+    rz.kontext = LeuchtenKontext::rettungszeichen;
+    rz.position = {4.5, 0.05};
+    rz.montagehoeheM = 2.2;
+    rz.erkennungsweiteM = 30;
+    n->sicherheit().rettungszeichenEinzelSetzen(u"buero1"_s, rz);
+    auto gespeichert = [&]() -> std::optional<LeuchtenInstanz> {
+        const ProjektModel &p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+        for (const RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume)
+            for (const LeuchtenInstanz &x : r.leuchten)
+                if (x.id == u"rz1"_s)
+                    return x;
+        return std::nullopt;
+    };
+    QTRY_VERIFY(gespeichert());
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    auto zeigtZeichenBei = [&](double hoehe) {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s || d.bild().isNull())
+            return false;
+        for (const Flaeche3D &f : s->szene.flaechen)
+            if (f.id == u"rz1"_s)
+                for (const geo3d::Vec3 &p : f.punkte)
+                    if (std::abs(p.z - hoehe) < 0.2)
+                        return true;
+        return false;
+    };
+    QTRY_VERIFY(zeigtZeichenBei(2.2));
+
+    const auto mitte = d.kamera().projiziere({4.5, 0.07, 2.2}, l->size());
+    ASSERT_TRUE(mitte);
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(int(mitte->x), int(mitte->y)));
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::rettungszeichen), u"rz1"_s);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_rettungszeichen"_s);
+
+    // take the upward handle at its end and drag it 60 pixels up
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto ende = d.kamera().projiziere({4.5, 0.05, 2.2 + 0.6}, l->size());
+    const auto zentrum = d.kamera().projiziere({4.5, 0.05, 2.2}, l->size());
+    ASSERT_TRUE(ende && zentrum);
+    const double pxProM = (*ende - *zentrum).laenge() / 0.6;
+    const QPoint start(int(std::round(ende->x)), int(std::round(ende->y)));
+    QTest::mousePress(l, Qt::LeftButton, {}, start);
+    ASSERT_EQ(d.gizmoAchse(), 2);
+    for (int dy = 10; dy <= 60; dy += 10) {
+        QMouseEvent zug(QEvent::MouseMove,
+                        QPointF(start.x(), start.y() - dy),
+                        l->mapToGlobal(QPointF(start.x(), start.y() - dy)),
+                        Qt::NoButton,
+                        Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(l, &zug);
+    }
+    const double erwartet = 2.2 + 60 * std::abs((*ende - *zentrum).normiert().y) / pxProM;
+    QTRY_VERIFY(zeigtZeichenBei(erwartet));
+    EXPECT_EQ(gespeichert()->montagehoeheM, 2.2) << "nothing stored during the drag";
+    QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(start.x(), start.y() - 60));
+    EXPECT_FALSE(d.gizmoAchse());
+    QTRY_VERIFY(std::abs(gespeichert()->montagehoeheM - erwartet) < 1e-6);
+    EXPECT_EQ(gespeichert()->position, QPointF(4.5, 0.05));
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    u.fotoInBeidenThemen(u"dreid_rettungszeichen_gehoben"_s);
+    n->undo();
+    QTRY_COMPARE(gespeichert()->montagehoeheM, 2.2);
+
+    // "Verschieben": the left button pans, the view's angles stay
+    const QRectF knopf = d.verschiebenKnopf();
+    QTest::mouseClick(l, Qt::LeftButton, {}, knopf.center().toPoint());
+    ASSERT_FALSE(d.orbitModus());
+    const raster::Kamera3D vorher = d.kamera();
+    QTest::mousePress(l, Qt::LeftButton, {}, {700, 600});
+    QMouseEvent zug(QEvent::MouseMove,
+                    QPointF(760, 640),
+                    l->mapToGlobal(QPointF(760, 640)),
+                    Qt::NoButton,
+                    Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(l, &zug);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, {760, 640});
+    EXPECT_EQ(d.kamera().azimutGrad, vorher.azimutGrad);
+    EXPECT_EQ(d.kamera().elevationGrad, vorher.elevationGrad);
+    EXPECT_FALSE(d.kamera().ziel == vorher.ziel);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_verschieben"_s);
+    QTest::mouseClick(l, Qt::LeftButton, {}, d.schwenkenKnopf().center().toPoint());
+    EXPECT_TRUE(d.orbitModus());
 }
 
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
