@@ -41,6 +41,9 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     lichtansicht::LichtAnsicht::Eingaben licht;
     licht.typen = auftrag.typen;
     licht.lvkKoerper = auftrag.lvkSichtbar;
+    licht.qualitaet = auftrag.qualitaet;
+    licht.moebel = etage.moebel;
+    licht.sanitaer = etage.sanitaer;
     const lichtansicht::LichtAnsicht dienste(std::move(licht));
 
     const RaumModel *einzel = nullptr;

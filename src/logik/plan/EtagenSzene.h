@@ -3,6 +3,7 @@
 #include "kern/geo3d/Vec3.h"
 #include "logik/szene/Szene3D.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ struct EtagenSzenenAuftrag
     QHash<QString, LeuchteModel> typen;
     // the photometric-solid layer of the plan is shown
     bool lvkSichtbar = false;
+    DreiDQualitaet qualitaet = DreiDQualitaet::normal;
     // only this room of the floor is shown
     std::optional<QString> einzelraumId;
 

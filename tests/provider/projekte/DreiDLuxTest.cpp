@@ -1,7 +1,9 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/lichtansicht/LichtAnsicht.h"
+#include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/Tonwert.h"
+#include "logik/raster/RasterTextur.h"
 #include "logik/szene/SzeneBauer.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ErgebnisOperationen.h"
@@ -56,6 +58,10 @@ RaumModel berechnetesBuero()
     const auto ergebnis =
         beleuchtung::BeleuchtungsEngine::berechneRaum(katalog, projekte::raumEingabe(r, 50));
     projekte::ergebnisUebernehmen(r, projekte::ergebnisWerte(ergebnis));
+    // the project calculation stores the direct parts beside the totals
+    r.bodenLuxGitterDirekt = ergebnis.bodenLuxGitterDirekt;
+    r.deckenLuxGitterDirekt = ergebnis.deckenLuxGitterDirekt;
+    r.wandLuxGitterDirekt = ergebnis.wandLuxGitterDirekt;
     return r;
 }
 
@@ -108,4 +114,60 @@ TEST(DreiDLux, ArbeitsebeneWieDasGitterDerBerechnung)
                     lichtansicht::lichtShadingFaktor((*s)(p.x, p.y), weiss),
                     1e-12);
     }
+}
+
+// A calculated room's floor carries a lightmap: its texels are the engine's indirect light plus
+// the direct light recomputed with the room's furniture, so where nothing stands in the way a
+// texel shows what the engine's floor grid holds there, and under the desk it is dark.
+TEST(DreiDLux, BodenLightmapWieDasGitterMitSchattenDerMoebel)
+{
+    const RaumModel raum = berechnetesBuero();
+    ASSERT_TRUE(raum.bodenLuxGitter && raum.bodenLuxGitterDirekt && raum.bodenLuxSchrittXM);
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {1.5, 1.25};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.8;
+    tisch.hoeheM = 0.75;
+    lichtansicht::LichtAnsicht::Eingaben eingaben;
+    eingaben.typen = {{u"iso"_s, isotrop()}};
+    eingaben.moebel = {tisch};
+    const lichtansicht::LichtAnsicht licht(eingaben);
+    const double weiss = 600;
+    const auto lm = licht.bodenLightmap(raum, weiss);
+    ASSERT_TRUE(lm);
+    ASSERT_TRUE(lm->textur.gueltig());
+    const int n = lm->textur.breite, m = lm->textur.hoehe;
+    const auto grauBei = [&](double x, double y) {
+        const int i = std::clamp(int((x - lm->ursprungU) / lm->spanneU * n), 0, n - 1);
+        const int j = std::clamp(int((y - lm->ursprungV) / lm->spanneV * m), 0, m - 1);
+        return int((*lm->textur.pixel)[std::size_t(j) * n + i] & 0xFF);
+    };
+    const std::optional<LuxSampler> gesamt = licht.bodenSampler(raum);
+    ASSERT_TRUE(gesamt);
+    // far from the desk, at grid points of the engine
+    int geprueft = 0;
+    for (const auto &[x, y] : {std::pair {4.5, 1.25}, {4.5, 3.75}, {3.0, 3.75}, {5.2, 2.5}}) {
+        const int soll = int(lichtansicht::lightmap::grau((*gesamt)(x, y), weiss) & 0xFF);
+        EXPECT_NEAR(grauBei(x, y), soll, 6) << x << "," << y;
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 4);
+    // under the desk only the engine's indirect light arrives
+    const double indirekt = (*gesamt)(1.5, 1.25) - (*licht.direktBodenSampler(raum))(1.5, 1.25);
+    EXPECT_NEAR(grauBei(1.5, 1.25), int(lichtansicht::lightmap::grau(indirekt, weiss) & 0xFF), 3);
+    EXPECT_LT(grauBei(1.5, 1.25), grauBei(4.5, 1.25) - 10) << "the desk shades the floor";
+
+    // the floor face of the scene takes it in place of corner brightness
+    QList<Flaeche3D> flaechen;
+    SzeneBauer::baueRaumFlaechen(flaechen, raum, {}, licht, weiss);
+    const auto boden = std::find_if(flaechen.begin(), flaechen.end(), [](const Flaeche3D &f) {
+        return f.typ == Flaechentyp::boden;
+    });
+    ASSERT_NE(boden, flaechen.end());
+    EXPECT_TRUE(boden->lightmap);
+    EXPECT_FALSE(boden->eckenHelligkeit);
+    // the fast quality builds none
+    eingaben.qualitaet = DreiDQualitaet::schnell;
+    EXPECT_FALSE(lichtansicht::LichtAnsicht(eingaben).bodenLightmap(raum, weiss));
 }
