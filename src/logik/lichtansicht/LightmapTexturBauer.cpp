@@ -8,9 +8,13 @@
 #include "logik/lichtansicht/Tonwert.h"
 
 #include <QPointF>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace lichtansicht {
 
@@ -50,6 +54,23 @@ int anzahl(double laenge, double texel)
     if (!(n >= 1))
         return 1;
     return n > hoechstensTexel ? hoechstensTexel : int(n);
+}
+
+// The rows' own threads. Scene builds run on the global pool, and a pool thread that waited
+// for rows queued on its own pool could wait for ever when the pool has no thread to spare.
+QThreadPool &zeilenPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// Rows of texels are independent of each other, so they are filled in parallel; the texture is
+// the same on any number of threads.
+template <typename Zeile> void jedeZeile(int zeilen, Zeile zeile)
+{
+    std::vector<int> nummern(std::size_t(std::max(zeilen, 0)));
+    std::iota(nummern.begin(), nummern.end(), 0);
+    QtConcurrent::blockingMap(&zeilenPool(), nummern, [&zeile](int j) { zeile(j); });
 }
 
 SchattenLightmap fertig(std::vector<std::uint32_t> texel,
@@ -92,7 +113,7 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
     const double zProbe = decke ? z - abstandVorFlaecheM : abstandVorFlaecheM;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
-    for (int j = 0; j < m; ++j) {
+    jedeZeile(m, [&](int j) {
         const double y = y0 + (j + 0.5) * d / m;
         for (int i = 0; i < n; ++i) {
             const double x = x0 + (i + 0.5) * w / n;
@@ -103,7 +124,7 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
                 + (e.indirekt ? std::max(0.0, e.indirekt(x, y)) : 0.0);
             texel[std::size_t(j) * n + i] = lightmap::grau(lux, e.weisspunktLux);
         }
-    }
+    });
     return fertig(std::move(texel), n, m, x0, y0, w, d);
 }
 
@@ -247,7 +268,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
     const int n = g.spalten, m = g.zeilen;
     const Vec2 d = (ende - start) / l;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
-    for (int j = 0; j < m; ++j) {
+    jedeZeile(m, [&](int j) {
         const double z = (j + 0.5) * hoeheM / m;
         const double fv = (j + 0.5) / m;
         for (int i = 0; i < n; ++i) {
@@ -266,7 +287,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
                 + (e.indirekt ? std::max(0.0, e.indirekt(s, z)) : 0.0);
             texel[std::size_t(j) * n + i] = grau(lux, e.weisspunktLux);
         }
-    }
+    });
     return fertig(std::move(texel), n, m, 0, 0, l, hoeheM);
 }
 
