@@ -484,6 +484,13 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
     dialog->open();
 }
 
+void ZeichenLeinwand::setzeDreiDQualitaet(DreiDQualitaet qualitaet)
+{
+    m_dreiDQualitaet = qualitaet;
+    if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->neuZeichnen();
+}
+
 void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
 {
     m_leuchtenTypen.clear();
@@ -538,6 +545,7 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag() const
     a.etage = std::move(*e);
     a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
     a.einzelraumId = z.einzelraumId;
+    a.qualitaet = m_dreiDQualitaet;
     return a;
 }
 

@@ -7,6 +7,7 @@
 #include "logik/plan/SchnittMaler.h"
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/profil/NutzerprofilModel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,8 @@ public:
     void auswahlLoeschen();
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
+    // the user's 3D quality: how fine the 3D view's lightmaps are
+    void setzeDreiDQualitaet(DreiDQualitaet qualitaet);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
     {
         return m_leuchtenTypen;
@@ -132,6 +135,7 @@ private:
     LeinwandSicht m_sicht = LeinwandSicht::draufsicht;
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
+    DreiDQualitaet m_dreiDQualitaet = DreiDQualitaet::normal;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;
