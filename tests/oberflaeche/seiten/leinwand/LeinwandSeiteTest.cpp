@@ -576,6 +576,67 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
     EXPECT_TRUE(d.orbitModus());
 }
 
+// Calculated rooms show their light in 3D: with the luminaires' type in the library, floor and
+// ceiling carry lightmaps made from the stored grids and the direct light with the furniture's
+// shadows.
+TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
+{
+    LeinwandUmgebung u;
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.montageArten = {MontageArt::anbau};
+    panel.lichtstromLm = 3600;
+    panel.laengeM = panel.breiteM = 0.62;
+    panel.hoeheM = 0.05;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    const QString projektId = u.projekt();
+    ProjektModel p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+    const auto mal = [](const projekt::Gitter &g, double f) {
+        projekt::Gitter r = g;
+        for (QList<double> &zeile : r)
+            for (double &w : zeile)
+                w *= f;
+        return r;
+    };
+    for (RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume) {
+        r.bodenLuxGitter = *r.luxGitterDaten;
+        r.bodenLuxGitterDirekt = mal(*r.luxGitterDaten, 0.7);
+        r.deckenLuxGitter = mal(*r.luxGitterDaten, 0.35);
+        r.deckenLuxGitterDirekt = mal(*r.luxGitterDaten, 0.01);
+        r.bodenLuxOriginXM = r.deckenLuxOriginXM = r.luxGitterOriginXM;
+        r.bodenLuxOriginYM = r.deckenLuxOriginYM = r.luxGitterOriginYM;
+        r.bodenLuxSchrittXM = r.deckenLuxSchrittXM = r.luxGitterSchrittXM;
+        r.bodenLuxSchrittYM = r.deckenLuxSchrittYM = r.luxGitterSchrittYM;
+    }
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    const auto mitLightmaps = [&] {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s || d.bild().isNull())
+            return 0;
+        int n = 0;
+        for (const Flaeche3D &f : s->szene.flaechen)
+            n += f.lightmap && (f.typ == Flaechentyp::boden || f.typ == Flaechentyp::decke);
+        return n;
+    };
+    // four rooms, floor and ceiling, each two-sided
+    QTRY_COMPARE_WITH_TIMEOUT(mitLightmaps(), 16, 20000);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_lightmaps"_s);
+}
+
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
 {
     LeinwandUmgebung u;
