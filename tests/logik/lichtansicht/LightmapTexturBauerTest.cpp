@@ -64,7 +64,9 @@ TEST(Lightmap, TexelGitter)
     for (const Fall f : {Fall {10, 10, 0.02, 224, 224},
                          {5, 2.5, 0.02, 250, 125},
                          {5, 2.5, 0.04, 125, 63},
-                         {0.001, 0.001, 0.04, 1, 1}}) {
+                         {0.001, 0.001, 0.04, 1, 1},
+                         // sizes that are no number never reach an integer cast
+                         {std::nan(""), 2, 0.04, 1, 50}}) {
         const TexelGitter g = adaptivesTexelGitter(f.a, f.b, f.t);
         EXPECT_EQ(g.spalten, f.n) << f.a << "×" << f.b;
         EXPECT_EQ(g.zeilen, f.m) << f.a << "×" << f.b;
@@ -87,6 +89,10 @@ TEST(Lightmap, DirektesLichtMitHindernissen)
     EXPECT_EQ(direktLuxAuf({0, 0, 1}, {}, eine, modelle, {2, 2, 2.995}), 0) << "within 1 cm";
     EXPECT_EQ(direktLuxAuf({1, 0, 0}, {}, eine, modelle, {2, 5, 3}), 0) << "in its plane";
     EXPECT_EQ(direktLuxAuf({0, 0, 1}, {}, {}, modelle, {2, 2, 0}), 0);
+    // the table is per 1000 lm: a luminaire of 4,000 lm gives four times the light
+    LeuchteModel hell = isotrop();
+    hell.lichtstromLm = 4000;
+    EXPECT_NEAR(direktLuxAuf({0, 0, 1}, {}, eine, {{u"iso"_s, hell}}, {2, 2, 0}), 4 * i / 9, 1e-9);
     LeuchtenInstanz aus = leuchte(2, 2, 3);
     aus.dimmlevel = 0;
     EXPECT_EQ(direktLuxAuf({0, 0, 1}, {}, {aus}, modelle, {2, 2, 0}), 0);
