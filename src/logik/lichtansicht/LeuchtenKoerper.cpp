@@ -1,5 +1,6 @@
 #include "logik/lichtansicht/LeuchtenKoerper.h"
 
+#include "kern/geo3d/Mat4.h"
 #include "logik/eulumdat/LdtParser.h"
 #include "logik/szene/SzenenPuffer.h"
 
@@ -136,9 +137,57 @@ void baueEinzelleuchte(QList<Flaeche3D> &flaechen,
                 lage.dreh({0, 0, -1})));
 }
 
+std::optional<MeshInstanz3D> meshInstanz(const QString &id,
+                                         const std::shared_ptr<const Mesh3D> &mesh,
+                                         const QPointF &positionM,
+                                         double breiteM,
+                                         double hoeheM,
+                                         double tiefeM,
+                                         double winkelGrad,
+                                         double basisHoeheM)
+{
+    if (!mesh || mesh->vertices.isEmpty() || !(breiteM > 0) || !(hoeheM > 0) || !(tiefeM > 0))
+        return std::nullopt;
+    Vec3 lo {INFINITY, INFINITY, INFINITY}, hi {-INFINITY, -INFINITY, -INFINITY};
+    for (const Vertex3D &v : mesh->vertices) {
+        const Vec3 &p = v.position;
+        if (!std::isnan(p.x)) {
+            lo.x = std::min(lo.x, p.x);
+            hi.x = std::max(hi.x, p.x);
+        }
+        if (!std::isnan(p.y)) {
+            lo.y = std::min(lo.y, p.y);
+            hi.y = std::max(hi.y, p.y);
+        }
+        if (!std::isnan(p.z)) {
+            lo.z = std::min(lo.z, p.z);
+            hi.z = std::max(hi.z, p.z);
+        }
+    }
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(lo.z) || !std::isfinite(hi.x)
+        || !std::isfinite(hi.y) || !std::isfinite(hi.z))
+        return std::nullopt;
+    const auto ausdehnung = [](double d) { return d < 1e-6 ? 1.0 : d; };
+    const double ex = ausdehnung(hi.x - lo.x), ey = ausdehnung(hi.y - lo.y),
+                 ez = ausdehnung(hi.z - lo.z);
+    const Vec3 mitte = (lo + hi) / 2;
+    const double w = std::isfinite(winkelGrad) ? winkelGrad * grad : 0;
+    using geo3d::Mat4;
+    MeshInstanz3D i;
+    i.mesh = mesh;
+    i.id = id;
+    i.transform = Mat4::verschiebung({positionM.x(), positionM.y(), basisHoeheM})
+        * Mat4::verschiebung({0, 0, hoeheM / 2}) * Mat4::rotationZ(w)
+        * Mat4::skalierung({breiteM / ex, tiefeM / ez, hoeheM / ey})
+        * Mat4::rotationX(std::numbers::pi / 2) * Mat4::verschiebung(-mitte);
+    return i;
+}
+
 void baueAllgemeineLeuchten(QList<Flaeche3D> &flaechen,
+                            QList<MeshInstanz3D> &meshes,
                             const QList<LeuchtenInstanz> &leuchten,
                             const QHash<QString, LeuchteModel> &typen,
+                            const LeuchtenMeshes &modelle,
                             bool lvkKoerper,
                             double zOffsetM)
 {
@@ -148,7 +197,20 @@ void baueAllgemeineLeuchten(QList<Flaeche3D> &flaechen,
         const auto typ = typen.constFind(l.leuchtenId);
         if (typ == typen.constEnd())
             continue;
-        baueEinzelleuchte(flaechen, l, *typ, zOffsetM);
+        if (const auto modell = modelle.constFind(typ->id); modell != modelle.constEnd()) {
+            const KoerperMasse m = koerperMasse(*typ);
+            if (auto instanz = meshInstanz(l.id,
+                                           *modell,
+                                           l.position,
+                                           m.laenge,
+                                           m.hoehe,
+                                           m.breite,
+                                           l.rotationZ,
+                                           l.montagehoeheM - m.hoehe + zOffsetM))
+                meshes.append(std::move(*instanz));
+        } else {
+            baueEinzelleuchte(flaechen, l, *typ, zOffsetM);
+        }
         if (lvkKoerper)
             baueLvkKoerper(flaechen, l, *typ);
     }

@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lichtansicht {
@@ -50,12 +52,31 @@ struct KoerperMasse
 // The pictogram image of an exit sign, null while none is loaded.
 using RzlPiktogramme = std::function<QImage(const LeuchtenInstanz &)>;
 
+// Catalogue 3D models by luminaire type id.
+using LeuchtenMeshes = QHash<QString, std::shared_ptr<const Mesh3D>>;
+
+// A model fitted into a body: centred, turned from y up to z up, stretched to `breiteM` along x,
+// `tiefeM` along y and `hoeheM` along z, turned by `winkelGrad` about the vertical and set with
+// its bottom at `basisHoeheM` over the plan point. None for a mesh without usable vertices or
+// a body without size.
+[[nodiscard]] std::optional<MeshInstanz3D> meshInstanz(const QString &id,
+                                                       const std::shared_ptr<const Mesh3D> &mesh,
+                                                       const QPointF &positionM,
+                                                       double breiteM,
+                                                       double hoeheM,
+                                                       double tiefeM,
+                                                       double winkelGrad,
+                                                       double basisHoeheM);
+
 // General luminaires as light-grey boxes with a glowing light-exit face under them (exit signs
 // and strip support points get none; a placement without its type is left out), each face
 // carrying the placement's id; with `lvkKoerper` each also shows its photometric solid.
+// A type with a loaded model shows the model, hanging below the mounting height.
 void baueAllgemeineLeuchten(QList<Flaeche3D> &flaechen,
+                            QList<MeshInstanz3D> &meshes,
                             const QList<LeuchtenInstanz> &leuchten,
                             const QHash<QString, LeuchteModel> &typen,
+                            const LeuchtenMeshes &modelle,
                             bool lvkKoerper,
                             double zOffsetM);
 void baueEinzelleuchte(QList<Flaeche3D> &flaechen,

@@ -209,7 +209,8 @@ void LichtAnsicht::baueLeuchten(QList<Flaeche3D> &flaechen,
                                 double zOffsetM) const
 {
     baueRettungszeichenleuchten(flaechen, meshes, leuchten, m_e.piktogramme, zOffsetM);
-    baueAllgemeineLeuchten(flaechen, leuchten, m_e.typen, m_e.lvkKoerper, zOffsetM);
+    baueAllgemeineLeuchten(
+        flaechen, meshes, leuchten, m_e.typen, m_e.leuchtenMeshes, m_e.lvkKoerper, zOffsetM);
     // A placement whose type is not loaded (yet) stays visible and pickable as a plain
     // light-exit panel rather than vanishing from the view.
     for (const LeuchtenInstanz &l : leuchten) {

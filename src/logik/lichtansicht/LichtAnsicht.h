@@ -25,6 +25,8 @@ public:
         // the photometric-solid layer is shown
         bool lvkKoerper = false;
         RzlPiktogramme piktogramme;
+        // loaded 3D models by luminaire type id
+        LeuchtenMeshes leuchtenMeshes;
         // lightmap textures: 2 cm texels at `hoch`, 4 cm at `normal`, none at `schnell`
         DreiDQualitaet qualitaet = DreiDQualitaet::normal;
         // the floor's furniture and sanitary objects, whose shadows the lightmaps show

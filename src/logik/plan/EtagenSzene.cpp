@@ -42,6 +42,7 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     licht.typen = auftrag.typen;
     licht.lvkKoerper = auftrag.lvkSichtbar;
     licht.qualitaet = auftrag.qualitaet;
+    licht.leuchtenMeshes = auftrag.leuchtenMeshes;
     licht.moebel = etage.moebel;
     licht.sanitaer = etage.sanitaer;
     const lichtansicht::LichtAnsicht dienste(std::move(licht));

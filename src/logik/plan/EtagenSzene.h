@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/geo3d/Vec3.h"
+#include "logik/szene/Mesh3D.h"
 #include "logik/szene/Szene3D.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/profil/NutzerprofilModel.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace dreid {
@@ -24,6 +26,8 @@ struct EtagenSzenenAuftrag
     // the photometric-solid layer of the plan is shown
     bool lvkSichtbar = false;
     DreiDQualitaet qualitaet = DreiDQualitaet::normal;
+    // the loaded 3D models of the types, compared by the model object
+    QHash<QString, std::shared_ptr<const Mesh3D>> leuchtenMeshes;
     // only this room of the floor is shown
     std::optional<QString> einzelraumId;
 

@@ -184,7 +184,8 @@ TEST(LeuchtenKoerper, RettungszeichenUndAuslassungen)
     LeuchtenInstanz gedimmt = platzierung();
     gedimmt.dimmlevel = 0;
     QList<Flaeche3D> f;
-    baueAllgemeineLeuchten(f, {rz, stuetze, fremd, gedimmt}, typen, false, 0);
+    QList<MeshInstanz3D> keineMeshes;
+    baueAllgemeineLeuchten(f, keineMeshes, {rz, stuetze, fremd, gedimmt}, typen, {}, false, 0);
     EXPECT_EQ(f.size(), 7) << "only the dimmed luminaire gets a body";
 
     struct Fall
@@ -261,4 +262,50 @@ TEST(LeuchtenKoerper, PhotometrischerKoerper)
         for (const Vec3 &p : d.punkte)
             gefunden |= std::abs((p - Vec3 {2, 3, 2.5}).laenge() - r45) < 1e-9;
     EXPECT_TRUE(gefunden);
+}
+
+// A type's loaded model replaces its box: fitted into the body's size, y up turned to z up,
+// hanging below the mounting height and turned with the placement; a model without usable
+// vertices or a body without size gives none.
+TEST(LeuchtenKoerper, ModellStattKasten)
+{
+    auto modell = std::make_shared<Mesh3D>();
+    // 2 wide (x), 4 high (y), 1 deep (z), off the origin
+    for (const double x : {1.0, 3.0})
+        for (const double y : {0.0, 4.0})
+            for (const double z : {5.0, 6.0})
+                modell->vertices.append(Vertex3D {{x, y, z}, {0, 1, 0}, {}});
+    LeuchteModel t;
+    t.id = u"typ"_s;
+    t.laengeM = 1.2;
+    t.breiteM = 0.3;
+    t.hoeheM = 0.1;
+    LeuchtenInstanz l = platzierung(2.8);
+    l.rotationZ = 90;
+    QList<Flaeche3D> f;
+    QList<MeshInstanz3D> meshes;
+    baueAllgemeineLeuchten(f, meshes, {l}, {{t.id, t}}, {{t.id, modell}}, false, 0);
+    EXPECT_TRUE(f.isEmpty());
+    ASSERT_EQ(meshes.size(), 1);
+    EXPECT_EQ(meshes.first().id, u"l1"_s);
+    Spanne x, y, z;
+    for (const Vertex3D &v : modell->vertices) {
+        const Vec3 p = meshes.first().transform.punkt(v.position);
+        x = {std::min(x.min, p.x), std::max(x.max, p.x)};
+        y = {std::min(y.min, p.y), std::max(y.max, p.y)};
+        z = {std::min(z.min, p.z), std::max(z.max, p.z)};
+    }
+    // turned by 90°: the 1.2 m length runs along y
+    EXPECT_NEAR(y.max - y.min, 1.2, 1e-9);
+    EXPECT_NEAR(x.max - x.min, 0.3, 1e-9);
+    EXPECT_NEAR(z.min, 2.7, 1e-9);
+    EXPECT_NEAR(z.max, 2.8, 1e-9);
+    EXPECT_NEAR((x.min + x.max) / 2, 2, 1e-9);
+    EXPECT_NEAR((y.min + y.max) / 2, 3, 1e-9);
+
+    EXPECT_FALSE(meshInstanz(u"x"_s, std::make_shared<Mesh3D>(), {0, 0}, 1, 1, 1, 0, 0));
+    EXPECT_FALSE(meshInstanz(u"x"_s, modell, {0, 0}, 0, 1, 1, 0, 0));
+    auto kaputt = std::make_shared<Mesh3D>();
+    kaputt->vertices.append(Vertex3D {{std::nan(""), 0, 0}, {}, {}});
+    EXPECT_FALSE(meshInstanz(u"x"_s, kaputt, {0, 0}, 1, 1, 1, 0, 0));
 }
