@@ -164,7 +164,8 @@ HauptFenster::HauptFenster(AppKontext &kontext, UrlOeffner *urlOeffner, QWidget 
                                                   &kontext.leuchten().store(),
                                                   nullptr,
                                                   &kontext.materialien(),
-                                                  &kontext.leuchten().katalog()},
+                                                  &kontext.leuchten().katalog(),
+                                                  &kontext.modelle()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

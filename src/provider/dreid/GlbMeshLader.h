@@ -43,6 +43,11 @@ public:
     [[nodiscard]] QFuture<Mesh> lade(const QString &adresse);
     // The cache file's name: the address's SHA-256 in hex, so two addresses never share one.
     [[nodiscard]] static QString cacheDatei(const QString &adresse);
+    // the mesh of an address already loaded, none while it is not
+    [[nodiscard]] Mesh geladen(const QString &adresse) const
+    {
+        return m_speicher.value(adresse.trimmed());
+    }
     // how often the network was asked, for tests and timing
     [[nodiscard]] int downloads() const { return m_downloads; }
 

@@ -311,6 +311,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 &NutzerprofilNotifier::geaendert,
                 this,
                 &LeinwandSeite::ergebnisseZeigen);
+    m_leinwand->setzeModellLader(dienste.modelle);
     // the 3D view's lightmaps follow the user's 3D quality
     if (const NutzerprofilNotifier *profil = m_dienste.profil) {
         const auto qualitaet = [l = m_leinwand, profil] {

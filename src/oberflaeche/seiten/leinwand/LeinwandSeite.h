@@ -27,6 +27,7 @@ class KollaborationsBereich;
 class LeuchtenStore;
 class MaterialBibliothek;
 struct LeuchteModel;
+class GlbMeshLader;
 class NutzerprofilNotifier;
 class PanelAnsicht;
 class ProjektListeNotifier;
@@ -69,6 +70,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // the cloud catalogue of the luminaire picker; none: only the own library
         KatalogNotifier *katalog = nullptr;
+        // the catalogues' 3D models; none: the 3D view shows luminaires as boxes
+        GlbMeshLader *modelle = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,

@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
+#include "provider/dreid/GlbMeshLader.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
@@ -529,7 +530,12 @@ std::optional<EtageModel> ZeichenLeinwand::etage() const
     return e ? std::optional(*e) : std::nullopt;
 }
 
-std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag() const
+void ZeichenLeinwand::setzeModellLader(GlbMeshLader *lader)
+{
+    m_modelle = lader;
+}
+
+std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
 {
     std::optional<EtageModel> e = etage();
     if (!e || !m_n)
@@ -546,6 +552,25 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag() const
     a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
     a.einzelraumId = z.einzelraumId;
     a.qualitaet = m_dreiDQualitaet;
+    if (m_modelle)
+        for (const LeuchteModel &t : std::as_const(a.typen)) {
+            const QString adresse = t.modell3dUrl.value_or(QString()).trimmed();
+            if (adresse.isEmpty())
+                continue;
+            if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse)) {
+                a.leuchtenMeshes.insert(t.id, std::move(m));
+                continue;
+            }
+            if (m_modellAngefragt.contains(adresse))
+                continue;
+            m_modellAngefragt.insert(adresse);
+            // the scene is built anew once the model is there
+            (void)fortsetzung::wennFertig(
+                m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
+                    if (m_sicht == LeinwandSicht::dreiD)
+                        m_dreiD->neuZeichnen();
+                });
+        }
     return a;
 }
 

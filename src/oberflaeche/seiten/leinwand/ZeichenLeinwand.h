@@ -10,6 +10,7 @@
 #include "models/profil/NutzerprofilModel.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,7 @@ class PlanBedienung;
 class Uhr;
 class ZeichenZustandNotifier;
 class DreiDAnsicht;
+class GlbMeshLader;
 
 // The views of the canvas.
 enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt, dreiD };
@@ -72,6 +74,8 @@ public:
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     // the user's 3D quality: how fine the 3D view's lightmaps are
     void setzeDreiDQualitaet(DreiDQualitaet qualitaet);
+    // where the 3D view gets the luminaire types' models from; none: boxes
+    void setzeModellLader(GlbMeshLader *lader);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
     {
         return m_leuchtenTypen;
@@ -125,7 +129,8 @@ private:
     void waehleIn3D(const std::optional<QString> &id);
     // what the 3D view shows: the open floor with the drawing's luminaires, the types they use,
     // the photometric-solid layer and the single room
-    [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag() const;
+    // (asks the models of the types once; their arrival builds the scene anew)
+    [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag();
     // the selected exit sign where the drawing has it, for the axis handles
     [[nodiscard]] std::optional<raster::GizmoLage> gewaehltesRettungszeichen() const;
     void beruehrung(QEvent *ereignis);
@@ -136,6 +141,9 @@ private:
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
     DreiDQualitaet m_dreiDQualitaet = DreiDQualitaet::normal;
+    QPointer<GlbMeshLader> m_modelle;
+    // model addresses asked for once; a failed one is not asked again by this canvas
+    QSet<QString> m_modellAngefragt;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;

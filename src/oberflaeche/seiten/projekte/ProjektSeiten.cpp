@@ -80,7 +80,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               &quellen.projekte.berechnung(),
                               quellen.dateiWahl ? quellen.dateiWahl : m_dateiWahl.get(),
                               quellen.bibliothek,
-                              quellen.katalog});
+                              quellen.katalog,
+                              quellen.modelle});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -110,7 +111,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          d->dateiWahl,
                                                          &d->uhr,
                                                          d->bibliothek,
-                                                         d->katalog});
+                                                         d->katalog,
+                                                         d->modelle});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

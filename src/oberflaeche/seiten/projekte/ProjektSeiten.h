@@ -10,6 +10,7 @@
 class DateiWahl;
 class Einstellungen;
 class FirmaBereich;
+class GlbMeshLader;
 class KatalogNotifier;
 class KollaborationsBereich;
 class KundenListeNotifier;
@@ -50,6 +51,8 @@ public:
         MaterialBibliothek *bibliothek = nullptr;
         // none: the luminaire picker lists only the own library
         KatalogNotifier *katalog = nullptr;
+        // none: the 3D view shows every luminaire as its box
+        GlbMeshLader *modelle = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

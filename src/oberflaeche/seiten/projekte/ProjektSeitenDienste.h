@@ -7,6 +7,7 @@ class BelegQuelle;
 class DateiWahl;
 class Einstellungen;
 class Geokodierung;
+class GlbMeshLader;
 class KatalogNotifier;
 class KollaborationsBereich;
 class KachelSpeicher;
@@ -58,4 +59,6 @@ struct ProjektSeitenDienste
     MaterialBibliothek *bibliothek = nullptr;
     // The cloud catalogue of the canvas's luminaire picker; none: only the own library.
     KatalogNotifier *katalog = nullptr;
+    // The catalogues' 3D models for the 3D view; none: luminaires stay boxes.
+    GlbMeshLader *modelle = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "models/elemente/SensorInstanz.h"
@@ -44,6 +45,7 @@
 #include "plattform/TestUhr.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/EtagenSperre.h"
@@ -77,6 +79,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -635,6 +638,53 @@ TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
     QTRY_COMPARE_WITH_TIMEOUT(mitLightmaps(), 16, 20000);
     QTRY_VERIFY(!d.bild().isNull());
     u.fotoInBeidenThemen(u"dreid_lightmaps"_s);
+}
+
+// A luminaire type with a 3D model shows that model in 3D once it is loaded: the canvas asks
+// the model loader once and builds the scene anew when the model arrives.
+TEST(LeinwandSeite, DreiDLeuchtenModellStattKasten)
+{
+    LeinwandUmgebung u;
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.laengeM = panel.breiteM = 0.62;
+    panel.hoeheM = 0.05;
+    panel.modell3dUrl = u"https://speicher.example/panel.glb"_s;
+    LeuchteModel ohneModell = panel;
+    ohneModell.modell3dUrl.reset();
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(ohneModell));
+    QFile glb(testDatei(u"raster/quad.glb"_s));
+    ASSERT_TRUE(glb.open(QIODevice::ReadOnly));
+    const QByteArray bytes = glb.readAll();
+    QStringList gefragt;
+    GlbMeshLader lader({[&](const QString &adresse) {
+                            gefragt.append(adresse);
+                            return QtFuture::makeReadyFuture(bytes);
+                        },
+                        u.tmp.filePath(u"glb_cache"_s),
+                        &u.kontext->uhr()});
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeModellLader(&lader);
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+    // the library's table keeps no model address, the catalogue's types carry one
+    l->setzeLeuchtenTypen({panel});
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    const QString eine = l->notifier()->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    const auto alsModell = [&] {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s)
+            return false;
+        return std::any_of(s->szene.meshes.begin(),
+                           s->szene.meshes.end(),
+                           [&](const MeshInstanz3D &m) { return m.id == eine; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(alsModell(), 20000);
+    EXPECT_EQ(gefragt, QStringList {panel.modell3dUrl.value()});
 }
 
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
