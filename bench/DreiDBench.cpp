@@ -7,7 +7,14 @@
 //
 // CI build (-Og), 8 shared cores under load from other builds (2,066 faces):
 //   szenenBau   bau_ms 39 (build and hand-back), max_stockung_ms 32, ui_ms 7.3
+// The same floor calculated, every room with lightmaps on floor, ceiling and walls, and one
+// lightmap of 50,000 texels with 20 luminaires and 20 obstacles (goal ≤ 150 ms); CI build,
+// load 13, 8 cores / 1 core:
+//   szenenBauBerechnet  bau_ms 940 / 1,992 (3,266 faces)
+//   lightmap            171 / 519 ms (50,403 texels)
 #include "kern/Log.h"
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/plan/EtagenSzene.h"
 #include "logik/plan/SzenenBau.h"
 #include "logik/raster/Kamera3D.h"
@@ -22,6 +29,8 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -203,6 +212,111 @@ void szenenBau(benchmark::State &state)
     state.counters["flaechen"] = double(flaechen);
 }
 BENCHMARK(szenenBau)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A downlight of 2,000 lm: cos γ down, nothing up.
+LeuchteModel downlight()
+{
+    LeuchteModel t;
+    t.id = u"downlight"_s;
+    t.lichtstromLm = 2000;
+    t.lorl = 1;
+    t.isym = 1;
+    t.laengeM = t.breiteM = 0.2;
+    for (int c = 0; c <= 360; c += 30)
+        t.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 5)
+        t.gAngles.append(g);
+    for (qsizetype i = 0; i < t.cAngles.size(); ++i) {
+        QList<double> zeile;
+        for (const double g : std::as_const(t.gAngles))
+            zeile.append(g < 90 ? 318 * std::cos(g * std::numbers::pi / 180) : 0.0);
+        t.candelaMatrix.append(zeile);
+    }
+    return t;
+}
+
+// One lightmap of about 50,000 texels over a 10 × 5 m floor with 20 luminaires and 20
+// obstacles, as a calculated room's floor gets it. Goal ≤ 150 ms.
+void lightmap(benchmark::State &state)
+{
+    lichtansicht::LightmapEingabe e;
+    e.texelM = 0.02;
+    e.weisspunktLux = 500;
+    e.modelle = {{u"downlight"_s, downlight()}};
+    e.indirekt = [](double x, double y) { return 80 + 10 * std::sin(x) * std::cos(y); };
+    for (int k = 0; k < 20; ++k) {
+        LeuchtenInstanz l;
+        l.id = u"l%1"_s.arg(k);
+        l.leuchtenId = u"downlight"_s;
+        l.position = {0.5 + (k % 10), 1.25 + 2.5 * (k / 10)};
+        l.montagehoeheM = 2.8;
+        e.leuchten.append(l);
+        e.hindernisse.append(beleuchtung::BeleuchtungsEngine::hindernisAusKoerper(
+            {0.8 + (k % 10), 1.8 + 2.2 * (k / 10)}, 0, 0.8, 0.75, 0.6, 10.0 * k));
+    }
+    const QList<geo3d::Vec2> boden {{0, 0}, {10, 0}, {10, 5}, {0, 5}};
+    int texel = 0;
+    for (auto _ : state) {
+        const SchattenLightmap lm = lichtansicht::lightmap::boden(e, boden);
+        texel = lm.textur.breite * lm.textur.hoehe;
+        benchmark::DoNotOptimize(lm.textur.pixel);
+    }
+    state.counters["texel"] = texel;
+}
+BENCHMARK(lightmap)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor of `szenenBau` calculated: every room with floor, ceiling and wall grids and their
+// direct parts, so each room's floor, ceiling and four walls carry lightmaps at the normal
+// quality. Goal ≤ 1.5 s in the worker.
+void szenenBauBerechnet(benchmark::State &state)
+{
+    logbuch::Mitschnitt still;
+    dreid::EtagenSzenenAuftrag a;
+    a.etage = etage();
+    a.typen = {{u"downlight"_s, downlight()}};
+    for (RaumModel &r : a.etage.raeume) {
+        const double x0 = r.polygon.first().x() / ppm, y0 = r.polygon.first().y() / ppm;
+        projekt::Gitter gitter, direkt;
+        for (int j = 0; j <= 12; ++j) {
+            QList<double> zeile, zeileD;
+            for (int i = 0; i <= 16; ++i) {
+                zeile.append(300 + 5 * i + 3 * j);
+                zeileD.append(200 + 5 * i);
+            }
+            gitter.append(zeile);
+            direkt.append(zeileD);
+        }
+        r.bodenLuxGitter = r.deckenLuxGitter = r.luxGitterDaten = gitter;
+        r.bodenLuxGitterDirekt = r.deckenLuxGitterDirekt = direkt;
+        r.bodenLuxOriginXM = r.deckenLuxOriginXM = r.luxGitterOriginXM = x0;
+        r.bodenLuxOriginYM = r.deckenLuxOriginYM = r.luxGitterOriginYM = y0;
+        r.bodenLuxSchrittXM = r.deckenLuxSchrittXM = r.luxGitterSchrittXM = 0.25;
+        r.bodenLuxSchrittYM = r.deckenLuxSchrittYM = r.luxGitterSchrittYM = 0.25;
+        QMap<int, projekt::Gitter> waende;
+        QMap<int, double> null, schritt;
+        for (int k = 0; k < 4; ++k) {
+            waende.insert(k, gitter);
+            null.insert(k, 0.125);
+            schritt.insert(k, 0.25);
+        }
+        r.wandLuxGitter = r.wandLuxGitterDirekt = waende;
+        r.wandLuxOriginLaengeM = r.wandLuxOriginHoeheM = null;
+        r.wandLuxSchrittLaengeM = r.wandLuxSchrittHoeheM = schritt;
+    }
+    double ms = 0;
+    qsizetype flaechen = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QFuture<dreid::EtagenSzene> f = hintergrund::lauf([a] { return dreid::etagenSzene(a); });
+        f.waitForFinished();
+        ms = std::max(ms, double(uhr.elapsed()));
+        flaechen = f.result().szene.flaechen.size();
+    }
+    state.counters["bau_ms"] = ms;
+    state.counters["flaechen"] = double(flaechen);
+}
+BENCHMARK(szenenBauBerechnet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

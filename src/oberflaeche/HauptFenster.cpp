@@ -178,7 +178,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.piktogramme(),
                                                   nullptr,
                                                   &kontext.geheimnisse(),
-                                                  urlOeffner},
+                                                  urlOeffner,
+                                                  &kontext.modelle()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -8,6 +8,7 @@
 #include "plattform/SystemUhr.h"
 #include "plattform/audio/QtAudiorekorder.h"
 #include "plattform/cloud/CloudStart.h"
+#include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
 #include "provider/AppDienste.h"
@@ -21,6 +22,7 @@
 #include "provider/backup/BackupBereich.h"
 #include "provider/belege/BelegflussQuelle.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
+#include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
@@ -163,6 +165,10 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
     m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());
+    m_modelle = std::make_unique<GlbMeshLader>(GlbMeshLader::Dienste {
+        [this](const QString &adresse) { return dateien().herunterladenViaAdresse(adresse); },
+        m_pfade.cache.isEmpty() ? QString() : m_pfade.cache + u"/glb_cache"_s,
+        m_uhr.get()});
 
     m_stundensaetze = std::make_unique<StundensatzBereich>(d, *m_firma);
     // The commercial areas replace this with their documents once they keep any.

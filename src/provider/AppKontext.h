@@ -25,6 +25,7 @@ class CloudStarter;
 class DebugFlags;
 class Einstellungen;
 class FirmaBereich;
+class GlbMeshLader;
 class StundensatzBereich;
 class StundensatzStore;
 class BelegflussQuelle;
@@ -126,6 +127,8 @@ public:
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] MaterialBibliothek &materialien() const { return *m_materialien; }
+    // the catalogues' 3D models, loaded for the 3D view
+    [[nodiscard]] GlbMeshLader &modelle() const { return *m_modelle; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
     [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
@@ -163,6 +166,7 @@ private:
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<MaterialBibliothek> m_materialien;
+    std::unique_ptr<GlbMeshLader> m_modelle;
     // before the contracts, which invoice through it
     std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;

@@ -1,8 +1,11 @@
 #include "logik/lichtansicht/LichtAnsicht.h"
 
+#include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 #include "logik/lichtansicht/Tonwert.h"
+#include "logik/szene/SzenenPuffer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lichtansicht {
@@ -109,17 +112,111 @@ double LichtAnsicht::mittlererWandLux(const RaumModel &r, int kante) const
     return gitter ? mittlererLuxImGitter(*gitter, wandLeerSchwelle) : 0;
 }
 
+struct LichtAnsicht::LightmapEingabe : lichtansicht::LightmapEingabe
+{
+    QList<geo3d::Vec2> umrissM;
+};
+
+std::optional<double> LichtAnsicht::texelM() const
+{
+    switch (m_e.qualitaet) {
+    case DreiDQualitaet::hoch:
+        return 0.02;
+    case DreiDQualitaet::normal:
+        return 0.04;
+    case DreiDQualitaet::schnell:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LichtAnsicht::LightmapEingabe>
+LichtAnsicht::eingabe(const RaumModel &raum,
+                      const std::optional<LuxSampler> &gesamt,
+                      const std::optional<LuxSampler> &direkt,
+                      double weisspunktLux) const
+{
+    const std::optional<double> texel = texelM();
+    // without the types the direct light cannot be recomputed, and a texture of the indirect
+    // rest alone would show the room far too dark
+    if (!texel || !direkt || raum.polygon.size() < 3 || m_e.typen.isEmpty())
+        return std::nullopt;
+    LightmapEingabe e;
+    e.umrissM = szene::planMeter(raum.polygon);
+    e.texelM = *texel;
+    e.weisspunktLux = weisspunktLux;
+    e.leuchten = raum.leuchten;
+    e.modelle = m_e.typen;
+    e.hindernisse = raumHindernisse(m_e.moebel, m_e.sanitaer, e.umrissM);
+    // the engine's indirect light: its total minus its direct part, never below 0
+    if (gesamt)
+        e.indirekt = [gesamt = *gesamt, direkt = *direkt](double u, double v) {
+            return std::max(0.0, gesamt(u, v) - direkt(u, v));
+        };
+    return e;
+}
+
+std::shared_ptr<const SchattenLightmap> LichtAnsicht::bodenLightmap(const RaumModel &raum,
+                                                                    double weisspunktLux) const
+{
+    const auto e = eingabe(raum, bodenSampler(raum), direktBodenSampler(raum), weisspunktLux);
+    if (!e)
+        return {};
+    return std::make_shared<const SchattenLightmap>(lightmap::boden(*e, e->umrissM));
+}
+
+std::shared_ptr<const SchattenLightmap> LichtAnsicht::deckenLightmap(const RaumModel &raum,
+                                                                     double weisspunktLux) const
+{
+    const auto e = eingabe(raum, deckenSampler(raum), direktDeckenSampler(raum), weisspunktLux);
+    if (!e)
+        return {};
+    return std::make_shared<const SchattenLightmap>(
+        lightmap::decke(*e, e->umrissM, raum.deckenhoehe));
+}
+
+std::shared_ptr<const SchattenLightmap>
+LichtAnsicht::wandLightmap(const RaumModel &raum,
+                           int kante,
+                           const geo3d::Vec2 &start,
+                           const geo3d::Vec2 &ende,
+                           const geo3d::Vec3 &normale,
+                           double hoeheM,
+                           const QList<WandAussparung> &oeffnungen,
+                           double weisspunktLux) const
+{
+    const auto direkt = sampler(wert(raum.wandLuxGitterDirekt, kante),
+                                wert(raum.wandLuxOriginLaengeM, kante),
+                                wert(raum.wandLuxOriginHoeheM, kante),
+                                wert(raum.wandLuxSchrittLaengeM, kante),
+                                wert(raum.wandLuxSchrittHoeheM, kante),
+                                wandLeerSchwelle);
+    const auto e = eingabe(raum, wandSampler(raum, kante), direkt, weisspunktLux);
+    if (!e)
+        return {};
+    return std::make_shared<const SchattenLightmap>(
+        lightmap::wand(*e, start, ende, normale, hoeheM, oeffnungen));
+}
+
 double LichtAnsicht::shadingFaktor(double lux, double weisspunktLux) const
 {
     return lichtShadingFaktor(lux, weisspunktLux);
 }
 
 void LichtAnsicht::baueLeuchten(QList<Flaeche3D> &flaechen,
-                                QList<MeshInstanz3D> &,
+                                QList<MeshInstanz3D> &meshes,
                                 const QList<LeuchtenInstanz> &leuchten,
                                 double zOffsetM) const
 {
+    baueRettungszeichenleuchten(flaechen, meshes, leuchten, m_e.piktogramme, zOffsetM);
+    baueAllgemeineLeuchten(
+        flaechen, meshes, leuchten, m_e.typen, m_e.leuchtenMeshes, m_e.lvkKoerper, zOffsetM);
+    // A placement whose type is not loaded (yet) stays visible and pickable as a plain
+    // light-exit panel rather than vanishing from the view.
     for (const LeuchtenInstanz &l : leuchten) {
+        if (l.kontext == LeuchtenKontext::rettungszeichen || l.istStripeStuetzstelle
+            || m_e.typen.contains(l.leuchtenId))
+            continue;
         const double z = zOffsetM + std::max(0.0, l.montagehoeheM - leuchteAbstandM);
         const geo3d::Vec3 m {l.position.x(), l.position.y(), z};
         Flaeche3D f;

@@ -1,15 +1,44 @@
 #pragma once
 
+#include "logik/lichtansicht/LeuchtenKoerper.h"
 #include "logik/szene/LichtDienste.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/profil/NutzerprofilModel.h"
+
+#include <QHash>
+#include <QString>
 
 namespace lichtansicht {
 
 // The light view's answers to the scene builders: samplers over the engine's grids, the tone
-// map against the white point, and every luminaire as a light-exit panel that picking reports
-// by the luminaire's id.
+// map against the white point, exit signs as sign boxes and luminaires as bodies of their
+// catalogue type, each picked by the placement's id.
 class LichtAnsicht : public LichtDienste
 {
 public:
+    struct Eingaben
+    {
+        // catalogue luminaires by id
+        QHash<QString, LeuchteModel> typen;
+        // the photometric-solid layer is shown
+        bool lvkKoerper = false;
+        RzlPiktogramme piktogramme;
+        // loaded 3D models by luminaire type id
+        LeuchtenMeshes leuchtenMeshes;
+        // lightmap textures: 2 cm texels at `hoch`, 4 cm at `normal`, none at `schnell`
+        DreiDQualitaet qualitaet = DreiDQualitaet::normal;
+        // the floor's furniture and sanitary objects, whose shadows the lightmaps show
+        QList<MoebelInstanz> moebel;
+        QList<SanitaerInstanz> sanitaer;
+    };
+
+    LichtAnsicht() = default;
+    explicit LichtAnsicht(Eingaben eingaben)
+        : m_e(std::move(eingaben))
+    {}
+
     [[nodiscard]] std::optional<LuxSampler> bodenSampler(const RaumModel &raum) const override;
     [[nodiscard]] std::optional<LuxSampler> deckenSampler(const RaumModel &raum) const override;
     [[nodiscard]] std::optional<LuxSampler>
@@ -20,10 +49,33 @@ public:
                                                         int kante) const override;
     [[nodiscard]] double mittlererWandLux(const RaumModel &raum, int kante) const override;
     [[nodiscard]] double shadingFaktor(double lux, double weisspunktLux) const override;
+    [[nodiscard]] std::shared_ptr<const SchattenLightmap>
+    bodenLightmap(const RaumModel &raum, double weisspunktLux) const override;
+    [[nodiscard]] std::shared_ptr<const SchattenLightmap>
+    deckenLightmap(const RaumModel &raum, double weisspunktLux) const override;
+    [[nodiscard]] std::shared_ptr<const SchattenLightmap>
+    wandLightmap(const RaumModel &raum,
+                 int kante,
+                 const geo3d::Vec2 &start,
+                 const geo3d::Vec2 &ende,
+                 const geo3d::Vec3 &normale,
+                 double hoeheM,
+                 const QList<WandAussparung> &oeffnungen,
+                 double weisspunktLux) const override;
     void baueLeuchten(QList<Flaeche3D> &flaechen,
                       QList<MeshInstanz3D> &meshes,
                       const QList<LeuchtenInstanz> &leuchten,
                       double zOffsetM) const override;
+
+private:
+    [[nodiscard]] std::optional<double> texelM() const;
+    struct LightmapEingabe;
+    [[nodiscard]] std::optional<LightmapEingabe> eingabe(const RaumModel &raum,
+                                                         const std::optional<LuxSampler> &gesamt,
+                                                         const std::optional<LuxSampler> &direkt,
+                                                         double weisspunktLux) const;
+
+    Eingaben m_e;
 };
 
 } // namespace lichtansicht

@@ -1,17 +1,46 @@
 #pragma once
 
 #include "kern/geo3d/Vec3.h"
+#include "logik/szene/Mesh3D.h"
 #include "logik/szene/Szene3D.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/profil/NutzerprofilModel.h"
+#include "models/projekt/EtageModel.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
-struct EtageModel;
+#include <memory>
+#include <optional>
 
 namespace dreid {
 
-// A floor as the 3D view shows it: the scene builder's floor with the light view's services
-// (luminaires as light-exit panels picked by their id), the luminaires as point lights and the
-// room corners the camera is fitted to.
+// What the 3D view's scene is built from; two equal inputs give the same scene, so the input is
+// also the key the scene cache compares.
+struct EtagenSzenenAuftrag
+{
+    EtageModel etage;
+    // the catalogue types the floor's placements use
+    QHash<QString, LeuchteModel> typen;
+    // the photometric-solid layer of the plan is shown
+    bool lvkSichtbar = false;
+    DreiDQualitaet qualitaet = DreiDQualitaet::normal;
+    // the loaded 3D models of the types, compared by the model object
+    QHash<QString, std::shared_ptr<const Mesh3D>> leuchtenMeshes;
+    // only this room of the floor is shown
+    std::optional<QString> einzelraumId;
+
+    bool operator==(const EtagenSzenenAuftrag &) const = default;
+};
+
+// The types out of `katalog` that the floor's placements name.
+[[nodiscard]] QHash<QString, LeuchteModel>
+genutzteTypen(const EtageModel &etage, const QHash<QString, LeuchteModel> &katalog);
+
+// A floor as the 3D view shows it: the scene builder's floor (or one room of it) with the light
+// view's services (exit signs, luminaire bodies and photometric solids picked by their
+// placement's id), the luminaires as point lights and the corners the camera is fitted to.
 struct EtagenSzene
 {
     Szene3D szene;
@@ -19,8 +48,12 @@ struct EtagenSzene
     QList<geo3d::Vec3> punktLichter;
     // every room corner at floor and ceiling height, for fitting the camera
     QList<geo3d::Vec3> ecken;
+    // the point the cut-away keeps in sight: the middle of the rooms at half their height
+    std::optional<geo3d::Vec3> innenpunkt;
+    bool einzelraum = false;
 };
 
+[[nodiscard]] EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag);
 [[nodiscard]] EtagenSzene etagenSzene(const EtageModel &etage);
 
 } // namespace dreid

@@ -4,6 +4,7 @@
 #include "kern/geo3d/Vec3.h"
 #include "logik/raster/Kamera3D.h"
 
+#include <QPointF>
 #include <QSizeF>
 
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/ReihenKarte.h"
+#include "kern/geo3d/Vec2.h"
 #include "kern/geo3d/Vec3.h"
 #include "logik/szene/Flaeche3D.h"
 #include "logik/szene/MeshInstanz3D.h"
@@ -16,10 +17,20 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Illuminance in lux at a plan point (metres).
 using LuxSampler = std::function<double(double x, double y)>;
+
+// An opening of a wall as fractions of its length (u) and height (v).
+struct WandAussparung
+{
+    double uMin = 0;
+    double uMax = 0;
+    double vMin = 0;
+    double vMax = 0;
+};
 
 // Obstacle boxes per room id, in the order the rooms were met.
 using HindernisKarte = ReihenKarte<QString, QList<RasterAabb>>;
@@ -65,6 +76,31 @@ public:
     // whether direktLuxAuf recomputes light (it needs the luminaire types); without it a
     // surface is lit from its total grid alone, never from the total minus the direct part
     [[nodiscard]] virtual bool rechnetDirektLicht() const { return false; }
+    // Lightmap textures of a calculated room's floor, ceiling and inner wall `kante` (from
+    // `start` to `ende`, plan metres, facing `normale`); none where the engine stored no
+    // direct grid for the surface or the chosen quality builds none.
+    [[nodiscard]] virtual std::shared_ptr<const SchattenLightmap> bodenLightmap(const RaumModel &,
+                                                                                double) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::shared_ptr<const SchattenLightmap> deckenLightmap(const RaumModel &,
+                                                                                 double) const
+    {
+        return {};
+    }
+    [[nodiscard]] virtual std::shared_ptr<const SchattenLightmap>
+    wandLightmap(const RaumModel &,
+                 int,
+                 const geo3d::Vec2 &,
+                 const geo3d::Vec2 &,
+                 const geo3d::Vec3 &,
+                 double,
+                 const QList<WandAussparung> &,
+                 double) const
+    {
+        return {};
+    }
     // brightness factor 0..1 of an illuminance against the scene's white point
     [[nodiscard]] virtual double shadingFaktor(double lux, double weisspunktLux) const;
 

@@ -135,6 +135,10 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
                                          raum,
                                          licht,
                                          weisspunkt);
+    if (auto lm = licht.bodenLightmap(raum, weisspunkt)) {
+        boden.lightmap = std::move(lm);
+        boden.eckenHelligkeit.reset();
+    }
     puffer.zweiseitig(boden);
 
     Flaeche3D decke;
@@ -151,6 +155,10 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
                                          raum,
                                          licht,
                                          weisspunkt);
+    if (auto lm = licht.deckenLightmap(raum, weisspunkt)) {
+        decke.lightmap = std::move(lm);
+        decke.eckenHelligkeit.reset();
+    }
     puffer.zweiseitig(decke);
 }
 
@@ -317,6 +325,10 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
                                              raum,
                                              licht,
                                              weisspunkt);
+        if (auto lm = licht.bodenLightmap(raum, weisspunkt)) {
+            boden.lightmap = std::move(lm);
+            boden.eckenHelligkeit.reset();
+        }
         const QList<Vec3> oben = szene::aufHoehe(p, raum.deckenhoehe);
         Flaeche3D &decke =
             puffer.flaeche(oben,
@@ -332,6 +344,10 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
                                              raum,
                                              licht,
                                              weisspunkt);
+        if (auto lm = licht.deckenLightmap(raum, weisspunkt)) {
+            decke.lightmap = std::move(lm);
+            decke.eckenHelligkeit.reset();
+        }
         SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(flaechen,
                                                              e.oeffnungFarben,
                                                              raum.oeffnungen,

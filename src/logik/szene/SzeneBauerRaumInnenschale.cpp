@@ -1,6 +1,7 @@
 #include "logik/szene/SzeneBauerRaumInnenschale.h"
 
 #include "kern/geo3d/Vec2.h"
+#include "logik/raster/RasterTextur.h"
 #include "logik/szene/SzeneBauer.h"
 #include "logik/szene/SzeneBauerWandOeffnung.h"
 #include "logik/szene/SzenenPuffer.h"
@@ -148,6 +149,7 @@ void SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
         const double mittel = sampler ? licht.mittlererWandLux(raum, i) : 0;
 
         QList<QList<Vec3>> loecher;
+        QList<WandAussparung> aussparungen;
         for (const auto &oe : oeffnungen) {
             if (oe.kanteIndex != i)
                 continue;
@@ -163,6 +165,7 @@ void SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
             const double u0 = c - w;
             const double u1 = c + w;
             loecher.append({k.w(u0, unten), k.w(u1, unten), k.w(u1, oben), k.w(u0, oben)});
+            aussparungen.append({u0 / l, u1 / l, unten / hoeheM, oben / hoeheM});
             if (oe.typ == WandOeffnungsTyp::durchbruch)
                 continue;
             std::optional<QList<double>> helligkeit;
@@ -201,7 +204,17 @@ void SzeneBauerRaumInnenschale::baueRaumInnenschaleWaende(
                                       id,
                                       k.n);
         wand.loecher = loecher;
-        if (sampler) {
+        const Vec2 anfang {s.x, s.y};
+        if (auto lm = licht.wandLightmap(
+                raum, i, anfang, {e.x, e.y}, k.n, hoeheM, aussparungen, weisspunktLux)) {
+            // wall texels run along the edge from its start and up from the floor
+            wand.uvMapper = [anfang, d = k.d, basis = s.z, lm](const Vec3 &p) {
+                const double u = (p.x - anfang.x) * d.x + (p.y - anfang.y) * d.y;
+                return Vec2 {(u - lm->ursprungU) / lm->spanneU,
+                             (p.z - basis - lm->ursprungV) / lm->spanneV};
+            };
+            wand.lightmap = std::move(lm);
+        } else if (sampler) {
             QList<double> werte;
             for (const auto &[u, v] : {std::pair {0.0, 0.0}, {l, 0.0}, {l, hoeheM}, {0.0, hoeheM}})
                 werte.append(licht.shadingFaktor((*sampler)(u, v), weisspunktLux));

@@ -5,6 +5,8 @@
 #include "provider/zeichnen/SammelCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QPointF>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,7 +30,76 @@ void sicherheitZurueck(ZeichenZustandNotifier &n, const SicherheitImRaum &d)
     n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
 }
 
+struct RzlVerschiebung
+{
+    QString raumId;
+    QString id;
+    QPointF altM;
+    double altHoeheM = 0;
+    QPointF neuM;
+    double neuHoeheM = 0;
+};
+
+void rzlLageSetzen(ZeichenZustandNotifier &n,
+                   const QString &raumId,
+                   const QString &id,
+                   QPointF positionM,
+                   double hoeheM)
+{
+    // the store's write runs later: the lambda keeps its own copies
+    const auto setzen = [id, positionM, hoeheM](QList<LeuchtenInstanz> &liste) {
+        for (LeuchtenInstanz &l : liste)
+            if (l.id == id) {
+                l.position = positionM;
+                l.montagehoeheM = hoeheM;
+            }
+    };
+    n.aendere([&](ZeichenZustand &z) {
+        if (const auto it = z.leuchtenProRaum.find(raumId); it != z.leuchtenProRaum.end())
+            setzen(*it);
+    });
+    n.schreibeRaum(raumId, [setzen](RaumModel &r) { setzen(r.leuchten); });
+}
+
 } // namespace
+
+void SicherheitsOperationen::rettungszeichenGizmoSetzen(const QString &leuchteId,
+                                                        QPointF positionM,
+                                                        double hoeheM)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        for (QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+            for (LeuchtenInstanz &l : liste)
+                if (l.id == leuchteId && l.kontext == LeuchtenKontext::rettungszeichen) {
+                    l.position = positionM;
+                    l.montagehoeheM = hoeheM;
+                }
+    });
+}
+
+void SicherheitsOperationen::rettungszeichenGizmoAbschliessen(const QString &leuchteId,
+                                                              QPointF startM,
+                                                              double startHoeheM)
+{
+    const auto &proRaum = m_n.zustand().leuchtenProRaum;
+    for (auto it = proRaum.cbegin(); it != proRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value()) {
+            if (l.id != leuchteId || l.kontext != LeuchtenKontext::rettungszeichen)
+                continue;
+            if (l.position == startM && l.montagehoeheM == startHoeheM)
+                return;
+            m_n.commandAusfuehren(paarCommand<RzlVerschiebung>(
+                u"RettungszeichenGizmoCommand"_s,
+                {it.key(), leuchteId, startM, startHoeheM, l.position, l.montagehoeheM},
+                [](ZeichenZustandNotifier &n, const RzlVerschiebung &d) {
+                    rzlLageSetzen(n, d.raumId, d.id, d.neuM, d.neuHoeheM);
+                },
+                [](ZeichenZustandNotifier &n, const RzlVerschiebung &d) {
+                    rzlLageSetzen(n, d.raumId, d.id, d.altM, d.altHoeheM);
+                }));
+            return;
+        }
+}
 
 void SicherheitsOperationen::gruppeEntfernen(const QString &gruppenId, bool rettungszeichen)
 {

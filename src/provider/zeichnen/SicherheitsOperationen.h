@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class ZeichenZustandNotifier;
@@ -32,6 +33,14 @@ public:
     void rettungszeichenMassenSetzen(const QString &raumId, const QList<LeuchtenInstanz> &leuchten);
     // Found in the first room that holds it.
     void rettungszeichenEntfernen(const QString &leuchteId);
+
+    // While the 3D view's axis handles drag an exit sign the drawing shows it at its new place;
+    // nothing is stored and no step is made until the drag ends.
+    void rettungszeichenGizmoSetzen(const QString &leuchteId, QPointF positionM, double hoeheM);
+    // The end of such a drag: the sign's move from where the drag began to where it left it is
+    // stored as one undo step; a drag that moved nothing makes none.
+    void
+    rettungszeichenGizmoAbschliessen(const QString &leuchteId, QPointF startM, double startHoeheM);
 
     // Emergency rows are undo steps, exit-sign rows are not.
     void notleuchteReiheHinzufuegen(const SicherheitsReihe &reihe);

@@ -1,13 +1,16 @@
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 
 #include "kern/geo3d/Vec2.h"
-#include "logik/raster/Gizmo3D.h"
 #include "logik/raster/HitTest3D.h"
+#include "oberflaeche/design/Symbol.h"
 #include "plattform/Hintergrund.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -24,6 +27,45 @@ constexpr double orbitGradProPixel = 0.4;
 constexpr double klickSchwellePx = 4;
 constexpr int walkIntervallMs = 16;
 const geo3d::Vec3 dreidRaumMitteOffset {0, 0, 0};
+
+// the orbit / pan switch above the picture, beside the canvas's left tool bar
+constexpr QPointF umschalterEcke {148, 12};
+constexpr double knopfInnenX = 10;
+constexpr double knopfInnenY = 6;
+constexpr int knopfSymbolPx = 14;
+constexpr double knopfLuecke = 4;
+constexpr double knopfSchriftPt = 11;
+constexpr QRgb knopfAktiv = 0xFF00ACC1;
+constexpr QRgb knopfInaktiv = 0xFF95A5B5;
+constexpr QRgb umschalterGrund = 0xB3000000;
+constexpr QRgb umschalterTrenner = 0x1FFFFFFF;
+constexpr double umschalterRadius = 8;
+constexpr double trennerHoehe = 24;
+
+QFont knopfSchrift(bool aktiv)
+{
+    QFont f;
+    f.setPointSizeF(knopfSchriftPt);
+    f.setWeight(aktiv ? QFont::DemiBold : QFont::Normal);
+    return f;
+}
+
+double knopfBreite(const QString &text, bool aktiv)
+{
+    return 2 * knopfInnenX + knopfSymbolPx + knopfLuecke
+        + QFontMetricsF(knopfSchrift(aktiv)).horizontalAdvance(text);
+}
+
+double knopfHoehe()
+{
+    return std::max(
+        trennerHoehe,
+        2 * knopfInnenY
+            + std::max<double>(knopfSymbolPx, QFontMetricsF(knopfSchrift(true)).height()));
+}
+
+const QString schwenkenText = u"Schwenken"_s;
+const QString verschiebenText = u"Verschieben"_s;
 // The floor is shown opened like a doll's house: ceilings seen from above and walls between the
 // camera and the floor's middle are cut away, as in the view of a single room, so the rooms and
 // their luminaires stay visible and can be picked.
@@ -51,14 +93,14 @@ DreiDAnsicht::DreiDAnsicht(Dienste dienste, QObject *parent)
             },
             {},
         });
-    m_bau = std::make_unique<dreid::SzenenBau<dreid::EtagenSzene, EtageModel>>(
-        dreid::SzenenBau<dreid::EtagenSzene, EtageModel>::Dienste {
-            this,
-            [](const EtageModel &etage) {
-                return hintergrund::lauf([etage] { return dreid::etagenSzene(etage); });
-            },
-            [this] { neuZeichnen(); },
-        });
+    using Bau = dreid::SzenenBau<dreid::EtagenSzene, dreid::EtagenSzenenAuftrag>;
+    m_bau = std::make_unique<Bau>(Bau::Dienste {
+        this,
+        [](const dreid::EtagenSzenenAuftrag &auftrag) {
+            return hintergrund::lauf([auftrag] { return dreid::etagenSzene(auftrag); });
+        },
+        [this] { neuZeichnen(); },
+    });
     m_walkTimer.setInterval(walkIntervallMs);
     connect(&m_walkTimer, &QTimer::timeout, this, [this] { gehen(); });
 }
@@ -67,7 +109,7 @@ DreiDAnsicht::~DreiDAnsicht() = default;
 
 const dreid::EtagenSzene *DreiDAnsicht::szene()
 {
-    const std::optional<EtageModel> e = m_d.etage();
+    const std::optional<dreid::EtagenSzenenAuftrag> e = m_d.auftrag();
     if (!e)
         return nullptr;
     m_bau->verlange(*e);
@@ -137,38 +179,130 @@ std::optional<geo3d::Vec3> DreiDAnsicht::auswahlZentrum()
     return std::nullopt;
 }
 
+std::optional<geo3d::Vec3> DreiDAnsicht::gizmoZentrum() const
+{
+    const std::optional<raster::GizmoLage> lage = m_d.gizmoZiel ? m_d.gizmoZiel() : std::nullopt;
+    if (!lage)
+        return std::nullopt;
+    return geo3d::Vec3 {lage->positionM.x, lage->positionM.y, lage->hoeheM};
+}
+
+void DreiDAnsicht::setzeOrbitModus(bool orbit)
+{
+    m_orbitModus = orbit;
+    if (m_d.flaeche)
+        m_d.flaeche->update();
+}
+
+QRectF DreiDAnsicht::schwenkenKnopf() const
+{
+    return {umschalterEcke, QSizeF(knopfBreite(schwenkenText, m_orbitModus), knopfHoehe())};
+}
+
+QRectF DreiDAnsicht::verschiebenKnopf() const
+{
+    const QRectF links = schwenkenKnopf();
+    return {QPointF(links.right() + 1, links.top()),
+            QSizeF(knopfBreite(verschiebenText, !m_orbitModus), knopfHoehe())};
+}
+
+void DreiDAnsicht::zeichneUmschalter(QPainter &maler) const
+{
+    const QRectF links = schwenkenKnopf();
+    const QRectF rechts = verschiebenKnopf();
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor::fromRgba(umschalterGrund));
+    maler.drawRoundedRect(links.united(rechts), umschalterRadius, umschalterRadius);
+    maler.fillRect(QRectF(links.right(), links.center().y() - trennerHoehe / 2, 1, trennerHoehe),
+                   QColor::fromRgba(umschalterTrenner));
+    auto knopf =
+        [&maler](const QRectF &r, const QString &symbolName, const QString &text, bool an) {
+            const QColor farbe = QColor::fromRgba(an ? knopfAktiv : knopfInaktiv);
+            const QPixmap bild = symbol::bild(symbolName, farbe, knopfSymbolPx);
+            const double y = r.center().y();
+            maler.drawPixmap(QPointF(r.left() + knopfInnenX, y - knopfSymbolPx / 2.0), bild);
+            maler.setFont(knopfSchrift(an));
+            maler.setPen(farbe);
+            maler.drawText(QRectF(r.left() + knopfInnenX + knopfSymbolPx + knopfLuecke,
+                                  r.top(),
+                                  r.width(),
+                                  r.height()),
+                           Qt::AlignLeft | Qt::AlignVCenter,
+                           text);
+        };
+    knopf(links, u"3d_rotation"_s, schwenkenText, m_orbitModus);
+    knopf(rechts, u"open_with"_s, verschiebenText, !m_orbitModus);
+    maler.restore();
+}
+
 void DreiDAnsicht::paint(QPainter &maler)
 {
     if (!m_bild.isNull()) {
         maler.setRenderHint(QPainter::SmoothPixmapTransform);
         maler.drawImage(QRectF(QPointF(0, 0), m_d.flaeche->size()), m_bild);
     }
-    std::optional<geo3d::Vec3> zentrum = auswahlZentrum();
-    // while a handle is dragged the handles follow the pointer along their axis
-    if (zentrum && m_griff && m_druck && m_zuletzt) {
-        const raster::GizmoLage lage = raster::gizmoBewegen(*m_griff,
-                                                            {{zentrum->x, zentrum->y}, zentrum->z},
-                                                            {m_druck->x(), m_druck->y()},
-                                                            {m_zuletzt->x(), m_zuletzt->y()});
-        zentrum = geo3d::Vec3 {lage.positionM.x, lage.positionM.y, lage.hoeheM};
+    std::optional<geo3d::Vec3> zentrum;
+    std::optional<int> achse;
+    if (m_gizmoStart || gizmoZentrum()) {
+        // the selected exit sign's handles, moved with it while dragged
+        zentrum = gizmoZentrum();
+        achse = gizmoAchse();
+    } else {
+        zentrum = auswahlZentrum();
+        // while a luminaire's handle is dragged the handles follow the pointer along their axis
+        if (zentrum && m_griff && m_druck && m_zuletzt) {
+            const raster::GizmoLage lage =
+                raster::gizmoBewegen(*m_griff,
+                                     {{zentrum->x, zentrum->y}, zentrum->z},
+                                     {m_druck->x(), m_druck->y()},
+                                     {m_zuletzt->x(), m_zuletzt->y()});
+            zentrum = geo3d::Vec3 {lage.positionM.x, lage.positionM.y, lage.hoeheM};
+        }
+        achse = m_griff ? std::optional(m_griff->achse) : std::nullopt;
     }
-    raster::Gizmo3DPainter(
-        zentrum, m_kamera, m_griff ? std::optional(m_griff->achse) : std::nullopt)
-        .paint(maler, m_d.flaeche->size());
+    raster::Gizmo3DPainter(zentrum, m_kamera, achse).paint(maler, m_d.flaeche->size());
+    zeichneUmschalter(maler);
     if (m_bild.isNull() || !m_d.flaeche)
         neuZeichnen();
 }
 
 void DreiDAnsicht::mausDruck(QMouseEvent *e)
 {
+    if (e->button() == Qt::LeftButton) {
+        if (schwenkenKnopf().contains(e->position())) {
+            setzeOrbitModus(true);
+            return;
+        }
+        if (verschiebenKnopf().contains(e->position())) {
+            setzeOrbitModus(false);
+            return;
+        }
+    }
     m_druck = e->position();
     m_zuletzt = e->position();
     m_knopf = e->button();
     m_griff.reset();
-    if (e->button() == Qt::LeftButton && m_d.gizmoGezogen && m_d.flaeche)
+    m_gizmoStart.reset();
+    if (e->button() != Qt::LeftButton || !m_d.flaeche)
+        return;
+    const geo3d::Vec2 punkt {e->position().x(), e->position().y()};
+    // a press on an axis handle of the selected exit sign drags the sign instead of the camera
+    if (const std::optional<raster::GizmoLage> start =
+            m_d.gizmoZiel ? m_d.gizmoZiel() : std::nullopt) {
+        const geo3d::Vec3 zentrum {start->positionM.x, start->positionM.y, start->hoeheM};
+        m_griff = raster::gizmoGreifen(m_kamera, m_d.flaeche->size(), zentrum, punkt);
+        if (m_griff) {
+            m_gizmoStart = start;
+            m_d.flaeche->update();
+        }
+        return;
+    }
+    // the selected luminaire's handles
+    if (m_d.gizmoGezogen)
         if (const auto zentrum = auswahlZentrum())
-            m_griff = raster::gizmoGreifen(
-                m_kamera, m_d.flaeche->size(), *zentrum, {e->position().x(), e->position().y()});
+            m_griff = raster::gizmoGreifen(m_kamera, m_d.flaeche->size(), *zentrum, punkt);
 }
 
 void DreiDAnsicht::mausBewegung(QMouseEvent *e)
@@ -181,11 +315,17 @@ void DreiDAnsicht::mausBewegung(QMouseEvent *e)
         return;
     m_geste = true;
     if (m_griff) {
-        m_d.flaeche->update();
+        if (m_gizmoStart && m_druck && m_d.gizmoSetzen)
+            m_d.gizmoSetzen(raster::gizmoBewegen(*m_griff,
+                                                 *m_gizmoStart,
+                                                 {m_druck->x(), m_druck->y()},
+                                                 {e->position().x(), e->position().y()}));
+        else
+            m_d.flaeche->update();
         return;
     }
     const bool schwenken = m_knopf == Qt::RightButton || m_knopf == Qt::MiddleButton
-        || (e->modifiers() & Qt::ShiftModifier);
+        || (e->modifiers() & Qt::ShiftModifier) || !m_orbitModus;
     if (schwenken)
         m_kamera.pan(m_d.flaeche->size(), d.x(), d.y());
     else
@@ -195,20 +335,33 @@ void DreiDAnsicht::mausBewegung(QMouseEvent *e)
 
 void DreiDAnsicht::mausLos(QMouseEvent *e)
 {
-    const bool klick = !m_geste && m_knopf == Qt::LeftButton;
-    if (const auto griff = std::exchange(m_griff, std::nullopt); griff && m_geste && m_druck) {
-        const QPointF druck = *m_druck;
-        m_druck.reset();
-        m_zuletzt.reset();
-        m_knopf = Qt::NoButton;
-        m_geste = false;
-        m_d.gizmoGezogen(*griff, {druck.x(), druck.y()}, {e->position().x(), e->position().y()});
-        m_d.flaeche->update();
-        return;
+    const bool klick = !m_geste && m_knopf == Qt::LeftButton && !m_gizmoStart;
+    if (!m_gizmoStart) {
+        if (const auto griff = std::exchange(m_griff, std::nullopt); griff && m_geste && m_druck) {
+            const QPointF druck = *m_druck;
+            m_druck.reset();
+            m_zuletzt.reset();
+            m_knopf = Qt::NoButton;
+            m_geste = false;
+            m_d.gizmoGezogen(
+                *griff, {druck.x(), druck.y()}, {e->position().x(), e->position().y()});
+            m_d.flaeche->update();
+            return;
+        }
     }
     m_druck.reset();
     m_zuletzt.reset();
     m_knopf = Qt::NoButton;
+    if (m_griff) {
+        const raster::GizmoLage start = *m_gizmoStart;
+        m_griff.reset();
+        m_gizmoStart.reset();
+        m_geste = false;
+        if (m_d.gizmoFertig)
+            m_d.gizmoFertig(start);
+        neuZeichnen();
+        return;
+    }
     if (m_geste) {
         m_geste = false;
         // the full-size frame after the gesture's smaller ones
@@ -283,6 +436,11 @@ void DreiDAnsicht::fokusVerloren()
 {
     m_walk.alleLoslassen();
     m_walkTimer.stop();
+    // a drag cut off by the focus going elsewhere still ends as one step
+    if (m_griff && m_gizmoStart && m_d.gizmoFertig)
+        m_d.gizmoFertig(*m_gizmoStart);
+    m_griff.reset();
+    m_gizmoStart.reset();
 }
 
 void DreiDAnsicht::gehen()

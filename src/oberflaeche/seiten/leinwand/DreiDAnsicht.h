@@ -8,13 +8,13 @@
 #include "logik/raster/HitTest3D.h"
 #include "logik/raster/Kamera3D.h"
 #include "logik/raster/RenderWorker.h"
-#include "models/projekt/EtageModel.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QTimer>
 
 #include <functional>
@@ -27,10 +27,11 @@ class QPainter;
 class QWheelEvent;
 class QWidget;
 
-// The canvas's 3D view of the open floor: the scene rebuilt off the interface thread only when
-// the floor changes (the last one shown until then), frames from the render worker with one in
-// flight, orbit with the left button, pan with the right one
-// (or Shift), the wheel to zoom, W A S D to walk (Shift faster), a click to pick.
+// The canvas's 3D view of the open floor (or of one room of it): the scene rebuilt off the
+// interface thread only when what it shows changes (the last one shown until then), frames from
+// the render worker with one in flight; the left button orbits or pans as the switch above the
+// picture says ("Schwenken" / "Verschieben"), the right one (or Shift) pans, the wheel zooms,
+// W A S D walk (Shift faster), a click picks, and a selected exit sign's axis handles move it.
 class DreiDAnsicht : public QObject
 {
     Q_OBJECT
@@ -39,11 +40,17 @@ public:
     struct Dienste
     {
         QWidget *flaeche = nullptr;
-        std::function<std::optional<EtageModel>()> etage;
+        std::function<std::optional<dreid::EtagenSzenenAuftrag>()> auftrag;
         // the 3D view is the one shown
         std::function<bool()> aktiv;
         // a pick: the id under the pointer, or none
         std::function<void(const std::optional<QString> &)> gewaehlt;
+        // the selected exit sign's plan position and height, for the axis handles
+        std::function<std::optional<raster::GizmoLage>()> gizmoZiel;
+        // the handles moved the sign there; the drag goes on
+        std::function<void(const raster::GizmoLage &)> gizmoSetzen;
+        // the drag that began at `start` has ended
+        std::function<void(const raster::GizmoLage &start)> gizmoFertig;
         // the centre of what is selected, for the axis handles
         std::function<std::optional<QString>()> auswahlId;
         // the material tool is active: a click paints what lies under it instead of picking
@@ -72,18 +79,32 @@ public:
 
     [[nodiscard]] const raster::Kamera3D &kamera() const { return m_kamera; }
     [[nodiscard]] const QImage &bild() const { return m_bild; }
+    // a drag with the left button orbits (true) or pans
+    [[nodiscard]] bool orbitModus() const { return m_orbitModus; }
+    void setzeOrbitModus(bool orbit);
+    // where the switch's two buttons lie, canvas pixels
+    [[nodiscard]] QRectF schwenkenKnopf() const;
+    [[nodiscard]] QRectF verschiebenKnopf() const;
+    // the scene shown, none before the first one
+    [[nodiscard]] const dreid::EtagenSzene *gezeigteSzene() const { return m_bau->szene(); }
+    [[nodiscard]] std::optional<int> gizmoAchse() const
+    {
+        return m_griff ? std::optional(m_griff->achse) : std::nullopt;
+    }
 
 private:
     [[nodiscard]] const dreid::EtagenSzene *szene();
     std::optional<QFuture<QImage>> rendere();
     void gehen();
     [[nodiscard]] std::optional<geo3d::Vec3> auswahlZentrum();
+    [[nodiscard]] std::optional<geo3d::Vec3> gizmoZentrum() const;
+    void zeichneUmschalter(QPainter &maler) const;
 
     Dienste m_d;
     raster::Kamera3D m_kamera;
     std::unique_ptr<raster::RenderWorker> m_worker;
     std::unique_ptr<dreid::RenderSchleife<QImage>> m_schleife;
-    std::unique_ptr<dreid::SzenenBau<dreid::EtagenSzene, EtageModel>> m_bau;
+    std::unique_ptr<dreid::SzenenBau<dreid::EtagenSzene, dreid::EtagenSzenenAuftrag>> m_bau;
     int m_gebaut = -1;
     quint64 m_version = 0;
     QImage m_bild;
@@ -98,4 +119,7 @@ private:
     bool m_geste = false;
     // a handle grabbed at the press: the drag moves the selection along it, not the camera
     std::optional<raster::GizmoGriff> m_griff;
+    bool m_orbitModus = true;
+    // where the selected exit sign stood when its handle was grabbed
+    std::optional<raster::GizmoLage> m_gizmoStart;
 };

@@ -370,6 +370,16 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 &NutzerprofilNotifier::geaendert,
                 this,
                 &LeinwandSeite::ergebnisseZeigen);
+    m_leinwand->setzeModellLader(dienste.modelle);
+    // the 3D view's lightmaps follow the user's 3D quality
+    if (const NutzerprofilNotifier *profil = m_dienste.profil) {
+        const auto qualitaet = [l = m_leinwand, profil] {
+            l->setzeDreiDQualitaet(profil->profil() ? profil->profil()->dreiDQualitaet
+                                                    : DreiDQualitaet::normal);
+        };
+        qualitaet();
+        connect(profil, &NutzerprofilNotifier::geaendert, m_leinwand, qualitaet);
+    }
     // a change of floor tells how many undo steps it dropped, once per drop
     connect(
         &notifier,

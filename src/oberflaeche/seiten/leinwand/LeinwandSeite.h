@@ -33,6 +33,7 @@ class KollaborationsBereich;
 class LeuchtenStore;
 class MaterialBibliothek;
 struct LeuchteModel;
+class GlbMeshLader;
 class NutzerprofilNotifier;
 class PanelAnsicht;
 class ProjektListeNotifier;
@@ -80,6 +81,8 @@ public:
         PiktogrammCache *piktogramme = nullptr;
         // the text service of the assisted placement; none: no "KI-Vorschlag" for rooms
         KiTextDienst *ki = nullptr;
+        // the catalogues' 3D models; none: the 3D view shows luminaires as boxes
+        GlbMeshLader *modelle = nullptr;
     };
 
     LeinwandSeite(const ProjektListeNotifier &projekte,

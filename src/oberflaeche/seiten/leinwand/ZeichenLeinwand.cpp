@@ -24,6 +24,7 @@
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
+#include "provider/dreid/GlbMeshLader.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
@@ -37,6 +38,7 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/SammelCommand.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -136,9 +138,23 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     connect(&notifier, &ZeichenZustandNotifier::geaendert, this, qOverload<>(&QWidget::update));
     m_dreiD = std::make_unique<DreiDAnsicht>(DreiDAnsicht::Dienste {
         this,
-        [this] { return etage(); },
+        [this] { return dreiDAuftrag(); },
         [this] { return m_sicht == LeinwandSicht::dreiD; },
         [this](const std::optional<QString> &id) { waehleIn3D(id); },
+        [this] { return gewaehltesRettungszeichen(); },
+        [this](const raster::GizmoLage &lage) {
+            if (const auto ziel = gewaehltesRettungszeichen(); ziel && m_n)
+                m_n->sicherheit().rettungszeichenGizmoSetzen(
+                    m_n->zustand().auswahl.id(ElementArt::rettungszeichen).value_or(QString()),
+                    QPointF(lage.positionM.x, lage.positionM.y),
+                    lage.hoeheM);
+        },
+        [this](const raster::GizmoLage &start) {
+            if (const auto id =
+                    m_n ? m_n->zustand().auswahl.id(ElementArt::rettungszeichen) : std::nullopt)
+                m_n->sicherheit().rettungszeichenGizmoAbschliessen(
+                    *id, QPointF(start.positionM.x, start.positionM.y), start.hoeheM);
+        },
         [this]() -> std::optional<QString> {
             return m_n ? m_n->zustand().auswahl.id(ElementArt::leuchte) : std::nullopt;
         },
@@ -507,6 +523,13 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
     dialog->open();
 }
 
+void ZeichenLeinwand::setzeDreiDQualitaet(DreiDQualitaet qualitaet)
+{
+    m_dreiDQualitaet = qualitaet;
+    if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->neuZeichnen();
+}
+
 void ZeichenLeinwand::setzeLeuchtenTypen(const QList<LeuchteModel> &typen)
 {
     m_leuchtenTypen.clear();
@@ -558,25 +581,92 @@ std::optional<EtageModel> ZeichenLeinwand::etage() const
     return e ? std::optional(*e) : std::nullopt;
 }
 
+void ZeichenLeinwand::setzeModellLader(GlbMeshLader *lader)
+{
+    m_modelle = lader;
+}
+
+std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
+{
+    std::optional<EtageModel> e = etage();
+    if (!e || !m_n)
+        return std::nullopt;
+    const ZeichenZustand &z = m_n->zustand();
+    // the 3D view shows the luminaires where the drawing has them, so a sign dragged by its
+    // axis handles moves in the picture before the drag's step is stored
+    for (RaumModel &r : e->raeume)
+        if (const auto it = z.leuchtenProRaum.constFind(r.id); it != z.leuchtenProRaum.constEnd())
+            r.leuchten = *it;
+    dreid::EtagenSzenenAuftrag a;
+    a.typen = dreid::genutzteTypen(*e, m_leuchtenTypen);
+    a.etage = std::move(*e);
+    a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+    a.einzelraumId = z.einzelraumId;
+    a.qualitaet = m_dreiDQualitaet;
+    if (m_modelle)
+        for (const LeuchteModel &t : std::as_const(a.typen)) {
+            const QString adresse = t.modell3dUrl.value_or(QString()).trimmed();
+            if (adresse.isEmpty())
+                continue;
+            if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse)) {
+                a.leuchtenMeshes.insert(t.id, std::move(m));
+                continue;
+            }
+            if (m_modellAngefragt.contains(adresse))
+                continue;
+            m_modellAngefragt.insert(adresse);
+            // the scene is built anew once the model is there
+            (void)fortsetzung::wennFertig(
+                m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
+                    if (m_sicht == LeinwandSicht::dreiD)
+                        m_dreiD->neuZeichnen();
+                });
+        }
+    return a;
+}
+
+std::optional<raster::GizmoLage> ZeichenLeinwand::gewaehltesRettungszeichen() const
+{
+    if (!m_n)
+        return std::nullopt;
+    const ZeichenZustand &z = m_n->zustand();
+    const std::optional<QString> id = z.auswahl.id(ElementArt::rettungszeichen);
+    if (!id)
+        return std::nullopt;
+    for (const QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+        for (const LeuchtenInstanz &l : liste)
+            if (l.id == *id && l.kontext == LeuchtenKontext::rettungszeichen)
+                return raster::GizmoLage {{l.position.x(), l.position.y()}, l.montagehoeheM};
+    return std::nullopt;
+}
+
 void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
 {
     if (!m_n)
         return;
-    // only luminaires are selected in the 3D view; any other hit clears the selection
-    QString raumId;
-    bool leuchte = false;
+    // Furniture, sanitary objects, exit signs and luminaires are selected in the 3D view; any
+    // other hit, or none, clears the selection.
+    std::optional<ElementRef> treffer;
     if (const std::optional<EtageModel> e = id ? etage() : std::nullopt) {
+        for (const MoebelInstanz &m : e->moebel)
+            if (!treffer && m.id == *id)
+                treffer = ElementRef {ElementArt::moebel, *id, e->id};
+        for (const SanitaerInstanz &s : e->sanitaer)
+            if (!treffer && s.id == *id)
+                treffer = ElementRef {ElementArt::sanitaer, *id, e->id};
         for (const RaumModel &r : e->raeume)
             for (const LeuchtenInstanz &l : r.leuchten)
-                if (l.id == *id) {
-                    raumId = r.id;
-                    leuchte = true;
-                }
+                if (!treffer && l.id == *id)
+                    treffer = ElementRef {l.kontext == LeuchtenKontext::rettungszeichen
+                                              ? ElementArt::rettungszeichen
+                                              : ElementArt::leuchte,
+                                          *id,
+                                          r.id};
     }
     m_n->aendere([&](ZeichenZustand &z) {
         z.auswahl = {};
-        if (leuchte)
-            z.auswahl.setze(ElementArt::leuchte, *id, raumId);
+        if (treffer)
+            z.auswahl.setze(*treffer);
     });
 }
 

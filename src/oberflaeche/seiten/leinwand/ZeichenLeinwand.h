@@ -3,14 +3,17 @@
 #include "kern/geo3d/Vec2.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/EtagenSzene.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "provider/zeichnen/SchnittZug.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +28,7 @@ class PlanBedienung;
 class Uhr;
 class ZeichenZustandNotifier;
 class DreiDAnsicht;
+class GlbMeshLader;
 
 // The views of the canvas.
 enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt, dreiD };
@@ -71,6 +75,10 @@ public:
     void auswahlLoeschen();
     // The catalogue types the footprints are drawn from; without them luminaires have none.
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
+    // the user's 3D quality: how fine the 3D view's lightmaps are
+    void setzeDreiDQualitaet(DreiDQualitaet qualitaet);
+    // where the 3D view gets the luminaire types' models from; none: boxes
+    void setzeModellLader(GlbMeshLader *lader);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
     {
         return m_leuchtenTypen;
@@ -131,6 +139,12 @@ private:
     [[nodiscard]] RaumFuerAnordnung raumFuerAnordnung(const QString &raumId) const;
     // a pick in the 3D view selects the luminaire hit, anything else clears the selection
     void waehleIn3D(const std::optional<QString> &id);
+    // what the 3D view shows: the open floor with the drawing's luminaires, the types they use,
+    // the photometric-solid layer and the single room
+    // (asks the models of the types once; their arrival builds the scene anew)
+    [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag();
+    // the selected exit sign where the drawing has it, for the axis handles
+    [[nodiscard]] std::optional<raster::GizmoLage> gewaehltesRettungszeichen() const;
     void beruehrung(QEvent *ereignis);
 
     QPointer<ZeichenZustandNotifier> m_n;
@@ -139,6 +153,10 @@ private:
     plan::PlanMaler m_planMaler;
     QHash<QString, LeuchteModel> m_leuchtenTypen;
     QPointer<PiktogrammCache> m_piktogramme;
+    DreiDQualitaet m_dreiDQualitaet = DreiDQualitaet::normal;
+    QPointer<GlbMeshLader> m_modelle;
+    // model addresses asked for once; a failed one is not asked again by this canvas
+    QSet<QString> m_modellAngefragt;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;

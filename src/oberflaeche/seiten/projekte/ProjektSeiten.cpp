@@ -102,7 +102,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.auftraege,
                               quellen.piktogramme,
                               ki,
-                              quellen.urlOeffner});
+                              quellen.urlOeffner,
+                              quellen.modelle});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -134,7 +135,8 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          d->bibliothek,
                                                          d->katalog,
                                                          d->piktogramme,
-                                                         d->ki});
+                                                         d->ki,
+                                                         d->modelle});
                            return new ProjektDetailSeite(*d, id, a.router);
                        });
     router.registriere(

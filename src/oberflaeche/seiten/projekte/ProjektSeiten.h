@@ -15,6 +15,7 @@ class FirmaBereich;
 class GeminiTextDienst;
 class Geheimnisspeicher;
 class KiTextDienst;
+class GlbMeshLader;
 class KatalogNotifier;
 class KollaborationsBereich;
 class KundenListeNotifier;
@@ -66,6 +67,8 @@ public:
         Geheimnisspeicher *geheimnisse = nullptr;
         // none: telephone numbers and addresses are no links
         UrlOeffner *urlOeffner = nullptr;
+        // none: the 3D view shows every luminaire as its box
+        GlbMeshLader *modelle = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

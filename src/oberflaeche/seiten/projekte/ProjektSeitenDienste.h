@@ -8,6 +8,7 @@ class BelegQuelle;
 class DateiWahl;
 class Einstellungen;
 class Geokodierung;
+class GlbMeshLader;
 class KatalogNotifier;
 class KiTextDienst;
 class KollaborationsBereich;
@@ -70,4 +71,6 @@ struct ProjektSeitenDienste
     KiTextDienst *ki = nullptr;
     // Opens the header's "tel:" and "mailto:" links; none: they show as plain text.
     UrlOeffner *urlOeffner = nullptr;
+    // The catalogues' 3D models for the 3D view; none: luminaires stay boxes.
+    GlbMeshLader *modelle = nullptr;
 };

@@ -66,6 +66,7 @@
 #include "plattform/ki/KiTextDienst.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/EtagenSperre.h"
@@ -512,6 +513,216 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
     QTRY_VERIFY(!(d.kamera().ziel == zielVorher));
     QTest::keyRelease(l, Qt::Key_W);
     u.fotoInBeidenThemen(u"dreid_gedreht"_s);
+}
+
+// In 3D a click selects an exit sign, a drag on its upward handle lifts it (the picture shows
+// the move as it happens) and the drag is one undo step stored in the project; the switch above
+// the picture makes the left button pan instead of orbit.
+TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
+{
+    LeinwandUmgebung u;
+    const QString projektId = u.projekt();
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    LeuchtenInstanz rz;
+    rz.id = u"rz1"_s;
+    rz.kontext = LeuchtenKontext::rettungszeichen;
+    rz.position = {4.5, 0.05};
+    rz.montagehoeheM = 2.2;
+    rz.erkennungsweiteM = 30;
+    n->sicherheit().rettungszeichenEinzelSetzen(u"buero1"_s, rz);
+    auto gespeichert = [&]() -> std::optional<LeuchtenInstanz> {
+        const ProjektModel &p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+        for (const RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume)
+            for (const LeuchtenInstanz &x : r.leuchten)
+                if (x.id == u"rz1"_s)
+                    return x;
+        return std::nullopt;
+    };
+    QTRY_VERIFY(gespeichert());
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    auto zeigtZeichenBei = [&](double hoehe) {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s || d.bild().isNull())
+            return false;
+        for (const Flaeche3D &f : s->szene.flaechen)
+            if (f.id == u"rz1"_s)
+                for (const geo3d::Vec3 &p : f.punkte)
+                    if (std::abs(p.z - hoehe) < 0.2)
+                        return true;
+        return false;
+    };
+    QTRY_VERIFY(zeigtZeichenBei(2.2));
+
+    const auto mitte = d.kamera().projiziere({4.5, 0.07, 2.2}, l->size());
+    ASSERT_TRUE(mitte);
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(int(mitte->x), int(mitte->y)));
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::rettungszeichen), u"rz1"_s);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_rettungszeichen"_s);
+
+    // take the upward handle at its end and drag it 60 pixels up
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto ende = d.kamera().projiziere({4.5, 0.05, 2.2 + 0.6}, l->size());
+    const auto zentrum = d.kamera().projiziere({4.5, 0.05, 2.2}, l->size());
+    ASSERT_TRUE(ende && zentrum);
+    const double pxProM = (*ende - *zentrum).laenge() / 0.6;
+    const QPoint start(int(std::round(ende->x)), int(std::round(ende->y)));
+    QTest::mousePress(l, Qt::LeftButton, {}, start);
+    ASSERT_EQ(d.gizmoAchse(), 2);
+    for (int dy = 10; dy <= 60; dy += 10) {
+        QMouseEvent zug(QEvent::MouseMove,
+                        QPointF(start.x(), start.y() - dy),
+                        l->mapToGlobal(QPointF(start.x(), start.y() - dy)),
+                        Qt::NoButton,
+                        Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(l, &zug);
+    }
+    const double erwartet = 2.2 + 60 * std::abs((*ende - *zentrum).normiert().y) / pxProM;
+    QTRY_VERIFY(zeigtZeichenBei(erwartet));
+    EXPECT_EQ(gespeichert()->montagehoeheM, 2.2) << "nothing stored during the drag";
+    QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(start.x(), start.y() - 60));
+    EXPECT_FALSE(d.gizmoAchse());
+    QTRY_VERIFY(std::abs(gespeichert()->montagehoeheM - erwartet) < 1e-6);
+    EXPECT_EQ(gespeichert()->position, QPointF(4.5, 0.05));
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    u.fotoInBeidenThemen(u"dreid_rettungszeichen_gehoben"_s);
+    n->undo();
+    QTRY_COMPARE(gespeichert()->montagehoeheM, 2.2);
+
+    // "Verschieben": the left button pans, the view's angles stay
+    const QRectF knopf = d.verschiebenKnopf();
+    QTest::mouseClick(l, Qt::LeftButton, {}, knopf.center().toPoint());
+    ASSERT_FALSE(d.orbitModus());
+    const raster::Kamera3D vorher = d.kamera();
+    QTest::mousePress(l, Qt::LeftButton, {}, {700, 600});
+    QMouseEvent zug(QEvent::MouseMove,
+                    QPointF(760, 640),
+                    l->mapToGlobal(QPointF(760, 640)),
+                    Qt::NoButton,
+                    Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(l, &zug);
+    QTest::mouseRelease(l, Qt::LeftButton, {}, {760, 640});
+    EXPECT_EQ(d.kamera().azimutGrad, vorher.azimutGrad);
+    EXPECT_EQ(d.kamera().elevationGrad, vorher.elevationGrad);
+    EXPECT_FALSE(d.kamera().ziel == vorher.ziel);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_verschieben"_s);
+    QTest::mouseClick(l, Qt::LeftButton, {}, d.schwenkenKnopf().center().toPoint());
+    EXPECT_TRUE(d.orbitModus());
+}
+
+// Calculated rooms show their light in 3D: with the luminaires' type in the library, floor and
+// ceiling carry lightmaps made from the stored grids and the direct light with the furniture's
+// shadows.
+TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
+{
+    LeinwandUmgebung u;
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.bauart = Bauart::ledPanel;
+    panel.montageArten = {MontageArt::anbau};
+    panel.lichtstromLm = 3600;
+    panel.laengeM = panel.breiteM = 0.62;
+    panel.hoeheM = 0.05;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    const QString projektId = u.projekt();
+    ProjektModel p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+    const auto mal = [](const projekt::Gitter &g, double f) {
+        projekt::Gitter r = g;
+        for (QList<double> &zeile : r)
+            for (double &w : zeile)
+                w *= f;
+        return r;
+    };
+    for (RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume) {
+        r.bodenLuxGitter = *r.luxGitterDaten;
+        r.bodenLuxGitterDirekt = mal(*r.luxGitterDaten, 0.7);
+        r.deckenLuxGitter = mal(*r.luxGitterDaten, 0.35);
+        r.deckenLuxGitterDirekt = mal(*r.luxGitterDaten, 0.01);
+        r.bodenLuxOriginXM = r.deckenLuxOriginXM = r.luxGitterOriginXM;
+        r.bodenLuxOriginYM = r.deckenLuxOriginYM = r.luxGitterOriginYM;
+        r.bodenLuxSchrittXM = r.deckenLuxSchrittXM = r.luxGitterSchrittXM;
+        r.bodenLuxSchrittYM = r.deckenLuxSchrittYM = r.luxGitterSchrittYM;
+    }
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    const auto mitLightmaps = [&] {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s || d.bild().isNull())
+            return 0;
+        int n = 0;
+        for (const Flaeche3D &f : s->szene.flaechen)
+            n += f.lightmap && (f.typ == Flaechentyp::boden || f.typ == Flaechentyp::decke);
+        return n;
+    };
+    // four rooms, floor and ceiling, each two-sided
+    QTRY_COMPARE_WITH_TIMEOUT(mitLightmaps(), 16, 20000);
+    QTRY_VERIFY(!d.bild().isNull());
+    u.fotoInBeidenThemen(u"dreid_lightmaps"_s);
+}
+
+// A luminaire type with a 3D model shows that model in 3D once it is loaded: the canvas asks
+// the model loader once and builds the scene anew when the model arrives.
+TEST(LeinwandSeite, DreiDLeuchtenModellStattKasten)
+{
+    LeinwandUmgebung u;
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.laengeM = panel.breiteM = 0.62;
+    panel.hoeheM = 0.05;
+    panel.modell3dUrl = u"https://speicher.example/panel.glb"_s;
+    LeuchteModel ohneModell = panel;
+    ohneModell.modell3dUrl.reset();
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(ohneModell));
+    QFile glb(testDatei(u"raster/quad.glb"_s));
+    ASSERT_TRUE(glb.open(QIODevice::ReadOnly));
+    const QByteArray bytes = glb.readAll();
+    QStringList gefragt;
+    GlbMeshLader lader({[&](const QString &adresse) {
+                            gefragt.append(adresse);
+                            return QtFuture::makeReadyFuture(bytes);
+                        },
+                        u.tmp.filePath(u"glb_cache"_s),
+                        &u.kontext->uhr()});
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeModellLader(&lader);
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+    // the library's table keeps no model address, the catalogue's types carry one
+    l->setzeLeuchtenTypen({panel});
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    const QString eine = l->notifier()->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    const auto alsModell = [&] {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s)
+            return false;
+        return std::any_of(s->szene.meshes.begin(),
+                           s->szene.meshes.end(),
+                           [&](const MeshInstanz3D &m) { return m.id == eine; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(alsModell(), 20000);
+    EXPECT_EQ(gefragt, QStringList {panel.modell3dUrl.value()});
 }
 
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)

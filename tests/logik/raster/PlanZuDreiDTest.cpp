@@ -1,0 +1,150 @@
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
+#include "logik/plan/EtagenSzene.h"
+#include "logik/raster/Bild.h"
+#include "logik/raster/Kamera3D.h"
+#include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/RenderWorker.h"
+#include "models/projekt/EtageModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using namespace raster;
+
+namespace {
+
+// as for the hand-built office: a last bit rounded differently here and there
+constexpr int goldKanal = 2;
+constexpr double goldAnteil = 0.002;
+
+// The reference office as the plan holds it, furnished: two luminaires of a catalogue type in
+// the first office, an exit sign over its door and a desk.
+dreid::EtagenSzenenAuftrag referenzbueroAuftrag()
+{
+    QFile f(testDatei(u"szene/referenzbuero.json"_s));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Testdatei fehlt: szene/referenzbuero.json");
+    Warnungen warnungen;
+    dreid::EtagenSzenenAuftrag a;
+    a.etage = json::leseTextNachsichtig<EtageModel>(f.readAll(), warnungen);
+    LeuchteModel typ;
+    typ.id = u"panel"_s;
+    typ.laengeM = 0.62;
+    typ.breiteM = 0.62;
+    typ.hoeheM = 0.06;
+    a.typen.insert(typ.id, typ);
+    RaumModel &buero = a.etage.raeume[0];
+    for (const double x : {1.8, 4.2}) {
+        LeuchtenInstanz l;
+        l.id = u"leuchte-%1"_s.arg(x);
+        l.leuchtenId = typ.id;
+        l.position = {x, 2.5};
+        l.montagehoeheM = 2.8;
+        buero.leuchten.append(l);
+    }
+    LeuchtenInstanz rz;
+    rz.id = u"rz"_s;
+    rz.kontext = LeuchtenKontext::rettungszeichen;
+    // on the face of the wall, which the floor view draws inside the room's outline
+    rz.position = {4.8, 4.56};
+    rz.rotationZ = 180;
+    rz.montagehoeheM = 2.35;
+    rz.erkennungsweiteM = 25;
+    buero.leuchten.append(rz);
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {3, 2.5};
+    tisch.breiteM = 1.6;
+    tisch.tiefeM = 0.8;
+    tisch.hoeheM = 0.75;
+    a.etage.moebel.append(tisch);
+    return a;
+}
+
+Bildpuffer bild(const dreid::EtagenSzene &s, int breite, int hoehe, int baender)
+{
+    LichtParameter licht;
+    licht.punktLichter = s.punktLichter;
+    const RasterBeleuchtung b(licht.lichtRichtung,
+                              licht.punktLichter,
+                              s.szene.hindernisse,
+                              licht.umgebungsLicht,
+                              licht.direktLicht);
+    Kamera3D k;
+    k.azimutGrad = -60;
+    k.elevationGrad = 40;
+    k.autoFit(s.ecken, QSizeF(breite, hoehe));
+    KameraDaten d;
+    d.viewProjektion = k.viewProjektion(double(breite) / hoehe);
+    d.kameraPosition = k.kameraPosition();
+    d.breite = breite;
+    d.hoehe = hoehe;
+    d.raumZentrum = k.ziel;
+    d.einzelraum = true;
+    return rastere(baueWeltDreiecke(b, s.szene, {}), d, baender);
+}
+
+} // namespace
+
+// The reference office from its plan to the 3D frame: built by the scene builder with the light
+// view, drawn the same on one core and in bands, and matching its golden frame.
+TEST(PlanZuDreiD, ReferenzbueroGleichDemGoldbild)
+{
+    const dreid::EtagenSzene s = dreid::etagenSzene(referenzbueroAuftrag());
+    ASSERT_FALSE(s.szene.flaechen.isEmpty());
+    Bildpuffer eins = bild(s, 480, 300, 1);
+    for (const int baender : {2, 5, 8})
+        EXPECT_EQ(bild(s, 480, 300, baender).farbe, eins.farbe) << baender << " bands";
+    const QImage ist = alsBild(std::move(eins));
+    const QString datei = testDatei(u"raster/referenzbuero_plan.png"_s);
+    if (qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU")) {
+        QDir().mkpath(QFileInfo(datei).path());
+        ASSERT_TRUE(ist.save(datei));
+        return;
+    }
+    const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_FALSE(soll.isNull()) << datei.toStdString();
+    ASSERT_EQ(soll.size(), ist.size());
+    qint64 abweichend = 0;
+    for (int y = 0; y < soll.height(); ++y) {
+        const uchar *a = ist.constScanLine(y);
+        const uchar *b = soll.constScanLine(y);
+        for (int x = 0; x < soll.width() * 4; x += 4) {
+            int d = 0;
+            for (int k = 0; k < 4; ++k)
+                d = std::max(d, std::abs(int(a[x + k]) - int(b[x + k])));
+            abweichend += d > goldKanal;
+        }
+    }
+    EXPECT_LE(abweichend, goldAnteil * soll.width() * soll.height());
+}
+
+// The single-room view shows that room alone, with its corners for the camera and the point
+// the cut-away keeps in sight at half its height; a room that is not on the floor shows nothing.
+TEST(PlanZuDreiD, EinzelraumZeigtNurDiesenRaum)
+{
+    dreid::EtagenSzenenAuftrag a = referenzbueroAuftrag();
+    const dreid::EtagenSzene etage = dreid::etagenSzene(a);
+    a.einzelraumId = u"buero-1"_s;
+    const dreid::EtagenSzene raum = dreid::etagenSzene(a);
+    EXPECT_TRUE(raum.einzelraum);
+    EXPECT_EQ(raum.ecken.size(), 8);
+    EXPECT_EQ(raum.punktLichter.size(), 3);
+    ASSERT_TRUE(raum.innenpunkt);
+    EXPECT_NEAR(raum.innenpunkt->z, 1.4, 1e-9);
+    EXPECT_LT(raum.szene.flaechen.size(), etage.szene.flaechen.size());
+    for (const Flaeche3D &f : raum.szene.flaechen)
+        EXPECT_FALSE(f.id && f.id->startsWith(u"buero-2"_s));
+    a.einzelraumId = u"fehlt"_s;
+    const dreid::EtagenSzene leer = dreid::etagenSzene(a);
+    EXPECT_TRUE(leer.szene.flaechen.isEmpty());
+    EXPECT_TRUE(leer.ecken.isEmpty());
+}
