@@ -23,7 +23,9 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace plan {
@@ -372,14 +374,49 @@ oeffnungSchnitt(const ProjektModel &p, const ElementRef &ref, schnitt::Richtung 
     }
 }
 
-// A sign is hit within half its edge of its centre.
-std::optional<QString> brandschutzSymbolTreffer(const EtageModel &etage, const QPointF &punkt)
+// A sign is hit within half its edge of its centre, the first in stored order.
+std::optional<ElementRef> brandschutzSymbolTreffer(const EtageModel &etage, QPointF punkt, double)
 {
     for (const BrandschutzSymbolInstanz &s : etage.brandschutzSymbole)
         if (QLineF(punkt, s.positionM * einheitenProMeter).length()
             <= s.groesseM * einheitenProMeter / 2)
-            return s.id;
+            return ElementRef {ElementArt::brandschutzSymbol, s.id, etage.id};
     return std::nullopt;
+}
+
+// A piece of furniture is hit within its half diagonal, a small one within the finger's
+// radius; the nearest centre wins where they overlap.
+std::optional<ElementRef> moebelTreffer(const EtageModel &etage, QPointF punkt, double toleranz)
+{
+    constexpr double e = einheitenProMeter;
+    std::optional<ElementRef> treffer;
+    double bester = std::numeric_limits<double>::infinity();
+    for (const MoebelInstanz &m : etage.moebel) {
+        const double radius = std::max(std::hypot(m.breiteM * e / 2, m.tiefeM * e / 2), toleranz);
+        const double d = QLineF(m.positionM * e, punkt).length();
+        if (d < radius && d < bester) {
+            bester = d;
+            treffer = ElementRef {ElementArt::moebel, m.id, etage.id};
+        }
+    }
+    return treffer;
+}
+
+// An outlet is a dot on its wall: the nearest within the finger's radius, in any room.
+std::optional<ElementRef>
+wandauslassTreffer(const EtageModel &etage, QPointF punkt, double toleranz)
+{
+    std::optional<ElementRef> treffer;
+    double bester = toleranz;
+    for (const RaumModel &r : etage.raeume)
+        for (const WandauslassInstanz &w : r.wandauslaesse) {
+            const double d = QLineF(w.position * einheitenProMeter, punkt).length();
+            if (d < bester) {
+                bester = d;
+                treffer = ElementRef {ElementArt::wandauslass, w.id, r.id};
+            }
+        }
+    return treffer;
 }
 
 // Where a kind's stored list sits on a floor: the floor's own list or the list of the room the
@@ -511,6 +548,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = koerperPlan<MoebelInstanz, &EtageModel::moebel>,
      .zentrumSchnitt = koerperSchnitt<MoebelInstanz, &EtageModel::moebel>,
+     .trefferPlan = moebelTreffer,
      .rangPfeil = 5,
      .rangEntf = 7,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::moebel>, schiebePositionM<MoebelInstanz>>,
@@ -648,6 +686,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "wandauslass",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .trefferPlan = wandauslassTreffer,
      .rangPfeil = 0,
      .rangEntf = 4,
      .entferne = entferneAus<InRaum<&RaumModel::wandauslaesse>>,

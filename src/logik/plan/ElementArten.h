@@ -82,9 +82,12 @@ struct ElementArtZeile
     // The plan painter of a kind drawn by the architecture step, with its selection colour and
     // handles; the other kinds have steps of their own in the plan's step table.
     void (*planMaler)(QPainter &, const PlanEingabe &) = nullptr;
-    // The element of this kind under a plan point (drawing units) on the floor, the first in
-    // stored order.
-    std::optional<QString> (*trefferPlan)(const EtageModel &, const QPointF &) = nullptr;
+    // The element of this kind under a plan point (drawing units) on the floor. `toleranz` is the
+    // pick radius of a finger at the view's scale, in drawing units: kinds small on the screen
+    // are hit within it, a sign only within its own edge.
+    std::optional<ElementRef> (*trefferPlan)(const EtageModel &,
+                                             QPointF punkt,
+                                             double toleranz) = nullptr;
     // The kind's profiles in a section, standing on the floor's base line `basis` (drawing
     // units); the section draws the kinds that have one by `rangSchnitt`, lowest first, so that
     // the later ones lie on top.

@@ -2,6 +2,7 @@
 // project directly and is no step of the undo history.
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/raster/HitTest3D.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
@@ -124,23 +125,6 @@ std::optional<WandKante> wandKanteBeiTap(const ZeichenZustand &z, QPointF punkt,
     return std::nullopt;
 }
 
-std::optional<QString> moebelBeiTap(const EtageModel &etage, QPointF punkt, double skala)
-{
-    constexpr double e = plan::einheitenProMeter;
-    const double mindestens = pickToleranz(skala);
-    std::optional<QString> treffer;
-    double bester = std::numeric_limits<double>::infinity();
-    for (const MoebelInstanz &m : etage.moebel) {
-        const double radius = std::max(std::hypot(m.breiteM * e / 2, m.tiefeM * e / 2), mindestens);
-        const double d = QLineF(m.positionM * e, punkt).length();
-        if (d < radius && d < bester) {
-            bester = d;
-            treffer = m.id;
-        }
-    }
-    return treffer;
-}
-
 std::optional<MalAuftrag> malAuftrag3D(const raster::MalZiel3D &ziel, const EtageModel *etage)
 {
     if (ziel.typ == Flaechentyp::dach) {
@@ -242,8 +226,9 @@ void PlanBedienung::malenTap(QPointF punkt)
     const auto kontext = m_n.etagenKontext();
     const QList<ProjektModel> liste {*p};
     if (const EtageModel *etage = kontext ? projekte::findeEtage(liste, *kontext) : nullptr) {
-        if (const auto moebel = zeichnen::moebelBeiTap(*etage, punkt, skala)) {
-            malHinweis(ops.etageMoebelMaterialAktualisieren(*kontext, *moebel, material.id),
+        const auto treffer = plan::elementArt(ElementArt::moebel).trefferPlan;
+        if (const auto moebel = treffer(*etage, punkt, zeichnen::pickToleranz(skala))) {
+            malHinweis(ops.etageMoebelMaterialAktualisieren(*kontext, moebel->id, material.id),
                        u"Material dem Möbel zugewiesen"_s);
             return;
         }

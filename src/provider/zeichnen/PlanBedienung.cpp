@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/AuswahlMaler.h"
+#include "logik/plan/ElementArten.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -1172,21 +1173,9 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     // a tap on an outlet selects it instead of placing another on top of it
     if (etage) {
-        const double toleranz = zeichnen::pickToleranz(ansicht().scale);
-        double bester = toleranz;
-        const WandauslassInstanz *getroffen = nullptr;
-        const RaumModel *ort = nullptr;
-        for (const RaumModel &r : etage->raeume)
-            for (const WandauslassInstanz &w : r.wandauslaesse) {
-                const double d = QLineF(w.position * plan::einheitenProMeter, punkt).length();
-                if (d < bester) {
-                    bester = d;
-                    getroffen = &w;
-                    ort = &r;
-                }
-            }
-        if (getroffen) {
-            m_n.geraete().wandauslassAuswaehlen(ort->id, getroffen->id);
+        const auto treffer = plan::elementArt(ElementArt::wandauslass).trefferPlan;
+        if (const auto ref = treffer(*etage, punkt, zeichnen::pickToleranz(ansicht().scale))) {
+            m_n.geraete().wandauslassAuswaehlen(ref->ortId, ref->id);
             return;
         }
     }

@@ -138,10 +138,6 @@ struct WandKante
 };
 [[nodiscard]] std::optional<WandKante>
 wandKanteBeiTap(const ZeichenZustand &z, QPointF punkt, double skala);
-// The furniture under a paint tap: within its half diagonal but at least the pick tolerance,
-// the nearest.
-[[nodiscard]] std::optional<QString>
-moebelBeiTap(const EtageModel &etage, QPointF punkt, double skala);
 
 // What a paint tap in the 3D view writes, read from the face's id: a roof's planes or gables
 // ("dach:<building>:<face type>"), an opening's filling ("#fuellung"), frame inside ("#s2") or

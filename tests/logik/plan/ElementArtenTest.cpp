@@ -4,14 +4,19 @@
 #include "logik/plan/ElementArten.h"
 
 #include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SchachtInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +90,8 @@ TEST(ElementArten, ZeilenRegeln)
     etage.brandschutzSymbole[1].id = u"b2"_s;
     const auto treffer = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan;
     ASSERT_TRUE(treffer);
-    EXPECT_EQ(treffer(etage, {110, 50}), u"b1"_s);
-    EXPECT_EQ(treffer(etage, {100, 60.5}), std::nullopt);
+    EXPECT_EQ(treffer(etage, {110, 50}, 25)->id, u"b1"_s);
+    EXPECT_EQ(treffer(etage, {100, 60.5}, 25), std::nullopt);
 }
 
 TEST(ElementArten, TastenZielNachRang)
@@ -190,5 +195,64 @@ TEST(ElementArten, VerschiebenEntfernenUndZuruecksetzen)
         const bool geraet = z.art == ElementArt::wandauslass || z.art == ElementArt::sensor
             || z.art == ElementArt::unterverteilung || z.art == ElementArt::verteilerdose;
         EXPECT_EQ(z.loeschRueckgaengig, geraet) << z.name;
+    }
+}
+
+TEST(ElementArten, TrefferVonMoebelUndWandauslass)
+{
+    // a table of 1.2 × 0.6 m centred at (100, 50) units, a stool of 0.2 m at (150, 50); an
+    // outlet in each of two rooms, 25 units apart
+    EtageModel etage;
+    etage.id = u"eg"_s;
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 1};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.6;
+    MoebelInstanz hocker = tisch;
+    hocker.id = u"hocker"_s;
+    hocker.positionM = {3, 1};
+    hocker.breiteM = 0.2;
+    hocker.tiefeM = 0.2;
+    etage.moebel = {tisch, hocker};
+    for (const auto &[raumId, y] : {std::pair {u"r1"_s, 1.5}, std::pair {u"r2"_s, 2.0}}) {
+        RaumModel raum;
+        raum.id = raumId;
+        WandauslassInstanz w;
+        w.id = u"w-"_s + raumId;
+        w.position = {4, y};
+        raum.wandauslaesse = {w};
+        etage.raeume.append(raum);
+    }
+
+    struct Fall
+    {
+        ElementArt art;
+        QPointF punkt;
+        double toleranz;
+        std::optional<ElementRef> treffer;
+    };
+    using A = ElementArt;
+    const std::vector<Fall> faelle {
+        // inside the table's half diagonal (33.5 units) at a fine scale, and just beyond it
+        {A::moebel, {70, 50}, 7.5, ElementRef {A::moebel, u"tisch"_s, u"eg"_s}},
+        {A::moebel, {66, 50}, 7.5, std::nullopt},
+        // the stool is smaller than a finger: hit within the finger's radius only, and where
+        // it overlaps the table then, the nearer centre wins
+        {A::moebel, {130, 50}, 7.5, ElementRef {A::moebel, u"tisch"_s, u"eg"_s}},
+        {A::moebel, {130, 50}, 25, ElementRef {A::moebel, u"hocker"_s, u"eg"_s}},
+        {A::moebel, {170, 50}, 25, ElementRef {A::moebel, u"hocker"_s, u"eg"_s}},
+        {A::moebel, {170, 50}, 7.5, std::nullopt},
+        // the nearest outlet names its own room
+        {A::wandauslass, {200, 80}, 25, ElementRef {A::wandauslass, u"w-r1"_s, u"r1"_s}},
+        {A::wandauslass, {200, 96}, 25, ElementRef {A::wandauslass, u"w-r2"_s, u"r2"_s}},
+        // a tap as far as the radius is a miss
+        {A::wandauslass, {200, 125}, 25, std::nullopt},
+    };
+    for (const Fall &f : faelle) {
+        const auto treffer = plan::elementArt(f.art).trefferPlan;
+        ASSERT_TRUE(treffer);
+        EXPECT_EQ(treffer(etage, f.punkt, f.toleranz), f.treffer)
+            << plan::elementArt(f.art).name << " " << f.punkt.x() << "," << f.punkt.y();
     }
 }

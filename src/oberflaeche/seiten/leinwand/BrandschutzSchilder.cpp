@@ -57,10 +57,11 @@ BrandschutzSchilder::treffer(const QList<BrandschutzSymbolInstanz> &schilder, co
 {
     EtageModel etage;
     etage.brandschutzSymbole = schilder;
-    const auto id = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan(etage, punkt);
-    if (id)
+    // a sign is hit within its own edge, whatever the finger's radius
+    const auto ref = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan(etage, punkt, 0);
+    if (ref)
         for (const BrandschutzSymbolInstanz &s : schilder)
-            if (s.id == *id)
+            if (s.id == ref->id)
                 return s;
     return std::nullopt;
 }
