@@ -15,6 +15,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
+#include "provider/zeichnen/UvKonfiguration.h"
 
 #include <QFuture>
 #include <QList>
@@ -55,8 +56,10 @@ enum class TapAktion {
     pfeilLinie,
     text,
     malen,
-    // the tool's action comes with its own placement; the tap is taken but does nothing yet
-    spaeter,
+    uv,
+    hkv,
+    stripe,
+    brandschutz,
 };
 
 struct WerkzeugRegel
@@ -177,6 +180,9 @@ struct MalAuftrag
 [[nodiscard]] const EtageModel *etageFuerMalZiel(const ProjektModel &projekt,
                                                  const raster::MalZiel3D &ziel);
 
+// The first room outline that holds the point or passes within 5 drawing units of it.
+[[nodiscard]] std::optional<QString> raumNaheBei(const ZeichenZustand &z, QPointF punkt);
+
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
 
@@ -275,11 +281,18 @@ public:
         std::function<void(const ReihenFrage &frage,
                            std::function<void(std::optional<ReihenAntwort>)> antwort)>
             reiheFragen;
+        // The configuration dialog of a new sub-distribution board; none or no answer when
+        // cancelled.
+        std::function<void(const UvKonfigEingabe &eingabe,
+                           std::function<void(std::optional<UvKonfigErgebnis>)> antwort)>
+            uvFragen;
         // The text of a new annotation; none when cancelled.
         std::function<void(const QString &anfang, std::function<void(std::optional<QString>)>)>
             textFragen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
+        // Places the current fire-safety sign at the point, one undo step.
+        std::function<void(QPointF punkt)> schildSetzen;
         // Elements drawn from the project alone (signs); true when one under the point was
         // selected.
         std::function<bool(QPointF punkt)> sonstAuswaehlen;
@@ -369,6 +382,12 @@ private:
     void bemassungTap(QPointF punkt);
     void pfeilLinieTap(QPointF punkt);
     void textTap(QPointF punkt);
+    // A board after its dialog, a heating manifold at once; a tap on one of the tool's kind
+    // selects it instead.
+    void uvTap(QPointF punkt);
+    void hkvTap(QPointF punkt);
+    // One more point of the strip being drawn, inside the room of its first point.
+    void stripeTap(QPointF punkt);
     // The material tool: the furniture under the tap, else the room's wall edge beside it.
     void malenTap(QPointF punkt);
     // Tells `text` once the paint was stored, else why not.

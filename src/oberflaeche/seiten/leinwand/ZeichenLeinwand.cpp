@@ -20,6 +20,7 @@
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
@@ -204,6 +205,15 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             std::move(antwort),
             {false});
     };
+    dienste.uvFragen = [this](const UvKonfigEingabe &eingabe, auto antwort) {
+        // a tap beside it must not drop the board's settings chosen so far
+        ergebnisdialog::oeffne(
+            new UvKonfigDialog(eingabe, this),
+            this,
+            [](const UvKonfigDialog &d) { return d.zustand().ergebnis(); },
+            [antwort = std::move(antwort)](const UvKonfigErgebnis &e) { antwort(e); },
+            {false});
+    };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
     dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
         const auto typ = m_leuchtenTypen.constFind(leuchtenId);
@@ -224,6 +234,10 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             ->open();
     };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
+    dienste.schildSetzen = [this](QPointF punkt) {
+        if (m_n)
+            BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+    };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
             return false;

@@ -15,8 +15,11 @@
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/UvMontageArt.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -42,6 +45,7 @@
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -816,6 +820,18 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[1].id);
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 2);
+
+    // the sign tool's click places the current sign, and that placement is one undo step
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[2].symbol, BrandschutzSymbol::ersteHilfe);
+    const QString neu = liste[2].id;
+    n->undo();
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_NE(liste[1].id, neu);
 }
 
 TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
@@ -927,6 +943,68 @@ TEST(LeinwandSeite, SperrPlaketteDerEtage)
     EXPECT_EQ(seite->sperrPlakette()->sperre().stand(), EtagenSperre::Stand::eigen);
     seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s)->click();
     cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+}
+
+TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        return *projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    };
+    const auto offenerDialog = [&]() -> UvKonfigDialog * {
+        for (auto *d : l->findChildren<UvKonfigDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto klick = [&](QPointF punkt) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(punkt).toPoint());
+        warteEreignisse();
+    };
+
+    // the installation toolbar's buttons choose the layer with the tool
+    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::unterverteilung);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
+    klick({400, 150});
+    UvKonfigDialog *dialog = offenerDialog();
+    ASSERT_TRUE(dialog);
+    u.fotoInBeidenThemen(u"uv_dialog"_s, dialog);
+    dialog->reject();
+    warteEreignisse();
+    EXPECT_TRUE(etage().unterverteilungen.isEmpty());
+
+    klick({400, 150});
+    dialog = offenerDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QAbstractButton *>(u"uvAufputz"_s)->click();
+    dialog->primaerKnopf()->click();
+    warteEreignisse();
+    ASSERT_EQ(etage().unterverteilungen.size(), 1);
+    EXPECT_EQ(etage().unterverteilungen[0].montageArt, UvMontageArt::aufputz);
+    // the click lands on a whole screen pixel
+    EXPECT_NEAR(etage().unterverteilungen[0].position.x(), 8, 1 / (l->ansicht().scale * 50));
+    EXPECT_EQ(hinweis(u), u"UV platziert (AP)"_s);
+
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::heizkreisverteiler);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::hkvSetzen);
+    klick({300, 250});
+    ASSERT_EQ(etage().heizkreisverteiler.size(), 1);
+    EXPECT_EQ(etage().heizkreisverteiler[0].bezeichnung, u"HKV 1"_s);
+    EXPECT_EQ(hinweis(u), u"Heizkreisverteiler platziert (HKV 1)"_s);
+    u.fotoInBeidenThemen(u"hkv_platziert"_s);
+
+    // each placement is one step of the drawing toolbar's undo
+    n->undo();
+    EXPECT_TRUE(etage().heizkreisverteiler.isEmpty());
+    n->undo();
+    EXPECT_TRUE(etage().unterverteilungen.isEmpty());
 }
 
 TEST(LeinwandSeite, SensorDialogSetztSensor)
