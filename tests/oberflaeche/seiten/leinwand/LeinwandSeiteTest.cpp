@@ -2839,6 +2839,58 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     EXPECT_TRUE(dach().has_value());
 }
 
+// The building panel's "Löschen" asks first and deletes the building from the project; the
+// page does not stay on the floor that went with it.
+TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto gebaeude = [&] {
+        for (const ProjektModel &p : u.liste().liste())
+            if (p.id == id)
+                return p.grundstuecke[0].gebaeude.size();
+        return qsizetype {-1};
+    };
+    const auto frageNachLoeschen = [&]() -> BestaetigungsDialog * {
+        n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+        warteEreignisse();
+        auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
+        if (!loeschen)
+            return nullptr;
+        loeschen->click();
+        warteEreignisse();
+        for (auto *d : seite->findChildren<BestaetigungsDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+
+    // cancelled: nothing goes
+    BestaetigungsDialog *frage = frageNachLoeschen();
+    ASSERT_TRUE(frage);
+    u.fotoInBeidenThemen(u"gebaeude_loeschen_frage"_s, frage);
+    frage->findChild<QAbstractButton *>(u"bestaetigungAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(gebaeude(), 1);
+
+    frage = frageNachLoeschen();
+    ASSERT_TRUE(frage);
+    frage->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return gebaeude() == 0; });
+    EXPECT_EQ(gebaeude(), 0);
+    // the project had no other floor: its own page is shown again
+    cloudtest::warteBis(
+        [&] { return qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite()) != nullptr; });
+    EXPECT_TRUE(qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite()));
+}
+
 // A selected exit sign shows its panel; the central battery as its duration is stored and
 // brings the notice about checking the installation on site.
 TEST(LeinwandSeite, RettungszeichenPanel)
