@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
 #include "logik/raster/HitTest3D.h"
+#include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -316,6 +317,14 @@ public:
     // The pointer moved with no button held: drawing tools follow it with their preview.
     void schweben(QPointF punkt);
 
+    // The measuring tape and the dimension tool in a section view, at a point of the section
+    // (drawing units): the pointer moved, or a gesture ended there. Sections measure without
+    // snapping; a dimension's third point moves only across the measured line.
+    void schnittMessCursor(QPointF punkt);
+    void schnittMessen(QPointF punkt, BemassungEbene ebene);
+    // The tool in hand measures (tape or dimension).
+    [[nodiscard]] bool misst() const;
+
     // A tap of the material tool in the 3D view on what lies under it, none: nothing.
     void malen3D(const std::optional<raster::MalZiel3D> &ziel);
 
@@ -379,7 +388,8 @@ private:
     // The linear modes: the first tap keeps the start, the second asks the row dialog.
     void reiheTap(LeuchtenKontext kontext, QPointF punkt);
     void massbandTap(QPointF punkt);
-    void bemassungTap(QPointF punkt);
+    // In a section view the dimension lies in that view's plane.
+    void bemassungTap(QPointF punkt, BemassungEbene ebene = BemassungEbene::draufsicht);
     void pfeilLinieTap(QPointF punkt);
     void textTap(QPointF punkt);
     // A board after its dialog, a heating manifold at once; a tap on one of the tool's kind

@@ -927,6 +927,9 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_linksGedrueckt = true;
         m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
         m_gesten->start(pos, 1);
+    } else if (ereignis->button() == Qt::LeftButton && m_bedienung && m_bedienung->misst()) {
+        m_schnittMessen = true;
+        m_bedienung->schnittMessCursor(m_ansicht.zuWelt(pos));
     } else if (ereignis->button() == Qt::LeftButton && !(m_fremdGesperrt && m_fremdGesperrt())) {
         m_schnittZug = SchnittZug::greifen(
             m_n->zustand(), schnittEingabe().geometrie, m_ansicht.zuWelt(pos), m_ansicht.scale);
@@ -950,6 +953,13 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
         return;
     }
     if (m_sicht != LeinwandSicht::draufsicht) {
+        const bool messen = m_schnittMessen ? ereignis->buttons() == Qt::LeftButton
+                                            : ereignis->buttons() == Qt::NoButton;
+        if (messen && m_bedienung && m_bedienung->misst()) {
+            m_bedienung->schnittMessCursor(m_ansicht.zuWelt(pos));
+            update();
+            return;
+        }
         if (m_schnittZug && ereignis->buttons() == Qt::LeftButton
             && m_schnittZug->bewegen(m_ansicht.zuWelt(pos)))
             update();
@@ -995,6 +1005,14 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
         m_gesten->zeigerHoch(pos);
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_schnittMessen) {
+        m_schnittMessen = false;
+        if (m_bedienung)
+            m_bedienung->schnittMessen(m_ansicht.zuWelt(pos),
+                                       plan::bemassungsEbene(schnittEingabe().geometrie.richtung));
+        update();
         return;
     }
     if (ereignis->button() == Qt::LeftButton && m_schnittZug) {

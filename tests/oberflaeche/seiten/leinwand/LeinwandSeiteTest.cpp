@@ -15,6 +15,7 @@
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
+#include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
@@ -1759,6 +1760,54 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     maus(l, QEvent::MouseButtonPress, bild({175, 100}), Qt::RightButton, Qt::RightButton);
     maus(l, QEvent::MouseButtonRelease, bild({177, 100}), Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+// The tape and the dimension tool measure in a section view too: the dimension lies in the
+// section's plane, its third point sets only the line's offset, and nothing snaps.
+TEST(LeinwandSeite, MessenImSchnitt)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
+    const auto klick = [&](QPointF welt) {
+        maus(l, QEvent::MouseButtonPress, bild(welt), Qt::LeftButton, Qt::LeftButton);
+        maus(l, QEvent::MouseButtonRelease, bild(welt), Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+    };
+    const double pixel = 1 / l->ansicht().scale;
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::massband);
+    klick({0, 0});
+    klick({300, 0});
+    ASSERT_TRUE(n->zustand().massbandPunkt1 && n->zustand().massbandPunkt2);
+    EXPECT_NEAR(n->zustand().massbandPunkt2->x() - n->zustand().massbandPunkt1->x(), 300, pixel);
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::bemassung);
+    const std::size_t schritte = n->commandStack().groesse();
+    klick({0, -140});
+    klick({300, -140});
+    // the pointer beside the line's end: the cursor stays on the middle's perpendicular
+    maus(l, QEvent::MouseMove, bild({290, -90}), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(n->zustand().cursorPosition);
+    EXPECT_NEAR(n->zustand().cursorPosition->x(), 150, pixel);
+    EXPECT_NEAR(n->zustand().cursorPosition->y(), -90, pixel);
+    u.fotoInBeidenThemen(u"schnitt_bemassung"_s);
+    klick({290, -90});
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const EtageModel *e = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->bemassungen.size(), 1);
+    EXPECT_EQ(e->bemassungen[0].schnitt, BemassungEbene::sued);
+    EXPECT_NEAR(std::abs(e->bemassungen[0].offsetM), 1.0, 2 * pixel / 50);
+    u.fotoInBeidenThemen(u"schnitt_bemassung_gesetzt"_s);
 }
 
 // In the south section a drag on the ceiling line moves nothing within 5 px, then raises the
