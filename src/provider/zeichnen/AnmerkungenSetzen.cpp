@@ -126,7 +126,7 @@ void PlanBedienung::massbandTap(QPointF punkt)
     FangOperationen(m_n).cursorBewegen(punkt);
 }
 
-void PlanBedienung::bemassungTap(QPointF punkt)
+void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
 {
     const ZeichenZustand &z = m_n.zustand();
     if (!z.bemassungVorschauP1) {
@@ -174,7 +174,45 @@ void PlanBedienung::bemassungTap(QPointF punkt)
                                                                std::abs(a) >= std::abs(b),
                                                                p1 / plan::einheitenProMeter,
                                                                p2 / plan::einheitenProMeter,
-                                                               offsetM)}));
+                                                               offsetM,
+                                                               ebene)}));
+}
+
+bool PlanBedienung::misst() const
+{
+    const ZeichenWerkzeug w = m_n.zustand().aktivesWerkzeug;
+    return w == ZeichenWerkzeug::massband || w == ZeichenWerkzeug::bemassung;
+}
+
+void PlanBedienung::schnittMessCursor(QPointF punkt)
+{
+    FangOperationen fang(m_n);
+    fang.snapZuruecksetzen();
+    const ZeichenZustand &z = m_n.zustand();
+    if (z.aktivesWerkzeug == ZeichenWerkzeug::bemassung && z.bemassungVorschauP1
+        && z.massbandPunkt1) {
+        const QPointF b = *z.bemassungVorschauP1;
+        const QPointF a = *z.massbandPunkt1;
+        const double laenge = QLineF(a, b).length();
+        if (laenge > 1) {
+            const QPointF normale = QPointF(-(a.y() - b.y()), a.x() - b.x()) / laenge;
+            const double t = QPointF::dotProduct(punkt - b, normale);
+            punkt = (a + b) / 2 + normale * t;
+        }
+    }
+    fang.cursorBewegen(punkt);
+}
+
+void PlanBedienung::schnittMessen(QPointF punkt, BemassungEbene ebene)
+{
+    if (!misst() || (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::bemassung && gesperrt()))
+        return;
+    schnittMessCursor(punkt);
+    const QPointF p = m_n.zustand().cursorPosition.value_or(punkt);
+    if (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::massband)
+        massbandTap(p);
+    else
+        bemassungTap(p, ebene);
 }
 
 void PlanBedienung::pfeilLinieTap(QPointF punkt)

@@ -1,10 +1,19 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 
+#include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/ProjektModel.h"
 #include "provider/projekte/BaumRegeln.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QFuture>
+
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +146,80 @@ void etageZurueck(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
     });
 }
 
+// What a building's or site's deletion took from the project, filled when the write runs.
+template <typename Knoten> struct GespeicherterKnoten
+{
+    std::optional<Knoten> knoten;
+    qsizetype index = 0;
+};
+
+template <typename Knoten>
+void knotenEntnehmen(QList<Knoten> &liste, const QString &id, GespeicherterKnoten<Knoten> &ablage)
+{
+    const auto it = std::ranges::find(liste, id, &Knoten::id);
+    if (it == liste.end())
+        return;
+    ablage.knoten = *it;
+    ablage.index = std::distance(liste.begin(), it);
+    liste.erase(it);
+}
+
+template <typename Knoten>
+void knotenZuruecklegen(QList<Knoten> &liste, const GespeicherterKnoten<Knoten> &ablage)
+{
+    if (ablage.knoten && std::ranges::find(liste, ablage.knoten->id, &Knoten::id) == liste.end())
+        liste.insert(std::min(ablage.index, liste.size()), *ablage.knoten);
+}
+
+struct BauwerkUmrisse
+{
+    EtageEntfernenDaten etage;
+    QList<CadPolygon> gebaeude;
+    QList<CadPolygon> gelaende;
+};
+
+void umrisseHin(ZeichenZustandNotifier &n, const BauwerkUmrisse &d)
+{
+    if (!d.etage.raumIds.isEmpty())
+        etageHin(n, d.etage);
+    n.aendere([&](ZeichenZustand &z) {
+        const auto enthalten = [](const QList<CadPolygon> &weg) {
+            return [&weg](const CadPolygon &p) {
+                return std::ranges::any_of(weg, [&](const CadPolygon &x) { return x.id == p.id; });
+            };
+        };
+        z.gebaeudePolygone.removeIf(enthalten(d.gebaeude));
+        z.gelaendePolygone.removeIf(enthalten(d.gelaende));
+        z.ausgewaehltesGebaeudePolygonId.reset();
+        z.ausgewaehltesGelaendePolygonId.reset();
+    });
+}
+
+void umrisseZurueck(ZeichenZustandNotifier &n, const BauwerkUmrisse &d)
+{
+    if (!d.etage.raumIds.isEmpty())
+        etageZurueck(n, d.etage);
+    n.aendere([&](ZeichenZustand &z) {
+        z.gebaeudePolygone.append(d.gebaeude);
+        z.gelaendePolygone.append(d.gelaende);
+    });
+}
+
+struct GebaeudeLoeschenDaten
+{
+    projekte::KnotenPfad grundstueck;
+    QString gebaeudeId;
+    BauwerkUmrisse umrisse;
+    std::shared_ptr<GespeicherterKnoten<GebaeudeModel>> gespeichert;
+};
+
+struct GrundstueckLoeschenDaten
+{
+    QString grundstueckId;
+    BauwerkUmrisse umrisse;
+    std::shared_ptr<GespeicherterKnoten<GrundstueckModel>> gespeichert;
+};
+
 } // namespace
 
 void EntfernenOperationen::etageAusCanvasEntfernen(const QStringList &raumIds)
@@ -232,4 +315,111 @@ void EntfernenOperationen::raumEntfernen(const QString &raumId)
     d.gespeichert = std::make_shared<GespeicherterRaum>();
     m_n.commandAusfuehren(paarCommand<RaumEntfernenDaten>(
         u"RaumAusCanvasEntfernenCommand"_s, std::move(d), entfernenHin, entfernenZurueck));
+}
+
+namespace {
+
+QFuture<Aenderung> keinZiel()
+{
+    return QtFuture::makeReadyFuture(Aenderung {Ausgang::keinZiel, {}});
+}
+
+// The canvas's share of a deletion. The canvas shows the open floor with its building's and
+// site's outlines: when the open floor goes with the deletion, all of those go; else only the
+// outlines that carry a deleted building's or terrain's id.
+BauwerkUmrisse umrisseVon(ZeichenZustandNotifier &n,
+                          const QList<GebaeudeModel> &gebaeude,
+                          const QList<CanvasPolygon> &gelaende,
+                          bool mitGelaende)
+{
+    const ZeichenZustand &z = n.zustand();
+    const auto offen = n.etagenKontext();
+    const bool offeneEtageGeht =
+        offen && std::ranges::any_of(gebaeude, [&](const GebaeudeModel &b) {
+            return std::ranges::any_of(b.etagen,
+                                       [&](const EtageModel &e) { return offen->etageId == e.id; });
+        });
+    BauwerkUmrisse u;
+    for (const CadPolygon &p : z.gebaeudePolygone)
+        if (offeneEtageGeht
+            || std::ranges::any_of(gebaeude, [&](const GebaeudeModel &b) { return b.id == p.id; }))
+            u.gebaeude.append(p);
+    for (const CadPolygon &p : z.gelaendePolygone)
+        if ((offeneEtageGeht && mitGelaende)
+            || std::ranges::any_of(gelaende, [&](const CanvasPolygon &g) { return g.id == p.id; }))
+            u.gelaende.append(p);
+    if (offeneEtageGeht) {
+        for (const CadPolygon &p : z.raumPolygone)
+            u.etage.raumIds.append(p.id);
+        u.etage.raumUmrisse = z.raumPolygone;
+        u.etage.zonenUmrisse = z.zonenPolygone;
+        u.etage.leuchten = z.leuchtenProRaum;
+        u.etage.zonen = z.raumZonenZuordnung;
+        u.etage.rettungswege = z.rettungswegPolylines;
+    }
+    return u;
+}
+
+} // namespace
+
+QFuture<Aenderung> EntfernenOperationen::gebaeudeLoeschen(const QString &gebaeudeId)
+{
+    const ProjektModel *p = m_n.projekt();
+    if (!p)
+        return keinZiel();
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude) {
+            if (b.id != gebaeudeId)
+                continue;
+            GebaeudeLoeschenDaten d {{p->id, g.id, {}, {}, {}},
+                                     b.id,
+                                     umrisseVon(m_n, {b}, {}, false),
+                                     std::make_shared<GespeicherterKnoten<GebaeudeModel>>()};
+            return m_n.commandAusfuehren(paarCommand<GebaeudeLoeschenDaten>(
+                u"GebaeudeLoeschenCommand"_s,
+                std::move(d),
+                [](ZeichenZustandNotifier &n, const GebaeudeLoeschenDaten &d) {
+                    umrisseHin(n, d.umrisse);
+                    n.schreibeGrundstueck(d.grundstueck, [d](GrundstueckModel &g) {
+                        knotenEntnehmen(g.gebaeude, d.gebaeudeId, *d.gespeichert);
+                    });
+                },
+                [](ZeichenZustandNotifier &n, const GebaeudeLoeschenDaten &d) {
+                    umrisseZurueck(n, d.umrisse);
+                    n.schreibeGrundstueck(d.grundstueck, [g = d.gespeichert](GrundstueckModel &x) {
+                        knotenZuruecklegen(x.gebaeude, *g);
+                    });
+                }));
+        }
+    return keinZiel();
+}
+
+QFuture<Aenderung> EntfernenOperationen::grundstueckLoeschen(const QString &grundstueckId)
+{
+    const ProjektModel *p = m_n.projekt();
+    if (!p)
+        return keinZiel();
+    for (const GrundstueckModel &g : p->grundstuecke) {
+        if (g.id != grundstueckId)
+            continue;
+        GrundstueckLoeschenDaten d {g.id,
+                                    umrisseVon(m_n, g.gebaeude, g.gelaendePolygone, true),
+                                    std::make_shared<GespeicherterKnoten<GrundstueckModel>>()};
+        return m_n.commandAusfuehren(paarCommand<GrundstueckLoeschenDaten>(
+            u"GrundstueckLoeschenCommand"_s,
+            std::move(d),
+            [](ZeichenZustandNotifier &n, const GrundstueckLoeschenDaten &d) {
+                umrisseHin(n, d.umrisse);
+                n.schreibeProjekt([d](ProjektModel &p) {
+                    knotenEntnehmen(p.grundstuecke, d.grundstueckId, *d.gespeichert);
+                });
+            },
+            [](ZeichenZustandNotifier &n, const GrundstueckLoeschenDaten &d) {
+                umrisseZurueck(n, d.umrisse);
+                n.schreibeProjekt([g = d.gespeichert](ProjektModel &p) {
+                    knotenZuruecklegen(p.grundstuecke, *g);
+                });
+            }));
+    }
+    return keinZiel();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "provider/projekte/ProjektOperationen.h"
+
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +28,13 @@ public:
     void grundstueckAusCanvasEntfernen(const QStringList &gebaeudeUmrissIds,
                                        const QStringList &raumIds,
                                        const QStringList &gelaendeUmrissIds = {});
+
+    // A building or a site deleted from the project as one undo step: its outlines, and the
+    // open floor's rooms when they belong to it, leave the canvas; undo puts back the record as
+    // it was stored when the deletion ran. Nothing happens for an id the project does not hold.
+    // The answer: how the deletion's writes ended.
+    QFuture<Aenderung> gebaeudeLoeschen(const QString &gebaeudeId);
+    QFuture<Aenderung> grundstueckLoeschen(const QString &grundstueckId);
 
 private:
     ZeichenZustandNotifier &m_n;

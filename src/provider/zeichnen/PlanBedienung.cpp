@@ -75,18 +75,19 @@ constexpr std::array<WerkzeugRegel, 28> regeln {{
     {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true},
     {W::oeffnungSetzen, A::oeffnung, true, true},
     {W::wandauslassSetzen, A::wandauslass, true, true},
-    {W::uvSetzen, A::spaeter, true, true},
-    {W::hkvSetzen, A::spaeter, true, true},
+    {W::uvSetzen, A::uv, true, true},
+    // a manifold stands where it is tapped
+    {W::hkvSetzen, A::hkv, false, true},
     {W::sensorSetzen, A::sensor, true, true},
     {W::rahmenAuswaehlen, A::auswaehlen, false, false},
     {W::loeschen, A::loeschen, false, true},
     {W::massband, A::massband, true, false},
     {W::bemassung, A::bemassung, true, true},
     {W::leuchteEinfuegen, A::einfuegen, true, true},
-    {W::ledStripeZeichnen, A::spaeter, true, true},
+    {W::ledStripeZeichnen, A::stripe, true, true},
     {W::moebelSetzen, A::moebel, true, true},
     {W::sanitaerSetzen, A::sanitaer, true, true},
-    {W::brandschutzSymbolSetzen, A::spaeter, true, true},
+    {W::brandschutzSymbolSetzen, A::brandschutz, true, true},
     {W::textAnnotation, A::text, true, true},
     {W::materialFaerben, A::malen, false, true},
     {W::pfeilLinie, A::pfeilLinie, true, true},
@@ -793,7 +794,18 @@ void PlanBedienung::tippen(QPointF punkt)
     case zeichnen::TapAktion::malen:
         malenTap(punkt);
         break;
-    case zeichnen::TapAktion::spaeter:
+    case zeichnen::TapAktion::uv:
+        uvTap(punkt);
+        break;
+    case zeichnen::TapAktion::hkv:
+        hkvTap(punkt);
+        break;
+    case zeichnen::TapAktion::stripe:
+        stripeTap(punkt);
+        break;
+    case zeichnen::TapAktion::brandschutz:
+        if (m_d.schildSetzen)
+            m_d.schildSetzen(punkt);
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/ArbeitsplatzZonen.h"
 #include "logik/raster/HitTest3D.h"
+#include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -16,6 +17,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
+#include "provider/zeichnen/UvKonfiguration.h"
 
 #include <QFuture>
 #include <QList>
@@ -56,8 +58,10 @@ enum class TapAktion {
     pfeilLinie,
     text,
     malen,
-    // the tool's action comes with its own placement; the tap is taken but does nothing yet
-    spaeter,
+    uv,
+    hkv,
+    stripe,
+    brandschutz,
 };
 
 struct WerkzeugRegel
@@ -174,6 +178,9 @@ struct MalAuftrag
 [[nodiscard]] const EtageModel *etageFuerMalZiel(const ProjektModel &projekt,
                                                  const raster::MalZiel3D &ziel);
 
+// The first room outline that holds the point or passes within 5 drawing units of it.
+[[nodiscard]] std::optional<QString> raumNaheBei(const ZeichenZustand &z, QPointF punkt);
+
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
 
@@ -272,11 +279,18 @@ public:
         std::function<void(const ReihenFrage &frage,
                            std::function<void(std::optional<ReihenAntwort>)> antwort)>
             reiheFragen;
+        // The configuration dialog of a new sub-distribution board; none or no answer when
+        // cancelled.
+        std::function<void(const UvKonfigEingabe &eingabe,
+                           std::function<void(std::optional<UvKonfigErgebnis>)> antwort)>
+            uvFragen;
         // The text of a new annotation; none when cancelled.
         std::function<void(const QString &anfang, std::function<void(std::optional<QString>)>)>
             textFragen;
         // The open floor is locked by another user.
         std::function<bool()> gesperrt;
+        // Places the current fire-safety sign at the point, one undo step.
+        std::function<void(QPointF punkt)> schildSetzen;
         // Elements drawn from the project alone (signs); true when one under the point was
         // selected.
         std::function<bool(QPointF punkt)> sonstAuswaehlen;
@@ -299,6 +313,14 @@ public:
 
     // The pointer moved with no button held: drawing tools follow it with their preview.
     void schweben(QPointF punkt);
+
+    // The measuring tape and the dimension tool in a section view, at a point of the section
+    // (drawing units): the pointer moved, or a gesture ended there. Sections measure without
+    // snapping; a dimension's third point moves only across the measured line.
+    void schnittMessCursor(QPointF punkt);
+    void schnittMessen(QPointF punkt, BemassungEbene ebene);
+    // The tool in hand measures (tape or dimension).
+    [[nodiscard]] bool misst() const;
 
     // A tap of the material tool in the 3D view on what lies under it, none: nothing.
     void malen3D(const std::optional<raster::MalZiel3D> &ziel);
@@ -379,9 +401,16 @@ private:
     // The linear modes: the first tap keeps the start, the second asks the row dialog.
     void reiheTap(LeuchtenKontext kontext, QPointF punkt);
     void massbandTap(QPointF punkt);
-    void bemassungTap(QPointF punkt);
+    // In a section view the dimension lies in that view's plane.
+    void bemassungTap(QPointF punkt, BemassungEbene ebene = BemassungEbene::draufsicht);
     void pfeilLinieTap(QPointF punkt);
     void textTap(QPointF punkt);
+    // A board after its dialog, a heating manifold at once; a tap on one of the tool's kind
+    // selects it instead.
+    void uvTap(QPointF punkt);
+    void hkvTap(QPointF punkt);
+    // One more point of the strip being drawn, inside the room of its first point.
+    void stripeTap(QPointF punkt);
     // The material tool: the furniture under the tap, else the room's wall edge beside it.
     void malenTap(QPointF punkt);
     // Tells `text` once the paint was stored, else why not.

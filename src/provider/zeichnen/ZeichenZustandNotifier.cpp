@@ -283,6 +283,11 @@ void ZeichenZustandNotifier::schreibeGebaeude(const projekte::KnotenPfad &ort,
     sammeln(m_rahmen.aendereGebaeude(pfad, {}, std::move(aenderung)));
 }
 
+void ZeichenZustandNotifier::schreibeProjekt(std::function<void(ProjektModel &)> aenderung)
+{
+    sammeln(m_rahmen.aendereProjekt(m_projektId, {}, std::move(aenderung)));
+}
+
 void ZeichenZustandNotifier::melde(const QString &text)
 {
     emit hinweis(text);

@@ -97,6 +97,8 @@ public:
                              std::function<void(GrundstueckModel &)> aenderung);
     void schreibeGebaeude(const projekte::KnotenPfad &ort,
                           std::function<void(GebaeudeModel &)> aenderung);
+    // The canvas's own project, as part of the running step.
+    void schreibeProjekt(std::function<void(ProjektModel &)> aenderung);
 
     // A failure the user must hear of, in German; the state stays as it was.
     void melde(const QString &text);

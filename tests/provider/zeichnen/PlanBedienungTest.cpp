@@ -3,6 +3,7 @@
 #include "logik/raster/HitTest3D.h"
 #include "logik/szene/Flaechentyp.h"
 #include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -10,6 +11,8 @@
 #include "models/elemente/PfeilLinieInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/TextAnnotationInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/UvMontageArt.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/material/Material.h"
@@ -24,6 +27,8 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/UvKonfiguration.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -1783,4 +1788,140 @@ TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
     u.abwarten();
     EXPECT_EQ(u.etage().moebel[0], tisch);
     EXPECT_TRUE(u.hinweise.isEmpty());
+}
+TEST(PlanBedienung, UnterverteilungNachIhremDialogAlsEinSchrittOderAuswahl)
+{
+    BedienUmgebung u;
+    std::optional<UvKonfigEingabe> gefragt;
+    std::optional<UvKonfigErgebnis> antwort;
+    PlanBedienung::Dienste d = u.dienste();
+    d.uvFragen = [&](const UvKonfigEingabe &e, auto f) {
+        gefragt = e;
+        f(antwort);
+    };
+    PlanBedienung bedienung(u.n, std::move(d));
+    u.werkzeug(ZeichenWerkzeug::uvSetzen);
+
+    // cancelled: nothing placed, nothing told
+    bedienung.tippen({100, 50});
+    u.abwarten();
+    ASSERT_TRUE(gefragt);
+    EXPECT_TRUE(gefragt->hakErlaubt);
+    EXPECT_EQ(gefragt->montageArt, UvMontageArt::unterputz);
+    EXPECT_TRUE(u.etage().unterverteilungen.isEmpty());
+    EXPECT_TRUE(u.meldungen.isEmpty());
+
+    UvKonfigErgebnis e;
+    e.montageArt = UvMontageArt::aufputz;
+    e.istHakErsatz = true;
+    antwort = e;
+    const std::size_t schritte = u.n.commandStack().groesse();
+    bedienung.tippen({100, 50});
+    u.abwarten();
+    ASSERT_EQ(u.etage().unterverteilungen.size(), 1);
+    const UnterverteilungInstanz uv = u.etage().unterverteilungen[0];
+    EXPECT_EQ(uv.position, QPointF(2, 1));
+    EXPECT_EQ(uv.montageArt, UvMontageArt::aufputz);
+    EXPECT_TRUE(uv.istHakErsatz);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"UV platziert (AP)"_s);
+
+    // on the board: selected, no dialog; beside it a second one may not be the house connection
+    gefragt.reset();
+    bedienung.tippen({104, 53});
+    EXPECT_FALSE(gefragt);
+    EXPECT_TRUE(u.z().auswahl.ist(ElementArt::unterverteilung, uv.id));
+    e.montageArt = UvMontageArt::unterputz;
+    e.istHakErsatz = false;
+    antwort = e;
+    bedienung.tippen({100, 120});
+    u.abwarten();
+    ASSERT_TRUE(gefragt);
+    EXPECT_FALSE(gefragt->hakErlaubt);
+    EXPECT_EQ(u.meldungen.last().text, u"UV platziert (UP)"_s);
+    EXPECT_EQ(u.etage().unterverteilungen.size(), 2);
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.etage().unterverteilungen.size(), 1);
+    EXPECT_EQ(u.etage().unterverteilungen[0].id, uv.id);
+}
+
+TEST(PlanBedienung, HeizkreisverteilerZaehltProEtageUndDerErsteInDerListeGewinnt)
+{
+    BedienUmgebung u;
+    HeizkreisverteilerInstanz weit;
+    weit.id = u"h1"_s;
+    weit.position = QPointF(2.3, 1);
+    HeizkreisverteilerInstanz nah;
+    nah.id = u"h2"_s;
+    nah.position = QPointF(2, 1);
+    u.gespeicherteEtage().heizkreisverteiler = {weit, nah};
+    u.werkzeug(ZeichenWerkzeug::hkvSetzen);
+
+    // both lie within the tolerance: the first in stored order is taken, not the nearer
+    u.bedienung.tippen({100, 50});
+    EXPECT_TRUE(u.z().auswahl.ist(ElementArt::heizkreisverteiler, u"h1"_s));
+    EXPECT_EQ(u.etage().heizkreisverteiler.size(), 2);
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({350, 100});
+    u.abwarten();
+    ASSERT_EQ(u.etage().heizkreisverteiler.size(), 3);
+    const HeizkreisverteilerInstanz neu = u.etage().heizkreisverteiler[2];
+    EXPECT_EQ(neu.bezeichnung, u"HKV 3"_s);
+    EXPECT_EQ(neu.position, QPointF(7, 2));
+    EXPECT_EQ(neu.montageArt, UvMontageArt::unterputz);
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Heizkreisverteiler platziert (HKV 3)"_s);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().heizkreisverteiler.size(), 2);
+}
+
+TEST(PlanBedienung, StripePunkteNurMitVarianteUndImRaumDesErstenPunkts)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::ledStripeZeichnen);
+    u.bedienung.tippen({100, 50});
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text,
+              u"Bitte zuerst eine LED-Stripe-Variante wählen (Werkzeugleiste)."_s);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::info);
+    EXPECT_TRUE(u.z().stripeAktivePunkte.isEmpty());
+
+    u.n.stripes().stripeVarianteSetzen(u"stripe"_s);
+    const std::size_t schritte = u.n.commandStack().groesse();
+    struct Fall
+    {
+        QPointF punkt;
+        qsizetype punkte;
+        QString meldung;
+    };
+    // the first room spans 0…200 × 0…150, the second starts at 300
+    const QList<Fall> faelle {
+        {{250, 50}, 0, u"LED-Stripe muss innerhalb eines Raums liegen — Punkt ignoriert."_s},
+        // 4.9 units beyond the east wall still belongs to the room
+        {{204.9, 50}, 1, {}},
+        {{100, 50}, 2, {}},
+        {{205.1, 50}, 2, u"LED-Stripe muss innerhalb eines Raums liegen — Punkt ignoriert."_s},
+        {{350, 50}, 2, u"Stripe muss komplett im selben Raum bleiben — Punkt ignoriert."_s},
+        {{100, 100}, 3, {}},
+    };
+    for (const Fall &f : faelle) {
+        u.meldungen.clear();
+        u.bedienung.tippen(f.punkt);
+        EXPECT_EQ(u.z().stripeAktivePunkte.size(), f.punkte) << f.punkt.x();
+        if (f.meldung.isEmpty()) {
+            EXPECT_TRUE(u.meldungen.isEmpty()) << f.punkt.x();
+        } else {
+            ASSERT_EQ(u.meldungen.size(), 1) << f.punkt.x();
+            EXPECT_EQ(u.meldungen[0].text, f.meldung);
+            EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+        }
+    }
+    // the points are the strip being drawn, not a step of their own
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 }

@@ -233,14 +233,20 @@ TEST(WerkzeugLeistenModell, JedesVerdrahteteWerkzeugIstWaehlbar)
         druecke(t);
     for (const TasteModell &t : m.werkzeuge)
         druecke(t);
-    u.n.aendere([](ZeichenZustand &z) {
-        z.installationsModus = true;
-        z.installationsSchritt = 2;
-    });
-    for (const TasteModell &t : baue(u.n, {}, host, 800).werkzeuge)
-        druecke(t);
+    // the installation's first step places boards and manifolds, its third outlets and sensors
+    for (const int schritt : {0, 2}) {
+        u.n.aendere([schritt](ZeichenZustand &z) {
+            z.installationsModus = true;
+            z.installationsSchritt = schritt;
+        });
+        for (const TasteModell &t : baue(u.n, {}, host, 800).werkzeuge)
+            druecke(t);
+    }
+    // a strip is drawn on from its panel's "extend", and signs wait for their picker
+    const QSet<ZeichenWerkzeug> ohneLeiste {ZeichenWerkzeug::ledStripeZeichnen,
+                                            ZeichenWerkzeug::brandschutzSymbolSetzen};
     for (const zeichnen::WerkzeugRegel &r : zeichnen::werkzeugRegeln()) {
-        if (r.aktion != zeichnen::TapAktion::spaeter) {
+        if (!ohneLeiste.contains(r.werkzeug)) {
             EXPECT_TRUE(gewaehlt.contains(r.werkzeug)) << static_cast<int>(r.werkzeug);
         }
     }

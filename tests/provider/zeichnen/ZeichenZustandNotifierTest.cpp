@@ -417,6 +417,76 @@ TEST(ZeichenEntfernen, RaumUndoStelltProjektWiederHer)
     EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)), QStringList {u"l"_s});
 }
 
+// A building or site goes from the project as one step, and undo puts back the stored record
+// where it stood; the canvas loses the open floor's rooms only when that floor goes with it.
+TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
+{
+    ZeichenUmgebung u;
+    GebaeudeModel anderes;
+    anderes.id = u"b2"_s;
+    EtageModel e2;
+    e2.id = u"e2"_s;
+    e2.raeume = {zeichenRaum(u"r9"_s, 0)};
+    anderes.etagen = {e2};
+    u.store.liste[0].grundstuecke[0].gebaeude.append(anderes);
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolygon umriss;
+        umriss.id = u"b"_s;
+        umriss.punkte = {{-25, -25}, {525, -25}, {525, 175}};
+        z.gebaeudePolygone = {umriss};
+    });
+    const auto &gebaeude = [&]() -> const QList<GebaeudeModel> & {
+        return u.store.liste[0].grundstuecke[0].gebaeude;
+    };
+    const auto warte = [&](QFuture<Aenderung> f) {
+        for (int i = 0; i < 5000 && !f.isFinished(); ++i)
+            QCoreApplication::processEvents();
+        return f.isFinished() ? f.result() : Aenderung {Ausgang::fehlgeschlagen, u"offen"_s};
+    };
+
+    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"fehlt"_s)).ausgang, Ausgang::keinZiel);
+    EXPECT_EQ(u.n.commandStack().groesse(), 0u);
+
+    // another building: the open floor keeps its rooms and its building's outline
+    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"b2"_s)).ausgang, Ausgang::angewendet);
+    u.abwarten();
+    ASSERT_EQ(gebaeude().size(), 1);
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(u.z().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+
+    // the open floor's building: its rooms and outline leave the canvas too
+    warte(u.n.entfernen().gebaeudeLoeschen(u"b"_s));
+    u.abwarten();
+    EXPECT_TRUE(gebaeude().isEmpty());
+    EXPECT_TRUE(u.z().raumPolygone.isEmpty());
+    EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(gebaeude().size(), 1);
+    EXPECT_EQ(gebaeude()[0].id, u"b"_s);
+    EXPECT_EQ(gebaeude()[0].etagen[0].raeume.size(), 2);
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+    EXPECT_EQ(u.z().gebaeudePolygone.size(), 1);
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(gebaeude().size(), 2);
+    EXPECT_EQ(gebaeude()[1].id, u"b2"_s);
+
+    // the site takes both buildings along, and comes back whole
+    warte(u.n.entfernen().grundstueckLoeschen(u"g"_s));
+    u.abwarten();
+    EXPECT_TRUE(u.store.liste[0].grundstuecke.isEmpty());
+    EXPECT_TRUE(u.z().raumPolygone.isEmpty());
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(u.store.liste[0].grundstuecke.size(), 1);
+    EXPECT_EQ(u.store.liste[0].grundstuecke[0].gebaeude.size(), 2);
+    EXPECT_EQ(u.z().raumPolygone.size(), 2);
+}
+
 // Each emergency luminaire of a group leaves its own room and comes back there, once.
 TEST(ZeichenSicherheit, GruppeAusMehrerenRaeumen)
 {

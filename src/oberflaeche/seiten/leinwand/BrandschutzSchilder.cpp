@@ -4,6 +4,7 @@
 #include "logik/plan/ElementArten.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QLineF>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -145,6 +148,22 @@ bool BrandschutzSchilder::setzen(const QPointF &punkt, double scale)
                 break;
             }
     }
-    m_n.schreibeEtage([schild](EtageModel &e) { e.brandschutzSymbole.append(schild); });
+    m_n.commandAusfuehren(paarCommand<BrandschutzSymbolInstanz>(
+        u"BrandschutzSymbolSetzenCommand"_s,
+        schild,
+        [](ZeichenZustandNotifier &n, const BrandschutzSymbolInstanz &s) {
+            n.schreibeEtage([s](EtageModel &e) {
+                // a step carried out again must not leave the sign twice
+                e.brandschutzSymbole.removeIf(
+                    [&s](const BrandschutzSymbolInstanz &x) { return x.id == s.id; });
+                e.brandschutzSymbole.append(s);
+            });
+        },
+        [](ZeichenZustandNotifier &n, const BrandschutzSymbolInstanz &s) {
+            n.schreibeEtage([id = s.id](EtageModel &e) {
+                e.brandschutzSymbole.removeIf(
+                    [&id](const BrandschutzSymbolInstanz &x) { return x.id == id; });
+            });
+        }));
     return true;
 }

@@ -32,7 +32,8 @@ public:
     void ersetzen(const BrandschutzSymbolInstanz &schild);
     void ausgewaehltesLoeschen();
     // Places the current sign type at `punkt` (drawing units): flat on a wall within 56 px, turned
-    // along it, else projecting. False without a current type, which the sign picker chooses.
+    // along it, else projecting; one undo step. False without a current type, which the sign
+    // picker chooses.
     bool setzen(const QPointF &punkt, double scale);
 
 private:

@@ -1282,6 +1282,50 @@ panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
     return d;
 }
 
+void LeinwandSeite::bauwerkLoeschen(QPointer<ZeichenZustandNotifier> notifier,
+                                    LoeschBestaetigung art,
+                                    const QString &id)
+{
+    auto *dialog = new BestaetigungsDialog(
+        BestaetigungsDialog::text(art),
+        [this, notifier, art, id](bool ja) {
+            if (!ja || !notifier)
+                return;
+            EntfernenOperationen &e = notifier->entfernen();
+            QFuture<Aenderung> loeschen = art == LoeschBestaetigung::gebaeude
+                ? e.gebaeudeLoeschen(id)
+                : e.grundstueckLoeschen(id);
+            // the floor shown may have gone with it: the page must not stay on a dead floor
+            (void)fortsetzung::wennFertig(
+                std::move(loeschen), this, [this](const QFuture<Aenderung> &) {
+                    etageVerlassenWennGeloescht();
+                });
+        },
+        this);
+    dialog->open();
+}
+
+void LeinwandSeite::etageVerlassenWennGeloescht()
+{
+    if (!m_projekte || !m_router || projekte::findeEtage(m_projekte->liste(), m_pfad))
+        return;
+    QString ort;
+    if (const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId))
+        for (const GrundstueckModel &g : p->grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    if (ort.isEmpty())
+                        ort = u"/projekt/%1?etage=%2"_s.arg(m_projektId, e.id);
+    QPointer<Router> router = m_router;
+    QTimer::singleShot(0, router, [router, ort] {
+        if (router->kannZurueck())
+            router->pop();
+        // without another floor the project's own page is where the user continues
+        if (!ort.isEmpty())
+            router->push(ort);
+    });
+}
+
 panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
 {
     panel::BauwerkDienste d;
@@ -1297,6 +1341,12 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             },
             this);
         dialog->open();
+    };
+    d.gebaeudeLoeschen = [this, notifier = QPointer(&n)](const QString &id) {
+        bauwerkLoeschen(notifier, LoeschBestaetigung::gebaeude, id);
+    };
+    d.grundstueckLoeschen = [this, notifier = QPointer(&n)](const QString &id) {
+        bauwerkLoeschen(notifier, LoeschBestaetigung::grundstueck, id);
     };
     d.zoneLoeschen = [this, notifier = QPointer(&n)](const QString &raumId, const ZonenModel &z) {
         const QString name = z.name.isEmpty() ? u"Zone"_s : z.name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -160,6 +161,13 @@ private:
     [[nodiscard]] panel::ObjektDienste objektDienste(ZeichenZustandNotifier &n);
     // What the room, zone, roof, building and site contents open and delete.
     [[nodiscard]] panel::BauwerkDienste bauwerkDienste(ZeichenZustandNotifier &n);
+    // A building's or site's delete button: asked first, then one undo step.
+    void bauwerkLoeschen(QPointer<ZeichenZustandNotifier> notifier,
+                         LoeschBestaetigung art,
+                         const QString &id);
+    // Leaves the floor shown once it is no longer in the project, for another floor when the
+    // project still has one.
+    void etageVerlassenWennGeloescht();
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

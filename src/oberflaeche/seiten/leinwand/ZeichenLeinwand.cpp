@@ -21,6 +21,7 @@
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 #include "oberflaeche/seiten/leinwand/UmrissSheets.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
@@ -223,6 +224,15 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             std::move(antwort),
             {false});
     };
+    dienste.uvFragen = [this](const UvKonfigEingabe &eingabe, auto antwort) {
+        // a tap beside it must not drop the board's settings chosen so far
+        ergebnisdialog::oeffne(
+            new UvKonfigDialog(eingabe, this),
+            this,
+            [](const UvKonfigDialog &d) { return d.zustand().ergebnis(); },
+            [antwort = std::move(antwort)](const UvKonfigErgebnis &e) { antwort(e); },
+            {false});
+    };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
     dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
         const auto typ = m_leuchtenTypen.constFind(leuchtenId);
@@ -243,6 +253,10 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             ->open();
     };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
+    dienste.schildSetzen = [this](QPointF punkt) {
+        if (m_n)
+            BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+    };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
             return false;
@@ -1030,6 +1044,9 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_linksGedrueckt = true;
         m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
         m_gesten->start(pos, 1);
+    } else if (ereignis->button() == Qt::LeftButton && m_bedienung && m_bedienung->misst()) {
+        m_schnittMessen = true;
+        m_bedienung->schnittMessCursor(m_ansicht.zuWelt(pos));
     } else if (ereignis->button() == Qt::LeftButton && !(m_fremdGesperrt && m_fremdGesperrt())) {
         m_schnittZug = SchnittZug::greifen(
             m_n->zustand(), schnittEingabe().geometrie, m_ansicht.zuWelt(pos), m_ansicht.scale);
@@ -1053,6 +1070,13 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
         return;
     }
     if (m_sicht != LeinwandSicht::draufsicht) {
+        const bool messen = m_schnittMessen ? ereignis->buttons() == Qt::LeftButton
+                                            : ereignis->buttons() == Qt::NoButton;
+        if (messen && m_bedienung && m_bedienung->misst()) {
+            m_bedienung->schnittMessCursor(m_ansicht.zuWelt(pos));
+            update();
+            return;
+        }
         if (m_schnittZug && ereignis->buttons() == Qt::LeftButton
             && m_schnittZug->bewegen(m_ansicht.zuWelt(pos)))
             update();
@@ -1098,6 +1122,14 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt.reset();
         m_gesten->zeigerHoch(pos);
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_schnittMessen) {
+        m_schnittMessen = false;
+        if (m_bedienung)
+            m_bedienung->schnittMessen(m_ansicht.zuWelt(pos),
+                                       plan::bemassungsEbene(schnittEingabe().geometrie.richtung));
+        update();
         return;
     }
     if (ereignis->button() == Qt::LeftButton && m_schnittZug) {

@@ -169,6 +169,8 @@ private:
     bool m_linksGedrueckt = false;
     // a drag in a section view; its value is only shown until it ends
     std::optional<SchnittZug> m_schnittZug;
+    // a press of the measuring tools in a section view, set where it is let go
+    bool m_schnittMessen = false;
     // touch: the spread of the fingers the pinch scale counts from
     int m_finger = 0;
     double m_basisSpanne = 0;

@@ -16,8 +16,12 @@
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/UvMontageArt.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -52,6 +56,7 @@
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
+#include "oberflaeche/seiten/planung/UvKonfigDialog.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -1052,6 +1057,18 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[1].id);
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 2);
+
+    // the sign tool's click places the current sign, and that placement is one undo step
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[2].symbol, BrandschutzSymbol::ersteHilfe);
+    const QString neu = liste[2].id;
+    n->undo();
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_NE(liste[1].id, neu);
 }
 
 TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
@@ -1163,6 +1180,68 @@ TEST(LeinwandSeite, SperrPlaketteDerEtage)
     EXPECT_EQ(seite->sperrPlakette()->sperre().stand(), EtagenSperre::Stand::eigen);
     seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s)->click();
     cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
+}
+
+TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        return *projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    };
+    const auto offenerDialog = [&]() -> UvKonfigDialog * {
+        for (auto *d : l->findChildren<UvKonfigDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto klick = [&](QPointF punkt) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(punkt).toPoint());
+        warteEreignisse();
+    };
+
+    // the installation toolbar's buttons choose the layer with the tool
+    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::unterverteilung);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
+    klick({400, 150});
+    UvKonfigDialog *dialog = offenerDialog();
+    ASSERT_TRUE(dialog);
+    u.fotoInBeidenThemen(u"uv_dialog"_s, dialog);
+    dialog->reject();
+    warteEreignisse();
+    EXPECT_TRUE(etage().unterverteilungen.isEmpty());
+
+    klick({400, 150});
+    dialog = offenerDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QAbstractButton *>(u"uvAufputz"_s)->click();
+    dialog->primaerKnopf()->click();
+    warteEreignisse();
+    ASSERT_EQ(etage().unterverteilungen.size(), 1);
+    EXPECT_EQ(etage().unterverteilungen[0].montageArt, UvMontageArt::aufputz);
+    // the click lands on a whole screen pixel
+    EXPECT_NEAR(etage().unterverteilungen[0].position.x(), 8, 1 / (l->ansicht().scale * 50));
+    EXPECT_EQ(hinweis(u), u"UV platziert (AP)"_s);
+
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::heizkreisverteiler);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::hkvSetzen);
+    klick({300, 250});
+    ASSERT_EQ(etage().heizkreisverteiler.size(), 1);
+    EXPECT_EQ(etage().heizkreisverteiler[0].bezeichnung, u"HKV 1"_s);
+    EXPECT_EQ(hinweis(u), u"Heizkreisverteiler platziert (HKV 1)"_s);
+    u.fotoInBeidenThemen(u"hkv_platziert"_s);
+
+    // each placement is one step of the drawing toolbar's undo
+    n->undo();
+    EXPECT_TRUE(etage().heizkreisverteiler.isEmpty());
+    n->undo();
+    EXPECT_TRUE(etage().unterverteilungen.isEmpty());
 }
 
 TEST(LeinwandSeite, SensorDialogSetztSensor)
@@ -1917,6 +1996,54 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     maus(l, QEvent::MouseButtonPress, bild({175, 100}), Qt::RightButton, Qt::RightButton);
     maus(l, QEvent::MouseButtonRelease, bild({177, 100}), Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::leuchte));
+}
+
+// The tape and the dimension tool measure in a section view too: the dimension lies in the
+// section's plane, its third point sets only the line's offset, and nothing snaps.
+TEST(LeinwandSeite, MessenImSchnitt)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
+    const auto klick = [&](QPointF welt) {
+        maus(l, QEvent::MouseButtonPress, bild(welt), Qt::LeftButton, Qt::LeftButton);
+        maus(l, QEvent::MouseButtonRelease, bild(welt), Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+    };
+    const double pixel = 1 / l->ansicht().scale;
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::massband);
+    klick({0, 0});
+    klick({300, 0});
+    ASSERT_TRUE(n->zustand().massbandPunkt1 && n->zustand().massbandPunkt2);
+    EXPECT_NEAR(n->zustand().massbandPunkt2->x() - n->zustand().massbandPunkt1->x(), 300, pixel);
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::bemassung);
+    const std::size_t schritte = n->commandStack().groesse();
+    klick({0, -140});
+    klick({300, -140});
+    // the pointer beside the line's end: the cursor stays on the middle's perpendicular
+    maus(l, QEvent::MouseMove, bild({290, -90}), Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(n->zustand().cursorPosition);
+    EXPECT_NEAR(n->zustand().cursorPosition->x(), 150, pixel);
+    EXPECT_NEAR(n->zustand().cursorPosition->y(), -90, pixel);
+    u.fotoInBeidenThemen(u"schnitt_bemassung"_s);
+    klick({290, -90});
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const EtageModel *e = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->bemassungen.size(), 1);
+    EXPECT_EQ(e->bemassungen[0].schnitt, BemassungEbene::sued);
+    EXPECT_NEAR(std::abs(e->bemassungen[0].offsetM), 1.0, 2 * pixel / 50);
+    u.fotoInBeidenThemen(u"schnitt_bemassung_gesetzt"_s);
 }
 
 // In the south section a drag on the ceiling line moves nothing within 5 px, then raises the
@@ -3003,6 +3130,58 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_TRUE(dach().has_value());
+}
+
+// The building panel's "Löschen" asks first and deletes the building from the project; the
+// page does not stay on the floor that went with it.
+TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto gebaeude = [&] {
+        for (const ProjektModel &p : u.liste().liste())
+            if (p.id == id)
+                return p.grundstuecke[0].gebaeude.size();
+        return qsizetype {-1};
+    };
+    const auto frageNachLoeschen = [&]() -> BestaetigungsDialog * {
+        n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+        warteEreignisse();
+        auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
+        if (!loeschen)
+            return nullptr;
+        loeschen->click();
+        warteEreignisse();
+        for (auto *d : seite->findChildren<BestaetigungsDialog *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+
+    // cancelled: nothing goes
+    BestaetigungsDialog *frage = frageNachLoeschen();
+    ASSERT_TRUE(frage);
+    u.fotoInBeidenThemen(u"gebaeude_loeschen_frage"_s, frage);
+    frage->findChild<QAbstractButton *>(u"bestaetigungAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(gebaeude(), 1);
+
+    frage = frageNachLoeschen();
+    ASSERT_TRUE(frage);
+    frage->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return gebaeude() == 0; });
+    EXPECT_EQ(gebaeude(), 0);
+    // the project had no other floor: its own page is shown again
+    cloudtest::warteBis(
+        [&] { return qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite()) != nullptr; });
+    EXPECT_TRUE(qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite()));
 }
 
 // A selected exit sign shows its panel; the central battery as its duration is stored and
