@@ -73,7 +73,7 @@ Wallbox wallbox(const QString &hersteller, const QString &modell, double pMaxKw,
 }
 
 // numbers in the pickers are written with a decimal point, whatever the locale
-QString zahl(double wert, int stellen)
+QString zahlMitStellen(double wert, int stellen)
 {
     return QString::number(wert, 'f', stellen);
 }
@@ -138,22 +138,22 @@ Zeile zeile(const PvModul &m)
 {
     const double flaecheM2 = double(m.breiteMm) * double(m.hoeheMm) / 1'000'000.0;
     return {m.anzeige(),
-            elemente::anzeige(m.typ) + u" · η "_s + zahl(m.wirkungsgrad * 100, 1) + u"% · "_s
-                + zahl(flaecheM2, 2) + u" m²"_s};
+            elemente::anzeige(m.typ) + u" · η "_s + zahlMitStellen(m.wirkungsgrad * 100, 1)
+                + u"% · "_s + zahlMitStellen(flaecheM2, 2) + u" m²"_s};
 }
 
 Zeile zeile(const PvWechselrichter &w)
 {
     return {w.anzeige(),
             elemente::anzeige(w.typ) + u" · "_s + QString::number(w.anzahlMppt) + u" MPPT · EU-η "_s
-                + zahl(w.euWirkungsgrad * 100, 1) + u'%'};
+                + zahlMitStellen(w.euWirkungsgrad * 100, 1) + u'%'};
 }
 
 Zeile zeile(const PvSpeicher &s)
 {
     return {s.anzeige(),
-            u"Nutz "_s + zahl(s.kapazitaetNutzKwh, 1) + u" kWh · η "_s
-                + zahl(s.roundTripWirkungsgrad * 100, 0) + u"% · "_s
+            u"Nutz "_s + zahlMitStellen(s.kapazitaetNutzKwh, 1) + u" kWh · η "_s
+                + zahlMitStellen(s.roundTripWirkungsgrad * 100, 0) + u"% · "_s
                 + QString::number(s.zyklenGarantie) + u" Zyklen"_s};
 }
 
