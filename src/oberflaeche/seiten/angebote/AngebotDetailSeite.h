@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class ArtikelSuchZeile;
 class BelegStatusKopf;
 class Formular;
 class NotizenEditor;
@@ -36,6 +37,8 @@ private:
     void perMail();
     // the bill of materials of a planned project as the quote's lines
     void projektImportieren();
+    // an article of one's own for the master catalogue; changes no line
+    void neuenArtikelAnlegen();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -53,6 +56,8 @@ private:
     Formular *m_notiz = nullptr;
     NotizenEditor *m_kopfNotizen = nullptr;
     PositionsEditor *m_positionen = nullptr;
+    ArtikelSuchZeile *m_artikelZeile = nullptr;
+    QPushButton *m_neuerArtikel = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;
