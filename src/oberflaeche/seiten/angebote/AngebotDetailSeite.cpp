@@ -15,6 +15,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
@@ -213,6 +214,11 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     entfernen->setObjectName(u"positionEntfernen"_s);
     zeilenKnoepfe->addWidget(ueberschrift);
     zeilenKnoepfe->addWidget(zwischensumme);
+    auto *bearbeiten = m_positionBearbeiten =
+        design::textKnopf(u"Position bearbeiten"_s, positionen);
+    bearbeiten->setObjectName(u"positionBearbeiten"_s);
+    bearbeiten->setToolTip(u"Bezeichnung / Beschreibung / Notiz"_s);
+    zeilenKnoepfe->addWidget(bearbeiten);
     zeilenKnoepfe->addWidget(entfernen);
     if (m_dienste.artikel) {
         m_neuerArtikel = design::textKnopf(u"Neuen Artikel anlegen"_s, positionen);
@@ -238,6 +244,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             {}, AngebotKategorie::sonstiges, 0, AngebotPositionsTyp::zwischensumme));
     });
     connect(entfernen, &QPushButton::clicked, m_positionen, &PositionsEditor::entferneAuswahl);
+    connect(bearbeiten, &QPushButton::clicked, this, &AngebotDetailSeite::positionBearbeiten);
     connect(
         m_positionen, &PositionsEditor::geaendert, this, [this](const QList<AngebotPosition> &p) {
             // numbered as the store will number them, so table and print agree at once
@@ -289,6 +296,26 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         }
     });
     zeige();
+}
+
+void AngebotDetailSeite::positionBearbeiten()
+{
+    const auto position = m_positionen->gewaehltePosition();
+    if (!position)
+        return;
+    auto *dialog = new PositionBearbeitenDialog(*position, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const AngebotPosition neu = dialog->ergebnis();
+        QList<AngebotPosition> positionen = m_positionen->positionen();
+        for (AngebotPosition &p : positionen)
+            if (p.id == neu.id)
+                p = neu;
+        m_angebot.positionen = positionen;
+        m_positionen->setzePositionen(positionen);
+        speichere();
+    });
+    dialog->open();
 }
 
 void AngebotDetailSeite::neuenArtikelAnlegen()
@@ -360,6 +387,7 @@ void AngebotDetailSeite::zeigeKopf()
                               && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen)));
     m_storno->setVisible(!angebot::stornoVerbot(a));
     m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
+    m_positionBearbeiten->setEnabled(offen && darfBearbeiten);
     if (m_artikelZeile)
         m_artikelZeile->setEnabled(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})

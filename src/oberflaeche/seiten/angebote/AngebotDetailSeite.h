@@ -39,6 +39,8 @@ private:
     void projektImportieren();
     // an article of one's own for the master catalogue; changes no line
     void neuenArtikelAnlegen();
+    // the chosen line as a whole in its dialog
+    void positionBearbeiten();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -58,6 +60,7 @@ private:
     PositionsEditor *m_positionen = nullptr;
     ArtikelSuchZeile *m_artikelZeile = nullptr;
     QPushButton *m_neuerArtikel = nullptr;
+    QPushButton *m_positionBearbeiten = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;

@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/angebote/AngebotBereich.h"
@@ -226,6 +227,19 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     EXPECT_FALSE(p.vkProEinheitInCentOverride);
     QApplication::processEvents();
     EXPECT_EQ(zeile->chip()->text(), u"QV-00002"_s);
+
+    // the line as a whole in its dialog, reached from the button beside the lines
+    editor->setCurrentCell(0, PositionsEditor::bezeichnung);
+    seite->findChild<QPushButton *>(u"positionBearbeiten"_s)->click();
+    auto *bearbeiten = seite->findChild<PositionBearbeitenDialog *>();
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->formular()->setzeWert(u"beschreibung"_s, u"UV-beständig, 100 Stück"_s);
+    bearbeiten->primaerKnopf()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+    EXPECT_EQ(angebote.angebot(a.id)->positionen.first().beschreibung,
+              u"UV-beständig, 100 Stück"_s);
+    EXPECT_EQ(angebote.angebot(a.id)->positionen.first().appArtikelId, u"neu-2"_s);
 
     // the suggestions as the user sees them while typing
     editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
