@@ -90,7 +90,8 @@ const QStringList suchTexte = {u"kabel"_s,
 void BM_ArtikelInlineSuche500k(benchmark::State &state)
 {
     const SqliteAppArtikelService &dienst = *katalog().dienst;
-    qsizetype n = 0;
+    // one text per repetition, all texts in turn
+    static qsizetype n = 0;
     double uiMax = 0;
     qint64 treffer = 0;
     for (auto _ : state) {
