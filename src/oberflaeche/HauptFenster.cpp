@@ -32,6 +32,7 @@
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
@@ -247,7 +248,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          },
          teilen,
          &kontext.projekte().liste(),
-         [k] { return k->leuchten().store().liste(); }});
+         [k] { return k->leuchten().store().liste(); },
+         &kontext.artikel()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

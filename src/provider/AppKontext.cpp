@@ -17,6 +17,7 @@
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
@@ -156,6 +157,9 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
     m_auftraege = std::make_unique<AuftraegeBereich>(d, *m_konto, *m_firma);
     m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma, &m_auftraege->liste());
+    m_artikel = std::make_unique<SqliteAppArtikelService>(
+        QDir(m_datenbanken.standardOrdner()).filePath(appartikeldb::dateiName));
+    m_artikel->pruefe();
     // An issued invoice bills its order; cancelling it opens the order for a new invoice.
     connect(&m_rechnungen->liste(), &RechnungListeNotifier::geaendert, m_auftraege.get(), [this] {
         if (!m_rechnungen->liste().laedt() && !m_auftraege->liste().laedt())

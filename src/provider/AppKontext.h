@@ -41,6 +41,7 @@ class AngebotBereich;
 class AuftraegeBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
+class SqliteAppArtikelService;
 class SyncRegister;
 class VollSync;
 class PiktogrammCache;
@@ -131,6 +132,8 @@ public:
     [[nodiscard]] GlbMeshLader &modelle() const { return *m_modelle; }
     [[nodiscard]] WartungBereich &wartung() const { return *m_wartung; }
     [[nodiscard]] AngebotBereich &angebote() const { return *m_angebote; }
+    // the own articles of the master catalogue that document lines link to
+    [[nodiscard]] SqliteAppArtikelService &artikel() const { return *m_artikel; }
     [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<AuftraegeBereich> m_auftraege;
     std::unique_ptr<AngebotBereich> m_angebote;
+    std::unique_ptr<SqliteAppArtikelService> m_artikel;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;
     std::unique_ptr<StundensatzBereich> m_stundensaetze;
     std::unique_ptr<BelegflussQuelle> m_belegfluss;

@@ -14,7 +14,10 @@
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
@@ -24,6 +27,7 @@
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
+#include "provider/artikel/AppArtikel.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -183,6 +187,23 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     auto *positionen = new Abschnitt(u"Positionen"_s, this);
     m_positionen = new PositionsEditor(positionen);
     m_positionen->setzePositionen(m_angebot.positionen);
+    if (m_dienste.artikel) {
+        // the article found here goes into the chosen line, or becomes a new one
+        m_artikelZeile = new ArtikelSuchZeile(m_dienste.artikel, positionen);
+        positionen->fuegeHinzu(m_artikelZeile);
+        const auto zeigeVerknuepfung = [this] {
+            const auto p = m_positionen->gewaehltePosition();
+            m_artikelZeile->setzeAppArtikelId(p ? p->appArtikelId : std::nullopt);
+        };
+        connect(m_artikelZeile,
+                &ArtikelSuchZeile::artikelGewaehlt,
+                this,
+                [this, zeigeVerknuepfung](const AppArtikel &artikel) {
+                    m_positionen->verknuepfeArtikel(artikel);
+                    zeigeVerknuepfung();
+                });
+        connect(m_positionen, &QTableWidget::currentCellChanged, m_artikelZeile, zeigeVerknuepfung);
+    }
     positionen->fuegeHinzu(m_positionen);
     auto *zeilenKnoepfe = new QHBoxLayout;
     auto *ueberschrift = design::textKnopf(u"Überschrift"_s, positionen);
@@ -193,7 +214,20 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     entfernen->setObjectName(u"positionEntfernen"_s);
     zeilenKnoepfe->addWidget(ueberschrift);
     zeilenKnoepfe->addWidget(zwischensumme);
+    auto *bearbeiten = m_positionBearbeiten =
+        design::textKnopf(u"Position bearbeiten"_s, positionen);
+    bearbeiten->setObjectName(u"positionBearbeiten"_s);
+    bearbeiten->setToolTip(u"Bezeichnung / Beschreibung / Notiz"_s);
+    zeilenKnoepfe->addWidget(bearbeiten);
     zeilenKnoepfe->addWidget(entfernen);
+    if (m_dienste.artikel) {
+        m_neuerArtikel = design::textKnopf(u"Neuen Artikel anlegen"_s, positionen);
+        m_neuerArtikel->setObjectName(u"neuerArtikel"_s);
+        m_neuerArtikel->setToolTip(u"Eigener Artikel im Stammkatalog"_s);
+        zeilenKnoepfe->addWidget(m_neuerArtikel);
+        connect(
+            m_neuerArtikel, &QPushButton::clicked, this, &AngebotDetailSeite::neuenArtikelAnlegen);
+    }
     zeilenKnoepfe->addStretch();
     m_summen = design::text(QString(), TextStil::abschnitt, positionen);
     m_summen->setObjectName(u"angebotSummen"_s);
@@ -210,6 +244,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             {}, AngebotKategorie::sonstiges, 0, AngebotPositionsTyp::zwischensumme));
     });
     connect(entfernen, &QPushButton::clicked, m_positionen, &PositionsEditor::entferneAuswahl);
+    connect(bearbeiten, &QPushButton::clicked, this, &AngebotDetailSeite::positionBearbeiten);
     connect(
         m_positionen, &PositionsEditor::geaendert, this, [this](const QList<AngebotPosition> &p) {
             // numbered as the store will number them, so table and print agree at once
@@ -263,6 +298,53 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     zeige();
 }
 
+void AngebotDetailSeite::positionBearbeiten()
+{
+    const auto position = m_positionen->gewaehltePosition();
+    if (!position)
+        return;
+    auto *dialog = new PositionBearbeitenDialog(*position, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const AngebotPosition neu = dialog->ergebnis();
+        QList<AngebotPosition> positionen = m_positionen->positionen();
+        for (AngebotPosition &p : positionen)
+            if (p.id == neu.id)
+                p = neu;
+        m_angebot.positionen = positionen;
+        m_positionen->setzePositionen(positionen);
+        speichere();
+    });
+    dialog->open();
+}
+
+void AngebotDetailSeite::neuenArtikelAnlegen()
+{
+    if (!m_dienste.artikel)
+        return;
+    auto *dialog = new NeuerArtikelDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const NeuerAppArtikel neu = dialog->artikel();
+        fortsetzung::frage(
+            this,
+            u"Angebot"_s,
+            [this, neu] { return m_dienste.artikel->erstelleManuell(neu); },
+            [this](const AppArtikel &a) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"✓ Artikel "_s + a.artikelnummer
+                                           + u" angelegt — jetzt in jeder Position über die "
+                                             "Suche auffindbar"_s,
+                                       Hinweisleiste::Art::erfolg);
+            },
+            [this](const QString &meldung) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Fehler beim Anlegen: "_s + meldung, Hinweisleiste::Art::fehler);
+            });
+    });
+    dialog->open();
+}
+
 void AngebotDetailSeite::zeige()
 {
     zeigeKopf();
@@ -305,6 +387,9 @@ void AngebotDetailSeite::zeigeKopf()
                               && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen)));
     m_storno->setVisible(!angebot::stornoVerbot(a));
     m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
+    m_positionBearbeiten->setEnabled(offen && darfBearbeiten);
+    if (m_artikelZeile)
+        m_artikelZeile->setEnabled(offen && darfBearbeiten);
     for (Formular *f : {m_kunde, m_daten, m_notiz})
         f->setEnabled(offen && darfBearbeiten);
 }

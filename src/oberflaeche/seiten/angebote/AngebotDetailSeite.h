@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class ArtikelSuchZeile;
 class BelegStatusKopf;
 class Formular;
 class NotizenEditor;
@@ -36,6 +37,10 @@ private:
     void perMail();
     // the bill of materials of a planned project as the quote's lines
     void projektImportieren();
+    // an article of one's own for the master catalogue; changes no line
+    void neuenArtikelAnlegen();
+    // the chosen line as a whole in its dialog
+    void positionBearbeiten();
     void alsVersendet();
     void inAuftrag();
     void storniere();
@@ -53,6 +58,9 @@ private:
     Formular *m_notiz = nullptr;
     NotizenEditor *m_kopfNotizen = nullptr;
     PositionsEditor *m_positionen = nullptr;
+    ArtikelSuchZeile *m_artikelZeile = nullptr;
+    QPushButton *m_neuerArtikel = nullptr;
+    QPushButton *m_positionBearbeiten = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;

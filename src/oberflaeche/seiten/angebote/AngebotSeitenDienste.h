@@ -7,6 +7,7 @@
 #include <functional>
 
 class AngebotListeNotifier;
+class AppArtikelService;
 class KundenListeNotifier;
 class ProjektListeNotifier;
 struct LeuchteModel;
@@ -35,4 +36,7 @@ struct AngebotSeitenDienste
     // types it counts; without them the quote offers no import
     const ProjektListeNotifier *projekte = nullptr;
     std::function<QList<LeuchteModel>()> katalog = {};
+    // the own articles the lines link to and the page creates; without them the lines offer
+    // no article search
+    AppArtikelService *artikel = nullptr;
 };

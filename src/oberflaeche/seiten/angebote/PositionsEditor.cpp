@@ -88,6 +88,38 @@ void PositionsEditor::entferneAuswahl()
     emit geaendert(m_positionen);
 }
 
+void PositionsEditor::verknuepfeArtikel(const AppArtikel &artikel)
+{
+    if (!m_bearbeitbar)
+        return;
+    int zeile = currentRow();
+    if (zeile < 0 || zeile >= m_positionen.size() || !m_positionen[zeile].traegtBetrag())
+        zeile = static_cast<int>(m_positionen.size()) - 1;
+    AngebotPosition &p = m_positionen[zeile];
+    p.appArtikelId = artikel.id;
+    if (!artikel.bezeichnung.isEmpty())
+        p.bezeichnung = artikel.bezeichnung;
+    if (!artikel.mengenEinheit.isEmpty())
+        p.einheit = artikel.mengenEinheit;
+    p.ekProEinheitInCent = artikel.aktuellerEkInCent();
+    if (p.lieferantId.isEmpty())
+        p.lieferantId = artikel.standardLieferantId;
+    p.vkProEinheitInCentOverride.reset();
+    if (zeile == m_positionen.size() - 1)
+        m_positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+    zeige();
+    setCurrentCell(zeile, bezeichnung);
+    emit geaendert(m_positionen);
+}
+
+std::optional<AngebotPosition> PositionsEditor::gewaehltePosition() const
+{
+    const int zeile = currentRow();
+    if (zeile < 0 || zeile >= m_positionen.size() || m_positionen[zeile].istLeerSkelett())
+        return std::nullopt;
+    return m_positionen[zeile];
+}
+
 void PositionsEditor::zeige()
 {
     m_zeigt = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AngebotModel.h"
+#include "provider/artikel/AppArtikel.h"
 
 #include <QTableWidget>
 
@@ -23,6 +24,12 @@ public:
     // appends before the blank row kept ready at the end
     void fuegeHinzu(const AngebotPosition &position);
     void entferneAuswahl();
+    // Links the chosen line (the blank row becomes a line) to an own article: its designation
+    // and unit where it has them, its purchase price, its supplier where the line has none;
+    // the sale price follows purchase price and markup again.
+    void verknuepfeArtikel(const AppArtikel &artikel);
+    // the line the cursor is on, nothing in the blank row
+    [[nodiscard]] std::optional<AngebotPosition> gewaehltePosition() const;
 
 signals:
     void geaendert(const QList<AngebotPosition> &positionen);

@@ -1,0 +1,134 @@
+#include "plattform/Datenbank.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int artikelAnzahl = 500000;
+
+// 500,000 own articles with designations, makers and EANs of the mix a wholesaler catalogue
+// brings, written once through the table's triggers so the index is built as in use.
+struct Katalog
+{
+    QTemporaryDir ordner;
+    std::unique_ptr<SqliteAppArtikelService> dienst;
+
+    Katalog()
+    {
+        const QString pfad = ordner.filePath(appartikeldb::dateiName);
+        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+        const QStringList art = {u"Mantelleitung NYM-J"_s,
+                                 u"LED-Panel"_s,
+                                 u"Abzweigdose"_s,
+                                 u"Kabelbinder"_s,
+                                 u"Schalter"_s,
+                                 u"Steckdose"_s,
+                                 u"Downlight"_s,
+                                 u"Leerrohr"_s,
+                                 u"Sicherungsautomat"_s,
+                                 u"FI-Schutzschalter"_s};
+        const QStringList hersteller = {u"Lapp"_s,
+                                        u"Ledvance"_s,
+                                        u"Spelsberg"_s,
+                                        u"HellermannTyton"_s,
+                                        u"Busch-Jaeger"_s,
+                                        u"Gira"_s,
+                                        u"Hager"_s,
+                                        u"ABB"_s};
+        QList<QVariantList> zeilen;
+        zeilen.reserve(artikelAnzahl);
+        for (int i = 0; i < artikelAnzahl; ++i)
+            zeilen << QVariantList {
+                u"id-%1"_s.arg(i),
+                u"QV-%1"_s.arg(i + 1, 6, 10, QChar(u'0')),
+                u"%1 %2 %3x%4"_s.arg(art[i % art.size()])
+                    .arg(i % 977)
+                    .arg(i % 7 + 1)
+                    .arg((i % 5) * 0.5 + 1.5),
+                hersteller[i % hersteller.size()],
+                u"%1-%2"_s.arg(i % 331).arg(i),
+                u"40%1"_s.arg(i * 7919LL % 100000000000LL, 11, 10, QChar(u'0'))};
+        db->stapel(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung, hersteller, "
+                   "hersteller_art_nr, ean) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                   zeilen);
+        dienst = std::make_unique<SqliteAppArtikelService>(pfad);
+    }
+};
+
+Katalog &katalog()
+{
+    static Katalog k;
+    return k;
+}
+
+// What users type: a common word that matches a tenth of the catalogue, a rare part of a
+// word, a maker, an EAN part, two words, a number and two characters.
+const QStringList suchTexte = {u"kabel"_s,
+                               u"panel 12"_s,
+                               u"dose"_s,
+                               u"hellerm"_s,
+                               u"4000123"_s,
+                               u"nym 3x2"_s,
+                               u"QV-123"_s,
+                               u"gira 55"_s,
+                               u"ab"_s,
+                               u"sicherung 9"_s};
+
+// One search as the inline field runs it: handed to the worker, which opens its connection,
+// asks the trigram index and reads at most 30 rows. The UI thread only hands it over; its
+// share is reported as "ui_max_ms".
+void BM_ArtikelInlineSuche500k(benchmark::State &state)
+{
+    const SqliteAppArtikelService &dienst = *katalog().dienst;
+    // one text per repetition, all texts in turn
+    static qsizetype n = 0;
+    double uiMax = 0;
+    qint64 treffer = 0;
+    for (auto _ : state) {
+        const QString text = suchTexte[n++ % suchTexte.size()];
+        QElapsedTimer ui;
+        ui.start();
+        QFuture<QList<AppArtikel>> f = dienst.suche(text, 30);
+        uiMax = std::max(uiMax, static_cast<double>(ui.nsecsElapsed()) / 1e6);
+        treffer += f.result().size();
+    }
+    state.counters[u"ui_max_ms"_s.toStdString()] = uiMax;
+    state.counters["treffer"] =
+        benchmark::Counter(static_cast<double>(treffer), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ArtikelInlineSuche500k)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("p95",
+                        [](const std::vector<double> &v) {
+                            std::vector<double> s = v;
+                            std::sort(s.begin(), s.end());
+                            return s[static_cast<std::size_t>(0.95 * (s.size() - 1))];
+                        })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double> &v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

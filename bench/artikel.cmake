@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_artikel ArtikelBench.cpp)
+target_link_libraries(bench_artikel PRIVATE provider)

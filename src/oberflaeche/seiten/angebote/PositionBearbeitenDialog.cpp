@@ -1,0 +1,99 @@
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
+
+#include "oberflaeche/design/Formular.h"
+#include "provider/artikel/AppArtikel.h"
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int dialogBreite = 520;
+
+// whole numbers without decimals, others with two and a decimal comma
+QString mengeText(double menge)
+{
+    if (menge == std::trunc(menge))
+        return QString::number(static_cast<qint64>(menge));
+    return QString::number(menge, 'f', 2).replace(u'.', u',');
+}
+
+QString euroText(qint64 cent)
+{
+    return QString::number(static_cast<double>(cent) / 100.0, 'f', 2);
+}
+
+// a real number as typed, comma or point; empty or unreadable keeps `ersatz`
+double zahlOder(const QString &text, double ersatz)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double wert = t.toDouble(&ok);
+    return ok && std::isfinite(wert) ? wert : ersatz;
+}
+
+QString text(const QHash<QString, QVariant> &werte, const QString &name)
+{
+    return werte.value(name).toString().trimmed();
+}
+
+} // namespace
+
+PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position, QWidget *parent)
+    : DialogRahmen({u"Position bearbeiten"_s, u"Übernehmen"_s, dialogBreite}, parent)
+    , m_position(std::move(position))
+{
+    setObjectName(u"positionBearbeitenDialog"_s);
+    const AngebotPosition &p = m_position;
+    const qint64 vk = p.vkProEinheitInCentOverride.value_or(p.vkProEinheitInCent());
+    m_formular = new Formular(
+        {{u"Bezeichnung"_s, u"bezeichnung"_s, FeldArt::text, p.bezeichnung},
+         {u"Beschreibung (optional)"_s, u"beschreibung"_s, FeldArt::mehrzeilig, p.beschreibung},
+         {u"Menge"_s, u"menge"_s, FeldArt::text, mengeText(p.menge)},
+         {u"Einheit"_s, u"einheit"_s, FeldArt::text, p.einheit},
+         {u"EK pro Einheit (€)"_s, u"ek"_s, FeldArt::text, euroText(p.ekProEinheitInCent)},
+         {u"Aufschlag %"_s,
+          u"aufschlag"_s,
+          FeldArt::text,
+          QString::number(std::llround(p.aufschlagProzent))},
+         {u"VK manuell festlegen"_s,
+          u"vkManuell"_s,
+          FeldArt::schalter,
+          p.vkProEinheitInCentOverride.has_value()}},
+        this);
+    m_vk = new Formular({{u"VK pro Einheit (€)"_s, u"vk"_s, FeldArt::text, euroText(vk)}}, this);
+    m_notiz = new Formular({{u"Notiz (intern)"_s, u"notiz"_s, FeldArt::mehrzeilig, p.notiz}}, this);
+    koerper()->addWidget(m_formular);
+    koerper()->addWidget(m_vk);
+    koerper()->addWidget(m_notiz);
+    m_vk->setVisible(p.vkProEinheitInCentOverride.has_value());
+    connect(m_formular, &Formular::geaendert, this, [this] {
+        m_vk->setVisible(m_formular->werte().value(u"vkManuell"_s).toBool());
+    });
+}
+
+AngebotPosition PositionBearbeitenDialog::ergebnis() const
+{
+    const auto w = m_formular->werte();
+    AngebotPosition p = m_position;
+    p.bezeichnung = text(w, u"bezeichnung"_s);
+    p.beschreibung = text(w, u"beschreibung"_s);
+    p.menge = zahlOder(w.value(u"menge"_s).toString(), m_position.menge);
+    if (const QString einheit = text(w, u"einheit"_s); !einheit.isEmpty())
+        p.einheit = einheit;
+    p.ekProEinheitInCent = appartikel::preisAusEingabe(w.value(u"ek"_s).toString());
+    p.aufschlagProzent = zahlOder(w.value(u"aufschlag"_s).toString(), m_position.aufschlagProzent);
+    if (w.value(u"vkManuell"_s).toBool())
+        p.vkProEinheitInCentOverride =
+            appartikel::preisAusEingabe(m_vk->werte().value(u"vk"_s).toString());
+    else
+        p.vkProEinheitInCentOverride.reset();
+    p.notiz = text(m_notiz->werte(), u"notiz"_s);
+    return p;
+}

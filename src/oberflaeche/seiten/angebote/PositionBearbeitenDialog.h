@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/belege/AngebotModel.h"
+#include "oberflaeche/design/DialogRahmen.h"
+
+class Formular;
+
+// One quote line edited as a whole: texts, quantity and unit, purchase price and markup, a
+// hand-fixed sale price and the internal note. It edits a copy and validates nothing: what
+// the user confirms is what the line becomes.
+class PositionBearbeitenDialog final : public DialogRahmen
+{
+public:
+    explicit PositionBearbeitenDialog(AngebotPosition position, QWidget *parent = nullptr);
+
+    // the line with the entered values; every other field as it was
+    [[nodiscard]] AngebotPosition ergebnis() const;
+    [[nodiscard]] Formular *formular() const { return m_formular; }
+    [[nodiscard]] Formular *vkFormular() const { return m_vk; }
+
+private:
+    AngebotPosition m_position;
+    Formular *m_formular;
+    Formular *m_vk;
+    Formular *m_notiz;
+};

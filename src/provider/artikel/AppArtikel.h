@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// An article of the company's own master catalogue: what a document line links to, with the
+// own number ("QV-00042") shown in article-number columns.
+struct AppArtikel
+{
+    QString id;
+    QString artikelnummer;
+    QString bezeichnung;
+    QString beschreibung;
+    QString hersteller;
+    QString herstellerArtNr;
+    QString ean;
+    QString mengenEinheit = QStringLiteral("Stk");
+    QString bestellEinheit = QStringLiteral("stueck");
+    double verpackungsmenge = 1;
+    qint64 listenpreisInCent = 0;
+    qint64 manuellerEkInCent = 0;
+    QString rabattGruppe;
+    bool ekAusKondition = false;
+    QString standardLieferantId;
+    QString notiz;
+
+    // The purchase price a line takes over when it links the article.
+    [[nodiscard]] qint64 aktuellerEkInCent() const { return manuellerEkInCent; }
+
+    // One row of the table "app_artikel" as the store reads it.
+    [[nodiscard]] static AppArtikel fromRow(const QVariantMap &zeile);
+
+    friend bool operator==(const AppArtikel &, const AppArtikel &) = default;
+};
+
+// What a user types into the dialog for a new own article; the rest takes the defaults.
+struct NeuerAppArtikel
+{
+    QString bezeichnung;
+    QString ean;
+    QString hersteller;
+    QString herstellerArtNr;
+    qint64 manuellerEkInCent = 0;
+    QString notiz;
+};
+
+// The own-article catalogue as the document pages use it. Searches and writes run off the
+// interface thread; their failures reach the caller through the future.
+class AppArtikelService
+{
+public:
+    virtual ~AppArtikelService() = default;
+
+    // Articles whose number, designation, EAN, maker or maker number contain every word of
+    // `text` (case does not matter), ordered by designation, at most `grenze`.
+    [[nodiscard]] virtual QFuture<QList<AppArtikel>> suche(const QString &text,
+                                                           int grenze) const = 0;
+    // The article with that id, or nothing.
+    [[nodiscard]] virtual QFuture<std::optional<AppArtikel>> artikel(const QString &id) const = 0;
+    // Gives the article the next free own number and stores it.
+    [[nodiscard]] virtual QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) = 0;
+};
+
+namespace appartikel {
+
+// "QV-" and five digits, the number after the highest own number in use.
+[[nodiscard]] QString naechsteNummer(const std::optional<qint64> &hoechste);
+
+// Reads a purchase price as the dialog takes it: blanks removed, comma or point as decimal
+// mark, no thousands separators; text that is no number gives 0.
+[[nodiscard]] qint64 preisAusEingabe(const QString &text);
+
+} // namespace appartikel

@@ -1,0 +1,214 @@
+#include "provider/artikel/SqliteAppArtikelService.h"
+
+#include "plattform/Datenbank.h"
+#include "plattform/Hintergrund.h"
+
+#include <QStringList>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// the trigram index needs three characters; shorter words filter the rows it found
+constexpr qsizetype trigrammLaenge = 3;
+
+const QString spaltenListe =
+    u"a.id, a.artikelnummer, a.bezeichnung, a.beschreibung, a.hersteller, a.hersteller_art_nr, "
+    "a.ean, a.mengen_einheit, a.bestell_einheit, a.verpackungsmenge, a.listenpreis_in_cent, "
+    "a.manueller_ek_in_cent, a.rabatt_gruppe, a.ek_aus_kondition, a.standard_lieferant_id, "
+    "a.notiz"_s;
+
+void legeAn(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE app_artikel ("
+                  "id TEXT PRIMARY KEY, artikelnummer TEXT NOT NULL UNIQUE, "
+                  "bezeichnung TEXT NOT NULL, beschreibung TEXT NOT NULL DEFAULT '', "
+                  "hersteller TEXT NOT NULL DEFAULT '', "
+                  "hersteller_art_nr TEXT NOT NULL DEFAULT '', ean TEXT NOT NULL DEFAULT '', "
+                  "mengen_einheit TEXT NOT NULL DEFAULT 'Stk', "
+                  "bestell_einheit TEXT NOT NULL DEFAULT 'stueck', "
+                  "verpackungsmenge REAL NOT NULL DEFAULT 1, "
+                  "listenpreis_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "manueller_ek_in_cent INTEGER NOT NULL DEFAULT 0, "
+                  "rabatt_gruppe TEXT NOT NULL DEFAULT '', "
+                  "ek_aus_kondition INTEGER NOT NULL DEFAULT 0, "
+                  "standard_lieferant_id TEXT NOT NULL DEFAULT '', "
+                  "notiz TEXT NOT NULL DEFAULT '')"_s);
+    db.ausfuehren(u"CREATE INDEX app_artikel_bezeichnung ON app_artikel (bezeichnung)"_s);
+    db.ausfuehren(u"CREATE VIRTUAL TABLE app_artikel_fts USING fts5("
+                  "artikelnummer, bezeichnung, ean, hersteller, hersteller_art_nr, "
+                  "content='app_artikel', content_rowid='rowid', tokenize='trigram')"_s);
+    // the index follows the table in the same statement, whoever writes it
+    db.ausfuehren(u"CREATE TRIGGER app_artikel_fts_neu AFTER INSERT ON app_artikel BEGIN "
+                  "INSERT INTO app_artikel_fts (rowid, artikelnummer, bezeichnung, ean, "
+                  "hersteller, hersteller_art_nr) VALUES (new.rowid, new.artikelnummer, "
+                  "new.bezeichnung, new.ean, new.hersteller, new.hersteller_art_nr); END"_s);
+    db.ausfuehren(u"CREATE TRIGGER app_artikel_fts_weg AFTER DELETE ON app_artikel BEGIN "
+                  "INSERT INTO app_artikel_fts (app_artikel_fts, rowid, artikelnummer, "
+                  "bezeichnung, ean, hersteller, hersteller_art_nr) VALUES ('delete', "
+                  "old.rowid, old.artikelnummer, old.bezeichnung, old.ean, old.hersteller, "
+                  "old.hersteller_art_nr); END"_s);
+    db.ausfuehren(u"CREATE TRIGGER app_artikel_fts_neu_gefasst AFTER UPDATE ON app_artikel BEGIN "
+                  "INSERT INTO app_artikel_fts (app_artikel_fts, rowid, artikelnummer, "
+                  "bezeichnung, ean, hersteller, hersteller_art_nr) VALUES ('delete', "
+                  "old.rowid, old.artikelnummer, old.bezeichnung, old.ean, old.hersteller, "
+                  "old.hersteller_art_nr); "
+                  "INSERT INTO app_artikel_fts (rowid, artikelnummer, bezeichnung, ean, "
+                  "hersteller, hersteller_art_nr) VALUES (new.rowid, new.artikelnummer, "
+                  "new.bezeichnung, new.ean, new.hersteller, new.hersteller_art_nr); END"_s);
+}
+
+// An empty text is stored as '' rather than NULL, which the columns refuse.
+QVariant text(const QString &wert)
+{
+    return wert.isNull() ? QVariant(u""_s) : QVariant(wert);
+}
+
+// A LIKE pattern that matches `wort` literally anywhere.
+QString enthaeltMuster(QString wort)
+{
+    wort.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
+    return u'%' + wort + u'%';
+}
+
+// A word as one quoted FTS5 string, so that no typed character reads as query syntax.
+QString alsPhrase(QString wort)
+{
+    wort.replace(u'"', u"\"\""_s);
+    return u'"' + wort + u'"';
+}
+
+QList<AppArtikel> suchen(const Datenbank &db, const QString &text, int grenze)
+{
+    const QStringList woerter = text.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (woerter.isEmpty() || grenze <= 0)
+        return {};
+    QStringList phrasen;
+    QStringList bedingungen;
+    QVariantList werte;
+    for (const QString &w : woerter) {
+        if (w.size() >= trigrammLaenge) {
+            phrasen << alsPhrase(w);
+            continue;
+        }
+        bedingungen << u"(a.artikelnummer LIKE ? ESCAPE '\\' OR a.bezeichnung LIKE ? ESCAPE '\\' "
+                       "OR a.ean LIKE ? ESCAPE '\\' OR a.hersteller LIKE ? ESCAPE '\\' "
+                       "OR a.hersteller_art_nr LIKE ? ESCAPE '\\')"_s;
+        werte << enthaeltMuster(w);
+    }
+    QString sql = u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE 1"_s;
+    QVariantList gebunden;
+    if (!phrasen.isEmpty()) {
+        sql += u" AND a.rowid IN (SELECT rowid FROM app_artikel_fts WHERE app_artikel_fts "
+               "MATCH ?)"_s;
+        gebunden << phrasen.join(u' ');
+    }
+    for (qsizetype i = 0; i < bedingungen.size(); ++i) {
+        sql += u" AND "_s + bedingungen[i];
+        // one value for each of the five columns
+        for (int n = 0; n < 5; ++n)
+            gebunden << werte[i];
+    }
+    sql += u" ORDER BY a.bezeichnung, a.artikelnummer LIMIT ?"_s;
+    gebunden << grenze;
+    QList<AppArtikel> treffer;
+    for (const QVariantMap &zeile : db.abfrage(sql, gebunden))
+        treffer << AppArtikel::fromRow(zeile);
+    return treffer;
+}
+
+} // namespace
+
+namespace appartikeldb {
+
+const DatenbankSchema &schema()
+{
+    static const DatenbankSchema s = [] {
+        DatenbankSchema d;
+        d.version = 1;
+        d.anlegen = legeAn;
+        return d;
+    }();
+    return s;
+}
+
+} // namespace appartikeldb
+
+SqliteAppArtikelService::SqliteAppArtikelService(QString pfad)
+    : m_pfad(std::move(pfad))
+{}
+
+void SqliteAppArtikelService::pruefe() const
+{
+    (void)Datenbank::oeffne(m_pfad, appartikeldb::schema());
+}
+
+QFuture<QList<AppArtikel>> SqliteAppArtikelService::suche(const QString &text, int grenze) const
+{
+    return hintergrund::lauf([pfad = m_pfad, text, grenze] {
+        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+        return suchen(*db, text, grenze);
+    });
+}
+
+QFuture<std::optional<AppArtikel>> SqliteAppArtikelService::artikel(const QString &id) const
+{
+    return hintergrund::lauf([pfad = m_pfad, id]() -> std::optional<AppArtikel> {
+        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+        const auto zeile =
+            db->eine(u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE a.id = ?"_s, {id});
+        if (!zeile)
+            return std::nullopt;
+        return AppArtikel::fromRow(*zeile);
+    });
+}
+
+QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtikel &neu)
+{
+    return hintergrund::lauf([pfad = m_pfad, neu, sperre = m_schreiben] {
+        const std::scoped_lock halte(*sperre);
+        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+        AppArtikel a;
+        a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        a.bezeichnung = neu.bezeichnung;
+        a.ean = neu.ean;
+        a.hersteller = neu.hersteller;
+        a.herstellerArtNr = neu.herstellerArtNr;
+        a.manuellerEkInCent = neu.manuellerEkInCent;
+        a.notiz = neu.notiz;
+        db->transaktion([&] {
+            const auto hoechste =
+                db->eine(u"SELECT MAX(CAST(substr(artikelnummer, 4) AS INTEGER)) AS n "
+                         "FROM app_artikel WHERE artikelnummer GLOB "
+                         "'QV-[0-9][0-9][0-9][0-9][0-9]'"_s);
+            std::optional<qint64> n;
+            if (hoechste && !hoechste->value(u"n"_s).isNull())
+                n = hoechste->value(u"n"_s).toLongLong();
+            a.artikelnummer = appartikel::naechsteNummer(n);
+            db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung, "
+                           "beschreibung, hersteller, hersteller_art_nr, ean, mengen_einheit, "
+                           "bestell_einheit, verpackungsmenge, listenpreis_in_cent, "
+                           "manueller_ek_in_cent, rabatt_gruppe, ek_aus_kondition, "
+                           "standard_lieferant_id, notiz) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                           {a.id,
+                            a.artikelnummer,
+                            text(a.bezeichnung),
+                            text(a.beschreibung),
+                            text(a.hersteller),
+                            text(a.herstellerArtNr),
+                            text(a.ean),
+                            text(a.mengenEinheit),
+                            text(a.bestellEinheit),
+                            a.verpackungsmenge,
+                            a.listenpreisInCent,
+                            a.manuellerEkInCent,
+                            text(a.rabattGruppe),
+                            a.ekAusKondition ? 1 : 0,
+                            text(a.standardLieferantId),
+                            text(a.notiz)});
+        });
+        return a;
+    });
+}

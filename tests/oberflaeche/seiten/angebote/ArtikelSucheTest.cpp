@@ -1,0 +1,257 @@
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/pdf/Absender.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
+#include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/kunden/KundenBereich.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The own-article catalogue in memory; counts the searches that reach it.
+class FakeArtikel final : public AppArtikelService
+{
+public:
+    QList<AppArtikel> artikelListe;
+    QStringList abfragen;
+
+    QFuture<QList<AppArtikel>> suche(const QString &text, int grenze) const override
+    {
+        const_cast<FakeArtikel *>(this)->abfragen << text;
+        QList<AppArtikel> treffer;
+        for (const AppArtikel &a : artikelListe)
+            if (treffer.size() < grenze
+                && (a.bezeichnung.contains(text, Qt::CaseInsensitive)
+                    || a.artikelnummer.contains(text, Qt::CaseInsensitive)))
+                treffer << a;
+        return QtFuture::makeReadyFuture(treffer);
+    }
+    QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override
+    {
+        for (const AppArtikel &a : artikelListe)
+            if (a.id == id)
+                return QtFuture::makeReadyFuture(std::optional(a));
+        return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
+    }
+    QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override
+    {
+        AppArtikel a;
+        a.id = u"neu-%1"_s.arg(artikelListe.size() + 1);
+        a.artikelnummer = appartikel::naechsteNummer(artikelListe.size());
+        a.bezeichnung = neu.bezeichnung;
+        a.ean = neu.ean;
+        a.hersteller = neu.hersteller;
+        a.herstellerArtNr = neu.herstellerArtNr;
+        a.manuellerEkInCent = neu.manuellerEkInCent;
+        a.notiz = neu.notiz;
+        artikelListe << a;
+        return QtFuture::makeReadyFuture(a);
+    }
+};
+
+AppArtikel artikel(const QString &nummer, const QString &bezeichnung, const QString &ean = {})
+{
+    AppArtikel a;
+    a.id = u"id-"_s + nummer;
+    a.artikelnummer = nummer;
+    a.bezeichnung = bezeichnung;
+    a.ean = ean;
+    a.manuellerEkInCent = 1240;
+    return a;
+}
+
+void tippe(QLineEdit *feld, const QString &text)
+{
+    feld->setFocus();
+    QTest::keyClicks(feld, text);
+}
+
+void warteSuche()
+{
+    QTest::qWait(ArtikelInlineSuche::verzoegerungMs + 60);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Typing waits for a pause, needs two characters, asks once per trimmed text and shows at most
+// thirty; a pick puts the number into the field and reports the article.
+TEST(ArtikelSuche, TippenPauseZwischenspeicherUndWahl)
+{
+    SeitenUmgebung u;
+    FakeArtikel katalog;
+    for (int i = 1; i <= 40; ++i)
+        katalog.artikelListe << artikel(u"QV-%1"_s.arg(i, 5, 10, QChar(u'0')),
+                                        u"Kabel %1"_s.arg(i),
+                                        i == 1 ? u"4012345"_s : QString());
+    auto *zeile = new ArtikelSuchZeile(&katalog, nullptr);
+    u.zeige(zeile, 700, 300);
+    ArtikelInlineSuche *suche = zeile->suche();
+
+    tippe(suche, u"K"_s);
+    warteSuche();
+    EXPECT_TRUE(katalog.abfragen.isEmpty());
+    EXPECT_TRUE(suche->vorschlaege().isEmpty());
+
+    // the second and third character within the pause: one query, for the three
+    tippe(suche, u"ab"_s);
+    warteSuche();
+    EXPECT_EQ(katalog.abfragen, QStringList {u"Kab"_s});
+    EXPECT_EQ(suche->vorschlaege().size(), ArtikelInlineSuche::grenze);
+    EXPECT_TRUE(suche->vorschlagListe()->popup()->isVisible());
+
+    // a trailing blank typed and deleted again asks nothing new
+    tippe(suche, u" "_s);
+    warteSuche();
+    QTest::keyClick(suche, Qt::Key_Backspace);
+    warteSuche();
+    EXPECT_EQ(katalog.abfragen.size(), 1);
+
+    AppArtikel gewaehlt;
+    QObject::connect(
+        zeile, &ArtikelSuchZeile::artikelGewaehlt, [&](const AppArtikel &a) { gewaehlt = a; });
+    suche->waehle(0);
+    EXPECT_EQ(gewaehlt.artikelnummer, u"QV-00001"_s);
+    EXPECT_EQ(suche->text(), u"QV-00001"_s);
+    EXPECT_FALSE(suche->vorschlagListe()->popup()->isVisible());
+
+    // the chip names the linked article, "?" for one that is gone, nothing without a link
+    zeile->setzeAppArtikelId(u"id-QV-00002"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(zeile->chip()->text(), u"QV-00002"_s);
+    EXPECT_FALSE(zeile->chip()->isHidden());
+    zeile->setzeAppArtikelId(u"geloescht"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(zeile->chip()->text(), u"?"_s);
+    zeile->setzeAppArtikelId(std::nullopt);
+    EXPECT_TRUE(zeile->chip()->isHidden());
+}
+
+// From the quote page: a new own article is created without touching the quote, found by the
+// article search above the lines and linked into the blank row with its price and unit.
+TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    FakeArtikel katalog;
+    katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);
+    AngebotSeitenDienste dienste {angebote,
+                                  u.kontext->firma().rechte(),
+                                  u.kontext->uhr(),
+                                  &u.kontext->kunden().liste(),
+                                  [] { return pdf::Absender {}; },
+                                  [](const QByteArray &, const QString &) {}};
+    dienste.artikel = &katalog;
+    angebotseiten::registriereSeiten(*u.router, dienste);
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    const QDateTime geaendertVorher = angebote.angebot(a.id)->geaendertAm;
+
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+
+    seite->findChild<QPushButton *>(u"neuerArtikel"_s)->click();
+    auto *dialog = seite->findChild<NeuerArtikelDialog *>();
+    ASSERT_TRUE(dialog);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog->formular()->feld(u"bezeichnung"_s));
+    // blanks only: "Anlegen" stays without effect
+    dialog->formular()->setzeWert(u"bezeichnung"_s, u"   "_s);
+    dialog->primaerKnopf()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(katalog.artikelListe.size(), 1);
+    dialog->formular()->setzeWert(u"bezeichnung"_s, u"  Kabelbinder 200 mm schwarz "_s);
+    dialog->formular()->setzeWert(u"ek"_s, u"1 234,5"_s);
+    dialog->formular()->setzeWert(u"hersteller"_s, u"HellermannTyton"_s);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            dialog->grab().save(QDir(ordner).filePath(dunkel ? u"neuer-artikel-dunkel.png"_s
+                                                             : u"neuer-artikel-hell.png"_s));
+    }
+    dialog->primaerKnopf()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(katalog.artikelListe.size(), 2);
+    EXPECT_EQ(katalog.artikelListe[1].bezeichnung, u"Kabelbinder 200 mm schwarz"_s);
+    EXPECT_EQ(katalog.artikelListe[1].manuellerEkInCent, 123450);
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"✓ Artikel QV-00002 angelegt — jetzt in jeder Position über die Suche auffindbar"_s);
+    // the quote is not touched
+    EXPECT_EQ(angebote.angebot(a.id)->geaendertAm, geaendertVorher);
+    EXPECT_EQ(angebote.angebot(a.id)->positionen.size(), a.positionen.size());
+
+    auto *editor = seite->findChild<PositionsEditor *>();
+    auto *zeile = seite->findChild<ArtikelSuchZeile *>();
+    ASSERT_TRUE(editor && zeile);
+    editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    tippe(zeile->suche(), u"kabel"_s);
+    warteSuche();
+    ASSERT_EQ(zeile->suche()->vorschlaege().size(), 1);
+    zeile->suche()->waehle(0);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+    const AngebotPosition p = angebote.angebot(a.id)->positionen.first();
+    EXPECT_EQ(p.appArtikelId, u"neu-2"_s);
+    EXPECT_EQ(p.bezeichnung, u"Kabelbinder 200 mm schwarz"_s);
+    EXPECT_EQ(p.einheit, u"Stk"_s);
+    EXPECT_EQ(p.ekProEinheitInCent, 123450);
+    EXPECT_FALSE(p.vkProEinheitInCentOverride);
+    QApplication::processEvents();
+    EXPECT_EQ(zeile->chip()->text(), u"QV-00002"_s);
+
+    // the line as a whole in its dialog, reached from the button beside the lines
+    editor->setCurrentCell(0, PositionsEditor::bezeichnung);
+    seite->findChild<QPushButton *>(u"positionBearbeiten"_s)->click();
+    auto *bearbeiten = seite->findChild<PositionBearbeitenDialog *>();
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->formular()->setzeWert(u"beschreibung"_s, u"UV-beständig, 100 Stück"_s);
+    bearbeiten->primaerKnopf()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
+    EXPECT_EQ(angebote.angebot(a.id)->positionen.first().beschreibung,
+              u"UV-beständig, 100 Stück"_s);
+    EXPECT_EQ(angebote.angebot(a.id)->positionen.first().appArtikelId, u"neu-2"_s);
+
+    // the suggestions as the user sees them while typing
+    editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
+    zeile->suche()->clear();
+    tippe(zeile->suche(), u"qv-0"_s);
+    warteSuche();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"angebot-artikelsuche-dunkel"_s : u"angebot-artikelsuche-hell"_s);
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+            zeile->suche()->vorschlagListe()->popup()->grab().save(QDir(ordner).filePath(
+                dunkel ? u"artikel-vorschlaege-dunkel.png"_s : u"artikel-vorschlaege-hell.png"_s));
+    }
+}

@@ -1,0 +1,110 @@
+#include "provider/artikel/SqliteAppArtikelService.h"
+
+#include "plattform/Datenbank.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SqliteAppArtikelServiceTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir ordner;
+    SqliteAppArtikelService dienst {ordner.filePath(u"artikel.db"_s)};
+
+    AppArtikel
+    lege(const QString &bezeichnung, const QString &ean = {}, const QString &hersteller = {})
+    {
+        NeuerAppArtikel n;
+        n.bezeichnung = bezeichnung;
+        n.ean = ean;
+        n.hersteller = hersteller;
+        auto f = dienst.erstelleManuell(n);
+        return f.result();
+    }
+    QStringList suche(const QString &text, int grenze = 30)
+    {
+        QStringList b;
+        for (const AppArtikel &a : dienst.suche(text, grenze).result())
+            b << a.bezeichnung;
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(SqliteAppArtikelServiceTest, ManualArticlesGetConsecutiveOwnNumbersAndDefaults)
+{
+    NeuerAppArtikel n;
+    n.bezeichnung = u"Kabelbinder 200 mm schwarz"_s;
+    n.manuellerEkInCent = 1240;
+    n.notiz = u"Lager 3"_s;
+    const AppArtikel erster = dienst.erstelleManuell(n).result();
+    const AppArtikel zweiter = lege(u"Dübel 6 mm"_s);
+    EXPECT_EQ(erster.artikelnummer, u"QV-00001"_s);
+    EXPECT_EQ(zweiter.artikelnummer, u"QV-00002"_s);
+    EXPECT_NE(erster.id, zweiter.id);
+
+    const auto gelesen = dienst.artikel(erster.id).result();
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(*gelesen, erster);
+    EXPECT_EQ(gelesen->mengenEinheit, u"Stk"_s);
+    EXPECT_EQ(gelesen->bestellEinheit, u"stueck"_s);
+    EXPECT_EQ(gelesen->aktuellerEkInCent(), 1240);
+    EXPECT_FALSE(dienst.artikel(u"gibt-es-nicht"_s).result());
+}
+
+TEST_F(SqliteAppArtikelServiceTest, NumberFollowsTheHighestOwnNumberNotTheCount)
+{
+    const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
+    db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung) VALUES "
+                   "('a', 'QV-00041', 'Alt'), ('b', 'DN-99999', 'Großhandel')"_s);
+    EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00042"_s);
+}
+
+TEST_F(SqliteAppArtikelServiceTest, SearchFindsPartsOfWordsInEveryColumnCaseBlind)
+{
+    lege(u"NYM-J 3x1,5 Mantelleitung"_s, u"4012345678901"_s, u"Lapp"_s);
+    lege(u"LED-Panel 62x62"_s, {}, u"Ledvance"_s);
+    lege(u"Abzweigdose AP"_s, {}, u"Spelsberg"_s);
+    lege(u"100% Baumwolle_Putztuch"_s);
+
+    EXPECT_EQ(suche(u"mantel"_s), QStringList {u"NYM-J 3x1,5 Mantelleitung"_s});
+    EXPECT_EQ(suche(u"456789"_s), QStringList {u"NYM-J 3x1,5 Mantelleitung"_s});
+    // "led" is in a designation and a maker; ordered by designation
+    EXPECT_EQ(suche(u"LED"_s), (QStringList {u"LED-Panel 62x62"_s}));
+    EXPECT_EQ(suche(u"spels"_s), QStringList {u"Abzweigdose AP"_s});
+    EXPECT_EQ(suche(u"QV-0000"_s).size(), 4);
+    // every word must match; a short word filters what the index found
+    EXPECT_EQ(suche(u"dose AP"_s), QStringList {u"Abzweigdose AP"_s});
+    EXPECT_EQ(suche(u"dose xy"_s), QStringList {});
+    // the maker "Lapp" holds "ap" as well
+    EXPECT_EQ(suche(u"AP"_s), (QStringList {u"Abzweigdose AP"_s, u"NYM-J 3x1,5 Mantelleitung"_s}));
+    // typed query syntax and wildcards are taken literally
+    EXPECT_EQ(suche(u"% B"_s), QStringList {u"100% Baumwolle_Putztuch"_s});
+    EXPECT_EQ(suche(u"_"_s), QStringList {u"100% Baumwolle_Putztuch"_s});
+    EXPECT_EQ(suche(u"\"mantel OR led"_s), QStringList {});
+    EXPECT_EQ(suche(u"   "_s), QStringList {});
+    EXPECT_EQ(suche(u"qv"_s, 2).size(), 2);
+}
+
+TEST(AppArtikelPreis, ReadsTypedPurchasePrices)
+{
+    const std::pair<QString, qint64> faelle[] = {
+        {u"12,40"_s, 1240},
+        {u"1 234,5"_s, 123450},
+        {u"1.234,50"_s, 0},
+        {u"12.5"_s, 1250},
+        {u"0,005"_s, 1},
+        {u"-3,5"_s, -350},
+        {u""_s, 0},
+        {u"  "_s, 0},
+        {u"abc"_s, 0},
+    };
+    for (const auto &[text, cent] : faelle)
+        EXPECT_EQ(appartikel::preisAusEingabe(text), cent) << text.toStdString();
+}
