@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dialogBreite = 520;
+constexpr int positionsDialogBreite = 520;
 
 // whole numbers without decimals, others with two and a decimal comma
 QString mengeText(double menge)
@@ -46,7 +46,7 @@ QString text(const QHash<QString, QVariant> &werte, const QString &name)
 } // namespace
 
 PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position, QWidget *parent)
-    : DialogRahmen({u"Position bearbeiten"_s, u"Übernehmen"_s, dialogBreite}, parent)
+    : DialogRahmen({u"Position bearbeiten"_s, u"Übernehmen"_s, positionsDialogBreite}, parent)
     , m_position(std::move(position))
 {
     setObjectName(u"positionBearbeitenDialog"_s);
