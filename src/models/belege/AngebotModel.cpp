@@ -6,6 +6,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/belege/BelegListe.h"
 
 #include <cmath>
 
@@ -66,40 +67,6 @@ const EnumTabelle<AngebotKategorie> &angebotsKategorieTabelle()
 using AngebotsNotizenForm = json::FormAus<QList<BelegNotiz>,
                                           belegnotiz::listeLesenAls<BelegNotizAltform::angebot>,
                                           belegnotiz::listeSchreiben>;
-
-// Positions embedded in the quote; a line that cannot be read is passed over alone.
-QList<AngebotPosition> angebotsPositionenLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<AngebotPosition> positionen;
-    if (!liste.is_array())
-        return positionen;
-    qsizetype i = 0;
-    for (const json::Json &e : liste) {
-        const json::LeseKontext ek = k.element(i++);
-        if (!e.is_object())
-            continue;
-        try {
-            positionen.append(json::Art<AngebotPosition>::lese(e, ek));
-        } catch (const json::LeseFehler &) {}
-    }
-    return positionen;
-}
-
-json::Json angebotsPositionenSchreiben(const QList<AngebotPosition> &positionen)
-{
-    return json::ListeVon<AngebotPosition>::schreibe(positionen);
-}
-
-using AngebotsPositionenForm =
-    json::FormAus<QList<AngebotPosition>, angebotsPositionenLesen, angebotsPositionenSchreiben>;
 
 } // namespace
 
@@ -279,7 +246,7 @@ const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
         optZeit("versendetAm", &A::versendetAm);
         optZeit("gueltigBis", &A::gueltigBis);
         s.feld("status", &A::status).sonst(AngebotStatus::entwurf);
-        s.feld<QList<AngebotPosition>, AngebotsPositionenForm>("positionen", &A::positionen)
+        s.feld<QList<AngebotPosition>, BelegListe<AngebotPosition>>("positionen", &A::positionen)
             .sonst({});
         text("einleitungsText", &A::einleitungsText);
         text("schlussText", &A::schlussText);

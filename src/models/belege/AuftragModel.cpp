@@ -5,6 +5,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/belege/BelegListe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,40 +54,6 @@ const EnumTabelle<AuftragBestelltyp> &bestelltypTabelle()
 using AuftragsNotizenForm = json::FormAus<QList<BelegNotiz>,
                                           belegnotiz::listeLesenAls<BelegNotizAltform::auftrag>,
                                           belegnotiz::listeSchreiben>;
-
-// Positions embedded in the order; a line that cannot be read is passed over alone.
-QList<AuftragPosition> auftragsPositionenLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<AuftragPosition> positionen;
-    if (!liste.is_array())
-        return positionen;
-    qsizetype i = 0;
-    for (const json::Json &e : liste) {
-        const json::LeseKontext ek = k.element(i++);
-        if (!e.is_object())
-            continue;
-        try {
-            positionen.append(json::Art<AuftragPosition>::lese(e, ek));
-        } catch (const json::LeseFehler &) {}
-    }
-    return positionen;
-}
-
-json::Json auftragsPositionenSchreiben(const QList<AuftragPosition> &positionen)
-{
-    return json::ListeVon<AuftragPosition>::schreibe(positionen);
-}
-
-using AuftragsPositionenForm =
-    json::FormAus<QList<AuftragPosition>, auftragsPositionenLesen, auftragsPositionenSchreiben>;
 
 } // namespace
 
@@ -207,7 +174,7 @@ const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *)
         optZeit("bestaetigtAm", &A::bestaetigtAm);
         s.feld("status", &A::status).sonst(AuftragStatus::entwurf);
         s.feld("bestelltyp", &A::bestelltyp).sonst(AuftragBestelltyp::standard);
-        s.feld<QList<AuftragPosition>, AuftragsPositionenForm>("positionen", &A::positionen)
+        s.feld<QList<AuftragPosition>, BelegListe<AuftragPosition>>("positionen", &A::positionen)
             .sonst({});
         text("referenzAngebotId", &A::referenzAngebotId);
         text("referenzAngebotsnummer", &A::referenzAngebotsnummer);

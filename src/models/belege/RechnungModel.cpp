@@ -5,6 +5,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/belege/BelegListe.h"
 
 #include <algorithm>
 
@@ -48,41 +49,6 @@ const EnumTabelle<RechnungStatus> &rechnungStatusTabelle()
     };
     return t;
 }
-
-// A list of records from a row's JSON text or a cloud array. An element that cannot be read
-// costs only itself, so saving the invoice back loses nothing else.
-template <typename T> QList<T> rechnungListeLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<T> werte;
-    if (!liste.is_array())
-        return werte;
-    qsizetype i = 0;
-    for (const json::Json &e : liste) {
-        const json::LeseKontext ek = k.element(i++);
-        if (!e.is_object())
-            continue;
-        try {
-            werte.append(json::Art<T>::lese(e, ek));
-        } catch (const json::LeseFehler &) {}
-    }
-    return werte;
-}
-
-template <typename T> json::Json rechnungListeSchreiben(const QList<T> &werte)
-{
-    return json::ListeVon<T>::schreibe(werte);
-}
-
-template <typename T>
-using RechnungListe = json::FormAus<QList<T>, rechnungListeLesen<T>, rechnungListeSchreiben<T>>;
 
 using RechnungNotizen = json::FormAus<QList<BelegNotiz>,
                                       belegnotiz::listeLesenAls<BelegNotizAltform::rechnung>,
@@ -266,8 +232,7 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         optZeit("leistungsdatumBis", &V::leistungsdatumBis);
         // the shown state of an overdue invoice is never stored; read back it is the plain one
         s.feld("status", &V::status).sonst(RechnungStatus::entwurf);
-        s.feld<QList<RechnungPosition>, RechnungListe<RechnungPosition>>("positionen",
-                                                                         &V::positionen)
+        s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("positionen", &V::positionen)
             .sonst({});
         s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &V::mehrwertsteuerProzent)
             .sonst(19.0);
@@ -280,7 +245,7 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         flag("istAusfuhrLieferung", &V::istAusfuhrLieferung);
         s.feld<qint64, json::GanzzahlTolerant>("bezahlterBetragInCent", &V::bezahlterBetragInCent)
             .sonst(0);
-        s.feld<QList<RechnungZahlung>, RechnungListe<RechnungZahlung>>("zahlungen", &V::zahlungen)
+        s.feld<QList<RechnungZahlung>, BelegListe<RechnungZahlung>>("zahlungen", &V::zahlungen)
             .sonst({});
         s.feld<double, json::RealTolerant>("skontoProzent", &V::skontoProzent).sonst(0.0);
         s.feld<qint64, json::GanzzahlTolerant>("skontoTage", &V::skontoTage).sonst(0);
@@ -288,8 +253,7 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         text("mahnSperreGrund", &V::mahnSperreGrund);
         s.feld<qint64, json::GanzzahlTolerant>("mahnstufe", &V::mahnstufe).sonst(0);
         optZeit("letzteMahnungAm", &V::letzteMahnungAm);
-        s.feld<QList<MahnungModel>, RechnungListe<MahnungModel>>("mahnungen", &V::mahnungen)
-            .sonst({});
+        s.feld<QList<MahnungModel>, BelegListe<MahnungModel>>("mahnungen", &V::mahnungen).sonst({});
         text("einleitungsText", &V::einleitungsText);
         text("schlussText", &V::schlussText);
         text("interneNotiz", &V::interneNotiz);

@@ -5,6 +5,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/belege/BelegListe.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,41 +50,6 @@ template <typename Tab> auto vertragsWerte(const Tab &tabelle)
         werte << z.wert;
     return werte;
 }
-
-// Template lines as a row's JSON text or a cloud array. A line that cannot be read is passed
-// over alone: the lines after it stay, so saving the contract back loses nothing else.
-QList<RechnungPosition> vertragsPositionenLesen(const json::Json &j, const json::LeseKontext &k)
-{
-    json::Json liste = j;
-    if (j.is_string()) {
-        try {
-            liste = json::detail::jsonAusText(j, k);
-        } catch (const json::LeseFehler &) {
-            return {};
-        }
-    }
-    QList<RechnungPosition> positionen;
-    if (!liste.is_array())
-        return positionen;
-    qsizetype i = 0;
-    for (const json::Json &e : liste) {
-        const json::LeseKontext ek = k.element(i++);
-        if (!e.is_object())
-            continue;
-        try {
-            positionen.append(json::Art<RechnungPosition>::lese(e, ek));
-        } catch (const json::LeseFehler &) {}
-    }
-    return positionen;
-}
-
-json::Json vertragsPositionenSchreiben(const QList<RechnungPosition> &positionen)
-{
-    return json::ListeVon<RechnungPosition>::schreibe(positionen);
-}
-
-using VertragsPositionenForm =
-    json::FormAus<QList<RechnungPosition>, vertragsPositionenLesen, vertragsPositionenSchreiben>;
 
 } // namespace
 
@@ -170,8 +136,8 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         s.feld<qint64, json::GanzzahlTolerant>("generierteRechnungenAnzahl",
                                                &V::generierteRechnungenAnzahl)
             .sonst(0);
-        s.feld<QList<RechnungPosition>, VertragsPositionenForm>("vorlagePositionen",
-                                                                &V::vorlagePositionen)
+        s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("vorlagePositionen",
+                                                                      &V::vorlagePositionen)
             .alias(u"vorlagePositionenJson"_s)
             .sonst({});
         s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &V::mehrwertsteuerProzent)
