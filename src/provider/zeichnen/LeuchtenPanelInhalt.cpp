@@ -33,25 +33,6 @@ std::optional<Gefunden> ausgewaehlteLeuchte(const ZeichenZustand &z)
     return std::nullopt;
 }
 
-Steuerung winkelFeld(const QString &name,
-                     const QString &label,
-                     double grad,
-                     std::function<void(ZeichenZustandNotifier &, double)> setze)
-{
-    Steuerung s;
-    s.art = SteuerArt::winkel;
-    s.name = name;
-    s.label = label;
-    s.farbe = 0xFF00838F;
-    s.wert = zahl::fest(grad, 0) + u"°"_s;
-    s.bestaetigt = [setze = std::move(setze)](double v) {
-        Absicht a;
-        a.zustand = [setze, v](ZeichenZustandNotifier &n) { setze(n, v); };
-        return a;
-    };
-    return s;
-}
-
 Steuerung taste(const QString &name,
                 const QString &label,
                 const QString &icon,

@@ -82,27 +82,6 @@ Absicht zustand(std::function<void(ZeichenZustandNotifier &)> f)
     return a;
 }
 
-Steuerung winkelFeld(const QString &name,
-                     const QString &label,
-                     double grad,
-                     const QString &id,
-                     double LeuchtenInstanz::*feld)
-{
-    Steuerung s;
-    s.art = SteuerArt::winkel;
-    s.name = name;
-    s.label = label;
-    s.farbe = akzent::teal;
-    s.wert = zahl::fest(grad, 0) + u"°"_s;
-    s.bestaetigt = [id, feld](double v) {
-        return zustand([id, feld, v](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().aendereLeuchte(
-                std::nullopt, id, [feld, v](LeuchtenInstanz &l) { l.*feld = v; });
-        });
-    };
-    return s;
-}
-
 } // namespace
 
 std::optional<double> notleuchtenHoehe(double eingabeM)
@@ -139,21 +118,21 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
         });
     };
     zeilen.append({u"Lage"_s,
-                   {winkelFeld(u"panelNotleuchteDrehung"_s,
-                               u"Drehung"_s,
-                               l.rotationZ,
-                               id,
-                               &LeuchtenInstanz::rotationZ),
-                    winkelFeld(u"panelNotleuchteNeigung"_s,
-                               u"Neigung"_s,
-                               l.neigungTilt,
-                               id,
-                               &LeuchtenInstanz::neigungTilt),
-                    winkelFeld(u"panelNotleuchteRoll"_s,
-                               u"Roll"_s,
-                               l.eigendrehungGrad,
-                               id,
-                               &LeuchtenInstanz::eigendrehungGrad),
+                   {leuchtenWinkelFeld(u"panelNotleuchteDrehung"_s,
+                                       u"Drehung"_s,
+                                       l.rotationZ,
+                                       id,
+                                       &LeuchtenInstanz::rotationZ),
+                    leuchtenWinkelFeld(u"panelNotleuchteNeigung"_s,
+                                       u"Neigung"_s,
+                                       l.neigungTilt,
+                                       id,
+                                       &LeuchtenInstanz::neigungTilt),
+                    leuchtenWinkelFeld(u"panelNotleuchteRoll"_s,
+                                       u"Roll"_s,
+                                       l.eigendrehungGrad,
+                                       id,
+                                       &LeuchtenInstanz::eigendrehungGrad),
                     hoehe}});
 
     PanelZeile aktion {u"Aktion"_s, {}};

@@ -1,6 +1,9 @@
 #include "provider/zeichnen/PanelInhalt.h"
 
+#include "kern/Zahl.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QObject>
@@ -64,6 +67,37 @@ void fuehreAus(const Absicht &absicht,
         }
         if (text && melde)
             melde(*text);
+    });
+}
+
+Steuerung winkelFeld(const QString &name,
+                     const QString &label,
+                     double grad,
+                     std::function<void(ZeichenZustandNotifier &, double)> setze)
+{
+    Steuerung s;
+    s.art = SteuerArt::winkel;
+    s.name = name;
+    s.label = label;
+    s.farbe = akzent::teal;
+    s.wert = zahl::fest(grad, 0) + u"°"_s;
+    s.bestaetigt = [setze = std::move(setze)](double v) {
+        Absicht a;
+        a.zustand = [setze, v](ZeichenZustandNotifier &n) { setze(n, v); };
+        return a;
+    };
+    return s;
+}
+
+Steuerung leuchtenWinkelFeld(const QString &name,
+                             const QString &label,
+                             double grad,
+                             const QString &id,
+                             double LeuchtenInstanz::*feld)
+{
+    return winkelFeld(name, label, grad, [id, feld](ZeichenZustandNotifier &n, double v) {
+        n.leuchtenEigenschaften().aendereLeuchte(
+            std::nullopt, id, [feld, v](LeuchtenInstanz &l) { l.*feld = v; });
     });
 }
 

@@ -10,6 +10,7 @@
 
 class QObject;
 class ZeichenZustandNotifier;
+struct LeuchtenInstanz;
 struct ZeichenZustand;
 
 // The contents of the canvas's property panel as data. A content is a pure function of the
@@ -105,6 +106,18 @@ struct Eintrag
 };
 
 // Rows without children are dropped, as the panel shows them.
+// An angle row in whole degrees, confirmed as a drawing-state operation.
+[[nodiscard]] Steuerung winkelFeld(const QString &name,
+                                   const QString &label,
+                                   double grad,
+                                   std::function<void(ZeichenZustandNotifier &, double)> setze);
+// The same for one angle of a placed luminaire, found by its id in any room.
+[[nodiscard]] Steuerung leuchtenWinkelFeld(const QString &name,
+                                           const QString &label,
+                                           double grad,
+                                           const QString &id,
+                                           double LeuchtenInstanz::*feld);
+
 [[nodiscard]] QList<PanelZeile> sichtbar(const QList<PanelZeile> &zeilen);
 
 struct Auswahl

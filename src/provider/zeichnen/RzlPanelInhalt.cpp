@@ -97,24 +97,6 @@ Absicht aendern(const QString &id, std::function<void(LeuchtenInstanz &)> f)
     return a;
 }
 
-Steuerung winkelFeld(const QString &name,
-                     const QString &label,
-                     double grad,
-                     const QString &id,
-                     double LeuchtenInstanz::*feld)
-{
-    Steuerung s;
-    s.art = SteuerArt::winkel;
-    s.name = name;
-    s.label = label;
-    s.farbe = akzent::teal;
-    s.wert = zahl::fest(grad, 0) + u"°"_s;
-    s.bestaetigt = [id, feld](double v) {
-        return aendern(id, [feld, v](LeuchtenInstanz &l) { l.*feld = v; });
-    };
-    return s;
-}
-
 } // namespace
 
 QList<RettungszeichenPiktogramm> piktogrammAuswahl(std::optional<RettungszeichenPiktogramm> jetzt)
@@ -288,15 +270,15 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
 
     zeilen.append(
         {u"Lage"_s,
-         {winkelFeld(
+         {leuchtenWinkelFeld(
               u"panelRzlDrehung"_s, u"Drehung"_s, l.rotationZ, id, &LeuchtenInstanz::rotationZ),
-          winkelFeld(
+          leuchtenWinkelFeld(
               u"panelRzlNeigung"_s, u"Neigung"_s, l.neigungTilt, id, &LeuchtenInstanz::neigungTilt),
-          winkelFeld(u"panelRzlRoll"_s,
-                     u"Roll"_s,
-                     l.eigendrehungGrad,
-                     id,
-                     &LeuchtenInstanz::eigendrehungGrad)}});
+          leuchtenWinkelFeld(u"panelRzlRoll"_s,
+                             u"Roll"_s,
+                             l.eigendrehungGrad,
+                             id,
+                             &LeuchtenInstanz::eigendrehungGrad)}});
 
     PanelZeile aktion {u"Aktion"_s, {}};
     Absicht linear;
