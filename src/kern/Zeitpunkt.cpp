@@ -122,7 +122,9 @@ std::optional<Zeitpunkt> Zeitpunkt::ausIso(const QString &text)
     if (!sekunde.isValid())
         return std::nullopt;
     Zeitpunkt z = ausMikrosekunden(sekunde.toMSecsSinceEpoch() * mikroProMilli + bruchMikro, form);
-    const int jahr = z.alsDatumZeit().date().year();
+    // A local time's year is its wall clock's, which the part of a second does not change;
+    // asking the zone again for it cost a conversion under Qt's lock for every time read.
+    const int jahr = form == Form::lokal ? sekunde.date().year() : z.alsDatumZeit().date().year();
     if (jahr < erstesJahr || jahr > letztesJahr)
         return std::nullopt;
     return z;

@@ -219,6 +219,8 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
 struct Dokument::Daten
 {
     simdjson::dom::parser parser;
+    // the largest text the parser's buffers were allocated for
+    std::size_t kapazitaet = 0;
     bool gelesen = false;
 };
 
@@ -232,10 +234,16 @@ bool Dokument::lies(const QByteArray &text)
 {
     d->gelesen = false;
     // The parser's own depth limit stands for the tree reader's: deeper text is refused here
-    // and so gets the tree reader's error.
+    // and so gets the tree reader's error. A document read again and again (one per row of a
+    // table) keeps its buffers while they are large enough.
     const auto laenge = static_cast<size_t>(text.size());
-    if (d->parser.allocate(laenge, static_cast<size_t>(maxTiefe)) != simdjson::SUCCESS)
-        return false;
+    if (d->kapazitaet == 0 || laenge > d->kapazitaet) {
+        if (d->parser.allocate(laenge, static_cast<size_t>(maxTiefe)) != simdjson::SUCCESS) {
+            d->kapazitaet = 0;
+            return false;
+        }
+        d->kapazitaet = laenge;
+    }
     // The parser reads up to SIMDJSON_PADDING bytes past the end; a text with that much room
     // in its buffer is read in place instead of copied.
     const bool platz = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);

@@ -490,7 +490,7 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
     }
     const KnotenObjekt objekt(j);
     // The hand-written steps see what they named, as the tree would hold it.
-    Json eigenes = Json::object();
+    Json eigenes;
     if (hatEigenes)
         eigenes = auswahl(objekt,
                           std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
@@ -505,14 +505,15 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
         schritt(ziel, eigenes, k);
     if (d->rest) {
         const auto &bekannt = d->bekannteSchluessel();
-        Json rest = Json::object();
+        // Built only when a key is kept: most records have none.
+        Json rest;
         std::string schluessel;
         for (const KnotenObjekt::Eintrag &e : objekt) {
             schluessel.assign(e.schluessel);
             if (!bekannt.contains(schluessel))
                 rest[schluessel] = e.wert.alsJson();
         }
-        *d->rest(ziel) = Rest(std::move(rest));
+        *d->rest(ziel) = rest.is_null() ? Rest() : Rest(std::move(rest));
     }
 }
 

@@ -51,6 +51,8 @@ const json::Schema<AnsprechpartnerModel> &jsonSchema(const AnsprechpartnerModel 
         s.feld("funktion", &A::funktion);
         s.feld("sprache", &A::sprache);
         s.extras(&A::extras);
+        // The steps after reading look at no key, so a tape is read without a value tree.
+        s.eigeneSchluessel({});
         s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
             if (a.id.isEmpty())
                 a.id = ids::uuid();

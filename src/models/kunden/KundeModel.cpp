@@ -197,6 +197,8 @@ const json::Schema<KundeModel> &jsonSchema(const KundeModel *)
         s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &K::freigegebeneUids);
         s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &K::vollzugriffUids);
         s.extras(&K::extras);
+        // The steps after reading look at no key, so a tape is read without a value tree.
+        s.eigeneSchluessel({});
         s.nachLesen([](K &k, const json::Json &, const json::LeseKontext &) {
             if (k.id.isEmpty())
                 k.id = ids::uuid();

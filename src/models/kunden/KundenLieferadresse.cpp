@@ -47,6 +47,8 @@ const json::Schema<KundenLieferadresse> &jsonSchema(const KundenLieferadresse *)
         s.feld("hinweis", &L::hinweis);
         s.feld<bool, json::FlagEinsOderWahr>("istStandard", &L::istStandard);
         s.extras(&L::extras);
+        // The steps after reading look at no key, so a tape is read without a value tree.
+        s.eigeneSchluessel({});
         s.nachLesen([](L &l, const json::Json &, const json::LeseKontext &) {
             if (l.id.isEmpty())
                 l.id = ids::uuid();

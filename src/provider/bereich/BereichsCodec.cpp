@@ -2,6 +2,11 @@
 
 #include "kern/json/Json.h"
 
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
 namespace bereich {
 
 namespace {
@@ -169,6 +174,120 @@ json::Json ZeilenStapel::json(qsizetype zeile, const ZeilenForm &form) const
         }
     }
     return j;
+}
+
+namespace {
+
+// A JSON string of `utf8` as it stands; bytes that are no UTF-8 are left for the parser to
+// refuse.
+void haengeTextAn(QByteArray &aus, std::string_view utf8)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    aus.append('"');
+    std::size_t frei = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        aus.append(utf8.data() + frei, static_cast<qsizetype>(i - frei));
+        frei = i + 1;
+        if (c == '"' || c == '\\') {
+            aus.append('\\');
+            aus.append(static_cast<char>(c));
+        } else {
+            const char folge[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+            aus.append(folge, sizeof folge);
+        }
+    }
+    aus.append(utf8.data() + frei, static_cast<qsizetype>(utf8.size() - frei));
+    aus.append('"');
+}
+
+// A real as the shortest text that reads back as the same double, always with a fraction or
+// an exponent, so that it stays a real and never becomes an integer.
+bool haengeRealAn(QByteArray &aus, double wert)
+{
+    if (!std::isfinite(wert))
+        return false;
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    if (fehler != std::errc())
+        return false;
+    const std::string_view t(puffer, static_cast<std::size_t>(ende - puffer));
+    aus.append(t.data(), static_cast<qsizetype>(t.size()));
+    if (t.find_first_of(".e") == std::string_view::npos)
+        aus.append(".0");
+    return true;
+}
+
+} // namespace
+
+bool ZeilenStapel::jsonText(qsizetype zeile, const ZeilenForm &form, QByteArray &aus) const
+{
+    aus.resize(0);
+    aus.append('{');
+    const std::size_t n = std::min(form.schluessel.size(), m_spalten);
+    const Zelle *zellen = m_zellen.data() + static_cast<std::size_t>(zeile) * m_spalten;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            aus.append(',');
+        haengeTextAn(aus, form.schluessel[i]);
+        aus.append(':');
+        const Zelle &z = zellen[i];
+        switch (z.art) {
+        case ZeilenSicht::Art::leer:
+            aus.append("null");
+            break;
+        case ZeilenSicht::Art::ganz: {
+            char puffer[24];
+            const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, z.ganz);
+            aus.append(puffer, static_cast<qsizetype>(ende - puffer));
+            break;
+        }
+        case ZeilenSicht::Art::zahl:
+            if (!haengeRealAn(aus, z.zahl))
+                return false;
+            break;
+        case ZeilenSicht::Art::text: {
+            const std::string_view t(m_text.data() + z.anfang, z.laenge);
+            // An empty structured cell is no JSON, so the tree keeps it as an empty text.
+            if (form.strukturiert[i] && !t.empty())
+                aus.append(t.data(), static_cast<qsizetype>(t.size()));
+            else
+                haengeTextAn(aus, t);
+            break;
+        }
+        }
+    }
+    aus.append('}');
+    return true;
+}
+
+const json::Knoten *
+ZeilenLeser::lies(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm &form)
+{
+    if (!stapel.jsonText(zeile, form, m_text))
+        return nullptr;
+    // Room for the parser to read past the end, so the text is read where it lies.
+    m_text.reserve(m_text.size() + 64);
+    if (!m_band.lies(m_text))
+        return nullptr;
+    m_wurzel = m_band.wurzel();
+    if (m_wurzel.typ() != json::Knoten::Typ::objekt)
+        return nullptr;
+    // A structured cell that held more than one value, or ended early, shows as a key that is
+    // not the next column's or as one member too many or too few.
+    json::Knoten::Laeufer l = m_wurzel.laeufer();
+    std::string_view schluessel;
+    json::Knoten wert;
+    const std::size_t n = std::min(form.schluessel.size(), stapel.spalten());
+    std::size_t i = 0;
+    while (l.naechstes(schluessel, wert)) {
+        if (i >= n || schluessel != form.schluessel[i])
+            return nullptr;
+        ++i;
+    }
+    return i == n ? &m_wurzel : nullptr;
 }
 
 } // namespace bereich

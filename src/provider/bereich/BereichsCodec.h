@@ -5,6 +5,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/cloud/CloudWert.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
@@ -46,11 +47,17 @@ public:
     {}
     void nimm(const ZeilenSicht &zeile);
     [[nodiscard]] qsizetype groesse() const { return m_zeilen; }
+    [[nodiscard]] std::size_t spalten() const { return m_spalten; }
     // Row `zeile` with the columns of `form.schluessel` in their order; a shorter row leaves
     // the rest out.
     [[nodiscard]] json::Json json(qsizetype zeile, const ZeilenForm &form) const;
     // A text cell as text (the id of a row that cannot be read); empty for any other kind.
     [[nodiscard]] QString text(qsizetype zeile, std::size_t spalte) const;
+    // Row `zeile` as the JSON text of the object `json` builds, the structured cells' texts
+    // taken as they stand, into `aus`; false for a cell no text stands for (a real that is not
+    // finite). Whether a structured cell held exactly one JSON value is for the reader of the
+    // text to check: then the object has exactly the keys of `form`, in their order.
+    [[nodiscard]] bool jsonText(qsizetype zeile, const ZeilenForm &form, QByteArray &aus) const;
 
 private:
     // Small, as a batch holds one per cell: a number or the place of a text in `m_text`.
@@ -70,6 +77,24 @@ private:
     qsizetype m_zeilen = 0;
     qsizetype m_erwartet = 0;
 };
+// Reads the rows of a batch as tapes of their JSON text, one document reused for every row,
+// so that a record is read without a value tree.
+class ZeilenLeser
+{
+public:
+    // The row as the tape of the object `ZeilenStapel::json` builds; nullptr when the row is
+    // to be read through that tree instead: a cell without text, or a structured cell that is
+    // not exactly one JSON value the tape parser takes (the tree then keeps it as text, or the
+    // tree reader gives its own answer).
+    [[nodiscard]] const json::Knoten *
+    lies(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm &form);
+
+private:
+    json::Dokument m_band;
+    QByteArray m_text;
+    json::Knoten m_wurzel;
+};
+
 // The columns that hold a list or an object in `objekt` (a record as written).
 [[nodiscard]] QSet<QString> strukturierteSpalten(const json::Json &objekt,
                                                  const QStringList &spalten);
@@ -100,6 +125,15 @@ public:
     [[nodiscard]] T ausStapel(const bereich::ZeilenStapel &stapel, qsizetype zeile) const
     {
         return json::lese<T>(stapel.json(zeile, m_form));
+    }
+    // The same record and errors, read from the row's text through `leser` where it can be.
+    [[nodiscard]] T ausStapel(const bereich::ZeilenStapel &stapel,
+                              qsizetype zeile,
+                              bereich::ZeilenLeser &leser) const
+    {
+        if (const json::Knoten *k = leser.lies(stapel, zeile, m_form))
+            return json::detail::mitForm<json::Art<T>>(*k, {});
+        return ausStapel(stapel, zeile);
     }
     [[nodiscard]] CloudMap cloud(const T &satz) const
     {

@@ -629,9 +629,10 @@ private:
     {
         BereichsLadung<T> ladung;
         ladung.liste.reserve(zeilen.groesse());
+        bereich::ZeilenLeser leser;
         for (qsizetype i = 0; i < zeilen.groesse(); ++i) {
             try {
-                ladung.liste.append(codec.ausStapel(zeilen, i));
+                ladung.liste.append(codec.ausStapel(zeilen, i, leser));
             } catch (const std::exception &e) {
                 ladung.warnungen << zeilen.text(i, 0) + QStringLiteral(": ") + fehlerText(e);
             }

@@ -1,12 +1,16 @@
 #include "provider/bereich/BereichsSpalten.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "kern/json/Json.h"
 #include "kern/json/Tolerant.h"
+#include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsCodec.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -175,4 +179,104 @@ TEST(BereichsSpalten, NeueDateiMitIndizesUndGrabsteinen)
     EXPECT_EQ(indizes,
               (QStringList {u"idx_muster_land"_s, u"idx_muster_name"_s, u"idx_muster_zwei"_s}));
     EXPECT_TRUE(db->hatTabelle(u"muster_tombstones"_s));
+}
+
+// A row read from its JSON text gives the record or the error the tree of the row gives, for
+// cells of every kind and for list cells that are no JSON, more than one value, or a value the
+// tape parser leaves to the tree; such rows are read through the tree.
+TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
+{
+    QTemporaryDir tmp;
+    const QStringList namen = musterTabelle().spaltenNamen();
+    DatenbankSchema schema;
+    // Columns without types, so that each cell keeps the kind it is given.
+    schema.anlegen = [namen](Datenbank &db) {
+        db.ausfuehren(u"CREATE TABLE muster (%1)"_s.arg(namen.join(u", "_s)));
+    };
+    auto db = Datenbank::oeffne(tmp.filePath(u"muster.db"_s), schema);
+    const qsizetype tagsSpalte = namen.indexOf(u"tags"_s);
+    const qsizetype nameSpalte = namen.indexOf(u"name"_s);
+    const auto zeile = [&](const QVariant &tags, const QVariant &name = u"Kranz"_s) {
+        QVariantList werte;
+        for (const QString &n : namen)
+            werte << (n == u"id"_s           ? QVariant(u"m%1"_s.arg(werte.size()))
+                          : n == u"tage"_s   ? QVariant(qint64(30))
+                          : n == u"steuer"_s ? QVariant(7.5)
+                          : n == u"aktiv"_s  ? QVariant(qint64(1))
+                                             : QVariant());
+        werte[tagsSpalte] = tags;
+        werte[nameSpalte] = name;
+        return werte;
+    };
+    struct Fall
+    {
+        QVariantList werte;
+        bool ausText;
+    };
+    const QString tief = QString(300, u'[') + QString(300, u']');
+    QList<Fall> faelle = {
+        {zeile(u"[\"LED\",\"Büro\"]"_s), true},
+        {zeile(u"[]"_s), true},
+        {zeile(u"  [\"a\"]\n"_s), true},
+        {zeile(u"[\"x\\\"y\\u00e4\"]"_s), true},
+        {zeile(u"[1]"_s), true},
+        {zeile(u"\"LED\""_s), true},
+        {zeile(u""_s), true},
+        {zeile(u"kein JSON"_s), false},
+        {zeile(u"[\"a\"],\"name\":\"fremd\""_s), false},
+        {zeile(u"[\"a\"],\"id\":\"fremd\""_s), false},
+        {zeile(u"[\"a\"]]"_s), false},
+        {zeile(u"\uFEFF[\"a\"]"_s), true},
+        {zeile(u"[\"a\",\uFEFF\"b\"]"_s), false},
+        {zeile(tief), false},
+        {zeile(u"[\"a\"]"_s, u"Zeichen \" \\ \x01 und \t"_s), true},
+        {zeile(u"[\"a\"]"_s, QString::fromUtf8("mit\0NUL", 7)), true},
+        {zeile(u"[\"a\"]"_s, QByteArray("\xff\xfe kein UTF-8")), false},
+        {zeile(u"[\"a\"]"_s, qint64(5)), true},
+        {zeile(u"[\"a\"]"_s, QVariant()), true},
+    };
+    // reals and integers where the record has the other, and a missing id
+    const qsizetype tage = namen.indexOf(u"tage"_s);
+    const qsizetype steuer = namen.indexOf(u"steuer"_s);
+    const qsizetype faktor = namen.indexOf(u"faktor"_s);
+    for (const QVariant &w : {QVariant(14.0), QVariant(14.5), QVariant(-0.0), QVariant(1e300)}) {
+        faelle.append({zeile(u"[]"_s), true});
+        faelle.last().werte[tage] = w;
+    }
+    for (const QVariant &w : {QVariant(qint64(19)), QVariant(5e-324), QVariant(0.1)}) {
+        faelle.append({zeile(u"[]"_s), true});
+        faelle.last().werte[steuer] = w;
+        faelle.last().werte[faktor] = w;
+    }
+    faelle.append({zeile(u"[]"_s), true});
+    faelle.last().werte[namen.indexOf(u"id"_s)] = QVariant();
+    QStringList fragen;
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        fragen << u"?"_s;
+    for (const Fall &f : std::as_const(faelle))
+        db->ausfuehren(u"INSERT INTO muster VALUES (%1)"_s.arg(fragen.join(u", "_s)), f.werte);
+
+    bereich::ZeilenStapel stapel;
+    db->durchlaufe(u"SELECT %1 FROM muster ORDER BY rowid"_s.arg(namen.join(u", "_s)),
+                   {},
+                   [&](const ZeilenSicht &z) { stapel.nimm(z); });
+    ASSERT_EQ(stapel.groesse(), faelle.size());
+    const BereichsCodec<Muster> codec(namen);
+    const bereich::ZeilenForm form =
+        bereich::zeilenForm(namen, bereich::strukturierteSpalten(json::schreibe(Muster {}), namen));
+    bereich::ZeilenLeser leser;
+    const auto ergebnis = [](const auto &lesen) -> std::variant<Muster, QString> {
+        try {
+            return lesen();
+        } catch (const json::LeseFehler &e) {
+            return e.pfad() + u": "_s + fehlerText(e);
+        }
+    };
+    for (qsizetype i = 0; i < stapel.groesse(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(leser.lies(stapel, i, form) != nullptr, faelle[i].ausText);
+        const auto baum = ergebnis([&] { return codec.ausStapel(stapel, i); });
+        const auto text = ergebnis([&] { return codec.ausStapel(stapel, i, leser); });
+        EXPECT_EQ(baum, text);
+    }
 }
