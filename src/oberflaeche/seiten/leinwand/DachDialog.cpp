@@ -128,7 +128,7 @@ DachDialog::DachDialog(const std::optional<DachData> &start, QWidget *parent)
             schema.addPixmap(bild, QIcon::Normal, gewaehlt ? QIcon::On : QIcon::Off);
         }
         kachel->setIcon(schema);
-        kachel->setIconSize(QSize(64, 40));
+        kachel->setIconSize(QSize(40, 25));
         connect(kachel, &QPushButton::clicked, this, [this, f = formen[i]] {
             m_wahl.form = f;
             aktualisiere();
