@@ -1,3 +1,4 @@
+#include "GoldBild.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Schema.h"
 #include "logik/plan/EtagenSzene.h"
@@ -20,10 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace raster;
 
 namespace {
-
-// as for the hand-built office: a last bit rounded differently here and there
-constexpr int goldKanal = 2;
-constexpr double goldAnteil = 0.002;
 
 // The reference office as the plan holds it, furnished: two luminaires of a catalogue type in
 // the first office, an exit sign over its door and a desk.
@@ -105,26 +102,7 @@ TEST(PlanZuDreiD, ReferenzbueroGleichDemGoldbild)
         EXPECT_EQ(bild(s, 480, 300, baender).farbe, eins.farbe) << baender << " bands";
     const QImage ist = alsBild(std::move(eins));
     const QString datei = testDatei(u"raster/referenzbuero_plan.png"_s);
-    if (qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU")) {
-        QDir().mkpath(QFileInfo(datei).path());
-        ASSERT_TRUE(ist.save(datei));
-        return;
-    }
-    const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGBA8888);
-    ASSERT_FALSE(soll.isNull()) << datei.toStdString();
-    ASSERT_EQ(soll.size(), ist.size());
-    qint64 abweichend = 0;
-    for (int y = 0; y < soll.height(); ++y) {
-        const uchar *a = ist.constScanLine(y);
-        const uchar *b = soll.constScanLine(y);
-        for (int x = 0; x < soll.width() * 4; x += 4) {
-            int d = 0;
-            for (int k = 0; k < 4; ++k)
-                d = std::max(d, std::abs(int(a[x + k]) - int(b[x + k])));
-            abweichend += d > goldKanal;
-        }
-    }
-    EXPECT_LE(abweichend, goldAnteil * soll.width() * soll.height());
+    vergleicheMitGoldbild(ist, datei);
 }
 
 // The single-room view shows that room alone, with its corners for the camera and the point

@@ -1,5 +1,6 @@
 #include "logik/raster/RenderWorker.h"
 
+#include "GoldBild.h"
 #include "ReferenzBuero.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/raster/Bild.h"
@@ -14,11 +15,6 @@
 using namespace raster;
 
 namespace {
-
-// Other compilers or libm versions may round a last bit differently along the way; a frame
-// that is right stays within a step or two per channel at a handful of pixels.
-constexpr int rasterGoldKanal = 2;
-constexpr double rasterGoldAnteil = 0.002;
 
 QImage warte(QFuture<QImage> f)
 {
@@ -48,26 +44,7 @@ TEST(RenderWorker, ReferenzbueroGleichDemGoldbildAufJederFadenzahl)
     }
     const QImage ist = alsBild(std::move(eins));
     const QString datei = testDatei(QStringLiteral("raster/referenzbuero.png"));
-    if (qEnvironmentVariableIsSet("QV_GOLDBILDER_NEU")) {
-        QDir().mkpath(QFileInfo(datei).path());
-        ASSERT_TRUE(ist.save(datei));
-        return;
-    }
-    const QImage soll = QImage(datei).convertToFormat(QImage::Format_RGBA8888);
-    ASSERT_FALSE(soll.isNull()) << datei.toStdString();
-    ASSERT_EQ(soll.size(), ist.size());
-    qint64 abweichend = 0;
-    for (int y = 0; y < soll.height(); ++y) {
-        const uchar *a = ist.constScanLine(y);
-        const uchar *b = soll.constScanLine(y);
-        for (int x = 0; x < soll.width() * 4; x += 4) {
-            int d = 0;
-            for (int k = 0; k < 4; ++k)
-                d = std::max(d, std::abs(int(a[x + k]) - int(b[x + k])));
-            abweichend += d > rasterGoldKanal;
-        }
-    }
-    EXPECT_LE(abweichend, rasterGoldAnteil * soll.width() * soll.height());
+    vergleicheMitGoldbild(ist, datei);
 }
 
 TEST(RenderWorker, SzeneNurBeiNeuerVersionUndMindestensEinPixel)
