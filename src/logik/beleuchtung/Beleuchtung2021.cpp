@@ -68,6 +68,7 @@ Beleuchtung2021::zylindrisch(const Katalog &katalog,
             paare.append({l, katalog.value(l.leuchtenId)});
     if (paare.isEmpty())
         return std::nullopt;
+    verteilungenVorbereiten(paare);
     const QList<QPointF> punkte = zylinderPunkte(umriss);
     if (punkte.isEmpty())
         return std::nullopt;

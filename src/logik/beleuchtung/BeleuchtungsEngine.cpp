@@ -50,6 +50,7 @@ QList<Leuchtenpaar> paareAus(const QList<LeuchtenInstanz> &leuchten, const Katal
         if (it != katalog.cend() && l.dimmlevel > 0)
             paare.append({l, it.value()});
     }
+    verteilungenVorbereiten(paare);
     return paare;
 }
 
@@ -165,6 +166,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
             paare.append({l, katalog.value(l.leuchtenId)});
     if (paare.isEmpty())
         return {};
+    verteilungenVorbereiten(paare);
 
     QList<QPointF> umriss;
     if (raum.polygon.isEmpty()) {

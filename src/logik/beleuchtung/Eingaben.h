@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What the lighting engine reads of rooms, placements, openings and furniture: exactly the
@@ -56,11 +57,16 @@ struct LeuchtenInstanz
     bool operator==(const LeuchtenInstanz &) const = default;
 };
 
+struct Lichtverteilung;
+
 // A placement with its luminaire type.
 struct Leuchtenpaar
 {
     LeuchtenInstanz instanz;
     LeuchteModel leuchte;
+    // what the type's table lets the intensity look-up skip (mitVerteilung); absent, or made
+    // for another table, the look-up takes the full way with the same values
+    std::shared_ptr<const Lichtverteilung> verteilung {};
 };
 
 // The room as the calculation reads it.

@@ -4,6 +4,7 @@
 #include "kern/Runden.h"
 #include "logik/beleuchtung/Eingaben.h"
 #include "logik/beleuchtung/Geometrie.h"
+#include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/ModellEingaben.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 
@@ -364,6 +365,7 @@ double LeuchtenAnordnung::emFuerInstanzen(const QList<::LeuchtenInstanz> &instan
     paare.reserve(instanzen.size());
     for (const ::LeuchtenInstanz &l : instanzen)
         paare.append({eingabeAus(l), leuchte});
+    verteilungenVorbereiten(paare);
     RadiosityParameter parameter;
     parameter.hoeheM = raum.raumHoeheM;
     parameter.nutzebeneM = raum.nutzebeneM;

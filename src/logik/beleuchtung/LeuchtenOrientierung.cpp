@@ -59,6 +59,27 @@ LeuchtenOrientierung::Lvk LeuchtenOrientierung::weltRichtungZuLvk(const Leuchten
     return {c, gamma};
 }
 
+double LeuchtenOrientierung::weltRichtungZuGamma(const LeuchtenInstanz &instanz,
+                                                 double dx,
+                                                 double dy,
+                                                 double dz)
+{
+    // the steps of weltRichtungZuLvk up to gamma, so the value is the same
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (d < 1e-9)
+        return 0;
+    const double nx = dx / d;
+    const double ny = dy / d;
+    const double nz = dz / d;
+    const double r = instanz.rotationZ * rad;
+    const double t = instanz.neigungTilt * rad;
+    const double cr = cosVon(r), sr = sinVon(r);
+    const double ct = cosVon(t), st = sinVon(t);
+    const double x1 = nx * cr + ny * sr;
+    const double z2 = -x1 * st + nz * ct;
+    return std::acos(std::clamp(-z2, -1.0, 1.0)) * grad;
+}
+
 Vec3 LeuchtenOrientierung::lvkRichtungZuWelt(const LeuchtenInstanz &instanz, double gamma, double c)
 {
     const double g = gamma * rad;

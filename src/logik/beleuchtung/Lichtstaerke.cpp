@@ -4,8 +4,11 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/eulumdat/LdtParser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace beleuchtung {
 
@@ -35,6 +38,50 @@ lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, cons
         return eulumdat::interpoliereCandelaGemessen(leuchte, lvk.c, lvk.gamma)
             * candelaJeTabelleneinheit(leuchte, fluss);
     return fluss / std::numbers::pi * std::cos(lvk.gamma * std::numbers::pi / 180.0);
+}
+
+void verteilungenVorbereiten(QList<Leuchtenpaar> &paare)
+{
+    std::vector<std::shared_ptr<const Lichtverteilung>> bekannt;
+    for (Leuchtenpaar &paar : paare) {
+        const LeuchteModel &l = paar.leuchte;
+        if (paar.verteilung && paar.verteilung->gehoertZu(l)) {
+            bekannt.push_back(paar.verteilung);
+            continue;
+        }
+        const auto gleich = std::find_if(
+            bekannt.begin(), bekannt.end(), [&l](const auto &v) { return v->gehoertZu(l); });
+        if (gleich != bekannt.end()) {
+            paar.verteilung = *gleich;
+            continue;
+        }
+        auto v = std::make_shared<Lichtverteilung>();
+        v->candela = l.candelaMatrix;
+        v->cWinkel = l.cAngles;
+        v->gWinkel = l.gAngles;
+        v->gleichInC = eulumdat::gleichInJederCEbene(l);
+        paar.verteilung = v;
+        bekannt.push_back(std::move(v));
+    }
+}
+
+double lichtstaerkeCd(const Leuchtenpaar &paar, const Vec3 &richtung)
+{
+    const LeuchtenInstanz &instanz = paar.instanz;
+    const LeuchteModel &leuchte = paar.leuchte;
+    const bool mitTabelle = !leuchte.candelaMatrix.isEmpty() && !leuchte.cAngles.isEmpty();
+    if (mitTabelle
+        && !(paar.verteilung && paar.verteilung->gleichInC && paar.verteilung->gehoertZu(leuchte)))
+        return lichtstaerkeCd(instanz, leuchte, richtung);
+    const double fluss = lichtstromLm(instanz, leuchte);
+    if (!(fluss > 0))
+        return 0;
+    const double gamma =
+        LeuchtenOrientierung::weltRichtungZuGamma(instanz, richtung.x, richtung.y, richtung.z);
+    if (mitTabelle)
+        return eulumdat::interpoliereCandelaOhneC(leuchte, gamma)
+            * candelaJeTabelleneinheit(leuchte, fluss);
+    return fluss / std::numbers::pi * std::cos(gamma * std::numbers::pi / 180.0);
 }
 
 double flussAnteilRichtung(const Leuchtenpaar &paar, const Vec3 &n)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "logik/beleuchtung/Geometrie.h"
+#include "models/leuchte/LeuchteModel.h"
 
-struct LeuchteModel;
+#include <QList>
 
 // The luminous intensity of a placed luminaire in candela: the one conversion from the
 // intensity table that every calculation uses.
@@ -25,6 +26,34 @@ struct Leuchtenpaar;
 // negative above the horizontal, which every caller treats as no light.
 [[nodiscard]] double
 lichtstaerkeCd(const LeuchtenInstanz &instanz, const LeuchteModel &leuchte, const Vec3 &richtung);
+
+// The placement's table as the intensity look-up last saw it: a table the same in every C
+// plane (most downlights, every type without table) needs no C angle, so no arc tangent per
+// direction. The lists are held so that their addresses name this table: a type whose table
+// was changed afterwards no longer matches and takes the full way.
+struct Lichtverteilung
+{
+    QList<QList<double>> candela;
+    QList<double> cWinkel;
+    QList<double> gWinkel;
+    bool gleichInC = false;
+
+    [[nodiscard]] bool gehoertZu(const LeuchteModel &leuchte) const
+    {
+        return candela.constData() == leuchte.candelaMatrix.constData()
+            && cWinkel.constData() == leuchte.cAngles.constData()
+            && gWinkel.constData() == leuchte.gAngles.constData()
+            && candela.size() == leuchte.candelaMatrix.size()
+            && cWinkel.size() == leuchte.cAngles.size() && gWinkel.size() == leuchte.gAngles.size();
+    }
+};
+
+// Gives each pair its Lichtverteilung, one per table: pairs of one type from the catalogue
+// share their table's lists. A pair that holds its table's already keeps it.
+void verteilungenVorbereiten(QList<Leuchtenpaar> &paare);
+
+// lichtstaerkeCd for a pair: the same values, without the C angle where the table allows.
+[[nodiscard]] double lichtstaerkeCd(const Leuchtenpaar &paar, const Vec3 &richtung);
 
 // Share of the placement's flux leaving towards the side the world vector `n` points to, from
 // its table turned into the world (a type without table: the cosine downlight).

@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/Parallel.h"
 
 #include <algorithm>
@@ -322,6 +323,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     : m_e(std::move(eingabe))
 {
     m_threads = m_e.threads > 0 ? m_e.threads : standardThreads();
+    verteilungenVorbereiten(m_e.paare);
     m_gen = generierePatches(m_e.umriss,
                              m_e.oeffnungen,
                              m_e.kantenRho,

@@ -31,7 +31,7 @@ double direktBeitragAufPatch(const Patch &patch,
         const bool pruefen = sicht.pruefen || !hindernisse.isEmpty();
         const double fluss = lichtstromAufRechteck(
             l, rechteckVon(patch), [&](const Vec3 &richtung, const Vec3 &mitte) {
-                const double i = lichtstaerkeCd(paar.instanz, paar.leuchte, richtung);
+                const double i = lichtstaerkeCd(paar, richtung);
                 if (!(i > 0))
                     return 0.0;
                 if (pruefen
@@ -51,7 +51,7 @@ double direktBeitragAufPatch(const Patch &patch,
     const double cosTheta = patch.normale.dot(v.negiert()) / r;
     if (!(cosTheta > 0))
         return 0;
-    const double i = lichtstaerkeCd(paar.instanz, paar.leuchte, v);
+    const double i = lichtstaerkeCd(paar, v);
     if (!(i > 0))
         return 0;
     if (!sicht.frei(l, patch.zentrum))
@@ -72,7 +72,7 @@ double direktBeitragAufPunkt(const Vec3 &punkt,
         return 0;
     const Vec3 l = leuchtenPunkt(paar.instanz);
     const Vec3 v {punkt.x - l.x, punkt.y - l.y, -dz};
-    const double i = lichtstaerkeCd(paar.instanz, paar.leuchte, v);
+    const double i = lichtstaerkeCd(paar, v);
     if (!(i > 0))
         return 0;
     if (!sicht.frei(l, punkt))

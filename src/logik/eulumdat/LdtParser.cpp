@@ -448,6 +448,42 @@ namespace {
     return std::max<qsizetype>(0, (erster - a) - 1);
 }
 
+// The gamma angles around `gamma` and its share between them; both the first or both the last
+// outside the list.
+struct GammaStelle
+{
+    qsizetype j0 = 0;
+    qsizetype j1 = 0;
+    double tg = 0;
+};
+
+[[gnu::always_inline]] inline GammaStelle gammaStelle(const QList<double> &gl, double gamma)
+{
+    const double *g = gl.constData();
+    const qsizetype letzterG = gl.size() - 1;
+    GammaStelle s;
+    if (gamma <= g[0]) {
+        s.j0 = s.j1 = 0;
+    } else if (gamma >= g[letzterG]) {
+        s.j0 = s.j1 = letzterG;
+    } else {
+        s.j0 = klammer(g, letzterG + 1, gamma);
+        s.j1 = s.j0 + 1;
+    }
+    const double gSpanne = g[s.j1] - g[s.j0];
+    s.tg = gSpanne != 0 ? (gamma - g[s.j0]) / gSpanne : 0;
+    return s;
+}
+
+// A cell as the look-ups read it: a missing row or value is 0.
+[[gnu::always_inline]] inline double zelle(const QList<QList<double>> &m, qsizetype i, qsizetype j)
+{
+    if (i >= m.size())
+        return 0.0;
+    const auto &zeile = m.at(i);
+    return j < zeile.size() ? zeile.at(j) : 0.0;
+}
+
 } // namespace
 
 double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
@@ -456,7 +492,6 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
     if (m.isEmpty() || leuchte.cAngles.isEmpty() || leuchte.gAngles.isEmpty())
         return 0;
     const double *a = leuchte.cAngles.constData();
-    const double *g = leuchte.gAngles.constData();
 
     // Directions come in within the circle already; fmod would return them unchanged.
     double cc = c >= 0 && c < 360.0 ? c : std::fmod(c, 360.0);
@@ -477,17 +512,7 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
         oben = unten + 1;
     }
 
-    const qsizetype letzterG = leuchte.gAngles.size() - 1;
-    qsizetype j0 = 0;
-    qsizetype j1 = 0;
-    if (gamma <= g[0]) {
-        j0 = j1 = 0;
-    } else if (gamma >= g[letzterG]) {
-        j0 = j1 = letzterG;
-    } else {
-        j0 = klammer(g, letzterG + 1, gamma);
-        j1 = j0 + 1;
-    }
+    const auto [j0, j1, tg] = gammaStelle(leuchte.gAngles, gamma);
 
     const double spanne = oben != 0 ? a[oben] - a[unten] : 360.0 - a[unten] + a[0];
     double tc = 0;
@@ -497,17 +522,31 @@ double interpoliereCandela(const LeuchteModel &leuchte, double c, double gamma)
             cw += 360.0;
         tc = (cw - a[unten]) / spanne;
     }
-    const double gSpanne = g[j1] - g[j0];
-    const double tg = gSpanne != 0 ? (gamma - g[j0]) / gSpanne : 0;
+    return zelle(m, unten, j0) * (1 - tc) * (1 - tg) + zelle(m, oben, j0) * tc * (1 - tg)
+        + zelle(m, unten, j1) * (1 - tc) * tg + zelle(m, oben, j1) * tc * tg;
+}
 
-    const auto wert = [&m](qsizetype i, qsizetype j) {
-        if (i >= m.size())
-            return 0.0;
-        const auto &zeile = m.at(i);
-        return j < zeile.size() ? zeile.at(j) : 0.0;
-    };
-    return wert(unten, j0) * (1 - tc) * (1 - tg) + wert(oben, j0) * tc * (1 - tg)
-        + wert(unten, j1) * (1 - tc) * tg + wert(oben, j1) * tc * tg;
+bool gleichInJederCEbene(const LeuchteModel &leuchte)
+{
+    const auto &m = leuchte.candelaMatrix;
+    if (m.isEmpty() || leuchte.cAngles.isEmpty() || leuchte.gAngles.isEmpty())
+        return false;
+    for (qsizetype i = 1; i < leuchte.cAngles.size(); ++i)
+        for (qsizetype j = 0; j < leuchte.gAngles.size(); ++j)
+            if (!(zelle(m, i, j) == zelle(m, 0, j)))
+                return false;
+    return true;
+}
+
+double interpoliereCandelaOhneC(const LeuchteModel &leuchte, double gamma)
+{
+    const auto &m = leuchte.candelaMatrix;
+    const auto &gl = leuchte.gAngles;
+    if (m.isEmpty() || leuchte.cAngles.isEmpty() || gl.isEmpty() || gamma < gl.first()
+        || gamma > gl.last())
+        return 0;
+    const auto [j0, j1, tg] = gammaStelle(gl, gamma);
+    return zelle(m, 0, j0) * (1 - tg) + zelle(m, 0, j1) * tg;
 }
 
 } // namespace eulumdat

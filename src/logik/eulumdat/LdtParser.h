@@ -44,6 +44,14 @@ constexpr int hoechstensGammaWinkel = 721;
 [[nodiscard]] double
 interpoliereCandelaGemessen(const LeuchteModel &leuchte, double c, double gamma);
 
+// True when every C plane of the table holds the same values (as the look-up reads them): the
+// intensity then depends on gamma alone.
+[[nodiscard]] bool gleichInJederCEbene(const LeuchteModel &leuchte);
+
+// interpoliereCandelaGemessen for a table the same in every C plane (gleichInJederCEbene):
+// the C angle drops out of the look-up.
+[[nodiscard]] double interpoliereCandelaOhneC(const LeuchteModel &leuchte, double gamma);
+
 // Flux of the table over the whole sphere in lm per 1000 lm of lamp flux: 1000 × the light
 // output ratio for a consistent file.
 [[nodiscard]] double sphaerenIntegral(const LeuchteModel &leuchte);

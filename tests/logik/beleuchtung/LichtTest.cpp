@@ -102,3 +102,58 @@ TEST(Lichtstaerke, OhneTabelleDiffus)
     aus.dimmlevel = 0;
     EXPECT_EQ(lichtstaerkeCd(aus, l, {0, 0, -1}), 0);
 }
+
+TEST(Lichtstaerke, PaarMitVerteilungWieDerVolleWeg)
+{
+    // The pair's look-up skips the C angle only where the table allows it; every case gives
+    // the values of the full way: a table the same in every plane (to rounding), one that
+    // differs by plane, one ending at 90°, no table, and a table changed after the pair was
+    // prepared (the full way then, exactly).
+    const auto profil = [](double g) { return 300 + 200 * std::cos(g * std::numbers::pi / 180); };
+    LeuchteModel rund = testtypen::typ(u"rund"_s, 2000, profil);
+    LeuchteModel schief = rund;
+    schief.candelaMatrix[1][10] += 50;
+    LeuchteModel halb = rund;
+    halb.gAngles.resize(181);
+    for (auto &zeile : halb.candelaMatrix)
+        zeile.resize(181);
+    LeuchteModel kurz = rund;
+    kurz.candelaMatrix[2].resize(100);
+    LeuchteModel ohne;
+    ohne.lichtstromLm = 1000;
+    EXPECT_TRUE(eulumdat::gleichInJederCEbene(rund));
+    EXPECT_TRUE(eulumdat::gleichInJederCEbene(halb));
+    EXPECT_FALSE(eulumdat::gleichInJederCEbene(schief));
+    EXPECT_FALSE(eulumdat::gleichInJederCEbene(kurz));
+    EXPECT_FALSE(eulumdat::gleichInJederCEbene(ohne));
+
+    LeuchtenInstanz gerade;
+    LeuchtenInstanz gedreht;
+    gedreht.rotationZ = 30;
+    gedreht.neigungTilt = 20;
+    gedreht.eigendrehungGrad = -70;
+    gedreht.dimmlevel = 0.7;
+    QList<Leuchtenpaar> paare;
+    for (const LeuchteModel *l : {&rund, &schief, &halb, &kurz, &ohne})
+        for (const LeuchtenInstanz *i : {&gerade, &gedreht})
+            paare.append({*i, *l});
+    verteilungenVorbereiten(paare);
+    EXPECT_EQ(paare[0].verteilung, paare[1].verteilung);
+    EXPECT_NE(paare[0].verteilung, paare[2].verteilung);
+
+    const QList<Vec3> richtungen {
+        {0, 0, -1}, {0.3, -0.2, -1}, {1, 2, -0.5}, {-2, 0.1, 0.3}, {0.2, 0.4, 1}, {1, 0, 0}};
+    for (const Leuchtenpaar &paar : std::as_const(paare))
+        for (const Vec3 &r : richtungen) {
+            const double voll = lichtstaerkeCd(paar.instanz, paar.leuchte, r);
+            EXPECT_NEAR(lichtstaerkeCd(paar, r), voll, 1e-12 * std::abs(voll))
+                << paar.leuchte.id.toStdString() << " " << r.x << " " << r.y << " " << r.z;
+        }
+    EXPECT_EQ(lichtstaerkeCd(paare[4], {0.2, 0.4, 1}), 0);
+
+    Leuchtenpaar geaendert = paare[0];
+    geaendert.leuchte.candelaMatrix[3][20] = 900;
+    for (const Vec3 &r : richtungen)
+        EXPECT_EQ(lichtstaerkeCd(geaendert, r),
+                  lichtstaerkeCd(geaendert.instanz, geaendert.leuchte, r));
+}
