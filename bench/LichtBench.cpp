@@ -10,9 +10,10 @@
 // bit).
 //
 // Instructions of one calculation (callgrind, AVX2 path, stable under load): the office on
-// one thread 71.4 M → 46.2 M → 31.8 M → 28.4 M over the last three rounds of work. The last
+// one thread 71.4 M → 46.2 M → 31.8 M → 27.2 M over the last three rounds of work. The last
 // one skips the C angle (an arc tangent and the C bracket per direction) for tables the same
-// in every C plane, judged once per table (`Lichtverteilung`). The latest round cut
+// in every C plane, judged once per table (`Lichtverteilung`), and takes the engine's own arc
+// tangent (`arkustangens2`) for solid angles, contour integrals and gamma. The latest round cut
 // the intensity look-up (bracket from the angle step), one arc tangent per solid angle, four
 // patches per step with AVX2 in the work-plane and kernel loops, two rows per step in the
 // sweeps, and one flux-share per luminaire type in the patch refinement.

@@ -1,6 +1,7 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 
 #include "kern/Winkel.h"
+#include "logik/beleuchtung/Arkustangens.h"
 #include "logik/beleuchtung/Eingaben.h"
 
 #include <algorithm>
@@ -64,10 +65,14 @@ double LeuchtenOrientierung::weltRichtungZuGamma(const LeuchtenInstanz &instanz,
                                                  double dy,
                                                  double dz)
 {
-    // the steps of weltRichtungZuLvk up to gamma, so the value is the same
     const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (d < 1e-9)
         return 0;
+    // Upright, the turn about the vertical leaves gamma alone: the angle from the downward axis
+    // (an arc tangent, which unlike the arc cosine stays exact next to the axis).
+    if (instanz.neigungTilt == 0)
+        return arkustangens2(std::sqrt(dx * dx + dy * dy), -dz) * grad;
+    // the steps of weltRichtungZuLvk up to gamma
     const double nx = dx / d;
     const double ny = dy / d;
     const double nz = dz / d;

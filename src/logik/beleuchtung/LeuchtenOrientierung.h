@@ -20,7 +20,7 @@ public:
     // (dx, dy, dz) is any vector from the luminaire towards the target.
     [[nodiscard]] static Lvk
     weltRichtungZuLvk(const LeuchtenInstanz &instanz, double dx, double dy, double dz);
-    // The gamma of weltRichtungZuLvk alone (same value), without the arc tangent of C.
+    // The gamma of weltRichtungZuLvk alone (to rounding), without the arc tangent of C.
     [[nodiscard]] static double
     weltRichtungZuGamma(const LeuchtenInstanz &instanz, double dx, double dy, double dz);
     // The exact inverse: a world unit vector.

@@ -1,5 +1,7 @@
 #include "logik/beleuchtung/PatchIntegral.h"
 
+#include "logik/beleuchtung/Arkustangens.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -46,7 +48,7 @@ double raumwinkel(const Vec3 &punkt, const Rechteck &r)
     const double n1 = la * lb * lc + a.dot(b) * lc + ac * lb + b.dot(c) * la;
     const double z2 = a.dot(kreuz(c, d));
     const double n2 = la * lc * ld + ac * ld + a.dot(d) * lc + c.dot(d) * la;
-    return std::abs(2 * std::atan2(z1 * n2 + z2 * n1, n1 * n2 - z1 * z2));
+    return std::abs(2 * arkustangens2(z1 * n2 + z2 * n1, n1 * n2 - z1 * z2));
 }
 
 namespace {
@@ -142,7 +144,7 @@ double formfaktorRelativ(const Vec3 &normale, const Rechteck &relativ)
         const double lc = c.laenge();
         if (!(lc > 0))
             continue;
-        const double winkel = std::atan2(lc, a.dot(b));
+        const double winkel = arkustangens2(lc, a.dot(b));
         summe += winkel * neigung / lc;
     }
     return std::abs(summe) / (2 * std::numbers::pi);

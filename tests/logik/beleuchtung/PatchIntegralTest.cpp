@@ -1,5 +1,7 @@
 #include "logik/beleuchtung/PatchIntegral.h"
 
+#include "logik/beleuchtung/Arkustangens.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -94,4 +96,45 @@ TEST(PatchIntegral, LichtstromEinerQuelleAufEinRechteck)
                     1.0,
                     stueckMitten);
     }
+}
+
+TEST(PatchIntegral, ArkustangensWieDieBibliothek)
+{
+    // Every quadrant, the axes, both sides of the 15° split, ratios from 1e-12 to 1e12 and the
+    // signed zeros: within 5 units in the last place of the library's atan2, signs alike.
+    int faelle = 0;
+    for (const double winkel : {0.0,
+                                1e-9,
+                                0.1,
+                                0.26,
+                                0.2618,
+                                0.262,
+                                0.5,
+                                0.7853981633974483,
+                                1.0,
+                                1.3,
+                                1.5707963267948966,
+                                2.0,
+                                2.9,
+                                3.14159,
+                                3.141592653589793})
+        for (const double vorzeichen : {1.0, -1.0})
+            for (const double radius : {1e-6, 1.0, 3e4}) {
+                const double y = vorzeichen * radius * std::sin(winkel);
+                const double x = radius * std::cos(winkel);
+                const double soll = std::atan2(y, x);
+                const double ulp = std::nextafter(std::abs(soll), INFINITY) - std::abs(soll);
+                EXPECT_LE(std::abs(arkustangens2(y, x) - soll), 5 * ulp) << y << " " << x;
+                ++faelle;
+            }
+    for (const double verhaeltnis : {1e-12, 1e-5, 0.3, 3.0, 1e5, 1e12}) {
+        const double soll = std::atan2(verhaeltnis, 1.0);
+        EXPECT_NEAR(arkustangens2(verhaeltnis, 1.0), soll, 5e-16 * soll);
+    }
+    for (const double y : {0.0, -0.0})
+        for (const double x : {0.0, -0.0, 1.0, -1.0}) {
+            EXPECT_EQ(arkustangens2(y, x), std::atan2(y, x));
+            EXPECT_EQ(std::signbit(arkustangens2(y, x)), std::signbit(std::atan2(y, x)));
+        }
+    EXPECT_EQ(faelle, 90);
 }
