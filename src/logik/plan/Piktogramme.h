@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRgb>
 #include <QSizeF>
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -46,6 +48,20 @@ inline constexpr QRgb signalRot = 0xFFC8102E;
 inline constexpr QRgb piktogrammKontur = 0xFF1A1A1A;
 
 [[nodiscard]] const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol);
+
+// The sign's code as its label carries it in parentheses, "E001"; empty without one.
+[[nodiscard]] QString zeichenCode(BrandschutzSymbol symbol);
+
+// The signs of one category, in the order the picker shows them.
+struct ZeichenGruppe
+{
+    QChar buchstabe;
+    QString titel;
+    QList<BrandschutzSymbol> arten;
+};
+// The five categories E, F, W, P, M with the kinds whose code starts with their letter, each in
+// the kinds' own order; a category without kinds is left out.
+[[nodiscard]] QList<ZeichenGruppe> zeichenGruppen();
 
 // An upward arrow of size `a` centred on the origin: a head 0.76a wide and 0.5a high on a
 // shaft 0.3a wide.

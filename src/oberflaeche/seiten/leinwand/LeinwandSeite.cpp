@@ -17,6 +17,7 @@
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
@@ -888,6 +889,15 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         dialog->open();
     };
     h.stripeAbschliessen = [this] { stripeAbschliessen(); };
+    // the chosen kind is placed by the next taps; dismissing the sheet changes nothing
+    h.brandschutzWaehlen = [this] {
+        zeigeBrandschutzSymbolPicker(this, [n = QPointer(m_notifier)](BrandschutzSymbol art) {
+            if (!n)
+                return;
+            n->objekte().aktuellesBrandschutzSymbolSetzen(art);
+            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+        });
+    };
     h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
         ergebnisdialog::oeffne(
             new OeffnungsDialog(typ, this),

@@ -9,6 +9,7 @@
 #include "logik/raster/Gizmo3D.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -254,8 +255,19 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.schildSetzen = [this](QPointF punkt) {
-        if (m_n)
+        if (!m_n)
+            return;
+        if (m_n->zustand().aktuellesBrandschutzSymbol) {
             BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+            return;
+        }
+        // no kind chosen yet: the picker's answer is placed where the user tapped
+        zeigeBrandschutzSymbolPicker(this, [this, punkt](BrandschutzSymbol art) {
+            if (!m_n)
+                return;
+            m_n->objekte().aktuellesBrandschutzSymbolSetzen(art);
+            BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+        });
     };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
