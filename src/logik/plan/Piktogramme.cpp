@@ -233,4 +233,17 @@ void zeichneBrandschutzSymbol(QPainter &m,
                            plaketteText);
 }
 
+void zeichneBrandschutzVorschau(QPainter &m,
+                                BrandschutzSymbol art,
+                                const QSizeF &groesse,
+                                const PiktogrammCache *cache)
+{
+    constexpr double massstab = 50;
+    BrandschutzSymbolInstanz s;
+    s.symbol = art;
+    s.positionM = QPointF(groesse.width() / 2, groesse.height() / 2) / massstab;
+    s.groesseM = groesse.width() / massstab;
+    zeichneBrandschutzSymbol(m, s, massstab, cache);
+}
+
 } // namespace plan

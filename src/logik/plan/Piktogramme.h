@@ -93,4 +93,11 @@ void zeichneBrandschutzSymbol(QPainter &maler,
                               double massstab,
                               const PiktogrammCache *cache);
 
+// The small preview of a kind on a canvas of `groesse`: a sign of that kind at its defaults,
+// centred, as wide as the canvas, drawn at 50 canvas units per metre as on the plan.
+void zeichneBrandschutzVorschau(QPainter &maler,
+                                BrandschutzSymbol art,
+                                const QSizeF &groesse,
+                                const PiktogrammCache *cache);
+
 } // namespace plan

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
@@ -34,6 +35,22 @@ struct PlanSchritt
 // The metric grid under plan and sections: 0.1 m and 0.5 m lines only while they lie at least
 // 4 px apart, the 1 m lines always; it covers the whole view plus one spacing on every side.
 void zeichneRaster(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
+
+// The floor's background image, turned and scaled by its two reference points, with the frame
+// of a selected image; nothing without an image.
+void zeichneHintergrundBild(QPainter &maler, const PlanEingabe &eingabe);
+
+// The openings of the open floor's rooms that lie on an edge of `gebaeude`, by that edge's
+// index: copies whose `kanteIndex` is the building edge and whose `positionEntlangM` is their
+// centre projected onto it. An opening coupled to a neighbour room is inside and left out; one
+// may lie on several nearly parallel edges and is then listed on each.
+[[nodiscard]] QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
+                                                                      const PlanEingabe &eingabe);
+
+// The colour of switch group `nummer`: five colours, numbers outside 1..5 held to the ends.
+[[nodiscard]] QRgb schaltgruppenFarbe(int nummer);
+// The numbered disc of a luminaire's switch group, up and right of its centre `mitte`.
+void zeichneSchaltgruppeBadge(QPainter &maler, const Ansicht &ansicht, const QPointF &mitte, int nummer);
 
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();

@@ -300,3 +300,22 @@ TEST(Piktogramm, GruppenNachDemBuchstabenDesCodes)
     EXPECT_EQ(plan::zeichenCode(BrandschutzSymbol::gebotAllgemein), u"M001"_s);
     EXPECT_EQ(gruppen[4].arten, QList {BrandschutzSymbol::gebotAllgemein});
 }
+
+// The panel's small preview: a sign of the kind at its defaults filling the canvas's width.
+TEST(BrandschutzSymbol, VorschauFuelltDieBreite)
+{
+    const auto ohne = zeichneAuf([](QPainter &p) {
+        plan::zeichneBrandschutzVorschau(p, BrandschutzSymbol::feuerloescher, {32, 32}, nullptr);
+    });
+    ASSERT_FALSE(ohne.fuellungenIn(plan::signalRot).isEmpty());
+    EXPECT_EQ(ohne.fuellungenIn(plan::signalRot).first().boundingRect(), QRectF(0, 0, 32, 32));
+    // no count badge: the temporary sign counts one
+    EXPECT_TRUE(ohne.texte.isEmpty());
+    PiktogrammCache cache(std::make_unique<RessourcenQuelle>());
+    warte(cache.preload());
+    const auto mit = zeichneAuf([&](QPainter &p) {
+        plan::zeichneBrandschutzVorschau(p, BrandschutzSymbol::ersteHilfe, {40, 40}, &cache);
+    });
+    ASSERT_EQ(mit.bilder.size(), 1);
+    EXPECT_EQ(mit.bilder[0], QRectF(0, 0, 40, 40));
+}

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/Beschriftung.h"
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -1233,6 +1234,7 @@ panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
 {
     panel::ObjektDienste d;
     d.notifier = &n;
+    d.piktogramme = m_dienste.piktogramme;
     d.auswahlLoeschen = [this] {
         if (m_leinwand)
             m_leinwand->auswahlLoeschen();

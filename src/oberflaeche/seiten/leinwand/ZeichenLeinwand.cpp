@@ -36,6 +36,7 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenVorschlag.h"
+#include "models/elemente/SchaltgruppeModel.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
@@ -829,6 +830,23 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;
     e.ausgewaehlteLeuchtenIds = z.ausgewaehlteLeuchtenIds;
     e.leuchtenLabels = z.leuchtenLabels;
+    // switch-group badges show in single-room mode only
+    if (z.einzelraumModus)
+        for (auto raum = z.leuchtenProRaum.cbegin(); raum != z.leuchtenProRaum.cend(); ++raum) {
+            const auto gruppen = z.schaltgruppenProRaum.constFind(raum.key());
+            if (gruppen == z.schaltgruppenProRaum.cend() || gruppen->isEmpty())
+                continue;
+            for (const LeuchtenInstanz &l : raum.value())
+                for (const SchaltgruppeModel &g : *gruppen)
+                    if (g.leuchtenInstanzIds.contains(l.id)) {
+                        e.schaltgruppeJeLeuchte.insert(l.id, g.gruppenNummer);
+                        break;
+                    }
+        }
+    e.hintergrundBild = z.hintergrundBild;
+    if (z.hintergrundBildImage)
+        e.hintergrundBildImage = *z.hintergrundBildImage;
+    e.hintergrundBildAusgewaehlt = z.hintergrundBildAusgewaehlt;
     for (const CadPolyline &k : z.kabelstrangPolylines)
         e.kabelstraenge.append({k.id,
                                 k.aeste,

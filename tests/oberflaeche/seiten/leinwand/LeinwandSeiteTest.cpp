@@ -1140,6 +1140,10 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     // each placement is one undo step
     n->undo();
     EXPECT_EQ(gespeichert().size(), 1);
+    // the selected sign's panel shows the sign small beside its name
+    n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[0].id);
+    cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s); });
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s));
 }
 
 TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
