@@ -258,8 +258,17 @@ bool immer(const PlanEingabe &)
     return true;
 }
 
-void raster(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &g)
+void raster(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &g)
 {
+    // a few hundred antialiased lines across the whole view cost more than every symbol on a
+    // busy floor; the grid only changes with the view, so it is blitted from its picture
+    if (const QImage *bild = maler.rasterBild(m, e.ansicht, g)) {
+        const QTransform welt = m.worldTransform();
+        m.setWorldTransform(QTransform());
+        m.drawImage(QPointF(0, 0), *bild);
+        m.setWorldTransform(welt);
+        return;
+    }
     zeichneRaster(m, e.ansicht, g);
 }
 
@@ -1034,6 +1043,37 @@ void PlanMaler::isoluxVorbereiten(const PlanEingabe &eingabe)
         ++m_isoluxBerechnungen;
         m_isolux.insert(neu[i].raumId, {neu[i], bilder[i]});
     }
+}
+
+const QImage *PlanMaler::rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse)
+{
+    const QPaintEngine *motor = maler.paintEngine();
+    const QTransform welt = maler.worldTransform();
+    const QTransform sicht = QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
+                                 .scale(ansicht.scale, ansicht.scale);
+    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device() || welt != sicht
+        || !groesse.isValid() || groesse.isEmpty())
+        return nullptr;
+    const qreal dpr = maler.device()->devicePixelRatio();
+    const QPainter::RenderHints hinweise = maler.renderHints();
+    if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
+        || m_raster->groesse != groesse
+        || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
+        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                          static_cast<int>(std::ceil(groesse.height() * dpr))),
+                    QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(dpr);
+        bild.fill(Qt::transparent);
+        {
+            QPainter p(&bild);
+            p.setRenderHints(hinweise);
+            p.setWorldTransform(welt);
+            zeichneRaster(p, ansicht, groesse);
+        }
+        m_raster = RasterBild {welt, ansicht, groesse, dpr, hinweise, std::move(bild)};
+        ++m_rasterZeichnungen;
+    }
+    return &m_raster->bild;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)

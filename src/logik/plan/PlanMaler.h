@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 #include <span>
@@ -74,6 +75,11 @@ public:
     const isolux::Bild &isoluxBild(const isolux::LuxRaster &raster);
     [[nodiscard]] int isoluxBerechnungen() const { return m_isoluxBerechnungen; }
     [[nodiscard]] FootprintSpeicher &footprints() { return m_footprints; }
+    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
+    // size or hints differ; null unless the painter draws on a raster surface through exactly
+    // that view (elsewhere the grid is drawn as lines).
+    const QImage *rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
+    [[nodiscard]] int rasterZeichnungen() const { return m_rasterZeichnungen; }
 
 private:
     struct IsoluxEintrag
@@ -95,7 +101,18 @@ private:
                          const QSizeF &groesse,
                          std::optional<bool> folgtZeiger);
 
+    struct RasterBild
+    {
+        QTransform welt;
+        Ansicht ansicht;
+        QSizeF groesse;
+        qreal dpr = 1;
+        QPainter::RenderHints hinweise;
+        QImage bild;
+    };
     QHash<QString, IsoluxEintrag> m_isolux;
+    std::optional<RasterBild> m_raster;
+    int m_rasterZeichnungen = 0;
     FootprintSpeicher m_footprints;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;

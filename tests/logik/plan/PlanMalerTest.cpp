@@ -452,3 +452,49 @@ TEST(PlanMaler, HintergrundBildUndSchaltgruppen)
     EXPECT_NEAR(scheiben[0].boundingRect().width(), 10, 1e-6);
     EXPECT_TRUE(badge.texte.contains(u"4"_s));
 }
+
+// The grid is kept as a picture per view: blitted, it looks as drawn line by line (to the
+// rounding of one blend), and it is drawn anew only when the view moves.
+TEST(PlanMaler, RasterAlsBildWieGezeichnet)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{13.5, -7.25}, 0.9};
+    const QSize groesse(320, 200);
+    plan::PlanMaler maler;
+    const auto male = [&](bool direkt) {
+        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(QColor(0x1A, 0x1F, 0x2E));
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (direkt) {
+            p.translate(e.ansicht.offset);
+            p.scale(e.ansicht.scale, e.ansicht.scale);
+            plan::zeichneRaster(p, e.ansicht, QSizeF(groesse));
+        } else {
+            maler.paint(p, e, QSizeF(groesse));
+        }
+        return bild;
+    };
+    const QImage gezeichnet = male(true);
+    const QImage geblittet = male(false);
+    int abweichung = 0;
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x) {
+            const QColor a = gezeichnet.pixelColor(x, y), b = geblittet.pixelColor(x, y);
+            abweichung = std::max({abweichung,
+                                   std::abs(a.red() - b.red()),
+                                   std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())});
+        }
+    EXPECT_LE(abweichung, 2);
+    EXPECT_EQ(maler.rasterZeichnungen(), 1);
+    male(false);
+    EXPECT_EQ(maler.rasterZeichnungen(), 1);
+    e.ansicht.offset.rx() += 1;
+    male(false);
+    EXPECT_EQ(maler.rasterZeichnungen(), 2);
+    // on a vector device the lines are drawn
+    const auto vektor = zeichneAuf([&](QPainter &p) { maler.paint(p, e, QSizeF(groesse)); });
+    EXPECT_FALSE(vektor.linien.isEmpty());
+    EXPECT_TRUE(vektor.bilder.isEmpty());
+}

@@ -1144,6 +1144,13 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[0].id);
     cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s); });
     EXPECT_TRUE(seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s));
+    if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
+        return;
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        warteEreignisse();
+        u.foto(u"leinwand_schild_panel"_s + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+    }
 }
 
 TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
